@@ -1,0 +1,131 @@
+// The running application: owns every scene object, the clocks and the frame loop.
+//
+// One frame (step): frame counter and clocks advance -> a requested scene load happens
+// (non-survivors destroyed, the new scene built) -> input systems -> pending start calls ->
+// update of every active component (in creation order) -> update systems -> routines ->
+// late update -> late systems -> render systems -> end of frame: dead objects and components
+// are released. Headless runs call step() directly and are fully deterministic.
+// Exactly one app exists at a time; app::current() answers it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "engine/core/scene_registry.h"
+
+namespace engine {
+
+class component;
+class game_object;
+
+enum class frame_phase { input, update, late_update, render };
+
+class app {
+ public:
+  static constexpr float default_frame_seconds = 1.0f / 60.0f;
+
+  app();
+  ~app();
+  app(const app&) = delete;
+  app& operator=(const app&) = delete;
+
+  // The live app, or null.
+  static app* current();
+
+  // Runs one frame that took `seconds` of real time.
+  void step(float seconds = default_frame_seconds);
+  void run_frames(int frames, float seconds_per_frame = default_frame_seconds);
+  // Steps fixed frames until `seconds` of unscaled time have passed.
+  void run_seconds(double seconds, float seconds_per_frame = default_frame_seconds);
+  // Real-time loop for window backends: paces frames to the target frame rate (60 when unset)
+  // and runs until keep_going answers false or quit() was called.
+  void run_realtime(const std::function<bool()>& keep_going);
+
+  // Clocks. Scaled time advances by the frame's seconds times the time scale.
+  float delta_time() const { return delta_time_; }
+  float unscaled_delta_time() const { return unscaled_delta_time_; }
+  double time() const { return time_; }
+  double unscaled_time() const { return unscaled_time_; }
+  float time_scale() const { return time_scale_; }
+  void set_time_scale(float scale) { time_scale_ = scale < 0.0f ? 0.0f : scale; }
+  // A frame counts at most this many seconds on the scaled clock (a stall never jumps a battle).
+  float maximum_delta_time() const { return maximum_delta_time_; }
+  void set_maximum_delta_time(float s) { maximum_delta_time_ = s; }
+  int target_frame_rate() const { return target_frame_rate_; }
+  void set_target_frame_rate(int fps) { target_frame_rate_ = fps; }
+  // The number of the frame being run (the first frame is 1); 0 before the first step.
+  std::int64_t frame_count() const { return frame_count_; }
+
+  // Scene objects.
+  game_object* find(std::string_view name) const;  // first active live object of that name
+  game_object* find_with_tag(std::string_view tag) const;
+  std::vector<game_object*> roots() const;
+  std::size_t object_count() const;
+
+  // Scenes.
+  scene_registry& scenes() { return scenes_; }
+  // Requests a scene: it loads at the start of the next frame. False for an unknown name.
+  bool load_scene(const std::string& name);
+  const std::string& active_scene() const { return active_scene_; }
+  // Called after each scene load with the scene's name.
+  void on_scene_loaded(std::function<void(const std::string&)> listener);
+
+  // Per-frame systems of the platform layer (input, tweens, rigs, network polling, rendering).
+  using system_fn = std::function<void(app&)>;
+  int add_system(frame_phase phase, system_fn fn);
+  void remove_system(int id);
+
+  void quit() { quit_requested_ = true; }
+  bool quit_requested() const { return quit_requested_; }
+
+ private:
+  friend class component;
+  friend class game_object;
+
+  struct system_entry {
+    int id;
+    frame_phase phase;
+    system_fn fn;
+  };
+
+  void register_object(std::unique_ptr<game_object> obj);
+  void register_component(component* c) { components_.push_back(c); }
+  void queue_start(component* c) { start_queue_.push_back(c); }
+  std::shared_ptr<detail::routine_state> add_routine(component& owner, routine r);
+  void note_dead() { has_dead_ = true; }
+  void run_systems(frame_phase phase);
+  void run_starts();
+  void run_routines();
+  void apply_scene_load();
+  void flush_dead();
+
+  std::vector<std::unique_ptr<game_object>> objects_;
+  std::vector<component*> components_;
+  std::vector<component*> start_queue_;
+  std::vector<std::shared_ptr<detail::routine_state>> routines_;
+  std::vector<system_entry> systems_;
+  std::vector<std::function<void(const std::string&)>> scene_listeners_;
+  scene_registry scenes_;
+  std::string active_scene_;
+  std::string pending_scene_;
+  bool scene_pending_ = false;
+  bool has_dead_ = false;
+  bool quit_requested_ = false;
+  bool shutting_down_ = false;
+  int next_system_id_ = 1;
+  float delta_time_ = 0.0f;
+  float unscaled_delta_time_ = 0.0f;
+  double time_ = 0.0;
+  double unscaled_time_ = 0.0;
+  float time_scale_ = 1.0f;
+  float maximum_delta_time_ = 1.0f / 3.0f;
+  int target_frame_rate_ = -1;
+  std::int64_t frame_count_ = 0;
+};
+
+}  // namespace engine

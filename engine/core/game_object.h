@@ -1,0 +1,147 @@
+// A scene object: name, tag, layer, active flag, its transform and its components.
+// Created with game_object::create; owned by the running app. It belongs to the active scene
+// unless marked to survive scene loads. Destroying it (and its subtree) is immediate for every
+// observer (it reads as dead, its components' on_disable/on_destroy run); its memory is
+// released at the end of the frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class app;
+
+class game_object final : public object {
+ public:
+  // Makes an active object under the given parent (last child), or at the root; needs a running
+  // app (app::current()).
+  static game_object* create(std::string name = "game_object", game_object* parent = nullptr);
+  ~game_object() override;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string t) { tag_ = std::move(t); }
+  bool compare_tag(std::string_view t) const { return tag_ == t; }
+  int layer() const { return layer_; }
+  void set_layer(int l) { layer_ = l; }
+
+  bool active_self() const { return active_self_; }
+  bool active_in_hierarchy() const;
+  void set_active(bool value);
+
+  engine::transform& transform() { return transform_; }
+  const engine::transform& transform() const { return transform_; }
+  game_object* parent() const;
+  void set_parent(game_object* parent, bool world_position_stays = true);
+  engine::app& app() const { return *app_; }
+
+  template <class T, class... Args>
+  T* add_component(Args&&... args);
+  // Live components only; the first of type T (or derived) in add order.
+  template <class T>
+  T* get_component() const;
+  template <class T>
+  std::vector<T*> get_components() const;
+  // Depth-first over this object and its descendants; inactive ones only when asked.
+  template <class T>
+  T* get_component_in_children(bool include_inactive = false) const;
+  template <class T>
+  std::vector<T*> get_components_in_children(bool include_inactive = false) const;
+  const std::vector<std::unique_ptr<component>>& components() const { return components_; }
+
+  void destroy();
+  // Keeps this object's hierarchy (from its root) when another scene loads.
+  void dont_destroy_on_load();
+  bool survives_scene_load() const;
+
+ private:
+  friend class engine::transform;
+  friend class app;
+  game_object(engine::app& owner, std::string name);
+
+  void attach(std::unique_ptr<component> c);
+  void on_hierarchy_activity_changed(bool was_active);
+  void refresh_subtree();
+  void collect_subtree(std::vector<game_object*>& out);
+
+  engine::app* app_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool active_self_ = true;
+  bool survive_ = false;
+  bool destroying_ = false;
+  engine::transform transform_;
+  std::vector<std::unique_ptr<component>> components_;
+};
+
+template <class T, class... Args>
+T* game_object::add_component(Args&&... args) {
+  static_assert(std::is_base_of_v<component, T>, "add_component needs a component type");
+  auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+  T* raw = owned.get();
+  attach(std::move(owned));
+  return raw;
+}
+
+template <class T>
+T* game_object::get_component() const {
+  for (const auto& c : components_) {
+    if (!c->alive()) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> game_object::get_components() const {
+  std::vector<T*> out;
+  for (const auto& c : components_) {
+    if (!c->alive()) continue;
+    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+  }
+  return out;
+}
+
+template <class T>
+T* game_object::get_component_in_children(bool include_inactive) const {
+  if (!alive() || (!include_inactive && !active_in_hierarchy())) return nullptr;
+  if (T* t = get_component<T>()) return t;
+  for (const engine::transform* c : transform_.children()) {
+    if (T* t = c->game_obj().get_component_in_children<T>(include_inactive)) return t;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> game_object::get_components_in_children(bool include_inactive) const {
+  std::vector<T*> out;
+  if (!alive() || (!include_inactive && !active_in_hierarchy())) return out;
+  for (T* t : get_components<T>()) out.push_back(t);
+  for (const engine::transform* c : transform_.children()) {
+    for (T* t : c->game_obj().get_components_in_children<T>(include_inactive)) out.push_back(t);
+  }
+  return out;
+}
+
+template <class T>
+T* component::get_component() const {
+  return owner_->get_component<T>();
+}
+
+template <class T>
+T* component::get_component_in_children(bool include_inactive) const {
+  return owner_->get_component_in_children<T>(include_inactive);
+}
+
+}  // namespace engine

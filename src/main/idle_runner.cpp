@@ -1,0 +1,117 @@
+#include "src/main/idle_runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/app.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
+namespace tenthwave {
+
+namespace {
+
+bool parse_double(const std::string& text, double& out) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  auto [ptr, ec] = std::from_chars(first, last, out);
+  return ec == std::errc() && ptr == last && std::isfinite(out);
+}
+
+std::string default_data_dir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/tenthwave";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tenthwave";
+  return "tenthwave-data";
+}
+
+// Reports the clocks once per real second of frames.
+class progress_reporter final : public engine::component {
+ public:
+  explicit progress_reporter(std::ostream& out) : out_(out) {}
+
+ protected:
+  void update() override {
+    const double now = app().unscaled_time();
+    if (now + 1e-9 >= next_report_) {
+      ++reports_;
+      char line[128];
+      std::snprintf(line, sizeof line, "[%d s] frame %lld, game time %.2f s", reports_,
+                    static_cast<long long>(app().frame_count()), app().time());
+      out_ << line << '\n';
+      out_.flush();
+      next_report_ += 1.0;
+    }
+  }
+
+ private:
+  std::ostream& out_;
+  double next_report_ = 1.0;
+  int reports_ = 0;
+};
+
+}  // namespace
+
+std::optional<run_options> parse_options(const std::vector<std::string>& args, std::string& out_error) {
+  run_options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& v) {
+      if (i + 1 >= args.size()) {
+        out_error = a + " needs a value";
+        return false;
+      }
+      v = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--seconds") {
+      double s = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parse_double(v, s) || s < 0 || s > 86400) {
+        out_error = "--seconds takes a number of seconds from 0 to 86400";
+        return std::nullopt;
+      }
+      o.seconds = s;
+    } else if (a == "--speed") {
+      double s = 0;
+      if (!value(v)) return std::nullopt;
+      if (!parse_double(v, s) || s < 0 || s > 100) {
+        out_error = "--speed takes a time scale from 0 to 100";
+        return std::nullopt;
+      }
+      o.speed = static_cast<float>(s);
+    } else if (a == "--data-dir") {
+      if (!value(v)) return std::nullopt;
+      o.data_dir = v;
+    } else {
+      out_error = "unknown option " + a + " (options: --seconds N, --speed X, --data-dir D)";
+      return std::nullopt;
+    }
+  }
+  if (o.data_dir.empty()) o.data_dir = default_data_dir();
+  return o;
+}
+
+int run_headless(const run_options& options, std::ostream& out) {
+  std::error_code ec;
+  std::filesystem::create_directories(options.data_dir, ec);
+  if (ec) {
+    out << "cannot use data folder " << options.data_dir << ": " << ec.message() << '\n';
+    return 1;
+  }
+  engine::app app;
+  app.set_time_scale(options.speed);
+  app.scenes().add("start", [&out](engine::app&) {
+    engine::game_object::create("progress")->add_component<progress_reporter>(out);
+  });
+  app.load_scene("start");
+  out << "tenthwave headless run: " << options.seconds << " s at speed " << options.speed << ", data in "
+      << options.data_dir << '\n';
+  app.run_seconds(options.seconds);
+  return 0;
+}
+
+}  // namespace tenthwave

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/app.h"
+#include "engine/core/game_object.h"
+
+namespace {
+
+using engine::app;
+using engine::game_object;
+
+struct host : engine::component {};
+
+engine::routine wait_scaled(float s, int& out_frame, app& a) {
+  co_await engine::wait_seconds{s};
+  out_frame = static_cast<int>(a.frame_count());
+}
+
+engine::routine wait_unscaled(float s, int& out_frame, app& a) {
+  co_await engine::wait_seconds_unscaled{s};
+  out_frame = static_cast<int>(a.frame_count());
+}
+
+struct clock_case {
+  float time_scale;
+  int scaled_frame;    // frame on which a 1 s scaled wait ends (-1: never within 600 frames)
+  int unscaled_frame;  // frame on which a 1 s unscaled wait ends
+};
+
+class RoutineClockTest : public ::testing::TestWithParam<clock_case> {};
+
+TEST_P(RoutineClockTest, WaitsCountTheirOwnClock) {
+  app a;
+  a.set_time_scale(GetParam().time_scale);
+  auto* h = game_object::create("h")->add_component<host>();
+  int scaled = -1, unscaled = -1;
+  h->start_routine(wait_scaled(1.0f, scaled, a));
+  h->start_routine(wait_unscaled(1.0f, unscaled, a));
+  a.run_frames(600, 1.0f / 60.0f);
+  EXPECT_EQ(scaled, GetParam().scaled_frame);
+  EXPECT_EQ(unscaled, GetParam().unscaled_frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, RoutineClockTest,
+                         ::testing::Values(clock_case{1.0f, 60, 60}, clock_case{0.0f, -1, 60},
+                                           clock_case{0.2f, 300, 60}, clock_case{5.0f, 12, 60}),
+                         [](const auto& info) { return "scale_x" + std::to_string(static_cast<int>(info.param.time_scale * 10)); });
+
+engine::routine ticker(std::vector<long long>& frames, app& a) {
+  for (;;) {
+    frames.push_back(a.frame_count());
+    co_await engine::next_frame{};
+  }
+}
+
+TEST(RoutineTest, RunsAtOnceThenOncePerFrame) {
+  app a;
+  auto* h = game_object::create("h")->add_component<host>();
+  std::vector<long long> frames;
+  h->start_routine(ticker(frames, a));
+  EXPECT_EQ(frames, (std::vector<long long>{0}));
+  a.run_frames(3);
+  EXPECT_EQ(frames, (std::vector<long long>{0, 1, 2, 3}));
+}
+
+engine::routine stopper(engine::routine_handle& victim) {
+  co_await engine::next_frame{};
+  victim.stop();
+}
+
+TEST(RoutineTest, StoppingAnotherFromInsideARoutine) {
+  app a;
+  auto* h = game_object::create("h")->add_component<host>();
+  std::vector<long long> frames;
+  engine::routine_handle victim;
+  // The stopper runs first each frame, so the victim never resumes on frame 1.
+  auto killer = h->start_routine(stopper(victim));
+  victim = h->start_routine(ticker(frames, a));
+  a.run_frames(3);
+  EXPECT_EQ(frames, (std::vector<long long>{0}));
+  EXPECT_FALSE(victim.running());
+  EXPECT_FALSE(killer.running());
+}
+
+engine::routine self_stopper(engine::routine_handle& self, int& steps) {
+  for (;;) {
+    ++steps;
+    if (steps == 2) self.stop();
+    co_await engine::next_frame{};
+  }
+}
+
+TEST(RoutineTest, StoppingItself) {
+  app a;
+  auto* h = game_object::create("h")->add_component<host>();
+  int steps = 0;
+  engine::routine_handle self;
+  self = h->start_routine(self_stopper(self, steps));
+  a.run_frames(5);
+  EXPECT_EQ(steps, 2);
+}
+
+engine::routine inner(std::vector<int>& log) {
+  log.push_back(1);
+  co_await engine::next_frame{};
+  log.push_back(2);
+}
+
+engine::routine outer(std::vector<int>& log) {
+  log.push_back(0);
+  co_await inner(log);
+  log.push_back(3);
+  co_await engine::wait_frames{2};
+  log.push_back(4);
+}
+
+TEST(RoutineTest, NestedRoutineRunsInPlace) {
+  app a;
+  auto* h = game_object::create("h")->add_component<host>();
+  std::vector<int> log;
+  auto handle = h->start_routine(outer(log));
+  EXPECT_EQ(log, (std::vector<int>{0, 1}));
+  a.step();
+  EXPECT_EQ(log, (std::vector<int>{0, 1, 2, 3}));
+  a.step();
+  EXPECT_EQ(log.size(), 4u);
+  a.step();
+  EXPECT_EQ(log, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_FALSE(handle.running());
+}
+
+TEST(RoutineTest, StopWhenComponentDisabledOrDestroyed) {
+  app a;
+  auto* go = game_object::create("h");
+  auto* h = go->add_component<host>();
+  std::vector<long long> frames;
+  auto r1 = h->start_routine(ticker(frames, a));
+  h->set_enabled(false);
+  EXPECT_FALSE(r1.running());
+  EXPECT_FALSE(h->start_routine(ticker(frames, a)).running()) << "refused while disabled";
+  h->set_enabled(true);
+  auto r2 = h->start_routine(ticker(frames, a));
+  go->destroy();
+  a.run_frames(2);
+  EXPECT_FALSE(r2.running());
+  EXPECT_EQ(frames, (std::vector<long long>{0, 0}));
+}
+
+}  // namespace

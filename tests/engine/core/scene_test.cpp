@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/app.h"
+#include "engine/core/game_object.h"
+
+namespace {
+
+using engine::app;
+using engine::game_object;
+
+struct counter : engine::component {
+  int updates = 0;
+  void update() override { ++updates; }
+};
+
+TEST(SceneTest, LoadKeepsSurvivorsAndDropsTheRest) {
+  app a;
+  int built_b = 0;
+  a.scenes().add("a", [](app&) { game_object::create("in_a"); });
+  a.scenes().add("b", [&](app&) {
+    ++built_b;
+    game_object::create("in_b");
+  });
+  EXPECT_FALSE(a.load_scene("missing"));
+  ASSERT_TRUE(a.load_scene("a"));
+  EXPECT_EQ(a.find("in_a"), nullptr) << "the scene loads at the start of the next frame";
+  a.step();
+  EXPECT_EQ(a.active_scene(), "a");
+  engine::ref<game_object> in_a = a.find("in_a");
+  ASSERT_TRUE(in_a);
+
+  auto* keeper = game_object::create("keeper");
+  auto* kept_child = game_object::create("kept_child", keeper);
+  engine::ref<counter> keeper_counter = kept_child->add_component<counter>();
+  kept_child->dont_destroy_on_load();  // marks the whole hierarchy from its root
+  EXPECT_TRUE(keeper->survives_scene_load());
+
+  std::string loaded;
+  a.on_scene_loaded([&](const std::string& n) { loaded = n; });
+  a.load_scene("b");
+  a.step();
+  EXPECT_EQ(loaded, "b");
+  EXPECT_EQ(built_b, 1);
+  EXPECT_FALSE(in_a);
+  EXPECT_NE(a.find("in_b"), nullptr);
+  ASSERT_TRUE(keeper_counter);
+  EXPECT_EQ(keeper_counter->updates, 1) << "survivors keep running through the load frame";
+  EXPECT_EQ(a.object_count(), 3u);
+}
+
+}  // namespace
