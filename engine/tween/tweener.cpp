@@ -6,6 +6,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -124,6 +125,16 @@ tween_id tweener::shake_position(game_object& target, vec3 amount, tween_options
   return add(std::move(e));
 }
 
+tween_id tweener::alpha_to(game_object& target, float alpha, tween_options options, bool include_children) {
+  auto e = std::make_unique<entry>();
+  e->kind = tween_kind::alpha;
+  e->target = &target;
+  e->options = std::move(options);
+  e->to = vec3{alpha, 0.0f, 0.0f};
+  e->local = include_children;  // for fades: whether the descendants' renderers fade too
+  return add(std::move(e));
+}
+
 tween_id tweener::value(game_object& target, float from, float to, tween_options options,
                         std::function<void(float)> on_update) {
   auto e = std::make_unique<entry>();
@@ -157,6 +168,11 @@ vec3 tweener::read(const entry& e) {
     case tween_kind::shake: return t.local_position();
     case tween_kind::scale: return t.local_scale();
     case tween_kind::rotate: return t.local_euler_angles();
+    case tween_kind::alpha: {
+      const renderer* r = e.local ? e.target.get()->get_component_in_children<renderer>(true)
+                                  : e.target.get()->get_component<renderer>();
+      return vec3{r ? r->alpha() : 1.0f, 0.0f, 0.0f};
+    }
     default: return e.from;
   }
 }
@@ -174,6 +190,13 @@ void tweener::write(entry& e, vec3 v) {
     case tween_kind::shake: t.set_local_position(v); break;
     case tween_kind::scale: t.set_local_scale(v); break;
     case tween_kind::rotate: t.set_local_euler_angles(v); break;
+    case tween_kind::alpha: {
+      // Looked up each step: a renderer added under a fading object fades with it.
+      game_object& obj = *e.target.get();
+      const auto list = e.local ? obj.get_components_in_children<renderer>(true) : obj.get_components<renderer>();
+      for (renderer* r : list) r->set_alpha(v.x);
+      break;
+    }
     default: break;
   }
 }

@@ -1,4 +1,5 @@
-// The tween library: moves, scales, rotations, position shakes and value tweens of scene objects.
+// The tween library: moves, scales, rotations, renderer fades, position shakes and value tweens
+// of scene objects.
 //
 // One process-wide tweener holds every running tween; it steps them once per frame as an update
 // system of the running app (after the components' updates), on the scaled clock unless a tween
@@ -67,6 +68,9 @@ class tweener {
   // Shakes the local position by up to `amount` on each axis, dying away over the time; the
   // object is put back where it stood when the shake ends or is stopped.
   tween_id shake_position(game_object& target, vec3 amount, tween_options options);
+  // Alpha of the material colour of the object's renderers (and its descendants' when asked);
+  // the start is the first renderer's alpha.
+  tween_id alpha_to(game_object& target, float alpha, tween_options options, bool include_children = false);
   tween_id value(game_object& target, float from, float to, tween_options options,
                  std::function<void(float)> on_update);
   tween_id value(game_object& target, vec2 from, vec2 to, tween_options options,

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/tween/tweener.h"
 
 namespace {
@@ -227,6 +229,36 @@ TEST_F(TweenerTest, InactiveObjectsPauseAndCompletionsMayChainTweens) {
   a.run_frames(31);
   EXPECT_EQ(order, (std::vector<int>{1, 2}));
   EXPECT_EQ(o->transform().local_euler_angles().z, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class TweenerFadeTest : public TweenerTest {};
+
+TEST_F(TweenerFadeTest, FadeDrivesTheRenderersOwnMaterialAlpha) {
+  auto shared = std::make_shared<engine::material>("shared");
+  auto* o = game_object::create("o");
+  auto* child = game_object::create("child", o);
+  auto* r = o->add_component<engine::mesh_renderer>();
+  auto* cr = child->add_component<engine::mesh_renderer>();
+  auto* bystander = game_object::create("b")->add_component<engine::mesh_renderer>();
+  r->set_shared_material(shared);
+  bystander->set_shared_material(shared);
+  r->set_alpha(0.2f);
+  tw.alpha_to(*o, 1.0f, opts(1.0f));
+  a.run_frames(30);
+  EXPECT_NEAR(r->alpha(), 0.6f, 1e-3f);
+  a.run_frames(30);
+  EXPECT_EQ(r->alpha(), 1.0f);
+  EXPECT_EQ(cr->alpha(), 1.0f);                // children only when asked
+  EXPECT_EQ(bystander->alpha(), 1.0f);         // the shared material is never touched
+  EXPECT_EQ(shared->alpha(), 1.0f);
+  tw.alpha_to(*o, 0.0f, opts(0.5f), true);
+  a.run_frames(30);
+  EXPECT_EQ(r->alpha(), 0.0f);
+  EXPECT_EQ(cr->alpha(), 0.0f);
 }
 
 }  // namespace
