@@ -1,0 +1,37 @@
+// A running app with the persistent frame-clock and timer objects of the first scene, and the
+// run state back at a new instance's values.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/app.h"
+#include "engine/core/game_object.h"
+#include "src/core/game_info_mgr.h"
+#include "src/core/game_mgr.h"
+#include "src/core/time_updater.h"
+#include "src/core/timer.h"
+
+class core_fixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app_ = std::make_unique<engine::app>();
+    game_mgr::instance().reset_frame_clock();
+    game_info_mgr::instance().init();
+    root_ = engine::game_object::create("persistent");
+    root_->add_component<time_updater>();
+    timer_ = root_->add_component<ns_timer::timer>();
+  }
+  void TearDown() override {
+    game_info_mgr::instance().init();
+    app_.reset();
+  }
+
+  ns_timer::timer& t() { return *ns_timer::timer::instance(); }
+  void frames(int n, float seconds = 1.0f / 60.0f) { app_->run_frames(n, seconds); }
+
+  std::unique_ptr<engine::app> app_;
+  engine::game_object* root_ = nullptr;
+  ns_timer::timer* timer_ = nullptr;
+};
