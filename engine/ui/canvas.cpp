@@ -1,0 +1,126 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sorting_layers.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+namespace {
+std::vector<ref<canvas>>& enabled_canvases() {
+  static std::vector<ref<canvas>> list;
+  return list;
+}
+}  // namespace
+
+std::vector<canvas*> canvas::all() {
+  std::vector<canvas*> out;
+  for (const auto& r : enabled_canvases()) {
+    if (canvas* c = r.get(); c && c->is_active_and_enabled()) out.push_back(c);
+  }
+  return out;
+}
+
+canvas* canvas::of(const game_object& obj) {
+  for (const game_object* o = &obj; o; o = o->parent()) {
+    if (auto* c = o->get_component<canvas>()) return c;
+  }
+  return nullptr;
+}
+
+void canvas::awake() { rect_transform::of(game_obj()); }
+
+void canvas::on_enable() {
+  enabled_canvases().emplace_back(this);
+  refresh_placement();
+}
+
+void canvas::on_disable() {
+  auto& l = enabled_canvases();
+  l.erase(std::remove_if(l.begin(), l.end(), [this](const ref<canvas>& r) { return !r || r.get() == this; }), l.end());
+}
+
+camera* canvas::event_camera() const {
+  if (camera* c = world_camera_.get()) return c;
+  return camera::main();
+}
+
+bool canvas::set_sorting_layer_name(const std::string& name) {
+  if (sorting_layers::index_of(name) < 0) return false;
+  sorting_layer_name_ = name;
+  return true;
+}
+
+bool canvas::is_root() const {
+  const game_object* p = game_obj().parent();
+  return !p || !canvas::of(*p);
+}
+
+canvas* canvas::root_canvas() {
+  canvas* c = this;
+  while (!c->is_root()) c = canvas::of(*c->game_obj().parent());
+  return c;
+}
+
+const canvas& canvas::sorting_canvas() const {
+  const canvas* c = this;
+  while (!c->override_sorting_ && !c->is_root()) c = canvas::of(*c->game_obj().parent());
+  return *c;
+}
+
+int canvas::effective_sorting_layer_index() const {
+  return sorting_layers::index_of(sorting_canvas().sorting_layer_name_);
+}
+
+int canvas::effective_sorting_order() const { return sorting_canvas().sorting_order_; }
+
+bool canvas::is_overlay() const {
+  const canvas* c = this;
+  while (!c->is_root()) c = canvas::of(*c->game_obj().parent());
+  return c->mode_ == render_mode::screen_space_overlay;
+}
+
+float canvas::scale_factor() const {
+  if (const auto* s = get_component<canvas_scaler>()) return s->computed_scale_factor();
+  return 1.0f;
+}
+
+void canvas::refresh_placement() {
+  if (!alive() || !is_root() || mode_ == render_mode::world_space) return;
+  auto& rt = rect_transform::of(game_obj());
+  const float k = scale_factor();
+  const float w = static_cast<float>(screen::width());
+  const float h = static_cast<float>(screen::height());
+  rt.set_anchors({0, 0}, {0, 0});
+  if (rt.pivot() != vec2{0.5f, 0.5f}) rt.set_pivot({0.5f, 0.5f});
+  rt.set_size_delta({w / k, h / k});
+  transform().set_local_scale({k, k, 1.0f});
+  transform().set_local_euler_angles({});
+  transform().set_position({w * 0.5f, h * 0.5f, 0.0f});
+}
+
+vec3 canvas::screen_to_canvas_world(vec2 screen) const {
+  const canvas* root = this;
+  while (!root->is_root()) root = canvas::of(*root->game_obj().parent());
+  if (root->mode_ != render_mode::world_space) return {screen.x, screen.y, 0.0f};
+  const camera* cam = root->event_camera();
+  if (!cam) return {screen.x, screen.y, 0.0f};
+  vec3 w = cam->screen_to_world_point({screen.x, screen.y, 0.0f});
+  w.z = root->transform().position().z;
+  return w;
+}
+
+vec2 canvas::canvas_world_to_screen(vec3 world) const {
+  const canvas* root = this;
+  while (!root->is_root()) root = canvas::of(*root->game_obj().parent());
+  if (root->mode_ != render_mode::world_space) return world.xy();
+  const camera* cam = root->event_camera();
+  return cam ? cam->world_to_screen_point(world).xy() : world.xy();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,62 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+
+#include "engine/ui/rect_transform.h"
+
+namespace engine::ui {
+
+namespace {
+// Code points, so a Korean line is not counted three times as wide.
+int count_code_points(std::string_view s) {
+  int n = 0;
+  for (unsigned char c : s) {
+    if ((c & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+}  // namespace
+
+void text::set_best_fit_range(int min_size, int max_size) {
+  min_size_ = std::max(0, min_size);
+  max_size_ = std::max(min_size_, max_size);
+}
+
+std::vector<rich_text::run> text::runs() const {
+  if (rich_) return rich_text::parse(text_);
+  if (text_.empty()) return {};
+  rich_text::run r;
+  r.text = text_;
+  return {r};
+}
+
+std::string text::plain_text() const { return rich_ ? rich_text::strip(text_) : text_; }
+
+vec2 text::estimated_size(int size) const {
+  const std::string plain = plain_text();
+  int lines = 1;
+  int widest = 0;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t nl = plain.find('\n', start);
+    const std::string_view line = std::string_view(plain).substr(start, nl == std::string::npos ? nl : nl - start);
+    widest = std::max(widest, count_code_points(line));
+    if (nl == std::string::npos) break;
+    ++lines;
+    start = nl + 1;
+  }
+  const float s = static_cast<float>(size);
+  return {static_cast<float>(widest) * s * 0.5f, static_cast<float>(lines) * s * line_spacing_};
+}
+
+int text::drawn_font_size() {
+  if (!best_fit_) return font_size_;
+  const vec2 box = rect().size();
+  for (int s = max_size_; s > min_size_; --s) {
+    const vec2 need = estimated_size(s);
+    if (need.x <= box.x && need.y <= box.y) return s;
+  }
+  return min_size_;
+}
+
+}  // namespace engine::ui

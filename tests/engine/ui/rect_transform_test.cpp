@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/app.h"
+#include "engine/core/game_object.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+
+namespace {
+
+using namespace engine;
+using namespace engine::ui;
+
+class RectTransformTest : public ::testing::Test {
+ protected:
+  void TearDown() override { screen::reset(); }
+  app a;
+};
+
+TEST_F(RectTransformTest, StretchedChildFollowsTheParentAndCornersAreInScreenPixels) {
+  screen::set_size(1360, 768);
+  auto* root = game_object::create("canvas");
+  auto* cv = root->add_component<canvas>();
+  cv->refresh_placement();
+  auto* panel = game_object::create("panel", root);
+  auto& rt = rect_transform::of(*panel);
+  rt.set_anchors({0, 0}, {1, 1});
+  rt.set_size_delta({-20, -20});  // 10 px margin on each side
+  rt.set_anchored_position({0, 0});
+  const rect w = rt.world_rect();
+  EXPECT_FLOAT_EQ(w.x_min(), 10.0f);
+  EXPECT_FLOAT_EQ(w.y_min(), 10.0f);
+  EXPECT_FLOAT_EQ(w.x_max(), 1350.0f);
+  EXPECT_FLOAT_EQ(w.y_max(), 758.0f);
+
+  // A corner-anchored box: anchored position is measured from the parent's bottom left.
+  auto* box = game_object::create("box", panel);
+  auto& b = rect_transform::of(*box);
+  b.set_anchors({0, 0}, {0, 0});
+  b.set_pivot({0, 0});
+  b.set_size_delta({100, 50});
+  b.set_anchored_position({5, 5});
+  EXPECT_EQ(b.world_rect(), rect(15, 15, 100, 50));
+  EXPECT_EQ(b.anchored_position(), vec2(5, 5));
+  // Moving the transform (as a tween does) moves the anchored position with it.
+  box->transform().translate({10, 0, 0});
+  EXPECT_EQ(b.anchored_position(), vec2(15, 5));
+  // Re-pivoting keeps the box on screen.
+  b.set_pivot({0.5f, 0.5f});
+  EXPECT_EQ(b.world_rect(), rect(25, 15, 100, 50));
+}
+
+TEST_F(RectTransformTest, ScalerShrinksTheCanvasToTheReferenceResolution) {
+  screen::set_size(2720, 1536);
+  auto* root = game_object::create("canvas");
+  auto* cv = root->add_component<canvas>();
+  auto* sc = root->add_component<canvas_scaler>();
+  sc->set_reference_resolution({1360, 768});
+  cv->refresh_placement();
+  EXPECT_FLOAT_EQ(cv->scale_factor(), 2.0f);
+  EXPECT_EQ(rect_transform::of(*root).size(), vec2(1360, 768));
+  auto* img = game_object::create("img", root)->add_component<image>();
+  img->rect().set_size_delta({100, 100});
+  EXPECT_EQ(img->rect().world_rect(), rect(1260, 668, 200, 200));
+  // Matching height on a wider screen scales by the height ratio only.
+  screen::set_size(4000, 1536);
+  sc->set_match_width_or_height(1.0f);
+  EXPECT_FLOAT_EQ(sc->computed_scale_factor(), 2.0f);
+}
+
+TEST_F(RectTransformTest, ImageFillAmountIsClampedAndNaNIgnored) {
+  auto* img = game_object::create("img")->add_component<image>();
+  for (auto [in, out] : {std::pair{-1.0f, 0.0f}, {0.4f, 0.4f}, {2.0f, 1.0f}}) {
+    img->set_fill_amount(in);
+    EXPECT_FLOAT_EQ(img->fill_amount(), out);
+  }
+  img->set_fill_amount(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_FLOAT_EQ(img->fill_amount(), 1.0f);
+  img->set_sprite("missing-icon");
+  EXPECT_TRUE(img->get_sprite()->is_placeholder());
+  img->set_native_size();
+  EXPECT_EQ(img->rect().size(), vec2(64, 64));
+}
+
+}  // namespace
