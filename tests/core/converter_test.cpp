@@ -62,7 +62,8 @@ struct lookup {
   int got;
   int want;
 };
-#define ROW(expr, want) lookup{#expr, num(expr), want}
+#define ROW(expr, want) \
+  lookup { #expr, num(expr), want }
 
 TEST(converter, tables_answer_both_ways_and_none_for_absent_keys) {
   auto& ability_stat = converter_ability_stat_mgr::instance();
@@ -205,7 +206,8 @@ void expect_empty(const char* in_name, const Conv& in_conv, T2 (Conv::*in_forwar
 
 TEST(converter, empty_tables_answer_none_for_every_key) {
   expect_empty("monster_attack_type", converter_monster_attack_type_mgr::instance(),
-               &converter_monster_attack_type_mgr::get_attack_type, &converter_monster_attack_type_mgr::get_monster_index);
+               &converter_monster_attack_type_mgr::get_attack_type,
+               &converter_monster_attack_type_mgr::get_monster_index);
   expect_empty("ability_buff", converter_ability_buff_mgr::instance(), &converter_ability_buff_mgr::get_buff_index,
                &converter_ability_buff_mgr::get_ability_index);
   expect_empty("ability_equipment_sub", converter_ability_equipment_sub_mgr::instance(),
