@@ -1,5 +1,5 @@
 // converter_ability_buff_mgr: which buff an ability lays.
-// No pair is defined yet, so both directions answer none for every key.
+// The table is empty by design: both directions answer NONE for every key.
 #pragma once
 
 #include "src/battle/objects/buff_enum.h"

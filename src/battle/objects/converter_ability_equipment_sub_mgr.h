@@ -1,5 +1,5 @@
 // converter_ability_equipment_sub_mgr: which add-on weapon an ability fires.
-// No pair is defined yet, so both directions answer none for every key.
+// The table is empty by design: both directions answer NONE for every key.
 #pragma once
 
 #include "src/battle/objects/equipment_sub_enum.h"

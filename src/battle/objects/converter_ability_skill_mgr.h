@@ -1,5 +1,5 @@
 // converter_ability_skill_mgr: which skill an ability casts.
-// No pair is defined yet, so both directions answer none for every key.
+// The table is empty by design: both directions answer NONE for every key.
 #pragma once
 
 #include "src/battle/objects/skill_enum.h"

@@ -1,5 +1,5 @@
 // converter_cooltime_ability_mgr: which cooldown kind times an ability.
-// No pair is defined yet, so both directions answer none for every key.
+// The table is empty by design: both directions answer NONE for every key.
 #pragma once
 
 #include "src/battle/objects/cooltime_enum.h"

@@ -1,5 +1,5 @@
 // converter_skill_sound_efect_mgr: which sound effect a skill plays.
-// No pair is defined yet, so both directions answer none for every key.
+// The table is empty by design: both directions answer NONE for every key.
 #pragma once
 
 #include "src/app/sound_enum.h"

@@ -1,5 +1,5 @@
 // converter_game_obj_damage_mgr: which damage type a battle object shows.
-// No pair is defined yet, so both directions answer none for every key.
+// The table is empty by design: both directions answer NONE for every key.
 #pragma once
 
 #include "src/battle/unit/game_obj_enum.h"

@@ -1,5 +1,5 @@
 // converter_monster_attack_type_mgr: which attack type a monster deals.
-// No pair is defined yet, so both directions answer none for every key.
+// The table is empty by design: both directions answer NONE for every key.
 #pragma once
 
 #include "src/battle/unit/monster_enum.h"

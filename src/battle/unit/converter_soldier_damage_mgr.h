@@ -1,5 +1,5 @@
 // converter_soldier_damage_mgr: which damage type a soldier shows.
-// No pair is defined yet, so both directions answer none for every key.
+// The table is empty by design: both directions answer NONE for every key.
 #pragma once
 
 #include "src/battle/unit/soldier_enum.h"
