@@ -1,0 +1,50 @@
+// The world rig component (the skeleton animation of a model object): binds a model's data,
+// owns its skeleton and animation state, and advances the state once per frame in its update,
+// on the scaled clock unless told otherwise. Events and completions are raised from that
+// update. Without a model bound it has no skeleton and no state.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/vec2.h"
+#include "engine/rig/rig_skeleton.h"
+#include "engine/rig/rig_state.h"
+
+namespace engine {
+
+class rig_animation : public component {
+ public:
+  static constexpr const char* TAG = "engine.rig_animation";
+
+  rig_animation() = default;
+  explicit rig_animation(std::string_view model) { set_model(model); }
+
+  // Binds a model's data (res/rig/<model>.json, else the default rig) with a fresh skeleton and
+  // state; listeners of an earlier state are dropped with it.
+  void set_model(std::string_view model);
+  const std::string& model() const { return model_; }
+
+  rig_skeleton* skeleton() const { return skeleton_.get(); }
+  rig_state* state() const { return state_.get(); }
+  const rig_data* data() const { return skeleton_ ? skeleton_->data().get() : nullptr; }
+
+  // World position of a bone through this component's transform (flip included).
+  vec2 bone_world_position(const rig_bone& bone) const;
+
+  bool use_unscaled_time() const { return unscaled_; }
+  void set_use_unscaled_time(bool v) { unscaled_ = v; }
+
+ protected:
+  void update() override;
+
+ private:
+  std::string model_;
+  std::unique_ptr<rig_skeleton> skeleton_;
+  std::unique_ptr<rig_state> state_;
+  bool unscaled_ = false;
+};
+
+}  // namespace engine
