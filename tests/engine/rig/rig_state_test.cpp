@@ -6,6 +6,7 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "engine/rig/rig_animation.h"
+#include "engine/rig/rig_graphic.h"
 
 namespace {
 
@@ -167,6 +168,30 @@ TEST_F(RigStateTest, AnInactiveModelStandsStill) {
   rig->game_obj().set_active(true);
   run(120);
   EXPECT_EQ(log.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RigGraphicTest, AScreenModelPlaysOnTheGameClockAndTintsThroughItsColour) {
+  rig_data::clear_cache();
+  app a;
+  auto* g = game_object::create("figure")->add_component<engine::rig_graphic>("sample_monster");
+  a.step();
+  int attacks = 0, completions = 0;
+  g->state()->add_event_listener([&](const rig_track_entry&, const rig_event& e) { attacks += e.data->name == "attack"; });
+  g->state()->add_complete_listener([&](const rig_track_entry&) { ++completions; });
+  g->state()->set_animation(0, "attack", false);  // event at 0.4, 0.8 long
+  a.set_time_scale(2.0f);
+  a.run_frames(12);  // 0.4 s of game time
+  EXPECT_EQ(attacks, 1);
+  EXPECT_EQ(completions, 0);
+  a.run_frames(12);
+  EXPECT_EQ(completions, 1);
+  g->set_color(engine::color{1, 0, 0, 0.5f});
+  EXPECT_EQ(g->get_color().a, 0.5f);
+  EXPECT_TRUE(g->skeleton()->find_bone("hit"));
 }
 
 }  // namespace

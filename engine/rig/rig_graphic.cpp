@@ -1,0 +1,25 @@
+#include "engine/rig/rig_graphic.h"
+
+#include "engine/core/app.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+void rig_graphic::set_model(std::string_view model) {
+  model_ = std::string(model);
+  auto data = rig_data::load(model);
+  skeleton_ = std::make_unique<rig_skeleton>(data);
+  state_ = std::make_unique<rig_state>(data);
+}
+
+vec2 rig_graphic::bone_world_position(const rig_bone& bone) const {
+  const vec2 local = skeleton_ ? skeleton_->bone_position(bone) : bone.position;
+  return transform().transform_point(vec3{local.x, local.y, 0.0f}).xy();
+}
+
+void rig_graphic::update() {
+  if (!state_) return;
+  state_->update(unscaled_ ? app().unscaled_delta_time() : app().delta_time());
+}
+
+}  // namespace engine
