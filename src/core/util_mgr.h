@@ -1,0 +1,250 @@
+// util_mgr: the shared utility object of every screen and rule: number and percent texts,
+// rich-text wrappers, readers of server answer fields and of callback argument lists (with
+// defaults, never throwing), clamps, interpolation, random draws (through game_random), index
+// building and null-safe operations on scene objects. No state; plain manager, main thread only.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/core/transform.h"
+#include "engine/core/vec2.h"
+#include "src/core/disposable_interface.h"
+#include "src/core/empty_value.h"
+#include "src/core/enums.h"
+
+class util_mgr {
+ public:
+  static constexpr const char* TAG = "util_mgr";
+  using str_list = std::vector<std::string>;
+
+  static util_mgr& instance();
+
+  // --- Number texts ("," every three characters from the right, from 1,000 on) ---
+  std::string str_num(std::string_view in_str) const;
+  std::string str_num(const char* in_str) const { return str_num(std::string_view(in_str ? in_str : "")); }
+  std::string str_num(std::int64_t in_value) const;
+  std::string str_num(int in_value) const { return str_num(static_cast<std::int64_t>(in_value)); }
+  std::string str_num(std::uint64_t in_value) const;
+  std::string str_num(float in_value) const;
+  std::string str_money(std::int64_t in_value) const;
+  std::string str_money(double in_value) const;
+  // A float's general text: up to 7 significant digits (1/3 is 0.3333333, 12.5 is 12.5).
+  static std::string str_float(float in_value);
+
+  // --- Percent and rounding ---
+  float convert_decimal_point(float in_value, int in_digit) const;
+  float convert_percent(float in_value, int in_digit) const;
+  std::string str_percent(float in_value, bool in_add_symbol) const;
+  // Halves to the even neighbour.
+  static double round_half_even(double in_value);
+
+  // --- Wrappers ---
+  std::string str_apostrophe(std::string_view in_str) const { return "'" + std::string(in_str) + "'"; }
+  std::string str_bracket(std::string_view in_str) const { return "(" + std::string(in_str) + ")"; }
+  std::string str_bracket_hard(std::string_view in_str) const { return "<" + std::string(in_str) + ">"; }
+  std::string str_bracket_line(std::string_view in_str) const { return "- " + std::string(in_str) + " -"; }
+  std::string str_line(std::string_view in_str) const { return "- " + std::string(in_str); }
+  std::string str_bold(std::string_view in_str) const;
+  std::string str_color(std::string_view in_str, std::string_view in_str_color) const;
+  std::string str_size(std::string_view in_str, int in_size) const;
+  std::string check_exception_decimal(std::string_view in_str) const;
+
+  // --- Readers of answer fields: the default for a null container, an index outside it, an
+  // empty item or text that does not parse ---
+  int convert_to_int(const str_list& in_str_list, int in_index, int in_default_value) const;
+  int convert_to_int(const std::shared_ptr<str_list>& in_str_list, int in_index, int in_default_value) const;
+  int convert_to_int(std::string_view in_str, int in_default_value) const;
+  std::int64_t convert_to_long(const str_list& in_str_list, int in_index, std::int64_t in_default_value) const;
+  std::int64_t convert_to_long(const std::shared_ptr<str_list>& in_str_list, int in_index,
+                               std::int64_t in_default_value) const;
+  std::int64_t convert_to_long(std::string_view in_str, std::int64_t in_default_value) const;
+  float convert_to_float(const str_list& in_str_list, int in_index, float in_default_value) const;
+  float convert_to_float(const std::shared_ptr<str_list>& in_str_list, int in_index, float in_default_value) const;
+  float convert_to_float(std::string_view in_str, float in_default_value) const;
+  // True only for an item that parses as the integer 1.
+  bool convert_to_bool(const str_list& in_str_list, int in_index) const;
+  bool convert_to_bool(const std::shared_ptr<str_list>& in_str_list, int in_index) const;
+
+  bool convert_to_bool(int in_value) const { return in_value == 1; }
+  int convert_to_int(bool in_value) const { return in_value ? 1 : 0; }
+  // Rounded, halves to even; saturates outside the 64-bit range (0 for NaN).
+  std::int64_t convert_to_long(float in_value) const;
+
+  // --- Argument lists ---
+  // A new list of the values in order (texts stored as std::string); null for no values.
+  template <class... Ts>
+  obj_list make_obj_list(Ts&&... in_obj_arr) const {
+    if constexpr (sizeof...(Ts) == 0) {
+      return nullptr;
+    } else {
+      auto list = std::make_shared<std::vector<std::any>>();
+      list->reserve(sizeof...(Ts));
+      (list->push_back(box(std::forward<Ts>(in_obj_arr))), ...);
+      return list;
+    }
+  }
+
+  // The boxed value as Type: Type's empty value for an empty box and for a box of another type
+  // (a wrong type answers empty rather than failing). An enum and its 32-bit integer count as one.
+  template <class Type>
+  Type convert_to_type(const std::any& in_obj) const {
+    if (const Type* v = std::any_cast<Type>(&in_obj)) return *v;
+    if constexpr (std::is_enum_v<Type>) {
+      if (const int* i = std::any_cast<int>(&in_obj)) return static_cast<Type>(*i);
+    }
+    return empty_of<Type>();
+  }
+  // in_default_value for a null list or an index outside it; else the item as above (an empty
+  // item gives Type's empty value, not the default).
+  template <class Type>
+  Type convert_to_type(const obj_list& in_obj_list, int in_index, Type in_default_value) const {
+    if (!in_obj_list) return in_default_value;
+    return convert_to_type<Type>(*in_obj_list, in_index, std::move(in_default_value));
+  }
+  template <class Type>
+  Type convert_to_type(const std::vector<std::any>& in_obj_arr, int in_index, Type in_default_value) const {
+    if (in_index < 0 || in_index >= static_cast<int>(in_obj_arr.size())) return in_default_value;
+    return convert_to_type<Type>(in_obj_arr[static_cast<std::size_t>(in_index)]);
+  }
+
+  // --- Clamps and interpolation ---
+  float find_value(float in_value, float in_min, float in_max) const;
+  double find_value(double in_value, double in_min, double in_max) const;
+  int find_value(int in_value, int in_min, int in_max) const;
+  std::int64_t find_value(std::int64_t in_value, std::int64_t in_min, std::int64_t in_max) const;
+  float interpolate(float in_min, float in_max, float in_ratio) const;
+  int interpolate(int in_min, int in_max, float in_ratio) const;
+  float interpolate(float in_min, float in_max, float in_ratio_value_min, float in_ratio_value_max,
+                    float in_ratio_value) const;
+  int interpolate(int in_min, int in_max, int in_ratio_value_min, int in_ratio_value_max, int in_ratio_value) const;
+
+  // --- Random (the game's one random source) ---
+  // in_value_min when both are equal (no draw); else uniform in [min, max), or [min, max].
+  int random_value(int in_value_min, int in_value_max, bool in_is_use_max) const;
+  std::int64_t random_value(std::int64_t in_value_min, std::int64_t in_value_max, bool in_is_use_max) const;
+  // Uniform in [min, max], both ends included; min when equal (no draw).
+  float random_value(float in_value_min, float in_value_max) const;
+  // Always draws once, then tests the draw against the probability.
+  bool is_random_prob_ok(float in_prob) const;
+  bool is_prob_ok(float in_value, float in_prob) const;
+  template <class T>
+  std::vector<T>& shuffle(std::vector<T>& in_list) const {
+    int n = static_cast<int>(in_list.size());
+    while (n > 1) {
+      --n;
+      const int k = random_value(0, n, true);
+      std::swap(in_list[static_cast<std::size_t>(n)], in_list[static_cast<std::size_t>(k)]);
+    }
+    return in_list;
+  }
+  template <class T>
+  std::shared_ptr<std::vector<T>> shuffle(const std::shared_ptr<std::vector<T>>& in_list) const {
+    if (in_list) shuffle(*in_list);
+    return in_list;
+  }
+
+  // --- Index utilities ---
+  // The non-negative values ascending (duplicates kept); null for null.
+  std::shared_ptr<std::vector<int>> make_sorted_index_list(const std::shared_ptr<std::vector<int>>& in_index_list) const;
+  std::vector<int> make_sorted_index_list(const std::vector<int>& in_index_list) const;
+  // The first position i of the sorted list whose value is not i (the lowest free index); -1 for null.
+  int find_new_index(const std::shared_ptr<std::vector<int>>& in_index_list) const;
+  int find_new_index(const std::vector<int>& in_index_list) const;
+
+  // A reporting hook for missing references: does nothing, answers false.
+  bool check_null(std::string_view in_tag, const void* in_obj, std::string_view in_name) const;
+
+  // --- Scene objects (false or null for a missing object) ---
+  bool set_visible_obj(engine::game_object* in_obj, bool in_is_visible) const;
+  bool set_visible_obj(engine::component* in_obj, bool in_is_visible) const;
+  bool is_visible(const engine::game_object* in_obj, bool in_is_check_children) const;
+  bool is_visible(const engine::component* in_obj, bool in_is_check_children) const;
+  engine::game_object* find_game_obj(engine::transform* in_transform, std::string_view in_obj_name) const;
+  template <class T>
+  T* find_obj(engine::transform* in_transform, std::string_view in_obj_name) const {
+    engine::game_object* obj = find_game_obj(in_transform, in_obj_name);
+    return obj ? obj->get_component<T>() : nullptr;
+  }
+  bool has_parent(const engine::transform* in_src_obj, const engine::transform* in_parent_obj) const;
+
+  // Destroys the object after in_delay scaled seconds (at once for 0 or less).
+  bool dispose(engine::game_object* in_obj, float in_delay) const;
+  bool dispose(engine::component* in_obj, float in_delay) const;
+  using obj_ref_list = std::vector<engine::ref<engine::game_object>>;
+  // Destroys every live object; answers null when in_is_null, else the emptied list.
+  std::shared_ptr<obj_ref_list> dispose_game_obj_list(const std::shared_ptr<obj_ref_list>& in_list,
+                                                      bool in_is_null) const;
+  // Calls dispose on every item that is a disposable_interface; then null or the emptied list.
+  template <class T>
+  std::shared_ptr<std::vector<T>> dispose_list(const std::shared_ptr<std::vector<T>>& in_list, bool in_is_null) const {
+    if (!in_list) return nullptr;
+    if (in_list->empty()) return in_list;
+    for (auto& item : *in_list) {
+      if (auto* d = as_disposable(item)) d->dispose();
+    }
+    if (in_is_null) return nullptr;
+    in_list->clear();
+    return in_list;
+  }
+  // Calls the item's dispose; answers null for the caller to store.
+  template <class T>
+  std::shared_ptr<T> dispose(const std::shared_ptr<T>& in_item) const {
+    if (auto* d = as_disposable(in_item)) d->dispose();
+    return nullptr;
+  }
+
+ private:
+  util_mgr() = default;
+
+  template <class T>
+  static std::any box(T&& v) {
+    using D = std::decay_t<T>;
+    if constexpr (std::is_array_v<std::remove_reference_t<T>>) {
+      return std::any(std::string(v));
+    } else if constexpr (std::is_same_v<D, const char*> || std::is_same_v<D, char*>) {
+      return std::any(std::string(v ? v : ""));
+    } else {
+      return std::any(D(std::forward<T>(v)));
+    }
+  }
+
+  template <class Type>
+  static Type empty_of() {
+    if constexpr (std::is_same_v<Type, engine::color>) {
+      return engine::color(0.0f, 0.0f, 0.0f, 0.0f);
+    } else {
+      return empty_value<Type>();
+    }
+  }
+
+  template <class P>
+  static disposable_interface* cast_disposable(P* p) {
+    if constexpr (std::is_base_of_v<disposable_interface, P>) {
+      return p;
+    } else if constexpr (std::is_polymorphic_v<P>) {
+      return dynamic_cast<disposable_interface*>(p);
+    } else {
+      return nullptr;
+    }
+  }
+  template <class T>
+  static disposable_interface* as_disposable(const T& item) {
+    if constexpr (std::is_pointer_v<T>) {
+      return item ? cast_disposable(item) : nullptr;
+    } else if constexpr (requires { item.get(); }) {
+      return item ? cast_disposable(item.get()) : nullptr;
+    } else {
+      return nullptr;
+    }
+  }
+};

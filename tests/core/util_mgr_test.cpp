@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core_fixture.h"
+#include "src/core/custom_callback.h"
+#include "src/core/game_random.h"
+#include "src/core/util_mgr.h"
+
+namespace {
+
+util_mgr& u() { return util_mgr::instance(); }
+
+TEST(UtilMgrTest, NumberTexts) {
+  EXPECT_EQ(u().str_num(std::int64_t{999}), "999");
+  EXPECT_EQ(u().str_num(std::int64_t{1000}), "1,000");
+  EXPECT_EQ(u().str_num(std::int64_t{-5000}), "-5000");
+  EXPECT_EQ(u().str_num(std::uint64_t{18446744073709551615u}), "18,446,744,073,709,551,615");
+  EXPECT_EQ(u().str_num(1234.9f), "1,234");
+  EXPECT_EQ(u().str_num(12.5f), "12.5");
+  EXPECT_EQ(u().str_num(1.0f / 3.0f), "0.3333333");
+  EXPECT_EQ(u().str_num(std::string_view("1234567")), "1,234,567");
+  EXPECT_EQ(u().str_num(std::string_view("123")), "123");
+  EXPECT_EQ(u().str_num(std::string_view("")), "");
+  EXPECT_EQ(u().str_money(std::int64_t{1234567}), "$1,234,567");
+  EXPECT_EQ(u().str_money(1234.5), "$1,234");
+  EXPECT_EQ(u().str_percent(0.0f, true), "0%");
+  EXPECT_EQ(u().str_percent(0.0f, false), "0");
+  EXPECT_EQ(u().str_percent(0.125f, true), "12.5%");
+}
+
+TEST(UtilMgrTest, RoundingHalvesToEven) {
+  const struct {
+    float in;
+    int digit;
+    float out;
+  } cases[] = {{2.5f, 0, 2.0f}, {3.5f, 0, 4.0f}, {-2.5f, 0, -2.0f}, {2.6f, 0, 3.0f}, {-2.6f, 0, -3.0f},
+               {0.125f, 2, 0.12f}, {1.0e-45f, 3, 0.0f}};
+  for (const auto& c : cases) EXPECT_FLOAT_EQ(u().convert_decimal_point(c.in, c.digit), c.out) << c.in;
+  EXPECT_EQ(u().convert_to_long(2.5f), 2);
+  EXPECT_EQ(u().convert_to_long(-3.5f), -4);
+  EXPECT_EQ(u().convert_to_long(1e30f), std::numeric_limits<std::int64_t>::max());
+}
+
+TEST(UtilMgrTest, Wrappers) {
+  EXPECT_EQ(u().str_bracket_line("a"), "- a -");
+  EXPECT_EQ(u().str_bracket_hard(""), "<>");
+  EXPECT_EQ(u().str_bold(""), "");
+  EXPECT_EQ(u().str_bold("x"), "<b=>x</b>");
+  EXPECT_EQ(u().str_color("x", "#FF0000"), "<color=#FF0000>x</color>");
+  EXPECT_EQ(u().str_color("x", ""), "x");
+  EXPECT_EQ(u().str_size("x", 0), "x");
+  EXPECT_EQ(u().str_size("x", 20), "<size=20>x</size>");
+  EXPECT_EQ(u().check_exception_decimal("1,5,0"), "1.5.0");
+}
+
+TEST(UtilMgrTest, AnswerFieldReadersFallBackToTheDefault) {
+  const std::vector<std::string> row{" 12 ", "12a", "", "+7", "2", "1", "1.5", "99999999999"};
+  EXPECT_EQ(u().convert_to_int(row, 0, -1), 12);
+  EXPECT_EQ(u().convert_to_int(row, 1, -1), -1);
+  EXPECT_EQ(u().convert_to_int(row, 2, -1), -1);
+  EXPECT_EQ(u().convert_to_int(row, 3, -1), 7);
+  EXPECT_EQ(u().convert_to_int(row, 7, -1), -1);  // beyond 32 bits
+  EXPECT_EQ(u().convert_to_long(row, 7, -1), 99999999999);
+  EXPECT_EQ(u().convert_to_int(row, 8, -1), -1);
+  EXPECT_EQ(u().convert_to_int(row, -1, -1), -1);
+  EXPECT_EQ(u().convert_to_int(std::shared_ptr<std::vector<std::string>>(), 0, 5), 5);
+  EXPECT_FALSE(u().convert_to_bool(row, 4));
+  EXPECT_TRUE(u().convert_to_bool(row, 5));
+  EXPECT_FALSE(u().convert_to_bool(row, 50));
+  EXPECT_FLOAT_EQ(u().convert_to_float(row, 6, 0.0f), 1.5f);
+  EXPECT_FLOAT_EQ(u().convert_to_float("1,5", -1.0f), -1.0f);
+  EXPECT_EQ(u().convert_to_int("--3", 4), 4);
+  EXPECT_EQ(u().convert_to_int("+-3", 4), 4);
+}
+
+enum class sample_enum : int { A = 0, B = 1 };
+
+TEST(UtilMgrTest, ArgumentListsAnswerEmptyValuesInsteadOfFailing) {
+  auto list = u().make_obj_list(3, "text", std::any(), sample_enum::B, engine::color::red());
+  ASSERT_EQ(list->size(), 5u);
+  EXPECT_EQ(u().make_obj_list(), nullptr);
+  EXPECT_EQ(u().convert_to_type<int>(list, 0, -1), 3);
+  EXPECT_EQ(u().convert_to_type<std::string>(list, 1, "d"), "text");
+  EXPECT_EQ(u().convert_to_type<int>(list, 2, -1), 0);           // empty item: the empty value
+  EXPECT_EQ(u().convert_to_type<int>(list, 9, -1), -1);          // outside: the default
+  EXPECT_EQ(u().convert_to_type<int>(obj_list(), 0, -1), -1);    // no list: the default
+  EXPECT_EQ(u().convert_to_type<sample_enum>(list, 3, sample_enum::A), sample_enum::B);
+  EXPECT_EQ(u().convert_to_type<sample_enum>(list, 0, sample_enum::A), static_cast<sample_enum>(3));
+  // A wrong element type answers the type's empty value.
+  EXPECT_EQ(u().convert_to_type<float>(list, 1, 9.0f), 0.0f);
+  EXPECT_EQ(u().convert_to_type<std::int64_t>(list, 0, 9), 0);
+  EXPECT_EQ(u().convert_to_type<engine::color>(list, 0, engine::color::white()), engine::color(0, 0, 0, 0));
+  EXPECT_EQ(u().convert_to_type<engine::color>(list, 4, engine::color::white()), engine::color::red());
+  EXPECT_EQ(u().convert_to_type<std::shared_ptr<std::string>>(list, 0, nullptr), nullptr);
+}
+
+TEST(UtilMgrTest, ClampsAndInterpolation) {
+  EXPECT_EQ(u().find_value(12.0f, 10.0f, 5.0f), 5.0f);  // crossed bounds: float and int answer max
+  EXPECT_EQ(u().find_value(12, 10, 5), 5);
+  EXPECT_EQ(u().find_value(12.0, 10.0, 5.0), 10.0);     // double and 64-bit answer min
+  EXPECT_EQ(u().find_value(std::int64_t{12}, std::int64_t{10}, std::int64_t{5}), 10);
+  EXPECT_EQ(u().find_value(3, 0, 5), 3);
+  EXPECT_FLOAT_EQ(u().interpolate(0.0f, 10.0f, 1.5f), 15.0f);
+  EXPECT_EQ(u().interpolate(0, 10, 0.99f), 9);
+  EXPECT_EQ(u().interpolate(0.0f, 10.0f, 10.0f, 10.0f, 50.0f), 0.0f);
+  EXPECT_FLOAT_EQ(u().interpolate(0.0f, 10.0f, 0.0f, 4.0f, 1.0f), 2.5f);
+  EXPECT_FLOAT_EQ(u().interpolate(0.0f, 10.0f, 0.0f, 4.0f, 9.0f), 10.0f);
+  EXPECT_EQ(u().interpolate(0, 10, 0, 3, 1), 3);
+}
+
+TEST(UtilMgrTest, IndexUtilities) {
+  EXPECT_EQ(u().find_new_index(std::vector<int>{2, 0, -1, 1}), 3);
+  EXPECT_EQ(u().find_new_index(std::vector<int>{1, 2}), 0);
+  EXPECT_EQ(u().find_new_index(std::vector<int>{}), 0);
+  EXPECT_EQ(u().find_new_index(std::shared_ptr<std::vector<int>>()), -1);
+  EXPECT_EQ(u().make_sorted_index_list(std::vector<int>{3, -2, 1, 3}), (std::vector<int>{1, 3, 3}));
+  EXPECT_EQ(u().make_sorted_index_list(std::shared_ptr<std::vector<int>>()), nullptr);
+}
+
+TEST(UtilMgrTest, RandomDrawsRepeatUnderASeedAndStayInRange) {
+  auto draw = [] {
+    std::vector<std::int64_t> out;
+    for (int i = 0; i < 20; ++i) out.push_back(u().random_value(std::int64_t{0}, std::int64_t{1000}, true));
+    return out;
+  };
+  game_random::instance().seed(42);
+  const auto first = draw();
+  game_random::instance().seed(42);
+  EXPECT_EQ(draw(), first);
+
+  // Both ends of a small 64-bit range come up equally often; max + 1 never does.
+  std::map<std::int64_t, int> seen;
+  for (int i = 0; i < 30000; ++i) ++seen[u().random_value(std::int64_t{5}, std::int64_t{7}, true)];
+  ASSERT_EQ(seen.size(), 3u);
+  for (const auto& [v, n] : seen) EXPECT_NEAR(n, 10000, 600) << v;
+  for (int i = 0; i < 2000; ++i) {
+    const int v = u().random_value(0, 3, false);
+    EXPECT_TRUE(v >= 0 && v < 3);
+    const float f = u().random_value(-1.0f, 1.0f);
+    EXPECT_TRUE(f >= -1.0f && f <= 1.0f);
+  }
+  const auto extreme = u().random_value(std::numeric_limits<std::int64_t>::min(),
+                                        std::numeric_limits<std::int64_t>::max(), true);
+  (void)extreme;  // the full range must not overflow
+
+  // No draw when the bounds are equal; a probability test always draws once.
+  game_random::instance().seed(7);
+  EXPECT_EQ(u().random_value(5, 5, false), 5);
+  const std::uint64_t next = game_random::instance().next_u64();
+  game_random::instance().seed(7);
+  EXPECT_TRUE(u().is_random_prob_ok(1.0f));
+  EXPECT_NE(game_random::instance().next_u64(), next);
+  EXPECT_FALSE(u().is_prob_ok(0.5f, 0.0f));
+  EXPECT_TRUE(u().is_prob_ok(0.5f, 0.5f));
+
+  std::vector<int> items{1, 2, 3, 4, 5, 6};
+  u().shuffle(items);
+  std::sort(items.begin(), items.end());
+  EXPECT_EQ(items, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(u().shuffle(std::shared_ptr<std::vector<int>>()), nullptr);
+}
+
+class UtilMgrSceneTest : public core_fixture {};
+
+TEST_F(UtilMgrSceneTest, TreeOperations) {
+  auto* a = engine::game_object::create("a");
+  auto* b = engine::game_object::create("b", a);
+  auto* c = engine::game_object::create("c", b);
+  auto* sib = engine::game_object::create("s", a);
+  EXPECT_EQ(u().find_game_obj(&a->transform(), "b/c"), c);
+  EXPECT_EQ(u().find_game_obj(&a->transform(), "b/x"), nullptr);
+  EXPECT_EQ(u().find_obj<ns_timer::timer>(&a->transform(), "b"), nullptr);
+  EXPECT_TRUE(u().has_parent(&c->transform(), &c->transform()));
+  EXPECT_TRUE(u().has_parent(&c->transform(), &a->transform()));
+  EXPECT_FALSE(u().has_parent(&c->transform(), &sib->transform()));
+  EXPECT_FALSE(u().has_parent(nullptr, &a->transform()));
+
+  EXPECT_TRUE(u().set_visible_obj(b, false));
+  EXPECT_FALSE(u().is_visible(c, true));
+  EXPECT_TRUE(u().is_visible(c, false));
+  EXPECT_FALSE(u().set_visible_obj(static_cast<engine::game_object*>(nullptr), true));
+}
+
+TEST_F(UtilMgrSceneTest, DisposingObjectsAndLists) {
+  engine::ref<engine::game_object> later = engine::game_object::create("later");
+  EXPECT_TRUE(u().dispose(later.get(), 0.5f));
+  frames(25);
+  EXPECT_TRUE(later);
+  frames(10);
+  EXPECT_FALSE(later);
+
+  auto list = std::make_shared<util_mgr::obj_ref_list>();
+  list->push_back(engine::game_object::create("x"));
+  list->push_back(nullptr);
+  engine::ref<engine::game_object> x = (*list)[0];
+  auto kept = u().dispose_game_obj_list(list, false);
+  EXPECT_EQ(kept, list);
+  EXPECT_TRUE(list->empty());
+  EXPECT_FALSE(x);
+  list->push_back(engine::game_object::create("y"));
+  EXPECT_EQ(u().dispose_game_obj_list(list, true), nullptr);
+  EXPECT_EQ(u().dispose_game_obj_list(nullptr, false), nullptr);
+
+  struct item : ns_custom::callback::CustomCallback {
+    void init() override {}
+    void dispose() override { ++disposed; }
+    int disposed = 0;
+  };
+  auto items = std::make_shared<std::vector<std::shared_ptr<item>>>();
+  items->push_back(std::make_shared<item>());
+  auto first = items->front();
+  EXPECT_EQ(u().dispose_list(items, false), items);
+  EXPECT_EQ(first->disposed, 1);
+  EXPECT_TRUE(items->empty());
+  EXPECT_EQ(u().dispose(first), nullptr);
+  EXPECT_EQ(first->disposed, 2);
+}
+
+}  // namespace
