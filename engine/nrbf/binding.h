@@ -191,12 +191,8 @@ struct primitive_codec {
     value out;
     out.k = value::kind::primitive;
     out.primitive = P;
-    if constexpr (std::is_same_v<T, float>) {
-      out.f = v;
-    } else if constexpr (std::is_same_v<T, double>) {
+    if constexpr (std::is_floating_point_v<T>) {
       out.d = v;
-    } else if constexpr (std::is_same_v<T, std::uint64_t>) {
-      out.u = v;
     } else {
       out.i = static_cast<std::int64_t>(v);
     }
@@ -204,12 +200,8 @@ struct primitive_codec {
   }
   static bool read(read_context& ctx, const value& v, T& out) {
     if (v.k != value::kind::primitive || v.primitive != P) return ctx.fail(std::string("expected ") + Name);
-    if constexpr (std::is_same_v<T, float>) {
-      out = v.f;
-    } else if constexpr (std::is_same_v<T, double>) {
-      out = v.d;
-    } else if constexpr (std::is_same_v<T, std::uint64_t>) {
-      out = v.u;
+    if constexpr (std::is_floating_point_v<T>) {
+      out = static_cast<T>(v.d);
     } else if constexpr (std::is_same_v<T, bool>) {
       out = v.i != 0;
     } else {
@@ -250,17 +242,21 @@ struct codec<decimal_text> {
   static constexpr wire_kind kind = wire_kind::primitive;
   static constexpr primitive_type primitive = primitive_type::decimal;
   static std::string name(const std::string&) { return "System.Decimal"; }
-  static value write(write_context&, const decimal_text& v) {
-    value out;
-    out.k = value::kind::primitive;
-    out.primitive = primitive_type::decimal;
-    out.text = v.text;
+  static value write(write_context& ctx, const decimal_text& v) {
+    auto& texts = ctx.out().decimals;
+    value out = value::of_int(primitive_type::decimal, static_cast<std::int64_t>(texts.size()));
+    texts.push_back(v.text);
     return out;
   }
   static bool read(read_context& ctx, const value& v, decimal_text& out) {
-    if (v.k != value::kind::primitive || v.primitive != primitive_type::decimal) return ctx.fail("expected System.Decimal");
-    if (!ctx.charge(v.text.size())) return false;
-    out.text = v.text;
+    const auto& texts = ctx.in().decimals;
+    if (v.k != value::kind::primitive || v.primitive != primitive_type::decimal || v.i < 0 ||
+        static_cast<std::size_t>(v.i) >= texts.size()) {
+      return ctx.fail("expected System.Decimal");
+    }
+    const std::string& text = texts[static_cast<std::size_t>(v.i)];
+    if (!ctx.charge(text.size())) return false;
+    out.text = text;
     return true;
   }
 };
@@ -402,10 +398,13 @@ struct record_codec {
     }, T::nrbf_members());
     return c;
   }
-  static std::int32_t make(write_context& ctx, const T& v) {
+  // in_identity: the shared object being written, remembered before its members so that a
+  // member leading back to it becomes a reference.
+  static std::int32_t make(write_context& ctx, const T& v, const void* in_identity = nullptr) {
     node n;
     n.cls = ctx.shape(T::nrbf_name, [&] { return shape(ctx.library()); });
     std::int32_t index = ctx.add(std::move(n));
+    if (in_identity) ctx.remember(in_identity, index);
     std::vector<value> values;
     std::apply([&](const auto&... f) {
       (values.push_back(field_codec_of<std::remove_cvref_t<decltype(v.*(f.member))>>::write(ctx, v.*(f.member), f.how)), ...);
@@ -458,9 +457,7 @@ struct codec<std::shared_ptr<T>> : record_codec<T> {
     if (!v) return value::null_value();
     std::int32_t known = ctx.shared(v.get());
     if (known >= 0) return value::of_node(known);
-    std::int32_t index = record_codec<T>::make(ctx, *v);
-    ctx.remember(v.get(), index);
-    return value::of_node(index);
+    return value::of_node(record_codec<T>::make(ctx, *v, v.get()));
   }
   static bool read(read_context& ctx, const value& v, std::shared_ptr<T>& out) {
     if (v.k == value::kind::null) {

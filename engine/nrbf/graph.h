@@ -84,17 +84,16 @@ struct class_info {
   std::vector<member_type> member_types;
 };
 
-// One member or element value.
+// One member or element value; small, since hostile streams decide how many there are.
 struct value {
   enum class kind : std::uint8_t { null, primitive, node };
   kind k = kind::null;
   primitive_type primitive = primitive_type::none;
-  std::int64_t i = 0;   // every integer type, boolean, char (UTF-16 unit), timespan, datetime
-  std::uint64_t u = 0;  // uint64
-  double d = 0;         // double
-  float f = 0;          // single
-  std::string text;     // decimal in its invariant text form
   std::int32_t node = -1;  // index into graph::nodes for kind::node
+  // Every integer type (uint64 as its bit pattern), boolean, char (a UTF-16 unit), timespan,
+  // datetime; for a decimal, the index of its text in graph::decimals.
+  std::int64_t i = 0;
+  double d = 0;  // double, and single (a float survives the round trip through double exactly)
 
   static value null_value() { return {}; }
   static value of_node(std::int32_t in_node) {
@@ -130,6 +129,7 @@ struct node {
 
 struct graph {
   std::vector<node> nodes;
+  std::vector<std::string> decimals;  // decimal values in their invariant text form
   value root;
 
   std::int32_t add(node in_node) {

@@ -161,10 +161,12 @@ class stream_reader {
       case primitive_type::int64:
       case primitive_type::timespan:
       case primitive_type::datetime: v.i = static_cast<std::int64_t>(u64()); break;
-      case primitive_type::uint64: v.u = u64(); break;
+      case primitive_type::uint64: v.i = static_cast<std::int64_t>(u64()); break;
       case primitive_type::single: {
         std::uint32_t bits = static_cast<std::uint32_t>(i32());
-        std::memcpy(&v.f, &bits, 4);
+        float f;
+        std::memcpy(&f, &bits, 4);
+        v.d = f;
         break;
       }
       case primitive_type::double_: {
@@ -195,7 +197,10 @@ class stream_reader {
         v.i = c;
         break;
       }
-      case primitive_type::decimal: v.text = lps(); break;
+      case primitive_type::decimal:
+        v.i = static_cast<std::int64_t>(g_.decimals.size());
+        g_.decimals.push_back(lps());
+        break;
       default: fail("bad primitive type");
     }
     return v;

@@ -17,7 +17,7 @@ namespace engine::nrbf {
 
 struct read_limits {
   // Members and elements over the whole stream (null runs can claim many from a few bytes).
-  std::size_t max_slots = std::size_t{1} << 22;
+  std::size_t max_slots = std::size_t{1} << 21;
 };
 
 struct read_result {

@@ -82,10 +82,11 @@ class stream_writer {
       case primitive_type::int64:
       case primitive_type::timespan:
       case primitive_type::datetime: u64(static_cast<std::uint64_t>(v.i)); break;
-      case primitive_type::uint64: u64(v.u); break;
+      case primitive_type::uint64: u64(static_cast<std::uint64_t>(v.i)); break;
       case primitive_type::single: {
+        float f = static_cast<float>(v.d);
         std::uint32_t bits;
-        std::memcpy(&bits, &v.f, 4);
+        std::memcpy(&bits, &f, 4);
         i32(static_cast<std::int32_t>(bits));
         break;
       }
@@ -110,8 +111,12 @@ class stream_writer {
         }
         break;
       }
-      case primitive_type::decimal:
-      case primitive_type::string: lps(v.text); break;
+      case primitive_type::decimal: {
+        std::size_t k = static_cast<std::size_t>(v.i);
+        lps(k < g_.decimals.size() ? g_.decimals[k] : std::string("0"));
+        break;
+      }
+      case primitive_type::string:
       case primitive_type::none:
       case primitive_type::null: break;
     }

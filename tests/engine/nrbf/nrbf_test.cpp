@@ -213,3 +213,107 @@ TEST(NrbfVectorTest, GameInfoVectorsReadBack) {
 }
 
 }  // namespace
+
+namespace {
+
+struct chain {
+  std::int32_t n = 0;
+  std::shared_ptr<chain> next;
+  static constexpr const char* nrbf_name = "chain";
+  static constexpr auto nrbf_members() { return std::make_tuple(nrbf::field("n", &chain::n), nrbf::field("next", &chain::next)); }
+};
+
+std::vector<std::uint8_t> bytes_of(std::initializer_list<int> in) {
+  std::vector<std::uint8_t> out;
+  for (int b : in) out.push_back(static_cast<std::uint8_t>(b));
+  return out;
+}
+
+// Header with root id 1, then the given records.
+std::vector<std::uint8_t> stream(std::vector<std::uint8_t> in_body) {
+  auto out = bytes_of({0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0, 0, 0, 0, 0});
+  out.insert(out.end(), in_body.begin(), in_body.end());
+  return out;
+}
+
+TEST(NrbfReaderTest, RefusesMalformedStreams) {
+  const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
+      {"empty", {}},
+      {"no message end", stream(bytes_of({0x0f, 1, 0, 0, 0, 1, 0, 0, 0, 2, 7}))},
+      {"huge primitive array on few bytes", stream(bytes_of({0x0f, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f, 8, 0x0b}))},
+      {"huge object array filled by one null run",
+       stream(bytes_of({0x10, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f, 0x0e, 0xff, 0xff, 0xff, 0x7f, 0x0b}))},
+      {"null run longer than its array", stream(bytes_of({0x11, 1, 0, 0, 0, 2, 0, 0, 0, 0x0d, 3, 0x0b}))},
+      {"reference to a missing object", stream(bytes_of({0x11, 1, 0, 0, 0, 1, 0, 0, 0, 9, 7, 0, 0, 0, 0x0b}))},
+      {"one id for two records",
+       stream(bytes_of({0x06, 1, 0, 0, 0, 1, 'a', 0x06, 1, 0, 0, 0, 1, 'b', 0x0b}))},
+      {"class of an unknown library", stream(bytes_of({0x05, 1, 0, 0, 0, 1, 'c', 0, 0, 0, 0, 9, 0, 0, 0, 0x0b}))},
+      {"missing root", stream(bytes_of({0x06, 2, 0, 0, 0, 1, 'a', 0x0b}))},
+      {"string longer than the stream", stream(bytes_of({0x06, 1, 0, 0, 0, 0x7f, 'a', 0x0b}))},
+      {"bytes after the end", stream(bytes_of({0x06, 1, 0, 0, 0, 1, 'a', 0x0b, 0}))},
+  };
+  for (const auto& [what, bytes] : cases) {
+    auto r = nrbf::reader::read(bytes);
+    EXPECT_FALSE(r.value.has_value()) << what;
+    EXPECT_FALSE(r.error.empty()) << what;
+  }
+  // Every cut of a real stream is refused cleanly.
+  auto whole = vector_file("shapes.bin");
+  for (std::size_t n = 0; n < whole.size(); ++n) {
+    std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + static_cast<long>(n));
+    ASSERT_FALSE(nrbf::reader::read(cut).value.has_value()) << n;
+  }
+}
+
+TEST(NrbfReaderTest, DeepNestingIsReadWithoutRecursion) {
+  // 50000 inline records, each the only member of the one before.
+  const int depth = 50000;
+  std::vector<std::uint8_t> body = bytes_of({0x0c, 1, 0, 0, 0, 1, 'L'});
+  for (int i = 0; i < depth; ++i) {
+    std::int32_t id = -(i + 2);
+    if (i == 0) id = 1;
+    auto u = static_cast<std::uint32_t>(id);
+    std::vector<std::uint8_t> rec = {0x05, static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+                                     static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24),
+                                     1, 'c', 1, 0, 0, 0, 1, 'm', 2, 1, 0, 0, 0};
+    body.insert(body.end(), rec.begin(), rec.end());
+  }
+  body.push_back(0x0a);
+  body.push_back(0x0b);
+  auto r = nrbf::reader::read(stream(body));
+  ASSERT_TRUE(r.value.has_value()) << r.error;
+  EXPECT_EQ(r.value->nodes.size(), static_cast<std::size_t>(depth));
+}
+
+TEST(NrbfBindingTest, RefusesARootOfAnotherClass) {
+  shapes_record r;
+  std::string error;
+  EXPECT_FALSE(nrbf::read_stream(vector_file("game_info_set.bin"), r, error));
+  EXPECT_NE(error.find("expected shapes_record but found game_info_mgr+saved_data"), std::string::npos) << error;
+  // A member of the wrong wire type is refused too, not read as something else.
+  game_saved g;
+  auto bytes = nrbf::write_stream(generator_shapes(), gen_library);
+  EXPECT_FALSE(nrbf::read_stream(bytes, g, error));
+}
+
+TEST(NrbfBindingTest, SharedObjectsAndCyclesRoundTripSafely) {
+  auto a = std::make_shared<chain>();
+  a->n = 1;
+  a->next = std::make_shared<chain>();
+  a->next->n = 2;
+  std::string error;
+  std::shared_ptr<chain> back;
+  ASSERT_TRUE(nrbf::read_stream(nrbf::write_stream(a, "lib"), back, error)) << error;
+  ASSERT_TRUE(back && back->next);
+  EXPECT_EQ(back->next->n, 2);
+  EXPECT_EQ(back->next->next, nullptr);
+
+  // A cycle is written once and refused on reading (it would never be freed).
+  a->next->next = a;
+  auto bytes = nrbf::write_stream(a, "lib");
+  a->next->next = nullptr;
+  EXPECT_FALSE(nrbf::read_stream(bytes, back, error));
+  EXPECT_NE(error.find("nest"), std::string::npos) << error;
+}
+
+}  // namespace
