@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/color.h"
+#include "src/core/decimal.h"
 
 class game_enum {
  public:
@@ -45,6 +46,8 @@ class game_enum {
   // ns_goods::goods_enum::goods_type::STAR_STONE; the goods enum lives in the player layer.
   static constexpr int NICKNAME_CHANGE_COST_TYPE = 1;
   static constexpr int NICKNAME_CHANGE_COST = 500;
+  // 100.0, carrying its one decimal place.
+  static inline const decimal GOLD_MIN = *decimal::from_bits(1000, 0, 0, 1u << 16);
 
   enum class state : int { INTRO = 0, BATTLE = 1 };
   enum class text_type : int { START = 0, CLEAR = 1, FAIL = 2, VS_APPEAR = 3, VS_START = 4, WIN = 5, LOSE = 6, GAME_END = 7 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "engine/core/app.h"
 #include "src/core/game_random.h"
@@ -120,6 +121,14 @@ float util_mgr::convert_decimal_point(float in_value, int in_digit) const {
   return static_cast<float>(round_half_even(static_cast<double>(scaled))) / factor;
 }
 
+decimal util_mgr::convert_decimal_point(const decimal& in_value, int in_digit) const {
+  if (in_value.is_zero()) return decimal();
+  // Scaling by 10^digit, rounding half to even and scaling back is exactly a rounding to digit
+  // places; beyond 28 places nothing is left to round.
+  if (in_digit > decimal::MAX_SCALE) return in_value;
+  return in_value.round(in_digit < 1 ? 0 : in_digit);
+}
+
 float util_mgr::convert_percent(float in_value, int in_digit) const {
   return convert_decimal_point(in_value * 100.0f, in_digit);
 }
@@ -197,6 +206,12 @@ float util_mgr::convert_to_float(const str_list& in_str_list, int in_index, floa
 float util_mgr::convert_to_float(const std::shared_ptr<str_list>& in_str_list, int in_index,
                                  float in_default_value) const {
   return in_str_list ? convert_to_float(*in_str_list, in_index, in_default_value) : in_default_value;
+}
+
+decimal util_mgr::convert_to_decimal(std::string_view in_str, const decimal& in_default_value) const {
+  if (in_str.empty()) return in_default_value;
+  const std::optional<decimal> v = decimal::parse(in_str);
+  return v ? *v : in_default_value;
 }
 
 bool util_mgr::convert_to_bool(const str_list& in_str_list, int in_index) const {

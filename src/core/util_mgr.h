@@ -18,6 +18,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/core/vec2.h"
+#include "src/core/decimal.h"
 #include "src/core/disposable_interface.h"
 #include "src/core/empty_value.h"
 #include "src/core/enums.h"
@@ -43,6 +44,8 @@ class util_mgr {
 
   // --- Percent and rounding ---
   float convert_decimal_point(float in_value, int in_digit) const;
+  // The same in decimal arithmetic (decimal zero for zero).
+  decimal convert_decimal_point(const decimal& in_value, int in_digit) const;
   float convert_percent(float in_value, int in_digit) const;
   std::string str_percent(float in_value, bool in_add_symbol) const;
   // Halves to the even neighbour.
@@ -71,6 +74,7 @@ class util_mgr {
   float convert_to_float(const str_list& in_str_list, int in_index, float in_default_value) const;
   float convert_to_float(const std::shared_ptr<str_list>& in_str_list, int in_index, float in_default_value) const;
   float convert_to_float(std::string_view in_str, float in_default_value) const;
+  decimal convert_to_decimal(std::string_view in_str, const decimal& in_default_value) const;
   // True only for an item that parses as the integer 1.
   bool convert_to_bool(const str_list& in_str_list, int in_index) const;
   bool convert_to_bool(const std::shared_ptr<str_list>& in_str_list, int in_index) const;

@@ -10,6 +10,7 @@
 
 #include "core_fixture.h"
 #include "src/core/custom_callback.h"
+#include "src/core/game_enum.h"
 #include "src/core/game_random.h"
 #include "src/core/util_mgr.h"
 
@@ -221,6 +222,21 @@ TEST_F(UtilMgrSceneTest, DisposingObjectsAndLists) {
   EXPECT_TRUE(items->empty());
   EXPECT_EQ(u().dispose(first), nullptr);
   EXPECT_EQ(first->disposed, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UtilMgrDecimalTest, RoundingAndReading) {
+  const decimal two_and_half = *decimal::parse("2.5");
+  EXPECT_EQ(util_mgr::instance().convert_decimal_point(two_and_half, 0), decimal(2));
+  EXPECT_EQ(util_mgr::instance().convert_decimal_point(*decimal::parse("3.125"), 2), *decimal::parse("3.12"));
+  EXPECT_TRUE(util_mgr::instance().convert_decimal_point(decimal(), 3).is_zero());
+  EXPECT_EQ(util_mgr::instance().convert_to_decimal("12.50", decimal(1)), *decimal::parse("12.5"));
+  EXPECT_EQ(util_mgr::instance().convert_to_decimal("x", decimal(1)), decimal(1));
+  EXPECT_EQ(util_mgr::instance().convert_to_decimal("", decimal(1)), decimal(1));
+  EXPECT_EQ(game_enum::GOLD_MIN.to_string(), "100.0");
 }
 
 }  // namespace
