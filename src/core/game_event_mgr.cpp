@@ -120,8 +120,8 @@ bool game_event_mgr::dispatch_stage_pass() { return event_stage_pass.raise(); }
 
 bool game_event_mgr::dispatch_scroll_obj_refresh(bool in_is_reset) { return event_scroll_obj_refresh.raise(in_is_reset); }
 
-bool game_event_mgr::dispatch_scroll_obj_layer_change(int in_standard_layer) {
-  if (in_standard_layer == -1) return false;
+bool game_event_mgr::dispatch_scroll_obj_layer_change(layer_enum::index in_standard_layer) {
+  if (in_standard_layer == layer_enum::index::NONE) return false;
   return event_scroll_obj_layer_change.raise(in_standard_layer);
 }
 

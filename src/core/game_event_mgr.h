@@ -17,6 +17,7 @@
 #include "src/core/enums.h"
 #include "src/core/event.h"
 #include "src/core/game_enum.h"
+#include "src/core/layer_enum.h"
 #include "src/core/scene_enum.h"
 #include "src/core/team_enum.h"
 
@@ -84,7 +85,7 @@ class game_event_mgr {
   using delegate_offline_mode_refresh = void();
   using delegate_stage_pass = void();
   using delegate_scroll_obj_refresh = void(bool);
-  using delegate_scroll_obj_layer_change = void(int);
+  using delegate_scroll_obj_layer_change = void(layer_enum::index);
   using delegate_scroll_obj_layer_restore = void();
   using delegate_save_data_basic_load_succ = void();
   using delegate_camera_move = void(bool, engine::vec3, float, float);
@@ -230,7 +231,7 @@ class game_event_mgr {
   bool dispatch_offline_mode_refresh();
   bool dispatch_stage_pass();
   bool dispatch_scroll_obj_refresh(bool in_is_reset);
-  bool dispatch_scroll_obj_layer_change(int in_standard_layer);
+  bool dispatch_scroll_obj_layer_change(layer_enum::index in_standard_layer);
   bool dispatch_scroll_obj_layer_restore();
   bool dispatch_save_data_basic_load_succ();
   bool dispatch_camera_move(bool in_is_move_force, engine::vec3 in_pos, float in_vel_offset, float in_acceleration);

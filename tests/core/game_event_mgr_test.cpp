@@ -161,7 +161,7 @@ TEST_F(GameEventMgrTest, GuardsRefuseEvenWithListeners) {
   struct all {
     int n = 0;
     void revival(ns_team::team_enum::team_type, float, engine::vec2, int, float) { ++n; }
-    void layer(int) { ++n; }
+    void layer(layer_enum::index) { ++n; }
     void pos(float) { ++n; }
     void accel(float, float, float) { ++n; }
   } l;
@@ -171,13 +171,13 @@ TEST_F(GameEventMgrTest, GuardsRefuseEvenWithListeners) {
   hub.event_camera_pos_x_restore.add(&l, &all::pos);
   hub.event_hero_vel_accel.add(&l, &all::accel);
   EXPECT_FALSE(hub.dispatch_revival_one(ns_team::team_enum::team_type::NONE, 1.0f, {}, 1, 0.0f));
-  EXPECT_FALSE(hub.dispatch_scroll_obj_layer_change(-1));
+  EXPECT_FALSE(hub.dispatch_scroll_obj_layer_change(layer_enum::index::NONE));
   EXPECT_FALSE(hub.dispatch_pos_x_restore(0.0f));
   EXPECT_FALSE(hub.dispatch_camera_pos_x_restore(-3.0f));
   EXPECT_FALSE(hub.dispatch_hero_vel_accel(1.0f, 2.0f, -0.1f));
   EXPECT_EQ(l.n, 0);
   EXPECT_TRUE(hub.dispatch_revival_one(ns_team::team_enum::team_type::MY_TEAM, 1.0f, {}, 1, 0.0f));
-  EXPECT_TRUE(hub.dispatch_scroll_obj_layer_change(0));
+  EXPECT_TRUE(hub.dispatch_scroll_obj_layer_change(layer_enum::index::BG));
   EXPECT_TRUE(hub.dispatch_pos_x_restore(1000.0f));
   EXPECT_TRUE(hub.dispatch_camera_pos_x_restore(1000.0f));
   EXPECT_TRUE(hub.dispatch_hero_vel_accel(1.0f, 2.0f, 0.0f));
