@@ -1,7 +1,9 @@
 #include "engine/rig/rig_animation.h"
 
 #include "engine/core/app.h"
+#include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 
@@ -15,6 +17,10 @@ void rig_animation::set_model(std::string_view model) {
 vec2 rig_animation::bone_world_position(const rig_bone& bone) const {
   const vec2 local = skeleton_ ? skeleton_->bone_position(bone) : bone.position;
   return transform().transform_point(vec3{local.x, local.y, 0.0f}).xy();
+}
+
+void rig_animation::awake() {
+  if (!get_component<mesh_renderer>()) game_obj().add_component<mesh_renderer>();
 }
 
 void rig_animation::update() {

@@ -1,7 +1,8 @@
 // The world rig component (the skeleton animation of a model object): binds a model's data,
 // owns its skeleton and animation state, and advances the state once per frame in its update,
 // on the scaled clock unless told otherwise. Events and completions are raised from that
-// update. Without a model bound it has no skeleton and no state.
+// update. Without a model bound it has no skeleton and no state. A rig is drawn by a mesh
+// renderer: when its object first wakes without one, the rig adds it.
 #pragma once
 
 #include <memory>
@@ -38,6 +39,7 @@ class rig_animation : public component {
   void set_use_unscaled_time(bool v) { unscaled_ = v; }
 
  protected:
+  void awake() override;
   void update() override;
 
  private:

@@ -4,6 +4,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/resources/resources.h"
 #include "engine/rig/rig_animation.h"
 #include "engine/rig/rig_data.h"
@@ -95,6 +96,7 @@ TEST_F(RigDataTest, SkeletonFlipsBonesAndSwapsAttachmentsBySlotAndSkin) {
   obj->transform().set_position({10, 2, 0});
   obj->transform().set_local_scale({2, 2, 1});
   auto* rig = obj->add_component<engine::rig_animation>("sample_hero");
+  EXPECT_TRUE(obj->get_component<engine::mesh_renderer>());  // a rig is drawn by a mesh
   auto& sk = *rig->skeleton();
   const auto& bullet = *sk.find_bone("bullet1");
   EXPECT_NEAR(rig->bone_world_position(bullet).x, 10.8f, 1e-5f);
