@@ -1,0 +1,115 @@
+#include "engine/ui/layout_rebuilder.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/core/app.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace engine::ui {
+
+namespace {
+
+long long rebuilds = 0;
+
+struct pending_state {
+  std::vector<ref<rect_transform>> marked;
+  bool scheduled = false;
+};
+
+pending_state& pending() {
+  static pending_state p;
+  return p;
+}
+
+layout_group* group_of(const game_object& o) {
+  for (layout_group* g : o.get_components<layout_group>()) {
+    if (g->is_active_and_enabled()) return g;
+  }
+  return nullptr;
+}
+
+void rebuild_tree(rect_transform& rt) {
+  for (engine::transform* t : rt.transform().children()) {
+    game_object& c = t->game_obj();
+    if (!c.alive() || !c.active_self()) continue;
+    if (auto* crt = c.get_component<rect_transform>()) rebuild_tree(*crt);
+  }
+  game_object& o = rt.game_obj();
+  if (auto* f = o.get_component<content_size_fitter>(); f && f->is_active_and_enabled()) {
+    const vec2 pref = layout_rebuilder::preferred_size(rt);
+    if (f->horizontal_fit != fit_mode::unconstrained) rt.set_size_with_current_anchors(axis::horizontal, pref.x);
+    if (f->vertical_fit != fit_mode::unconstrained) rt.set_size_with_current_anchors(axis::vertical, pref.y);
+  }
+  if (layout_group* g = group_of(o)) g->set_layout();
+}
+
+void flush(engine::app&) {
+  auto& p = pending();
+  auto marked = std::move(p.marked);
+  p.marked.clear();
+  p.scheduled = false;
+  for (auto& r : marked) {
+    if (rect_transform* rt = r.get()) layout_rebuilder::force_rebuild_layout_immediate(*rt);
+  }
+}
+
+}  // namespace
+
+vec2 layout_rebuilder::preferred_size(rect_transform& child) {
+  game_object& o = child.game_obj();
+  vec2 pref = child.size();
+  if (layout_group* g = group_of(o)) {
+    pref = g->preferred_size();
+  } else if (auto* t = o.get_component<text>(); t && t->is_active_and_enabled()) {
+    pref = {t->preferred_width(), t->preferred_height()};
+  }
+  if (auto* le = o.get_component<layout_element>(); le && le->is_active_and_enabled()) {
+    if (le->preferred_width >= 0.0f) pref.x = le->preferred_width;
+    if (le->preferred_height >= 0.0f) pref.y = le->preferred_height;
+    if (le->min_width >= 0.0f) pref.x = std::max(pref.x, le->min_width);
+    if (le->min_height >= 0.0f) pref.y = std::max(pref.y, le->min_height);
+  }
+  return pref;
+}
+
+void layout_rebuilder::force_rebuild_layout_immediate(rect_transform& root) {
+  if (!root.alive()) return;
+  ++rebuilds;
+  // Second pass: children that the first pass resized lay out their own children again.
+  rebuild_tree(root);
+  rebuild_tree(root);
+}
+
+void layout_rebuilder::mark_layout_for_rebuild(rect_transform& root) {
+  auto& p = pending();
+  // Marks left by a finished app (its objects are gone) are stale, and so is its system.
+  if (std::any_of(p.marked.begin(), p.marked.end(), [](const ref<rect_transform>& r) { return !r; })) {
+    std::erase_if(p.marked, [](const ref<rect_transform>& r) { return !r; });
+    if (p.marked.empty()) p.scheduled = false;
+  }
+  for (const auto& r : p.marked) {
+    if (r.get() == &root) return;
+  }
+  p.marked.emplace_back(&root);
+  if (!p.scheduled) {
+    p.scheduled = true;
+    auto id = std::make_shared<int>(0);
+    // One-shot: the system takes itself out after its flush.
+    *id = root.app().add_system(frame_phase::late_update, [id](engine::app& ap) {
+      flush(ap);
+      ap.remove_system(*id);
+    });
+  }
+}
+
+long long layout_rebuilder::rebuild_count() { return rebuilds; }
+
+}  // namespace engine::ui

@@ -1,0 +1,25 @@
+// Runs layouts. A rebuild of a rectangle lays out its whole subtree: children first (so a row
+// of rows knows its rows' sizes), then its own size fitter and layout group; a second pass
+// settles children whose size the parent set. mark_layout_for_rebuild queues a rebuild for the
+// end of the frame (the late phase); the same rectangle is rebuilt once however often it is
+// marked.
+#pragma once
+
+#include "engine/core/vec2.h"
+
+namespace engine::ui {
+
+class rect_transform;
+
+class layout_rebuilder {
+ public:
+  static void force_rebuild_layout_immediate(rect_transform& root);
+  static void mark_layout_for_rebuild(rect_transform& root);
+  // What a layout reads of a child: a layout element's preferred sizes, else its layout group's
+  // or text's preferred size, else its current size.
+  static vec2 preferred_size(rect_transform& child);
+  // How many rebuilds ran (tests read it to see that marks coalesce).
+  static long long rebuild_count();
+};
+
+}  // namespace engine::ui
