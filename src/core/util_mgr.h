@@ -23,6 +23,15 @@
 #include "src/core/empty_value.h"
 #include "src/core/enums.h"
 
+namespace engine {
+class mesh_renderer;
+class sprite_renderer;
+namespace ui {
+class graphic;
+class text;
+}  // namespace ui
+}  // namespace engine
+
 class util_mgr {
  public:
   static constexpr const char* TAG = "util_mgr";
@@ -180,6 +189,28 @@ class util_mgr {
     return obj ? obj->get_component<T>() : nullptr;
   }
   bool has_parent(const engine::transform* in_src_obj, const engine::transform* in_parent_obj) const;
+
+  // --- Texts, colours, transparency and order (false for a missing object or component) ---
+  // Shows in_str_default when in_str is empty.
+  bool set_text(engine::ui::text* in_txt, std::string_view in_str, std::string_view in_str_default) const;
+  bool set_visible_outline(engine::game_object* in_obj, bool in_is_enalbed) const;
+  bool set_visible_outline(engine::component* in_obj, bool in_is_enalbed) const;
+  bool set_color(engine::ui::graphic* in_graphic, engine::color in_color) const;
+  // The colour of an HTML-style text ("#RRGGBB[AA]" or a colour name); white when it is none.
+  bool set_color(engine::ui::graphic* in_graphic, std::string_view in_str_color) const;
+  engine::color convert_color_using_string(std::string_view in_str_color, engine::color in_default_color) const;
+  // The main colour of the object's renderer material (the object's own copy).
+  bool set_color_material(engine::game_object* in_obj, engine::color in_color) const;
+  // Every sprite renderer of the object and its descendants, inactive ones included.
+  bool set_alpha(engine::game_object* in_obj, float in_alpha) const;
+  bool set_alpha(engine::sprite_renderer* in_renderer, float in_alpha) const;
+  bool set_alpha_ui(engine::ui::graphic* in_graphic, float in_alpha) const;
+  // With children every UI graphic below (inactive ones included), else the object's first one.
+  bool set_alpha_ui(engine::game_object* in_obj, float in_alpha, bool in_is_include_children) const;
+  bool set_alpha_ui(engine::component* in_obj, float in_alpha, bool in_is_include_children) const;
+  bool set_sorting_order(engine::game_object* in_obj, int in_order) const;
+  // Our mesh renderer has no probe, shadow or motion settings to switch off; true.
+  bool reset_mesh_renderer_setting(engine::mesh_renderer* in_renderer) const;
 
   // Destroys the object after in_delay scaled seconds (at once for 0 or less).
   bool dispose(engine::game_object* in_obj, float in_delay) const;

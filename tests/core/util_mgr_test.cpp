@@ -240,3 +240,52 @@ TEST(UtilMgrDecimalTest, RoundingAndReading) {
 }
 
 }  // namespace
+
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+TEST_F(UtilMgrSceneTest, TextsFallBackToTheDefault) {
+  auto* txt = engine::game_object::create("label")->add_component<engine::ui::text>();
+  EXPECT_TRUE(u().set_text(txt, "", "fallback"));
+  EXPECT_EQ(txt->get_text(), "fallback");
+  EXPECT_TRUE(u().set_text(txt, "shown", "fallback"));
+  EXPECT_EQ(txt->get_text(), "shown");
+  EXPECT_FALSE(u().set_text(nullptr, "x", "y"));
+  EXPECT_FALSE(u().set_visible_outline(txt, false));  // no outline on the object
+  auto* line = txt->game_obj().add_component<engine::ui::outline>();
+  EXPECT_TRUE(u().set_visible_outline(txt, false));
+  EXPECT_FALSE(line->enabled());
+}
+
+TEST_F(UtilMgrSceneTest, ColoursAndTransparencyReachInactiveChildren) {
+  auto* root = engine::game_object::create("root");
+  auto* hidden = engine::game_object::create("hidden", root);
+  auto* sr = hidden->add_component<engine::sprite_renderer>();
+  hidden->set_active(false);
+  EXPECT_TRUE(u().set_alpha(root, 0.25f));
+  EXPECT_FLOAT_EQ(sr->alpha(), 0.25f);
+  EXPECT_TRUE(u().set_sorting_order(root, 7));
+  EXPECT_EQ(sr->sorting_order(), 7);
+  EXPECT_FALSE(u().set_alpha(engine::game_object::create("empty"), 0.5f));
+
+  auto* panel = engine::game_object::create("panel");
+  auto* own = panel->add_component<engine::ui::image>();
+  auto* child = engine::game_object::create("icon", panel)->add_component<engine::ui::image>();
+  EXPECT_TRUE(u().set_alpha_ui(panel, 0.5f, false));
+  EXPECT_FLOAT_EQ(own->alpha(), 0.5f);
+  EXPECT_FLOAT_EQ(child->alpha(), 1.0f);
+  EXPECT_TRUE(u().set_alpha_ui(own, 0.1f, true));
+  EXPECT_FLOAT_EQ(child->alpha(), 0.1f);
+
+  EXPECT_TRUE(u().set_color(own, "#FF000080"));
+  EXPECT_EQ(own->get_color(), engine::color::from_bytes(255, 0, 0, 128));
+  EXPECT_TRUE(u().set_color(own, "not a colour"));
+  EXPECT_EQ(own->get_color(), engine::color::white());
+  EXPECT_EQ(u().convert_color_using_string("?", engine::color::black()), engine::color::black());
+}
+
+}  // namespace
