@@ -10,8 +10,9 @@ namespace engine {
 void rig_animation::set_model(std::string_view model) {
   model_ = std::string(model);
   auto data = rig_data::load(model);
-  skeleton_ = std::make_unique<rig_skeleton>(data);
-  state_ = std::make_unique<rig_state>(data);
+  if (state_) state_->clear_tracks();  // an update under way raises nothing more from it
+  skeleton_ = std::make_shared<rig_skeleton>(data);
+  state_ = std::make_shared<rig_state>(data);
 }
 
 vec2 rig_animation::bone_world_position(const rig_bone& bone) const {
@@ -25,7 +26,9 @@ void rig_animation::awake() {
 
 void rig_animation::update() {
   if (!state_) return;
-  state_->update(unscaled_ ? app().unscaled_delta_time() : app().delta_time());
+  const auto running = state_;
+  const auto skeleton = skeleton_;
+  running->update(unscaled_ ? app().unscaled_delta_time() : app().delta_time());
 }
 
 }  // namespace engine

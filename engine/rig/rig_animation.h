@@ -44,8 +44,9 @@ class rig_animation : public component {
 
  private:
   std::string model_;
-  std::unique_ptr<rig_skeleton> skeleton_;
-  std::unique_ptr<rig_state> state_;
+  // Shared so that a listener rebinding the model mid-update leaves the running state intact.
+  std::shared_ptr<rig_skeleton> skeleton_;
+  std::shared_ptr<rig_state> state_;
   bool unscaled_ = false;
 };
 

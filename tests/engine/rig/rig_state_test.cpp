@@ -145,6 +145,25 @@ TEST_F(RigStateTest, ListenersMayReplaceTheAnimationOrRemoveThemselvesWhileCalle
   EXPECT_EQ(log[1].what, "complete:damage");
 }
 
+TEST_F(RigStateTest, RebindingTheModelFromAListenerEndsTheOldStateSafely) {
+  a.step();
+  int heard_after = 0;
+  bool rebound = false;
+  rig->state()->add_event_listener([&](const rig_track_entry&, const rig_event&) {
+    if (rebound) {
+      ++heard_after;
+      return;
+    }
+    rebound = true;
+    rig->set_model("sample_monster");  // frees nothing the running update still needs
+  });
+  rig->state()->set_animation(0, "skill", false);
+  run(120);
+  EXPECT_EQ(heard_after, 0);
+  EXPECT_EQ(log.size(), 1u);  // the first skill event, heard before the rebinding listener ran
+  EXPECT_TRUE(rig->state()->data()->find_animation("defense"));
+}
+
 TEST_F(RigStateTest, CompleteLoopingRaisesTheFirstPassOnlyAndUnknownAnimationsAreRefused) {
   a.step();
   auto& st = *rig->state();
