@@ -442,3 +442,8 @@ std::shared_ptr<util_mgr::obj_ref_list> util_mgr::dispose_game_obj_list(const st
   in_list->clear();
   return in_list;
 }
+
+void util_mgr::destroy_game_obj(disposable_game_obj_interface* in_item) {
+  engine::game_object* obj = in_item ? in_item->get_game_obj() : nullptr;
+  if (obj && obj->alive()) obj->destroy();
+}

@@ -19,6 +19,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/vec2.h"
 #include "src/core/decimal.h"
+#include "src/core/disposable_game_obj_interface.h"
 #include "src/core/disposable_interface.h"
 #include "src/core/empty_value.h"
 #include "src/core/enums.h"
@@ -231,6 +232,27 @@ class util_mgr {
     in_list->clear();
     return in_list;
   }
+  // Destroys the scene object of every item that answers one (disposable_game_obj_interface);
+  // other items are skipped. Then null or the emptied list.
+  template <class T>
+  std::shared_ptr<std::vector<T>> dispose_game_obj_list(const std::shared_ptr<std::vector<T>>& in_list,
+                                                        bool in_is_null) const {
+    if (!in_list) return nullptr;
+    if (in_list->empty()) return in_list;
+    for (auto& item : *in_list) {
+      if (auto* d = as_game_obj_holder(item)) destroy_game_obj(d);
+    }
+    if (in_is_null) return nullptr;
+    in_list->clear();
+    return in_list;
+  }
+  // Destroys the item's scene object at once (when it has one); answers null.
+  template <class T>
+    requires std::is_base_of_v<disposable_game_obj_interface, T>
+  T* dispose(T* in_item) const {
+    if (in_item) destroy_game_obj(in_item);
+    return nullptr;
+  }
   // Calls the item's dispose; answers null for the caller to store.
   template <class T>
   std::shared_ptr<T> dispose(const std::shared_ptr<T>& in_item) const {
@@ -268,6 +290,27 @@ class util_mgr {
       return p;
     } else if constexpr (std::is_polymorphic_v<P>) {
       return dynamic_cast<disposable_interface*>(p);
+    } else {
+      return nullptr;
+    }
+  }
+  static void destroy_game_obj(disposable_game_obj_interface* in_item);
+  template <class P>
+  static disposable_game_obj_interface* cast_game_obj_holder(P* p) {
+    if constexpr (std::is_base_of_v<disposable_game_obj_interface, P>) {
+      return p;
+    } else if constexpr (std::is_polymorphic_v<P>) {
+      return dynamic_cast<disposable_game_obj_interface*>(p);
+    } else {
+      return nullptr;
+    }
+  }
+  template <class T>
+  static disposable_game_obj_interface* as_game_obj_holder(const T& item) {
+    if constexpr (std::is_pointer_v<T>) {
+      return item ? cast_game_obj_holder(item) : nullptr;
+    } else if constexpr (requires { item.get(); }) {
+      return item ? cast_game_obj_holder(item.get()) : nullptr;
     } else {
       return nullptr;
     }

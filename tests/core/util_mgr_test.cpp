@@ -289,3 +289,22 @@ TEST_F(UtilMgrSceneTest, ColoursAndTransparencyReachInactiveChildren) {
 }
 
 }  // namespace
+
+namespace {
+
+struct picture : engine::component, disposable_game_obj_interface {
+  engine::game_object* get_game_obj() override { return &game_obj(); }
+};
+
+TEST_F(UtilMgrSceneTest, DisposingComponentsThroughTheirSceneObjects) {
+  engine::ref<picture> a = engine::game_object::create("a")->add_component<picture>();
+  engine::ref<picture> b = engine::game_object::create("b")->add_component<picture>();
+  auto list = std::make_shared<std::vector<picture*>>(std::vector<picture*>{a.get(), nullptr});
+  EXPECT_EQ(u().dispose_game_obj_list(list, false), list);
+  EXPECT_TRUE(list->empty());
+  EXPECT_FALSE(a);
+  EXPECT_EQ(u().dispose(b.get()), nullptr);
+  EXPECT_FALSE(b);
+}
+
+}  // namespace
