@@ -210,6 +210,19 @@ TEST_F(TweenerTest, MoveOnOneAxisKeepsTheOthersAndZeroTimeArrivesAtOnce) {
   EXPECT_EQ(o->transform().position(), (vec3{9, 2, 3}));
 }
 
+TEST_F(TweenerTest, VectorValuesFollowTheEaseAndEndExactly) {
+  auto* o = game_object::create("o");
+  vec2 last{-1, -1};
+  auto o1 = opts(0.5f);
+  o1.ease = engine::ease_type::in_quad;
+  tw.value(*o, vec2{2, 10}, vec2{6, -10}, o1, [&](vec2 v) { last = v; });
+  a.run_frames(15);  // half the time: in_quad gives a quarter of the way
+  EXPECT_NEAR(last.x, 3.0f, 1e-3f);
+  EXPECT_NEAR(last.y, 5.0f, 1e-2f);
+  a.run_frames(15);
+  EXPECT_EQ(last, (vec2{6, -10}));
+}
+
 TEST_F(TweenerTest, InactiveObjectsPauseAndCompletionsMayChainTweens) {
   auto* o = game_object::create("o");
   std::vector<int> order;
