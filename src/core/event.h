@@ -16,6 +16,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -28,16 +29,20 @@ class event;
 template <class R, class... Args>
 class event<R(Args...)> {
  public:
-  // A member operation of a listener object.
-  template <class T>
-  void add(T* in_obj, R (T::*in_op)(Args...)) {
+  // A member operation of a listener object (the operation may be declared in a base class).
+  template <class T, class U>
+    requires std::is_base_of_v<U, T>
+  void add(T* in_obj, R (U::*in_op)(Args...)) {
     if (!in_obj || !in_op) return;
-    append(make_key(in_obj, in_op), [in_obj, in_op](Args... a) { (in_obj->*in_op)(std::forward<Args>(a)...); });
+    U* target = in_obj;
+    append(make_key(target, in_op), [target, in_op](Args... a) { (target->*in_op)(std::forward<Args>(a)...); });
   }
-  template <class T>
-  bool remove(T* in_obj, R (T::*in_op)(Args...)) {
+  template <class T, class U>
+    requires std::is_base_of_v<U, T>
+  bool remove(T* in_obj, R (U::*in_op)(Args...)) {
     if (!in_obj || !in_op) return false;
-    return erase_last(make_key(in_obj, in_op));
+    U* target = in_obj;
+    return erase_last(make_key(target, in_op));
   }
 
   // A free function (no object).

@@ -29,6 +29,7 @@ class mesh_renderer;
 class sprite_renderer;
 namespace ui {
 class graphic;
+class input_field;
 class text;
 }  // namespace ui
 }  // namespace engine
@@ -194,6 +195,8 @@ class util_mgr {
   // --- Texts, colours, transparency and order (false for a missing object or component) ---
   // Shows in_str_default when in_str is empty.
   bool set_text(engine::ui::text* in_txt, std::string_view in_str, std::string_view in_str_default) const;
+  // The same, as the field's content.
+  bool set_text(engine::ui::input_field* in_input, std::string_view in_str, std::string_view in_str_default) const;
   bool set_visible_outline(engine::game_object* in_obj, bool in_is_enalbed) const;
   bool set_visible_outline(engine::component* in_obj, bool in_is_enalbed) const;
   bool set_color(engine::ui::graphic* in_graphic, engine::color in_color) const;

@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,13 @@ bool live(const engine::object* o) { return o && o->alive(); }
 bool util_mgr::set_text(engine::ui::text* in_txt, std::string_view in_str, std::string_view in_str_default) const {
   if (!live(in_txt)) return false;
   in_txt->set_text(std::string(in_str.empty() ? in_str_default : in_str));
+  return true;
+}
+
+bool util_mgr::set_text(engine::ui::input_field* in_input, std::string_view in_str,
+                        std::string_view in_str_default) const {
+  if (!live(in_input)) return false;
+  in_input->set_text(std::string(in_str.empty() ? in_str_default : in_str));
   return true;
 }
 

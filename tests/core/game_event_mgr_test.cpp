@@ -82,6 +82,7 @@ struct counter {
   void hit_other() { n += 100; }
   int n = 0;
 };
+struct derived_counter : counter {};
 
 TEST(EventTest, HandlerListSemantics) {
   ns_custom::event<void()> e;
@@ -101,6 +102,12 @@ TEST(EventTest, HandlerListSemantics) {
   EXPECT_TRUE(e.remove(&a, &counter::hit));
   EXPECT_TRUE(e.remove(&a, &counter::hit_other));
   EXPECT_FALSE(e.raise());
+
+  // An operation inherited from a base class is the same handler whichever way it is named.
+  derived_counter d;
+  e.add(&d, &derived_counter::hit);
+  EXPECT_TRUE(e.remove(&d, &counter::hit));
+  EXPECT_TRUE(e.empty());
 }
 
 TEST(EventTest, RemovesTheMostRecentlyAddedEqualHandler) {

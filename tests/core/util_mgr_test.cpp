@@ -243,6 +243,7 @@ TEST(UtilMgrDecimalTest, RoundingAndReading) {
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/text.h"
 
@@ -254,7 +255,10 @@ TEST_F(UtilMgrSceneTest, TextsFallBackToTheDefault) {
   EXPECT_EQ(txt->get_text(), "fallback");
   EXPECT_TRUE(u().set_text(txt, "shown", "fallback"));
   EXPECT_EQ(txt->get_text(), "shown");
-  EXPECT_FALSE(u().set_text(nullptr, "x", "y"));
+  EXPECT_FALSE(u().set_text(static_cast<engine::ui::text*>(nullptr), "x", "y"));
+  auto* field = engine::game_object::create("field")->add_component<engine::ui::input_field>();
+  EXPECT_TRUE(u().set_text(field, "", "type here"));
+  EXPECT_EQ(field->get_text(), "type here");
   EXPECT_FALSE(u().set_visible_outline(txt, false));  // no outline on the object
   auto* line = txt->game_obj().add_component<engine::ui::outline>();
   EXPECT_TRUE(u().set_visible_outline(txt, false));
