@@ -75,6 +75,16 @@ class write_context {
     return it == shared_.end() ? -1 : it->second;
   }
   void remember(const void* in_object, std::int32_t in_node) { shared_.emplace(in_object, in_node); }
+  // Objects that a standard writer's runtime holds once per type (default comparers, the empty
+  // array of an empty list): one node per name in a stream.
+  template <class F>
+  value singleton(const std::string& in_name, F&& in_make) {
+    auto it = singletons_.find(in_name);
+    if (it != singletons_.end()) return value::of_node(it->second);
+    std::int32_t index = in_make();
+    singletons_.emplace(in_name, index);
+    return value::of_node(index);
+  }
   // One shape per class name (with this library), built once per stream.
   template <class F>
   std::shared_ptr<const class_info> shape(const std::string& in_name, F&& in_make) {
@@ -90,6 +100,7 @@ class write_context {
   graph g_;
   std::unordered_map<std::string, std::int32_t> strings_;
   std::unordered_map<const void*, std::int32_t> shared_;
+  std::unordered_map<std::string, std::int32_t> singletons_;
   std::unordered_map<std::string, std::shared_ptr<const class_info>> shapes_;
 };
 
@@ -520,7 +531,8 @@ struct array_codec<std::vector<T>> {
       std::vector<value> values;
       values.reserve(in_length);
       for (const T& x : v) values.push_back(ec::write(ctx, x));
-      values.resize(in_length);
+      // Spare slots hold null, or the zero value of a value type (an enum).
+      while (values.size() < in_length) values.push_back(declared_enum<T> ? ec::write(ctx, T{}) : value::null_value());
       n.values = std::move(values);
       return ctx.add(std::move(n));
     }
@@ -588,7 +600,8 @@ struct list_codec {
     });
     std::int32_t index = ctx.add(std::move(n));
     std::int32_t size = static_cast<std::int32_t>(v.size());
-    value arr = value::of_node(items::make(ctx, v, list_capacity(v.size())));
+    value arr = v.empty() ? ctx.singleton(items::name(ctx.library()), [&] { return items::make(ctx, v, 0); })
+                          : value::of_node(items::make(ctx, v, list_capacity(v.size())));
     auto& vals = ctx.out().nodes[static_cast<std::size_t>(index)].values;
     vals = {arr, codec<std::int32_t>::write(ctx, size), codec<std::int32_t>::write(ctx, size)};
     return value::of_node(index);
@@ -649,14 +662,21 @@ struct dictionary_codec {
   static value write(write_context& ctx, const std::vector<std::pair<const K*, const V*>>& entries, comparer_name cmp) {
     const std::string& lib = ctx.library();
     member_type cmp_type;
-    node cmp_node;
+    value cmp_value;
     if (cmp.user_class) {
+      // Each table made with the game's comparer holds a comparer object of its own.
       cmp_type = member_type{binary_type::class_, primitive_type::none, cmp.user_class, lib};
+      node cmp_node;
       cmp_node.cls = ctx.shape(cmp.user_class, [&] { return class_info{cmp.user_class, lib, {}, {}}; });
+      cmp_value = value::of_node(ctx.add(std::move(cmp_node)));
     } else {
       std::string cname = default_comparer(lib);
       cmp_type = member_type{binary_type::system_class, primitive_type::none, cname, ""};
-      cmp_node.cls = ctx.shape(cname, [&] { return class_info{cname, "", {}, {}}; });
+      cmp_value = ctx.singleton(cname, [&] {
+        node cmp_node;
+        cmp_node.cls = ctx.shape(cname, [&] { return class_info{cname, "", {}, {}}; });
+        return ctx.add(std::move(cmp_node));
+      });
     }
     bool has_pairs = !entries.empty();
     std::string dname = name(lib);
@@ -672,7 +692,7 @@ struct dictionary_codec {
     std::int32_t index = ctx.add(std::move(d));
     std::vector<value> vals;
     vals.push_back(codec<std::int32_t>::write(ctx, static_cast<std::int32_t>(entries.size())));
-    vals.push_back(value::of_node(ctx.add(std::move(cmp_node))));
+    vals.push_back(cmp_value);
     vals.push_back(codec<std::int32_t>::write(ctx, has_pairs ? dictionary_hash_size(entries.size()) : 0));
     if (has_pairs) {
       node arr;

@@ -20,6 +20,7 @@ class stream_writer {
     }
     std::int32_t root_id = next_id();
     ids_[static_cast<std::size_t>(root.node)] = root_id;
+    previous_ = root.node;
     u8(static_cast<std::uint8_t>(record_type::header));
     i32(root_id);
     i32(-1);
@@ -126,6 +127,7 @@ class stream_writer {
     auto it = libraries_.find(name);
     if (it != libraries_.end()) return it->second;
     std::int32_t id = next_id();
+    previous_ = -1;
     libraries_.emplace(name, id);
     u8(static_cast<std::uint8_t>(record_type::binary_library));
     i32(id);
@@ -174,12 +176,7 @@ class stream_writer {
           i32(id);
           i32(static_cast<std::int32_t>(nd.values.size()));
         } else {
-          if (nd.element.type == binary_type::class_) {
-            library_id(nd.element.library);
-            // The reference writer spends one object id on the element type of an array of
-            // user classes; matching it keeps our ids the same as its ids.
-            next_id();
-          }
+          if (nd.element.type == binary_type::class_) library_id(nd.element.library);
           u8(static_cast<std::uint8_t>(record_type::binary_array));
           i32(id);
           u8(0);  // single-dimensional
@@ -268,23 +265,34 @@ class stream_writer {
     }
     std::size_t n = static_cast<std::size_t>(v.node);
     const node& nd = g_.nodes[n];
-    if (ids_[n] != 0) {
-      u8(static_cast<std::uint8_t>(record_type::member_reference));
-      i32(ids_[n]);
-      return;
-    }
-    if (nd.k == node::kind::string) {
-      ids_[n] = next_id();
-      write_node(v.node, ids_[n]);
-    } else if (nd.value_type) {
+    if (nd.value_type) {
       // Inline, under a negative id of its own; never referenced again.
       write_node(v.node, -next_id());
-    } else {
-      ids_[n] = next_id();
-      queue_.push_back(v.node);
-      u8(static_cast<std::uint8_t>(record_type::member_reference));
-      i32(ids_[n]);
+      return;
     }
+    // Ids follow the reference writer exactly: every look-up of a string or object spends one
+    // id, new or not, except a repeat of the object looked up just before.
+    if (v.node != previous_) {
+      std::int32_t fresh = next_id();
+      if (ids_[n] == 0) {
+        ids_[n] = fresh;
+        previous_ = v.node;
+        if (nd.k == node::kind::string) {
+          write_node(v.node, fresh);
+        } else {
+          queue_.push_back(v.node);
+          reference(fresh);
+        }
+        return;
+      }
+      previous_ = v.node;
+    }
+    reference(ids_[n]);
+  }
+
+  void reference(std::int32_t id) {
+    u8(static_cast<std::uint8_t>(record_type::member_reference));
+    i32(id);
   }
 
   const graph& g_;
@@ -294,6 +302,7 @@ class stream_writer {
   std::unordered_map<std::string, std::int32_t> metadata_;
   std::vector<std::uint8_t> out_;
   std::int32_t counter_ = 0;
+  std::int32_t previous_ = -1;  // the node of the last string or object look-up
 };
 
 }  // namespace
