@@ -1,6 +1,7 @@
 #include "engine/rig/rig_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -108,8 +109,14 @@ void rig_state::advance(const std::shared_ptr<rig_track_entry>& e, double d) {
     return;
   }
   if (!(len > 0.0)) return;  // a loop without length has nothing to run through
-  // Whole passes may fit in one update at a high speed: each raises all of its events.
+  // Whole passes may fit in one update at a high speed: each raises all of its events (up to
+  // a bound, past which a pass far shorter than a frame just skips to where it stands).
+  int passes = 0;
   while (local >= len) {
+    if (++passes > 4096) {
+      local = std::fmod(local, len);
+      break;
+    }
     e->pass_time_ = 0.0;
     if (!raise_events(e, from, len, true)) return;
     if (complete_looping_ && !e->complete_ && !raise_complete(e)) return;

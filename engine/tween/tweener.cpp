@@ -12,6 +12,8 @@ namespace engine {
 
 namespace {
 
+constexpr int max_passes_per_step = 4096;
+
 vec3 lerp_axes(vec3 current, vec3 from, vec3 to, float f, std::uint8_t axes) {
   if (axes & axis_x) current.x = from.x + (to.x - from.x) * f;
   if (axes & axis_y) current.y = from.y + (to.y - from.y) * f;
@@ -279,7 +281,18 @@ void tweener::advance(entry& e, double dt) {
   }
   e.elapsed += dt;
   const int loops = e.options.loops;
+  int passes_this_step = 0;
   while (e.elapsed >= time) {
+    if (++passes_this_step > max_passes_per_step) {
+      // Passes far shorter than a frame: an endless tween skips to where it stands, a counted
+      // one has run its count for every practical purpose.
+      if (loops > 0) {
+        finish(e);
+        return;
+      }
+      e.elapsed = std::fmod(e.elapsed, time);
+      break;
+    }
     if (e.options.loop == loop_type::none) {
       finish(e);
       return;

@@ -90,6 +90,19 @@ INSTANTIATE_TEST_SUITE_P(
                       bad_file{R"({"skins": {"s": {"nowhere": "a"}}})", "unknown slot"},
                       bad_file{R"({"slots": [{"name": "s", "attachment": 5}]})", "rig/broken"}));
 
+TEST_F(RigDataTest, ALoopFarShorterThanAFrameDoesNotHang) {
+  ASSERT_TRUE(engine::resources::add_text("rig/blink", R"({"events": {"e": {}}, "animations": {"a": {"length": 1e-30, "events": [{"name": "e"}]}}})"));
+  engine::app a;
+  auto* rig = engine::game_object::create("m")->add_component<engine::rig_animation>("blink");
+  a.step();
+  int heard = 0;
+  rig->state()->add_event_listener([&](const engine::rig_track_entry&, const engine::rig_event&) { ++heard; });
+  ASSERT_TRUE(rig->state()->set_animation(0, "a", true));
+  a.step();
+  EXPECT_GT(heard, 0);
+  EXPECT_LE(heard, 4097);
+}
+
 TEST_F(RigDataTest, SkeletonFlipsBonesAndSwapsAttachmentsBySlotAndSkin) {
   engine::app a;
   auto* obj = engine::game_object::create("model");

@@ -275,3 +275,22 @@ TEST_F(TweenerFadeTest, FadeDrivesTheRenderersOwnMaterialAlpha) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweenerTest, PassesFarShorterThanAFrameNeitherHangNorRunForever) {
+  auto* o = game_object::create("o");
+  int done = 0;
+  auto endless = opts(1e-9f);
+  endless.loop = loop_type::loop;
+  tw.value(*o, 0.0f, 1.0f, endless, [](float) {});
+  auto counted = opts(1e-9f, [&] { ++done; });
+  counted.loop = loop_type::ping_pong;
+  counted.loops = 1000000000;
+  tw.value(*o, 0.0f, 1.0f, counted, [](float) {});
+  a.step();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(tw.count(*o), 1);
+}
+
+}  // namespace
