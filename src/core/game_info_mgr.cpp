@@ -1,6 +1,7 @@
 #include "src/core/game_info_mgr.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/app.h"
 #include "src/core/game_enum.h"
@@ -21,6 +22,8 @@ bool game_info_mgr::init() {
 }
 
 void game_info_mgr::set_game_speed(float in_value) {
+  // A NaN would pass the clamp and stop or break the engine clock.
+  if (std::isnan(in_value)) return;
   const float v = std::clamp(in_value, game_enum::GAME_SPEED_MIN, game_enum::GAME_SPEED_MAX);
   if (v == game_speed_) return;
   game_speed_ = v;

@@ -203,6 +203,8 @@ class util_mgr {
   // The colour of an HTML-style text ("#RRGGBB[AA]" or a colour name); white when it is none.
   bool set_color(engine::ui::graphic* in_graphic, std::string_view in_str_color) const;
   engine::color convert_color_using_string(std::string_view in_str_color, engine::color in_default_color) const;
+  // The graphic's draw multiplier (its tint, which state transitions also drive).
+  bool set_color_material(engine::ui::graphic* in_graphic, engine::color in_color) const;
   // The main colour of the object's renderer material (the object's own copy).
   bool set_color_material(engine::game_object* in_obj, engine::color in_color) const;
   // Every sprite renderer of the object and its descendants, inactive ones included.
@@ -212,6 +214,10 @@ class util_mgr {
   // With children every UI graphic below (inactive ones included), else the object's first one.
   bool set_alpha_ui(engine::game_object* in_obj, float in_alpha, bool in_is_include_children) const;
   bool set_alpha_ui(engine::component* in_obj, float in_alpha, bool in_is_include_children) const;
+  // The alpha of the draw multipliers (tints): every graphic below with children, else the
+  // object's own first one; false when none is found.
+  bool set_alpha_ui_renderer(engine::game_object* in_obj, float in_alpha, bool in_is_include_children) const;
+  bool set_alpha_ui_renderer(engine::component* in_obj, float in_alpha, bool in_is_include_children) const;
   bool set_sorting_order(engine::game_object* in_obj, int in_order) const;
   // Our mesh renderer has no probe, shadow or motion settings to switch off; true.
   bool reset_mesh_renderer_setting(engine::mesh_renderer* in_renderer) const;

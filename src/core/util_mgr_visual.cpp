@@ -60,6 +60,12 @@ engine::color util_mgr::convert_color_using_string(std::string_view in_str_color
   return c ? *c : in_default_color;
 }
 
+bool util_mgr::set_color_material(engine::ui::graphic* in_graphic, engine::color in_color) const {
+  if (!live(in_graphic)) return false;
+  in_graphic->set_tint(in_color);
+  return true;
+}
+
 bool util_mgr::set_color_material(engine::game_object* in_obj, engine::color in_color) const {
   if (!live(in_obj)) return false;
   auto* r = in_obj->get_component<engine::renderer>();
@@ -103,6 +109,26 @@ bool util_mgr::set_alpha_ui(engine::game_object* in_obj, float in_alpha, bool in
 bool util_mgr::set_alpha_ui(engine::component* in_obj, float in_alpha, bool in_is_include_children) const {
   if (!live(in_obj)) return false;
   return set_alpha_ui(&in_obj->game_obj(), in_alpha, in_is_include_children);
+}
+
+bool util_mgr::set_alpha_ui_renderer(engine::game_object* in_obj, float in_alpha,
+                                     bool in_is_include_children) const {
+  if (!live(in_obj)) return false;
+  auto apply = [in_alpha](engine::ui::graphic* g) { g->set_tint(g->tint().with_alpha(in_alpha)); };
+  if (!in_is_include_children) {
+    auto* g = in_obj->get_component<engine::ui::graphic>();
+    if (!g) return false;
+    apply(g);
+    return true;
+  }
+  const auto list = in_obj->get_components_in_children<engine::ui::graphic>(true);
+  for (auto* g : list) apply(g);
+  return !list.empty();
+}
+
+bool util_mgr::set_alpha_ui_renderer(engine::component* in_obj, float in_alpha, bool in_is_include_children) const {
+  if (!live(in_obj)) return false;
+  return set_alpha_ui_renderer(&in_obj->game_obj(), in_alpha, in_is_include_children);
 }
 
 bool util_mgr::set_sorting_order(engine::game_object* in_obj, int in_order) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core_fixture.h"
 #include "src/core/game_event_mgr.h"
 
@@ -47,6 +49,8 @@ TEST_F(FrameClockTest, GameSpeedIsClampedAndRaisesOnlyOnChange) {
     EXPECT_EQ(heard.n, c.events) << c.in;
     EXPECT_EQ(app_->time_scale(), c.stored);
   }
+  info().set_game_speed(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(info().game_speed(), 2.5f);
   game_event_mgr::instance().event_game_speed_refresh.remove(&heard, &l::on);
 
   // A change made while paused takes effect when the state returns to normal.

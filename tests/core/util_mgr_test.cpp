@@ -290,6 +290,14 @@ TEST_F(UtilMgrSceneTest, ColoursAndTransparencyReachInactiveChildren) {
   EXPECT_TRUE(u().set_color(own, "not a colour"));
   EXPECT_EQ(own->get_color(), engine::color::white());
   EXPECT_EQ(u().convert_color_using_string("?", engine::color::black()), engine::color::black());
+
+  // The draw multiplier is apart from the graphic's own colour.
+  EXPECT_TRUE(u().set_alpha_ui_renderer(panel, 0.3f, true));
+  EXPECT_FLOAT_EQ(child->tint().a, 0.3f);
+  EXPECT_FLOAT_EQ(child->alpha(), 0.1f);
+  EXPECT_TRUE(u().set_color_material(own, engine::color::red()));
+  EXPECT_EQ(own->tint(), engine::color::red());
+  EXPECT_FALSE(u().set_alpha_ui_renderer(engine::game_object::create("bare"), 0.5f, false));
 }
 
 }  // namespace
