@@ -1,0 +1,450 @@
+#include "src/core/infinity_number.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "src/core/util_infinity_number.h"
+#include "src/core/util_mgr.h"
+
+namespace lib_infinity_number {
+
+namespace {
+
+// Digits per group above this would let a group's limit (ten times the base) leave the
+// decimal's range.
+constexpr int DIGIT_MAX = 18;
+
+// Group results gathered before any is stored, so that a refused operation leaves the number as
+// it was. Inline room for the handful of groups a number has; no allocation on that path.
+class group_buffer {
+ public:
+  void push(int in_digit, const decimal& in_value) {
+    if (count_ < INLINE) {
+      inline_[count_] = {in_digit, in_value};
+    } else {
+      heap_.emplace_back(in_digit, in_value);
+    }
+    ++count_;
+  }
+  template <class F>
+  void for_each(F&& in_f) const {
+    for (int i = 0; i < count_; ++i) {
+      const auto& e = i < INLINE ? inline_[static_cast<std::size_t>(i)] : heap_[static_cast<std::size_t>(i - INLINE)];
+      in_f(e.first, e.second);
+    }
+  }
+
+ private:
+  static constexpr int INLINE = 16;
+  std::array<std::pair<int, decimal>, INLINE> inline_{};
+  std::vector<std::pair<int, decimal>> heap_;
+  int count_ = 0;
+};
+
+}  // namespace
+
+infinity_number::infinity_number(zero_tag, int in_digit)
+    : digit_(in_digit < 1 || in_digit > DIGIT_MAX ? infinity_number_enum::DIGIT_DEFAULT : in_digit) {
+  init();
+}
+
+infinity_number::infinity_number(const decimal& in_value, int in_digit) : infinity_number(zero_tag{}, in_digit) {
+  add(in_value, true);
+}
+
+infinity_number::infinity_number(float in_value, int in_digit) : infinity_number(zero_tag{}, in_digit) {
+  add(in_value, true);
+}
+
+infinity_number::infinity_number(const infinity_number* in_src) {
+  if (in_src == nullptr) {
+    has_store_ = false;
+    return;
+  }
+  digit_ = in_src->digit_;
+  init();
+  clone(in_src);
+}
+
+infinity_number& infinity_number::operator=(const infinity_number& in_src) {
+  if (this == &in_src) return *this;
+  digit_ = in_src.digit_;
+  init();
+  clone(&in_src);
+  return *this;
+}
+
+void infinity_number::init() {
+  items_.init();
+  has_store_ = true;
+  set_digit_offset_value();
+}
+
+bool infinity_number::set_digit_offset_value() {
+  if (digit_ < 1) return false;
+  // 1.0 times 10.0, digit_ times: the base carries the scale this gives (10000000000.00000000000).
+  // Made once per group size, since every number computes it.
+  static const std::array<decimal, DIGIT_MAX + 1> bases = [] {
+    std::array<decimal, DIGIT_MAX + 1> out{};
+    const decimal ten = *decimal::parse("10.0");
+    decimal v = *decimal::parse("1.0");
+    out[0] = v;
+    for (int i = 1; i <= DIGIT_MAX; ++i) out[static_cast<std::size_t>(i)] = v = v * ten;
+    return out;
+  }();
+  if (digit_ > DIGIT_MAX) return false;
+  digit_offset_value_ = bases[static_cast<std::size_t>(digit_)];
+  return true;
+}
+
+decimal infinity_number::get_value(int in_digit) const {
+  if (in_digit < 0 || !has_store_) return decimal();
+  const decimal* v = items_.find(in_digit);
+  return v ? *v : decimal();
+}
+
+bool infinity_number::set_value(int in_digit, const decimal& in_value) {
+  if (in_digit < 0 || !has_store_) return false;
+  put(in_digit, in_value);
+  return true;
+}
+
+void infinity_number::put(int in_digit, const decimal& in_value) {
+  if (decimal* v = items_.find(in_digit)) {
+    *v = in_value;
+  } else {
+    items_.add(in_digit, in_value);
+  }
+}
+
+bool infinity_number::is_empty() const {
+  if (!has_store_) return true;
+  for (const int g : items_.index_list()) {
+    if (!get_value(g).is_zero()) return false;
+  }
+  return true;
+}
+
+int infinity_number::max_digit() const {
+  int best = 0;
+  if (!has_store_) return best;
+  const decimal one(1);
+  for (const int g : items_.index_list()) {
+    if (g > best && get_value(g) >= one) best = g;
+  }
+  return best;
+}
+
+decimal infinity_number::real_value() const {
+  decimal r;
+  if (!has_store_) return r;
+  const float base = digit_offset_value_.to_float();
+  for (const int g : items_.index_list()) {
+    const decimal v = get_value(g);
+    if (v.is_zero()) continue;
+    // The float power of the base, taken to 7 digits: exactly 1, 10^10 and 10^20 for groups 0..2.
+    const auto m = decimal::from_float(std::pow(base, static_cast<float>(g)));
+    if (!m) return decimal::max_value();
+    const auto p = decimal::checked_mul(v, *m);
+    if (!p) return decimal::max_value();
+    const auto s = decimal::checked_add(r, *p);
+    if (!s) return decimal::max_value();
+    r = *s;
+  }
+  return r;
+}
+
+// --- Changing ---
+
+bool infinity_number::add(const decimal& in_value, bool in_need_refresh) {
+  if (in_value.sign() <= 0) return false;
+  return calc(infinity_number_enum::ADD, 0, in_value, in_need_refresh);
+}
+
+bool infinity_number::add(float in_value, bool in_need_refresh) {
+  const auto v = decimal::from_float(in_value);
+  return v && add(*v, in_need_refresh);
+}
+
+bool infinity_number::add(int in_digit, const decimal& in_value, bool in_need_refresh) {
+  if (in_digit < 0 || in_value.sign() <= 0) return false;
+  return calc(infinity_number_enum::ADD, in_digit, in_value, in_need_refresh);
+}
+
+bool infinity_number::add(const infinity_number* in_target_value, bool in_need_refresh) {
+  return calc(infinity_number_enum::ADD, in_target_value, in_need_refresh);
+}
+
+bool infinity_number::sub(infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh) {
+  if (in_target_value == nullptr) return false;
+  const auto c = util_infinity_number::instance().compare(this, in_target_value);
+  if (c == infinity_number_enum::SMALL) {
+    if (!in_is_below_0_enable) return false;
+    return reset();
+  }
+  return calc(infinity_number_enum::SUB, in_target_value, in_need_refresh);
+}
+
+bool infinity_number::sub(const decimal& in_value, bool in_need_refresh) {
+  if (in_value.sign() <= 0) return false;
+  infinity_number target(in_value, digit_);
+  return sub(&target, false, in_need_refresh);
+}
+
+bool infinity_number::sub(float in_value, bool in_need_refresh) {
+  const auto v = decimal::from_float(in_value);
+  return v && sub(*v, in_need_refresh);
+}
+
+bool infinity_number::sub(int in_digit, const decimal& in_value, bool in_need_refresh) {
+  if (in_digit < 0 || in_value.sign() <= 0) return false;
+  return calc(infinity_number_enum::SUB, in_digit, in_value, in_need_refresh);
+}
+
+bool infinity_number::multiply(const decimal& in_value, bool in_need_refresh) {
+  return calc(infinity_number_enum::MULTIPLY, in_value, in_need_refresh);
+}
+
+bool infinity_number::multiply(float in_value, bool in_need_refresh) {
+  const auto v = decimal::from_float(in_value);
+  return v && multiply(*v, in_need_refresh);
+}
+
+bool infinity_number::divide(const decimal& in_value, bool in_need_refresh) {
+  return calc(infinity_number_enum::DIVIDE, in_value, in_need_refresh);
+}
+
+bool infinity_number::divide(float in_value, bool in_need_refresh) {
+  const auto v = decimal::from_float(in_value);
+  return v && divide(*v, in_need_refresh);
+}
+
+bool infinity_number::reset() {
+  if (!has_store_) return false;
+  items_.reset();
+  return true;
+}
+
+bool infinity_number::reset(const decimal& in_value) {
+  if (!has_store_) return false;
+  items_.reset();
+  add(in_value, true);
+  return true;
+}
+
+bool infinity_number::reset(float in_value) {
+  if (!has_store_) return false;
+  items_.reset();
+  add(in_value, true);
+  return true;
+}
+
+bool infinity_number::clone(const infinity_number* in_src) {
+  if (!has_store_) return false;
+  if (in_src == nullptr || !in_src->has_store_ || in_src->items_.count() == 0) {
+    items_.reset();
+    return false;
+  }
+  // Gathered first: the source may be this number.
+  group_buffer groups;
+  for (const int g : in_src->items_.index_list()) {
+    const decimal v = in_src->get_value(g);
+    if (!v.is_zero()) groups.push(g, v);
+  }
+  items_.reset();
+  groups.for_each([this](int g, const decimal& v) { items_.add(g, v); });
+  return true;
+}
+
+bool infinity_number::sort_digit() {
+  if (!has_store_ || items_.count() == 0) return false;
+  auto& keys = items_.index_list();
+  std::sort(keys.begin(), keys.end());
+  return true;
+}
+
+// --- calc ---
+
+bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type, const infinity_number* in_target_value,
+                           bool in_need_refresh) {
+  if (in_target_value == nullptr || !has_store_ || !in_target_value->has_store_ || in_target_value->items_.count() == 0) {
+    return false;
+  }
+  if (in_operator_type != infinity_number_enum::ADD && in_operator_type != infinity_number_enum::SUB) return false;
+  const bool is_add = in_operator_type == infinity_number_enum::ADD;
+  // Every group sum first: one beyond the decimal's range refuses the whole operation.
+  group_buffer sums;
+  const auto& keys = in_target_value->items_.index_list();
+  const std::size_t count = keys.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const int g = keys[i];
+    if (g < 0) continue;
+    const decimal t = in_target_value->get_value(g);
+    if (t.sign() <= 0) continue;
+    const auto r = is_add ? decimal::checked_add(get_value(g), t) : decimal::checked_sub(get_value(g), t);
+    if (!r) return false;
+    sums.push(g, *r);
+  }
+  sums.for_each([this](int g, const decimal& v) { put(g, v); });
+  if (in_need_refresh) refresh();
+  return true;
+}
+
+bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type, int in_digit, const decimal& in_value,
+                           bool in_need_refresh) {
+  if (in_digit < 0 || !has_store_ || in_value.sign() <= 0) return false;
+  if (in_operator_type != infinity_number_enum::ADD && in_operator_type != infinity_number_enum::SUB) return false;
+  const decimal cur = get_value(in_digit);
+  const auto r = in_operator_type == infinity_number_enum::ADD ? decimal::checked_add(cur, in_value)
+                                                               : decimal::checked_sub(cur, in_value);
+  if (!r) return false;
+  put(in_digit, *r);
+  if (in_need_refresh || *r > LIMIT_VALUE) refresh();
+  return true;
+}
+
+bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type, const decimal& in_value,
+                           bool in_need_refresh) {
+  if (!has_store_ || in_value.sign() <= 0) return false;
+  if (in_operator_type != infinity_number_enum::MULTIPLY && in_operator_type != infinity_number_enum::DIVIDE) return false;
+  if (in_value == decimal(1) || items_.count() == 0) return false;
+  const bool is_mul = in_operator_type == infinity_number_enum::MULTIPLY;
+  group_buffer results;
+  bool exceeded = false;
+  const auto& keys = items_.index_list();
+  const std::size_t count = keys.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const int g = keys[i];
+    const decimal v = get_value(g);
+    if (v.is_zero()) continue;
+    const auto r = is_mul ? decimal::checked_mul(v, in_value) : decimal::checked_div(v, in_value);
+    if (!r) return false;
+    if (*r > LIMIT_VALUE) exceeded = true;
+    results.push(g, *r);
+  }
+  results.for_each([this](int g, const decimal& v) { put(g, v); });
+  if (in_need_refresh || exceeded) refresh();
+  return true;
+}
+
+// --- Normalisation ---
+
+bool infinity_number::refresh() {
+  if (!has_store_) return false;
+  while (refresh_negative()) {
+  }
+  while (refresh_fraction()) {
+  }
+  while (refresh_carry()) {
+  }
+  sort_digit();
+  return true;
+}
+
+// The first negative group borrows |v| / B from the group above; the chain ends when the amount
+// underflows the decimal's scale, so a negative total ends as zero.
+bool infinity_number::refresh_negative() {
+  const auto& keys = items_.index_list();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const int g = keys[i];
+    if (g < 0) continue;
+    const decimal v = get_value(g);
+    if (v.sign() >= 0) continue;
+    const decimal amount = v.abs() / digit_offset_value_;
+    if (!amount.is_zero() && g < INT_MAX) put(g + 1, get_value(g + 1) - amount);
+    put(g, decimal());
+    return true;
+  }
+  return false;
+}
+
+// From the last key down, the first fractional group passes its fraction to the group below;
+// group 0 keeps its own (and the pass ends there).
+bool infinity_number::refresh_fraction() {
+  const auto& keys = items_.index_list();
+  for (std::size_t i = keys.size(); i-- > 0;) {
+    const int g = keys[i];
+    if (g < 0) continue;
+    const decimal v = get_value(g);
+    if (v.sign() <= 0) continue;
+    const decimal whole = v.floor();
+    const decimal f = v - whole;
+    if (f.is_zero()) continue;
+    if (g == 0) return false;
+    put(g - 1, get_value(g - 1) + f * digit_offset_value_);
+    put(g, whole);
+    return true;
+  }
+  return false;
+}
+
+// The first group at or above the base carries its whole multiples of B upward.
+bool infinity_number::refresh_carry() {
+  const auto& keys = items_.index_list();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const int g = keys[i];
+    if (g < 0) continue;
+    const decimal v = get_value(g);
+    if (v < digit_offset_value_) continue;
+    const decimal whole = v.floor();
+    const decimal carry = (whole / digit_offset_value_).floor();
+    const decimal rest = whole % digit_offset_value_;
+    if (carry.sign() > 0 && g < INT_MAX) put(g + 1, get_value(g + 1) + carry);
+    put(g, rest);
+    return true;
+  }
+  return false;
+}
+
+// --- Texts ---
+
+std::string infinity_number::ToString(bool in_use_comma) const {
+  if (digit_offset_value_ < decimal(1) || !has_store_ || items_.count() == 0) return "0";
+  const decimal one(1);
+  const auto& keys = items_.index_list();
+  int top = -1;
+  decimal top_value;
+  for (std::size_t i = keys.size(); i-- > 0;) {
+    const int g = keys[i];
+    if (g < 0) continue;
+    const decimal v = get_value(g);
+    if (v < one) continue;
+    top = g;
+    top_value = v;
+    break;
+  }
+  if (top < 0) return "0";
+  const std::uint64_t main_max = UINT64_MAX;
+  std::uint64_t main = top_value.round().to_uint64().value_or(main_max);
+  decimal f;
+  if (top > 0) f = get_value(top - 1) / digit_offset_value_;
+  f = util_mgr::instance().convert_decimal_point(f, 1);
+  if (f >= one) {
+    if (main < main_max) ++main;
+    f = decimal();
+  }
+  std::string sub;
+  if (f.sign() > 0) {
+    const auto tenths = (f * decimal(10)).truncate().to_int64().value_or(0);
+    sub = std::string(1, static_cast<char>('0' + tenths % 10));
+  }
+  return util_infinity_number::instance().str_digit(top, main, sub, in_use_comma);
+}
+
+std::string infinity_number::ToStringDebug() const {
+  std::string out;
+  if (!has_store_) return out;
+  const auto& keys = items_.index_list();
+  for (std::size_t i = keys.size(); i-- > 0;) {
+    const decimal v = get_value(keys[i]);
+    if (v.is_zero()) continue;
+    out += "[" + std::to_string(keys[i]) + "]" + v.to_string();
+  }
+  return out;
+}
+
+}  // namespace lib_infinity_number
