@@ -1,6 +1,7 @@
 #include "src/core/sort_mgr.h"
 
 #include "src/core/converter_scene_sort_type_mgr.h"
+#include "src/core/lang_mgr.h"
 
 namespace ns_sort {
 
@@ -80,7 +81,7 @@ std::string sort_mgr::str_type(sort_type in_sort_type) const {
     default:
       return "";
   }
-  return text_hook_ ? text_hook_(key) : "";
+  return lang_mgr::instance().get_text(key);
 }
 
 }  // namespace ns_sort

@@ -1,7 +1,7 @@
 // ns_sort::sort_mgr: the stat that a stat sort orders by and the label of each sort order.
-// Created on first use. The labels come from services of later layers (stat names, scene names,
-// language texts), which install their lookups here when they are made; until then each lookup
-// answers "".
+// Created on first use. Stat and scene labels come from managers of later layers, which install
+// their name lookups here when they are made; until then those labels are "". The other labels
+// are language texts.
 #pragma once
 
 #include <functional>
@@ -19,7 +19,6 @@ class sort_mgr {
 
   using stat_name_fn = std::function<std::string(ns_unit::stat_enum::index)>;
   using scene_name_fn = std::function<std::string(ns_scene::scene_enum::index)>;
-  using text_fn = std::function<std::string(const std::string&)>;
 
   static sort_mgr& instance();
 
@@ -33,15 +32,12 @@ class sort_mgr {
   void set_stat_name_hook(stat_name_fn in_hook) { stat_name_hook_ = std::move(in_hook); }
   // The scene display names (the scene manager's str_name).
   void set_scene_name_hook(scene_name_fn in_hook) { scene_name_hook_ = std::move(in_hook); }
-  // Language texts by key (the language manager's get_text).
-  void set_text_hook(text_fn in_hook) { text_hook_ = std::move(in_hook); }
 
  private:
   sort_mgr() = default;
 
   stat_name_fn stat_name_hook_;
   scene_name_fn scene_name_hook_;
-  text_fn text_hook_;
 };
 
 }  // namespace ns_sort

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "engine/render/sorting_layers.h"
+#include "engine/resources/resources.h"
 #include "src/core/conf.h"
 #include "src/core/enums.h"
+#include "src/core/lang_mgr.h"
 #include "src/core/layer_mgr.h"
 #include "src/core/sort_mgr.h"
 
@@ -87,12 +89,16 @@ TEST(sort_mgr, labels_come_from_stat_scene_or_text_lookups) {
   EXPECT_EQ(sorts.get_stat_index(sort_type::STAT_RESISTANCE_POISON), stat::RESISTANCE_POISON);
   EXPECT_EQ(sorts.get_stat_index(sort_type::STAT_CRITICAL_PROB), stat::NONE);
   EXPECT_EQ(sorts.get_stat_index(sort_type::SCENE_GAME), stat::NONE);
-  EXPECT_EQ(sorts.str_type(sort_type::PARTY), "");  // nothing installed yet
+  lang_mgr::instance().reset_for_test();
+  EXPECT_EQ(sorts.str_type(sort_type::PARTY), "");  // no language loaded, no names installed
 
   sorts.set_stat_name_hook([](stat in_stat) { return "stat" + std::to_string(static_cast<int>(in_stat)); });
   sorts.set_scene_name_hook(
       [](ns_scene::scene_enum::index in_scene) { return "scene" + std::to_string(static_cast<int>(in_scene)); });
-  sorts.set_text_hook([](const std::string& in_key) { return "[" + in_key + "]"; });
+  engine::resources::add_text("lang/lang_kr", R"({"infos": [{"i": "SORT_PARTY", "s": "[SORT_PARTY]"},
+      {"i": "OVERVIEW", "s": "[OVERVIEW]"}, {"i": "PROPERTY_DEF2", "s": "[PROPERTY_DEF2]"}]})");
+  lang_mgr::instance().reset_for_test();
+  ASSERT_TRUE(lang_mgr::instance().init(false));
 
   struct row {
     sort_type type;
@@ -114,7 +120,8 @@ TEST(sort_mgr, labels_come_from_stat_scene_or_text_lookups) {
 
   sorts.set_stat_name_hook(nullptr);
   sorts.set_scene_name_hook(nullptr);
-  sorts.set_text_hook(nullptr);
+  lang_mgr::instance().reset_for_test();
+  engine::resources::remove_text("lang/lang_kr");
 }
 
 }  // namespace
