@@ -61,7 +61,7 @@ TEST_F(WidgetsTest, SliderClampsRoundsAndFollowsTheFinger) {
   EXPECT_FLOAT_EQ(s->value(), 10.0f);
   s->set_whole_numbers(true);
   ui::press_at({150, 10});  // a quarter along
-  EXPECT_FLOAT_EQ(s->value(), 3.0f);  // 2.5 rounds to even... as the float rounding does: 3
+  EXPECT_FLOAT_EQ(s->value(), 3.0f);  // 2.5 rounds half away from zero
   ui::move_to({250, 10});
   ui::release();
   EXPECT_FLOAT_EQ(s->value(), 8.0f);
