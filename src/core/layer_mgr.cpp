@@ -1,5 +1,7 @@
 #include "src/core/layer_mgr.h"
 
+#include "engine/render/sorting_layers.h"
+
 layer_mgr& layer_mgr::instance() {
   static layer_mgr instance_;
   return instance_;
@@ -18,3 +20,5 @@ int layer_mgr::get_sorting_layer_index(std::string_view in_layer_name) const {
 }
 
 std::vector<std::string> layer_mgr::layer_names() const { return {layer_enum::NAMES.begin(), layer_enum::NAMES.end()}; }
+
+bool layer_mgr::apply_to_engine() const { return engine::sorting_layers::set_names(layer_names()); }

@@ -21,8 +21,11 @@ class layer_mgr {
   }
   // The index of the layer with exactly this name (case-sensitive); -1 when none has it.
   int get_sorting_layer_index(std::string_view in_layer_name) const;
-  // All 32 names in index order, for setting up the engine's sorting layers at start-up.
+  // All 32 names in index order.
   std::vector<std::string> layer_names() const;
+  // Sets the engine's sorting layers to these 32 names in index order; called once at start-up,
+  // before anything draws. False when the engine refuses the list.
+  bool apply_to_engine() const;
 
  private:
   layer_mgr() = default;

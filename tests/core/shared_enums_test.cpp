@@ -75,7 +75,7 @@ TEST(layer_mgr, names_and_indices_of_the_32_layers) {
   for (int i = 0; i < 32; ++i) EXPECT_EQ(layers.get_sorting_layer_index(layers.get_layer_name(i)), i);
 
   // The engine accepts the list as its sorting layers, in index order.
-  ASSERT_TRUE(engine::sorting_layers::set_names(layers.layer_names()));
+  ASSERT_TRUE(layers.apply_to_engine());
   EXPECT_EQ(engine::sorting_layers::index_of(layer_enum::NOTICE), static_cast<int>(layer_enum::index::NOTICE));
   engine::sorting_layers::reset();
 }
