@@ -554,9 +554,11 @@ struct array_codec<std::vector<T>> {
       if constexpr (std::is_same_v<T, std::uint8_t>) {
         out.assign(n->bytes.begin(), n->bytes.begin() + static_cast<std::ptrdiff_t>(count));
       } else {
-        out.resize(count);
+        out.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
-          if (!ec::read(ctx, n->values[i], out[i])) return false;
+          T item{};  // through a local: std::vector<bool> has no element references
+          if (!ec::read(ctx, n->values[i], item)) return false;
+          out.push_back(item);
         }
       }
       return true;
@@ -566,9 +568,11 @@ struct array_codec<std::vector<T>> {
       std::size_t count = in_count < 0 ? len : static_cast<std::size_t>(in_count);
       if (count > len) return ctx.fail("count beyond the array");
       if (!ctx.charge(count)) return false;
-      out.resize(count);
+      out.reserve(count);
       for (std::size_t i = 0; i < count; ++i) {
-        if (!ec::read(ctx, n->values[i], out[i])) return false;
+        T item{};
+        if (!ec::read(ctx, n->values[i], item)) return false;
+        out.push_back(std::move(item));
       }
       return true;
     }

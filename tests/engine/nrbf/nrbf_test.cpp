@@ -296,6 +296,42 @@ TEST(NrbfBindingTest, RefusesARootOfAnotherClass) {
   EXPECT_FALSE(nrbf::read_stream(bytes, g, error));
 }
 
+struct mixed {
+  std::vector<bool> flags;
+  std::vector<std::vector<std::int32_t>> nested;
+  std::vector<lang_type> langs;
+  std::vector<shapes_leaf> leaves;
+  double d = 0;
+  std::uint64_t big = 0;
+  static constexpr const char* nrbf_name = "mixed";
+  static constexpr auto nrbf_members() {
+    return std::make_tuple(nrbf::field("flags", &mixed::flags), nrbf::field("nested", &mixed::nested),
+                           nrbf::field("langs", &mixed::langs, nrbf::form::array), nrbf::field("leaves", &mixed::leaves),
+                           nrbf::field("d", &mixed::d), nrbf::field("big", &mixed::big));
+  }
+};
+
+TEST(NrbfBindingTest, OtherShapesRoundTrip) {
+  mixed m;
+  m.flags = {true, false, true};
+  m.nested = {{1, 2}, {}, {3}};
+  m.langs = {lang_type::KR, lang_type::NONE};
+  m.leaves.resize(2);
+  m.leaves[1].t = "second";
+  m.d = -2.5e300;
+  m.big = 0xFFFFFFFFFFFFFFFFull;
+  mixed back;
+  std::string error;
+  ASSERT_TRUE(nrbf::read_stream(nrbf::write_stream(m, "lib"), back, error)) << error;
+  EXPECT_EQ(back.flags, m.flags);
+  EXPECT_EQ(back.nested, m.nested);
+  EXPECT_EQ(back.langs, m.langs);
+  ASSERT_EQ(back.leaves.size(), 2u);
+  EXPECT_EQ(back.leaves[1].t, "second");
+  EXPECT_EQ(back.d, m.d);
+  EXPECT_EQ(back.big, m.big);
+}
+
 TEST(NrbfBindingTest, SharedObjectsAndCyclesRoundTripSafely) {
   auto a = std::make_shared<chain>();
   a->n = 1;
