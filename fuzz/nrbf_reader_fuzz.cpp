@@ -21,7 +21,9 @@ struct leaf {
   std::int32_t n = 0;
   std::string t;
   static constexpr const char* nrbf_name = "shapes_leaf";
-  static constexpr auto nrbf_members() { return std::make_tuple(nrbf::field("n", &leaf::n), nrbf::field("t", &leaf::t)); }
+  static constexpr auto nrbf_members() {
+    return std::make_tuple(nrbf::field("n", &leaf::n), nrbf::field("t", &leaf::t));
+  }
 };
 
 struct shapes {
@@ -43,11 +45,11 @@ struct shapes {
   static constexpr auto nrbf_members() {
     using r = shapes;
     return std::make_tuple(nrbf::field("i32", &r::i32), nrbf::field("i64", &r::i64), nrbf::field("f", &r::f),
-                           nrbf::field("b", &r::b), nrbf::field("s", &r::s), nrbf::field("ints", &r::ints, nrbf::form::array),
-                           nrbf::field("bytes", &r::bytes), nrbf::field("strs", &r::strs, nrbf::form::array),
-                           nrbf::field("list_i", &r::list_i), nrbf::field("list_s", &r::list_s),
-                           nrbf::field("list_leaf", &r::list_leaf), nrbf::field("leaf1", &r::leaf1),
-                           nrbf::field("dec", &r::dec), nrbf::field("value__", &r::k));
+                           nrbf::field("b", &r::b), nrbf::field("s", &r::s),
+                           nrbf::field("ints", &r::ints, nrbf::form::array), nrbf::field("bytes", &r::bytes),
+                           nrbf::field("strs", &r::strs, nrbf::form::array), nrbf::field("list_i", &r::list_i),
+                           nrbf::field("list_s", &r::list_s), nrbf::field("list_leaf", &r::list_leaf),
+                           nrbf::field("leaf1", &r::leaf1), nrbf::field("dec", &r::dec), nrbf::field("value__", &r::k));
   }
 };
 

@@ -168,12 +168,29 @@ template <class C>
 member_type wire_type(const std::string& lib) {
   member_type t;
   switch (C::kind) {
-    case wire_kind::primitive: t.type = binary_type::primitive; t.primitive = C::primitive; break;
-    case wire_kind::string: t.type = binary_type::string; break;
-    case wire_kind::primitive_array: t.type = binary_type::primitive_array; t.primitive = C::primitive; break;
-    case wire_kind::string_array: t.type = binary_type::string_array; break;
-    case wire_kind::user_class: t.type = binary_type::class_; t.class_name = C::name(lib); t.library = lib; break;
-    case wire_kind::system_class: t.type = binary_type::system_class; t.class_name = C::name(lib); break;
+    case wire_kind::primitive:
+      t.type = binary_type::primitive;
+      t.primitive = C::primitive;
+      break;
+    case wire_kind::string:
+      t.type = binary_type::string;
+      break;
+    case wire_kind::primitive_array:
+      t.type = binary_type::primitive_array;
+      t.primitive = C::primitive;
+      break;
+    case wire_kind::string_array:
+      t.type = binary_type::string_array;
+      break;
+    case wire_kind::user_class:
+      t.type = binary_type::class_;
+      t.class_name = C::name(lib);
+      t.library = lib;
+      break;
+    case wire_kind::system_class:
+      t.type = binary_type::system_class;
+      t.class_name = C::name(lib);
+      break;
   }
   return t;
 }
@@ -236,17 +253,28 @@ inline constexpr char single[] = "System.Single";
 inline constexpr char double_[] = "System.Double";
 }  // namespace names
 
-template <> struct codec<bool> : primitive_codec<bool, primitive_type::boolean, names::boolean> {};
-template <> struct codec<std::uint8_t> : primitive_codec<std::uint8_t, primitive_type::byte, names::byte> {};
-template <> struct codec<std::int8_t> : primitive_codec<std::int8_t, primitive_type::sbyte, names::sbyte> {};
-template <> struct codec<std::int16_t> : primitive_codec<std::int16_t, primitive_type::int16, names::int16> {};
-template <> struct codec<std::uint16_t> : primitive_codec<std::uint16_t, primitive_type::uint16, names::uint16> {};
-template <> struct codec<std::int32_t> : primitive_codec<std::int32_t, primitive_type::int32, names::int32> {};
-template <> struct codec<std::uint32_t> : primitive_codec<std::uint32_t, primitive_type::uint32, names::uint32> {};
-template <> struct codec<std::int64_t> : primitive_codec<std::int64_t, primitive_type::int64, names::int64> {};
-template <> struct codec<std::uint64_t> : primitive_codec<std::uint64_t, primitive_type::uint64, names::uint64> {};
-template <> struct codec<float> : primitive_codec<float, primitive_type::single, names::single> {};
-template <> struct codec<double> : primitive_codec<double, primitive_type::double_, names::double_> {};
+template <>
+struct codec<bool> : primitive_codec<bool, primitive_type::boolean, names::boolean> {};
+template <>
+struct codec<std::uint8_t> : primitive_codec<std::uint8_t, primitive_type::byte, names::byte> {};
+template <>
+struct codec<std::int8_t> : primitive_codec<std::int8_t, primitive_type::sbyte, names::sbyte> {};
+template <>
+struct codec<std::int16_t> : primitive_codec<std::int16_t, primitive_type::int16, names::int16> {};
+template <>
+struct codec<std::uint16_t> : primitive_codec<std::uint16_t, primitive_type::uint16, names::uint16> {};
+template <>
+struct codec<std::int32_t> : primitive_codec<std::int32_t, primitive_type::int32, names::int32> {};
+template <>
+struct codec<std::uint32_t> : primitive_codec<std::uint32_t, primitive_type::uint32, names::uint32> {};
+template <>
+struct codec<std::int64_t> : primitive_codec<std::int64_t, primitive_type::int64, names::int64> {};
+template <>
+struct codec<std::uint64_t> : primitive_codec<std::uint64_t, primitive_type::uint64, names::uint64> {};
+template <>
+struct codec<float> : primitive_codec<float, primitive_type::single, names::single> {};
+template <>
+struct codec<double> : primitive_codec<double, primitive_type::double_, names::double_> {};
 
 template <>
 struct codec<decimal_text> {
@@ -403,10 +431,14 @@ struct record_codec {
 
   static class_info shape(const std::string& lib) {
     class_info c{T::nrbf_name, lib, {}, {}};
-    std::apply([&](const auto&... f) {
-      (c.member_names.push_back(f.name), ...);
-      (c.member_types.push_back(field_codec_of<std::remove_cvref_t<decltype(std::declval<T&>().*(f.member))>>::type(lib, f.how)), ...);
-    }, T::nrbf_members());
+    std::apply(
+        [&](const auto&... f) {
+          (c.member_names.push_back(f.name), ...);
+          (c.member_types.push_back(
+               field_codec_of<std::remove_cvref_t<decltype(std::declval<T&>().*(f.member))>>::type(lib, f.how)),
+           ...);
+        },
+        T::nrbf_members());
     return c;
   }
   // in_identity: the shared object being written, remembered before its members so that a
@@ -417,22 +449,31 @@ struct record_codec {
     std::int32_t index = ctx.add(std::move(n));
     if (in_identity) ctx.remember(in_identity, index);
     std::vector<value> values;
-    std::apply([&](const auto&... f) {
-      (values.push_back(field_codec_of<std::remove_cvref_t<decltype(v.*(f.member))>>::write(ctx, v.*(f.member), f.how)), ...);
-    }, T::nrbf_members());
+    std::apply(
+        [&](const auto&... f) {
+          (values.push_back(
+               field_codec_of<std::remove_cvref_t<decltype(v.*(f.member))>>::write(ctx, v.*(f.member), f.how)),
+           ...);
+        },
+        T::nrbf_members());
     ctx.out().nodes[static_cast<std::size_t>(index)].values = std::move(values);
     return index;
   }
   static bool fill(read_context& ctx, const node& n, T& out) {
     const auto& slots = ctx.slots(*n.cls);
     bool ok = true;
-    std::apply([&](const auto&... f) {
-      ((ok = ok && [&] {
-         auto it = slots.find(f.name);
-         if (it == slots.end()) return true;  // written before the member existed: keep the default
-         return field_codec_of<std::remove_cvref_t<decltype(out.*(f.member))>>::read(ctx, n.values[it->second], out.*(f.member), f.how);
-       }()), ...);
-    }, T::nrbf_members());
+    std::apply(
+        [&](const auto&... f) {
+          ((ok = ok &&
+                 [&] {
+                   auto it = slots.find(f.name);
+                   if (it == slots.end()) return true;  // written before the member existed: keep the default
+                   return field_codec_of<std::remove_cvref_t<decltype(out.*(f.member))>>::read(
+                       ctx, n.values[it->second], out.*(f.member), f.how);
+                 }()),
+           ...);
+        },
+        T::nrbf_members());
     return ok;
   }
   static const node* object_node(read_context& ctx, const value& v) {
@@ -499,8 +540,8 @@ template <class T>
 struct array_codec<std::vector<T>> {
   using element = T;
   using ec = codec<T>;
-  static constexpr wire_kind kind = ec::kind == wire_kind::primitive  ? wire_kind::primitive_array
-                                    : ec::kind == wire_kind::string   ? wire_kind::string_array
+  static constexpr wire_kind kind = ec::kind == wire_kind::primitive    ? wire_kind::primitive_array
+                                    : ec::kind == wire_kind::string     ? wire_kind::string_array
                                     : ec::kind == wire_kind::user_class ? wire_kind::user_class
                                                                         : wire_kind::system_class;
   static constexpr primitive_type primitive = ec::primitive;
@@ -546,7 +587,8 @@ struct array_codec<std::vector<T>> {
     const node* n = ctx.node_of(v);
     if (!n) return ctx.fail("expected an array");
     if constexpr (ec::kind == wire_kind::primitive) {
-      if (n->k != node::kind::primitive_array || n->element.primitive != ec::primitive) return ctx.fail("expected a primitive array");
+      if (n->k != node::kind::primitive_array || n->element.primitive != ec::primitive)
+        return ctx.fail("expected a primitive array");
       std::size_t len = std::is_same_v<T, std::uint8_t> ? n->bytes.size() : n->values.size();
       std::size_t count = in_count < 0 ? len : static_cast<std::size_t>(in_count);
       if (count > len) return ctx.fail("count beyond the array");
@@ -599,8 +641,11 @@ struct list_codec {
   static value write(write_context& ctx, const std::vector<T>& v) {
     node n;
     n.cls = ctx.shape(name(ctx.library()), [&] {
-      return class_info{name(ctx.library()), "", {"_items", "_size", "_version"},
-                        {wire_type<items>(ctx.library()), wire_type<codec<std::int32_t>>(""), wire_type<codec<std::int32_t>>("")}};
+      return class_info{
+          name(ctx.library()),
+          "",
+          {"_items", "_size", "_version"},
+          {wire_type<items>(ctx.library()), wire_type<codec<std::int32_t>>(""), wire_type<codec<std::int32_t>>("")}};
     });
     std::int32_t index = ctx.add(std::move(n));
     std::int32_t size = static_cast<std::int32_t>(v.size());
@@ -656,9 +701,12 @@ struct dictionary_codec {
     return "[[" + qualified_name<codec<K>>(lib) + "],[" + qualified_name<codec<V>>(lib) + "]]";
   }
   static std::string name(const std::string& lib) { return "System.Collections.Generic.Dictionary`2" + args(lib); }
-  static std::string pair_name(const std::string& lib) { return "System.Collections.Generic.KeyValuePair`2" + args(lib); }
+  static std::string pair_name(const std::string& lib) {
+    return "System.Collections.Generic.KeyValuePair`2" + args(lib);
+  }
   static std::string default_comparer(const std::string& lib) {
-    const char* kind_name = codec<K>::kind == wire_kind::user_class ? "EnumEqualityComparer`1" : "GenericEqualityComparer`1";
+    const char* kind_name =
+        codec<K>::kind == wire_kind::user_class ? "EnumEqualityComparer`1" : "GenericEqualityComparer`1";
     return std::string("System.Collections.Generic.") + kind_name + "[[" + qualified_name<codec<K>>(lib) + "]]";
   }
 
@@ -685,14 +733,19 @@ struct dictionary_codec {
     bool has_pairs = !entries.empty();
     std::string dname = name(lib);
     node d;
-    d.cls = ctx.shape(dname + (cmp.user_class ? std::string("\n") + cmp.user_class : std::string()) + (has_pairs ? "" : "\n0"), [&] {
-      class_info c{dname, "", {"Version", "Comparer", "HashSize"}, {wire_type<codec<std::int32_t>>(""), cmp_type, wire_type<codec<std::int32_t>>("")}};
-      if (has_pairs) {
-        c.member_names.push_back("KeyValuePairs");
-        c.member_types.push_back(member_type{binary_type::system_class, primitive_type::none, pair_name(lib) + "[]", ""});
-      }
-      return c;
-    });
+    d.cls = ctx.shape(
+        dname + (cmp.user_class ? std::string("\n") + cmp.user_class : std::string()) + (has_pairs ? "" : "\n0"), [&] {
+          class_info c{dname,
+                       "",
+                       {"Version", "Comparer", "HashSize"},
+                       {wire_type<codec<std::int32_t>>(""), cmp_type, wire_type<codec<std::int32_t>>("")}};
+          if (has_pairs) {
+            c.member_names.push_back("KeyValuePairs");
+            c.member_types.push_back(
+                member_type{binary_type::system_class, primitive_type::none, pair_name(lib) + "[]", ""});
+          }
+          return c;
+        });
     std::int32_t index = ctx.add(std::move(d));
     std::vector<value> vals;
     vals.push_back(codec<std::int32_t>::write(ctx, static_cast<std::int32_t>(entries.size())));
@@ -728,7 +781,8 @@ struct dictionary_codec {
     out.clear();
     if (v.k == value::kind::null) return true;
     const node* n = ctx.node_of(v);
-    if (!n || n->k != node::kind::object || !name_matches<dictionary_codec>(*n)) return ctx.fail("expected " + name({}));
+    if (!n || n->k != node::kind::object || !name_matches<dictionary_codec>(*n))
+      return ctx.fail("expected " + name({}));
     const auto& slots = ctx.slots(*n->cls);
     auto pairs = slots.find("KeyValuePairs");
     if (pairs == slots.end()) return true;  // never filled
@@ -752,7 +806,8 @@ struct dictionary_codec {
         return ctx.fail("key-value pair without key or value");
       }
       std::pair<K, V> e{};
-      if (!codec<K>::read(ctx, p->values[ks->second], e.first) || !codec<V>::read(ctx, p->values[vs->second], e.second)) {
+      if (!codec<K>::read(ctx, p->values[ks->second], e.first) ||
+          !codec<V>::read(ctx, p->values[vs->second], e.second)) {
         ctx.leave();
         return false;
       }

@@ -139,7 +139,8 @@ struct graph {
 };
 
 // Type and library names of the system library, as a standard writer spells them.
-inline constexpr const char* system_library = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+inline constexpr const char* system_library =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
 // A type name with every assembly qualifier inside generic arguments removed, so names match
 // whatever library a writer used ("List`1[[a, lib]]" -> "List`1[[a]]").

@@ -113,20 +113,26 @@ class stream_reader {
     switch (t) {
       case primitive_type::boolean:
       case primitive_type::byte:
-      case primitive_type::sbyte: return 1;
+      case primitive_type::sbyte:
+        return 1;
       case primitive_type::int16:
-      case primitive_type::uint16: return 2;
+      case primitive_type::uint16:
+        return 2;
       case primitive_type::int32:
       case primitive_type::uint32:
-      case primitive_type::single: return 4;
+      case primitive_type::single:
+        return 4;
       case primitive_type::int64:
       case primitive_type::uint64:
       case primitive_type::double_:
       case primitive_type::timespan:
-      case primitive_type::datetime: return 8;
+      case primitive_type::datetime:
+        return 8;
       case primitive_type::char_:
-      case primitive_type::decimal: return 1;  // at least
-      default: return 0;                       // not a primitive that can be stored
+      case primitive_type::decimal:
+        return 1;  // at least
+      default:
+        return 0;  // not a primitive that can be stored
     }
   }
 
@@ -141,9 +147,15 @@ class stream_reader {
     v.k = value::kind::primitive;
     v.primitive = t;
     switch (t) {
-      case primitive_type::boolean: v.i = u8() != 0; break;
-      case primitive_type::byte: v.i = u8(); break;
-      case primitive_type::sbyte: v.i = static_cast<std::int8_t>(u8()); break;
+      case primitive_type::boolean:
+        v.i = u8() != 0;
+        break;
+      case primitive_type::byte:
+        v.i = u8();
+        break;
+      case primitive_type::sbyte:
+        v.i = static_cast<std::int8_t>(u8());
+        break;
       case primitive_type::int16: {
         std::uint16_t lo = u8();
         std::uint16_t hi = u8();
@@ -156,12 +168,20 @@ class stream_reader {
         v.i = static_cast<std::uint16_t>(lo | (hi << 8));
         break;
       }
-      case primitive_type::int32: v.i = i32(); break;
-      case primitive_type::uint32: v.i = static_cast<std::uint32_t>(i32()); break;
+      case primitive_type::int32:
+        v.i = i32();
+        break;
+      case primitive_type::uint32:
+        v.i = static_cast<std::uint32_t>(i32());
+        break;
       case primitive_type::int64:
       case primitive_type::timespan:
-      case primitive_type::datetime: v.i = static_cast<std::int64_t>(u64()); break;
-      case primitive_type::uint64: v.i = static_cast<std::int64_t>(u64()); break;
+      case primitive_type::datetime:
+        v.i = static_cast<std::int64_t>(u64());
+        break;
+      case primitive_type::uint64:
+        v.i = static_cast<std::int64_t>(u64());
+        break;
       case primitive_type::single: {
         std::uint32_t bits = static_cast<std::uint32_t>(i32());
         float f;
@@ -201,7 +221,8 @@ class stream_reader {
         v.i = static_cast<std::int64_t>(g_.decimals.size());
         g_.decimals.push_back(lps());
         break;
-      default: fail("bad primitive type");
+      default:
+        fail("bad primitive type");
     }
     return v;
   }
@@ -230,8 +251,12 @@ class stream_reader {
     t.type = bt;
     switch (bt) {
       case binary_type::primitive:
-      case binary_type::primitive_array: t.primitive = primitive_code(); break;
-      case binary_type::system_class: t.class_name = lps(); break;
+      case binary_type::primitive_array:
+        t.primitive = primitive_code();
+        break;
+      case binary_type::system_class:
+        t.class_name = lps();
+        break;
       case binary_type::class_: {
         t.class_name = lps();
         auto lib = libraries_.find(i32());
@@ -242,8 +267,10 @@ class stream_reader {
       case binary_type::string:
       case binary_type::object:
       case binary_type::object_array:
-      case binary_type::string_array: break;
-      default: fail("bad binary type");
+      case binary_type::string_array:
+        break;
+      default:
+        fail("bad binary type");
     }
     return t;
   }
@@ -261,7 +288,8 @@ class stream_reader {
       std::vector<binary_type> kinds;
       kinds.reserve(static_cast<std::size_t>(n));
       for (std::int32_t k = 0; k < n; ++k) kinds.push_back(static_cast<binary_type>(u8()));
-      for (std::int32_t k = 0; k < n; ++k) c->member_types[static_cast<std::size_t>(k)] = type_info(kinds[static_cast<std::size_t>(k)]);
+      for (std::int32_t k = 0; k < n; ++k)
+        c->member_types[static_cast<std::size_t>(k)] = type_info(kinds[static_cast<std::size_t>(k)]);
     }
     if (!system) {
       auto lib = libraries_.find(i32());
@@ -294,8 +322,10 @@ class stream_reader {
       case record_type::class_with_members_and_types: {
         auto rt = static_cast<record_type>(tag);
         id = i32();
-        bool typed = rt == record_type::system_class_with_members_and_types || rt == record_type::class_with_members_and_types;
-        bool system = rt == record_type::system_class_with_members || rt == record_type::system_class_with_members_and_types;
+        bool typed =
+            rt == record_type::system_class_with_members_and_types || rt == record_type::class_with_members_and_types;
+        bool system =
+            rt == record_type::system_class_with_members || rt == record_type::system_class_with_members_and_types;
         nd.cls = class_shape(typed, system);
         slots = nd.cls->member_names.size();
         break;
@@ -348,7 +378,8 @@ class stream_reader {
         is_array = true;
         break;
       }
-      default: return false;
+      default:
+        return false;
     }
     if (nd.k == node::kind::object) charge(slots);
     if (is_array) {
@@ -371,8 +402,12 @@ class stream_reader {
       auto rt = static_cast<record_type>(tag);
       std::vector<value>& vs = g_.nodes[static_cast<std::size_t>(f.node)].values;
       switch (rt) {
-        case record_type::binary_library: library(); continue;
-        case record_type::object_null: vs.emplace_back(); return;
+        case record_type::binary_library:
+          library();
+          continue;
+        case record_type::object_null:
+          vs.emplace_back();
+          return;
         case record_type::object_null_multiple_256:
         case record_type::object_null_multiple: {
           std::size_t n = rt == record_type::object_null_multiple_256 ? u8() : static_cast<std::size_t>(count());

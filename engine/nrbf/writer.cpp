@@ -70,7 +70,9 @@ class stream_writer {
     switch (t) {
       case primitive_type::boolean:
       case primitive_type::byte:
-      case primitive_type::sbyte: u8(static_cast<std::uint8_t>(v.i)); break;
+      case primitive_type::sbyte:
+        u8(static_cast<std::uint8_t>(v.i));
+        break;
       case primitive_type::int16:
       case primitive_type::uint16: {
         std::uint16_t s = static_cast<std::uint16_t>(v.i);
@@ -79,11 +81,17 @@ class stream_writer {
         break;
       }
       case primitive_type::int32:
-      case primitive_type::uint32: i32(static_cast<std::int32_t>(static_cast<std::uint32_t>(v.i))); break;
+      case primitive_type::uint32:
+        i32(static_cast<std::int32_t>(static_cast<std::uint32_t>(v.i)));
+        break;
       case primitive_type::int64:
       case primitive_type::timespan:
-      case primitive_type::datetime: u64(static_cast<std::uint64_t>(v.i)); break;
-      case primitive_type::uint64: u64(static_cast<std::uint64_t>(v.i)); break;
+      case primitive_type::datetime:
+        u64(static_cast<std::uint64_t>(v.i));
+        break;
+      case primitive_type::uint64:
+        u64(static_cast<std::uint64_t>(v.i));
+        break;
       case primitive_type::single: {
         float f = static_cast<float>(v.d);
         std::uint32_t bits;
@@ -119,7 +127,8 @@ class stream_writer {
       }
       case primitive_type::string:
       case primitive_type::none:
-      case primitive_type::null: break;
+      case primitive_type::null:
+        break;
     }
   }
 
@@ -138,20 +147,27 @@ class stream_writer {
   void type_info(const member_type& t) {
     switch (t.type) {
       case binary_type::primitive:
-      case binary_type::primitive_array: u8(static_cast<std::uint8_t>(t.primitive)); break;
-      case binary_type::system_class: lps(t.class_name); break;
+      case binary_type::primitive_array:
+        u8(static_cast<std::uint8_t>(t.primitive));
+        break;
+      case binary_type::system_class:
+        lps(t.class_name);
+        break;
       case binary_type::class_:
         lps(t.class_name);
         i32(libraries_.at(t.library));
         break;
-      default: break;
+      default:
+        break;
     }
   }
 
   void write_node(std::int32_t n, std::int32_t id) {
     const node& nd = g_.nodes[static_cast<std::size_t>(n)];
     switch (nd.k) {
-      case node::kind::object: write_object(nd, id); break;
+      case node::kind::object:
+        write_object(nd, id);
+        break;
       case node::kind::string:
         u8(static_cast<std::uint8_t>(record_type::binary_object_string));
         i32(id);

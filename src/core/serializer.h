@@ -28,7 +28,9 @@ struct codec<decimal> {
   static constexpr wire_kind kind = wire_kind::primitive;
   static constexpr primitive_type primitive = primitive_type::decimal;
   static std::string name(const std::string&) { return "System.Decimal"; }
-  static value write(write_context& ctx, const decimal& v) { return codec<decimal_text>::write(ctx, decimal_text{v.to_string()}); }
+  static value write(write_context& ctx, const decimal& v) {
+    return codec<decimal_text>::write(ctx, decimal_text{v.to_string()});
+  }
   static bool read(read_context& ctx, const value& v, decimal& out) {
     decimal_text text;
     if (!codec<decimal_text>::read(ctx, v, text)) return false;

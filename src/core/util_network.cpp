@@ -8,7 +8,7 @@ util_network& util_network::instance() {
 }
 
 std::optional<std::vector<util_network::row>> util_network::retrive_packet(const std::vector<std::string>* in_obj_list,
-                                                                            int in_chunk_size, int& in_index) const {
+                                                                           int in_chunk_size, int& in_index) const {
   if (!in_obj_list || in_chunk_size < 1 || in_index < 0) return std::nullopt;
   const auto& items = *in_obj_list;
   const auto count = static_cast<long long>(items.size());
@@ -53,7 +53,8 @@ std::string util_network::convert_list_to_str(const std::vector<int>* in_list, s
   return out;
 }
 
-std::string util_network::convert_list_to_str(const std::vector<std::string>* in_list, std::string_view in_pattern) const {
+std::string util_network::convert_list_to_str(const std::vector<std::string>* in_list,
+                                              std::string_view in_pattern) const {
   if (!in_list) return std::string();
   std::string out;
   for (const std::string& v : *in_list) {

@@ -29,7 +29,8 @@ class util_network {
   std::string convert_list_to_str(const std::vector<int>* in_list, std::string_view in_pattern) const;
   // The same with the non-empty strings.
   std::string convert_list_to_str(const std::vector<std::string>* in_list, std::string_view in_pattern) const;
-  logic::enums::VERSION_STATE check_version(std::string_view in_server_version, std::string_view in_client_version) const;
+  logic::enums::VERSION_STATE check_version(std::string_view in_server_version,
+                                            std::string_view in_client_version) const;
   bool add_item(form_sections* in_list, std::string_view in_key, std::string_view in_data) const;
 
  private:

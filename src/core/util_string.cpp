@@ -83,8 +83,19 @@ std::string util_string::convert_input_str(std::string_view in_str) const {
   out.reserve(in_str.size());
   for (char c : in_str) {
     switch (c) {
-      case '<': case '>': case '#': case '&': case '$': case '*': case '+': case '=': case ',': case '.': break;
-      default: out += c;
+      case '<':
+      case '>':
+      case '#':
+      case '&':
+      case '$':
+      case '*':
+      case '+':
+      case '=':
+      case ',':
+      case '.':
+        break;
+      default:
+        out += c;
     }
   }
   return out;

@@ -1,14 +1,14 @@
+#include "src/core/local_data_abstract.h"
+
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/resources/resources.h"
 #include "src/core/json_helper.h"
-#include "src/core/local_data_abstract.h"
 
 namespace {
 
@@ -81,8 +81,9 @@ TEST_F(LocalDataTest, AFailedLoadKeepsTheRowsAndDisposeEmpties) {
   test_loader loader;
   ASSERT_TRUE(loader.load_data());
 
-  const char* refused[] = {"", R"({"infos":[]})", R"({"rows":[{"i":1}]})", R"({"infos":5})", R"({"infos":[{"i":1},)",
-                           "not json", R"({"infos":[{"i":"one"}]})"};
+  const char* refused[] = {
+      "",         R"({"infos":[]})",           R"({"rows":[{"i":1}]})", R"({"infos":5})", R"({"infos":[{"i":1},)",
+      "not json", R"({"infos":[{"i":"one"}]})"};
   for (const char* text : refused) {
     table(text);
     EXPECT_FALSE(loader.load_data()) << text;
@@ -91,7 +92,8 @@ TEST_F(LocalDataTest, AFailedLoadKeepsTheRowsAndDisposeEmpties) {
   // A broken text names the file; a merely empty one is no error.
   table("{\"infos\":[{\"i\":1}");
   EXPECT_FALSE(loader.load_data());
-  EXPECT_EQ(json_helper::instance().last_error().rfind("data/test_table: ", 0), 0u) << json_helper::instance().last_error();
+  EXPECT_EQ(json_helper::instance().last_error().rfind("data/test_table: ", 0), 0u)
+      << json_helper::instance().last_error();
   engine::resources::remove_text("data/test_table");
   EXPECT_FALSE(loader.load_data());
   EXPECT_EQ(json_helper::instance().last_error(), "");

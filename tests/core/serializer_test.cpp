@@ -1,3 +1,5 @@
+#include "src/core/serializer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,8 +8,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "src/core/serializer.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ struct goods_item {
   std::int64_t value_ = 0;
   static constexpr const char* nrbf_name = "ns_user.goods_item";
   static constexpr auto nrbf_members() {
-    return std::make_tuple(nrbf::field("goods_type_", &goods_item::goods_type_), nrbf::field("value_", &goods_item::value_));
+    return std::make_tuple(nrbf::field("goods_type_", &goods_item::goods_type_),
+                           nrbf::field("value_", &goods_item::value_));
   }
 };
 struct goods_infinity_item {
@@ -84,7 +85,8 @@ struct user_saved {
   std::shared_ptr<goods_infinity_list> goods_infinity = std::make_shared<goods_infinity_list>();
   static constexpr const char* nrbf_name = "ns_user.user_info_mgr+saved_data";
   static constexpr auto nrbf_members() {
-    return std::make_tuple(nrbf::field("goods", &user_saved::goods), nrbf::field("goods_infinity", &user_saved::goods_infinity));
+    return std::make_tuple(nrbf::field("goods", &user_saved::goods),
+                           nrbf::field("goods_infinity", &user_saved::goods_infinity));
   }
 };
 

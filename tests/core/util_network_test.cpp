@@ -1,9 +1,9 @@
+#include "src/core/util_network.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "src/core/util_network.h"
 
 namespace {
 
@@ -58,13 +58,18 @@ TEST(UtilNetworkTest, JoinsQualifyingValues) {
 
 TEST(UtilNetworkTest, ComparesVersions) {
   const std::tuple<const char*, const char*, state> cases[] = {
-      {"1.2.3", "1.2.4", state::CLIENT_NEW},        {"1.3.0", "1.2.9", state::NEED_MAJOR_UPDATE},
-      {"2.0.0", "1.9.9", state::NEED_MAJOR_UPDATE}, {"1.2.3", "1.2.2", state::NEED_MINOR_UPDATE},
-      {"1.2.3", "1.2.3", state::SAME},              {"1.2", "1.2.0", state::INVALID},
-      {"1.2.3.4", "1.2.3", state::INVALID},         {"", "1.2.3", state::INVALID},
+      {"1.2.3", "1.2.4", state::CLIENT_NEW},
+      {"1.3.0", "1.2.9", state::NEED_MAJOR_UPDATE},
+      {"2.0.0", "1.9.9", state::NEED_MAJOR_UPDATE},
+      {"1.2.3", "1.2.2", state::NEED_MINOR_UPDATE},
+      {"1.2.3", "1.2.3", state::SAME},
+      {"1.2", "1.2.0", state::INVALID},
+      {"1.2.3.4", "1.2.3", state::INVALID},
+      {"", "1.2.3", state::INVALID},
       {"1.x.3", "1.0.3", state::CLIENT_NEW},  // a part that is not a number counts as -1
   };
-  for (auto [server, client, want] : cases) EXPECT_EQ(un().check_version(server, client), want) << server << " " << client;
+  for (auto [server, client, want] : cases)
+    EXPECT_EQ(un().check_version(server, client), want) << server << " " << client;
 }
 
 }  // namespace

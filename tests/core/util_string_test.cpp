@@ -1,3 +1,5 @@
+#include "src/core/util_string.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "engine/codec/base64.h"
 #include "engine/codec/gzip.h"
-#include "src/core/util_string.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ const util_string& us() { return util_string::instance(); }
 
 TEST(UtilStringTest, CleansAnswerTextsInOrder) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", ""},           {"\r\n1|a|b|\n", "1|a|b"}, {"\r\nx\r\n", "x"}, {"x\r\n|", "x\r\n"},
-      {"\n\nx", "\nx"},    {"x\n\r|", "x\n\r"},       {"x\r|", "x\r"},   {"\n\rx", "\rx"},
+      {"", ""},         {"\r\n1|a|b|\n", "1|a|b"}, {"\r\nx\r\n", "x"}, {"x\r\n|", "x\r\n"},
+      {"\n\nx", "\nx"}, {"x\n\r|", "x\n\r"},       {"x\r|", "x\r"},    {"\n\rx", "\rx"},
   };
   for (auto [in, want] : cases) EXPECT_EQ(us().check_exception_string(in), want) << in;
   EXPECT_EQ(us().check_exception_packet_item("a,/|"), "a,/");
@@ -55,8 +56,10 @@ TEST(UtilStringTest, CompressedFormRoundTripsAndStartsWithTheByteLength) {
   EXPECT_EQ(us().decompress(""), "");
   auto abc = raw_of(us().compress("abc"));
   ASSERT_GE(abc.size(), 6u);
-  EXPECT_EQ((std::vector<std::uint8_t>(abc.begin(), abc.begin() + 6)), (std::vector<std::uint8_t>{3, 0, 0, 0, 0x1F, 0x8B}));
-  for (std::string text : {std::string("abc"), std::string("\xEC\x9A\xA9\xEC\x82\xAC Hero|1|2"), std::string(300000, 'q')}) {
+  EXPECT_EQ((std::vector<std::uint8_t>(abc.begin(), abc.begin() + 6)),
+            (std::vector<std::uint8_t>{3, 0, 0, 0, 0x1F, 0x8B}));
+  for (std::string text :
+       {std::string("abc"), std::string("\xEC\x9A\xA9\xEC\x82\xAC Hero|1|2"), std::string(300000, 'q')}) {
     EXPECT_EQ(us().decompress(us().compress(text)), text);
   }
   EXPECT_EQ(raw_of(us().compress("\xEC\x9A\xA9"))[0], 3);  // bytes, not characters

@@ -108,8 +108,9 @@ struct game_saved {
   static constexpr auto nrbf_members() {
     using r = game_saved;
     return std::make_tuple(
-        nrbf::field("uid", &r::uid), nrbf::field("platform_id", &r::platform_id), nrbf::field("login_count", &r::login_count),
-        nrbf::field("nickname", &r::nickname), nrbf::field("sound_volume_bgm", &r::sound_volume_bgm),
+        nrbf::field("uid", &r::uid), nrbf::field("platform_id", &r::platform_id),
+        nrbf::field("login_count", &r::login_count), nrbf::field("nickname", &r::nickname),
+        nrbf::field("sound_volume_bgm", &r::sound_volume_bgm),
         nrbf::field("sound_volume_effect", &r::sound_volume_effect), nrbf::field("use_effect", &r::use_effect),
         nrbf::field("use_damage", &r::use_damage), nrbf::field("use_low_spec", &r::use_low_spec),
         nrbf::field("lang_type", &r::lang), nrbf::field("ad_offline_mode_end_sec", &r::ad_offline_mode_end_sec),
@@ -125,7 +126,9 @@ game_saved generator_game_set() {
   g.uid = "u-1001";
   g.platform_id = "p:abc";
   g.login_count = 17;
-  g.nickname = "\xEC\x9A\xA9\xEC\x82\xAC" "Hero";
+  g.nickname =
+      "\xEC\x9A\xA9\xEC\x82\xAC"
+      "Hero";
   g.sound_volume_bgm = 0.25f;
   g.sound_volume_effect = 0.8f;
   g.use_effect = false;
@@ -220,7 +223,9 @@ struct chain {
   std::int32_t n = 0;
   std::shared_ptr<chain> next;
   static constexpr const char* nrbf_name = "chain";
-  static constexpr auto nrbf_members() { return std::make_tuple(nrbf::field("n", &chain::n), nrbf::field("next", &chain::next)); }
+  static constexpr auto nrbf_members() {
+    return std::make_tuple(nrbf::field("n", &chain::n), nrbf::field("next", &chain::next));
+  }
 };
 
 std::vector<std::uint8_t> bytes_of(std::initializer_list<int> in) {
@@ -245,8 +250,7 @@ TEST(NrbfReaderTest, RefusesMalformedStreams) {
        stream(bytes_of({0x10, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f, 0x0e, 0xff, 0xff, 0xff, 0x7f, 0x0b}))},
       {"null run longer than its array", stream(bytes_of({0x11, 1, 0, 0, 0, 2, 0, 0, 0, 0x0d, 3, 0x0b}))},
       {"reference to a missing object", stream(bytes_of({0x11, 1, 0, 0, 0, 1, 0, 0, 0, 9, 7, 0, 0, 0, 0x0b}))},
-      {"one id for two records",
-       stream(bytes_of({0x06, 1, 0, 0, 0, 1, 'a', 0x06, 1, 0, 0, 0, 1, 'b', 0x0b}))},
+      {"one id for two records", stream(bytes_of({0x06, 1, 0, 0, 0, 1, 'a', 0x06, 1, 0, 0, 0, 1, 'b', 0x0b}))},
       {"class of an unknown library", stream(bytes_of({0x05, 1, 0, 0, 0, 1, 'c', 0, 0, 0, 0, 9, 0, 0, 0, 0x0b}))},
       {"missing root", stream(bytes_of({0x06, 2, 0, 0, 0, 1, 'a', 0x0b}))},
       {"string longer than the stream", stream(bytes_of({0x06, 1, 0, 0, 0, 0x7f, 'a', 0x0b}))},
@@ -273,9 +277,24 @@ TEST(NrbfReaderTest, DeepNestingIsReadWithoutRecursion) {
     std::int32_t id = -(i + 2);
     if (i == 0) id = 1;
     auto u = static_cast<std::uint32_t>(id);
-    std::vector<std::uint8_t> rec = {0x05, static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
-                                     static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24),
-                                     1, 'c', 1, 0, 0, 0, 1, 'm', 2, 1, 0, 0, 0};
+    std::vector<std::uint8_t> rec = {0x05,
+                                     static_cast<std::uint8_t>(u),
+                                     static_cast<std::uint8_t>(u >> 8),
+                                     static_cast<std::uint8_t>(u >> 16),
+                                     static_cast<std::uint8_t>(u >> 24),
+                                     1,
+                                     'c',
+                                     1,
+                                     0,
+                                     0,
+                                     0,
+                                     1,
+                                     'm',
+                                     2,
+                                     1,
+                                     0,
+                                     0,
+                                     0};
     body.insert(body.end(), rec.begin(), rec.end());
   }
   body.push_back(0x0a);
@@ -306,8 +325,9 @@ struct mixed {
   static constexpr const char* nrbf_name = "mixed";
   static constexpr auto nrbf_members() {
     return std::make_tuple(nrbf::field("flags", &mixed::flags), nrbf::field("nested", &mixed::nested),
-                           nrbf::field("langs", &mixed::langs, nrbf::form::array), nrbf::field("leaves", &mixed::leaves),
-                           nrbf::field("d", &mixed::d), nrbf::field("big", &mixed::big));
+                           nrbf::field("langs", &mixed::langs, nrbf::form::array),
+                           nrbf::field("leaves", &mixed::leaves), nrbf::field("d", &mixed::d),
+                           nrbf::field("big", &mixed::big));
   }
 };
 
