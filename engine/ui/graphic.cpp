@@ -27,7 +27,8 @@ ui::canvas* graphic::canvas() const { return ui::canvas::of(game_obj()); }
 
 bool graphic::raycast(vec3 canvas_world) const {
   const auto* rt = get_component<rect_transform>();
-  return rt && rt->contains_world_point(canvas_world);
+  if (!rt) return false;
+  return raycast_local(transform().inverse_transform_point(canvas_world).xy(), rt->get_rect());
 }
 
 }  // namespace engine::ui

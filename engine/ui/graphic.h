@@ -8,6 +8,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/rect.h"
 #include "engine/core/vec3.h"
 #include "engine/render/material.h"
 
@@ -42,7 +43,10 @@ class graphic : public component {
   ui::canvas* canvas() const;
 
   // Whether a point of the canvas's world space hits this graphic (inside its rectangle).
-  virtual bool raycast(vec3 canvas_world) const;
+  bool raycast(vec3 canvas_world) const;
+  // The same test on a point already in this graphic's local space, given its rectangle.
+  // Override to change the hit shape.
+  virtual bool raycast_local(vec2 local, const engine::rect& own) const { return own.contains(local); }
 
   // Draw order within its canvas's sorting (set by the last hit test; -1 before).
   int depth() const { return depth_; }

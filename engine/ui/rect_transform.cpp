@@ -56,6 +56,10 @@ void rect_transform::set_pivot(vec2 p) {
 rect rect_transform::get_rect() const {
   vec2 parent_size{};
   if (const rect_transform* p = parent_rect()) parent_size = p->size();
+  return rect_for_parent_size(parent_size);
+}
+
+rect rect_transform::rect_for_parent_size(vec2 parent_size) const {
   const float w = parent_size.x * (anchor_max_.x - anchor_min_.x) + size_delta_.x;
   const float h = parent_size.y * (anchor_max_.y - anchor_min_.y) + size_delta_.y;
   return {-pivot_.x * w, -pivot_.y * h, w, h};

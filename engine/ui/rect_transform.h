@@ -39,6 +39,9 @@ class rect_transform : public component {
 
   // The rectangle in local coordinates (origin at the pivot).
   rect get_rect() const;
+  // The rectangle this would have under a parent of that size (layouts and hit tests that walk
+  // down a tree pass sizes along instead of asking each parent again).
+  rect rect_for_parent_size(vec2 parent_size) const;
   vec2 size() const { return get_rect().size(); }
   // Sets the size along one axis whatever the anchors are.
   void set_size_with_current_anchors(axis a, float size);
