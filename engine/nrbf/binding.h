@@ -141,6 +141,12 @@ class read_context {
   void remember(std::int32_t in_node, std::type_index in_type, std::shared_ptr<void> in_object) {
     memo_.emplace(std::make_pair(in_node, in_type), std::move(in_object));
   }
+  // A class's name without assembly qualifiers, worked out once per shape.
+  const std::string& bare_name(const class_info& in_class) {
+    auto it = bare_names_.find(&in_class);
+    if (it != bare_names_.end()) return it->second;
+    return bare_names_.emplace(&in_class, strip_qualifiers(in_class.name)).first->second;
+  }
   // Member name -> slot for a class shape, built once per shape.
   const std::unordered_map<std::string, std::size_t>& slots(const class_info& in_class) {
     auto it = slots_.find(&in_class);
@@ -157,6 +163,7 @@ class read_context {
   int depth_ = 0;
   std::map<std::pair<std::int32_t, std::type_index>, std::shared_ptr<void>> memo_;
   std::unordered_map<const class_info*, std::unordered_map<std::string, std::size_t>> slots_;
+  std::unordered_map<const class_info*, std::string> bare_names_;
 };
 
 template <class T, class Enable = void>
@@ -204,8 +211,8 @@ std::string qualified_name(const std::string& lib) {
 }
 
 template <class C>
-bool name_matches(const node& n) {
-  return n.cls && strip_qualifiers(n.cls->name) == C::name(std::string());
+bool name_matches(read_context& ctx, const node& n) {
+  return n.cls && ctx.bare_name(*n.cls) == C::name(std::string());
 }
 
 // --- primitives ---
@@ -361,7 +368,7 @@ struct codec<E, std::enable_if_t<declared_enum<E>>> {
   }
   static bool read(read_context& ctx, const value& v, E& out) {
     const node* n = ctx.node_of(v);
-    if (!n || n->k != node::kind::object || !name_matches<codec>(*n)) return ctx.fail("expected enum " + name({}));
+    if (!n || n->k != node::kind::object || !name_matches<codec>(ctx, *n)) return ctx.fail("expected enum " + name({}));
     const auto& slots = ctx.slots(*n->cls);
     auto it = slots.find("value__");
     if (it == slots.end()) return ctx.fail("enum without value__");
@@ -478,7 +485,7 @@ struct record_codec {
   }
   static const node* object_node(read_context& ctx, const value& v) {
     const node* n = ctx.node_of(v);
-    if (!n || n->k != node::kind::object || !name_matches<record_codec>(*n)) {
+    if (!n || n->k != node::kind::object || !name_matches<record_codec>(ctx, *n)) {
       ctx.fail(std::string("expected ") + T::nrbf_name + (n && n->cls ? " but found " + n->cls->name : std::string()));
       return nullptr;
     }
@@ -659,7 +666,7 @@ struct list_codec {
     out.clear();
     if (v.k == value::kind::null) return true;
     const node* n = ctx.node_of(v);
-    if (!n || n->k != node::kind::object || !name_matches<list_codec>(*n)) return ctx.fail("expected " + name({}));
+    if (!n || n->k != node::kind::object || !name_matches<list_codec>(ctx, *n)) return ctx.fail("expected " + name({}));
     const auto& slots = ctx.slots(*n->cls);
     auto items_slot = slots.find("_items");
     auto size_slot = slots.find("_size");
@@ -781,7 +788,7 @@ struct dictionary_codec {
     out.clear();
     if (v.k == value::kind::null) return true;
     const node* n = ctx.node_of(v);
-    if (!n || n->k != node::kind::object || !name_matches<dictionary_codec>(*n))
+    if (!n || n->k != node::kind::object || !name_matches<dictionary_codec>(ctx, *n))
       return ctx.fail("expected " + name({}));
     const auto& slots = ctx.slots(*n->cls);
     auto pairs = slots.find("KeyValuePairs");
@@ -794,7 +801,7 @@ struct dictionary_codec {
     out.reserve(arr->values.size());
     for (const value& pv : arr->values) {
       const node* p = ctx.node_of(pv);
-      if (!p || p->k != node::kind::object || !p->cls || strip_qualifiers(p->cls->name) != pname) {
+      if (!p || p->k != node::kind::object || !p->cls || ctx.bare_name(*p->cls) != pname) {
         ctx.leave();
         return ctx.fail("expected " + pname);
       }

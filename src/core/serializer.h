@@ -87,7 +87,7 @@ struct codec<data_struct<K, V, H, E>> {
     out.init();
     if (v.k == value::kind::null) return true;
     const node* n = ctx.node_of(v);
-    if (!n || n->k != node::kind::object || !name_matches<codec>(*n)) return ctx.fail("expected " + name({}));
+    if (!n || n->k != node::kind::object || !name_matches<codec>(ctx, *n)) return ctx.fail("expected " + name({}));
     const auto& slots = ctx.slots(*n->cls);
     auto items_slot = slots.find("items_");
     auto list_slot = slots.find("index_list_");
