@@ -11,6 +11,7 @@
 #include "engine/ui/end_drag_handler.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/initialize_potential_drag_handler.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/pointer_click_handler.h"
 #include "engine/ui/pointer_down_handler.h"
 #include "engine/ui/pointer_up_handler.h"
@@ -92,6 +93,17 @@ void event_system::poll() {
   const bool held = input::pointer_held();
   if (held != held_ || pos != pointer_.position) process_pointer(pos, held);
   if (const float w = input::wheel_delta(); w != 0.0f) process_scroll(pos, {0.0f, w});
+  if (input::get_key_up(key::enter)) {
+    if (game_object* sel = selected_.get()) {
+      if (auto* f = sel->get_component<input_field>(); f && f->is_focused()) f->submit();
+    }
+  }
+}
+
+bool event_system::process_text(std::string_view typed) {
+  game_object* sel = selected_.get();
+  auto* f = sel ? sel->get_component<input_field>() : nullptr;
+  return f && f->is_focused() && f->append(typed);
 }
 
 void event_system::raycast_all(const pointer_event_data& e, std::vector<raycast_result>& results) const {
@@ -150,6 +162,9 @@ void event_system::press() {
     execute<initialize_potential_drag_handler>(d, [&e](initialize_potential_drag_handler& h) {
       h.on_initialize_potential_drag(e);
     });
+  }
+  if (game_object* before = selected_.get(); before && before != pressed) {
+    if (auto* f = before->get_component<input_field>(); f && f->is_focused()) f->deactivate();
   }
   selected_ = ref<game_object>(pressed);
 }

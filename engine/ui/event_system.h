@@ -4,11 +4,14 @@
 // also the click handler under the release and no drag took the press away, drag once the
 // pointer moved past the drag threshold (the drag target then takes the pointer: a button
 // inside a scroll view loses its click), and the wheel to the scroll handler under the pointer.
-// The hit test runs over every active canvas with a raycaster, top-most first.
+// The hit test runs over every active canvas with a raycaster, top-most first. The pressed
+// object becomes the selected one; a focused input field ends its edit when the press lands
+// elsewhere, and Return released submits it.
 // current() is the first live, enabled event system; others stay idle.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -36,6 +39,8 @@ class event_system : public component {
   void process_pointer(vec2 screen_pos, bool held);
   // Feeds one wheel movement at a screen point.
   void process_scroll(vec2 screen_pos, vec2 delta);
+  // Typed text from a keyboard, for the focused input field; false when none takes it.
+  bool process_text(std::string_view typed);
 
   const pointer_event_data& pointer() const { return pointer_; }
   // Whether the pointer was over a UI object at the last feed.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/dropdown.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/finger.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
@@ -107,6 +108,26 @@ TEST_F(WidgetsTest, InputFieldFiltersLimitsInUtf16UnitsAndEndsOnSubmit) {
   EXPECT_EQ(shown->get_text(), "****");
   f->set_interactable(false);
   EXPECT_FALSE(f->append("9"));
+}
+
+TEST_F(WidgetsTest, FocusedFieldTakesKeyboardTextAndEndsOnReturnOrAPressElsewhere) {
+  auto* c = make_canvas("c");
+  auto* go = make_box(c, "field", 0, 0, 300, 40);
+  auto* f = go->add_component<input_field>();
+  make_box(c, "elsewhere", 400, 0, 100, 40);
+  std::vector<std::string> ended;
+  f->on_end_edit().add([&ended](const std::string& s) { ended.push_back(s); });
+  auto& es = ensure_event_system();
+  EXPECT_FALSE(es.process_text("x"));  // nothing focused
+  ui::click(go);
+  EXPECT_TRUE(es.process_text("hi"));
+  ui::key_up(key::enter);
+  a.step();
+  EXPECT_EQ(ended, (std::vector<std::string>{"hi"}));
+  ui::click(go);
+  ui::click_at({450, 20});
+  EXPECT_EQ(ended, (std::vector<std::string>{"hi", "hi"}));
+  EXPECT_FALSE(f->is_focused());
 }
 
 TEST_F(WidgetsTest, DropdownValueStaysOnAnOptionAndTheCaptionFollows) {
