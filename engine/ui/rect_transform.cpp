@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 
 namespace engine::ui {
 
@@ -102,6 +103,22 @@ rect rect_transform::world_rect() const {
 bool rect_transform::contains_world_point(vec3 world) const {
   const vec3 local = transform().inverse_transform_point(world);
   return get_rect().contains(local.xy());
+}
+
+bool rect_transform::screen_point_to_local(vec2 screen, vec2& out_local) const {
+  const canvas* cv = canvas::of(game_obj());
+  if (!cv) return false;
+  if (canvas* root = const_cast<canvas*>(cv)->root_canvas()) root->refresh_placement();
+  out_local = transform().inverse_transform_point(cv->screen_to_canvas_world(screen)).xy();
+  return true;
+}
+
+bool rect_transform::local_point_to_screen(vec2 local, vec2& out_screen) const {
+  const canvas* cv = canvas::of(game_obj());
+  if (!cv) return false;
+  if (canvas* root = const_cast<canvas*>(cv)->root_canvas()) root->refresh_placement();
+  out_screen = cv->canvas_world_to_screen(transform().transform_point(local));
+  return true;
 }
 
 }  // namespace engine::ui

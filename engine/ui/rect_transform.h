@@ -56,6 +56,12 @@ class rect_transform : public component {
 
   rect_transform* parent_rect() const;
 
+  // A screen point (pixels, bottom left origin) in this rectangle's local space, through its
+  // canvas (and the canvas's camera for world space); false outside any canvas.
+  bool screen_point_to_local(vec2 screen, vec2& out_local) const;
+  // Where a local point of this rectangle lies on screen; false outside any canvas.
+  bool local_point_to_screen(vec2 local, vec2& out_screen) const;
+
  private:
   vec2 anchor_reference() const;  // the anchors' point in the parent, at this pivot
 

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -68,6 +69,39 @@ TEST_F(RectTransformTest, ScalerShrinksTheCanvasToTheReferenceResolution) {
   screen::set_size(4000, 1536);
   sc->set_match_width_or_height(1.0f);
   EXPECT_FLOAT_EQ(sc->computed_scale_factor(), 2.0f);
+}
+
+TEST_F(RectTransformTest, ScreenPointsConvertThroughTheScaledCanvas) {
+  screen::set_size(2720, 1536);
+  auto* root = game_object::create("canvas");
+  root->add_component<canvas>();
+  root->add_component<canvas_scaler>()->set_reference_resolution({1360, 768});
+  auto* box = game_object::create("box", root);
+  auto& b = rect_transform::of(*box);
+  b.set_anchored_position({100, 50});
+  vec2 local;
+  ASSERT_TRUE(b.screen_point_to_local({1360 + 200 + 20, 768 + 100 + 10}, local));
+  EXPECT_EQ(local, vec2(10, 5));
+  vec2 back;
+  ASSERT_TRUE(b.local_point_to_screen(local, back));
+  EXPECT_EQ(back, vec2(1580, 878));
+  auto* loose = game_object::create("loose");
+  EXPECT_FALSE(rect_transform::of(*loose).screen_point_to_local({0, 0}, local));
+}
+
+TEST_F(RectTransformTest, BestFitPicksTheLargestSizeThatFits) {
+  auto* t = game_object::create("t")->add_component<text>();
+  t->rect().set_size_delta({100, 30});
+  t->set_text("<color=#FF0000>abcde</color>");  // five characters: width 2.5 x size
+  t->set_font_size(50);
+  EXPECT_EQ(t->drawn_font_size(), 50);  // best fit off: the set size
+  t->set_best_fit(true);
+  t->set_best_fit_range(10, 60);
+  EXPECT_EQ(t->drawn_font_size(), 30);  // 40 would need 100 x 40
+  t->set_text("a much longer line than the box can hold");
+  EXPECT_EQ(t->drawn_font_size(), 10);  // nothing fits: the minimum
+  t->set_text("two\nlines");
+  EXPECT_EQ(t->drawn_font_size(), 15);
 }
 
 TEST_F(RectTransformTest, ImageFillAmountIsClampedAndNaNIgnored) {
