@@ -90,6 +90,18 @@ float canvas::scale_factor() const {
   return 1.0f;
 }
 
+const camera* canvas::view_camera() const {
+  const canvas* root = this;
+  while (!root->is_root()) root = canvas::of(*root->game_obj().parent());
+  switch (root->mode_) {
+    case render_mode::screen_space_overlay: return nullptr;
+    // Without its render camera a camera canvas draws as an overlay, as the phone engine does.
+    case render_mode::screen_space_camera: return root->world_camera_.get();
+    case render_mode::world_space: return root->event_camera();
+  }
+  return nullptr;
+}
+
 void canvas::refresh_placement() {
   if (!alive() || !is_root() || mode_ == render_mode::world_space) return;
   auto& rt = rect_transform::of(game_obj());
@@ -99,27 +111,31 @@ void canvas::refresh_placement() {
   rt.set_anchors({0, 0}, {0, 0});
   if (rt.pivot() != vec2{0.5f, 0.5f}) rt.set_pivot({0.5f, 0.5f});
   rt.set_size_delta({w / k, h / k});
-  transform().set_local_scale({k, k, 1.0f});
   transform().set_local_euler_angles({});
+  if (const camera* cam = view_camera()) {
+    // In front of its camera, filling the camera's view: UI and world share world units.
+    const float world_per_pixel = h > 0.0f ? 2.0f * cam->orthographic_size() / h : 1.0f;
+    transform().set_local_scale({k * world_per_pixel, k * world_per_pixel, 1.0f});
+    const vec3 c = cam->transform().position();
+    transform().set_position({c.x, c.y, c.z + plane_distance_});
+    return;
+  }
+  transform().set_local_scale({k, k, 1.0f});
   transform().set_position({w * 0.5f, h * 0.5f, 0.0f});
 }
 
 vec3 canvas::screen_to_canvas_world(vec2 screen) const {
+  const camera* cam = view_camera();
+  if (!cam) return {screen.x, screen.y, 0.0f};
   const canvas* root = this;
   while (!root->is_root()) root = canvas::of(*root->game_obj().parent());
-  if (root->mode_ != render_mode::world_space) return {screen.x, screen.y, 0.0f};
-  const camera* cam = root->event_camera();
-  if (!cam) return {screen.x, screen.y, 0.0f};
   vec3 w = cam->screen_to_world_point({screen.x, screen.y, 0.0f});
   w.z = root->transform().position().z;
   return w;
 }
 
 vec2 canvas::canvas_world_to_screen(vec3 world) const {
-  const canvas* root = this;
-  while (!root->is_root()) root = canvas::of(*root->game_obj().parent());
-  if (root->mode_ != render_mode::world_space) return world.xy();
-  const camera* cam = root->event_camera();
+  const camera* cam = view_camera();
   return cam ? cam->world_to_screen_point(world).xy() : world.xy();
 }
 

@@ -1,8 +1,10 @@
 // A UI canvas: the root of a tree of UI graphics, drawn on a sorting layer at an order within
-// it. A root canvas in screen-space mode (overlay, or in front of a render camera) spans the
-// screen: its rectangle is the screen size divided by its scale factor (from its canvas
-// scaler) and its space is screen pixels, bottom left at (0, 0). A world-space canvas keeps its
-// own placement and is seen through its render camera (or the main camera). A nested canvas
+// it. A root canvas in screen space spans the screen: its rectangle is the screen size divided
+// by its scale factor (from its canvas scaler). An overlay's space is screen pixels, bottom left
+// at (0, 0); a camera canvas stands plane_distance in front of its render camera, scaled to fill
+// the camera's view, so its space is world units (without a render camera it acts as an
+// overlay). A world-space canvas keeps its own placement and is seen through its render camera
+// (or the main camera). A nested canvas
 // draws with its parent canvas's sorting unless it overrides sorting.
 #pragma once
 
@@ -32,9 +34,11 @@ class canvas : public component {
   void set_render_mode(render_mode m) { mode_ = m; }
   camera* world_camera() const { return world_camera_.get(); }
   void set_world_camera(camera* c) { world_camera_ = ref<camera>(c); }
-  // The camera through which screen points are converted (world space): the render camera, else
-  // the main camera.
+  // The camera through which a world-space canvas is seen: the render camera, else the main one.
   camera* event_camera() const;
+  // The camera that places this canvas's tree: the render camera of a camera canvas, the event
+  // camera of a world-space one, null for an overlay (or a camera canvas without its camera).
+  const camera* view_camera() const;
   float plane_distance() const { return plane_distance_; }
   void set_plane_distance(float d) { plane_distance_ = d; }
 

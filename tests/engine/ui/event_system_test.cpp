@@ -103,6 +103,26 @@ TEST_F(RaycastTest, WorldSpaceCanvasIsHitThroughTheMainCamera) {
   EXPECT_NEAR(screen_point_of(*world).x, 750.0f, 1e-3f);
 }
 
+TEST_F(RaycastTest, CameraCanvasFillsItsCameraViewInWorldUnits) {
+  auto* cam_go = game_object::create("ui_cam");
+  auto* cam = cam_go->add_component<camera>();
+  cam->set_orthographic_size(5);  // 20 x 10 world units over 1000 x 500 pixels
+  cam_go->transform().set_position({100, 0, -10});
+  auto* c = make_canvas("c");
+  auto* cv = c->get_component<canvas>();
+  cv->set_render_mode(render_mode::screen_space_camera);
+  make_box(c, "corner", 0, 0, 100, 100);  // anchored to the bottom left: pixels (0..100, 0..100)
+  auto& es = ensure_event_system();
+  EXPECT_EQ(names_of(es.raycast_all({50, 50})), (std::vector<std::string>{"corner"}));  // no camera yet: overlay
+  cv->set_world_camera(cam);
+  EXPECT_EQ(names_of(es.raycast_all({50, 50})), (std::vector<std::string>{"corner"}));
+  EXPECT_TRUE(es.raycast_all({150, 50}).empty());
+  const rect w = rect_transform::of(c->transform().child(0)->game_obj()).world_rect();
+  EXPECT_NEAR(w.x_min(), 90.0f, 1e-4f);  // the camera's left edge
+  EXPECT_NEAR(w.width, 2.0f, 1e-4f);     // 100 pixels of 1000 across 20 units
+  EXPECT_NEAR(screen_point_of(c->transform().child(0)->game_obj()).x, 50.0f, 1e-3f);
+}
+
 class ClickTest : public UiTest {
  protected:
   button* make_button(game_object* parent, const std::string& name, float x, float y, int* counter) {
