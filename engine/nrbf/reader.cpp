@@ -1,5 +1,6 @@
 #include "engine/nrbf/reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +24,8 @@ struct frame {
 class stream_reader {
  public:
   stream_reader(std::span<const std::uint8_t> in_bytes, const read_limits& in_limits)
-      : data_(in_bytes), limits_(in_limits) {}
+      : data_(in_bytes),
+        max_slots_(std::min(in_limits.max_slots, 1024 + in_bytes.size() * in_limits.slots_per_byte)) {}
 
   graph run() {
     if (u8() != static_cast<std::uint8_t>(record_type::header)) fail("stream does not start with a header record");
@@ -242,7 +244,7 @@ class stream_reader {
   }
 
   void charge(std::size_t n) {
-    if (n > limits_.max_slots - slots_) fail("too many members and elements");
+    if (n > max_slots_ - slots_) fail("too many members and elements");
     slots_ += n;
   }
 
@@ -459,7 +461,7 @@ class stream_reader {
   }
 
   std::span<const std::uint8_t> data_;
-  read_limits limits_;
+  std::size_t max_slots_;
   std::size_t pos_ = 0;
   std::size_t slots_ = 0;
   graph g_;

@@ -16,8 +16,11 @@
 namespace engine::nrbf {
 
 struct read_limits {
-  // Members and elements over the whole stream (null runs can claim many from a few bytes).
+  // Members and elements over the whole stream. Null runs can claim many slots from a few
+  // bytes, so the stream's size bounds them too: a standard writer's null runs are list
+  // padding, never more slots than the elements beside them.
   std::size_t max_slots = std::size_t{1} << 21;
+  std::size_t slots_per_byte = 16;
 };
 
 struct read_result {
