@@ -20,7 +20,7 @@ struct read_limits {
   // bytes, so the stream's size bounds them too: a standard writer's null runs are list
   // padding, never more slots than the elements beside them.
   std::size_t max_slots = std::size_t{1} << 21;
-  std::size_t slots_per_byte = 16;
+  std::size_t slots_per_byte = 32;
 };
 
 struct read_result {

@@ -250,7 +250,7 @@ TEST(NrbfReaderTest, RefusesMalformedStreams) {
        stream(bytes_of({0x10, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f, 0x0e, 0xff, 0xff, 0xff, 0x7f, 0x0b}))},
       {"null run longer than its array", stream(bytes_of({0x11, 1, 0, 0, 0, 2, 0, 0, 0, 0x0d, 3, 0x0b}))},
       {"more null slots than a stream of this size can hold",
-       stream(bytes_of({0x10, 1, 0, 0, 0, 0x00, 0x10, 0, 0, 0x0e, 0x00, 0x10, 0, 0, 0x0b}))},
+       stream(bytes_of({0x10, 1, 0, 0, 0, 0x00, 0x20, 0, 0, 0x0e, 0x00, 0x20, 0, 0, 0x0b}))},
       {"reference to a missing object", stream(bytes_of({0x11, 1, 0, 0, 0, 1, 0, 0, 0, 9, 7, 0, 0, 0, 0x0b}))},
       {"one id for two records", stream(bytes_of({0x06, 1, 0, 0, 0, 1, 'a', 0x06, 1, 0, 0, 0, 1, 'b', 0x0b}))},
       {"class of an unknown library", stream(bytes_of({0x05, 1, 0, 0, 0, 1, 'c', 0, 0, 0, 0, 9, 0, 0, 0, 0x0b}))},
