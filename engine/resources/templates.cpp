@@ -6,6 +6,7 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "engine/resources/resources.h"
+#include "engine/resources/template_instance.h"
 
 namespace engine {
 
@@ -55,6 +56,7 @@ game_object* templates::instantiate(const std::shared_ptr<const object_template>
   game_object* root = game_object::create(tpl->name(), parent);
   // Built inactive: components wake only once every reference is wired, parents first.
   root->set_active(false);
+  root->add_component<template_instance>(tpl);
   if (tpl->build()) tpl->build()(*root);
   if (root->alive()) root->set_active(tpl->active());
   return root->alive() ? root : nullptr;
@@ -62,6 +64,15 @@ game_object* templates::instantiate(const std::shared_ptr<const object_template>
 
 game_object* templates::instantiate(std::string_view path, game_object* parent) {
   return instantiate(load(path), parent);
+}
+
+std::shared_ptr<const object_template> templates::origin_of(const game_object& obj) {
+  const auto* mark = obj.alive() ? obj.get_component<template_instance>() : nullptr;
+  return mark ? mark->origin() : nullptr;
+}
+
+game_object* templates::clone(const game_object& obj, game_object* parent) {
+  return instantiate(origin_of(obj), parent);
 }
 
 std::vector<std::string> templates::paths() {

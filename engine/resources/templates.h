@@ -30,6 +30,12 @@ class templates {
   static game_object* instantiate(const std::shared_ptr<const object_template>& tpl, game_object* parent = nullptr);
   static game_object* instantiate(std::string_view path, game_object* parent = nullptr);
 
+  // The template an object was made from (its root's mark), or null.
+  static std::shared_ptr<const object_template> origin_of(const game_object& obj);
+  // Another object made from the same template as `obj`, under the parent; null when `obj` was
+  // not made from a template.
+  static game_object* clone(const game_object& obj, game_object* parent = nullptr);
+
   static std::vector<std::string> paths();
   // Forgets every template and every held mark.
   static void clear();

@@ -129,6 +129,24 @@ TEST_F(TemplatesTest, UnknownUnsafeOrDeadParentAnswersNull) {
   EXPECT_EQ(templates::instantiate("prefab/a", p), nullptr);
 }
 
+TEST_F(TemplatesTest, CloneMakesAnotherFromTheSameTemplate) {
+  int built = 0;
+  templates::add("prefab/row", [&built](engine::game_object& root) {
+    ++built;
+    engine::game_object::create("label", &root);
+  });
+  auto* list = engine::game_object::create("list");
+  auto* row = templates::instantiate("prefab/row", list);
+  ASSERT_NE(row, nullptr);
+  auto* again = templates::clone(*row, list);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(built, 2);
+  EXPECT_EQ(again->transform().sibling_index(), 1);
+  EXPECT_NE(again->transform().find("label"), nullptr);
+  EXPECT_EQ(templates::origin_of(*again)->path(), "prefab/row");
+  EXPECT_EQ(templates::clone(*list), nullptr);  // not made from a template
+}
+
 TEST_F(TemplatesTest, InactiveTemplateMakesInactiveCopies) {
   templates::add("prefab/hidden", [](engine::game_object&) {}, false);
   auto* made = templates::instantiate("prefab/hidden");
