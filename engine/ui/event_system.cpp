@@ -75,7 +75,9 @@ event_system* event_system::current() {
 
 void event_system::on_enable() {
   systems().emplace_back(this);
-  held_ = false;
+  // A finger already down when the system starts (a scene loaded under it) is not a new press.
+  held_ = input::pointer_held();
+  pointer_.position = input::pointer_position();
   system_id_ = app().add_system(engine::frame_phase::input, [this](engine::app&) { poll(); });
 }
 
