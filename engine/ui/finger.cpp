@@ -32,8 +32,9 @@ vec2 screen_point_of(const game_object& obj) {
 namespace {
 
 void feed(vec2 pos, bool held) {
+  auto& es = ensure_event_system();  // before the input changes: it starts from the old state
   input::set_pointer(pos, held);
-  ensure_event_system().process_pointer(pos, held);
+  es.process_pointer(pos, held);
 }
 
 bool inside(const game_object* hit, const game_object* obj) {
@@ -98,8 +99,9 @@ bool drag(game_object* obj, vec2 delta, int steps) {
 void scroll(game_object* obj, float delta) {
   if (!obj || !obj->alive()) return;
   const vec2 at = screen_point_of(*obj);
+  auto& es = ensure_event_system();
   input::set_pointer(at, input::pointer_held());
-  ensure_event_system().process_scroll(at, {0.0f, delta});
+  es.process_scroll(at, {0.0f, delta});
 }
 
 bool type_text(game_object* obj, std::string_view text) {

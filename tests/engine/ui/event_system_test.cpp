@@ -221,6 +221,14 @@ TEST_F(ClickTest, PerFrameInputFeedsTheEventSystemOnce) {
   input::set_pointer({50, 25}, false);
   a.step();
   EXPECT_EQ(n, 1);
+  // A finger already down when a new event system starts (a scene loaded under it) is no press.
+  ui::event_system::current()->game_obj().destroy();
+  input::set_pointer({50, 25}, true);
+  game_object::create("es2")->add_component<event_system>();
+  a.step();
+  input::set_pointer({50, 25}, false);
+  a.step();
+  EXPECT_EQ(n, 1);
 }
 
 }  // namespace
