@@ -30,11 +30,49 @@ constexpr std::uint64_t POW10_64[20] = {1ull,
                                         1000000000000000000ull,
                                         10000000000000000000ull};
 
-// 10^n for n in 0..38.
-constexpr u128 pow10_128(int n) {
-  u128 r = 1;
-  for (int i = 0; i < n; ++i) r *= 10;
-  return r;
+// 10^n, and the largest c with c * 10^n below 2^127, for n in 0..38.
+struct pow10_table {
+  u128 v[39];
+  u128 limit[39];
+  constexpr pow10_table() : v(), limit() {
+    v[0] = 1;
+    for (int i = 1; i < 39; ++i) v[i] = v[i - 1] * 10;
+    for (int i = 0; i < 39; ++i) limit[i] = ((static_cast<u128>(1) << 127) - 1) / v[i];
+  }
+};
+constexpr pow10_table POW10_TABLE;
+
+constexpr u128 pow10_128(int n) { return POW10_TABLE.v[n]; }
+
+// c * 10^n when that stays below 2^127 (so that adding a 96-bit value cannot wrap).
+bool scale_up_128(u128 c, int n, u128& out) {
+  if (n > 38 || c > POW10_TABLE.limit[n]) return false;
+  out = c * pow10_128(n);
+  return true;
+}
+
+// c / 10^n and c % 10^n, in 64 bits when both fit (the common case, and far cheaper).
+void divmod_pow10(u128 c, int n, u128& out_q, u128& out_r) {
+  if ((c >> 64) == 0 && n <= 19) {
+    const auto c64 = static_cast<std::uint64_t>(c);
+    out_q = c64 / POW10_64[n];
+    out_r = c64 % POW10_64[n];
+    return;
+  }
+  out_q = c / pow10_128(n);
+  out_r = c % pow10_128(n);
+}
+
+// k when v == 10^k, else -1.
+int exact_pow10(u128 v) {
+  if (v == 0) return -1;
+  const int bits = 128 - ((v >> 64) != 0 ? __builtin_clzll(static_cast<std::uint64_t>(v >> 64))
+                                         : 64 + __builtin_clzll(static_cast<std::uint64_t>(v)));
+  const int k = ((bits - 1) * 77) >> 8;  // floor(log10) or one below it
+  for (int i = k; i <= k + 1 && i <= 38; ++i) {
+    if (pow10_128(i) == v) return i;
+  }
+  return -1;
 }
 
 constexpr u128 POW10_29 = pow10_128(29);
@@ -177,6 +215,7 @@ struct decimal_access {
   // W / 10^scale (with `sticky` when nonzero digits below W were already lost), brought to at
   // most 96 bits and scale 28 by dropping as few digits as possible, half to even.
   static std::optional<decimal> reduce(wide w, int scale, bool sticky, bool neg) {
+    if (w.fits128()) return reduce128(w.low128(), scale, sticky, neg);
     int need = std::max(scale - decimal::MAX_SCALE, 0);
     const int bits = w.bit_length();
     // 77/256 is just below log10(2), so this never drops more digits than needed.
@@ -210,6 +249,42 @@ struct decimal_access {
     return make(c, scale, neg);
   }
 
+  // The same for a value inside 128 bits, with one division in place of a digit loop.
+  static std::optional<decimal> reduce128(u128 c, int scale, bool sticky, bool neg) {
+    int need = std::max(scale - decimal::MAX_SCALE, 0);
+    if ((c >> 96) != 0) {
+      const int bits = 128 - __builtin_clzll(static_cast<std::uint64_t>(c >> 64));
+      need = std::max(need, ((bits - 97) * 77) >> 8);
+    }
+    need = std::min(need, scale);
+    unsigned last = 0;
+    if (need > 0) {
+      u128 q, r;
+      divmod_pow10(c, need, q, r);
+      const u128 unit = pow10_128(need - 1);
+      last = static_cast<unsigned>(r / unit);
+      if (r % unit != 0) sticky = true;
+      c = q;
+      scale -= need;
+    }
+    while (scale > decimal::MAX_SCALE || !fits96(c)) {
+      if (scale == 0) return std::nullopt;
+      if (last != 0) sticky = true;
+      last = static_cast<unsigned>(c % 10);
+      c /= 10;
+      --scale;
+    }
+    if (last > 5 || (last == 5 && (sticky || (c & 1) != 0))) {
+      ++c;
+      if (!fits96(c)) {
+        if (scale == 0) return std::nullopt;
+        c = c / 10 + 1;
+        --scale;
+      }
+    }
+    return make(c, scale, neg);
+  }
+
   static std::optional<decimal> add(const decimal& a, const decimal& b, bool negate_b) {
     const u128 ca = coef(a), cb = coef(b);
     const int sa = a.scale(), sb = b.scale();
@@ -223,8 +298,18 @@ struct decimal_access {
       }
       return ca >= cb ? make(ca - cb, sa, na) : make(cb - ca, sa, nb);
     }
-    wide wa = wide::of(ca), wb = wide::of(cb);
     const int s = std::max(sa, sb);
+    u128 a128 = ca, b128 = cb;
+    if (sa < s ? scale_up_128(ca, s - sa, a128) : scale_up_128(cb, s - sb, b128)) {
+      if (na == nb) {
+        const u128 sum = a128 + b128;
+        if (fits96(sum) && s <= decimal::MAX_SCALE) return make(sum, s, na);
+        return reduce(wide::of(sum), s, false, na);
+      }
+      if (a128 >= b128) return fits96(a128 - b128) ? make(a128 - b128, s, na) : reduce(wide::of(a128 - b128), s, false, na);
+      return fits96(b128 - a128) ? make(b128 - a128, s, nb) : reduce(wide::of(b128 - a128), s, false, nb);
+    }
+    wide wa = wide::of(ca), wb = wide::of(cb);
     if (sa < s) wa.mul_pow10(s - sa);
     if (sb < s) wb.mul_pow10(s - sb);
     if (na == nb) return reduce(wa + wb, s, false, na);
@@ -250,6 +335,20 @@ struct decimal_access {
     const int min_scale = std::max(scale, 0);
     const bool neg = a.is_negative() != b.is_negative();
     if (ca == 0) return make(0, min_scale, false);
+    if (const int k = exact_pow10(cb); k >= 0) {
+      // Dividing by 10^k only moves the point: exact, then as few zeros as the scales allow.
+      int s = scale + k;
+      u128 q = ca;
+      if (s < 0) {
+        if (!scale_up_128(q, -s, q)) return std::nullopt;
+        s = 0;
+      }
+      while (s > min_scale && q % 10 == 0) {
+        q /= 10;
+        --s;
+      }
+      return reduce128(q, s, false, neg);
+    }
     u128 q = ca / cb, r = ca % cb;
     // Long division eight digits at a time: until exact, or one digit and more beyond what can
     // be kept (q < 10^30 and r < 2^96 keep every step inside 128 bits).
@@ -275,6 +374,10 @@ struct decimal_access {
     const u128 ca = coef(a), cb = coef(b);
     if (cb == 0) return std::nullopt;
     const int s = std::max(a.scale(), b.scale());
+    u128 a128 = ca, b128 = cb;
+    if (scale_up_128(ca, s - a.scale(), a128) && scale_up_128(cb, s - b.scale(), b128)) {
+      return reduce(wide::of(a128 % b128), s, false, a.is_negative());
+    }
     wide wa = wide::of(ca), wb = wide::of(cb);
     wa.mul_pow10(s - a.scale());
     wb.mul_pow10(s - b.scale());
@@ -286,6 +389,10 @@ struct decimal_access {
     const u128 ca = coef(a), cb = coef(b);
     const int sa = a.scale(), sb = b.scale();
     if (sa == sb) return ca == cb ? 0 : (ca < cb ? -1 : 1);
+    u128 a128 = ca, b128 = cb;
+    if (sa < sb ? scale_up_128(ca, sb - sa, a128) : scale_up_128(cb, sa - sb, b128)) {
+      return a128 == b128 ? 0 : (a128 < b128 ? -1 : 1);
+    }
     wide wa = wide::of(ca), wb = wide::of(cb);
     if (sa < sb) wa.mul_pow10(sb - sa);
     else wb.mul_pow10(sa - sb);
@@ -298,8 +405,8 @@ struct decimal_access {
     if (s <= decimals) return d;
     const u128 c = coef(d);
     const u128 p = pow10_128(s - decimals);
-    u128 q = c / p;
-    const u128 r = c % p;
+    u128 q, r;
+    divmod_pow10(c, s - decimals, q, r);
     const bool neg = d.is_negative();
     bool up = false;
     switch (in_mode) {
@@ -452,6 +559,14 @@ decimal decimal::round(int in_decimals) const {
 }
 decimal decimal::round_away_from_zero(int in_decimals) const {
   return A::round_to(*this, std::clamp(in_decimals, 0, MAX_SCALE), A::mode::HALF_AWAY);
+}
+
+bool decimal::is_integral() const {
+  const int s = scale();
+  if (s == 0) return true;
+  u128 q, r;
+  divmod_pow10(A::coef(*this), s, q, r);
+  return r == 0;
 }
 
 decimal decimal::normalized() const {

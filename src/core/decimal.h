@@ -119,6 +119,8 @@ class decimal {
   decimal round(int in_decimals = 0) const;
   // Half away from zero, for the places that want the schoolbook rounding.
   decimal round_away_from_zero(int in_decimals = 0) const;
+  // True when the value has no fraction (2.00 is integral).
+  bool is_integral() const;
   // The same value without trailing fraction zeros (1.500 -> 1.5, 2.0 -> 2).
   decimal normalized() const;
 

@@ -335,69 +335,117 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
 
 bool infinity_number::refresh() {
   if (!has_store_) return false;
-  while (refresh_negative()) {
-  }
-  while (refresh_fraction()) {
-  }
-  while (refresh_carry()) {
-  }
+  refresh_negative();
+  refresh_fraction();
+  refresh_carry();
   sort_digit();
   return true;
 }
 
-// The first negative group borrows |v| / B from the group above; the chain ends when the amount
-// underflows the decimal's scale, so a negative total ends as zero.
+// Each pass repairs the first group that needs it and looks again from the start of the key
+// list. A repair changes only group g and its neighbour, so the scan resumes where it was,
+// except when the neighbour sits earlier in the list and now needs repair itself: the same
+// repairs in the same order, without rescanning a number's groups after every one.
+namespace {
+std::ptrdiff_t position_of(const std::vector<int>& in_keys, int in_digit) {
+  const auto it = std::find(in_keys.begin(), in_keys.end(), in_digit);
+  return it == in_keys.end() ? -1 : it - in_keys.begin();
+}
+}  // namespace
+
+// Negatives, first entry to last: a negative group borrows |v| / B from the group above, and
+// a borrow from a group that is absent or too small moves on upward, until a group repays it
+// (or it fades below the decimal's scale, far under a positive group: rounding only).
+// Where nothing above the negative group is positive, borrowing upward could only lose the
+// debt (5 - 10^20 would stay 5): the debt moves down instead, exactly (v * B into the group
+// below), so the lower groups repay it, and a debt reaching group 0 means a negative total,
+// which ends as zero with every group left at 0.
 bool infinity_number::refresh_negative() {
   const auto& keys = items_.index_list();
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const int g = keys[i];
-    if (g < 0) continue;
+  bool any = false;
+  std::ptrdiff_t i = 0;
+  while (i < static_cast<std::ptrdiff_t>(keys.size())) {
+    const int g = keys[static_cast<std::size_t>(i)];
     const decimal v = get_value(g);
-    if (v.sign() >= 0) continue;
-    const decimal amount = v.abs() / digit_offset_value_;
-    if (!amount.is_zero() && g < INT_MAX) put(g + 1, get_value(g + 1) - amount);
+    if (g < 0 || v.sign() >= 0) {
+      ++i;
+      continue;
+    }
+    any = true;
+    bool positive_above = false;
+    for (const int k : keys) positive_above = positive_above || (k > g && get_value(k).sign() > 0);
+    int neighbour = g;
+    if (positive_above) {
+      const decimal amount = v.abs() / digit_offset_value_;
+      if (!amount.is_zero()) {
+        neighbour = g + 1;
+        put(neighbour, get_value(neighbour) - amount);
+      }
+    } else if (g == 0) {
+      for (const int k : keys) put(k, decimal());
+      return true;
+    } else {
+      neighbour = g - 1;
+      put(neighbour, get_value(neighbour) + v * digit_offset_value_);
+    }
     put(g, decimal());
-    return true;
+    const std::ptrdiff_t j = neighbour != g ? position_of(keys, neighbour) : -1;
+    i = (j >= 0 && j < i && get_value(neighbour).sign() < 0) ? j : i + 1;
   }
-  return false;
+  return any;
 }
 
-// From the last key down, the first fractional group passes its fraction to the group below;
-// group 0 keeps its own (and the pass ends there).
+// Fractions, last entry to first: a fractional group above 0 passes its fraction times B to
+// the group below; the first fractional group 0 met ends the pass (it keeps its fraction).
 bool infinity_number::refresh_fraction() {
   const auto& keys = items_.index_list();
-  for (std::size_t i = keys.size(); i-- > 0;) {
-    const int g = keys[i];
-    if (g < 0) continue;
+  auto fractional = [this](int g) {
     const decimal v = get_value(g);
-    if (v.sign() <= 0) continue;
+    return v.sign() > 0 && !v.is_integral();
+  };
+  bool any = false;
+  std::ptrdiff_t i = static_cast<std::ptrdiff_t>(keys.size()) - 1;
+  while (i >= 0) {
+    const int g = keys[static_cast<std::size_t>(i)];
+    if (g < 0 || !fractional(g)) {
+      --i;
+      continue;
+    }
+    if (g == 0) break;
+    any = true;
+    const decimal v = get_value(g);
     const decimal whole = v.floor();
-    const decimal f = v - whole;
-    if (f.is_zero()) continue;
-    if (g == 0) return false;
-    put(g - 1, get_value(g - 1) + f * digit_offset_value_);
+    put(g - 1, get_value(g - 1) + (v - whole) * digit_offset_value_);
     put(g, whole);
-    return true;
+    const std::ptrdiff_t j = position_of(keys, g - 1);
+    i = (j > i && fractional(g - 1)) ? j : i - 1;
   }
-  return false;
+  return any;
 }
 
-// The first group at or above the base carries its whole multiples of B upward.
+// Carries, first entry to last: a group at or above B keeps Floor(v) mod B and passes
+// Floor(Floor(v) / B) up (a fraction of such a group is dropped).
 bool infinity_number::refresh_carry() {
   const auto& keys = items_.index_list();
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    const int g = keys[i];
-    if (g < 0) continue;
+  bool any = false;
+  std::ptrdiff_t i = 0;
+  while (i < static_cast<std::ptrdiff_t>(keys.size())) {
+    const int g = keys[static_cast<std::size_t>(i)];
     const decimal v = get_value(g);
-    if (v < digit_offset_value_) continue;
+    if (g < 0 || v < digit_offset_value_) {
+      ++i;
+      continue;
+    }
+    any = true;
     const decimal whole = v.floor();
     const decimal carry = (whole / digit_offset_value_).floor();
     const decimal rest = whole % digit_offset_value_;
     if (carry.sign() > 0 && g < INT_MAX) put(g + 1, get_value(g + 1) + carry);
     put(g, rest);
-    return true;
+    const std::ptrdiff_t j = g < INT_MAX ? position_of(keys, g + 1) : -1;
+    i = (j >= 0 && j < i && get_value(g + 1) >= digit_offset_value_) ? j : i + 1;
   }
-  return false;
+  return any;
 }
 
 // --- Texts ---

@@ -144,6 +144,7 @@ class infinity_number {
 
   // A plain group update (a new group joins the end of the key list).
   void put(int in_digit, const decimal& in_value);
+  // The three passes of refresh; each answers whether it repaired anything.
   bool refresh_negative();
   bool refresh_fraction();
   bool refresh_carry();

@@ -143,6 +143,18 @@ TEST(InfinityNumberTest, NormalisationBorrowsMovesFractionsAndCarries) {
   EXPECT_TRUE(m.is_empty());
   EXPECT_GT(m.index_list().size(), 0u);
   for (int g : m.index_list()) EXPECT_EQ(m.get_value(g), decimal(0)) << g;
+  // Also when the negative group is above the positive ones: 5 - 10^20 is no longer 5.
+  infinity_number high = num("5");
+  EXPECT_TRUE(high.sub(2, d("1"), true));
+  EXPECT_TRUE(high.is_empty());
+  // A debt above an unnormalised lower group is repaid by it: 99999999999 * B - 5 * B^2.
+  infinity_number debt = raw({{2, "-5"}, {1, "99999999999"}});
+  debt.refresh();
+  EXPECT_EQ(util().convert_to_str(&debt, -1), "2,4/1,9999999999");
+  // A borrow that fades out below a positive group far above is only rounding.
+  infinity_number far = raw({{0, "-1"}, {5, "7"}});
+  far.refresh();
+  EXPECT_EQ(util().convert_to_str(&far, -1), "5,7");
 
   // Group 0 keeps a fraction; a carry from group 0 drops it.
   infinity_number f = raw({{0, "0.25"}, {2, "1.5"}});
