@@ -5,6 +5,7 @@
 #include "engine/core/app.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/debug_log.h"
 #include "engine/platform/review_client.h"
 
 namespace {
@@ -104,6 +105,26 @@ TEST_F(PlatformTest, KeyReleasesAndWheelReadForExactlyTheNextFrame) {
   EXPECT_EQ(input::touch_count(), 1);
   input::set_pointer({10, 20}, false);
   EXPECT_EQ(input::touch_count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DebugLogTest, KeepsTheLatestEntriesAndFeedsTheSink) {
+  using engine::debug_log;
+  using engine::log_level;
+  int printed = 0;
+  debug_log::set_sink([&printed](log_level, const std::string&) { ++printed; });
+  debug_log::log_error("No templates!");
+  EXPECT_TRUE(debug_log::contains(log_level::error, "No templates!"));
+  EXPECT_FALSE(debug_log::contains(log_level::warning, "No templates!"));
+  for (int i = 0; i < 1005; ++i) debug_log::log("line " + std::to_string(i));
+  EXPECT_EQ(debug_log::entries().size(), debug_log::kept);
+  EXPECT_EQ(debug_log::entries().front().text, "line 5");
+  EXPECT_EQ(printed, 1006);
+  debug_log::clear();
+  EXPECT_TRUE(debug_log::entries().empty());
 }
 
 }  // namespace
