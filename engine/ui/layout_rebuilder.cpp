@@ -11,6 +11,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace engine::ui {
@@ -70,6 +71,9 @@ vec2 layout_rebuilder::preferred_size(rect_transform& child) {
     pref = g->preferred_size();
   } else if (auto* t = o.get_component<text>(); t && t->is_active_and_enabled()) {
     pref = {t->preferred_width(), t->preferred_height()};
+  } else if (auto* i = o.get_component<image>(); i && i->is_active_and_enabled() && i->get_sprite() &&
+                                                 i->type() != image_type::sliced) {
+    pref = i->get_sprite()->size();  // a picture wants its own pixel size
   }
   if (auto* le = o.get_component<layout_element>(); le && le->is_active_and_enabled()) {
     if (le->preferred_width >= 0.0f) pref.x = le->preferred_width;

@@ -16,7 +16,7 @@ class layout_rebuilder {
   static void force_rebuild_layout_immediate(rect_transform& root);
   static void mark_layout_for_rebuild(rect_transform& root);
   // What a layout reads of a child: a layout element's preferred sizes, else its layout group's
-  // or text's preferred size, else its current size.
+  // or text's preferred size, or its image's sprite size, else its current size.
   static vec2 preferred_size(rect_transform& child);
   // How many rebuilds ran (tests read it to see that marks coalesce).
   static long long rebuild_count();

@@ -7,11 +7,19 @@
 namespace engine::ui {
 
 namespace {
-// Code points, so a Korean line is not counted three times as wide.
-int count_code_points(std::string_view s) {
+// Width of a line in half font sizes: narrow characters count 1, wide ones (Hangul, CJK, full
+// width forms, emoji: code points from U+1100 on) count 2.
+int half_widths(std::string_view s) {
   int n = 0;
-  for (unsigned char c : s) {
-    if ((c & 0xC0) != 0x80) ++n;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+    char32_t cp = len == 1 ? b : (b & (0x7F >> len));
+    for (std::size_t k = 1; k < len && i + k < s.size(); ++k) {
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    }
+    n += cp >= 0x1100 ? 2 : 1;
+    i += len;
   }
   return n;
 }
@@ -40,7 +48,7 @@ vec2 text::estimated_size(int size) const {
   while (true) {
     const std::size_t nl = plain.find('\n', start);
     const std::string_view line = std::string_view(plain).substr(start, nl == std::string::npos ? nl : nl - start);
-    widest = std::max(widest, count_code_points(line));
+    widest = std::max(widest, half_widths(line));
     if (nl == std::string::npos) break;
     ++lines;
     start = nl + 1;

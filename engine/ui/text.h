@@ -1,7 +1,7 @@
 // A UI text label: the string (with rich-text tags when rich_text is on), colour, font size and
 // style, alignment, and best fit (the size shrinks between min and max to fit the rectangle).
-// There are no glyphs yet: widths are estimated from the character count (half the font size per
-// character, as a monospace approximation), enough for layouts and best fit to behave.
+// There are no glyphs yet: widths are estimated from the characters (half the font size for a
+// narrow one, the whole size for a wide one such as Hangul), enough for layouts and best fit.
 #pragma once
 
 #include <string>

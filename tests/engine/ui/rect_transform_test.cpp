@@ -102,6 +102,11 @@ TEST_F(RectTransformTest, BestFitPicksTheLargestSizeThatFits) {
   EXPECT_EQ(t->drawn_font_size(), 10);  // nothing fits: the minimum
   t->set_text("two\nlines");
   EXPECT_EQ(t->drawn_font_size(), 15);
+  t->rect().set_size_delta({100, 100});
+  t->set_text("abc");
+  EXPECT_EQ(t->drawn_font_size(), 60);  // the maximum
+  t->set_text("\xEB\x8B\x89\xEB\x84\xA4\xEC\x9E\x84");  // three Hangul syllables: as wide as six letters
+  EXPECT_EQ(t->drawn_font_size(), 33);
 }
 
 TEST_F(RectTransformTest, ImageFillAmountIsClampedAndNaNIgnored) {
