@@ -183,4 +183,32 @@ TEST_F(WidgetsTest, ScrollViewClampsWheelsAndSetsItsNormalizedPosition) {
   EXPECT_NEAR(crt.anchored_position().y, 600.0f, 0.5f);
 }
 
+TEST_F(WidgetsTest, ScrollViewKeepsAFlickMovingThenStopsInsideItsBounds) {
+  auto* c = make_canvas("c");
+  auto* view = make_box(c, "view", 0, 0, 400, 400);
+  auto* sr = view->add_component<scroll_rect>();
+  auto* content = make_box(view, "content", 0, -1600, 400, 2000);  // top edges aligned
+  auto& crt = rect_transform::of(*content);
+  sr->set_content(&crt);
+  sr->set_horizontal(false);
+  sr->set_movement_type(movement_type::clamped);
+  a.step();  // the scroll view starts
+  ui::press_at({200, 100});
+  for (int i = 1; i <= 5; ++i) {
+    ui::move_to({200, 100.0f + 20.0f * static_cast<float>(i)});
+    a.step();
+  }
+  ui::release();
+  const float released_at = crt.anchored_position().y;
+  EXPECT_GT(sr->velocity().y, 100.0f);
+  a.step();
+  EXPECT_GT(crt.anchored_position().y, released_at);  // still moving after the finger left
+  a.run_frames(600);
+  EXPECT_EQ(sr->velocity(), vec2(0, 0));
+  EXPECT_LE(crt.anchored_position().y, 0.0f);  // never past the bottom of the content
+  const float rest = crt.anchored_position().y;
+  a.run_frames(10);
+  EXPECT_EQ(crt.anchored_position().y, rest);
+}
+
 }  // namespace
