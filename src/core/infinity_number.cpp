@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <string_view>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -166,8 +168,21 @@ bool infinity_number::add(const decimal& in_value, bool in_need_refresh) {
 }
 
 bool infinity_number::add(float in_value, bool in_need_refresh) {
-  const auto v = decimal::from_float(in_value);
-  return v && add(*v, in_need_refresh);
+  if (const auto v = decimal::from_float(in_value)) return add(*v, in_need_refresh);
+  // Beyond one decimal (7.9 * 10^28 and up) a float still names a number: its 7 significant
+  // digits go into the group its exponent points at, so huge float results are not refused.
+  if (!std::isfinite(in_value) || in_value <= 0.0f) return false;
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof(buf), in_value, std::chars_format::scientific, 6);
+  const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));  // "d.dddddde+XX"
+  const std::size_t e_pos = text.find('e');
+  const auto mantissa = decimal::parse(text.substr(0, e_pos));
+  int exponent = 0;
+  std::from_chars(text.data() + e_pos + 2, text.data() + text.size(), exponent);
+  if (!mantissa) return false;
+  decimal v = *mantissa;
+  for (int i = 0; i < exponent % digit_; ++i) v = v * decimal(10);
+  return add(exponent / digit_, v, in_need_refresh);
 }
 
 bool infinity_number::add(int in_digit, const decimal& in_value, bool in_need_refresh) {
@@ -196,8 +211,10 @@ bool infinity_number::sub(const decimal& in_value, bool in_need_refresh) {
 }
 
 bool infinity_number::sub(float in_value, bool in_need_refresh) {
-  const auto v = decimal::from_float(in_value);
-  return v && sub(*v, in_need_refresh);
+  if (const auto v = decimal::from_float(in_value)) return sub(*v, in_need_refresh);
+  infinity_number target(in_value, digit_);  // a float beyond one decimal, as add reads it
+  if (target.is_empty()) return false;
+  return sub(&target, false, in_need_refresh);
 }
 
 bool infinity_number::sub(int in_digit, const decimal& in_value, bool in_need_refresh) {

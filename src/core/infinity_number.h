@@ -29,8 +29,7 @@ class infinity_number {
   // Zero with `in_digit` digits per group (below 1, or above 18 where a group could no longer
   // hold ten times its base: the default 10).
   static infinity_number with_digit(int in_digit) { return infinity_number(zero_tag{}, in_digit); }
-  // Zero, then the value added and normalised (a value of 0 or less, or a float beyond the
-  // decimal's range, leaves zero).
+  // Zero, then the value added and normalised (a value of 0 or less leaves zero).
   explicit infinity_number(const decimal& in_value, int in_digit = 0);
   explicit infinity_number(float in_value, int in_digit = 0);
   template <std::integral T>
@@ -73,6 +72,8 @@ class infinity_number {
   // --- Changing (true: done; false: refused, unchanged) ---
   // Into group 0; refused for a value of 0 or less.
   bool add(const decimal& in_value, bool in_need_refresh);
+  // The float taken to 7 significant digits; one beyond the decimal's range goes into the
+  // group its exponent names. Refused for 0 or less, NaN and infinities.
   bool add(float in_value, bool in_need_refresh);
   template <std::integral T>
     requires(!std::same_as<T, bool>)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,13 @@ TEST(InfinityNumberTest, ConstructionSplitsIntoTenDigitGroups) {
   expect_groups(num("10000000000"), {{0, "0"}, {1, "1"}});
   expect_groups(infinity_number(1.2f), {{0, "1.2"}});
   expect_groups(infinity_number(7), {{0, "7"}});
+  // A float beyond one decimal still counts: 3.4e38 is 340,000,000 * B^3.
+  const infinity_number huge(3.4e38f);
+  EXPECT_EQ(util_infinity_number::instance().convert_to_str(&huge, -1), "3,340000000");
+  infinity_number from_huge(1.0e30f);
+  EXPECT_TRUE(from_huge.sub(1.0e30f, true));
+  EXPECT_TRUE(from_huge.is_empty());
+  EXPECT_FALSE(infinity_number().add(std::numeric_limits<float>::infinity(), true));
   EXPECT_EQ(infinity_number().index_list().size(), 0u);
   EXPECT_EQ(infinity_number(decimal(-3)).index_list().size(), 0u);
 
