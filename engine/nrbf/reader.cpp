@@ -24,8 +24,7 @@ struct frame {
 class stream_reader {
  public:
   stream_reader(std::span<const std::uint8_t> in_bytes, const read_limits& in_limits)
-      : data_(in_bytes),
-        max_slots_(std::min(in_limits.max_slots, 1024 + in_bytes.size() * in_limits.slots_per_byte)) {}
+      : data_(in_bytes), max_slots_(std::min(in_limits.max_slots, 1024 + in_bytes.size() * in_limits.slots_per_byte)) {}
 
   graph run() {
     if (u8() != static_cast<std::uint8_t>(record_type::header)) fail("stream does not start with a header record");
