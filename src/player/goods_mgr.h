@@ -1,0 +1,64 @@
+// ns_goods::goods_mgr: the goods facade. Goods of reward type GOODS live in the wallet, pick keys
+// (reward type PICK_KEY, kinds 0..6) in the pick-key store that the gacha feature installs;
+// every other reward type is refused. Lazy singleton for the process, main thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "src/core/infinity_number.h"
+#include "src/player/goods_enum.h"
+#include "src/player/goods_store.h"
+#include "src/player/reward_data.h"
+#include "src/player/reward_enum.h"
+
+namespace ns_goods {
+
+class goods_mgr {
+ public:
+  static constexpr const char* TAG = "ns_goods.goods_mgr";
+  static constexpr int GOODS_INDEX_MAX = 20;
+  static constexpr int PICK_KEY_INDEX_MAX = 6;
+  using number = lib_infinity_number::infinity_number;
+  using reward_type = ns_reward::reward_enum::type;
+
+  static goods_mgr& instance();
+
+  // The pick-key store; null until the gacha feature installs it (pick keys are refused then).
+  goods_store* pick_key_store() const { return pick_key_store_; }
+  void set_pick_key_store(goods_store* in_store) { pick_key_store_ = in_store; }
+
+  // Popups of later subsystems: the shop's goods-shortage popup and the common
+  // "NOT_ENOUGH_GOODS" popup for pick keys. Unset: nothing shows and the answer is false.
+  std::function<bool(goods_enum::goods_type, std::int64_t, const number*)> shop_shortage_popup_hook;
+  std::function<bool(reward_type, int, std::int64_t, const number*)> common_shortage_popup_hook;
+
+  static bool is_infinity_goods(goods_enum::goods_type in_type) {
+    const int t = static_cast<int>(in_type);
+    return t == 0 || (t >= 3 && t <= 6);
+  }
+  static bool is_save_enable_goods(goods_enum::goods_type in_type) { return in_type != goods_enum::goods_type::CASH; }
+
+  bool reset_goods();
+  bool set_goods(reward_type in_type, int in_index, std::int64_t in_value, const std::string& in_reason);
+  bool set_goods(reward_type in_type, int in_index, const number* in_value, const std::string& in_reason);
+  bool add_goods(reward_type in_type, int in_index, std::int64_t in_value, bool in_need_after_process,
+                 const std::string& in_reason);
+  bool add_goods(reward_type in_type, int in_index, const number* in_value, bool in_need_after_process,
+                 const std::string& in_reason);
+  bool sub_goods(const ns_reward::reward_data* in_cost, bool in_need_after_process, bool in_use_shortage_popup,
+                 const std::string& in_reason);
+  bool has_goods(const ns_reward::reward_data* in_cost, bool in_use_shortage_popup);
+  bool show_shortage_popup(reward_type in_type, int in_index, std::int64_t in_value, const number* in_value_infinity);
+  // 64-bit owned amount; -1 when not applicable (big-number goods read 0: they have no counter).
+  std::int64_t get_value(reward_type in_type, int in_index) const;
+  // The wallet's live big value (not a copy); null otherwise.
+  number* get_value_infinity(reward_type in_type, int in_index) const;
+
+ private:
+  goods_mgr() = default;
+  goods_store* pick_key_store_ = nullptr;
+};
+
+}  // namespace ns_goods

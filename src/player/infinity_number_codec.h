@@ -1,0 +1,54 @@
+// The binary form of lib_infinity_number::infinity_number (members items_, a keyed table of
+// group -> decimal, digit_ and digit_offset_value_), as saved goods carry it. Reading rebuilds
+// the number through its own operations and refuses groups no real amount has.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/nrbf/binding.h"
+#include "src/core/infinity_number.h"
+#include "src/core/serializer.h"
+#include "src/core/util_infinity_number.h"
+
+namespace engine::nrbf {
+
+struct infinity_number_record {
+  data_struct<int, decimal> items_;
+  std::int32_t digit_ = 10;
+  decimal digit_offset_value_ = decimal(10000000000LL);
+  static constexpr const char* nrbf_name = "lib_infinity_number.infinity_number";
+  static constexpr auto nrbf_members() {
+    return std::make_tuple(field("items_", &infinity_number_record::items_),
+                           field("digit_", &infinity_number_record::digit_),
+                           field("digit_offset_value_", &infinity_number_record::digit_offset_value_));
+  }
+};
+
+template <>
+struct codec<lib_infinity_number::infinity_number> : record_codec<infinity_number_record> {
+  static value write(write_context& ctx, const lib_infinity_number::infinity_number& v) {
+    infinity_number_record r;
+    for (int k : v.index_list()) r.items_.add(k, v.get_value(k));
+    r.digit_ = v.digit();
+    r.digit_offset_value_ = v.digit_offset_value();
+    return codec<infinity_number_record>::write(ctx, r);
+  }
+  static bool read(read_context& ctx, const value& v, lib_infinity_number::infinity_number& out) {
+    infinity_number_record r;
+    if (!codec<infinity_number_record>::read(ctx, v, r)) return false;
+    if (r.items_.count() > lib_infinity_number::util_infinity_number::MAX_GROUP_COUNT)
+      return ctx.fail("too many number groups");
+    auto n = lib_infinity_number::infinity_number::with_digit(r.digit_);
+    for (int k : r.items_.index_list()) {
+      const decimal g = r.items_.get_item(k);
+      if (k < 0 || k > lib_infinity_number::util_infinity_number::MAX_GROUP_INDEX || g < decimal(0))
+        return ctx.fail("invalid number group");
+      n.set_value(k, g);
+    }
+    n.refresh();
+    out = n;
+    return true;
+  }
+};
+
+}  // namespace engine::nrbf

@@ -1,0 +1,312 @@
+#include "src/player/save_data_mgr.h"
+
+#include <algorithm>
+#include <any>
+#include <array>
+#include <memory>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "src/core/log_mgr.h"
+#include "src/core/timer.h"
+#include "src/player/record_info_mgr.h"
+#include "src/player/user_info_mgr.h"
+#include "src/player/util_save.h"
+#include "src/player/util_server.h"
+
+namespace ns_save_data {
+
+namespace {
+
+using providers = std::array<save_data_mgr::provider, save_data_enum::COUNT>;
+
+providers& own_providers() {
+  static providers p;
+  return p;
+}
+
+providers& enemy_providers() {
+  static providers p;
+  return p;
+}
+
+void install_builtin_providers();
+
+void ensure_builtin() {
+  static bool done = (install_builtin_providers(), true);
+  (void)done;
+}
+
+void install_builtin_providers() {
+  own_providers()[static_cast<std::size_t>(save_data_enum::type::USER)] = [] {
+    return static_cast<save_data_interface*>(&ns_user::user_info_mgr::instance());
+  };
+  own_providers()[static_cast<std::size_t>(save_data_enum::type::RECORD)] = [] {
+    return static_cast<save_data_interface*>(&ns_record::record_info_mgr::instance());
+  };
+}
+
+bool valid_kind(save_data_enum::type t) { return save_data_enum::registry_position(t) >= 0; }
+
+bool read_bool(const obj_list& in_list, std::size_t in_index, bool& out) {
+  if (!in_list || in_list->size() <= in_index) return false;
+  const bool* v = std::any_cast<bool>(&(*in_list)[in_index]);
+  if (!v) return false;
+  out = *v;
+  return true;
+}
+
+}  // namespace
+
+void save_data_mgr::set_provider(type in_type, provider in_provider) {
+  if (!valid_kind(in_type)) return;
+  ensure_builtin();
+  own_providers()[static_cast<std::size_t>(in_type)] = std::move(in_provider);
+  ++provider_generation_;
+}
+
+void save_data_mgr::set_enemy_provider(type in_type, provider in_provider) {
+  if (!valid_kind(in_type) || !save_data_enum::has_enemy_copy(in_type)) return;
+  enemy_providers()[static_cast<std::size_t>(in_type)] = std::move(in_provider);
+  ++provider_generation_;
+}
+
+void save_data_mgr::reset_providers() {
+  ensure_builtin();
+  own_providers() = providers{};
+  enemy_providers() = providers{};
+  install_builtin_providers();
+  ++provider_generation_;
+}
+
+void save_data_mgr::awake() {
+  if (instance_ && instance_.get() != this) {
+    game_obj().destroy();
+    return;
+  }
+  instance_ = this;
+  game_obj().dont_destroy_on_load();
+}
+
+void save_data_mgr::on_destroy() {
+  if (instance_.get() == this) instance_.reset();
+}
+
+void save_data_mgr::ensure_init() {
+  ensure_builtin();
+  if (did_init_ && init_generation_ == provider_generation_) return;
+  items_.init();
+  items_enemy_.init();
+  for (type kind : save_data_enum::registry_order()) {
+    const provider& p = own_providers()[static_cast<std::size_t>(kind)];
+    if (save_data_interface* item = p ? p() : nullptr) items_.add(kind, item);
+  }
+  for (type kind : save_data_enum::enemy_order()) {
+    const provider& p = enemy_providers()[static_cast<std::size_t>(kind)];
+    if (save_data_interface* item = p ? p() : nullptr) items_enemy_.add(kind, item);
+  }
+  did_init_ = true;
+  init_generation_ = provider_generation_;
+}
+
+bool save_data_mgr::save(type in_type) {
+  ensure_init();
+  if (in_type == type::NONE) return false;
+  return util_save::save(in_type, items_.get_item(in_type));
+}
+
+bool save_data_mgr::save_all() {
+  ensure_init();
+  if (items_.count() == 0) return false;
+  bool all = true;
+  for (type kind : std::vector<type>(items_.index_list())) {
+    if (!util_save::save(kind, items_.get_item(kind))) all = false;
+  }
+  return all;
+}
+
+bool save_data_mgr::load(type in_type) {
+  ensure_init();
+  if (in_type == type::NONE) return false;
+  return util_save::load(in_type, items_.get_item(in_type));
+}
+
+bool save_data_mgr::load_all(type in_except_type) {
+  ensure_init();
+  bool any = false;
+  for (type kind : std::vector<type>(items_.index_list())) {
+    if (kind == in_except_type) continue;
+    save_data_interface* item = items_.get_item(kind);
+    switch (util_save::load_detailed(kind, item)) {
+      case util_save::load_result::LOADED:
+        any = true;
+        break;
+      case util_save::load_result::ABSENT:
+        util_save::save(kind, item);
+        break;
+      case util_save::load_result::UNREADABLE:
+        // Never overwrite the only copy: it may be a newer version's file or repairable.
+        log_mgr::instance().log_error(TAG, "load error, file set aside : " + save_data_enum::name(kind));
+        util_save::set_aside(kind);
+        util_save::save(kind, item);
+        break;
+      case util_save::load_result::REFUSED:
+        break;
+    }
+  }
+  return any;
+}
+
+bool save_data_mgr::load_all_enemy(const std::string& in_str_data) {
+  ensure_init();
+  reset_all_enemy();
+  if (in_str_data.empty()) return false;
+  std::shared_ptr<util_server::blob_table> table = util_server::parse_save_text(in_str_data);
+  if (!table) return false;
+  for (type kind : table->index_list()) {
+    save_data_interface* item = items_enemy_.get_item(kind);
+    const std::vector<std::uint8_t>* bytes = table->find(kind);
+    if (item && bytes && !bytes->empty()) item->load_from_data(*bytes, false);
+  }
+  return table->count() > 0;
+}
+
+bool save_data_mgr::reset_all() {
+  ensure_init();
+  if (items_.count() == 0) return false;
+  for (type kind : std::vector<type>(items_.index_list())) {
+    if (save_data_interface* item = items_.get_item(kind)) item->reset();
+  }
+  return true;
+}
+
+bool save_data_mgr::reset_all_enemy() {
+  ensure_init();
+  if (items_enemy_.count() == 0) return false;
+  for (type kind : std::vector<type>(items_enemy_.index_list())) {
+    if (save_data_interface* item = items_enemy_.get_item(kind)) item->reset();
+  }
+  return true;
+}
+
+save_data_interface* save_data_mgr::get_item(type in_type) {
+  ensure_init();
+  return items_.get_item(in_type);
+}
+
+save_data_interface* save_data_mgr::get_item_enemy(type in_type) {
+  ensure_init();
+  return items_enemy_.get_item(in_type);
+}
+
+save_data_interface* save_data_mgr::get_item_using_index(int in_index) {
+  ensure_init();
+  return items_.get_item_using_list_index(in_index);
+}
+
+std::vector<save_data_mgr::type> save_data_mgr::index_list() {
+  ensure_init();
+  return items_.index_list();
+}
+
+std::vector<save_data_mgr::type> save_data_mgr::index_enemy_list() {
+  ensure_init();
+  return items_enemy_.index_list();
+}
+
+bool save_data_mgr::save_auto(bool in_is_reset_timer, bool in_is_save_client, bool in_is_auto_packet,
+                              bool in_is_direct, bool in_need_log) {
+  ensure_init();
+  if (auto& blocked = hooks().is_save_auto_blocked; blocked && blocked()) return false;
+  if (in_is_save_client) save_all();
+  if (in_is_reset_timer) save_auto_timer_start();
+  auto& connect = hooks().connect_load_save_auto;
+  if (in_is_direct) return connect ? connect(in_is_auto_packet, in_need_log) : false;
+  auto& check = hooks().check_exception;
+  if (check && connect) {
+    auto params = std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_is_auto_packet, in_need_log});
+    check(
+        [](const obj_list& in_params) {
+          bool is_auto_packet = false;
+          bool need_log = false;
+          if (!read_bool(in_params, 0, is_auto_packet) || !read_bool(in_params, 1, need_log)) return;
+          if (auto& c = hooks().connect_load_save_auto) c(is_auto_packet, need_log);
+        },
+        params, in_is_auto_packet);
+  }
+  return true;
+}
+
+bool save_data_mgr::save_auto_timer_start() {
+  ensure_init();
+  ns_timer::timer* t = ns_timer::timer::instance();
+  if (!t) return false;
+  engine::ref<save_data_mgr> self(this);
+  return t->start_using_sec(
+      ns_timer::timer_enum::type::SAVE_AUTO, SAVE_AUTO_SEC, true,
+      [self](const obj_list& in_list) {
+        if (save_data_mgr* mgr = self.get()) mgr->on_save_auto_timer_end(in_list);
+      },
+      nullptr, true);
+}
+
+bool save_data_mgr::save_auto_timer_stop() {
+  auto_save_count_ = 0;
+  ns_timer::timer* t = ns_timer::timer::instance();
+  if (!t) return false;
+  t->remove_items(ns_timer::timer_enum::type::SAVE_AUTO);
+  return true;
+}
+
+void save_data_mgr::on_save_auto_timer_end(const obj_list&) {
+  const int old = auto_save_count_;
+  auto_save_count_ = old + 1 < AUTO_SAVE_LOG_EVERY ? old + 1 : 0;
+  save_auto(false, true, true, false, old + 1 >= AUTO_SAVE_LOG_EVERY);
+  save_auto_timer_start();
+}
+
+bool save_data_mgr::make_save_str(const logic::enums::callback_with_obj& in_callback_complete) {
+  ensure_init();
+  if (!in_callback_complete) return false;
+  make_str_coroutine_.stop();
+  make_str_coroutine_ = start_routine(make_save_str_routine(in_callback_complete));
+  return true;
+}
+
+engine::routine save_data_mgr::make_save_str_routine(logic::enums::callback_with_obj in_callback) {
+  if (!in_callback || items_.count() == 0) co_return;
+  util_server::blob_table table;
+  const std::vector<type> kinds = items_.index_list();
+  for (type kind : kinds) {
+    // Re-read every frame: a manager may have left the registry meanwhile.
+    save_data_interface* item = items_.get_item(kind);
+    if (!item) continue;
+    std::vector<std::uint8_t> bytes = item->save_to_data();
+    if (bytes.empty()) co_return;
+    table.add(kind, std::move(bytes));
+    co_await engine::next_frame{};
+  }
+  std::string blob = util_server::make_blob(table);
+  if (blob.empty()) co_return;
+  in_callback(std::make_shared<std::vector<std::any>>(std::vector<std::any>{blob}));
+}
+
+bool save_data_mgr::save_to_server(bool in_is_auto_packet, bool in_need_log) {
+  is_auto_packet_ = in_is_auto_packet;
+  need_log_ = in_need_log;
+  engine::ref<save_data_mgr> self(this);
+  return make_save_str([self](const obj_list& in_list) {
+    save_data_mgr* mgr = self.get();
+    if (!mgr || !in_list || in_list->empty()) return;
+    const std::string* blob = std::any_cast<std::string>(&(*in_list)[0]);
+    if (!blob || blob->empty()) return;
+    if (auto& send = hooks().send_save) send(*blob, mgr->is_auto_packet_, mgr->need_log_);
+  });
+}
+
+bool save_data_mgr::load_from_server(const std::string& in_str) {
+  ensure_init();
+  return util_server::load_from_server(*this, in_str);
+}
+
+}  // namespace ns_save_data

@@ -1,0 +1,121 @@
+// ns_save_data::save_data_mgr: the one place that knows every persistent manager. It keeps the
+// registry of the player's managers (save kind -> manager, in registry order) and of the
+// opponent copies, writes and reads the local files, resets for a fresh account, builds and
+// applies the server save text and runs the 600 s auto save on the unscaled clock.
+//
+// A scene component: the first instance keeps itself and survives scene loads, a later duplicate
+// destroys its own object. Managers of later subsystems join through set_provider when their
+// subsystem is built; until then their kind is simply not registered.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "src/core/data_struct.h"
+#include "src/core/enums.h"
+#include "src/player/save_data_enum.h"
+#include "src/player/save_data_interface.h"
+
+namespace ns_save_data {
+
+class save_data_mgr : public engine::component {
+ public:
+  static constexpr const char* TAG = "ns_save_data.save_data_mgr";
+  static constexpr float SAVE_AUTO_SEC = 600.0f;
+  static constexpr int AUTO_SAVE_LOG_EVERY = 7;
+
+  using type = save_data_enum::type;
+  using provider = std::function<save_data_interface*()>;
+  using registry = data_struct<type, save_data_interface*>;
+
+  // The live manager, or null.
+  static save_data_mgr* instance() { return instance_.get(); }
+
+  // Where a subsystem announces the shared instance of a kind's manager (own copy / opponent
+  // copy). Safe at any time: a live manager rebuilds its registries in registry order.
+  static void set_provider(type in_type, provider in_provider);
+  static void set_enemy_provider(type in_type, provider in_provider);
+  // Back to the managers of this library only (tests).
+  static void reset_providers();
+
+  // Seams to later subsystems; each is empty until that subsystem installs it.
+  struct hooks_t {
+    // True while saving must not run: the login scene, or a save/load popup is shown.
+    std::function<bool()> is_save_auto_blocked;
+    // save_data_connect_mgr.load(SAVE_AUTO, is_auto_packet, need_log): download, test, upload.
+    std::function<bool(bool in_is_auto_packet, bool in_need_log)> connect_load_save_auto;
+    // The session's exception check; the continuation runs when the server says all is well.
+    std::function<bool(const logic::enums::callback_with_obj& in_callback, const obj_list& in_params,
+                       bool in_is_auto_packet)>
+        check_exception;
+    // save_data_connect_mgr.save: sends the blob.
+    std::function<bool(const std::string& in_blob, bool in_is_auto_packet, bool in_need_log)> send_save;
+    // After a server copy was applied and written: true in the login scene, else the DATA_LOAD
+    // scene change's result.
+    std::function<bool()> after_server_load;
+    // The error notice shown when a server copy does not apply outside the login scene.
+    std::function<void(const std::string& in_text)> show_error_notice;
+  };
+  static hooks_t& hooks() {
+    static hooks_t h;
+    return h;
+  }
+
+  bool save(type in_type);
+  // Every registered kind; false when the registry is empty or any kind failed to write.
+  bool save_all();
+  bool load(type in_type);
+  // Every kind but the excepted one. A kind without any file is written fresh; an unreadable
+  // file is tried from its backup, and set aside before a fresh file replaces it. True when at
+  // least one kind loaded.
+  bool load_all(type in_except_type);
+  bool load_all_enemy(const std::string& in_str_data);
+  bool reset_all();
+  bool reset_all_enemy();
+
+  save_data_interface* get_item(type in_type);
+  save_data_interface* get_item_enemy(type in_type);
+  save_data_interface* get_item_using_index(int in_index);
+  std::vector<type> index_list();
+  std::vector<type> index_enemy_list();
+
+  bool save_auto(bool in_need_log) { return save_auto(true, false, false, false, in_need_log); }
+  bool save_auto(bool in_is_reset_timer, bool in_is_save_client, bool in_is_auto_packet, bool in_is_direct,
+                 bool in_need_log);
+  bool save_auto_timer_start();
+  bool save_auto_timer_stop();
+  int auto_save_count() const { return auto_save_count_; }
+
+  // The blob exchange: the routine builds one kind per frame and hands [blob] to the callback.
+  bool make_save_str(const logic::enums::callback_with_obj& in_callback_complete);
+  bool save_to_server(bool in_is_auto_packet, bool in_need_log);
+  bool load_from_server(const std::string& in_str);
+
+ protected:
+  void awake() override;
+  void on_destroy() override;
+
+ private:
+  void ensure_init();
+  void on_save_auto_timer_end(const obj_list& in_obj_list);
+  engine::routine make_save_str_routine(logic::enums::callback_with_obj in_callback);
+
+  static inline engine::ref<save_data_mgr> instance_;
+  static inline int provider_generation_ = 0;
+
+  registry items_;
+  registry items_enemy_;
+  int auto_save_count_ = 0;
+  bool did_init_ = false;
+  int init_generation_ = -1;
+  bool is_auto_packet_ = false;
+  bool need_log_ = false;
+  engine::routine_handle make_str_coroutine_;
+};
+
+}  // namespace ns_save_data
