@@ -1,4 +1,4 @@
-// ns_sound::sound_enum: the sound effects by kind: interface 0 to 7, attacks from 100, hits from 300,
+// ns_sound::sound_enum: the music tracks, and the sound effects by kind: interface 0 to 7, attacks from 100, hits from 300,
 // skills from 400.
 #pragma once
 
@@ -6,6 +6,13 @@ namespace ns_sound {
 
 class sound_enum {
  public:
+  // The music tracks; NONE is 0 and there is no END.
+  enum class bgm_type : int {
+    NONE = 0,
+    NORMAL_1 = 1,
+    VORUN_1 = 2,
+  };
+
   enum class effect_type : int {
     NONE = -1,
     BTN_CLICK = 0,

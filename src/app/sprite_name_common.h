@@ -1,0 +1,65 @@
+// sprite_name_common: names of the shared pictures in the COMMON atlas.
+#pragma once
+
+class sprite_name_common {
+ public:
+  static constexpr const char* GOODS_GOLD = "goods-gold";
+  static constexpr const char* GOODS_STAR_STONE = "goods-star_stone";
+  static constexpr const char* GOODS_EQUIPMENT_STONE = "goods-equipment_stone";
+  static constexpr const char* GOODS_HERO_STONE = "goods-hero_stone";
+  static constexpr const char* GOODS_SOLDIER_STONE = "goods-soldier_stone";
+  static constexpr const char* GOODS_BERSERKER_STONE = "goods-berserker_stone";
+  static constexpr const char* GOODS_KEY_DUNGEON_DWARF = "goods-key_dungeon_dwarf";
+  static constexpr const char* GOODS_KEY_DUNGEON_FLAME = "goods-key_dungeon_flame";
+  static constexpr const char* GOODS_KEY_DUNGEON_GATE = "goods-key_dungeon_gate";
+  static constexpr const char* GOODS_KEY_DUNGEON_VORUN = "goods-key_dungeon_vorun";
+  static constexpr const char* GOODS_KEY_PVP_BASIC = "goods-key_pvp_basic";
+  static constexpr const char* GOODS_KEY_RAID = "goods-key_raid";
+  static constexpr const char* GOODS_MILEAGE = "goods-mileage";
+  static constexpr const char* GOODS_PUMPKIN = "goods-pumpkin";
+  static constexpr const char* GOODS_BLACKBALL = "goods-blackball";
+  static constexpr const char* GOODS_SANTA_SLIME = "goods-santa_slime";
+  static constexpr const char* GOODS_LUCKY_BAG = "goods-lucky_bag";
+  static constexpr const char* GOODS_DARK_SLIME = "goods-dark_slime";
+  static constexpr const char* SHOP_GOLD_1 = "shop-gold-1";
+  static constexpr const char* SHOP_GOLD_2 = "shop-gold-2";
+  static constexpr const char* SHOP_GOLD_3 = "shop-gold-3";
+  static constexpr const char* SHOP_GOLD_4 = "shop-gold-4";
+  static constexpr const char* SHOP_GOLD_5 = "shop-gold-5";
+  static constexpr const char* SHOP_GOLD_6 = "shop-gold-6";
+  static constexpr const char* SHOP_GOLD_AD = "shop-gold-ad";
+  static constexpr const char* SHOP_GOLD_AD_FREE = "shop-gold-ad_free";
+  static constexpr const char* SHOP_RUBY_1 = "shop-ruby-1";
+  static constexpr const char* SHOP_RUBY_2 = "shop-ruby-2";
+  static constexpr const char* SHOP_RUBY_3 = "shop-ruby-3";
+  static constexpr const char* SHOP_RUBY_4 = "shop-ruby-4";
+  static constexpr const char* SHOP_RUBY_5 = "shop-ruby-5";
+  static constexpr const char* SHOP_RUBY_6 = "shop-ruby-6";
+  static constexpr const char* SHOP_RUBY_7 = "shop-ruby-7";
+  static constexpr const char* SHOP_RUBY_AD_FREE = "shop-ruby-ad_free";
+  static constexpr const char* SHOP_ITEM_REINFORCEMENT_DURABILITY_MAINTAIN_1 = "shop-item-type1-1";
+  static constexpr const char* SHOP_ITEM_REINFORCEMENT_DURABILITY_MAINTAIN_2 = "shop-item-type1-2";
+  static constexpr const char* SHOP_ITEM_REINFORCEMENT_DURABILITY_MAINTAIN_3 = "shop-item-type1-3";
+  static constexpr const char* SHOP_ITEM_REINFORCEMENT_SUCC_PROB_ADD_1 = "shop-item-type2-1";
+  static constexpr const char* SHOP_ITEM_REINFORCEMENT_SUCC_PROB_ADD_2 = "shop-item-type2-2";
+  static constexpr const char* SHOP_ITEM_REINFORCEMENT_SUCC_PROB_ADD_3 = "shop-item-type2-3";
+  static constexpr const char* SHOP_ITEM_REINFORCEMENT_GREAT_SUCC_PROB_ADD_1 = "shop-item-type3-1";
+  static constexpr const char* SHOP_ITEM_REINFORCEMENT_GREAT_SUCC_PROB_ADD_2 = "shop-item-type3-2";
+  static constexpr const char* SHOP_ITEM_REINFORCEMENT_GREAT_SUCC_PROB_ADD_3 = "shop-item-type3-3";
+  static constexpr const char* PROPERTY_FIRE = "property-fire";
+  static constexpr const char* PROPERTY_WATER = "property-water";
+  static constexpr const char* PROPERTY_WIND = "property-wind";
+  static constexpr const char* TROPHY_SLOT_ENABLE = "trophy-slot_enable";
+  static constexpr const char* TROPHY_SLOT_HAVE = "trophy-slot_have";
+  static constexpr const char* TROPHY_SLOT_LOCK = "trophy-slot_lock";
+  static constexpr const char* CROWN_1 = "crown-crown_1";
+  static constexpr const char* CROWN_2 = "crown-crown_2";
+  static constexpr const char* CROWN_3 = "crown-crown_3";
+  static constexpr const char* HERO_STAT_ATTACK = "hero-icon-atk";
+  static constexpr const char* HERO_STAT_CRITICAL_RATIO = "hero-icon-critical_ratio";
+  static constexpr const char* HERO_STAT_CRITICAL_PROB = "hero-icon-critical_prob";
+  static constexpr const char* HERO_STAT_HP = "hero-icon-hp";
+  static constexpr const char* SLOT_TYPE_5 = "slot-type5";
+  static constexpr const char* SLOT_SKILL = "slot-skill";
+  static constexpr const char* EXP = "goods-exp";
+};
