@@ -350,25 +350,64 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
 
 // --- Normalisation ---
 
-bool infinity_number::refresh() {
-  if (!has_store_) return false;
-  refresh_negative();
-  refresh_fraction();
-  refresh_carry();
-  sort_digit();
-  return true;
-}
-
 // Each pass repairs the first group that needs it and looks again from the start of the key
 // list. A repair changes only group g and its neighbour, so the scan resumes where it was,
 // except when the neighbour sits earlier in the list and now needs repair itself: the same
 // repairs in the same order, without rescanning a number's groups after every one.
-namespace {
-std::ptrdiff_t position_of(const std::vector<int>& in_keys, int in_digit) {
-  const auto it = std::find(in_keys.begin(), in_keys.end(), in_digit);
-  return it == in_keys.end() ? -1 : it - in_keys.begin();
+//
+// The passes reach the values through pointers taken once per normalisation (a hash map keeps
+// its elements in place while it grows), parallel to the key list.
+class infinity_number::group_cache {
+ public:
+  explicit group_cache(data_struct<int, decimal>& in_items) : items_(in_items) {
+    for (const int g : items_.index_list()) push(items_.find(g));
+  }
+  const std::vector<int>& keys() const { return items_.index_list(); }
+  std::ptrdiff_t size() const { return static_cast<std::ptrdiff_t>(items_.index_list().size()); }
+  decimal& at(std::ptrdiff_t i) {
+    return *(i < INLINE ? inline_[static_cast<std::size_t>(i)] : heap_[static_cast<std::size_t>(i - INLINE)]);
+  }
+  std::ptrdiff_t position(int in_digit) const {
+    const auto& k = keys();
+    const auto it = std::find(k.begin(), k.end(), in_digit);
+    return it == k.end() ? -1 : it - k.begin();
+  }
+  // The group's value, made as 0 at the end of the key list when absent.
+  decimal& slot(int in_digit, std::ptrdiff_t& out_position) {
+    out_position = position(in_digit);
+    if (out_position < 0) {
+      items_.add(in_digit, decimal());
+      push(items_.find(in_digit));
+      out_position = size() - 1;
+    }
+    return at(out_position);
+  }
+
+ private:
+  void push(decimal* in_value) {
+    if (count_ < INLINE) {
+      inline_[static_cast<std::size_t>(count_)] = in_value;
+    } else {
+      heap_.push_back(in_value);
+    }
+    ++count_;
+  }
+  static constexpr std::ptrdiff_t INLINE = 16;
+  data_struct<int, decimal>& items_;
+  std::array<decimal*, INLINE> inline_{};
+  std::vector<decimal*> heap_;
+  std::ptrdiff_t count_ = 0;
+};
+
+bool infinity_number::refresh() {
+  if (!has_store_) return false;
+  group_cache groups(items_);
+  refresh_negative(groups);
+  refresh_fraction(groups);
+  refresh_carry(groups);
+  sort_digit();
+  return true;
 }
-}  // namespace
 
 // Negatives, first entry to last: a negative group borrows |v| / B from the group above, and
 // a borrow from a group that is absent or too small moves on upward, until a group repays it
@@ -377,78 +416,74 @@ std::ptrdiff_t position_of(const std::vector<int>& in_keys, int in_digit) {
 // debt (5 - 10^20 would stay 5): the debt moves down instead, exactly (v * B into the group
 // below), so the lower groups repay it, and a debt reaching group 0 means a negative total,
 // which ends as zero with every group left at 0.
-bool infinity_number::refresh_negative() {
-  const auto& keys = items_.index_list();
+bool infinity_number::refresh_negative(group_cache& io_groups) {
   bool any = false;
   std::ptrdiff_t i = 0;
-  while (i < static_cast<std::ptrdiff_t>(keys.size())) {
-    const int g = keys[static_cast<std::size_t>(i)];
-    const decimal v = get_value(g);
+  while (i < io_groups.size()) {
+    const int g = io_groups.keys()[static_cast<std::size_t>(i)];
+    const decimal v = io_groups.at(i);
     if (g < 0 || v.sign() >= 0) {
       ++i;
       continue;
     }
     any = true;
     bool positive_above = false;
-    for (const int k : keys) positive_above = positive_above || (k > g && get_value(k).sign() > 0);
-    int neighbour = g;
+    for (std::ptrdiff_t k = 0; k < io_groups.size() && !positive_above; ++k) {
+      positive_above = io_groups.keys()[static_cast<std::size_t>(k)] > g && io_groups.at(k).sign() > 0;
+    }
+    std::ptrdiff_t j = -1;
     if (positive_above) {
       const decimal amount = v.abs() / digit_offset_value_;
       if (!amount.is_zero()) {
-        neighbour = g + 1;
-        put(neighbour, get_value(neighbour) - amount);
+        decimal& up = io_groups.slot(g + 1, j);
+        up = up - amount;
       }
     } else if (g == 0) {
-      for (const int k : keys) put(k, decimal());
+      for (std::ptrdiff_t k = 0; k < io_groups.size(); ++k) io_groups.at(k) = decimal();
       return true;
     } else {
-      neighbour = g - 1;
-      put(neighbour, get_value(neighbour) + v * digit_offset_value_);
+      decimal& down = io_groups.slot(g - 1, j);
+      down = down + v * digit_offset_value_;
     }
-    put(g, decimal());
-    const std::ptrdiff_t j = neighbour != g ? position_of(keys, neighbour) : -1;
-    i = (j >= 0 && j < i && get_value(neighbour).sign() < 0) ? j : i + 1;
+    io_groups.at(i) = decimal();
+    i = (j >= 0 && j < i && io_groups.at(j).sign() < 0) ? j : i + 1;
   }
   return any;
 }
 
 // Fractions, last entry to first: a fractional group above 0 passes its fraction times B to
 // the group below; the first fractional group 0 met ends the pass (it keeps its fraction).
-bool infinity_number::refresh_fraction() {
-  const auto& keys = items_.index_list();
-  auto fractional = [this](int g) {
-    const decimal v = get_value(g);
-    return v.sign() > 0 && !v.is_integral();
-  };
+bool infinity_number::refresh_fraction(group_cache& io_groups) {
+  auto fractional = [](const decimal& v) { return v.sign() > 0 && !v.is_integral(); };
   bool any = false;
-  std::ptrdiff_t i = static_cast<std::ptrdiff_t>(keys.size()) - 1;
+  std::ptrdiff_t i = io_groups.size() - 1;
   while (i >= 0) {
-    const int g = keys[static_cast<std::size_t>(i)];
-    if (g < 0 || !fractional(g)) {
+    const int g = io_groups.keys()[static_cast<std::size_t>(i)];
+    const decimal v = io_groups.at(i);
+    if (g < 0 || !fractional(v)) {
       --i;
       continue;
     }
     if (g == 0) break;
     any = true;
-    const decimal v = get_value(g);
     const decimal whole = v.floor();
-    put(g - 1, get_value(g - 1) + (v - whole) * digit_offset_value_);
-    put(g, whole);
-    const std::ptrdiff_t j = position_of(keys, g - 1);
-    i = (j > i && fractional(g - 1)) ? j : i - 1;
+    std::ptrdiff_t j = -1;
+    decimal& down = io_groups.slot(g - 1, j);
+    down = down + (v - whole) * digit_offset_value_;
+    io_groups.at(i) = whole;
+    i = (j > i && fractional(io_groups.at(j))) ? j : i - 1;
   }
   return any;
 }
 
 // Carries, first entry to last: a group at or above B keeps Floor(v) mod B and passes
 // Floor(Floor(v) / B) up (a fraction of such a group is dropped).
-bool infinity_number::refresh_carry() {
-  const auto& keys = items_.index_list();
+bool infinity_number::refresh_carry(group_cache& io_groups) {
   bool any = false;
   std::ptrdiff_t i = 0;
-  while (i < static_cast<std::ptrdiff_t>(keys.size())) {
-    const int g = keys[static_cast<std::size_t>(i)];
-    const decimal v = get_value(g);
+  while (i < io_groups.size()) {
+    const int g = io_groups.keys()[static_cast<std::size_t>(i)];
+    const decimal v = io_groups.at(i);
     if (g < 0 || v < digit_offset_value_) {
       ++i;
       continue;
@@ -456,11 +491,13 @@ bool infinity_number::refresh_carry() {
     any = true;
     const decimal whole = v.floor();
     const decimal carry = (whole / digit_offset_value_).floor();
-    const decimal rest = whole % digit_offset_value_;
-    if (carry.sign() > 0 && g < INT_MAX) put(g + 1, get_value(g + 1) + carry);
-    put(g, rest);
-    const std::ptrdiff_t j = g < INT_MAX ? position_of(keys, g + 1) : -1;
-    i = (j >= 0 && j < i && get_value(g + 1) >= digit_offset_value_) ? j : i + 1;
+    std::ptrdiff_t j = -1;
+    if (carry.sign() > 0 && g < INT_MAX) {
+      decimal& up = io_groups.slot(g + 1, j);
+      up = up + carry;
+    }
+    io_groups.at(i) = whole % digit_offset_value_;
+    i = (j >= 0 && j < i && io_groups.at(j) >= digit_offset_value_) ? j : i + 1;
   }
   return any;
 }

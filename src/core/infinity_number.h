@@ -145,10 +145,12 @@ class infinity_number {
 
   // A plain group update (a new group joins the end of the key list).
   void put(int in_digit, const decimal& in_value);
-  // The three passes of refresh; each answers whether it repaired anything.
-  bool refresh_negative();
-  bool refresh_fraction();
-  bool refresh_carry();
+  // The three passes of refresh over the groups' values; each answers whether it repaired
+  // anything.
+  class group_cache;
+  bool refresh_negative(group_cache& io_groups);
+  bool refresh_fraction(group_cache& io_groups);
+  bool refresh_carry(group_cache& io_groups);
 
   data_struct<int, decimal> items_;
   int digit_ = infinity_number_enum::DIGIT_DEFAULT;
