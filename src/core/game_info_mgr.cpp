@@ -103,7 +103,7 @@ std::vector<std::uint8_t> game_info_mgr::save_to_data() {
   return serializer::ObjectToByteArraySerialize(d);
 }
 
-bool game_info_mgr::load_from_data(const std::vector<std::uint8_t>& in_bytes, bool in_is_from_server) {
+bool game_info_mgr::load_from_data(std::span<const std::uint8_t> in_bytes, bool in_is_from_server) {
   const auto d = serializer::Deserialize<saved_data>(in_bytes);
   if (!d) return false;
   // A server copy keeps the account identity the device already has.
@@ -156,7 +156,7 @@ bool game_info_mgr::save(bool in_is_direct) {
 void game_info_mgr::onSave(const obj_list&) {
   if (!ns_save_data::save_data_hook::exists()) return;
   if (ns_timer::timer* t = ns_timer::timer::instance()) t->remove_items(ns_timer::timer_enum::type::SAVE_DELAY_GAME);
-  ns_save_data::save_data_hook::save(ns_save_data::save_data_enum::type::GAME);
+  ns_save_data::save_data_hook::save(ns_save_data::save_data_hook::KIND_GAME);
 }
 
 // --- run state ---

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,7 +17,6 @@
 #include "src/core/enums.h"
 #include "src/core/game_enum.h"
 #include "src/core/lang_enum.h"
-#include "src/core/save_data_interface.h"
 #include "src/core/scene_enum.h"
 #include "src/core/team_enum.h"
 
@@ -24,7 +24,9 @@
 constexpr const char* nrbf_enum_name(lang_enum::lang_type) { return "lang_enum+lang_type"; }
 constexpr const char* nrbf_enum_name(game_enum::boss_battle_type) { return "game_enum+boss_battle_type"; }
 
-class game_info_mgr : public ns_save_data::save_data_interface {
+// The save kind GAME: the player library's save-data manager reaches the four saving operations
+// through its adapter for this kind.
+class game_info_mgr {
  public:
   static constexpr const char* TAG = "game_info_mgr";
 
@@ -101,11 +103,13 @@ class game_info_mgr : public ns_save_data::save_data_interface {
   bool init();
 
   // --- saving (kind GAME) ---
-  bool reset() override;
-  std::vector<std::uint8_t> save_to_data() override;
-  bool load_from_data(const std::vector<std::uint8_t>& in_bytes, bool in_is_from_server) override;
+  bool reset();
+  std::vector<std::uint8_t> save_to_data();
+  // False (nothing changed) for bytes that are not a GAME record. A server copy keeps the
+  // device's account identity.
+  bool load_from_data(std::span<const std::uint8_t> in_bytes, bool in_is_from_server);
   // False without a save-data manager. Direct: written now; else 0.5 s after the last request.
-  bool save(bool in_is_direct) override;
+  bool save(bool in_is_direct);
   void onSave(const obj_list& in_list);
 
   // --- run state ---
