@@ -1,0 +1,80 @@
+// A running app with the timer and the save-data manager of the first scene, a fresh data
+// folder, a fresh wallet and record, and the goods log collected in the built-in queue.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/app.h"
+#include "engine/core/game_object.h"
+#include "engine/platform/application.h"
+#include "src/core/game_info_mgr.h"
+#include "src/core/game_mgr.h"
+#include "src/core/time_updater.h"
+#include "src/core/timer.h"
+#include "src/player/goods_log.h"
+#include "src/player/packet_client.h"
+#include "src/player/record_info_mgr.h"
+#include "src/player/save_data_mgr.h"
+#include "src/player/user_info_mgr.h"
+#include "src/player/util_save.h"
+
+class player_fixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / ("tw_player_" + std::to_string(::getpid()) + "_" + info->test_suite_name() +
+                                        "_" + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    engine::application::set_persistent_data_path(dir_);
+    app_ = std::make_unique<engine::app>();
+    game_mgr::instance().reset_frame_clock();
+    game_info_mgr::instance().init();
+    root_ = engine::game_object::create("persistent");
+    root_->add_component<time_updater>();
+    root_->add_component<ns_timer::timer>();
+    mgr_ = root_->add_component<ns_save_data::save_data_mgr>();
+    ns_save_data::save_data_mgr::reset_providers();
+    ns_save_data::save_data_mgr::hooks() = {};
+    ns_save_data::util_save::before_rename_hook = nullptr;
+    ns_user::user_info_mgr::instance().init();
+    ns_record::record_info_mgr::instance().init();
+    goods_log::uid_source() = [] { return std::string("u-1"); };
+    goods_log::db_index_source() = [] { return std::string("3"); };
+    packet_client::install(nullptr);
+    packet_client::queue().clear();
+  }
+  void TearDown() override {
+    app_.reset();
+    ns_save_data::save_data_mgr::reset_providers();
+    ns_save_data::save_data_mgr::hooks() = {};
+    ns_save_data::util_save::before_rename_hook = nullptr;
+    goods_log::uid_source() = nullptr;
+    engine::application::reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  static std::vector<std::uint8_t> vector_file(const std::string& name) {
+    std::ifstream in(std::string(TW_SOURCE_DIR) + "/tests/engine/nrbf/vectors/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static void write_file(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  const std::deque<packet_client::request>& log() const { return packet_client::queue().items(); }
+  void frames(int n, float seconds = 1.0f / 60.0f) { app_->run_frames(n, seconds); }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<engine::app> app_;
+  engine::game_object* root_ = nullptr;
+  ns_save_data::save_data_mgr* mgr_ = nullptr;
+};

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "player_fixture.h"
+#include "src/player/goods_info_mgr.h"
+#include "src/player/goods_mgr.h"
+#include "src/player/reward_data_list.h"
+
+namespace {
+
+using goods = ns_goods::goods_enum::goods_type;
+using rtype = ns_reward::reward_enum::type;
+using number = lib_infinity_number::infinity_number;
+using sub = ns_goods::goods_enum::sub_type;
+
+std::string text(const number* n) { return n ? n->ToStringDebug() : "null"; }
+
+enum class key_kind : int { A = 0, B = 1, C = 2 };
+
+// A concrete store over a small index enum, recording its change notices.
+class key_store : public ns_goods::goods_info_mgr<key_kind> {
+ public:
+  key_store()
+      : goods_info_mgr("key_store", rtype::PICK_KEY, ns_save_data::save_data_enum::type::PICK_KEY,
+                       ns_timer::timer_enum::type::SAVE_DELAY_PICK_KEY) {
+    init();
+  }
+  std::vector<int> notices;
+
+ protected:
+  void onDispatchRefresh(const obj_list& l) override {
+    notices.push_back(static_cast<int>(std::any_cast<key_kind>(l->at(0))));
+  }
+  int get_index_int(key_kind k) const override { return static_cast<int>(k); }
+};
+
+class RewardTest : public player_fixture {
+ protected:
+  void SetUp() override {
+    player_fixture::SetUp();
+    ns_goods::goods_mgr::instance().set_pick_key_store(&store);
+    ns_save_data::save_data_mgr::set_provider(ns_save_data::save_data_enum::type::PICK_KEY, [this] { return &store; });
+  }
+  void TearDown() override {
+    ns_goods::goods_mgr::instance().set_pick_key_store(nullptr);
+    player_fixture::TearDown();
+  }
+  ns_goods::goods_mgr& gm() { return ns_goods::goods_mgr::instance(); }
+  key_store store;
+};
+
+TEST_F(RewardTest, RecordsKeepOneAmountForm) {
+  const number big(100);
+  ns_reward::reward_data r(rtype::GOODS, 0, &big);
+  r.set_value(5);
+  EXPECT_EQ(r.value(), 0);
+  ns_reward::reward_data copy(r);
+  EXPECT_EQ(text(copy.value_infinity()), text(&big));
+  EXPECT_FALSE(r.multiply_value_infinity(1.0f));
+  EXPECT_TRUE(r.multiply_value_infinity(2.0f));
+  EXPECT_EQ(text(r.value_infinity()), number(200).ToStringDebug());
+  EXPECT_EQ(text(copy.value_infinity()), text(&big));  // deep copy
+
+  EXPECT_FALSE(ns_reward::reward_data().is_valid());
+  EXPECT_FALSE(ns_reward::reward_data(rtype::TROPHY, 1, std::int64_t{0}).is_valid());
+  EXPECT_TRUE(ns_reward::reward_data(rtype::TROPHY, 1, std::int64_t{1}).is_valid());
+}
+
+TEST_F(RewardTest, ListsMergeExactlyAcrossForms) {
+  ns_reward::reward_data_list list;
+  const number b100(100), b50(50);
+  EXPECT_TRUE(list.add_item(rtype::GOODS, 0, &b100));
+  EXPECT_TRUE(list.add_item(rtype::GOODS, 0, &b50));
+  EXPECT_TRUE(list.add_item(rtype::GOODS, 0, std::int64_t{70}));  // joins the big entry
+  ASSERT_EQ(list.count(), 1);
+  EXPECT_EQ(text(list.get_item(0)->value_infinity()), number(220).ToStringDebug());
+
+  EXPECT_TRUE(list.add_item(rtype::TROPHY, 3, std::int64_t{1}));
+  EXPECT_TRUE(list.add_item(rtype::TROPHY, 3, std::int64_t{1}));
+  EXPECT_FALSE(list.add_item(rtype::TROPHY, 3, std::int64_t{0}));
+  EXPECT_EQ(list.get_item(rtype::TROPHY, 3)->value(), 2);
+  // A 64-bit entry meeting a big amount keeps both digits exactly.
+  EXPECT_TRUE(list.add_item(rtype::TROPHY, 3, &b50));
+  EXPECT_EQ(text(list.get_item(rtype::TROPHY, 3)->value_infinity()), number(52).ToStringDebug());
+  const std::int64_t max = std::numeric_limits<std::int64_t>::max();
+  EXPECT_TRUE(list.add_item(rtype::EXP, 0, max));
+  EXPECT_FALSE(list.add_item(rtype::EXP, 0, std::int64_t{1}));
+  EXPECT_EQ(list.get_item(rtype::EXP, 0)->value(), max);
+
+  ns_reward::reward_data_list with_zero;
+  with_zero.items().push_back(std::make_shared<ns_reward::reward_data>(rtype::TROPHY, 1, std::int64_t{0}));
+  EXPECT_FALSE(with_zero.is_valid());
+  ns_reward::reward_data_list cloned;
+  EXPECT_TRUE(cloned.clone(&with_zero));
+  EXPECT_EQ(cloned.count(), 0);
+}
+
+TEST_F(RewardTest, GoodsFacadeRoutesByTypeAndConvertsExactly) {
+  EXPECT_TRUE(gm().add_goods(rtype::GOODS, 0, std::int64_t{16777217}, false, "t"));
+  EXPECT_EQ(text(ns_user::user_info_mgr::instance().gold()), number(16777317).ToStringDebug());
+  EXPECT_EQ(gm().get_value(rtype::GOODS, 0), 0);
+  EXPECT_EQ(gm().get_value(rtype::EQUIPMENT, 5), -1);
+  EXPECT_TRUE(gm().add_goods(rtype::GOODS, 1, std::int64_t{16777217}, false, "t"));
+  EXPECT_EQ(gm().get_value(rtype::GOODS, 1), 16777217);
+  const number ten(10);
+  EXPECT_FALSE(gm().add_goods(rtype::GOODS, 1, &ten, false, "t"));
+
+  int shop_popups = 0;
+  gm().shop_shortage_popup_hook = [&](goods, std::int64_t, const number*) { return ++shop_popups > 0; };
+  ns_reward::reward_data gold_as_long(rtype::GOODS, 0, std::int64_t{5});
+  EXPECT_FALSE(gm().sub_goods(&gold_as_long, false, true, "t"));
+  EXPECT_EQ(shop_popups, 0);
+  ns_reward::reward_data gold_big(rtype::GOODS, 0, &ten);
+  EXPECT_TRUE(gm().sub_goods(&gold_big, false, true, "t"));
+  ns_reward::reward_data too_many(rtype::GOODS, 1, std::int64_t{16777218});
+  EXPECT_FALSE(gm().has_goods(&too_many, true));
+  EXPECT_EQ(shop_popups, 1);
+  gm().shop_shortage_popup_hook = nullptr;
+
+  ns_reward::reward_data kind7(rtype::PICK_KEY, 7, std::int64_t{1});
+  int common = 0;
+  gm().common_shortage_popup_hook = [&](rtype, int, std::int64_t, const number*) { return ++common > 0; };
+  EXPECT_FALSE(gm().has_goods(&kind7, true));
+  EXPECT_EQ(common, 0);
+  EXPECT_TRUE(gm().add_goods(rtype::PICK_KEY, 2, std::int64_t{3}, false, ""));
+  EXPECT_EQ(gm().get_value(rtype::PICK_KEY, 2), 3);
+  gm().common_shortage_popup_hook = nullptr;
+}
+
+TEST_F(RewardTest, StoreCapsSubtypesLogAndNotices) {
+  EXPECT_TRUE(store.add_item(key_kind::A, 3, false, false));
+  ASSERT_EQ(log().size(), 1u);
+  EXPECT_EQ(log()[0].form[1].second, "8");  // reward type PICK_KEY
+  EXPECT_EQ(log()[0].form[3].second, "3");
+  EXPECT_EQ(log()[0].form[4].second, "3");
+
+  EXPECT_TRUE(store.add_item(key_kind::B, 4, 5, false, false));
+  EXPECT_TRUE(store.add_item(key_kind::B, 3, 5, false, false));
+  EXPECT_EQ(store.get_value(key_kind::B), 5);
+  EXPECT_FALSE(store.add_item(key_kind::B, 1, 5, false, false));
+  EXPECT_TRUE(store.add_item(key_kind::B, 1, 5, false, true));
+  EXPECT_EQ(store.get_value(key_kind::B), 6);
+
+  struct row {
+    sub mode;
+    bool ok;
+    std::int64_t after;
+  };
+  for (const row& r : {row{sub::SET_0_BELOW_0, true, 0}, row{sub::FAIL_BELOW_0, false, 3}, row{sub::ENABLE_BELOW_0, true, -2}}) {
+    store.set_item(key_kind::C, 3);
+    EXPECT_EQ(store.sub_item(key_kind::C, 5, false, r.mode), r.ok);
+    EXPECT_EQ(store.get_value(key_kind::C), r.after);
+  }
+  store.set_item(key_kind::C, 0);
+  EXPECT_FALSE(store.sub_item(key_kind::C, 1, false, sub::ENABLE_BELOW_0));
+  const auto logged = log().size();
+  EXPECT_FALSE(store.set_item(key_kind::C, 0));
+  EXPECT_EQ(log().size(), logged);
+  EXPECT_FALSE(store.add_item(key_kind::A, std::numeric_limits<std::int64_t>::max(), false, false));
+  EXPECT_EQ(store.get_value(key_kind::A), 3);
+
+  frames(1);
+  store.notices.clear();
+  store.add_item(key_kind::A, 1, true, false);
+  store.add_item(key_kind::A, 1, true, false);
+  EXPECT_TRUE(store.notices.empty());
+  frames(1);
+  EXPECT_EQ(store.notices, (std::vector<int>{0, 0}));
+  frames(40);  // one write for the burst
+  std::filesystem::path file = ns_save_data::util_save::get_path(ns_save_data::save_data_enum::type::PICK_KEY);
+  ASSERT_TRUE(std::filesystem::exists(file));
+
+  key_store loaded;
+  ASSERT_TRUE(loaded.load_from_data(ns_save_data::util_save::read_payload(file.string()), false));
+  EXPECT_EQ(loaded.get_value(key_kind::A), 5);
+  EXPECT_EQ(loaded.get_item(key_kind::B)->max_value(), 5);
+  EXPECT_EQ(loaded.get_total_value(), store.get_total_value());
+}
+
+}  // namespace

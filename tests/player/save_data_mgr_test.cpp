@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "player_fixture.h"
+#include "src/core/serializer.h"
+#include "src/core/util_string.h"
+#include "src/player/util_server.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kind = ns_save_data::save_data_enum::type;
+using goods = ns_goods::goods_enum::goods_type;
+
+// A manager holding one number, with switches that make its steps fail.
+class fake_item : public ns_save_data::save_data_interface {
+ public:
+  struct saved_data {
+    std::int64_t n = 0;
+    static constexpr const char* nrbf_name = "fake_item+saved_data";
+    static constexpr auto nrbf_members() { return std::make_tuple(engine::nrbf::field("n", &saved_data::n)); }
+  };
+  bool reset() override {
+    n = 0;
+    ++resets;
+    return true;
+  }
+  std::vector<std::uint8_t> save_to_data() override {
+    if (fail_save) return {};
+    return serializer::ObjectToByteArraySerialize(saved_data{n});
+  }
+  bool load_from_data(std::span<const std::uint8_t> in_bytes, bool) override {
+    if (fail_load) return false;
+    auto d = serializer::Deserialize<saved_data>(in_bytes);
+    if (!d) return false;
+    n = d->n;
+    return true;
+  }
+  bool save(bool) override { return true; }
+  bool check_data(std::span<const std::uint8_t> in_bytes) const override {
+    return serializer::Deserialize<saved_data>(in_bytes) != nullptr;
+  }
+  std::int64_t n = 0;
+  int resets = 0;
+  bool fail_save = false;
+  bool fail_load = false;
+};
+
+class SaveDataTest : public player_fixture {
+ protected:
+  ns_user::user_info_mgr& wallet() { return ns_user::user_info_mgr::instance(); }
+  std::string path(kind k) { return ns_save_data::util_save::get_path(k); }
+  void add_fake(kind k, fake_item& item) {
+    ns_save_data::save_data_mgr::set_provider(k, [&item] { return &item; });
+  }
+};
+
+TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
+  const auto& order = ns_save_data::save_data_enum::registry_order();
+  ASSERT_EQ(order.size(), 36u);
+  EXPECT_EQ(order[0], kind::GAME);
+  EXPECT_EQ(order[29], kind::DUNGEON_GATE);
+  EXPECT_EQ(order[30], kind::GROW_PASS);
+  EXPECT_EQ(order[31], kind::AD);
+  EXPECT_EQ(order[35], kind::SHOP);
+  EXPECT_EQ(ns_save_data::save_data_enum::enemy_order().size(), 16u);
+  EXPECT_TRUE(ns_save_data::save_data_enum::has_enemy_copy(kind::BADGE_EQUIP));
+  EXPECT_FALSE(ns_save_data::save_data_enum::has_enemy_copy(kind::USER));
+
+  EXPECT_EQ(path(kind::EQUIPMENT_EQUIP), dir_.string() + "/save_data_equipment_equip.dat");
+  EXPECT_EQ(path(kind::NONE), "");
+  EXPECT_FALSE(mgr_->save(kind::NONE));
+  EXPECT_FALSE(mgr_->load(kind::NONE));
+  EXPECT_TRUE(fs::is_empty(dir_));
+
+  // Providers registered late still land in registry order.
+  fake_item shop, grow;
+  add_fake(kind::SHOP, shop);
+  add_fake(kind::GROW_PASS, grow);
+  EXPECT_EQ(mgr_->index_list(), (std::vector<kind>{kind::USER, kind::RECORD, kind::GROW_PASS, kind::SHOP}));
+}
+
+TEST_F(SaveDataTest, UserRecordReadsTheIndependentWritersVector) {
+  ASSERT_TRUE(wallet().load_from_data(vector_file("user_saved.bin"), false));
+  EXPECT_EQ(wallet().starstone(), 250);
+  EXPECT_EQ(wallet().gold()->ToStringDebug(), lib_infinity_number::infinity_number(100).ToStringDebug());
+  // Types the record lacks are there at 0; CASH stays the foreign entry it was and is not held.
+  EXPECT_EQ(wallet().key_raid(), 0);
+  EXPECT_EQ(wallet().get_goods(goods::CASH), 0);
+  EXPECT_FALSE(wallet().add_goods(goods::CASH, 5, false, ""));
+  EXPECT_TRUE(wallet().has_goods(goods::EQUIPMENT_STONE, wallet().equipment_stone()));
+
+  // The blob root of the same writer: kinds in order, USER's bytes apply to the wallet.
+  auto table = serializer::Deserialize<ns_save_data::util_server::blob_table>(vector_file("blob_two_kinds.bin"));
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->index_list(), (std::vector<kind>{kind::GAME, kind::USER}));
+  wallet().init();
+  ASSERT_TRUE(wallet().load_from_data(*table->find(kind::USER), false));
+  EXPECT_EQ(wallet().starstone(), 250);
+}
+
+TEST_F(SaveDataTest, FilesRoundTripAndAFreshInstallWritesEveryKind) {
+  EXPECT_FALSE(mgr_->load_all(kind::GAME));  // nothing to load: fresh files are written
+  EXPECT_TRUE(fs::exists(path(kind::USER)));
+  EXPECT_TRUE(fs::exists(path(kind::RECORD)));
+
+  wallet().star_stone_add(42, false, "t");
+  ns_record::record_info_mgr::instance().set_hunt_monster_count(7);
+  ASSERT_TRUE(mgr_->save_all());
+  // The file is a byte-array stream around the kind's own stream.
+  EXPECT_EQ(ns_save_data::util_save::read_payload(path(kind::USER)), wallet().save_to_data());
+
+  wallet().init();
+  ns_record::record_info_mgr::instance().init();
+  EXPECT_TRUE(mgr_->load_all(kind::GAME));
+  EXPECT_EQ(wallet().starstone(), 42);
+  EXPECT_EQ(ns_record::record_info_mgr::instance().hunt_monster_count(), 7);
+}
+
+TEST_F(SaveDataTest, AKillBeforeTheRenameKeepsTheLastGoodSave) {
+  wallet().star_stone_add(10, false, "t");
+  ASSERT_TRUE(mgr_->save(kind::USER));
+  wallet().star_stone_add(5, false, "t");
+  ns_save_data::util_save::before_rename_hook = [](const std::string&) { return false; };  // killed here
+  EXPECT_FALSE(mgr_->save(kind::USER));
+  ns_save_data::util_save::before_rename_hook = nullptr;
+  EXPECT_TRUE(fs::exists(ns_save_data::util_save::temp_path(path(kind::USER))));
+
+  wallet().init();
+  EXPECT_TRUE(mgr_->load_all(kind::GAME));
+  EXPECT_EQ(wallet().starstone(), 10);
+  // A later write replaces the stale temporary file.
+  ASSERT_TRUE(mgr_->save(kind::USER));
+  EXPECT_FALSE(fs::exists(ns_save_data::util_save::temp_path(path(kind::USER))));
+}
+
+TEST_F(SaveDataTest, ATornFileFallsBackToTheBackupAndNothingIsWipedSilently) {
+  wallet().star_stone_add(10, false, "t");
+  ASSERT_TRUE(mgr_->save(kind::USER));
+  wallet().star_stone_add(5, false, "t");
+  ASSERT_TRUE(mgr_->save(kind::USER));  // the 10 is the backup now
+  write_file(path(kind::USER), "torn");
+
+  wallet().init();
+  EXPECT_TRUE(mgr_->load_all(kind::GAME));
+  EXPECT_EQ(wallet().starstone(), 10);
+  EXPECT_TRUE(fs::exists(path(kind::USER) + ".bad"));
+
+  // Neither file reads (say a newer version's record): both are set aside before a fresh file.
+  ns_record::record_info_mgr::instance().set_play_time(9);
+  mgr_->save(kind::RECORD);
+  mgr_->save(kind::RECORD);
+  const std::string user_bytes = "not a stream";
+  write_file(path(kind::RECORD), user_bytes);
+  write_file(ns_save_data::util_save::backup_path(path(kind::RECORD)), user_bytes);
+  ns_record::record_info_mgr::instance().init();
+  mgr_->load_all(kind::GAME);
+  EXPECT_TRUE(fs::exists(path(kind::RECORD) + ".bad"));
+  EXPECT_TRUE(fs::exists(ns_save_data::util_save::backup_path(path(kind::RECORD)) + ".bad"));
+  EXPECT_FALSE(ns_save_data::util_save::read_payload(path(kind::RECORD)).empty());
+}
+
+TEST_F(SaveDataTest, AFileOfAnotherKindIsRefusedAndKept) {
+  mgr_->save(kind::RECORD);
+  fs::copy_file(path(kind::RECORD), path(kind::USER));
+  wallet().star_stone_add(3, false, "t");
+  EXPECT_FALSE(mgr_->load(kind::USER));
+  EXPECT_EQ(wallet().starstone(), 3);
+}
+
+TEST_F(SaveDataTest, SaveAllReportsASingleFailure) {
+  fake_item broken;
+  broken.fail_save = true;
+  add_fake(kind::SHOP, broken);
+  EXPECT_FALSE(mgr_->save_all());
+  EXPECT_TRUE(fs::exists(path(kind::USER)));  // the others were still written
+  EXPECT_FALSE(fs::exists(path(kind::SHOP)));
+}
+
+TEST_F(SaveDataTest, ASaveTextAppliesAllOrNothing) {
+  fake_item shop;
+  add_fake(kind::SHOP, shop);
+  wallet().star_stone_add(77, false, "t");
+  shop.n = 5;
+  ns_save_data::util_server::blob_table table;
+  for (kind k : mgr_->index_list()) table.add(k, mgr_->get_item(k)->save_to_data());
+  const std::string text = ns_save_data::util_server::make_save_text(table);
+
+  // A bad kind after a good one: nothing changes, nothing is written.
+  wallet().init();
+  shop.n = 1;
+  ns_save_data::util_server::blob_table bad = table;
+  bad.add(kind::SHOP, std::vector<std::uint8_t>{1, 2, 3});
+  std::vector<std::string> notices;
+  ns_save_data::save_data_mgr::hooks().show_error_notice = [&](const std::string& s) { notices.push_back(s); };
+  EXPECT_FALSE(mgr_->load_from_server(ns_save_data::util_server::make_save_text(bad)));
+  EXPECT_EQ(wallet().starstone(), 0);
+  EXPECT_EQ(shop.n, 1);
+  EXPECT_FALSE(fs::exists(path(kind::USER)));
+  EXPECT_EQ(notices, std::vector<std::string>{"load_internal. load_from_server false"});
+
+  // A kind that parses but is refused while applying rolls the earlier kinds back.
+  shop.fail_load = true;
+  EXPECT_FALSE(mgr_->load_from_server(text));
+  EXPECT_EQ(wallet().starstone(), 0);
+  shop.fail_load = false;
+
+  EXPECT_FALSE(mgr_->load_from_server("not base64 !"));
+  EXPECT_TRUE(mgr_->load_from_server(text));
+  EXPECT_EQ(wallet().starstone(), 77);
+  EXPECT_EQ(shop.n, 5);
+  EXPECT_TRUE(fs::exists(path(kind::USER)));  // every local file written
+}
+
+TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
+  wallet().star_stone_add(12, false, "t");
+  std::vector<std::string> blobs;
+  ASSERT_TRUE(mgr_->make_save_str([&](const obj_list& l) { blobs.push_back(std::any_cast<std::string>(l->at(0))); }));
+  EXPECT_FALSE(mgr_->make_save_str(nullptr));
+  frames(1);
+  EXPECT_TRUE(blobs.empty());
+  frames(1);  // two kinds: the callback runs two frames after the call
+  ASSERT_EQ(blobs.size(), 1u);
+
+  const std::string text = ns_save_data::util_server::to_save_text(blobs[0]);
+  EXPECT_EQ(ns_save_data::util_server::to_save_text(text), text);  // an uncompressed text is taken as it is
+  auto table = ns_save_data::util_server::parse_save_text(text);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->index_list(), (std::vector<kind>{kind::USER, kind::RECORD}));
+  wallet().init();
+  EXPECT_TRUE(mgr_->load_from_server(text));
+  EXPECT_EQ(wallet().starstone(), 12);
+
+  // Upload: the blob reaches the sender with the latest call's flags.
+  std::vector<bool> logged;
+  ns_save_data::save_data_mgr::hooks().send_save = [&](const std::string& b, bool, bool need_log) {
+    logged.push_back(need_log && !b.empty());
+    return true;
+  };
+  mgr_->save_to_server(false, false);
+  mgr_->save_to_server(false, true);
+  frames(3);
+  EXPECT_EQ(logged, std::vector<bool>{true});
+}
+
+TEST_F(SaveDataTest, AutoSaveLogsEverySeventhTimerEndAndStopsInTheLoginScene) {
+  std::vector<bool> uploads;
+  auto& h = ns_save_data::save_data_mgr::hooks();
+  h.connect_load_save_auto = [&](bool, bool need_log) {
+    uploads.push_back(need_log);
+    return true;
+  };
+  h.check_exception = [](const logic::enums::callback_with_obj& cb, const obj_list& params, bool) {
+    cb(params);
+    return true;
+  };
+  app_->set_maximum_delta_time(20.0f);  // big frames, so eight periods pass quickly
+  ASSERT_TRUE(mgr_->save_auto_timer_start());
+  for (int i = 0; i < 8 * 60; ++i) app_->step(10.0f);  // eight periods of 600 s
+  EXPECT_EQ(uploads, (std::vector<bool>{false, false, false, false, false, false, true, false}));
+  EXPECT_TRUE(fs::exists(path(kind::USER)));
+
+  // Paused game time does not stop it; a blocked state refuses everything, files included.
+  fs::remove(path(kind::USER));
+  bool blocked = true;
+  h.is_save_auto_blocked = [&] { return blocked; };
+  EXPECT_FALSE(mgr_->save_auto(true, true, false, true, true));
+  EXPECT_FALSE(fs::exists(path(kind::USER)));
+  blocked = false;
+  EXPECT_TRUE(mgr_->save_auto(true, true, false, true, true));  // direct: the connect result
+  EXPECT_TRUE(mgr_->save_auto_timer_stop());
+  EXPECT_EQ(mgr_->auto_save_count(), 0);
+}
+
+TEST_F(SaveDataTest, OpponentCopiesLoadOnlyTheirKinds) {
+  fake_item hero_enemy, badge_enemy;
+  hero_enemy.n = 99;
+  ns_save_data::save_data_mgr::set_enemy_provider(kind::HERO, [&] { return &hero_enemy; });
+  ns_save_data::save_data_mgr::set_enemy_provider(kind::BADGE, [&] { return &badge_enemy; });
+  ns_save_data::save_data_mgr::set_enemy_provider(kind::USER, [&] { return &badge_enemy; });  // not an opponent kind
+  EXPECT_EQ(mgr_->index_enemy_list(), (std::vector<kind>{kind::HERO, kind::BADGE}));
+
+  fake_item source;
+  source.n = 4;
+  ns_save_data::util_server::blob_table table;
+  table.add(kind::HERO, source.save_to_data());
+  table.add(kind::USER, wallet().save_to_data());
+  wallet().star_stone_add(1, false, "t");
+  EXPECT_TRUE(mgr_->load_all_enemy(ns_save_data::util_server::make_save_text(table)));
+  EXPECT_EQ(hero_enemy.n, 4);
+  EXPECT_EQ(badge_enemy.resets, 1);  // absent from the text: left reset
+  EXPECT_EQ(wallet().starstone(), 1);
+  EXPECT_FALSE(mgr_->load_all_enemy(""));
+}
+
+TEST_F(SaveDataTest, ALaterManagerDestroysItselfAndDelayedSavesCoalesce) {
+  auto* other = engine::game_object::create("second");
+  auto* dup = other->add_component<ns_save_data::save_data_mgr>();
+  (void)dup;
+  EXPECT_FALSE(other->alive());
+  EXPECT_EQ(ns_save_data::save_data_mgr::instance(), mgr_);
+
+  for (int i = 0; i < 10; ++i) wallet().star_stone_add(1, true, "t");
+  EXPECT_FALSE(fs::exists(path(kind::USER)));
+  frames(40);  // 0.5 s of unscaled time and a little more
+  EXPECT_EQ(ns_save_data::util_save::read_payload(path(kind::USER)), wallet().save_to_data());
+}
+
+}  // namespace
