@@ -9,6 +9,7 @@
 #include "src/app/sound_mgr.h"
 #include "src/core/game_enum.h"
 #include "src/core/game_info_mgr.h"
+#include "src/core/game_mgr.h"
 #include "src/core/lang_enum.h"
 #include "src/core/lang_mgr.h"
 
@@ -47,6 +48,16 @@ void scene_mgr::awake() {
   game_enum::is_raid_scene() = [] {
     auto* mgr = scene_mgr::instance();
     return mgr && mgr->is_current_scene_raid();
+  };
+  game_info_mgr::instance().hooks.current_battle_scene = [] {
+    auto* mgr = scene_mgr::instance();
+    return mgr ? mgr->current_battle_scene_index() : index::NONE;
+  };
+  game_mgr::instance().hooks.change_scene = [](index in_index, bool in_use_loading_scene, bool in_use_transition_tween,
+                                                bool in_is_init_load_time, bool in_use_loading) {
+    auto* mgr = scene_mgr::instance();
+    return mgr && mgr->change_scene(in_index, in_use_loading_scene, in_use_transition_tween, in_is_init_load_time,
+                                    in_use_loading);
   };
 }
 
@@ -154,7 +165,7 @@ bool scene_mgr::change_scene_internal(index in_index, bool in_use_loading_scene)
     reserved_scene_index_ = in_index;
     return load_scene(loading_name);
   }
-  call(hooks().gc_collect);
+  game_mgr::instance().gc_collect(true);
   is_changing_ = false;
   reserved_scene_index_ = index::NONE;
   prev_scene_index_ = current_scene_index_;

@@ -44,8 +44,6 @@ class scene_mgr : public engine::component {
     std::function<void()> end_battle_sleep_mode;        // battle_mgr.is_sleep_mode = false
     // The server-error path of the connection layer (relogin popup with the reason).
     std::function<void(const std::string&)> report_error;
-    // Garbage collection and unloading of unreferenced resources before a direct load.
-    std::function<void()> gc_collect;
     // Display names of the dungeon, PvP and raid scenes.
     std::function<std::string(index)> dungeon_name;
     std::function<std::string(index)> pvp_name;

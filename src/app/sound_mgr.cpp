@@ -7,6 +7,8 @@
 #include "engine/audio/audio_clips.h"
 #include "engine/core/game_object.h"
 #include "src/app/resource_loader.h"
+#include "src/core/game_info_mgr.h"
+#include "src/core/game_mgr.h"
 #include "src/core/util_mgr.h"
 
 namespace ns_sound {
@@ -18,11 +20,26 @@ void sound_mgr::awake() {
   }
   instance_ = this;
   game_obj().dont_destroy_on_load();
+  auto& settings = game_info_mgr::instance();
+  settings.hooks.bgm_volume_set = [](float v) {
+    if (auto* mgr = sound_mgr::instance()) mgr->bgm_volume_set(v);
+  };
+  settings.hooks.effect_volume_set = [](float v) {
+    if (auto* mgr = sound_mgr::instance()) mgr->effect_volume_set(v);
+  };
 }
 
 void sound_mgr::start() {
   util_mgr::instance().check_null(TAG, audio_bgm_.get(), "audio_bgm");
   util_mgr::instance().check_null(TAG, audio_effect_.get(), "audio_effect");
+  // The sources exist now (the builder sets them after the component is added).
+  set_volume_bgm(game_info_mgr::instance().sound_volume_bgm());
+  set_volume_effect(game_info_mgr::instance().sound_volume_effect());
+}
+
+bool sound_mgr::is_sleep_mode() const {
+  const auto& hook = game_mgr::instance().hooks.sleep_mode;
+  return hook && hook();
 }
 
 void sound_mgr::update() {

@@ -2,7 +2,8 @@
 // are rationed (15 sounding plays of one effect, 30 overall, unless forced); a play counts for
 // the clip's length plus 0.1 s of real time, so counts also fall while the game is paused.
 // Persistent scene component (first keeps itself, a later duplicate destroys its object);
-// the sources are set by its builder. Main thread only.
+// the sources are set by its builder. It takes its volumes from the settings when made and
+// installs the settings' volume hooks. Main thread only.
 #pragma once
 
 #include <functional>
@@ -31,9 +32,6 @@ class sound_mgr : public engine::component {
   using bgm_type = sound_enum::bgm_type;
 
   static sound_mgr* instance() { return instance_.get(); }
-
-  // Whether the battle runs in sleep mode (no sound then); installed by the battle manager.
-  static inline std::function<bool()> is_sleep_mode_hook;
 
   // The two sources (set by the builder).
   void set_sources(engine::audio_source* in_bgm, engine::audio_source* in_effect) {
@@ -86,7 +84,7 @@ class sound_mgr : public engine::component {
   void onBgmLoadComplete(const std::string& in_path, const std::shared_ptr<engine::audio_clip>& in_audio_clip,
                          const obj_list& in_obj_list);
   bool play_bgm_internal();
-  bool is_sleep_mode() const { return is_sleep_mode_hook && is_sleep_mode_hook(); }
+  bool is_sleep_mode() const;
   engine::routine release_routine(effect_type in_type, float in_seconds);
 
   engine::ref<engine::audio_source> audio_bgm_;

@@ -47,8 +47,7 @@ class app_fixture : public ::testing::Test {
     ns_atlas::atlas_mgr::instance().init();
     ns_scene::scene_mgr::hooks() = {};
     ns_scene::scene_abstract::hooks() = {};
-    ns_sound::sound_mgr::is_sleep_mode_hook = nullptr;
-    game_mgr::instance().reset_frame_clock();
+    game_mgr::instance().reset_for_test();
   }
 
   void frames(int n, float seconds = engine::app::default_frame_seconds) { app_->run_frames(n, seconds); }

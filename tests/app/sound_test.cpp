@@ -61,10 +61,10 @@ TEST_F(sound_test, refusals_change_nothing) {
   EXPECT_FALSE(sound().play_effect(effect::BTN_CLICK, 0.0f, false));
   EXPECT_FALSE(sound().play_effect(effect::NONE, 1.0f, true));
   EXPECT_FALSE(sound().play_effect(effect::BOMB, 1.0f, true));  // nothing registered
-  ns_sound::sound_mgr::is_sleep_mode_hook = [] { return true; };
+  game_mgr::instance().hooks.sleep_mode = [] { return true; };
   EXPECT_FALSE(sound().play_effect(effect::BTN_CLICK, 1.0f, true));
   EXPECT_FALSE(sound().play_bgm(bgm::NORMAL_1, true));
-  ns_sound::sound_mgr::is_sleep_mode_hook = nullptr;
+  game_mgr::instance().hooks.sleep_mode = nullptr;
   ASSERT_TRUE(sound().effect_volume_set(0.0f));
   EXPECT_FALSE(ns_sound::sound_helper::instance().play_effect_btn_click());
   EXPECT_EQ(sound().total_playing_effect_count(), 0);
@@ -110,6 +110,14 @@ TEST_F(sound_test, music_loads_once_plays_and_follows_the_volume) {
   EXPECT_FALSE(sound().bgm_volume_set(0.5f));
   EXPECT_EQ(ns_sound::sound_mgr::get_bgm_path(bgm::NONE), "");
   EXPECT_EQ(ns_sound::sound_mgr::get_bgm_path(bgm::VORUN_1), "sound/bgm/combat_orchestral");
+}
+
+TEST_F(sound_test, volumes_come_from_the_settings) {
+  game_info_mgr::instance().set_sound_volume_effect(0.25f);
+  EXPECT_FLOAT_EQ(sound().volume_effect(), 0.25f);
+  EXPECT_FLOAT_EQ(sound().audio_effect()->volume(), 0.25f);
+  game_info_mgr::instance().set_sound_volume_bgm(0.0f);
+  EXPECT_FALSE(sound().use_bgm());
 }
 
 TEST_F(sound_test, a_missing_music_file_keeps_the_asked_type) {
