@@ -39,7 +39,7 @@ class goods_info_mgr : public ns_save_data::save_data_interface, public goods_st
 
   struct saved_data {
     data_struct<std::int32_t, goods_info> items;
-    static constexpr const char* nrbf_name = "ns_goods.goods_info_mgr+saved_data";
+    static constexpr const char* nrbf_name = "ns_goods.goods_info_mgr`1+saved_data";
     static constexpr auto nrbf_members() { return std::make_tuple(engine::nrbf::field("items", &saved_data::items)); }
   };
 
@@ -85,7 +85,7 @@ class goods_info_mgr : public ns_save_data::save_data_interface, public goods_st
     init_items();
     for (std::int32_t k : data->items.index_list()) {
       goods_info info = data->items.get_item(k);
-      info.index_ = k;
+      info.data_.type_ = k;
       items_->add(static_cast<Index>(k), std::make_shared<goods_info>(info));
     }
     return true;

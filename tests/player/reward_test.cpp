@@ -10,6 +10,7 @@
 #include "src/player/goods_info_mgr.h"
 #include "src/player/goods_mgr.h"
 #include "src/player/reward_data_list.h"
+#include "src/player/reward_mgr.h"
 
 namespace {
 
@@ -180,6 +181,137 @@ TEST_F(RewardTest, StoreCapsSubtypesLogAndNotices) {
   EXPECT_EQ(loaded.get_value(key_kind::A), 5);
   EXPECT_EQ(loaded.get_item(key_kind::B)->max_value(), 5);
   EXPECT_EQ(loaded.get_total_value(), store.get_total_value());
+}
+
+// A trophy-like owner: each index can be held once.
+class once_taker : public ns_reward::reward_taker {
+ public:
+  bool can_take(int i, std::int64_t, const number*) const override { return !owned(i); }
+  bool take(int i, std::int64_t, const number*, bool) override {
+    if (owned(i)) return false;
+    held.push_back(i);
+    return true;
+  }
+  bool owned(int i) const {
+    for (int h : held) {
+      if (h == i) return true;
+    }
+    return false;
+  }
+  std::vector<int> held;
+};
+
+class TakeTest : public RewardTest {
+ protected:
+  void SetUp() override {
+    RewardTest::SetUp();
+    rm().init();
+    rm().take_util()->set_taker(rtype::TROPHY, &trophies);
+  }
+  void TearDown() override {
+    rm().init();
+    rm().check_exception_hook = nullptr;
+    RewardTest::TearDown();
+  }
+  ns_reward::reward_mgr& rm() { return ns_reward::reward_mgr::instance(); }
+  std::string gold() { return text(ns_user::user_info_mgr::instance().gold()); }
+  once_taker trophies;
+};
+
+TEST_F(TakeTest, AListIsGrantedWholeOrNotAtAll) {
+  const number b500(500);
+  ns_reward::reward_data_list list;
+  list.add_item(rtype::GOODS, 0, &b500);
+  list.add_item(rtype::AWAKENING_ABILITY, 2, std::int64_t{1});
+  list.add_item(rtype::TROPHY, 4, std::int64_t{1});
+  EXPECT_FALSE(rm().take(&list));  // an entry nobody can take
+  EXPECT_EQ(gold(), number(100).ToStringDebug());
+  EXPECT_TRUE(trophies.held.empty());
+
+  ns_reward::reward_data_list ok;
+  ok.add_item(rtype::GOODS, 0, &b500);
+  ok.add_item(rtype::TROPHY, 4, std::int64_t{1});
+  EXPECT_TRUE(rm().take(&ok));
+  EXPECT_EQ(gold(), number(600).ToStringDebug());
+  EXPECT_EQ(trophies.held, std::vector<int>{4});
+  EXPECT_FALSE(rm().take(&ok));  // the trophy is owned now: the gold is not granted twice
+  EXPECT_EQ(gold(), number(600).ToStringDebug());
+
+  // Types whose owner is not built yet, and an overflowing counter, refuse the whole list.
+  ns_reward::reward_data_list later;
+  later.add_item(rtype::GOODS, 1, std::int64_t{5});
+  later.add_item(rtype::EQUIPMENT, 3, std::int64_t{1});
+  EXPECT_FALSE(rm().take(&later));
+  EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), 0);
+  ns_user::user_info_mgr::instance().set_goods(goods::STAR_STONE, std::numeric_limits<std::int64_t>::max(), "t");
+  ns_reward::reward_data_list overflow;
+  overflow.add_item(rtype::TROPHY, 9, std::int64_t{1});
+  overflow.add_item(rtype::GOODS, 1, std::int64_t{1});
+  EXPECT_FALSE(rm().take(&overflow));
+  EXPECT_FALSE(trophies.owned(9));
+}
+
+TEST_F(TakeTest, SingleGrantsKeepEveryDigitAndTheSaveFlag) {
+  auto r = rm().take(rtype::GOODS, 0, 16777217, nullptr, {}, false, false);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(text(r->value_infinity()), number(16777217).ToStringDebug());
+  EXPECT_EQ(gold(), number(16777317).ToStringDebug());
+  EXPECT_EQ(rm().take(rtype::EXP, 0, 100, nullptr, {}, false, true), nullptr);  // no hero yet
+  EXPECT_EQ(rm().take(rtype::GOODS, 1, 0, nullptr, {}, false, true), nullptr);
+
+  int refreshes = 0;
+  struct listener {
+    int* n;
+    void on(goods) { ++*n; }
+  } l{&refreshes};
+  ns_user::user_info_mgr::instance().event_goods_refresh.add(&l, &listener::on);
+  EXPECT_TRUE(rm().take(rtype::GOODS, 1, 3, nullptr, {}, true, false));
+  EXPECT_EQ(refreshes, 0);
+  frames(40);
+  EXPECT_FALSE(std::filesystem::exists(ns_save_data::util_save::get_path(ns_save_data::save_data_enum::type::USER)));
+  EXPECT_TRUE(rm().take(rtype::GOODS, 1, 3, nullptr, {}, false, true));
+  EXPECT_EQ(refreshes, 1);
+  ns_user::user_info_mgr::instance().event_goods_refresh.remove(&l, &listener::on);
+
+  // A plain list grants its valid records (all or none); an invalid list form grants nothing.
+  std::vector<std::shared_ptr<ns_reward::reward_data>> plain{
+      std::make_shared<ns_reward::reward_data>(rtype::TROPHY, 1, std::int64_t{1}),
+      std::make_shared<ns_reward::reward_data>(rtype::TROPHY, 2, std::int64_t{0}), nullptr};
+  ns_reward::reward_data_list with_zero;
+  for (const auto& p : plain) {
+    if (p) with_zero.items().push_back(p);
+  }
+  EXPECT_FALSE(rm().take(&with_zero));
+  EXPECT_TRUE(rm().take(&plain));
+  EXPECT_EQ(trophies.held, std::vector<int>{1});
+}
+
+TEST_F(TakeTest, ASecondServerCheckDoesNotDropTheFirstRewards) {
+  // The session keeps only the latest continuation, as its one outstanding check does.
+  logic::enums::callback_with_obj last;
+  obj_list last_params;
+  rm().check_exception_hook = [&](const logic::enums::callback_with_obj& cb, const obj_list& p, bool) {
+    last = cb;
+    last_params = p;
+    return true;
+  };
+  int uploads = 0;
+  ns_save_data::save_data_mgr::hooks().connect_load_save_auto = [&](bool, bool need_log) { return need_log && ++uploads > 0; };
+  auto first = std::make_shared<ns_reward::reward_data_list>();
+  first->add_item(rtype::TROPHY, 1, std::int64_t{1});
+  auto second = std::make_shared<ns_reward::reward_data_list>();
+  second->add_item(rtype::TROPHY, 2, std::int64_t{1});
+  EXPECT_TRUE(rm().take_after_check_exception(first, false));
+  EXPECT_TRUE(rm().take_after_check_exception(second, false));
+  EXPECT_TRUE(trophies.held.empty());
+  last(last_params);
+  EXPECT_EQ(trophies.held, (std::vector<int>{1, 2}));
+  EXPECT_EQ(uploads, 1);
+  EXPECT_EQ(rm().pending_check_count(), 0);
+
+  rm().check_exception_hook = [](const logic::enums::callback_with_obj&, const obj_list&, bool) { return false; };
+  EXPECT_FALSE(rm().take_after_check_exception(first, false));
+  EXPECT_EQ(rm().pending_check_count(), 0);
 }
 
 }  // namespace
