@@ -8,7 +8,9 @@
 namespace ns_cooltime {
 
 cooltime_item::cooltime_item(kind in_timer_type, bool in_use_origin_time)
-    : timer_type_(in_timer_type), use_origin_time_(in_use_origin_time), alive_(std::make_shared<cooltime_item*>(this)) {}
+    : timer_type_(in_timer_type),
+      use_origin_time_(in_use_origin_time),
+      alive_(std::make_shared<cooltime_item*>(this)) {}
 
 cooltime_item::~cooltime_item() { alive_.reset(); }
 

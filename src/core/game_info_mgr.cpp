@@ -449,7 +449,8 @@ std::string game_info_mgr::str_version() const {
 }
 
 float game_info_mgr::gold_add_ratio() const {
-  return calc_gold_add_ratio(hooks.current_battle_scene ? hooks.current_battle_scene() : ns_scene::scene_enum::index::NONE);
+  return calc_gold_add_ratio(hooks.current_battle_scene ? hooks.current_battle_scene()
+                                                        : ns_scene::scene_enum::index::NONE);
 }
 
 bool game_info_mgr::is_scrolling() const {

@@ -60,21 +60,19 @@ class game_info_mgr {
     static constexpr const char* nrbf_name = "game_info_mgr+saved_data";
     static constexpr auto nrbf_members() {
       namespace n = engine::nrbf;
-      return std::make_tuple(n::field("uid", &saved_data::uid), n::field("platform_id", &saved_data::platform_id),
-                             n::field("login_count", &saved_data::login_count),
-                             n::field("nickname", &saved_data::nickname),
-                             n::field("sound_volume_bgm", &saved_data::sound_volume_bgm),
-                             n::field("sound_volume_effect", &saved_data::sound_volume_effect),
-                             n::field("use_effect", &saved_data::use_effect),
-                             n::field("use_damage", &saved_data::use_damage),
-                             n::field("use_low_spec", &saved_data::use_low_spec),
-                             n::field("lang_type", &saved_data::lang_type),
-                             n::field("ad_offline_mode_end_sec", &saved_data::ad_offline_mode_end_sec),
-                             n::field("did_show_review_popup", &saved_data::did_show_review_popup),
-                             n::field("is_skill_control_auto", &saved_data::is_skill_control_auto),
-                             n::field("is_berserker_mode_auto", &saved_data::is_berserker_mode_auto),
-                             n::field("boss_battle_type", &saved_data::boss_battle_type),
-                             n::field("pvp_basic_result_reserved", &saved_data::pvp_basic_result_reserved));
+      return std::make_tuple(
+          n::field("uid", &saved_data::uid), n::field("platform_id", &saved_data::platform_id),
+          n::field("login_count", &saved_data::login_count), n::field("nickname", &saved_data::nickname),
+          n::field("sound_volume_bgm", &saved_data::sound_volume_bgm),
+          n::field("sound_volume_effect", &saved_data::sound_volume_effect),
+          n::field("use_effect", &saved_data::use_effect), n::field("use_damage", &saved_data::use_damage),
+          n::field("use_low_spec", &saved_data::use_low_spec), n::field("lang_type", &saved_data::lang_type),
+          n::field("ad_offline_mode_end_sec", &saved_data::ad_offline_mode_end_sec),
+          n::field("did_show_review_popup", &saved_data::did_show_review_popup),
+          n::field("is_skill_control_auto", &saved_data::is_skill_control_auto),
+          n::field("is_berserker_mode_auto", &saved_data::is_berserker_mode_auto),
+          n::field("boss_battle_type", &saved_data::boss_battle_type),
+          n::field("pvp_basic_result_reserved", &saved_data::pvp_basic_result_reserved));
     }
   };
 

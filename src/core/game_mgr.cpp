@@ -161,9 +161,8 @@ std::chrono::system_clock::time_point game_mgr::now() const {
 
 std::int64_t game_mgr::client_time_utc() const {
   const auto since_epoch = now().time_since_epoch();
-  return TICKS_AT_UNIX_EPOCH + std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>>(
-                                   since_epoch)
-                                   .count();
+  return TICKS_AT_UNIX_EPOCH +
+         std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>>(since_epoch).count();
 }
 
 std::int64_t game_mgr::client_time() const {

@@ -88,15 +88,16 @@ class game_mgr {
   }};
   // Tables only read while later tables are built (or not read at all): dropped after the load.
   static constexpr std::array<const char*, 6> DROPPED_TABLES = {
-      "data/skill_active",         "data/skill_passive",          "data/soldier_ability_have",
-      "data/equipment_ability_equip", "data/equipment_ability_have", "data/equipment_ability_make"};
+      "data/skill_active",           "data/skill_passive",
+      "data/soldier_ability_have",   "data/equipment_ability_equip",
+      "data/equipment_ability_have", "data/equipment_ability_make"};
   // Tables whose rows cache display texts, re-read in this order after a language change. The
   // game-object table is among them although it is not loaded by load_json_data.
   static constexpr std::array<const char*, 19> RESET_STR_TABLES = {
-      "data/hero",         "data/hero_levelup", "data/hero_growth",      "data/soldier",   "data/game_obj",
-      "data/monster",      "data/skill",        "data/ability",          "data/property",  "data/equipment",
-      "data/trophy",       "data/collection",   "data/mission_daily",    "data/mission",   "data/pick",
-      "data/quest",        "data/berserker",    "data/awakening_ability", "data/badge"};
+      "data/hero",    "data/hero_levelup", "data/hero_growth",       "data/soldier",  "data/game_obj",
+      "data/monster", "data/skill",        "data/ability",           "data/property", "data/equipment",
+      "data/trophy",  "data/collection",   "data/mission_daily",     "data/mission",  "data/pick",
+      "data/quest",   "data/berserker",    "data/awakening_ability", "data/badge"};
 
   // Services of later libraries; empty: absent, answering as each comment says.
   struct service_hooks {

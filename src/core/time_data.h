@@ -9,7 +9,8 @@ class time_data {
   static constexpr const char* TAG = "ns_time.time_data";
 
   time_data() = default;
-  time_data(int in_day, int in_hour, int in_min, int in_sec) : day_(in_day), hour_(in_hour), min_(in_min), sec_(in_sec) {}
+  time_data(int in_day, int in_hour, int in_min, int in_sec)
+      : day_(in_day), hour_(in_hour), min_(in_min), sec_(in_sec) {}
 
   int day() const { return day_; }
   void set_day(int v) { day_ = v; }

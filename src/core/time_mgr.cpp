@@ -46,9 +46,7 @@ std::string time_mgr::time_to_str_num(int in_sec) const {
 std::string time_mgr::time_to_str_num2(int in_sec) const {
   const auto t = time_to_str(in_sec);
   if (!t) return {};
-  const char* tpl = t->day() >= 1    ? "{3}{4}{0}{5}{1}{6}{2}{7}"
-                    : t->hour() >= 1 ? "{0}{5}{1}{6}{2}{7}"
-                                     : "{1}{6}{2}{7}";
+  const char* tpl = t->day() >= 1 ? "{3}{4}{0}{5}{1}{6}{2}{7}" : t->hour() >= 1 ? "{0}{5}{1}{6}{2}{7}" : "{1}{6}{2}{7}";
   return fill(tpl, {num_to_str(t->hour()), num_to_str(t->min()), num_to_str(t->sec()), std::to_string(t->day()),
                     text("DAY"), text("HOUR"), text("MIN"), text("SEC")});
 }

@@ -37,7 +37,8 @@ class time_mgr {
 
  private:
   time_mgr() = default;
-  std::string brief(int in_sec, const char* in_day, const char* in_hour, const char* in_min, const char* in_sec_key) const;
+  std::string brief(int in_sec, const char* in_day, const char* in_hour, const char* in_min,
+                    const char* in_sec_key) const;
 };
 
 }  // namespace ns_time

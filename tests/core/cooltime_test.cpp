@@ -133,8 +133,8 @@ TEST_F(CooltimeTest, StopsAndRestartsWithoutADisplayedValue) {
   EXPECT_TRUE(l.log.empty());
 
   // A pending item of the kind is cancelled by a restart without a displayed value.
-  ASSERT_TRUE(t().start_using_sec(kind::RESET_COOLTIME_PACKAGE_DAILY, 50.0f, true, [](const obj_list&) {}, nullptr,
-                                  true));
+  ASSERT_TRUE(t().start_using_sec(
+      kind::RESET_COOLTIME_PACKAGE_DAILY, 50.0f, true, [](const obj_list&) {}, nullptr, true));
   EXPECT_FALSE(item.check_start_timer());
   EXPECT_FALSE(t().is_exist(kind::RESET_COOLTIME_PACKAGE_DAILY));
   EXPECT_TRUE(l.log.empty());

@@ -102,7 +102,8 @@ class GameInfoTest : public core_fixture {
 };
 
 TEST_F(GameInfoTest, RecordMatchesTheIndependentWriterAndReadsBack) {
-  for (const auto& [file, record] : {std::pair{"game_info_default.bin", saved{}}, {"game_info_set.bin", set_record()}}) {
+  for (const auto& [file, record] :
+       {std::pair{"game_info_default.bin", saved{}}, {"game_info_set.bin", set_record()}}) {
     SCOPED_TRACE(file);
     const auto want = vector_file(file);
     ASSERT_FALSE(want.empty());

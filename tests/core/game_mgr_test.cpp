@@ -177,18 +177,15 @@ TEST_F(GameMgrTest, EscapeLeavesOnlyUnreservedCharacters) {
   const struct {
     const char *in, *out;
   } cases[] = {
-      {"a b", "a%20b"},
-      {"AZaz09-._~", "AZaz09-._~"},
-      {"1+1=2&x?y#z/%", "1%2B1%3D2%26x%3Fy%23z%2F%25"},
-      {"\n", "%0A"},
-      {"용", "%EC%9A%A9"},
-      {"", ""},
+      {"a b", "a%20b"}, {"AZaz09-._~", "AZaz09-._~"}, {"1+1=2&x?y#z/%", "1%2B1%3D2%26x%3Fy%23z%2F%25"},
+      {"\n", "%0A"},    {"용", "%EC%9A%A9"},          {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(game_mgr::escape_url(c.in), c.out) << c.in;
 }
 
 TEST_F(GameMgrTest, MailAndReportOpenAnEscapedMailLink) {
-  engine::resources::add_text("lang/lang_kr", R"({"infos":[{"i":"OPTION_MAIL","s":"Mail us"},{"i":"REPORT","s":"R"}]})");
+  engine::resources::add_text("lang/lang_kr",
+                              R"({"infos":[{"i":"OPTION_MAIL","s":"Mail us"},{"i":"REPORT","s":"R"}]})");
   lang_mgr::instance().reset_for_test();
   lang_mgr::instance().init(true);
   engine::application::set_device_model("Phone 1");
@@ -232,8 +229,8 @@ TEST_F(GameMgrTest, ReloginDropsDelaysAndFallsBackToDataLoadThenQuit) {
     return s == scene::DATA_LOAD && accept_data_load;
   };
   int fired = 0;
-  t().start_using_sec(ns_timer::timer_enum::type::SAVE_DELAY_HERO, 0.5f, true, [&](const obj_list&) { ++fired; },
-                      nullptr, true);
+  t().start_using_sec(
+      ns_timer::timer_enum::type::SAVE_DELAY_HERO, 0.5f, true, [&](const obj_list&) { ++fired; }, nullptr, true);
   game_info_mgr::instance().set_is_pause(true);
 
   EXPECT_TRUE(gm().relogin(false));
@@ -264,9 +261,8 @@ TEST_F(GameMgrTest, EnterGameAndPopupsNeedTheirServices) {
   EXPECT_TRUE(gm().enter_game());
   EXPECT_EQ(asked, std::vector<scene>{scene::GAME});
 
-  engine::resources::add_text("lang/lang_kr",
-                              R"({"infos":[{"i":"CONNECT","s":"T"},{"i":"CONNECT_WAY","s":"W"},)"
-                              R"({"i":"CONNECT_WAY_GOOGLE","s":"G"},{"i":"COMING_SOON","s":"Soon"}]})");
+  engine::resources::add_text("lang/lang_kr", R"({"infos":[{"i":"CONNECT","s":"T"},{"i":"CONNECT_WAY","s":"W"},)"
+                                              R"({"i":"CONNECT_WAY_GOOGLE","s":"G"},{"i":"COMING_SOON","s":"Soon"}]})");
   lang_mgr::instance().reset_for_test();
   lang_mgr::instance().init(true);
   std::vector<std::string> shown;
