@@ -3,12 +3,12 @@
 // does, advanced in its update on the scaled clock unless told otherwise.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/vec2.h"
 #include "engine/rig/rig_skeleton.h"
+#include "engine/rig/rig_instance.h"
 #include "engine/rig/rig_state.h"
 #include "engine/ui/graphic.h"
 
@@ -21,28 +21,26 @@ class rig_graphic : public ui::graphic {
   rig_graphic() = default;
   explicit rig_graphic(std::string_view model) { set_model(model); }
 
-  // As rig_animation::set_model.
-  void set_model(std::string_view model);
-  const std::string& model() const { return model_; }
+  // Binds a model's data (res/rig/<model>.json, else the default rig) with a fresh skeleton and
+  // state; listeners of an earlier state are dropped with it.
+  void set_model(std::string_view model) { rig_.set_model(model); }
+  const std::string& model() const { return rig_.model(); }
 
-  rig_skeleton* skeleton() const { return skeleton_.get(); }
-  rig_state* state() const { return state_.get(); }
-  const rig_data* data() const { return skeleton_ ? skeleton_->data().get() : nullptr; }
+  rig_skeleton* skeleton() const { return rig_.skeleton(); }
+  rig_state* state() const { return rig_.state(); }
+  const rig_data* data() const { return rig_.data(); }
 
-  vec2 bone_world_position(const rig_bone& bone) const;
+  // World position of a bone through this object's transform (flip included).
+  vec2 bone_world_position(const rig_bone& bone) const { return rig_.bone_world_position(bone, transform()); }
 
-  bool use_unscaled_time() const { return unscaled_; }
-  void set_use_unscaled_time(bool v) { unscaled_ = v; }
+  bool use_unscaled_time() const { return rig_.use_unscaled_time(); }
+  void set_use_unscaled_time(bool v) { rig_.set_use_unscaled_time(v); }
 
  protected:
   void update() override;
 
  private:
-  std::string model_;
-  // Shared so that a listener rebinding the model mid-update leaves the running state intact.
-  std::shared_ptr<rig_skeleton> skeleton_;
-  std::shared_ptr<rig_state> state_;
-  bool unscaled_ = false;
+  rig_instance rig_;
 };
 
 }  // namespace engine
