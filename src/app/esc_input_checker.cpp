@@ -93,11 +93,16 @@ bool esc_input_checker::check_cancel() {
         if (popups.is_hide_using_back_btn(popup_index) && popups.hide(popup_index, true)) return true;
         continue;
       }
-      case esc_input_enum::type::PARTY_DEPLOY: return call(h.reset_party_deploy);
-      case esc_input_enum::type::SKILL_DEPLOY: return call(h.reset_skill_deploy);
-      case esc_input_enum::type::SOLDIER_MANAGE_OVERVIEW: return call(h.close_soldier_overview);
-      case esc_input_enum::type::SKILL_BRIEF: return call(h.hide_skill_brief);
-      case esc_input_enum::type::BERSERKER_BRIEF: return call(h.hide_berserker_brief);
+      case esc_input_enum::type::PARTY_DEPLOY:
+        return call(h.reset_party_deploy);
+      case esc_input_enum::type::SKILL_DEPLOY:
+        return call(h.reset_skill_deploy);
+      case esc_input_enum::type::SOLDIER_MANAGE_OVERVIEW:
+        return call(h.close_soldier_overview);
+      case esc_input_enum::type::SKILL_BRIEF:
+        return call(h.hide_skill_brief);
+      case esc_input_enum::type::BERSERKER_BRIEF:
+        return call(h.hide_berserker_brief);
     }
     break;
   }

@@ -24,13 +24,13 @@ class esc_input_checker : public engine::component {
   // Services of later libraries, installed when their managers are made. Until then no
   // tutorial runs and each close has nobody to close (false).
   struct service_hooks {
-    std::function<bool()> is_tutorial_playing;   // any tutorial (NONE)
-    std::function<bool()> tutorial_skip_confirm;  // closes a common popup, or asks to skip
-    std::function<bool()> reset_party_deploy;     // party_mgr.reset_deploy(true)
-    std::function<bool()> reset_skill_deploy;     // skill_equip_mgr.reset_deploy
+    std::function<bool()> is_tutorial_playing;     // any tutorial (NONE)
+    std::function<bool()> tutorial_skip_confirm;   // closes a common popup, or asks to skip
+    std::function<bool()> reset_party_deploy;      // party_mgr.reset_deploy(true)
+    std::function<bool()> reset_skill_deploy;      // skill_equip_mgr.reset_deploy
     std::function<bool()> close_soldier_overview;  // soldier_mgr.dispatch_overview_close
-    std::function<bool()> hide_skill_brief;       // skill_hero_mgr.dispatch_brief_hide
-    std::function<bool()> hide_berserker_brief;   // berserker_mgr.dispatch_brief_hide
+    std::function<bool()> hide_skill_brief;        // skill_hero_mgr.dispatch_brief_hide
+    std::function<bool()> hide_berserker_brief;    // berserker_mgr.dispatch_brief_hide
   };
   static service_hooks& hooks();
 

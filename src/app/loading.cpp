@@ -5,7 +5,8 @@
 
 void loading::set_up() {
   if (txt_) return;
-  if (auto* child = util_mgr::instance().find_game_obj(&transform(), "txt")) txt_ = child->get_component<engine::ui::text>();
+  if (auto* child = util_mgr::instance().find_game_obj(&transform(), "txt"))
+    txt_ = child->get_component<engine::ui::text>();
   tween_ = game_obj().get_component<ns_tween::tween_alpha_ui_renderer>();
 }
 

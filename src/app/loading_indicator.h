@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
-#include "engine/core/game_object.h"
 
 class loading_indicator : public engine::component {
  public:
@@ -26,5 +26,5 @@ class loading_indicator : public engine::component {
 
  private:
   engine::ref<engine::game_object> contents_;  // the rotating picture
-  float speed_ = 200.0f;                        // degrees per second
+  float speed_ = 200.0f;                       // degrees per second
 };

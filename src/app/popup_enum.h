@@ -26,14 +26,22 @@ class popup_enum {
   // The engine tag of a layer's root object; "" for NONE, END and anything else.
   static const char* layer_tag(layer in_layer) {
     switch (in_layer) {
-      case layer::RESULT: return "result";
-      case layer::POPUP_SELECT: return "popup_select";
-      case layer::POPUP_BTM: return "popup_btm";
-      case layer::POPUP: return "popup";
-      case layer::POPUP_FULL: return "popup_full";
-      case layer::POPUP_COMMON: return "popup_common";
-      case layer::NOTICE: return "notice";
-      default: return "";
+      case layer::RESULT:
+        return "result";
+      case layer::POPUP_SELECT:
+        return "popup_select";
+      case layer::POPUP_BTM:
+        return "popup_btm";
+      case layer::POPUP:
+        return "popup";
+      case layer::POPUP_FULL:
+        return "popup_full";
+      case layer::POPUP_COMMON:
+        return "popup_common";
+      case layer::NOTICE:
+        return "notice";
+      default:
+        return "";
     }
   }
 

@@ -63,8 +63,9 @@ bool popup_mgr::show_internal(index in_index, const obj_list& in_obj_list, layer
   if (!t || !is_openable(in_index)) return false;
   auto list = util_mgr::instance().make_obj_list(in_index, in_obj_list, in_layer);
   const int delay = game_info_mgr::instance().is_pause() ? 0 : 1;
-  return t->start(ns_timer::timer_enum::type::POPUP_READY, delay,
-                  [](const obj_list& in_list) { popup_mgr::instance().onShow(in_list); }, list, false);
+  return t->start(
+      ns_timer::timer_enum::type::POPUP_READY, delay,
+      [](const obj_list& in_list) { popup_mgr::instance().onShow(in_list); }, list, false);
 }
 
 void popup_mgr::onShow(const obj_list& in_obj_list) {
@@ -93,12 +94,11 @@ void popup_mgr::onShow(const obj_list& in_obj_list) {
   auto* loader = ns_loader::resource_loader::instance();
   const std::string path = "prefab/popup/" + row->path() + "/" + row->filename();
   auto load_list = u.make_obj_list(type, params, target);
-  if (!loader ||
-      !loader->load(
-          path,
-          [](const std::string& in_path, const std::shared_ptr<const engine::object_template>& in_item,
-             const obj_list& in_list) { popup_mgr::instance().onLoadComplete(in_path, in_item, in_list); },
-          load_list)) {
+  if (!loader || !loader->load(
+                     path,
+                     [](const std::string& in_path, const std::shared_ptr<const engine::object_template>& in_item,
+                        const obj_list& in_list) { popup_mgr::instance().onLoadComplete(in_path, in_item, in_list); },
+                     load_list)) {
     remove_loading_item(type);
     hide_loading_indicator();
   }
@@ -175,7 +175,8 @@ bool popup_mgr::remove_item(index in_index) {
   }
   items_->remove(in_index);
   erase_index(showing_index_list_, in_index);
-  if (auto* esc = esc_input_checker::instance()) esc->remove_item(esc_input_enum::type::POPUP, static_cast<int>(in_index));
+  if (auto* esc = esc_input_checker::instance())
+    esc->remove_item(esc_input_enum::type::POPUP, static_cast<int>(in_index));
   if (is_real_popup(in_index)) check_show_goods();
   return destroyed;
 }
@@ -293,7 +294,8 @@ bool popup_mgr::is_enable_add_showing_index_list(index in_index, bool in_is_hide
 
 bool popup_mgr::remove_showing_index_list(index in_index) {
   const bool removed = erase_index(showing_index_list_, in_index);
-  if (auto* esc = esc_input_checker::instance()) esc->remove_item(esc_input_enum::type::POPUP, static_cast<int>(in_index));
+  if (auto* esc = esc_input_checker::instance())
+    esc->remove_item(esc_input_enum::type::POPUP, static_cast<int>(in_index));
   return removed;
 }
 

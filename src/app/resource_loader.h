@@ -24,9 +24,9 @@ class resource_loader : public engine::component {
   static constexpr const char* TAG = "ns_loader.resource_loader";
 
   // in_item is null when the load failed (asynchronous loads only).
-  using complete_callback = std::function<void(const std::string& in_path,
-                                               const std::shared_ptr<const engine::object_template>& in_item,
-                                               const obj_list& in_obj_list)>;
+  using complete_callback =
+      std::function<void(const std::string& in_path, const std::shared_ptr<const engine::object_template>& in_item,
+                         const obj_list& in_obj_list)>;
   using sound_complete_callback = std::function<void(
       const std::string& in_path, const std::shared_ptr<engine::audio_clip>& in_item, const obj_list& in_obj_list)>;
 

@@ -28,8 +28,8 @@ scene_mgr::service_hooks& scene_mgr::hooks() {
 
 std::string scene_mgr::index_name(index in_index) {
   static constexpr std::array<const char*, 14> names = {
-      "LOGIN",   "GAME",   "LOADING",       "DATA_LOAD",     "DUNGEON_DWARF", "DUNGEON_FLAME", "DUNGEON_GATE",
-      "PVP_BASIC", "STORY", "CREDIT", "ABUSING_DELAY", "DUNGEON_VORUN", "RAID_NIGHTCAT", "BATTLE_DELAY"};
+      "LOGIN",     "GAME",  "LOADING", "DATA_LOAD",     "DUNGEON_DWARF", "DUNGEON_FLAME", "DUNGEON_GATE",
+      "PVP_BASIC", "STORY", "CREDIT",  "ABUSING_DELAY", "DUNGEON_VORUN", "RAID_NIGHTCAT", "BATTLE_DELAY"};
   const int i = static_cast<int>(in_index);
   if (in_index == index::NONE) return "NONE";
   if (in_index == index::END) return "END";
@@ -54,7 +54,7 @@ void scene_mgr::awake() {
     return mgr ? mgr->current_battle_scene_index() : index::NONE;
   };
   game_mgr::instance().hooks.change_scene = [](index in_index, bool in_use_loading_scene, bool in_use_transition_tween,
-                                                bool in_is_init_load_time, bool in_use_loading) {
+                                               bool in_is_init_load_time, bool in_use_loading) {
     auto* mgr = scene_mgr::instance();
     return mgr && mgr->change_scene(in_index, in_use_loading_scene, in_use_transition_tween, in_is_init_load_time,
                                     in_use_loading);
@@ -95,11 +95,16 @@ bool scene_mgr::is_battle_scene(index in_index) const {
 std::string scene_mgr::str_name(index in_index) const {
   auto& h = hooks();
   switch (get_scene_type(in_index)) {
-    case type::DUNGEON: return h.dungeon_name ? h.dungeon_name(in_index) : std::string();
-    case type::PVP: return h.pvp_name ? h.pvp_name(in_index) : std::string();
-    case type::RAID: return h.raid_name ? h.raid_name(in_index) : std::string();
-    case type::GAME: return lang_mgr::instance().get_text(lang_enum::STORY_DUNGEON);
-    default: return std::string();
+    case type::DUNGEON:
+      return h.dungeon_name ? h.dungeon_name(in_index) : std::string();
+    case type::PVP:
+      return h.pvp_name ? h.pvp_name(in_index) : std::string();
+    case type::RAID:
+      return h.raid_name ? h.raid_name(in_index) : std::string();
+    case type::GAME:
+      return lang_mgr::instance().get_text(lang_enum::STORY_DUNGEON);
+    default:
+      return std::string();
   }
 }
 
@@ -150,7 +155,8 @@ bool scene_mgr::change_scene_from_loading() { return change_scene(reserved_scene
 engine::routine scene_mgr::transition_routine(index in_index, bool in_use_loading_scene, float in_time) {
   loading_mgr::instance().show_indicator();
   co_await engine::wait_seconds{std::clamp(in_time, 0.1f, 3.0f)};
-  if (!change_scene_internal(in_index, in_use_loading_scene)) set_error("scene change. index : " + index_name(in_index));
+  if (!change_scene_internal(in_index, in_use_loading_scene))
+    set_error("scene change. index : " + index_name(in_index));
 }
 
 bool scene_mgr::change_scene_internal(index in_index, bool in_use_loading_scene) {

@@ -1,5 +1,5 @@
-// ns_sound::sound_enum: the music tracks, and the sound effects by kind: interface 0 to 7, attacks from 100, hits from 300,
-// skills from 400.
+// ns_sound::sound_enum: the music tracks, and the sound effects by kind: interface 0 to 7, attacks from 100, hits from
+// 300, skills from 400.
 #pragma once
 
 namespace ns_sound {

@@ -57,9 +57,14 @@ bool sound_mgr::approximately(float a, float b) {
 std::string sound_mgr::get_bgm_path(bgm_type in_type) {
   std::string name;
   switch (in_type) {
-    case bgm_type::NORMAL_1: name = "sunday_in_heaven"; break;
-    case bgm_type::VORUN_1: name = "combat_orchestral"; break;
-    default: return std::string();
+    case bgm_type::NORMAL_1:
+      name = "sunday_in_heaven";
+      break;
+    case bgm_type::VORUN_1:
+      name = "combat_orchestral";
+      break;
+    default:
+      return std::string();
   }
   std::string path = BGM_PATH_FORMAT;
   path.replace(path.find("{0}"), 3, name);

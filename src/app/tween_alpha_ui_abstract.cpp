@@ -50,8 +50,7 @@ bool tween_alpha_ui_abstract::start(callback in_callback) {
   return true;
 }
 
-bool tween_alpha_ui_abstract::start(float in_duration, float in_src_alpha, float in_dest_alpha,
-                                    callback in_callback) {
+bool tween_alpha_ui_abstract::start(float in_duration, float in_src_alpha, float in_dest_alpha, callback in_callback) {
   if (!(in_duration > 0.0f) || in_src_alpha == in_dest_alpha) return false;
   duration_ = in_duration;
   src_alpha_ = std::clamp(in_src_alpha, 0.0f, 1.0f);

@@ -7,7 +7,9 @@
 namespace ns_tween {
 
 namespace {
-engine::ui::rect_transform* rect_of(engine::game_object& obj) { return obj.get_component<engine::ui::rect_transform>(); }
+engine::ui::rect_transform* rect_of(engine::game_object& obj) {
+  return obj.get_component<engine::ui::rect_transform>();
+}
 }  // namespace
 
 void tween_move2::start() { start_routine(settle()); }

@@ -5,7 +5,8 @@ namespace ns_popup {
 void util_popup_info::init() {
   items_.init();
   init_item(index::COMMON_POPUP, "common_popup", "common_popup", layer::POPUP_COMMON, true, false, true);
-  init_item(index::COMMON_CONFIRM_POPUP, "common_popup", "common_confirm_popup", layer::POPUP_COMMON, true, false, true);
+  init_item(index::COMMON_CONFIRM_POPUP, "common_popup", "common_confirm_popup", layer::POPUP_COMMON, true, false,
+            true);
   init_item(index::NOTICE, "notice", "notice", layer::NOTICE, false, true, false);
   init_item(index::MISSION_MANAGE, "mission", "mission_manage", layer::POPUP, true, true, true);
   init_item(index::EXIT_CONFIRM, "session", "exit_confirm", layer::NOTICE, true, false, true);
@@ -38,7 +39,8 @@ void util_popup_info::init() {
   init_item(index::EQUIPMENT_MANAGE, "equipment", "equipment_manage", layer::POPUP_FULL, true, false, true);
   init_item(index::EQUIPMENT_ARMOR_TAKE, "equipment", "equipment_armor_take", layer::POPUP, true, false, true);
   init_item(index::EQUIPMENT_ARMOR_OVERVIEW, "equipment", "equipment_armor_overview", layer::POPUP, true, false, true);
-  init_item(index::EQUIPMENT_ARMOR_OVERVIEW_HAVE, "equipment", "equipment_armor_overview_have", layer::POPUP, true, false, true);
+  init_item(index::EQUIPMENT_ARMOR_OVERVIEW_HAVE, "equipment", "equipment_armor_overview_have", layer::POPUP, true,
+            false, true);
   init_item(index::EQUIPMENT_PROPERTY_CHANGE, "equipment", "equipment_property_change", layer::POPUP, true, true, true);
   init_item(index::SOLDIER_MANAGE, "soldier", "soldier_manage", layer::POPUP_FULL, true, false, true);
   init_item(index::STAGE_SELECT, "stage", "stage_select", layer::POPUP_FULL, true, false, true);
@@ -49,8 +51,10 @@ void util_popup_info::init() {
   init_item(index::PARTY_SAVE, "party", "party_save", layer::POPUP, true, false, true);
   init_item(index::PARTY_LOAD, "party", "party_load", layer::POPUP, true, false, true);
   init_item(index::PARTY_NAME_SET, "party", "party_name_set", layer::POPUP, true, false, true);
-  init_item(index::AWAKENING_ABILITY_MANAGE, "awakening_ability", "awakening_ability_manage", layer::POPUP, true, false, true);
-  init_item(index::AWAKENING_ABILITY_DETAIL, "awakening_ability", "awakening_ability_detail", layer::POPUP, true, false, true);
+  init_item(index::AWAKENING_ABILITY_MANAGE, "awakening_ability", "awakening_ability_manage", layer::POPUP, true, false,
+            true);
+  init_item(index::AWAKENING_ABILITY_DETAIL, "awakening_ability", "awakening_ability_detail", layer::POPUP, true, false,
+            true);
   init_item(index::RANKING_MANAGE, "ranking", "ranking_manage", layer::POPUP, true, false, true);
   init_item(index::CHAT_MANAGE, "chat", "chat_manage", layer::POPUP, true, false, true);
   init_item(index::CHAT_BLOCK_MANAGE, "chat", "chat_block_manage", layer::POPUP, true, false, true);
@@ -67,22 +71,27 @@ void util_popup_info::init() {
   init_item(index::SKILL_HERO_LEVELUP, "skill_hero", "skill_hero_levelup", layer::POPUP, true, true, true);
   init_item(index::PROPERTY_OVERVIEW, "property", "property_overview", layer::POPUP, true, false, true);
   init_item(index::BERSERKER_LEVELUP, "berserker", "berserker_levelup", layer::POPUP, true, true, true);
-  init_item(index::GOODS_PERIOD_OVERVIEW_DWARF, "goods_period", "goods_period_overview_dwarf", layer::POPUP, true, true, true);
-  init_item(index::GOODS_PERIOD_OVERVIEW_FLAME, "goods_period", "goods_period_overview_flame", layer::POPUP, true, true, true);
+  init_item(index::GOODS_PERIOD_OVERVIEW_DWARF, "goods_period", "goods_period_overview_dwarf", layer::POPUP, true, true,
+            true);
+  init_item(index::GOODS_PERIOD_OVERVIEW_FLAME, "goods_period", "goods_period_overview_flame", layer::POPUP, true, true,
+            true);
   init_item(index::GOODS_HELP, "goods", "goods_help", layer::POPUP, true, true, true);
   init_item(index::BADGE_TAKE, "badge", "badge_take", layer::POPUP, true, false, true);
   init_item(index::NEWBIE_BUFF_OVERVIEW, "newbie_buff", "newbie_buff_overview", layer::POPUP, true, false, true);
-  init_item(index::BUFF_BLESS_OVERVIEW_GOLDY, "buff_bless", "buff_bless_overview_goldy", layer::POPUP, true, false, true);
+  init_item(index::BUFF_BLESS_OVERVIEW_GOLDY, "buff_bless", "buff_bless_overview_goldy", layer::POPUP, true, false,
+            true);
   init_item(index::EVENT_OVERVIEW_HALLOWEEN, "event", "event_overview_halloween", layer::POPUP, true, false, true);
   init_item(index::EVENT_OVERVIEW_BLACKBALL, "event", "event_overview_blackball", layer::POPUP, true, false, true);
   init_item(index::EVENT_OVERVIEW_SANTA_SLIME, "event", "event_overview_santa_slime", layer::POPUP, true, false, true);
   init_item(index::EVENT_OVERVIEW_LUCKY_BAG, "event", "event_overview_lucky_bag", layer::POPUP, true, false, true);
   init_item(index::EVENT_OVERVIEW_DARK_SLIME, "event", "event_overview_dark_slime", layer::POPUP, true, false, true);
-  init_item(index::EVENT_OVERVIEW_SANTA_SLIME2, "event", "event_overview_santa_slime2", layer::POPUP, true, false, true);
+  init_item(index::EVENT_OVERVIEW_SANTA_SLIME2, "event", "event_overview_santa_slime2", layer::POPUP, true, false,
+            true);
   init_item(index::CONNECT_CODE, "user_account", "connect_code", layer::POPUP, true, false, true);
   init_item(index::CONNECT_CODE_INPUT, "user_account", "connect_code_input", layer::POPUP_COMMON, true, false, true);
   init_item(index::DUNGEON_COMMON_POPUP, "dungeon", "dungeon_common_popup", layer::POPUP_COMMON, true, false, true);
-  init_item(index::DUNGEON_COMMON_CONFIRM_POPUP, "dungeon", "dungeon_common_confirm_popup", layer::POPUP_COMMON, true, false, true);
+  init_item(index::DUNGEON_COMMON_CONFIRM_POPUP, "dungeon", "dungeon_common_confirm_popup", layer::POPUP_COMMON, true,
+            false, true);
   init_item(index::DUNGEON_SELECT, "dungeon", "dungeon_select", layer::POPUP_FULL, true, false, true);
   init_item(index::DUNGEON_ENTER, "dungeon", "dungeon_enter", layer::POPUP, true, false, true);
   init_item(index::DUNGEON_EXIT_CONFIRM, "dungeon", "dungeon_exit_confirm", layer::NOTICE, true, false, true);
@@ -104,15 +113,17 @@ void util_popup_info::init() {
   init_item(index::PVP_BASIC_DAILY_RESULT, "pvp_basic", "pvp_basic_daily_result", layer::POPUP, true, false, false);
   init_item(index::RAID_NIGHTCAT_LOBBY, "raid_nightcat", "raid_nightcat_overview", layer::POPUP, true, false, true);
   init_item(index::RAID_NIGHTCAT_RESULT, "raid_nightcat", "raid_nightcat_result", layer::POPUP, true, false, false);
-  init_item(index::RAID_NIGHTCAT_RESULT_PERIOD, "raid_nightcat", "raid_nightcat_result_period", layer::POPUP, true, false, false);
+  init_item(index::RAID_NIGHTCAT_RESULT_PERIOD, "raid_nightcat", "raid_nightcat_result_period", layer::POPUP, true,
+            false, false);
 }
 
 bool util_popup_info::init_item(index in_type, const std::string& in_path, const std::string& in_filename,
                                 layer in_layer, bool in_is_real_popup, bool in_is_goods_show_enable,
                                 bool in_is_add_showing_index_list_enable) {
   if (in_path.empty() || in_filename.empty()) return false;
-  return items_.add(in_type, std::make_shared<popup_info>(in_path, in_filename, in_layer, in_is_real_popup,
-                                                          in_is_goods_show_enable, in_is_add_showing_index_list_enable));
+  return items_.add(
+      in_type, std::make_shared<popup_info>(in_path, in_filename, in_layer, in_is_real_popup, in_is_goods_show_enable,
+                                            in_is_add_showing_index_list_enable));
 }
 
 std::shared_ptr<popup_info> util_popup_info::get_item(index in_type) const {

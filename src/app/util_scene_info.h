@@ -15,8 +15,8 @@ namespace ns_scene {
 
 class util_scene_info : public disposable_interface {
  public:
-  using table = data_struct<scene_enum::index, std::shared_ptr<scene_info>, scene_index_comparer::hash,
-                            scene_index_comparer>;
+  using table =
+      data_struct<scene_enum::index, std::shared_ptr<scene_info>, scene_index_comparer::hash, scene_index_comparer>;
 
   util_scene_info() { init(); }
 

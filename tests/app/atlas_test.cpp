@@ -29,9 +29,9 @@ TEST(atlas_info_test, registry_rows_and_paths) {
 }
 
 TEST_F(atlas_test, loads_once_and_answers_sprites_by_exact_name) {
-  engine::sprites::add_atlas("atlas/general/common/common",
-                             {engine::sprite("goods-gold"), engine::sprite("dup", {10, 10}),
-                              engine::sprite("dup", {20, 20})});
+  engine::sprites::add_atlas(
+      "atlas/general/common/common",
+      {engine::sprite("goods-gold"), engine::sprite("dup", {10, 10}), engine::sprite("dup", {20, 20})});
   auto& mgr = atlas_mgr::instance();
   EXPECT_EQ(mgr.get_sprite(atlas_enum::type::COMMON, "goods-gold"), nullptr);  // lookups never load
   const int before = engine::sprites::atlas_loads();

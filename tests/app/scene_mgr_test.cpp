@@ -66,10 +66,11 @@ TEST_F(scene_mgr_test, scene_table_and_kind_questions) {
     kind type;
     const char* file;
   };
-  for (const row& r : {row{idx::LOGIN, kind::LOGIN, "login"}, row{idx::LOADING, kind::ETC, "loading"},
-                       row{idx::DUNGEON_VORUN, kind::DUNGEON, "dungeon_vorun"}, row{idx::PVP_BASIC, kind::PVP, "pvp_basic"},
-                       row{idx::RAID_NIGHTCAT, kind::RAID, "raid_nightcat"}, row{idx::BATTLE_DELAY, kind::ETC, "battle_delay"},
-                       row{idx::STORY, kind::STORY, "story"}, row{idx::NONE, kind::NONE, ""}, row{idx::END, kind::NONE, ""}}) {
+  for (const row& r :
+       {row{idx::LOGIN, kind::LOGIN, "login"}, row{idx::LOADING, kind::ETC, "loading"},
+        row{idx::DUNGEON_VORUN, kind::DUNGEON, "dungeon_vorun"}, row{idx::PVP_BASIC, kind::PVP, "pvp_basic"},
+        row{idx::RAID_NIGHTCAT, kind::RAID, "raid_nightcat"}, row{idx::BATTLE_DELAY, kind::ETC, "battle_delay"},
+        row{idx::STORY, kind::STORY, "story"}, row{idx::NONE, kind::NONE, ""}, row{idx::END, kind::NONE, ""}}) {
     EXPECT_EQ(m.get_scene_type(r.index), r.type) << r.file;
     EXPECT_EQ(m.get_scene_filename(r.index), r.file);
   }

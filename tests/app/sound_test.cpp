@@ -149,9 +149,9 @@ TEST(sound_helper_test, skill_sounds) {
     int skill;
     effect expected;
   };
-  for (const row& r : {row{0, effect::SKILL_FIREBALL}, row{16, effect::SKILL_FIREBALL}, row{6212, effect::SKILL_FIREBALL},
-                       row{1, effect::SKILL_PINK_FLARE}, row{912, effect::SKILL_PINK_FLARE}, row{2, effect::NONE},
-                       row{-1, effect::NONE}}) {
+  for (const row& r : {row{0, effect::SKILL_FIREBALL}, row{16, effect::SKILL_FIREBALL},
+                       row{6212, effect::SKILL_FIREBALL}, row{1, effect::SKILL_PINK_FLARE},
+                       row{912, effect::SKILL_PINK_FLARE}, row{2, effect::NONE}, row{-1, effect::NONE}}) {
     EXPECT_EQ(h.get_skill_effect(r.skill), r.expected) << r.skill;
   }
   EXPECT_FALSE(h.play_effect_skill(0));  // no sound manager

@@ -122,9 +122,9 @@ TEST(tween_value_format_test, number_texts) {
     bool use_comma;
     const char* text;
   };
-  for (const row& r : {row{1234.5f, false, true, "1,234"}, row{2.5f, false, true, "2"}, row{3.5f, false, false, "4"},
-                       row{999.5f, true, true, "999.5"}, row{1234.7f, true, true, "1,234"},
-                       row{0.1f, true, false, "0.1"}}) {
+  for (const row& r :
+       {row{1234.5f, false, true, "1,234"}, row{2.5f, false, true, "2"}, row{3.5f, false, false, "4"},
+        row{999.5f, true, true, "999.5"}, row{1234.7f, true, true, "1,234"}, row{0.1f, true, false, "0.1"}}) {
     EXPECT_EQ(ns_tween::tween_value::format(r.value, r.is_float, r.use_comma), r.text) << r.value;
   }
 }
