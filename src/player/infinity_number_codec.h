@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/nrbf/binding.h"
 #include "src/core/infinity_number.h"
@@ -30,7 +31,16 @@ struct codec<lib_infinity_number::infinity_number> : record_codec<infinity_numbe
     infinity_number_record r;
     for (int k : v.index_list()) r.items_.add(k, v.get_value(k));
     r.digit_ = v.digit();
+    // Saved records carry the base with one fraction digit ("10000000000.0"), as the records
+    // written by other clients do; the value is the same either way.
     r.digit_offset_value_ = v.digit_offset_value();
+    std::string t = r.digit_offset_value_.to_string();
+    if (const auto dot = t.find('.'); dot != std::string::npos) {
+      while (t.size() > dot + 2 && t.back() == '0') t.pop_back();
+    } else {
+      t += ".0";
+    }
+    if (auto scaled = decimal::parse(t)) r.digit_offset_value_ = *scaled;
     return codec<infinity_number_record>::write(ctx, r);
   }
   static bool read(read_context& ctx, const value& v, lib_infinity_number::infinity_number& out) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "player_fixture.h"
+#include "engine/nrbf/binding.h"
 #include "src/core/serializer.h"
 #include "src/core/util_string.h"
 #include "src/player/util_server.h"
@@ -103,6 +104,34 @@ TEST_F(SaveDataTest, UserRecordReadsTheIndependentWritersVector) {
   wallet().init();
   ASSERT_TRUE(wallet().load_from_data(*table->find(kind::USER), false));
   EXPECT_EQ(wallet().starstone(), 250);
+}
+
+TEST_F(SaveDataTest, OurWriterLaysOutTheUserRecordAndBlobAsTheIndependentWriter) {
+  const std::string gen = "gen, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+  ns_user::user_info_mgr::saved_data u;
+  u.goods.items_.add(goods::STAR_STONE, ns_user::goods_item(goods::STAR_STONE, 250));
+  u.goods.items_.add(goods::CASH, ns_user::goods_item(goods::CASH, 0));
+  ns_user::goods_infinity_item gold(goods::GOLD);
+  gold.value_.set_value(0, decimal(100));
+  u.goods_infinity.items_.add(goods::GOLD, gold);
+  const std::vector<std::uint8_t> user_bytes = engine::nrbf::write_stream(u, gen);
+  const std::vector<std::uint8_t> user_want = vector_file("user_saved.bin");
+  std::size_t at = 0;
+  while (at < user_bytes.size() && at < user_want.size() && user_bytes[at] == user_want[at]) ++at;
+  EXPECT_TRUE(at == user_bytes.size() && at == user_want.size())
+      << "first difference at byte " << at << ": "
+      << std::string(user_want.begin() + static_cast<std::ptrdiff_t>(at),
+                     user_want.begin() + static_cast<std::ptrdiff_t>(std::min(user_want.size(), at + 40)))
+      << " written: "
+      << std::string(user_bytes.begin() + static_cast<std::ptrdiff_t>(std::min(at, user_bytes.size())),
+                     user_bytes.begin() + static_cast<std::ptrdiff_t>(std::min(user_bytes.size(), at + 40)));
+
+  // The blob root with the GAME payload taken as bytes: the table layout is ours to match.
+  auto want = vector_file("blob_two_kinds.bin");
+  auto table = serializer::Deserialize<ns_save_data::util_server::blob_table>(want);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(*table->find(kind::USER), vector_file("user_saved.bin"));
+  EXPECT_EQ(engine::nrbf::write_stream(*table, gen), want);
 }
 
 TEST_F(SaveDataTest, FilesRoundTripAndAFreshInstallWritesEveryKind) {
