@@ -1,0 +1,25 @@
+// ns_pvp_basic::pvp_basic_season_end_cooltime_info_mgr: the countdown to the end of the PvP
+// season (timer PVP_BASIC_SEASON_END_COOLTIME, real time). When made it lets the scene manager
+// stop it on every scene change. Plain process-wide manager, main thread only.
+#pragma once
+
+#include "src/core/cooltime_abstract.h"
+
+namespace ns_pvp_basic {
+
+class pvp_basic_season_end_cooltime_info_mgr : public ns_cooltime::cooltime_abstract {
+ public:
+  static constexpr const char* TAG = "ns_pvp_basic.pvp_basic_season_end_cooltime_info_mgr";
+
+  static pvp_basic_season_end_cooltime_info_mgr& instance();
+
+  // The season's end is handled by the PvP screens when they exist; nothing to do here yet.
+  void onComplete(kind) override {}
+  void onUpdate(kind, float) override {}
+  void onUpdateSec(kind) override {}
+
+ private:
+  pvp_basic_season_end_cooltime_info_mgr();
+};
+
+}  // namespace ns_pvp_basic

@@ -1,0 +1,24 @@
+// ns_pvp::pvp_mgr: the shared PvP manager. So far it names the PvP scenes for the scene manager
+// (it installs that name when made). Plain process-wide manager, main thread only.
+#pragma once
+
+#include <string>
+
+#include "src/core/scene_enum.h"
+
+namespace ns_pvp {
+
+class pvp_mgr {
+ public:
+  static constexpr const char* TAG = "ns_pvp.pvp_mgr";
+
+  static pvp_mgr& instance();
+
+  // The "PVP_BASIC" text for the PVP_BASIC scene, else "".
+  std::string str_name(ns_scene::scene_enum::index in_scene_index) const;
+
+ private:
+  pvp_mgr();
+};
+
+}  // namespace ns_pvp

@@ -1,0 +1,24 @@
+#include "src/features/raid/raid_mgr.h"
+
+#include "src/app/scene_mgr.h"
+#include "src/core/lang_mgr.h"
+
+namespace ns_raid {
+
+raid_mgr& raid_mgr::instance() {
+  static raid_mgr mgr;
+  return mgr;
+}
+
+raid_mgr::raid_mgr() {
+  ns_scene::scene_mgr::hooks().raid_name = [](ns_scene::scene_enum::index in_index) {
+    return raid_mgr::instance().str_name(in_index);
+  };
+}
+
+std::string raid_mgr::str_name(ns_scene::scene_enum::index in_scene_index) const {
+  if (in_scene_index != ns_scene::scene_enum::index::RAID_NIGHTCAT) return std::string();
+  return lang_mgr::instance().get_text("RAID_NIGHT_CAT");
+}
+
+}  // namespace ns_raid
