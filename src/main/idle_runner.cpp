@@ -9,6 +9,10 @@
 #include "engine/core/app.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/application.h"
+#include "src/core/time_updater.h"
+#include "src/core/timer.h"
+#include "src/player/save_data_mgr.h"
 
 namespace tenthwave {
 
@@ -104,6 +108,15 @@ int run_headless(const run_options& options, std::ostream& out) {
   }
   engine::app app;
   app.set_time_scale(options.speed);
+  // The first scene's persistent services: clocks, timer and the player's saved data, read from
+  // the data folder (a fresh player's files are written there on the first run).
+  engine::application::set_persistent_data_path(options.data_dir);
+  engine::game_object* persistent = engine::game_object::create("persistent");
+  persistent->add_component<time_updater>();
+  persistent->add_component<ns_timer::timer>();
+  persistent->add_component<ns_save_data::save_data_mgr>();
+  ns_save_data::save_data_mgr::instance()->load_all(ns_save_data::save_data_enum::type::GAME);
+  ns_save_data::save_data_mgr::instance()->save_auto_timer_start();
   app.scenes().add("start", [&out](engine::app&) {
     engine::game_object::create("progress")->add_component<progress_reporter>(out);
   });
@@ -111,6 +124,11 @@ int run_headless(const run_options& options, std::ostream& out) {
   out << "tenthwave headless run: " << options.seconds << " s at speed " << options.speed << ", data in "
       << options.data_dir << '\n';
   app.run_seconds(options.seconds);
+  ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance();
+  if (!saves || !saves->save_all()) {
+    out << "could not write every save file in " << options.data_dir << '\n';
+    return 1;
+  }
   return 0;
 }
 
