@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/app/esc_input_checker.h"
 #include "src/app/loading_obj_mgr.h"
 #include "src/app/material_mgr.h"
 #include "src/app/resource_loader.h"
@@ -108,5 +109,7 @@ void persistent_objects::build() {
     o.add_component<ns_sound::sound_mgr>()->set_sources(bgm, effect);
   });
   make_root("sound_loader", [](engine::game_object& o) { o.add_component<ns_sound::sound_loader>(); });
+  make_root("esc_input_checker",
+            [](engine::game_object& o) { o.add_component<ns_input_checker::esc_input_checker>(); });
   make_root("scene_mgr", [](engine::game_object& o) { o.add_component<ns_scene::scene_mgr>(); });
 }
