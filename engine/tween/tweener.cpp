@@ -65,6 +65,14 @@ void tweener::ensure_system() {
   a->add_system(frame_phase::update, [this, token](app& running) { step(running); });
 }
 
+std::unique_ptr<tweener::entry> tweener::new_entry(tween_kind kind, game_object& target, tween_options options) {
+  auto e = std::make_unique<entry>();
+  e->kind = kind;
+  e->target = &target;
+  e->options = std::move(options);
+  return e;
+}
+
 tween_id tweener::add(std::unique_ptr<entry> e) {
   ensure_system();
   e->id = next_id_++;
@@ -76,10 +84,7 @@ tween_id tweener::add(std::unique_ptr<entry> e) {
 
 tween_id tweener::move_to(game_object& target, vec3 to, tween_options options, std::uint8_t axes, bool local,
                           std::function<void()> on_update) {
-  auto e = std::make_unique<entry>();
-  e->kind = tween_kind::move;
-  e->target = &target;
-  e->options = std::move(options);
+  auto e = new_entry(tween_kind::move, target, std::move(options));
   e->to = to;
   e->axes = axes;
   e->local = local;
@@ -89,10 +94,7 @@ tween_id tweener::move_to(game_object& target, vec3 to, tween_options options, s
 
 tween_id tweener::move_path(game_object& target, std::vector<vec3> points, tween_options options,
                             std::function<void()> on_update) {
-  auto e = std::make_unique<entry>();
-  e->kind = tween_kind::move;
-  e->target = &target;
-  e->options = std::move(options);
+  auto e = new_entry(tween_kind::move, target, std::move(options));
   e->path = std::move(points);
   if (!e->path.empty()) e->to = e->path.back();
   e->on_update = std::move(on_update);
@@ -100,38 +102,26 @@ tween_id tweener::move_path(game_object& target, std::vector<vec3> points, tween
 }
 
 tween_id tweener::scale_to(game_object& target, vec3 to, tween_options options) {
-  auto e = std::make_unique<entry>();
-  e->kind = tween_kind::scale;
-  e->target = &target;
-  e->options = std::move(options);
+  auto e = new_entry(tween_kind::scale, target, std::move(options));
   e->to = to;
   return add(std::move(e));
 }
 
 tween_id tweener::rotate_to(game_object& target, vec3 euler_to, tween_options options) {
-  auto e = std::make_unique<entry>();
-  e->kind = tween_kind::rotate;
-  e->target = &target;
-  e->options = std::move(options);
+  auto e = new_entry(tween_kind::rotate, target, std::move(options));
   e->to = euler_to;
   return add(std::move(e));
 }
 
 tween_id tweener::shake_position(game_object& target, vec3 amount, tween_options options) {
-  auto e = std::make_unique<entry>();
-  e->kind = tween_kind::shake;
-  e->target = &target;
-  e->options = std::move(options);
+  auto e = new_entry(tween_kind::shake, target, std::move(options));
   e->local = true;
   e->to = amount;
   return add(std::move(e));
 }
 
 tween_id tweener::alpha_to(game_object& target, float alpha, tween_options options, bool include_children) {
-  auto e = std::make_unique<entry>();
-  e->kind = tween_kind::alpha;
-  e->target = &target;
-  e->options = std::move(options);
+  auto e = new_entry(tween_kind::alpha, target, std::move(options));
   e->to = vec3{alpha, 0.0f, 0.0f};
   e->local = include_children;  // for fades: whether the descendants' renderers fade too
   return add(std::move(e));
@@ -139,10 +129,7 @@ tween_id tweener::alpha_to(game_object& target, float alpha, tween_options optio
 
 tween_id tweener::value(game_object& target, float from, float to, tween_options options,
                         std::function<void(float)> on_update) {
-  auto e = std::make_unique<entry>();
-  e->kind = tween_kind::value;
-  e->target = &target;
-  e->options = std::move(options);
+  auto e = new_entry(tween_kind::value, target, std::move(options));
   e->form = value_form::float1;
   e->from = vec3{from, 0.0f, 0.0f};
   e->to = vec3{to, 0.0f, 0.0f};
@@ -152,10 +139,7 @@ tween_id tweener::value(game_object& target, float from, float to, tween_options
 
 tween_id tweener::value(game_object& target, vec2 from, vec2 to, tween_options options,
                         std::function<void(vec2)> on_update) {
-  auto e = std::make_unique<entry>();
-  e->kind = tween_kind::value;
-  e->target = &target;
-  e->options = std::move(options);
+  auto e = new_entry(tween_kind::value, target, std::move(options));
   e->form = value_form::vec2d;
   e->from = from;
   e->to = to;

@@ -117,6 +117,7 @@ class tweener {
   };
 
   tweener() = default;
+  static std::unique_ptr<entry> new_entry(tween_kind kind, game_object& target, tween_options options);
   tween_id add(std::unique_ptr<entry> e);
   void advance(entry& e, double dt);
   void finish(entry& e);
