@@ -10,8 +10,10 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
+#include "src/core/play_time_updater.h"
 #include "src/core/time_updater.h"
 #include "src/core/timer.h"
+#include "src/player/core_save_seam.h"
 #include "src/player/save_data_mgr.h"
 
 namespace tenthwave {
@@ -111,9 +113,11 @@ int run_headless(const run_options& options, std::ostream& out) {
   // The first scene's persistent services: clocks, timer and the player's saved data, read from
   // the data folder (a fresh player's files are written there on the first run).
   engine::application::set_persistent_data_path(options.data_dir);
+  ns_save_data::core_save_seam::install();
   engine::game_object* persistent = engine::game_object::create("persistent");
   persistent->add_component<time_updater>();
   persistent->add_component<ns_timer::timer>();
+  persistent->add_component<play_time_updater>();
   persistent->add_component<ns_save_data::save_data_mgr>();
   ns_save_data::save_data_mgr::instance()->load_all(ns_save_data::save_data_enum::type::GAME);
   ns_save_data::save_data_mgr::instance()->save_auto_timer_start();

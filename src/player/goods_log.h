@@ -1,7 +1,7 @@
 // goods_log: the server's goods log request ("goods_log_req"), formed here and handed to the
 // packet client. GOLD, CASH, STAT_POINT and SANTA_SLIME2 of reward type GOODS are never logged.
-// The account id and database index come from hooks the login subsystem fills; without an
-// account id nothing is sent.
+// The account id is the settings' uid unless a source is installed; the database index comes
+// from the session (installed by the network subsystem). Without an account id nothing is sent.
 #pragma once
 
 #include <cstdint>
