@@ -3,10 +3,13 @@
 
 #include "app_fixture.h"
 #include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/app/tween_alpha.h"
 #include "src/app/tween_alpha_ui_image.h"
+#include "src/app/tween_move.h"
 #include "src/app/tween_move2.h"
 #include "src/app/tween_move_ui.h"
 #include "src/app/tween_rotation_slot.h"
@@ -204,6 +207,44 @@ TEST_F(tween_test, scale_move_ui_and_slot_spin) {
   spin->step(1.0f);
   EXPECT_FLOAT_EQ(spin->current_rot(), -5.0f);
   EXPECT_FLOAT_EQ(spin->transform().local_euler_angles().z, -5.0f);
+}
+
+TEST_F(tween_test, renderer_fade_and_ui_move_through_the_library) {
+  auto* obj = engine::game_object::create("fx");
+  obj->set_active(false);
+  auto* r = obj->add_component<engine::mesh_renderer>();
+  r->set_shared_material(std::make_shared<engine::material>("fx"));
+  auto* fade = obj->add_component<ns_tween::tween_alpha>();
+  fade->set_alpha_from(0.2f);
+  fade->set_alpha_to(1.0f);
+  fade->set_duration(0.5f);
+  obj->set_active(true);  // enabled: starts; the first-frame start is then refused
+  EXPECT_FLOAT_EQ(r->material().alpha(), 0.2f);
+  app_->run_seconds(1.0);
+  EXPECT_FLOAT_EQ(r->material().alpha(), 1.0f);
+  EXPECT_TRUE(fade->is_playing());  // no completion: playing until stopped
+  EXPECT_FALSE(fade->start_tween());
+  obj->set_active(false);
+  EXPECT_FALSE(fade->is_playing());
+
+  // A UI rectangle reads the destination as an anchored position without moving visibly.
+  auto* panel = engine::game_object::create("panel");
+  panel->set_active(false);
+  auto& rt = engine::ui::rect_transform::of(*panel);
+  rt.set_anchored_position({1.0f, 2.0f});
+  auto* mv = panel->add_component<ns_tween::tween_move>();
+  mv->set_is_play_auto(false);
+  mv->set_pos({40.0f, 50.0f, 0.0f});
+  panel->set_active(true);
+  const engine::vec3 before = panel->transform().position();
+  mv->get_dest_pos();
+  EXPECT_EQ(panel->transform().position().x, before.x);
+  ASSERT_TRUE(mv->start_tween());
+  EXPECT_FALSE(mv->start_tween());
+  app_->run_seconds(1.2);
+  EXPECT_FALSE(mv->is_playing());  // arrived
+  EXPECT_NEAR(rt.anchored_position().x, 40.0f, 1e-3f);
+  EXPECT_NEAR(rt.anchored_position().y, 50.0f, 1e-3f);
 }
 
 }  // namespace
