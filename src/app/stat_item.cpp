@@ -1,0 +1,14 @@
+#include "src/app/stat_item.h"
+
+#include "src/core/util_mgr.h"
+
+namespace ns_stat {
+
+void stat_item::init() {
+  const util_mgr& u = util_mgr::instance();
+  u.check_null(TAG, symbol_.get(), "symbol");
+  u.check_null(TAG, txt_name_.get(), "txt_name");
+  u.check_null(TAG, txt_value_.get(), "txt_value");
+}
+
+}  // namespace ns_stat

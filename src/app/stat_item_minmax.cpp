@@ -1,0 +1,40 @@
+#include "src/app/stat_item_minmax.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/outline.h"
+#include "src/core/util_mgr.h"
+
+namespace ns_stat {
+
+void stat_item_minmax::init() {
+  const util_mgr& u = util_mgr::instance();
+  u.check_null(TAG, symbol_.get(), "symbol");
+  u.check_null(TAG, txt_name_.get(), "txt_name");
+  u.check_null(TAG, txt_value_.get(), "txt_value");
+}
+
+bool stat_item_minmax::set_outline(engine::ui::text* in_txt, bool in_is_add) {
+  if (!in_txt || !in_txt->alive() || !in_txt->game_obj().alive()) return false;
+  engine::game_object& obj = in_txt->game_obj();
+  auto* effect = obj.get_component<engine::ui::outline>();
+  if (in_is_add) {
+    if (effect) {
+      effect->set_enabled(true);
+      return true;
+    }
+    return obj.add_component<engine::ui::outline>() != nullptr;
+  }
+  if (!effect) return false;
+  effect->set_enabled(false);
+  return true;
+}
+
+void stat_item_minmax::set_name_color(engine::color in_color) {
+  if (engine::ui::text* t = txt_name_.get()) t->set_color(in_color);
+}
+
+void stat_item_minmax::set_value_color(engine::color in_color) {
+  if (engine::ui::text* t = txt_value_.get()) t->set_color(in_color);
+}
+
+}  // namespace ns_stat
