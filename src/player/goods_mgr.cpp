@@ -1,5 +1,8 @@
 #include "src/player/goods_mgr.h"
 
+#include "src/app/atlas_mgr.h"
+#include "src/core/lang_mgr.h"
+#include "src/core/util_mgr.h"
 #include "src/player/user_info_mgr.h"
 
 namespace ns_goods {
@@ -136,6 +139,22 @@ std::int64_t goods_mgr::get_value(reward_type in_type, int in_index) const {
 goods_mgr::number* goods_mgr::get_value_infinity(reward_type in_type, int in_index) const {
   if (in_type != reward_type::GOODS || in_index < 0) return nullptr;
   return ns_user::user_info_mgr::instance().get_goods_infinity(static_cast<goods_enum::goods_type>(in_index));
+}
+
+engine::sprites::sprite_ptr goods_mgr::get_goods_pic(goods_enum::goods_type in_type) const {
+  const std::string name = util_str::pic_name(in_type);
+  if (name.empty()) return nullptr;
+  return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::COMMON, name);
+}
+
+std::string goods_mgr::str_goods(reward_type in_type, int in_index, std::int64_t in_need_value) const {
+  const std::int64_t owned = get_value(in_type, in_index);
+  if (owned < 0) return {};
+  std::string owned_text = util_mgr::instance().str_num(owned);
+  if (owned < in_need_value) owned_text = util_mgr::instance().str_color(owned_text, "#FF0000");
+  std::string text = lang_mgr::fill_placeholder("{0}({1}/{2})", 0, util_str::str_reward(in_type, in_index, in_need_value));
+  text = lang_mgr::fill_placeholder(text, 1, owned_text);
+  return lang_mgr::fill_placeholder(text, 2, util_mgr::instance().str_num(in_need_value));
 }
 
 }  // namespace ns_goods

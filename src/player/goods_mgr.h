@@ -5,13 +5,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "engine/render/sprites.h"
 #include "src/core/infinity_number.h"
 #include "src/player/goods_enum.h"
 #include "src/player/goods_store.h"
 #include "src/player/reward_data.h"
 #include "src/player/reward_enum.h"
+#include "src/player/util_str.h"
 
 namespace ns_goods {
 
@@ -56,9 +59,34 @@ class goods_mgr {
   // The wallet's live big value (not a copy); null otherwise.
   number* get_value_infinity(reward_type in_type, int in_index) const;
 
+  // Pictures (atlas COMMON); null for goods without one or outside 0..20.
+  engine::sprites::sprite_ptr get_goods_pic(goods_enum::goods_type in_type) const;
+  engine::sprites::sprite_ptr get_goods_reward_pic(goods_enum::goods_type in_type) const { return get_goods_pic(in_type); }
+  engine::sprites::sprite_ptr get_goods_reward_ingame_pic(goods_enum::goods_type in_type) const {
+    return get_goods_pic(in_type);
+  }
+  // Texts (empty without the text utility).
+  std::string str_goods(goods_enum::goods_type in_type) const { return util_str_ ? util_str_->str_goods(in_type) : ""; }
+  std::string str_goods(reward_type in_type, int in_index, std::int64_t in_need_value) const;
+  std::string str_cost(goods_enum::goods_type in_type, std::int64_t in_value, const number* in_value_infinity,
+                       bool in_is_add_str) const {
+    return util_str_ ? util_str_->str_cost(in_type, in_value, in_value_infinity, in_is_add_str) : "";
+  }
+  std::string str_cost(reward_type in_type, int in_index, std::int64_t in_value, bool in_is_new_line) const {
+    return util_str_ ? util_str_->str_cost(in_type, in_index, in_value, in_is_new_line) : "";
+  }
+  // A fresh text utility.
+  void init() { util_str_ = std::make_unique<util_str>(); }
+  // Opens the goods help popup (installed with it); false for NONE or while it is missing.
+  std::function<bool(goods_enum::goods_type)> show_help_hook;
+  bool show_help(goods_enum::goods_type in_type) const {
+    return in_type != goods_enum::goods_type::NONE && show_help_hook && show_help_hook(in_type);
+  }
+
  private:
-  goods_mgr() = default;
+  goods_mgr() { init(); }
   goods_store* pick_key_store_ = nullptr;
+  std::unique_ptr<util_str> util_str_;
 };
 
 }  // namespace ns_goods

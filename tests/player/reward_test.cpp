@@ -133,6 +133,30 @@ TEST_F(RewardTest, GoodsFacadeRoutesByTypeAndConvertsExactly) {
   gm().common_shortage_popup_hook = nullptr;
 }
 
+TEST_F(RewardTest, GoodsNamesAndCostTexts) {
+  auto& gi = game_info_mgr::instance();
+  gi.load_lang_type(lang_enum::lang_type::ENG, false, false);
+  EXPECT_EQ(gm().str_cost(goods::GOLD, 100, nullptr, true), " 100 Gold");
+  EXPECT_EQ(gm().str_cost(goods::KEY_RAID, 3, nullptr, false), "3");
+  EXPECT_EQ(gm().str_cost(goods::SANTA_SLIME2, 1234, nullptr, true), "Santa Slimex1,234");
+  const number big(5);
+  EXPECT_EQ(gm().str_cost(goods::HERO_STONE, 0, &big, false), big.ToString());
+  EXPECT_EQ(gm().str_cost(goods::STAT_POINT, 3, nullptr, true), "");
+  EXPECT_EQ(gm().str_goods(static_cast<goods>(14)), "");
+  EXPECT_EQ(gm().str_goods(goods::CASH), "");
+  gi.load_lang_type(lang_enum::lang_type::KR, false, false);
+  EXPECT_EQ(gm().str_cost(goods::GOLD, 100, nullptr, true), "100" + gm().str_goods(goods::GOLD));
+
+  // Owned against needed, red while short, once the reward names are there.
+  EXPECT_EQ(gm().str_cost(rtype::PICK_KEY, 1, 2, false), "");
+  ns_goods::util_str::str_reward_hook() = [](rtype, int, std::int64_t) { return std::string("Key"); };
+  EXPECT_EQ(gm().str_cost(rtype::PICK_KEY, 1, 2, false), "Key(<color=#FF0000>0</color>/2)");
+  gm().add_goods(rtype::PICK_KEY, 1, std::int64_t{2}, false, "");
+  EXPECT_EQ(gm().str_goods(rtype::PICK_KEY, 1, 2), "Key(2/2)");
+  ns_goods::util_str::str_reward_hook() = nullptr;
+  EXPECT_EQ(gm().get_goods_pic(goods::STAT_POINT), nullptr);
+}
+
 TEST_F(RewardTest, StoreCapsSubtypesLogAndNotices) {
   EXPECT_TRUE(store.add_item(key_kind::A, 3, false, false));
   ASSERT_EQ(log().size(), 1u);
