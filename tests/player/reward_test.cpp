@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "player_fixture.h"
+#include "src/player/goods_infinity_info_mgr.h"
 #include "src/player/goods_info_mgr.h"
 #include "src/player/goods_mgr.h"
 #include "src/player/reward_data_list.h"
@@ -37,6 +38,20 @@ class key_store : public ns_goods::goods_info_mgr<key_kind> {
   void onDispatchRefresh(const obj_list& l) override {
     notices.push_back(static_cast<int>(std::any_cast<key_kind>(l->at(0))));
   }
+  int get_index_int(key_kind k) const override { return static_cast<int>(k); }
+};
+
+class big_store : public ns_goods::goods_infinity_info_mgr<key_kind> {
+ public:
+  big_store()
+      : goods_infinity_info_mgr("big_store", rtype::GOODS, ns_save_data::save_data_enum::type::SHOP,
+                                ns_timer::timer_enum::type::SAVE_DELAY_SHOP) {
+    init();
+  }
+  int notices = 0;
+
+ protected:
+  void onDispatchRefresh(const obj_list&) override { ++notices; }
   int get_index_int(key_kind k) const override { return static_cast<int>(k); }
 };
 
@@ -131,6 +146,33 @@ TEST_F(RewardTest, GoodsFacadeRoutesByTypeAndConvertsExactly) {
   EXPECT_TRUE(gm().add_goods(rtype::PICK_KEY, 2, std::int64_t{3}, false, ""));
   EXPECT_EQ(gm().get_value(rtype::PICK_KEY, 2), 3);
   gm().common_shortage_popup_hook = nullptr;
+}
+
+TEST_F(RewardTest, BigStoreRefusesBelowZeroUnlessAskedAndRoundTrips) {
+  big_store b;
+  const number five(5), three(3);
+  EXPECT_FALSE(b.sub_item(key_kind::A, &five, false, sub::ENABLE_BELOW_0));  // no item yet
+  EXPECT_TRUE(b.add_item(key_kind::A, &three, false, false));
+  struct row {
+    sub mode;
+    bool ok;
+    std::string after;
+  };
+  for (const row& r : {row{sub::FAIL_BELOW_0, false, number(3).ToStringDebug()},
+                       row{sub::SET_0_BELOW_0, false, number(3).ToStringDebug()},
+                       row{sub::ENABLE_BELOW_0, true, number().ToStringDebug()}}) {
+    b.set_item(key_kind::A, &three);
+    EXPECT_EQ(b.sub_item(key_kind::A, &five, false, r.mode), r.ok);
+    EXPECT_EQ(text(b.get_value(key_kind::A)), r.after);
+  }
+  EXPECT_TRUE(b.set_item(key_kind::B, &five));
+  EXPECT_TRUE(b.has_value(key_kind::B, &three));
+  EXPECT_FALSE(b.has_value(key_kind::C, &three));
+  frames(1);
+  EXPECT_EQ(b.notices, 6);  // every accepted change, none for the refusals
+  big_store c;
+  ASSERT_TRUE(c.load_from_data(b.save_to_data(), false));
+  EXPECT_EQ(text(c.get_value(key_kind::B)), text(&five));
 }
 
 TEST_F(RewardTest, GoodsNamesAndCostTexts) {
