@@ -88,7 +88,7 @@ void build_common_popup(game_object& root) {
   w.txt_title = make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f});
   w.txt_desc = make_text(window, "txt_desc", {0.0f, 40.0f}, {600.0f, 160.0f});
   auto* yes = make_button(window, "btn_yes", {-120.0f, -140.0f}, p, &common_popup::onClickYes);
-  w.txt_yes = yes->game_obj().get_component_in_children<engine::ui::text>();
+  w.txt_yes = yes->game_obj().get_component_in_children<engine::ui::text>(true);
   w.btn_no = make_button(window, "btn_no", {120.0f, -140.0f}, p, &common_popup::onClickNo);
   w.btn_close = make_button(window, "btn_close", {280.0f, 160.0f}, static_cast<ns_popup::popup*>(p),
                             &ns_popup::popup::onCloseClick);
@@ -103,7 +103,7 @@ void build_common_confirm_popup(game_object& root) {
   auto* desc = make_text(window, "txt_desc", {0.0f, 40.0f}, {600.0f, 160.0f});
   auto* confirm = make_button(window, "btn_confirm", {0.0f, -140.0f}, p, &common_confirm_popup::onClickConfirm);
   make_button(window, "btn_close", {280.0f, 160.0f}, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
-  auto* caption = confirm->game_obj().get_component_in_children<engine::ui::text>();
+  auto* caption = confirm->game_obj().get_component_in_children<engine::ui::text>(true);
   caption->set_text("OK");
   p->set_widgets(title, desc, caption);
 }
