@@ -1,10 +1,12 @@
 #include "src/app/review_play_store.h"
 
+#include "src/app/review_mgr.h"
 #include "src/core/game_event_mgr.h"
 
 namespace ns_review {
 
 void review_play_store::awake() {
+  review_mgr::instance();  // the exit question's review button goes through it from now on
   review_manager_ = std::make_shared<engine::review_client>();
   add_event();
 }

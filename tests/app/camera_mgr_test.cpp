@@ -1,9 +1,10 @@
+#include "src/app/camera_mgr.h"
+
 #include <limits>
 
 #include "app_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
-#include "src/app/camera_mgr.h"
 #include "src/core/util_tween.h"
 
 namespace {

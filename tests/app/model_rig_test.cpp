@@ -1,3 +1,5 @@
+#include "src/app/model_rig.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,7 +11,6 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/rig/rig_animation.h"
 #include "engine/rig/rig_graphic.h"
-#include "src/app/model_rig.h"
 #include "src/app/model_rig_mono.h"
 #include "src/app/model_rig_setting.h"
 #include "src/app/model_rig_ui.h"
@@ -114,7 +115,7 @@ TEST_F(model_rig_test, world_wrapper_forwards_only_its_current_entry_and_complet
   h.listen(m);
 
   ASSERT_TRUE(m.play("attack", false, false, false));  // 0.6 s, "attack" event at 0.3 s
-  rig->state()->set_animation(1, "skill", false);       // another track: 1 s, "skill" at 0.5 s
+  rig->state()->set_animation(1, "skill", false);      // another track: 1 s, "skill" at 0.5 s
   frames(60);
   ASSERT_EQ(h.events.size(), 1u);
   EXPECT_EQ(h.events[0].first, "attack");
@@ -130,6 +131,16 @@ TEST_F(model_rig_test, world_wrapper_forwards_only_its_current_entry_and_complet
   EXPECT_TRUE(m.stop());
   EXPECT_EQ(m.current_ani_name(), "");
   EXPECT_FLOAT_EQ(rig->state()->time_scale(), 0.0f);
+
+  // Each event's own value travels with its name (the sample hero's skill keys carry 1, then 0).
+  engine::rig_animation* hero = make_rig("sample_hero");
+  model_rig mh;
+  ASSERT_TRUE(mh.init(&hero->game_obj()));
+  heard hh;
+  hh.listen(mh);
+  ASSERT_TRUE(mh.play("skill", false, false, false));
+  frames(100);
+  EXPECT_EQ(hh.events, (std::vector<std::pair<std::string, int>>{{"skill", 1}, {"skill", 0}}));
 
   // After dispose nobody hears anything, and the tracks are empty.
   EXPECT_TRUE(m.resume());

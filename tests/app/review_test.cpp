@@ -86,7 +86,7 @@ TEST_F(review_test, forced_requests_open_the_store_page_even_when_already_asked)
   game_info_mgr::instance().set_did_show_review_popup(true);
   EXPECT_TRUE(mgr().check_show_review_request(true));
   frames(5);
-  EXPECT_EQ(engine::review_client::launches(), 0);  // neither the store flow
+  EXPECT_EQ(engine::review_client::launches(), 0);               // neither the store flow
   EXPECT_EQ(popups().get_item(index::REVIEW_REQUEST), nullptr);  // nor the popup
   EXPECT_TRUE(flag());
 

@@ -1,8 +1,9 @@
+#include "src/app/stat_item.h"
+
 #include "app_fixture.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/text.h"
-#include "src/app/stat_item.h"
 #include "src/app/stat_item_diff.h"
 #include "src/app/stat_item_minmax.h"
 

@@ -86,7 +86,7 @@ TEST_F(rig_util_test, default_shader_goes_on_the_renderer_own_material_once) {
   util_rig::instance().skeleton_sprite_shader_hook = [shader] { return shader; };
   EXPECT_TRUE(util_rig::instance().set_default_shader(&ani->game_obj()));
   EXPECT_EQ(ani->get_component<engine::mesh_renderer>()->material().shader(), shader);
-  EXPECT_EQ(shared->shader(), nullptr);  // other models keep theirs
+  EXPECT_EQ(shared->shader(), nullptr);                                     // other models keep theirs
   EXPECT_FALSE(util_rig::instance().set_default_shader(&ani->game_obj()));  // already on it
 
   auto* plain = engine::game_object::create("plain");
@@ -167,7 +167,7 @@ TEST_F(tween_util_test, shake_moves_the_object_and_the_flag_falls_with_the_lates
   EXPECT_EQ(target()->transform().local_position().z, 0.0f);
 
   ASSERT_TRUE(tw().shake(target(), 0.3f, 0.5f));  // restarts the timer, from the rest position
-  frames(24);                                       // 0.5 s after the first shake began
+  frames(24);                                     // 0.5 s after the first shake began
   EXPECT_TRUE(tw().is_shake_ing());
   frames(10);
   EXPECT_FALSE(tw().is_shake_ing());
