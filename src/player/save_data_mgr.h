@@ -20,6 +20,7 @@
 #include "src/core/enums.h"
 #include "src/player/save_data_enum.h"
 #include "src/player/save_data_interface.h"
+#include "src/player/save_data_type_comparer.h"
 
 namespace ns_save_data {
 
@@ -31,7 +32,7 @@ class save_data_mgr : public engine::component {
 
   using type = save_data_enum::type;
   using provider = std::function<save_data_interface*()>;
-  using registry = data_struct<type, save_data_interface*>;
+  using registry = data_struct<type, save_data_interface*, save_data_type_comparer, save_data_type_comparer>;
 
   // The live manager, or null.
   static save_data_mgr* instance() { return instance_.get(); }

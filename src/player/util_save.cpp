@@ -110,7 +110,13 @@ util_save::load_result util_save::load_detailed(save_data_enum::type in_type, sa
   std::error_code ec;
   const bool has_file = fs::exists(path, ec);
   const bool has_backup = fs::exists(backup_path(path), ec);
-  if (!has_file && !has_backup) return load_result::ABSENT;
+  if (!has_file && !has_backup) {
+    // A first write cut off before its rename leaves only the temporary file; it was flushed
+    // before the rename would have happened, so a copy that reads whole is the player's.
+    std::vector<std::uint8_t> bytes = read_payload(temp_path(path));
+    if (!bytes.empty() && in_item->load_from_data(bytes, false)) return load_result::LOADED;
+    return load_result::ABSENT;
+  }
   if (has_file) {
     std::vector<std::uint8_t> bytes = read_payload(path);
     if (!bytes.empty() && in_item->load_from_data(bytes, false)) return load_result::LOADED;

@@ -167,6 +167,21 @@ TEST_F(SaveDataTest, AKillBeforeTheRenameKeepsTheLastGoodSave) {
   // A later write replaces the stale temporary file.
   ASSERT_TRUE(mgr_->save(kind::USER));
   EXPECT_FALSE(fs::exists(ns_save_data::util_save::temp_path(path(kind::USER))));
+
+  // Cut off during the very first write: the complete temporary file is all there is, and it
+  // beats a fresh start; a torn one does not load and the kind starts fresh.
+  fs::remove(path(kind::RECORD));  // written fresh by the load above
+  fs::remove(ns_save_data::util_save::backup_path(path(kind::RECORD)));
+  ns_record::record_info_mgr::instance().set_hunt_boss_count(4);
+  ns_save_data::util_save::before_rename_hook = [](const std::string&) { return false; };
+  EXPECT_FALSE(mgr_->save(kind::RECORD));
+  ns_save_data::util_save::before_rename_hook = nullptr;
+  ns_record::record_info_mgr::instance().init();
+  EXPECT_TRUE(mgr_->load(kind::RECORD));
+  EXPECT_EQ(ns_record::record_info_mgr::instance().hunt_boss_count(), 4);
+  write_file(ns_save_data::util_save::temp_path(path(kind::RECORD)), "torn");
+  ns_record::record_info_mgr::instance().init();
+  EXPECT_FALSE(mgr_->load(kind::RECORD));
 }
 
 TEST_F(SaveDataTest, ATornFileFallsBackToTheBackupAndNothingIsWipedSilently) {
