@@ -60,6 +60,14 @@ TEST_F(model_rig_test, init_needs_every_piece_of_a_world_model) {
   EXPECT_EQ(m.skeleton(), rig->skeleton());
   EXPECT_EQ(m.animation_transform(), &rig->transform());
   EXPECT_TRUE(m.play("idle", true, false, false));
+
+  // The bone helpers read a wrapper's transform and skeleton.
+  rig->transform().set_local_position({4.0f, 0.0f, 0.0f});
+  ASSERT_TRUE(m.set_flip(true));
+  const engine::rig_bone* bullet = m.find_bone("bullet1");
+  ASSERT_NE(bullet, nullptr);
+  EXPECT_EQ(util_rig::instance().get_bone_pos(&m, bullet), rig->bone_world_position(*bullet));
+  EXPECT_FLOAT_EQ(util_rig::instance().get_bone_pos(&m, bullet).x, 3.7f);  // (0.3, 0.5) flipped
 }
 
 TEST_F(model_rig_test, blending_mixes_only_a_change_of_animation) {
