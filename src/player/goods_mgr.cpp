@@ -3,6 +3,7 @@
 #include "src/app/atlas_mgr.h"
 #include "src/core/lang_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/player/pick_key_info_mgr.h"
 #include "src/player/user_info_mgr.h"
 
 namespace ns_goods {
@@ -15,6 +16,8 @@ bool is_goods_index(int i) { return i >= 0 && i <= goods_mgr::GOODS_INDEX_MAX; }
 bool is_pick_key_index(int i) { return i >= 0 && i <= goods_mgr::PICK_KEY_INDEX_MAX; }
 
 }  // namespace
+
+goods_mgr::goods_mgr() : pick_key_store_(&ns_pick_key::pick_key_info_mgr::instance()) { init(); }
 
 goods_mgr& goods_mgr::instance() {
   static goods_mgr mgr;

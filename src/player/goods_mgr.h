@@ -28,7 +28,7 @@ class goods_mgr {
 
   static goods_mgr& instance();
 
-  // The pick-key store; null until the gacha feature installs it (pick keys are refused then).
+  // The pick-key store (the player's own by default; tests may put another in).
   goods_store* pick_key_store() const { return pick_key_store_; }
   void set_pick_key_store(goods_store* in_store) { pick_key_store_ = in_store; }
 
@@ -84,7 +84,7 @@ class goods_mgr {
   }
 
  private:
-  goods_mgr() { init(); }
+  goods_mgr();
   goods_store* pick_key_store_ = nullptr;
   std::unique_ptr<util_str> util_str_;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "src/core/log_mgr.h"
 #include "src/core/timer.h"
+#include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "src/player/util_save.h"
@@ -43,6 +44,9 @@ void install_builtin_providers() {
   };
   own_providers()[static_cast<std::size_t>(save_data_enum::type::RECORD)] = [] {
     return static_cast<save_data_interface*>(&ns_record::record_info_mgr::instance());
+  };
+  own_providers()[static_cast<std::size_t>(save_data_enum::type::PICK_KEY)] = [] {
+    return static_cast<save_data_interface*>(&ns_pick_key::pick_key_info_mgr::instance());
   };
 }
 

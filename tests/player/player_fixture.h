@@ -20,6 +20,7 @@
 #include "src/core/timer.h"
 #include "src/player/goods_log.h"
 #include "src/player/packet_client.h"
+#include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/save_data_mgr.h"
 #include "src/player/user_info_mgr.h"
@@ -47,6 +48,7 @@ class player_fixture : public ::testing::Test {
     ns_save_data::util_save::before_rename_hook = nullptr;
     ns_user::user_info_mgr::instance().init();
     ns_record::record_info_mgr::instance().init();
+    ns_pick_key::pick_key_info_mgr::instance().init();
     goods_log::uid_source() = [] { return std::string("u-1"); };
     goods_log::db_index_source() = [] { return std::string("3"); };
     packet_client::install(nullptr);

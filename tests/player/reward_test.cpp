@@ -63,7 +63,7 @@ class RewardTest : public player_fixture {
     ns_save_data::save_data_mgr::set_provider(ns_save_data::save_data_enum::type::PICK_KEY, [this] { return &store; });
   }
   void TearDown() override {
-    ns_goods::goods_mgr::instance().set_pick_key_store(nullptr);
+    ns_goods::goods_mgr::instance().set_pick_key_store(&ns_pick_key::pick_key_info_mgr::instance());
     player_fixture::TearDown();
   }
   ns_goods::goods_mgr& gm() { return ns_goods::goods_mgr::instance(); }

@@ -84,7 +84,8 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
   fake_item shop, grow;
   add_fake(kind::SHOP, shop);
   add_fake(kind::GROW_PASS, grow);
-  EXPECT_EQ(mgr_->index_list(), (std::vector<kind>{kind::USER, kind::RECORD, kind::GROW_PASS, kind::SHOP}));
+  EXPECT_EQ(mgr_->index_list(),
+            (std::vector<kind>{kind::USER, kind::RECORD, kind::PICK_KEY, kind::GROW_PASS, kind::SHOP}));
 }
 
 TEST_F(SaveDataTest, UserRecordReadsTheIndependentWritersVector) {
@@ -267,16 +268,16 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   std::vector<std::string> blobs;
   ASSERT_TRUE(mgr_->make_save_str([&](const obj_list& l) { blobs.push_back(std::any_cast<std::string>(l->at(0))); }));
   EXPECT_FALSE(mgr_->make_save_str(nullptr));
-  frames(1);
+  frames(2);
   EXPECT_TRUE(blobs.empty());
-  frames(1);  // two kinds: the callback runs two frames after the call
+  frames(1);  // three kinds: the callback runs three frames after the call
   ASSERT_EQ(blobs.size(), 1u);
 
   const std::string text = ns_save_data::util_server::to_save_text(blobs[0]);
   EXPECT_EQ(ns_save_data::util_server::to_save_text(text), text);  // an uncompressed text is taken as it is
   auto table = ns_save_data::util_server::parse_save_text(text);
   ASSERT_TRUE(table);
-  EXPECT_EQ(table->index_list(), (std::vector<kind>{kind::USER, kind::RECORD}));
+  EXPECT_EQ(table->index_list(), (std::vector<kind>{kind::USER, kind::RECORD, kind::PICK_KEY}));
   wallet().init();
   EXPECT_TRUE(mgr_->load_from_server(text));
   EXPECT_EQ(wallet().starstone(), 12);
@@ -289,7 +290,7 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   };
   mgr_->save_to_server(false, false);
   mgr_->save_to_server(false, true);
-  frames(3);
+  frames(4);
   EXPECT_EQ(logged, std::vector<bool>{true});
 }
 

@@ -1,0 +1,24 @@
+#include "src/player/pick_key_info_mgr.h"
+
+#include <any>
+
+namespace ns_pick_key {
+
+pick_key_info_mgr& pick_key_info_mgr::instance() {
+  static pick_key_info_mgr mgr;
+  return mgr;
+}
+
+pick_key_info_mgr::pick_key_info_mgr()
+    : goods_info_mgr(TAG, ns_reward::reward_enum::type::PICK_KEY, ns_save_data::save_data_enum::type::PICK_KEY,
+                     ns_timer::timer_enum::type::SAVE_DELAY_PICK_KEY) {
+  init();
+}
+
+void pick_key_info_mgr::onDispatchRefresh(const obj_list& in_obj_list) {
+  if (!in_obj_list || in_obj_list->empty()) return;
+  const int* index = std::any_cast<int>(&in_obj_list->front());
+  if (index && dispatch_refresh_hook()) dispatch_refresh_hook()(*index);
+}
+
+}  // namespace ns_pick_key
