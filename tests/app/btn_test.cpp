@@ -2,6 +2,7 @@
 // plain button's values stored before it initialises.
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -11,10 +12,15 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/app/btn_buy.h"
+#include "src/app/btn_buy_brief.h"
+#include "src/app/btn_buy_continuity.h"
 #include "src/app/btn_common.h"
 #include "src/app/btn_continuity.h"
 #include "src/app/btn_setting.h"
+#include "src/app/btn_type4.h"
 #include "src/app/continuity_help.h"
+#include "src/app/goods_view.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -184,6 +190,105 @@ TEST_F(btn_test, the_setting_button_writes_its_state_colours) {
   setting->pressed_color_ = engine::color(0.1f, 0.2f, 0.3f, 1.0f);
   EXPECT_TRUE(setting->reset_setting());
   EXPECT_FLOAT_EQ(obj->get_component<engine::ui::button>()->colors().pressed_color.g, 0.2f);
+}
+
+}  // namespace
+
+// --- cost buttons ---
+
+namespace {
+
+constexpr int STAR_STONE = 1;  // ns_goods::goods_enum::goods_type::STAR_STONE
+
+class cost_btn_test : public btn_test {
+ protected:
+  void TearDown() override {
+    goods_view::hooks() = {};
+    btn_test::TearDown();
+  }
+  std::int64_t owned = 0;
+  lib_infinity_number::infinity_number owned_big;
+  void own(std::int64_t in_value) {
+    owned = in_value;
+    goods_view::hooks().owned = [this](int in_type) { return in_type == STAR_STONE ? owned : 0; };
+  }
+  template <class T>
+  T* make_cost(const char* name) {
+    auto* obj = make_button(name, false);
+    auto* cost_obj = engine::game_object::create("txt_cost", obj);
+    auto* txt = cost_obj->add_component<engine::ui::text>();
+    auto* icon = engine::game_object::create("img_cost", obj)->add_component<engine::ui::image>();
+    auto* b = obj->template add_component<T>();
+    if constexpr (std::is_base_of_v<btn_buy_abstract, T>) {
+      b->set_widgets(obj->get_component<engine::ui::image>(), icon, txt);
+    } else {
+      b->set_widgets(icon, txt);
+    }
+    obj->set_active(true);
+    return b;
+  }
+};
+
+TEST_F(cost_btn_test, owned_over_cost_is_red_when_short_and_the_cost_never_has_separators) {
+  auto* b = make_cost<btn_buy_brief>("buy");
+  struct row {
+    std::int64_t owned;
+    const char* text;
+  };
+  for (const row& r : {row{900, "<color=#FF0000>900</color>/1500"}, row{2000, "2,000/1500"}, row{1500, "1,500/1500"}}) {
+    own(r.owned);
+    EXPECT_TRUE(b->set_info(STAR_STONE, std::int64_t{1500}, true));
+    EXPECT_EQ(b->txt_cost()->get_text(), r.text) << r.owned;
+  }
+  EXPECT_TRUE(b->set_info(STAR_STONE, std::int64_t{1500}, false));
+  EXPECT_EQ(b->txt_cost()->get_text(), "1,500");
+  EXPECT_FALSE(b->set_info(STAR_STONE, std::int64_t{-1}, false));
+  EXPECT_EQ(b->txt_cost()->get_text(), "1,500");
+}
+
+TEST_F(cost_btn_test, a_zero_big_cost_is_refused_by_the_cost_button_and_shown_by_the_hold_button) {
+  auto* b = make_cost<btn_buy_brief>("buy");
+  lib_infinity_number::infinity_number zero;
+  lib_infinity_number::infinity_number cost(std::int64_t{5000});
+  EXPECT_TRUE(b->set_info(STAR_STONE, &cost, false));
+  const std::string before = b->txt_cost()->get_text();
+  EXPECT_FALSE(before.empty());
+  EXPECT_FALSE(b->set_info(STAR_STONE, &zero, false));
+  EXPECT_FALSE(b->set_info(STAR_STONE, nullptr, false));
+  EXPECT_EQ(b->txt_cost()->get_text(), before);
+
+  // Owned big amounts: nothing held reads as zero, which is short.
+  EXPECT_TRUE(b->set_info(STAR_STONE, &cost, true));
+  EXPECT_EQ(b->txt_cost()->get_text(), "<color=#FF0000>" + zero.ToString() + "</color>/" + cost.ToString());
+
+  auto* hold = make_cost<btn_buy_continuity>("hold");
+  EXPECT_TRUE(hold->set_info(STAR_STONE, &zero, false));
+  EXPECT_EQ(hold->txt_cost()->get_text(), zero.ToString());
+  EXPECT_FALSE(hold->set_info(STAR_STONE, nullptr, false));
+}
+
+TEST_F(cost_btn_test, a_dimmed_cost_button_still_takes_the_tap) {
+  auto* b = make_cost<btn_buy_brief>("buy");
+  int taps = 0;
+  b->game_obj().get_component<engine::ui::button>()->on_click().add([&taps] { ++taps; });
+  b->set_interactable(false);
+  EXPECT_FALSE(b->interactable());
+  EXPECT_FLOAT_EQ(b->game_obj().get_component<engine::ui::image>()->get_color().a, 0.4f);
+  EXPECT_FLOAT_EQ(b->txt_cost()->get_color().a, 0.4f);
+  engine::ui::click(&b->game_obj());
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(cost_btn_test, owned_over_needed_counts_show_a_negative_owned_count_as_zero) {
+  auto* obj = make_button("type4", false);
+  auto* txt = engine::game_object::create("txt_cost", obj)->add_component<engine::ui::text>();
+  auto* b = obj->add_component<btn_type4>();
+  b->set_widgets(nullptr, nullptr, txt);
+  obj->set_active(true);
+  EXPECT_TRUE(b->set_count(-3, 5));
+  EXPECT_EQ(txt->get_text(), "<color=#FF0000>0</color>/5");
+  EXPECT_TRUE(b->set_count(1200, 1000));
+  EXPECT_EQ(txt->get_text(), "1,200/1,000");
 }
 
 }  // namespace
