@@ -111,10 +111,10 @@ void wait_seconds_unscaled::await_suspend(routine::handle_type h) const noexcept
   s->until = s->owner_app->unscaled_time() + static_cast<double>(seconds);
 }
 
-void wait_until::await_suspend(routine::handle_type h) const noexcept {
+void detail::set_wait_predicate(routine::handle_type h, std::function<bool()> condition) noexcept {
   auto* s = h.promise().state;
   s->wait = detail::wait_kind::predicate;
-  s->predicate = condition;
+  s->predicate = std::move(condition);
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -92,6 +93,8 @@ struct routine_state {
   ~routine_state() { release_frames(); }
 };
 
+void set_wait_predicate(routine::handle_type h, std::function<bool()> condition) noexcept;
+
 }  // namespace detail
 
 // Refers to a started routine without owning it.
@@ -137,11 +140,23 @@ struct wait_seconds_unscaled {
 };
 
 // Resumes on the first later frame on which the condition holds.
+//   co_await engine::wait_until{[&] { return ready; }};
+// The condition must be trivially destructible (capture by reference, or plain values):
+// GCC 12 destroys temporaries that live across a co_await twice, which for a condition owning
+// memory (a captured string, a std::function) is a double free. The engine refuses those at
+// compile time; keep such state in the routine's locals and capture them by reference.
+template <class F>
 struct wait_until {
-  std::function<bool()> condition;
+  static_assert(std::is_trivially_destructible_v<F>,
+                "wait_until: capture by reference; a condition that owns memory is unsafe across co_await");
+  F condition;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(routine::handle_type h) const noexcept;
+  void await_suspend(routine::handle_type h) const noexcept {
+    detail::set_wait_predicate(h, std::function<bool()>(condition));
+  }
   void await_resume() const noexcept {}
 };
+template <class F>
+wait_until(F) -> wait_until<F>;
 
 }  // namespace engine

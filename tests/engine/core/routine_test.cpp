@@ -149,3 +149,27 @@ TEST(RoutineTest, StopWhenComponentDisabledOrDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+engine::routine until_counter(int& counter, std::string label, bool& done) {
+  // State the condition needs stays in the routine's frame and is captured by reference.
+  co_await engine::wait_until{[&counter, &label] { return counter >= 3 && !label.empty(); }};
+  done = true;
+}
+
+TEST(RoutineTest, WaitUntilWithCapturingCondition) {
+  engine::app a;
+  auto* h = engine::game_object::create("h")->add_component<host>();
+  int counter = 0;
+  bool done = false;
+  h->start_routine(until_counter(counter, std::string(64, 'x'), done));
+  for (int i = 0; i < 5 && !done; ++i) {
+    ++counter;
+    a.step();
+  }
+  EXPECT_TRUE(done);
+  EXPECT_EQ(counter, 3);
+}
+
+}  // namespace
