@@ -258,3 +258,42 @@ TEST_F(touch_test, a_press_over_a_button_or_a_tiny_move_raises_nothing) {
 }
 
 }  // namespace
+
+#include "src/app/resource_loader.h"
+#include "src/app/resource_loader_hook.h"
+#include "src/core/factory_abstract.h"
+
+namespace {
+
+class counting_factory : public ns_factory::factory_abstract<int*> {
+ public:
+  using factory_abstract::factory_abstract;
+  void onLoadComplete(const std::string& in_path, const template_ptr& in_item, const obj_list& in_obj_list) override {
+    factory_abstract::onLoadComplete(in_path, in_item, in_obj_list);
+    dispatch_complete(&made);
+  }
+  int made = 0;
+};
+
+TEST_F(safe_area_test, factories_load_through_the_live_resource_loader) {
+  ns_loader::resource_loader_hook::install();
+  int delivered = 0;
+  counting_factory f([&](int*) { ++delivered; });
+  // No loader object yet: nothing starts.
+  EXPECT_FALSE(f.make_internal("prefab/bullet", nullptr, true, false));
+  engine::templates::add("prefab/bullet", [](engine::game_object&) {});
+  engine::game_object::create("loader")->add_component<ns_loader::resource_loader>();
+  EXPECT_TRUE(f.make_internal("prefab/bullet", nullptr, true, false));
+  EXPECT_EQ(delivered, 1);
+  EXPECT_TRUE(f.make_internal("prefab/gone", nullptr, false, true));
+  EXPECT_TRUE(f.is_loading("prefab/gone"));
+  frames(3);
+  // The loader reports the failure, so the path may be asked for again.
+  EXPECT_FALSE(f.is_loading("prefab/gone"));
+  EXPECT_TRUE(f.make_internal("prefab/bullet", nullptr, false, true));
+  frames(3);
+  EXPECT_EQ(delivered, 2);
+  ns_factory::factory_loader::hooks() = {};
+}
+
+}  // namespace
