@@ -42,8 +42,7 @@ class btn_buy_abstract : public engine::component {
 
   // The cost texts shared with the hold cost button; empty for a refused cost.
   static std::optional<std::string> cost_text(int in_goods_type, std::int64_t in_value, bool in_is_show_current_value);
-  static std::optional<std::string> cost_text(int in_goods_type, const number* in_value,
-                                              bool in_is_show_current_value);
+  static std::optional<std::string> cost_text(int in_goods_type, const number* in_value, bool in_is_show_current_value);
 
   // Template data.
   void set_widgets(engine::ui::image* in_img_btn, engine::ui::image* in_img_cost, engine::ui::text* in_txt_cost) {

@@ -46,8 +46,8 @@ void btn_continuity::update() {
   if (state_ != mouse_state::state::DOWN) return;
   current_time_ += game_mgr::instance().time_elapsed_origin();
   if (current_time_ < touch_interval_) return;
-  touch_interval_ =
-      util_mgr::instance().find_value(touch_interval_ - touch_interval_sub_, touch_interval_min_, touch_interval_start_);
+  touch_interval_ = util_mgr::instance().find_value(touch_interval_ - touch_interval_sub_, touch_interval_min_,
+                                                    touch_interval_start_);
   current_time_ = 0.0f;
   do_touch();
 }

@@ -18,7 +18,9 @@ bool btn_type2::set_info_reward(int in_reward_type, int in_index, std::int64_t i
   return true;
 }
 
-bool btn_type2::set_img(int in_goods_type) { return set_img_internal(goods_view::goods_pic(in_goods_type), GOODS_SIZE); }
+bool btn_type2::set_img(int in_goods_type) {
+  return set_img_internal(goods_view::goods_pic(in_goods_type), GOODS_SIZE);
+}
 
 bool btn_type2::set_img_reward(int in_reward_type, int in_index) {
   if (in_reward_type == goods_view::REWARD_GOODS) return set_img_internal(goods_view::goods_pic(in_index), GOODS_SIZE);

@@ -18,9 +18,9 @@ class goods_view {
   using sprite_ptr = std::shared_ptr<const engine::sprite>;
 
   struct service_hooks {
-    std::function<sprite_ptr(int in_goods_type)> goods_pic;                 // goods_mgr.get_goods_pic
+    std::function<sprite_ptr(int in_goods_type)> goods_pic;                  // goods_mgr.get_goods_pic
     std::function<sprite_ptr(int in_reward_type, int in_index)> reward_pic;  // reward_mgr.get_pic
-    std::function<std::int64_t(int in_goods_type)> owned;                  // user_info_mgr.get_goods
+    std::function<std::int64_t(int in_goods_type)> owned;                    // user_info_mgr.get_goods
     // user_info_mgr.get_goods_infinity; null when the type is not held.
     std::function<const lib_infinity_number::infinity_number*(int in_goods_type)> owned_infinity;
     std::function<std::int64_t(int in_reward_type, int in_index)> value;  // goods_mgr.get_value
@@ -30,7 +30,9 @@ class goods_view {
     return h;
   }
 
-  static sprite_ptr goods_pic(int in_goods_type) { return hooks().goods_pic ? hooks().goods_pic(in_goods_type) : nullptr; }
+  static sprite_ptr goods_pic(int in_goods_type) {
+    return hooks().goods_pic ? hooks().goods_pic(in_goods_type) : nullptr;
+  }
   static sprite_ptr reward_pic(int in_reward_type, int in_index) {
     return hooks().reward_pic ? hooks().reward_pic(in_reward_type, in_index) : nullptr;
   }

@@ -94,20 +94,30 @@ bool save_record::set_stage_current(int in_lv, int in_chapter, int in_stage) {
 
 bool save_record::set_stage_last(int in_lv, int in_chapter) {
   const std::string where = str_lv(in_lv) + " " + str_chapter(in_chapter);
-  return write(txt_stage_last_, lang_mgr::fill_placeholder(lang_mgr::instance().get_text("RECORD_STAGE_MAX"), 0, where));
+  return write(txt_stage_last_,
+               lang_mgr::fill_placeholder(lang_mgr::instance().get_text("RECORD_STAGE_MAX"), 0, where));
 }
 
 engine::ref<engine::ui::text>& save_record::slot(line in_line) {
   switch (in_line) {
-    case line::gold: return txt_gold_;
-    case line::starstone: return txt_starstone_;
-    case line::hero_lv: return txt_hero_lv_;
-    case line::monster_hunt: return txt_monster_hunt_;
-    case line::pick_soldier: return txt_pick_normal_soldier_count_;
-    case line::pick_weapon: return txt_pick_normal_weapon_count_;
-    case line::pick_acc: return txt_pick_normal_acc_count_;
-    case line::stage_current: return txt_stage_current_;
-    case line::stage_last: break;
+    case line::gold:
+      return txt_gold_;
+    case line::starstone:
+      return txt_starstone_;
+    case line::hero_lv:
+      return txt_hero_lv_;
+    case line::monster_hunt:
+      return txt_monster_hunt_;
+    case line::pick_soldier:
+      return txt_pick_normal_soldier_count_;
+    case line::pick_weapon:
+      return txt_pick_normal_weapon_count_;
+    case line::pick_acc:
+      return txt_pick_normal_acc_count_;
+    case line::stage_current:
+      return txt_stage_current_;
+    case line::stage_last:
+      break;
   }
   return txt_stage_last_;
 }

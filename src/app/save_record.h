@@ -59,7 +59,17 @@ class save_record : public engine::component {
   bool set_stage_current(int in_lv, int in_chapter, int in_stage);
   bool set_stage_last(int in_lv, int in_chapter);
 
-  enum class line { gold, starstone, hero_lv, monster_hunt, pick_soldier, pick_weapon, pick_acc, stage_current, stage_last };
+  enum class line {
+    gold,
+    starstone,
+    hero_lv,
+    monster_hunt,
+    pick_soldier,
+    pick_weapon,
+    pick_acc,
+    stage_current,
+    stage_last
+  };
   void set_txt(line in_line, engine::ui::text* in_txt);
 
  private:

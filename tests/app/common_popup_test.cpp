@@ -1,4 +1,6 @@
 // The common, confirm, exit, disconnect and load-wait popups, closed the ways a player closes them.
+#include "src/app/common_popup.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "src/app/common_confirm_popup.h"
-#include "src/app/common_popup.h"
 #include "src/app/exit_confirm.h"
 #include "src/app/load_ing.h"
 #include "src/core/conf.h"

@@ -1,7 +1,8 @@
 // Toasts: one at a time, replaced in place, timed on the real clock.
+#include "src/app/notice.h"
+
 #include <gtest/gtest.h>
 
-#include "src/app/notice.h"
 #include "src/app/notice_mgr.h"
 #include "tests/app/popup_fixture.h"
 

@@ -81,8 +81,8 @@ TEST_F(popup_mgr_test, an_index_that_cannot_open_is_refused_at_once) {
   for (index i : {index::COMMON_CONFIRM_SCROLL_POPUP, index::HERO_MANAGE, index::NONE}) {
     EXPECT_FALSE(popups().show(i, util_mgr::instance().make_obj_list(true)));
   }
-  EXPECT_FALSE(popups().show_common_confirm_scroll_popup("t", "d", [](const obj_list&) {}, nullptr,
-                                                         [](const obj_list&) {}, nullptr, "", true));
+  EXPECT_FALSE(popups().show_common_confirm_scroll_popup(
+      "t", "d", [](const obj_list&) {}, nullptr, [](const obj_list&) {}, nullptr, "", true));
   EXPECT_EQ(ns_timer::timer::instance()->items()->count(), before);
 }
 
@@ -183,9 +183,9 @@ TEST_F(popup_mgr_test, reset_keeps_live_popups_forgets_dead_ones_and_empties_the
   open(index::MISSION_MANAGE);
   popups().hide(index::OPTION, true);  // fading out
   frames(2);
-  held(index::MISSION_MANAGE)->game_obj().destroy();  // as a scene load does
+  held(index::MISSION_MANAGE)->game_obj().destroy();                       // as a scene load does
   popups().show(index::OPTION, util_mgr::instance().make_obj_list(true));  // pending open dropped
-  ns_scene::scene_abstract::hooks().reset_popup_mgr();                    // a scene starts
+  ns_scene::scene_abstract::hooks().reset_popup_mgr();                     // a scene starts
   EXPECT_TRUE(popups().is_show(index::OPTION));
   EXPECT_EQ(*popups().index_list(), std::vector<index>{index::OPTION});
   EXPECT_TRUE(popups().showing_index_list().empty());

@@ -1,8 +1,13 @@
 // The maintenance banner and the save summary block.
 #include <gtest/gtest.h>
 
+#include "engine/render/screen.h"
 #include "engine/ui/text.h"
 #include "src/app/maintenance_notice.h"
+#include "src/app/notice.h"
+#include "src/app/popup_layers.h"
+#include "src/app/popup_mgr.h"
+#include "src/app/resolution_select.h"
 #include "src/app/save_record.h"
 #include "src/core/lang_mgr.h"
 #include "tests/app/app_fixture.h"
@@ -19,6 +24,7 @@ class shell_widgets_test : public app_fixture {
     game_info_mgr::instance().set_maintenance_reserve_str("");
     save_record::hooks() = {};
     app_fixture::TearDown();
+    engine::screen::reset();
   }
 };
 
@@ -72,6 +78,33 @@ TEST_F(shell_widgets_test, the_save_summary_fills_its_lines_and_leaves_unknown_p
   EXPECT_EQ(txt[0]->get_text(), lang.get_text("GOLD") + " : " + r.gold->ToString());
   EXPECT_FALSE(rec->set_info(nullptr));
   EXPECT_FALSE(rec->set_info_client());  // nobody gives live values yet
+}
+
+TEST_F(shell_widgets_test, each_window_size_applies_at_once_and_says_so) {
+  popup_layers::build();
+  ns_popup::popup_mgr::instance().init();
+  auto* obj = engine::game_object::create("resolution_select");
+  auto* sel = obj->add_component<resolution_select>();
+  struct row {
+    void (resolution_select::*click)();
+    int width, height;
+    bool full;
+  };
+  for (const row& r : {row{&resolution_select::onWindowedSmallClick, 952, 538, false},
+                       row{&resolution_select::onWindowedBigClick, 2040, 1152, false},
+                       row{&resolution_select::onFullScreenClick, 1360, 768, true},
+                       row{&resolution_select::onWindowedClick, 1360, 768, false}}) {
+    (sel->*r.click)();
+    EXPECT_EQ(engine::screen::width(), r.width);
+    EXPECT_EQ(engine::screen::height(), r.height);
+    EXPECT_EQ(engine::screen::full_screen(), r.full);
+  }
+  frames(3);
+  auto* toast =
+      dynamic_cast<ns_notice::notice*>(ns_popup::popup_mgr::instance().get_item(ns_popup::popup_enum::index::NOTICE));
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->txt()->get_text(), lang_mgr::instance().get_text("RESOLUTION_SUCC_NOTICE"));
+  ns_popup::popup_mgr::instance().init();
 }
 
 }  // namespace
