@@ -50,6 +50,14 @@ class user_info_mgr : public ns_save_data::save_data_interface {
   bool has_goods(goods_type in_type, std::int64_t in_value) const;
   std::int64_t get_goods(goods_type in_type) const;
 
+  // A literal amount (int) is a counter amount, never a missing big amount.
+  bool add_goods(goods_type t, int v, bool p, const std::string& r) { return add_goods(t, std::int64_t{v}, p, r); }
+  bool sub_goods(goods_type t, int v, bool p, bool popup, const std::string& r) {
+    return sub_goods(t, std::int64_t{v}, p, popup, r);
+  }
+  bool set_goods(goods_type t, int v, const std::string& r) { return set_goods(t, std::int64_t{v}, r); }
+  bool has_goods(goods_type t, int v) const { return has_goods(t, std::int64_t{v}); }
+
   // --- big amounts ---
   bool add_goods(goods_type in_type, const number* in_value, bool in_need_after_process, const std::string& in_reason);
   bool sub_goods(goods_type in_type, const number* in_value, bool in_need_after_process, bool in_use_shortage_popup,

@@ -1,6 +1,7 @@
 #include "src/player/util_take.h"
 
 #include <limits>
+#include <optional>
 
 #include "src/core/log_mgr.h"
 #include "src/player/goods_list.h"
@@ -75,12 +76,22 @@ bool util_take::settle(reward_enum::type in_type, int in_index, std::int64_t in_
                        grant& out) const {
   if (is_value_empty(in_value, in_value_infinity)) return false;
   out = grant{in_type, in_index, in_value, in_value_infinity ? std::make_shared<number>(in_value_infinity) : nullptr};
-  if (in_type == reward_enum::type::GOODS && in_index >= 0 &&
-      ns_goods::goods_mgr::is_infinity_goods(static_cast<goods_type>(in_index)) && !out.big) {
-    out.big = std::make_shared<number>(in_value);  // every digit kept
-  } else if (in_type == reward_enum::type::GOODS && out.big && in_index >= 0 &&
-             !ns_goods::goods_mgr::is_infinity_goods(static_cast<goods_type>(in_index))) {
-    out.big = nullptr;  // a counter goods takes the 64-bit amount only
+  const bool big_side = in_type == reward_enum::type::GOODS && in_index >= 0 &&
+                        ns_goods::goods_mgr::is_infinity_goods(static_cast<goods_type>(in_index));
+  if (big_side) {
+    if (!out.big) out.big = std::make_shared<number>(in_value);  // every digit kept
+    return true;
+  }
+  if (out.big) {
+    // A 64-bit owner: a merged list may carry its amount in the big form; take it exactly or
+    // not at all.
+    if (out.value <= 0) {
+      const decimal whole = out.big->real_value();
+      std::optional<std::int64_t> exact = whole.to_int64();
+      if (!exact || decimal(*exact) != whole || *exact <= 0) return false;
+      out.value = *exact;
+    }
+    out.big = nullptr;
   }
   return true;
 }

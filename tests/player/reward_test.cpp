@@ -303,6 +303,15 @@ TEST_F(TakeTest, AListIsGrantedWholeOrNotAtAll) {
   EXPECT_FALSE(rm().take(&ok));  // the trophy is owned now: the gold is not granted twice
   EXPECT_EQ(gold(), number(600).ToStringDebug());
 
+  // A counter entry merged with a big amount is granted exactly on the counter side.
+  ns_reward::reward_data_list mixed;
+  const number three(3);
+  mixed.add_item(rtype::GOODS, 1, std::int64_t{5});
+  mixed.add_item(rtype::GOODS, 1, &three);
+  EXPECT_TRUE(rm().take(&mixed));
+  EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), 8);
+  ns_user::user_info_mgr::instance().set_goods(goods::STAR_STONE, 0, "t");
+
   // Types whose owner is not built yet, and an overflowing counter, refuse the whole list.
   ns_reward::reward_data_list later;
   later.add_item(rtype::GOODS, 1, std::int64_t{5});
