@@ -56,7 +56,7 @@ class user_info_mgr : public ns_save_data::save_data_interface {
     return sub_goods(t, std::int64_t{v}, p, popup, r);
   }
   bool set_goods(goods_type t, int v, const std::string& r) { return set_goods(t, std::int64_t{v}, r); }
-  bool has_goods(goods_type t, int v) const { return has_goods(t, std::int64_t{v}); }
+  bool has_goods(goods_type t, int v) { return has_goods(t, std::int64_t{v}); }
 
   // --- big amounts ---
   bool add_goods(goods_type in_type, const number* in_value, bool in_need_after_process, const std::string& in_reason);
