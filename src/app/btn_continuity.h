@@ -38,7 +38,10 @@ class btn_continuity : public engine::component,
 
  protected:
   void awake() override { init(); }
-  void on_enable() override { reset(); }
+  void on_enable() override {
+    reset();
+    hide_continuity_help();
+  }
   void on_disable() override;
   void on_destroy() override { event_touch.clear(); }
   void update() override;

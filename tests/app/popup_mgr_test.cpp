@@ -145,6 +145,20 @@ TEST_F(popup_mgr_test, hide_before_the_load_ends_makes_nothing) {
   EXPECT_EQ(popups().get_layer(layer::POPUP)->transform().child_count(), 0);
 }
 
+TEST_F(popup_mgr_test, a_failed_load_clears_its_mark_so_a_later_request_opens) {
+  add_test_template(index::OPTION);
+  popups().show(index::OPTION, util_mgr::instance().make_obj_list(true));
+  frames(1);  // the load is under way
+  ASSERT_TRUE(popups().is_loading_item(index::OPTION));
+  engine::templates::remove("prefab/popup/option/option");
+  frames(2);
+  EXPECT_FALSE(popups().is_show(index::OPTION));
+  EXPECT_FALSE(popups().is_loading_item(index::OPTION));
+  add_test_template(index::OPTION);
+  open(index::OPTION);
+  EXPECT_TRUE(popups().is_show(index::OPTION));
+}
+
 TEST_F(popup_mgr_test, a_refused_parameter_list_leaves_nothing_behind) {
   add_test_template(index::OPTION);
   bar_.heard.clear();
