@@ -60,7 +60,7 @@ bool user_info_mgr::set_goods(goods_type in_type, std::int64_t in_value, const s
   return true;
 }
 
-bool user_info_mgr::has_goods(goods_type in_type, std::int64_t in_value) const {
+bool user_info_mgr::has_goods(goods_type in_type, std::int64_t in_value) {
   return goods_.has_goods(in_type, in_value);
 }
 

@@ -47,7 +47,7 @@ class user_info_mgr : public ns_save_data::save_data_interface {
   bool sub_goods(goods_type in_type, std::int64_t in_value, bool in_need_after_process, bool in_use_shortage_popup,
                  const std::string& in_reason);
   bool set_goods(goods_type in_type, std::int64_t in_value, const std::string& in_reason);
-  bool has_goods(goods_type in_type, std::int64_t in_value) const;
+  bool has_goods(goods_type in_type, std::int64_t in_value);
   std::int64_t get_goods(goods_type in_type) const;
 
   // A literal amount (int) is a counter amount, never a missing big amount.
