@@ -267,6 +267,31 @@ TEST_F(popup_mgr_test, the_goods_bar_follows_the_top_popup) {
   EXPECT_TRUE(bar_.last());
 }
 
+TEST_F(popup_mgr_test, hide_all_filters_by_the_registry_and_an_explicit_layer_wins) {
+  for (index i : {index::NOTICE, index::OPTION, index::DUNGEON_RESULT_DWARF, index::HERO_MANAGE}) add_test_template(i);
+  ASSERT_TRUE(popups().show_using_params2(index::HERO_MANAGE, layer::POPUP_BTM, true));
+  frames(2);
+  ASSERT_TRUE(popups().is_show(index::HERO_MANAGE));
+  EXPECT_EQ(held(index::HERO_MANAGE)->game_obj().parent(), popups().get_layer(layer::POPUP_BTM));
+  for (index i : {index::NOTICE, index::OPTION, index::DUNGEON_RESULT_DWARF}) open(i);
+
+  // Real popups that may enter the back order: the toast and the result screen stay.
+  EXPECT_TRUE(popups().hide_all(true, true));
+  settle();
+  EXPECT_FALSE(popups().is_show(index::OPTION));
+  EXPECT_FALSE(popups().is_show(index::HERO_MANAGE));
+  EXPECT_TRUE(popups().is_show(index::NOTICE));
+  EXPECT_TRUE(popups().is_show(index::DUNGEON_RESULT_DWARF));
+  EXPECT_TRUE(popups().hide_all(true, false));
+  settle();
+  EXPECT_FALSE(popups().is_show(index::DUNGEON_RESULT_DWARF));
+  EXPECT_TRUE(popups().is_show(index::NOTICE));
+  EXPECT_TRUE(popups().hide_all({index::NONE, index::NOTICE}));
+  settle();
+  EXPECT_FALSE(popups().is_show(index::NOTICE));
+  EXPECT_FALSE(popups().hide_all(false, false));  // nothing held
+}
+
 TEST_F(popup_mgr_test, is_show_anything_ignores_toasts_and_closing_popups) {
   add_test_template(index::NOTICE);
   add_test_template(index::OPTION);
