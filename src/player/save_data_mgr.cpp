@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "src/app/notice_mgr.h"
+#include "src/app/popup_mgr.h"
+#include "src/app/scene_mgr.h"
 #include "src/core/log_mgr.h"
 #include "src/core/timer.h"
 #include "src/player/pick_key_info_mgr.h"
@@ -90,6 +93,34 @@ void save_data_mgr::awake() {
   }
   instance_ = this;
   game_obj().dont_destroy_on_load();
+  // Every scene change stops the auto save and its count; the game scene starts it again.
+  ns_scene::scene_mgr::hooks().stop_auto_save = [] {
+    if (save_data_mgr* mgr = instance()) mgr->save_auto_timer_stop();
+  };
+}
+
+bool save_data_mgr::is_save_auto_blocked() {
+  if (auto& h = hooks().is_save_auto_blocked) return h();
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (scenes && scenes->is_current_scene_login()) return true;
+  using popup = ns_popup::popup_enum::index;
+  const ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  return popups.is_show(popup::SERVER_SAVE_CONFIRM) || popups.is_show(popup::SERVER_LOAD_CONFIRM) ||
+         popups.is_show(popup::SAVE_ING) || popups.is_show(popup::LOAD_ING);
+}
+
+bool save_data_mgr::after_server_load() {
+  if (auto& h = hooks().after_server_load) return h();
+  ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (!scenes || scenes->is_current_scene_login()) return true;
+  return scenes->change_scene(ns_scene::scene_enum::index::DATA_LOAD, true, true, true, false);
+}
+
+void save_data_mgr::show_error_notice(const std::string& in_text) {
+  if (auto& h = hooks().show_error_notice) return h(in_text);
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (scenes && scenes->is_current_scene_login()) return;
+  ns_notice::notice_mgr::instance().show_error_notice_using_str(in_text);
 }
 
 void save_data_mgr::on_destroy() {
@@ -221,7 +252,7 @@ std::vector<save_data_mgr::type> save_data_mgr::index_enemy_list() {
 bool save_data_mgr::save_auto(bool in_is_reset_timer, bool in_is_save_client, bool in_is_auto_packet,
                               bool in_is_direct, bool in_need_log) {
   ensure_init();
-  if (auto& blocked = hooks().is_save_auto_blocked; blocked && blocked()) return false;
+  if (is_save_auto_blocked()) return false;
   if (in_is_save_client) save_all();
   if (in_is_reset_timer) save_auto_timer_start();
   auto& connect = hooks().connect_load_save_auto;

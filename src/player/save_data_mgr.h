@@ -44,9 +44,11 @@ class save_data_mgr : public engine::component {
   // Back to the managers of this library only (tests).
   static void reset_providers();
 
-  // Seams to later subsystems; each is empty until that subsystem installs it.
+  // Seams to the network subsystem (empty until it installs them) and overrides of the app
+  // shell services (empty: the app shell's own answer).
   struct hooks_t {
-    // True while saving must not run: the login scene, or a save/load popup is shown.
+    // True while saving must not run. Default: the login scene is current, or one of the popups
+    // SERVER_SAVE_CONFIRM, SERVER_LOAD_CONFIRM, SAVE_ING, LOAD_ING is shown.
     std::function<bool()> is_save_auto_blocked;
     // save_data_connect_mgr.load(SAVE_AUTO, is_auto_packet, need_log): download, test, upload.
     std::function<bool(bool in_is_auto_packet, bool in_need_log)> connect_load_save_auto;
@@ -56,12 +58,17 @@ class save_data_mgr : public engine::component {
         check_exception;
     // save_data_connect_mgr.save: sends the blob.
     std::function<bool(const std::string& in_blob, bool in_is_auto_packet, bool in_need_log)> send_save;
-    // After a server copy was applied and written: true in the login scene, else the DATA_LOAD
-    // scene change's result.
+    // After a server copy was applied and written. Default: true in the login scene (or with no
+    // scene manager), else the result of the change to the DATA_LOAD scene.
     std::function<bool()> after_server_load;
-    // The error notice shown when a server copy does not apply outside the login scene.
+    // The error notice when a server copy does not apply. Default: the red toast, outside the
+    // login scene.
     std::function<void(const std::string& in_text)> show_error_notice;
   };
+  // The answers of the app shell that the hooks above default to.
+  static bool is_save_auto_blocked();
+  static bool after_server_load();
+  static void show_error_notice(const std::string& in_text);
   static hooks_t& hooks() {
     static hooks_t h;
     return h;

@@ -34,7 +34,7 @@ std::shared_ptr<util_server::blob_table> util_server::parse_save_text(std::strin
 
 bool util_server::load_from_server(save_data_mgr& in_mgr, const std::string& in_str) {
   auto fail = [&] {
-    if (auto& notice = save_data_mgr::hooks().show_error_notice) notice("load_internal. load_from_server false");
+    save_data_mgr::show_error_notice("load_internal. load_from_server false");
     return false;
   };
   std::shared_ptr<blob_table> table = parse_save_text(in_str);
@@ -69,8 +69,7 @@ bool util_server::load_from_server(save_data_mgr& in_mgr, const std::string& in_
   }
   if (conf::OP_TOOL) return true;
   in_mgr.save_all();
-  if (auto& after = save_data_mgr::hooks().after_server_load) return after();
-  return true;
+  return save_data_mgr::after_server_load();
 }
 
 }  // namespace ns_save_data

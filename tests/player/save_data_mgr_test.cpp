@@ -9,6 +9,7 @@
 
 #include "player_fixture.h"
 #include "engine/nrbf/binding.h"
+#include "src/app/scene_mgr.h"
 #include "src/core/serializer.h"
 #include "src/core/util_string.h"
 #include "src/player/util_server.h"
@@ -319,7 +320,14 @@ TEST_F(SaveDataTest, AutoSaveLogsEverySeventhTimerEndAndStopsInTheLoginScene) {
   EXPECT_FALSE(fs::exists(path(kind::USER)));
   blocked = false;
   EXPECT_TRUE(mgr_->save_auto(true, true, false, true, true));  // direct: the connect result
-  EXPECT_TRUE(mgr_->save_auto_timer_stop());
+  EXPECT_TRUE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::type::SAVE_AUTO));
+
+  // A scene change stops the period through the scene manager's seam.
+  h.is_save_auto_blocked = nullptr;
+  EXPECT_FALSE(ns_save_data::save_data_mgr::is_save_auto_blocked());  // no login scene, no popup
+  ASSERT_TRUE(ns_scene::scene_mgr::hooks().stop_auto_save);
+  ns_scene::scene_mgr::hooks().stop_auto_save();
+  EXPECT_FALSE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::type::SAVE_AUTO));
   EXPECT_EQ(mgr_->auto_save_count(), 0);
 }
 
