@@ -9,6 +9,7 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "engine/platform/debug_log.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_layers.h"
@@ -35,6 +36,7 @@ class ui_widget_fixture : public ::testing::Test {
     engine::screen::reset();
     engine::sorting_layers::reset();
     engine::input::reset();
+    engine::application::reset();
     game_info_mgr::instance().init();
   }
 
