@@ -3,6 +3,7 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "src/app/popup_layers.h"
 #include "src/app/scene_empty.h"
 #include "src/app/scene_loading.h"
 #include "src/app/util_scene_info.h"
@@ -24,6 +25,7 @@ void scene_builders::register_all(engine::app& in_app) {
         controller->add_component<scene_loading>();
       } else {
         controller->add_component<scene_empty>()->set_index(index);
+        popup_layers::build();
       }
     });
   }

@@ -155,6 +155,13 @@ TEST_F(scene_mgr_test, login_to_game_through_loading_and_back) {
   EXPECT_TRUE(time_updater::instance());
   EXPECT_EQ(controllers(), 1);  // the other scenes' objects are gone
   EXPECT_TRUE(errors_.empty());
+  // Each content scene carries the popup layer roots once.
+  int notice_layers = 0;
+  for (engine::game_object* root : app_->roots()) {
+    const engine::transform* notice = root->transform().find("notice");
+    if (notice && notice->game_obj().compare_tag("notice")) ++notice_layers;
+  }
+  EXPECT_EQ(notice_layers, 1);
 }
 
 TEST_F(scene_mgr_test, refusals_leave_everything_untouched) {
