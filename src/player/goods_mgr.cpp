@@ -1,6 +1,7 @@
 #include "src/player/goods_mgr.h"
 
 #include "src/app/atlas_mgr.h"
+#include "src/app/popup_mgr.h"
 #include "src/core/lang_mgr.h"
 #include "src/core/util_mgr.h"
 #include "src/player/pick_key_info_mgr.h"
@@ -127,7 +128,23 @@ bool goods_mgr::show_shortage_popup(reward_type in_type, int in_index, std::int6
     return shop_shortage_popup_hook &&
            shop_shortage_popup_hook(static_cast<goods_enum::goods_type>(in_index), in_value, in_value_infinity);
   }
-  return common_shortage_popup_hook && common_shortage_popup_hook(in_type, in_index, in_value, in_value_infinity);
+  if (common_shortage_popup_hook) return common_shortage_popup_hook(in_type, in_index, in_value, in_value_infinity);
+  return ns_popup::popup_mgr::instance().show_common_popup("", str_shortage(in_type, in_index, in_value));
+}
+
+std::string goods_mgr::str_shortage(reward_type in_type, int in_index, std::int64_t in_value) const {
+  const std::string owned =
+      util_mgr::instance().str_color(util_mgr::instance().str_num(get_value(in_type, in_index)), "#FF0000");
+  std::string text = lang_mgr::instance().get_text("NOT_ENOUGH_GOODS");
+  text = lang_mgr::fill_placeholder(text, 0, util_str::str_reward(in_type, in_index, in_value));
+  text = lang_mgr::fill_placeholder(text, 1, "");
+  text = lang_mgr::fill_placeholder(text, 2, owned);
+  return lang_mgr::fill_placeholder(text, 3, util_mgr::instance().str_num(in_value));
+}
+
+bool goods_mgr::show_help(goods_enum::goods_type in_type) const {
+  if (in_type == goods_enum::goods_type::NONE) return false;
+  return ns_popup::popup_mgr::instance().show_using_params(ns_popup::popup_enum::index::GOODS_HELP, in_type);
 }
 
 std::int64_t goods_mgr::get_value(reward_type in_type, int in_index) const {

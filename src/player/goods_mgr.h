@@ -32,10 +32,12 @@ class goods_mgr {
   goods_store* pick_key_store() const { return pick_key_store_; }
   void set_pick_key_store(goods_store* in_store) { pick_key_store_ = in_store; }
 
-  // Popups of later subsystems: the shop's goods-shortage popup and the common
-  // "NOT_ENOUGH_GOODS" popup for pick keys. Unset: nothing shows and the answer is false.
+  // The shop's goods-shortage popup (installed by the shop; unset: nothing shows, false), and
+  // an override of the common "NOT_ENOUGH_GOODS" popup shown for other reward types.
   std::function<bool(goods_enum::goods_type, std::int64_t, const number*)> shop_shortage_popup_hook;
   std::function<bool(reward_type, int, std::int64_t, const number*)> common_shortage_popup_hook;
+  // The text of the common shortage popup.
+  std::string str_shortage(reward_type in_type, int in_index, std::int64_t in_value) const;
 
   static bool is_infinity_goods(goods_enum::goods_type in_type) {
     const int t = static_cast<int>(in_type);
@@ -77,11 +79,8 @@ class goods_mgr {
   }
   // A fresh text utility.
   void init() { util_str_ = std::make_unique<util_str>(); }
-  // Opens the goods help popup (installed with it); false for NONE or while it is missing.
-  std::function<bool(goods_enum::goods_type)> show_help_hook;
-  bool show_help(goods_enum::goods_type in_type) const {
-    return in_type != goods_enum::goods_type::NONE && show_help_hook && show_help_hook(in_type);
-  }
+  // Opens the goods help popup GOODS_HELP with [goods type]; false for NONE.
+  bool show_help(goods_enum::goods_type in_type) const;
 
  private:
   goods_mgr();

@@ -193,6 +193,7 @@ TEST_F(RewardTest, GoodsNamesAndCostTexts) {
   EXPECT_EQ(gm().str_cost(rtype::PICK_KEY, 1, 2, false), "");
   ns_goods::util_str::str_reward_hook() = [](rtype, int, std::int64_t) { return std::string("Key"); };
   EXPECT_EQ(gm().str_cost(rtype::PICK_KEY, 1, 2, false), "Key(<color=#FF0000>0</color>/2)");
+  EXPECT_EQ(gm().str_shortage(rtype::PICK_KEY, 1, 5), "Key이(가) 부족합니다. (<color=#FF0000>0</color>/5)");
   gm().add_goods(rtype::PICK_KEY, 1, std::int64_t{2}, false, "");
   EXPECT_EQ(gm().str_goods(rtype::PICK_KEY, 1, 2), "Key(2/2)");
   ns_goods::util_str::str_reward_hook() = nullptr;
