@@ -19,6 +19,20 @@ namespace ns_save_data {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Moves a file we could not read out of the way without ever replacing an earlier one:
+// "<file>.bad", then "<file>.bad.1" ... (the last slot is reused once all are taken).
+bool keep_aside(const std::string& in_path) {
+  std::error_code ec;
+  std::string target = in_path + ".bad";
+  for (int i = 1; i < 10 && fs::exists(target, ec); ++i) target = in_path + ".bad." + std::to_string(i);
+  fs::rename(in_path, target, ec);
+  return !ec;
+}
+
+}  // namespace
+
 std::string util_save::get_path(save_data_enum::type in_type) {
   if (in_type == save_data_enum::type::NONE) return {};
   std::string name = save_data_enum::name(in_type);
@@ -89,12 +103,17 @@ bool util_save::save(save_data_enum::type in_type, save_data_interface* in_item)
     return false;
   }
   if (before_rename_hook && !before_rename_hook(path)) return false;
-  // Keep the current file as the backup; only a file that still reads is worth keeping.
-  if (fs::is_regular_file(path, ec) && !read_payload(path).empty()) {
-    const std::string bak_tmp = temp_path(backup_path(path));
-    fs::copy_file(path, bak_tmp, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(bak_tmp, backup_path(path), ec);
-    if (ec) fs::remove(bak_tmp, ec);
+  // Keep the current file as the backup when it reads; one that does not read (torn, or from a
+  // newer version) is kept aside instead of being overwritten.
+  if (fs::is_regular_file(path, ec)) {
+    if (!read_payload(path).empty()) {
+      const std::string bak_tmp = temp_path(backup_path(path));
+      fs::copy_file(path, bak_tmp, fs::copy_options::overwrite_existing, ec);
+      if (!ec) fs::rename(bak_tmp, backup_path(path), ec);
+      if (ec) fs::remove(bak_tmp, ec);
+    } else {
+      keep_aside(path);
+    }
   }
   fs::rename(tmp, path, ec);
   if (ec) {
@@ -125,9 +144,7 @@ util_save::load_result util_save::load_detailed(save_data_enum::type in_type, sa
     std::vector<std::uint8_t> bytes = read_payload(backup_path(path));
     if (!bytes.empty() && in_item->load_from_data(bytes, false)) {
       // The main file is torn or foreign: keep it for inspection, the backup's state is live now.
-      if (has_file) {
-        fs::rename(path, path + ".bad", ec);
-      }
+      if (has_file) keep_aside(path);
       log_mgr::instance().log_error(TAG, "load from backup : " + save_data_enum::name(in_type));
       return load_result::LOADED;
     }
@@ -140,14 +157,8 @@ bool util_save::set_aside(save_data_enum::type in_type) {
   if (path.empty()) return false;
   std::error_code ec;
   bool moved = false;
-  if (fs::exists(path, ec)) {
-    fs::rename(path, path + ".bad", ec);
-    moved = !ec;
-  }
-  if (fs::exists(backup_path(path), ec)) {
-    fs::rename(backup_path(path), backup_path(path) + ".bad", ec);
-    moved = moved || !ec;
-  }
+  if (fs::exists(path, ec)) moved = keep_aside(path);
+  if (fs::exists(backup_path(path), ec)) moved = keep_aside(backup_path(path)) || moved;
   return moved;
 }
 

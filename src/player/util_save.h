@@ -43,8 +43,9 @@ class util_save {
     return load_detailed(in_type, in_item) == load_result::LOADED;
   }
   static load_result load_detailed(save_data_enum::type in_type, save_data_interface* in_item);
-  // Moves an unreadable file (and its backup) aside as "<file>.bad" so that writing anew never
-  // destroys the only copy of the player's progress.
+  // Moves an unreadable file (and its backup) aside as "<file>.bad" (numbered when taken) so
+  // that writing anew never destroys the only copy of the player's progress. Writing over a
+  // file that does not read sets it aside the same way.
   static bool set_aside(save_data_enum::type in_type);
 
   // The bytes a file carries; empty when it is missing, too large or not a byte-array stream.

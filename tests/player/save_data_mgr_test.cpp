@@ -2,6 +2,8 @@
 
 #include <any>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -210,6 +212,14 @@ TEST_F(SaveDataTest, ATornFileFallsBackToTheBackupAndNothingIsWipedSilently) {
   EXPECT_TRUE(fs::exists(path(kind::RECORD) + ".bad"));
   EXPECT_TRUE(fs::exists(ns_save_data::util_save::backup_path(path(kind::RECORD)) + ".bad"));
   EXPECT_FALSE(ns_save_data::util_save::read_payload(path(kind::RECORD)).empty());
+
+  // A save over a file that does not read keeps that file aside, never over an earlier one.
+  write_file(path(kind::RECORD), "from a newer version");
+  ASSERT_TRUE(mgr_->save(kind::RECORD));
+  std::ifstream kept(path(kind::RECORD) + ".bad.1", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "from a newer version");
+  std::ifstream first(path(kind::RECORD) + ".bad", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), user_bytes);
 }
 
 TEST_F(SaveDataTest, AFileOfAnotherKindIsRefusedAndKept) {
