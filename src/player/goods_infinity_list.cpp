@@ -74,7 +74,8 @@ bool goods_infinity_list::has_goods(goods_type in_type, const number* in_value) 
   number* held = get_goods(in_type);
   if (!held) return false;
   number target(in_value);
-  return lib_infinity_number::util_infinity_number::instance().compare(held, &target) != lib_infinity_number::infinity_number_enum::SMALL;
+  return lib_infinity_number::util_infinity_number::instance().compare(held, &target) !=
+         lib_infinity_number::infinity_number_enum::SMALL;
 }
 
 }  // namespace ns_user

@@ -43,8 +43,8 @@ class goods_info_mgr : public ns_save_data::save_data_interface, public goods_st
     static constexpr auto nrbf_members() { return std::make_tuple(engine::nrbf::field("items", &saved_data::items)); }
   };
 
-  goods_info_mgr(std::string in_tag, ns_reward::reward_enum::type in_type, ns_save_data::save_data_enum::type in_save_type,
-                 ns_timer::timer_enum::type in_save_delay_type)
+  goods_info_mgr(std::string in_tag, ns_reward::reward_enum::type in_type,
+                 ns_save_data::save_data_enum::type in_save_type, ns_timer::timer_enum::type in_save_delay_type)
       : tag_(std::move(in_tag)), type_(in_type), save_type_(in_save_type), save_delay_type_(in_save_delay_type) {}
   ~goods_info_mgr() override = default;
 

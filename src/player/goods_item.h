@@ -14,7 +14,8 @@ class goods_item {
   using goods_type = ns_goods::goods_enum::goods_type;
 
   goods_item() = default;
-  explicit goods_item(goods_type in_type, std::int64_t in_value = 0) : goods_type_(in_type), value_(in_value < 0 ? 0 : in_value) {}
+  explicit goods_item(goods_type in_type, std::int64_t in_value = 0)
+      : goods_type_(in_type), value_(in_value < 0 ? 0 : in_value) {}
 
   goods_type type() const { return goods_type_; }
   std::int64_t value() const { return value_; }

@@ -4,8 +4,8 @@
 #include "src/player/goods_enum.h"
 #include "src/player/packet_client.h"
 
-bool goods_log::send(ns_reward::reward_enum::type in_type, int in_index, std::int64_t in_change,
-                     std::int64_t in_value, const std::string& in_detail) {
+bool goods_log::send(ns_reward::reward_enum::type in_type, int in_index, std::int64_t in_change, std::int64_t in_value,
+                     const std::string& in_detail) {
   using g = ns_goods::goods_enum::goods_type;
   if (in_type == ns_reward::reward_enum::type::NONE || in_index < 0) return false;
   if (in_type == ns_reward::reward_enum::type::GOODS) {

@@ -15,8 +15,8 @@ class goods_log {
   static constexpr const char* TAG = "goods_log";
   static constexpr const char* REQUEST = "goods_log_req";
 
-  static bool send(ns_reward::reward_enum::type in_type, int in_index, std::int64_t in_change,
-                   std::int64_t in_value, const std::string& in_detail);
+  static bool send(ns_reward::reward_enum::type in_type, int in_index, std::int64_t in_change, std::int64_t in_value,
+                   const std::string& in_detail);
 
   static std::function<std::string()>& uid_source() {
     static std::function<std::string()> f;

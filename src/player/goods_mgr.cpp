@@ -77,8 +77,8 @@ bool goods_mgr::add_goods(reward_type in_type, int in_index, const number* in_va
   return ns_user::user_info_mgr::instance().add_goods(goods, in_value, in_need_after_process, in_reason);
 }
 
-bool goods_mgr::sub_goods(const ns_reward::reward_data* in_cost, bool in_need_after_process,
-                          bool in_use_shortage_popup, const std::string& in_reason) {
+bool goods_mgr::sub_goods(const ns_reward::reward_data* in_cost, bool in_need_after_process, bool in_use_shortage_popup,
+                          const std::string& in_reason) {
   if (!in_cost || !in_cost->is_valid()) return false;
   const int index = in_cost->index();
   if (in_cost->type() == reward_type::PICK_KEY) {
@@ -87,7 +87,8 @@ bool goods_mgr::sub_goods(const ns_reward::reward_data* in_cost, bool in_need_af
                                                          goods_enum::sub_type::FAIL_BELOW_0)) {
       return true;
     }
-    if (in_use_shortage_popup) show_shortage_popup(reward_type::PICK_KEY, index, in_cost->value(), in_cost->value_infinity());
+    if (in_use_shortage_popup)
+      show_shortage_popup(reward_type::PICK_KEY, index, in_cost->value(), in_cost->value_infinity());
     return false;
   }
   if (in_cost->type() != reward_type::GOODS || !is_goods_index(index)) return false;
@@ -172,7 +173,8 @@ std::string goods_mgr::str_goods(reward_type in_type, int in_index, std::int64_t
   if (owned < 0) return {};
   std::string owned_text = util_mgr::instance().str_num(owned);
   if (owned < in_need_value) owned_text = util_mgr::instance().str_color(owned_text, "#FF0000");
-  std::string text = lang_mgr::fill_placeholder("{0}({1}/{2})", 0, util_str::str_reward(in_type, in_index, in_need_value));
+  std::string text =
+      lang_mgr::fill_placeholder("{0}({1}/{2})", 0, util_str::str_reward(in_type, in_index, in_need_value));
   text = lang_mgr::fill_placeholder(text, 1, owned_text);
   return lang_mgr::fill_placeholder(text, 2, util_mgr::instance().str_num(in_need_value));
 }

@@ -63,7 +63,9 @@ class goods_mgr {
 
   // Pictures (atlas COMMON); null for goods without one or outside 0..20.
   engine::sprites::sprite_ptr get_goods_pic(goods_enum::goods_type in_type) const;
-  engine::sprites::sprite_ptr get_goods_reward_pic(goods_enum::goods_type in_type) const { return get_goods_pic(in_type); }
+  engine::sprites::sprite_ptr get_goods_reward_pic(goods_enum::goods_type in_type) const {
+    return get_goods_pic(in_type);
+  }
   engine::sprites::sprite_ptr get_goods_reward_ingame_pic(goods_enum::goods_type in_type) const {
     return get_goods_pic(in_type);
   }

@@ -13,7 +13,8 @@ class goods_store {
  public:
   virtual ~goods_store() = default;
   virtual bool add_item_int(int in_index, std::int64_t in_value, bool in_need_save, bool in_is_force) = 0;
-  virtual bool sub_item_int(int in_index, std::int64_t in_value, bool in_need_save, goods_enum::sub_type in_sub_type) = 0;
+  virtual bool sub_item_int(int in_index, std::int64_t in_value, bool in_need_save,
+                            goods_enum::sub_type in_sub_type) = 0;
   virtual bool set_item_int(int in_index, std::int64_t in_value) = 0;
   virtual bool has_value_int(int in_index, std::int64_t in_value) const = 0;
   // 0 when the item is absent.

@@ -24,9 +24,9 @@ void record_info_mgr::after_set(bool in_refresh, int in_badge, std::int64_t in_t
   }
 }
 
-#define TW_RECORD_SETTER(name, badge, at)                         \
-  void record_info_mgr::set_##name(std::int64_t in_value) {      \
-    data_.name = in_value;                                       \
+#define TW_RECORD_SETTER(name, badge, at)                                    \
+  void record_info_mgr::set_##name(std::int64_t in_value) {                  \
+    data_.name = in_value;                                                   \
     after_set(&data_.name != &data_.take_santa_slime2, badge, at, in_value); \
   }
 TW_RECORD_COUNTERS(TW_RECORD_SETTER)
@@ -47,7 +47,7 @@ bool record_info_mgr::check_data(std::span<const std::uint8_t> in_bytes) const {
 bool record_info_mgr::load_from_data(std::span<const std::uint8_t> in_bytes, bool) {
   std::shared_ptr<saved_data> loaded = serializer::Deserialize<saved_data>(in_bytes);
   if (!loaded) return false;
-  // A lifetime counter is never negative; a file that says otherwise is taken as 0.
+    // A lifetime counter is never negative; a file that says otherwise is taken as 0.
 #define TW_RECORD_CLAMP(name, badge, at) \
   if (loaded->name < 0) loaded->name = 0;
   TW_RECORD_COUNTERS(TW_RECORD_CLAMP)

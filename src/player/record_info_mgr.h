@@ -13,25 +13,25 @@
 #include "src/player/save_data_interface.h"
 
 // The 19 counters in their saved order: name, badge index (-1: none), badge threshold.
-#define TW_RECORD_COUNTERS(X)                   \
-  X(play_time, -1, 0)                           \
-  X(pick_normal_soldier_count, -1, 0)           \
-  X(pick_normal_equipment_weapon_count, -1, 0)  \
-  X(pick_normal_equipment_acc_count, -1, 0)     \
-  X(pick_normal_trophy_count, -1, 0)            \
-  X(hunt_monster_count, -1, 0)                  \
-  X(hunt_boss_count, -1, 0)                     \
-  X(hunt_vorun_count, -1, 0)                    \
-  X(hunt_vorun_slime_count, 3, 12)              \
-  X(hunt_vorun_moloch_count, 5, 12)             \
-  X(hunt_vorun_night_cat_count, 6, 12)          \
-  X(play_dungeon_dwarf, 4, 100)                 \
-  X(play_dungeon_flame, -1, 0)                  \
-  X(play_dungeon_vorun, -1, 0)                  \
-  X(play_pvp_basic, -1, 0)                      \
-  X(sweep_dungeon_dwarf, -1, 0)                 \
-  X(sweep_dungeon_flame, -1, 0)                 \
-  X(win_pvp_basic, 7, 100)                      \
+#define TW_RECORD_COUNTERS(X)                  \
+  X(play_time, -1, 0)                          \
+  X(pick_normal_soldier_count, -1, 0)          \
+  X(pick_normal_equipment_weapon_count, -1, 0) \
+  X(pick_normal_equipment_acc_count, -1, 0)    \
+  X(pick_normal_trophy_count, -1, 0)           \
+  X(hunt_monster_count, -1, 0)                 \
+  X(hunt_boss_count, -1, 0)                    \
+  X(hunt_vorun_count, -1, 0)                   \
+  X(hunt_vorun_slime_count, 3, 12)             \
+  X(hunt_vorun_moloch_count, 5, 12)            \
+  X(hunt_vorun_night_cat_count, 6, 12)         \
+  X(play_dungeon_dwarf, 4, 100)                \
+  X(play_dungeon_flame, -1, 0)                 \
+  X(play_dungeon_vorun, -1, 0)                 \
+  X(play_pvp_basic, -1, 0)                     \
+  X(sweep_dungeon_dwarf, -1, 0)                \
+  X(sweep_dungeon_flame, -1, 0)                \
+  X(win_pvp_basic, 7, 100)                     \
   X(take_santa_slime2, -1, 0)
 
 namespace ns_record {
@@ -76,8 +76,8 @@ class record_info_mgr : public ns_save_data::save_data_interface {
   // Every counter 0 (no save).
   void init();
 
-#define TW_RECORD_ACCESS(name, badge, at)             \
-  std::int64_t name() const { return data_.name; }   \
+#define TW_RECORD_ACCESS(name, badge, at)          \
+  std::int64_t name() const { return data_.name; } \
   void set_##name(std::int64_t in_value);
   TW_RECORD_COUNTERS(TW_RECORD_ACCESS)
 #undef TW_RECORD_ACCESS

@@ -19,11 +19,15 @@ class reward_data {
       : type_(in_type), index_(in_index), value_(in_value) {}
   // Holds a copy of the big value; a null value leaves a record without an amount.
   reward_data(reward_enum::type in_type, int in_index, const number* in_value)
-      : type_(in_type), index_(in_index), value_(0),
+      : type_(in_type),
+        index_(in_index),
+        value_(0),
         value_infinity_(in_value ? std::make_shared<number>(in_value) : nullptr) {}
   // A deep copy: the source's 64-bit amount (0 when it has a big one) and a copy of its big one.
   reward_data(const reward_data& in_src)
-      : type_(in_src.type_), index_(in_src.index_), value_(in_src.value_infinity_ ? 0 : in_src.value_),
+      : type_(in_src.type_),
+        index_(in_src.index_),
+        value_(in_src.value_infinity_ ? 0 : in_src.value_),
         value_infinity_(in_src.value_infinity_ ? std::make_shared<number>(in_src.value_infinity_.get()) : nullptr) {}
   reward_data& operator=(const reward_data& in_src) {
     if (this != &in_src) {

@@ -38,8 +38,8 @@ bool reward_mgr::take_after_check_exception(const std::shared_ptr<reward_data_li
   if (!in_list || !in_list->is_valid() || !check_exception_hook) return false;
   pending_.push_back({in_list, in_is_show_result});
   auto params = std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_list, in_is_show_result});
-  const bool sent = check_exception_hook([](const obj_list& p) { instance().onTakeAfterCheckException(p); }, params,
-                                         false);
+  const bool sent =
+      check_exception_hook([](const obj_list& p) { instance().onTakeAfterCheckException(p); }, params, false);
   if (!sent) pending_.pop_back();
   return sent;
 }

@@ -18,7 +18,9 @@ class reward_minmax_data {
   std::int32_t value_max_int() const { return static_cast<std::int32_t>(value_max); }
   bool is_valid() const { return type != reward_enum::type::NONE && value_max > 0 && value_max >= value_min; }
   // Uniform over min..max inclusive (min when they are equal).
-  std::int64_t random_value() const { return util_mgr::instance().random_value(value_min_int(), value_max_int(), true); }
+  std::int64_t random_value() const {
+    return util_mgr::instance().random_value(value_min_int(), value_max_int(), true);
+  }
 
   reward_enum::type type = reward_enum::type::NONE;
   int index = -1;

@@ -7,12 +7,42 @@ namespace {
 using t = save_data_enum::type;
 
 constexpr std::array<const char*, save_data_enum::COUNT> kNames = {
-    "GAME",         "USER",          "TUTORIAL",      "EQUIPMENT",     "EQUIPMENT_EQUIP", "HERO",
-    "HERO_LEVELUP", "HERO_GROWTH",   "TROPHY",        "MISSION",       "MISSION_DAILY",   "RECORD",
-    "SOLDIER",      "PARTY",         "GROW_PASS",     "STAGE",         "SKILL_HERO",      "SKILL_EQUIP",
-    "PICK_KEY",     "COLLECTION",    "PARTY_SAVE",    "AWAKENING_ABILITY", "CHAT_BLOCK",  "STORY",
-    "QUEST",        "BERSERKER",     "BERSERKER_EQUIP", "PICK",        "DUNGEON_DWARF",   "DUNGEON_FLAME",
-    "DUNGEON_GATE", "AD",            "BADGE",         "BADGE_EQUIP",   "DUNGEON_VORUN",   "SHOP",
+    "GAME",
+    "USER",
+    "TUTORIAL",
+    "EQUIPMENT",
+    "EQUIPMENT_EQUIP",
+    "HERO",
+    "HERO_LEVELUP",
+    "HERO_GROWTH",
+    "TROPHY",
+    "MISSION",
+    "MISSION_DAILY",
+    "RECORD",
+    "SOLDIER",
+    "PARTY",
+    "GROW_PASS",
+    "STAGE",
+    "SKILL_HERO",
+    "SKILL_EQUIP",
+    "PICK_KEY",
+    "COLLECTION",
+    "PARTY_SAVE",
+    "AWAKENING_ABILITY",
+    "CHAT_BLOCK",
+    "STORY",
+    "QUEST",
+    "BERSERKER",
+    "BERSERKER_EQUIP",
+    "PICK",
+    "DUNGEON_DWARF",
+    "DUNGEON_FLAME",
+    "DUNGEON_GATE",
+    "AD",
+    "BADGE",
+    "BADGE_EQUIP",
+    "DUNGEON_VORUN",
+    "SHOP",
 };
 
 constexpr std::array<t, save_data_enum::COUNT> make_registry_order() {
@@ -29,9 +59,9 @@ constexpr std::array<t, save_data_enum::COUNT> make_registry_order() {
 constexpr std::array<t, save_data_enum::COUNT> kRegistryOrder = make_registry_order();
 
 constexpr std::array<t, save_data_enum::ENEMY_COUNT> kEnemyOrder = {
-    t::EQUIPMENT,  t::EQUIPMENT_EQUIP, t::HERO,       t::HERO_LEVELUP,      t::HERO_GROWTH, t::TROPHY,
-    t::SOLDIER,    t::PARTY,           t::SKILL_HERO, t::SKILL_EQUIP,       t::COLLECTION,  t::AWAKENING_ABILITY,
-    t::BERSERKER,  t::BERSERKER_EQUIP, t::BADGE,      t::BADGE_EQUIP,
+    t::EQUIPMENT, t::EQUIPMENT_EQUIP, t::HERO,       t::HERO_LEVELUP, t::HERO_GROWTH, t::TROPHY,
+    t::SOLDIER,   t::PARTY,           t::SKILL_HERO, t::SKILL_EQUIP,  t::COLLECTION,  t::AWAKENING_ABILITY,
+    t::BERSERKER, t::BERSERKER_EQUIP, t::BADGE,      t::BADGE_EQUIP,
 };
 
 }  // namespace

@@ -249,8 +249,8 @@ std::vector<save_data_mgr::type> save_data_mgr::index_enemy_list() {
   return items_enemy_.index_list();
 }
 
-bool save_data_mgr::save_auto(bool in_is_reset_timer, bool in_is_save_client, bool in_is_auto_packet,
-                              bool in_is_direct, bool in_need_log) {
+bool save_data_mgr::save_auto(bool in_is_reset_timer, bool in_is_save_client, bool in_is_auto_packet, bool in_is_direct,
+                              bool in_need_log) {
   ensure_init();
   if (is_save_auto_blocked()) return false;
   if (in_is_save_client) save_all();

@@ -60,9 +60,7 @@ bool user_info_mgr::set_goods(goods_type in_type, std::int64_t in_value, const s
   return true;
 }
 
-bool user_info_mgr::has_goods(goods_type in_type, std::int64_t in_value) {
-  return goods_.has_goods(in_type, in_value);
-}
+bool user_info_mgr::has_goods(goods_type in_type, std::int64_t in_value) { return goods_.has_goods(in_type, in_value); }
 
 std::int64_t user_info_mgr::get_goods(goods_type in_type) const { return goods_.get_goods(in_type); }
 
@@ -97,7 +95,9 @@ bool user_info_mgr::has_goods(goods_type in_type, const number* in_value) {
   return goods_infinity_.has_goods(in_type, in_value);
 }
 
-user_info_mgr::number* user_info_mgr::get_goods_infinity(goods_type in_type) { return goods_infinity_.get_goods(in_type); }
+user_info_mgr::number* user_info_mgr::get_goods_infinity(goods_type in_type) {
+  return goods_infinity_.get_goods(in_type);
+}
 
 bool user_info_mgr::dispatch_goods_refresh(goods_type in_type, bool) { return event_goods_refresh.raise(in_type); }
 

@@ -70,36 +70,86 @@ class user_info_mgr : public ns_save_data::save_data_interface {
   // --- per-goods shortcuts ---
   bool gold_add(const number* v, bool p, const std::string& r) { return add_goods(goods_type::GOLD, v, p, r); }
   bool gold_sub(const number* v, bool p, const std::string& r) { return sub_goods(goods_type::GOLD, v, p, true, r); }
-  bool star_stone_add(std::int64_t v, bool p, const std::string& r) { return add_goods(goods_type::STAR_STONE, v, p, r); }
-  bool star_stone_sub(std::int64_t v, bool p, const std::string& r) { return sub_goods(goods_type::STAR_STONE, v, p, true, r); }
-  bool equipment_stone_add(const number* v, bool p, const std::string& r) { return add_goods(goods_type::EQUIPMENT_STONE, v, p, r); }
+  bool star_stone_add(std::int64_t v, bool p, const std::string& r) {
+    return add_goods(goods_type::STAR_STONE, v, p, r);
+  }
+  bool star_stone_sub(std::int64_t v, bool p, const std::string& r) {
+    return sub_goods(goods_type::STAR_STONE, v, p, true, r);
+  }
+  bool equipment_stone_add(const number* v, bool p, const std::string& r) {
+    return add_goods(goods_type::EQUIPMENT_STONE, v, p, r);
+  }
   bool equipment_stone_sub(const number* v, bool p, bool popup, const std::string& r) {
     return sub_goods(goods_type::EQUIPMENT_STONE, v, p, popup, r);
   }
-  bool hero_stone_add(const number* v, bool p, const std::string& r) { return add_goods(goods_type::HERO_STONE, v, p, r); }
-  bool hero_stone_sub(const number* v, bool p, const std::string& r) { return sub_goods(goods_type::HERO_STONE, v, p, true, r); }
-  bool skill_stone_add(const number* v, bool p, const std::string& r) { return add_goods(goods_type::SKILL_STONE, v, p, r); }
-  bool skill_stone_sub(const number* v, bool p, const std::string& r) { return sub_goods(goods_type::SKILL_STONE, v, p, true, r); }
-  bool berserker_stone_add(const number* v, bool p, const std::string& r) { return add_goods(goods_type::BERSERKER_STONE, v, p, r); }
-  bool berserker_stone_sub(const number* v, bool p, const std::string& r) { return sub_goods(goods_type::BERSERKER_STONE, v, p, true, r); }
-  bool stat_point_add(std::int64_t v, bool p, const std::string& r) { return add_goods(goods_type::STAT_POINT, v, p, r); }
-  bool stat_point_sub(std::int64_t v, bool p, const std::string& r) { return sub_goods(goods_type::STAT_POINT, v, p, true, r); }
-  bool key_dungeon_dwarf_add(std::int64_t v, bool p, const std::string& r) { return add_goods(goods_type::KEY_DUNGEON_DWARF, v, p, r); }
-  bool key_dungeon_dwarf_sub(std::int64_t v, bool p, const std::string& r) { return sub_goods(goods_type::KEY_DUNGEON_DWARF, v, p, true, r); }
-  bool key_dungeon_flame_add(std::int64_t v, bool p, const std::string& r) { return add_goods(goods_type::KEY_DUNGEON_FLAME, v, p, r); }
-  bool key_dungeon_flame_sub(std::int64_t v, bool p, const std::string& r) { return sub_goods(goods_type::KEY_DUNGEON_FLAME, v, p, true, r); }
-  bool key_dungeon_gate_add(std::int64_t v, bool p, const std::string& r) { return add_goods(goods_type::KEY_DUNGEON_GATE, v, p, r); }
-  bool key_dungeon_gate_sub(std::int64_t v, bool p, const std::string& r) { return sub_goods(goods_type::KEY_DUNGEON_GATE, v, p, true, r); }
-  bool key_dungeon_vorun_add(std::int64_t v, bool p, const std::string& r) { return add_goods(goods_type::KEY_DUNGEON_VORUN, v, p, r); }
-  bool key_dungeon_vorun_sub(std::int64_t v, bool p, const std::string& r) { return sub_goods(goods_type::KEY_DUNGEON_VORUN, v, p, true, r); }
-  bool key_pvp_basic_add(std::int64_t v, bool p, const std::string& r) { return add_goods(goods_type::KEY_PVP_BASIC, v, p, r); }
-  bool key_pvp_basic_sub(std::int64_t v, bool p, const std::string& r) { return sub_goods(goods_type::KEY_PVP_BASIC, v, p, true, r); }
+  bool hero_stone_add(const number* v, bool p, const std::string& r) {
+    return add_goods(goods_type::HERO_STONE, v, p, r);
+  }
+  bool hero_stone_sub(const number* v, bool p, const std::string& r) {
+    return sub_goods(goods_type::HERO_STONE, v, p, true, r);
+  }
+  bool skill_stone_add(const number* v, bool p, const std::string& r) {
+    return add_goods(goods_type::SKILL_STONE, v, p, r);
+  }
+  bool skill_stone_sub(const number* v, bool p, const std::string& r) {
+    return sub_goods(goods_type::SKILL_STONE, v, p, true, r);
+  }
+  bool berserker_stone_add(const number* v, bool p, const std::string& r) {
+    return add_goods(goods_type::BERSERKER_STONE, v, p, r);
+  }
+  bool berserker_stone_sub(const number* v, bool p, const std::string& r) {
+    return sub_goods(goods_type::BERSERKER_STONE, v, p, true, r);
+  }
+  bool stat_point_add(std::int64_t v, bool p, const std::string& r) {
+    return add_goods(goods_type::STAT_POINT, v, p, r);
+  }
+  bool stat_point_sub(std::int64_t v, bool p, const std::string& r) {
+    return sub_goods(goods_type::STAT_POINT, v, p, true, r);
+  }
+  bool key_dungeon_dwarf_add(std::int64_t v, bool p, const std::string& r) {
+    return add_goods(goods_type::KEY_DUNGEON_DWARF, v, p, r);
+  }
+  bool key_dungeon_dwarf_sub(std::int64_t v, bool p, const std::string& r) {
+    return sub_goods(goods_type::KEY_DUNGEON_DWARF, v, p, true, r);
+  }
+  bool key_dungeon_flame_add(std::int64_t v, bool p, const std::string& r) {
+    return add_goods(goods_type::KEY_DUNGEON_FLAME, v, p, r);
+  }
+  bool key_dungeon_flame_sub(std::int64_t v, bool p, const std::string& r) {
+    return sub_goods(goods_type::KEY_DUNGEON_FLAME, v, p, true, r);
+  }
+  bool key_dungeon_gate_add(std::int64_t v, bool p, const std::string& r) {
+    return add_goods(goods_type::KEY_DUNGEON_GATE, v, p, r);
+  }
+  bool key_dungeon_gate_sub(std::int64_t v, bool p, const std::string& r) {
+    return sub_goods(goods_type::KEY_DUNGEON_GATE, v, p, true, r);
+  }
+  bool key_dungeon_vorun_add(std::int64_t v, bool p, const std::string& r) {
+    return add_goods(goods_type::KEY_DUNGEON_VORUN, v, p, r);
+  }
+  bool key_dungeon_vorun_sub(std::int64_t v, bool p, const std::string& r) {
+    return sub_goods(goods_type::KEY_DUNGEON_VORUN, v, p, true, r);
+  }
+  bool key_pvp_basic_add(std::int64_t v, bool p, const std::string& r) {
+    return add_goods(goods_type::KEY_PVP_BASIC, v, p, r);
+  }
+  bool key_pvp_basic_sub(std::int64_t v, bool p, const std::string& r) {
+    return sub_goods(goods_type::KEY_PVP_BASIC, v, p, true, r);
+  }
   bool key_raid_add(std::int64_t v, bool p, const std::string& r) { return add_goods(goods_type::KEY_RAID, v, p, r); }
-  bool key_raid_sub(std::int64_t v, bool p, const std::string& r) { return sub_goods(goods_type::KEY_RAID, v, p, true, r); }
+  bool key_raid_sub(std::int64_t v, bool p, const std::string& r) {
+    return sub_goods(goods_type::KEY_RAID, v, p, true, r);
+  }
   bool mileage_add(std::int64_t v, bool p, const std::string& r) { return add_goods(goods_type::MILEAGE, v, p, r); }
-  bool mileage_sub(std::int64_t v, bool p, const std::string& r) { return sub_goods(goods_type::MILEAGE, v, p, true, r); }
-  bool santa_slime2_add(std::int64_t v, bool p, const std::string& r) { return add_goods(goods_type::SANTA_SLIME2, v, p, r); }
-  bool santa_slime2_sub(std::int64_t v, bool p, const std::string& r) { return sub_goods(goods_type::SANTA_SLIME2, v, p, true, r); }
+  bool mileage_sub(std::int64_t v, bool p, const std::string& r) {
+    return sub_goods(goods_type::MILEAGE, v, p, true, r);
+  }
+  bool santa_slime2_add(std::int64_t v, bool p, const std::string& r) {
+    return add_goods(goods_type::SANTA_SLIME2, v, p, r);
+  }
+  bool santa_slime2_sub(std::int64_t v, bool p, const std::string& r) {
+    return sub_goods(goods_type::SANTA_SLIME2, v, p, true, r);
+  }
 
   number* gold() { return get_goods_infinity(goods_type::GOLD); }
   number* equipment_stone() { return get_goods_infinity(goods_type::EQUIPMENT_STONE); }

@@ -37,7 +37,8 @@ std::string util_save::get_path(save_data_enum::type in_type) {
   if (in_type == save_data_enum::type::NONE) return {};
   std::string name = save_data_enum::name(in_type);
   if (name.empty()) return {};
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   std::string folder;
   try {
     folder = engine::application::persistent_data_path().string();

@@ -28,7 +28,8 @@ class goods_taker final : public reward_taker {
   bool take(int in_index, std::int64_t in_value, const number* in_big, bool in_is_save) override {
     const auto type = static_cast<goods_type>(in_index);
     auto& wallet = ns_user::user_info_mgr::instance();
-    if (ns_goods::goods_mgr::is_infinity_goods(type)) return wallet.add_goods(type, in_big, in_is_save, util_take::REASON);
+    if (ns_goods::goods_mgr::is_infinity_goods(type))
+      return wallet.add_goods(type, in_big, in_is_save, util_take::REASON);
     return wallet.add_goods(type, in_value, in_is_save, util_take::REASON);
   }
 };
@@ -56,7 +57,8 @@ bool in_range(reward_enum::type t) {
 
 }  // namespace
 
-util_take::util_take() : goods_taker_(std::make_unique<goods_taker>()), pick_key_taker_(std::make_unique<pick_key_taker>()) {
+util_take::util_take()
+    : goods_taker_(std::make_unique<goods_taker>()), pick_key_taker_(std::make_unique<pick_key_taker>()) {
   builtin_[slot(reward_enum::type::GOODS)] = goods_taker_.get();
   builtin_[slot(reward_enum::type::PICK_KEY)] = pick_key_taker_.get();
   takers_ = builtin_;

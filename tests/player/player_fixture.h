@@ -31,8 +31,8 @@ class player_fixture : public ::testing::Test {
   void SetUp() override {
     namespace fs = std::filesystem;
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("tw_player_" + std::to_string(::getpid()) + "_" + info->test_suite_name() +
-                                        "_" + info->name());
+    dir_ = fs::temp_directory_path() /
+           ("tw_player_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     engine::application::set_persistent_data_path(dir_);

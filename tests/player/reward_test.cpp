@@ -219,7 +219,8 @@ TEST_F(RewardTest, StoreCapsSubtypesLogAndNotices) {
     bool ok;
     std::int64_t after;
   };
-  for (const row& r : {row{sub::SET_0_BELOW_0, true, 0}, row{sub::FAIL_BELOW_0, false, 3}, row{sub::ENABLE_BELOW_0, true, -2}}) {
+  for (const row& r :
+       {row{sub::SET_0_BELOW_0, true, 0}, row{sub::FAIL_BELOW_0, false, 3}, row{sub::ENABLE_BELOW_0, true, -2}}) {
     store.set_item(key_kind::C, 3);
     EXPECT_EQ(store.sub_item(key_kind::C, 5, false, r.mode), r.ok);
     EXPECT_EQ(store.get_value(key_kind::C), r.after);
@@ -372,7 +373,9 @@ TEST_F(TakeTest, ASecondServerCheckDoesNotDropTheFirstRewards) {
     return true;
   };
   int uploads = 0;
-  ns_save_data::save_data_mgr::hooks().connect_load_save_auto = [&](bool, bool need_log) { return need_log && ++uploads > 0; };
+  ns_save_data::save_data_mgr::hooks().connect_load_save_auto = [&](bool, bool need_log) {
+    return need_log && ++uploads > 0;
+  };
   auto first = std::make_shared<ns_reward::reward_data_list>();
   first->add_item(rtype::TROPHY, 1, std::int64_t{1});
   auto second = std::make_shared<ns_reward::reward_data_list>();

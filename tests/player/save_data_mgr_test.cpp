@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "player_fixture.h"
 #include "engine/nrbf/binding.h"
+#include "player_fixture.h"
 #include "src/app/scene_mgr.h"
 #include "src/core/serializer.h"
 #include "src/core/util_string.h"

@@ -32,9 +32,13 @@ TEST_F(WalletTest, NewWalletAndCounterRules) {
   w().star_stone_add(9, false, "shop_buy");
   ASSERT_EQ(log().size(), 1u);
   EXPECT_EQ(log()[0].name, "goods_log_req");
-  EXPECT_EQ(log()[0].form,
-            (packet_client::fields{{"uid", "u-1"}, {"type", "0"}, {"idx", "1"}, {"value", "9"}, {"result", "9"},
-                                   {"detail", "shop_buy"}, {"db_idx", "3"}}));
+  EXPECT_EQ(log()[0].form, (packet_client::fields{{"uid", "u-1"},
+                                                  {"type", "0"},
+                                                  {"idx", "1"},
+                                                  {"value", "9"},
+                                                  {"result", "9"},
+                                                  {"detail", "shop_buy"},
+                                                  {"db_idx", "3"}}));
   EXPECT_FALSE(w().sub_goods(goods::STAR_STONE, 10, true, false, "t"));
   EXPECT_EQ(w().starstone(), 9);
   EXPECT_EQ(log().size(), 1u);
@@ -49,7 +53,7 @@ TEST_F(WalletTest, NewWalletAndCounterRules) {
   EXPECT_FALSE(w().has_goods(goods::STAR_STONE, 0));
   const number zero;
   EXPECT_TRUE(w().has_goods(goods::GOLD, &zero));  // nothing compares below zero
-  EXPECT_EQ(w().get_goods(goods::GOLD), 0);       // big goods have no counter
+  EXPECT_EQ(w().get_goods(goods::GOLD), 0);        // big goods have no counter
   EXPECT_EQ(w().get_goods_infinity(goods::STAR_STONE), nullptr);
 }
 
