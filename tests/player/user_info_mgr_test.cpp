@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "player_fixture.h"
+#include "src/core/game_event_mgr.h"
 #include "src/core/serializer.h"
 
 namespace {
@@ -115,6 +116,22 @@ TEST_F(WalletTest, LoadingRepairsOldAndBadRecords) {
   EXPECT_EQ(w().starstone(), 5);
 }
 
+TEST_F(WalletTest, GoodsLogRefusals) {
+  using rt = ns_reward::reward_enum::type;
+  struct row {
+    rt type;
+    int index;
+    bool sent;
+  };
+  for (const row& r :
+       {row{rt::NONE, 1, false}, row{rt::GOODS, -1, false}, row{rt::GOODS, 0, false}, row{rt::GOODS, 2, false},
+        row{rt::GOODS, 7, false}, row{rt::GOODS, 20, false}, row{rt::GOODS, 12, true}, row{rt::PICK_KEY, 0, true}}) {
+    EXPECT_EQ(goods_log::send(r.type, r.index, 1, 1, ""), r.sent) << static_cast<int>(r.type) << "/" << r.index;
+  }
+  goods_log::uid_source() = [] { return std::string(); };
+  EXPECT_FALSE(goods_log::send(rt::GOODS, 12, 1, 1, ""));
+}
+
 TEST_F(WalletTest, RecordSettersAwardBadgesAtTheirThreshold) {
   auto& r = ns_record::record_info_mgr::instance();
   std::vector<int> badges;
@@ -137,6 +154,24 @@ TEST_F(WalletTest, RecordSettersAwardBadgesAtTheirThreshold) {
   r.set_play_dungeon_dwarf(r.play_dungeon_dwarf() + 1);
   EXPECT_EQ(badges.back(), 4);
   ns_record::record_info_mgr::add_badge_hook() = nullptr;
+
+  // Refreshes come a frame later, one per burst; the event goods total raises none.
+  int refreshes = 0;
+  struct listener {
+    int* n;
+    void on() { ++*n; }
+  } l{&refreshes};
+  game_event_mgr::instance().event_record_refresh.add(&l, &listener::on);
+  frames(3);
+  refreshes = 0;
+  r.set_take_santa_slime2(5);
+  frames(3);
+  EXPECT_EQ(refreshes, 0);
+  r.set_play_time(1);
+  r.set_play_time(2);
+  frames(3);
+  EXPECT_EQ(refreshes, 1);
+  game_event_mgr::instance().event_record_refresh.remove(&l, &listener::on);
 }
 
 }  // namespace
