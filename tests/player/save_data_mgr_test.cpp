@@ -149,11 +149,19 @@ TEST_F(SaveDataTest, FilesRoundTripAndAFreshInstallWritesEveryKind) {
   // The file is a byte-array stream around the kind's own stream.
   EXPECT_EQ(ns_save_data::util_save::read_payload(path(kind::USER)), wallet().save_to_data());
 
+  // The next run: a new app with its own manager finds the files and nothing is set aside.
+  app_.reset();
+  EXPECT_EQ(ns_save_data::save_data_mgr::instance(), nullptr);
   wallet().init();
   ns_record::record_info_mgr::instance().init();
-  EXPECT_TRUE(mgr_->load_all(kind::GAME));
+  app_ = std::make_unique<engine::app>();
+  auto* next = engine::game_object::create("persistent")->add_component<ns_save_data::save_data_mgr>();
+  EXPECT_TRUE(next->load_all(kind::GAME));
   EXPECT_EQ(wallet().starstone(), 42);
   EXPECT_EQ(ns_record::record_info_mgr::instance().hunt_monster_count(), 7);
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    EXPECT_EQ(entry.path().string().find(".bad"), std::string::npos) << entry.path();
+  }
 }
 
 TEST_F(SaveDataTest, AKillBeforeTheRenameKeepsTheLastGoodSave) {
