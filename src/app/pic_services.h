@@ -4,11 +4,17 @@
 // text), so a picture drawn before then shows its empty state.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/core/vec2.h"
+#include "engine/core/vec3.h"
 #include "engine/render/sprite.h"
+#include "src/app/unit_figure.h"
+#include "src/core/enums.h"
 
 namespace engine {
 class component;
@@ -16,6 +22,19 @@ class game_object;
 }  // namespace engine
 
 namespace ns_pic {
+
+// What a soldier picture reads of a soldier's table row and of the owner's soldier record.
+struct soldier_row {
+  int index = -1;
+  int star = 0;
+  int property = -1;
+};
+struct soldier_record {
+  int star = 0;
+  std::int64_t lv = 0;
+  std::int64_t awakening = 0;
+  std::int64_t count = 0;
+};
 
 class pic_services {
  public:
@@ -33,6 +52,21 @@ class pic_services {
     // Elements: the template path of an element's symbol, and the symbol component on an instance.
     std::function<std::string(int in_property_index)> property_ui_path;
     std::function<engine::component*(engine::game_object& in_obj)> property_obj_of;
+    // Units: a menu figure under the parent (unit type and index, position, scale, anchor, touch,
+    // weapon, armour and berserker indices, auto find); null when it cannot be made.
+    std::function<unit_figure*(int in_unit_type, int in_unit_index, engine::game_object* in_parent,
+                               engine::vec2 in_pos, engine::vec3 in_scale, logic::enums::ANCHOR_PRESET in_anchor,
+                               bool in_touch_enable, int in_weapon_index, int in_armor_index, int in_berserker_index,
+                               bool in_auto_find)>
+        make_unit_ui;
+    // Units: the level and awakening texts.
+    std::function<std::string(std::int64_t in_level)> str_lv;
+    std::function<std::string(std::int64_t in_level)> str_awakening;
+    // Soldiers: the table row of a soldier index, the record a team holds, and whether the soldier
+    // is in the party of a scene's saved set.
+    std::function<std::optional<soldier_row>(int in_soldier_index)> soldier_data;
+    std::function<std::optional<soldier_record>(int in_team, int in_soldier_index)> soldier_item;
+    std::function<bool(int in_team, int in_scene_index, int in_set_index, int in_soldier_index)> is_party;
   };
   static hooks_type& hooks() {
     static hooks_type h;
@@ -45,6 +79,27 @@ class pic_services {
   static sprite_ptr armor_icon(int in_index) { return hooks().armor_icon ? hooks().armor_icon(in_index) : nullptr; }
   static std::string property_ui_path(int in_index) {
     return hooks().property_ui_path ? hooks().property_ui_path(in_index) : "";
+  }
+  static unit_figure* make_unit_ui(int in_unit_type, int in_unit_index, engine::game_object* in_parent,
+                                   engine::vec2 in_pos, engine::vec3 in_scale, logic::enums::ANCHOR_PRESET in_anchor,
+                                   bool in_touch_enable, int in_weapon_index, int in_armor_index,
+                                   int in_berserker_index, bool in_auto_find) {
+    if (!hooks().make_unit_ui) return nullptr;
+    return hooks().make_unit_ui(in_unit_type, in_unit_index, in_parent, in_pos, in_scale, in_anchor, in_touch_enable,
+                                in_weapon_index, in_armor_index, in_berserker_index, in_auto_find);
+  }
+  static std::string str_lv(std::int64_t in_level) { return hooks().str_lv ? hooks().str_lv(in_level) : ""; }
+  static std::string str_awakening(std::int64_t in_level) {
+    return hooks().str_awakening ? hooks().str_awakening(in_level) : "";
+  }
+  static std::optional<soldier_row> soldier_data(int in_index) {
+    return hooks().soldier_data ? hooks().soldier_data(in_index) : std::nullopt;
+  }
+  static std::optional<soldier_record> soldier_item(int in_team, int in_index) {
+    return hooks().soldier_item ? hooks().soldier_item(in_team, in_index) : std::nullopt;
+  }
+  static bool is_party(int in_team, int in_scene, int in_set, int in_index) {
+    return hooks().is_party && hooks().is_party(in_team, in_scene, in_set, in_index);
   }
   static engine::component* property_obj_of(engine::game_object& in_obj) {
     return hooks().property_obj_of ? hooks().property_obj_of(in_obj) : nullptr;

@@ -6,6 +6,16 @@ namespace ns_unit {
 
 class unit_enum {
  public:
+  // The kinds of units; TEAM and EXCEPT_HERO select units in queries.
+  enum class unit_type : int {
+    NONE = -1,
+    HERO = 0,
+    SOLDIER = 1,
+    GAME_OBJ = 2,
+    MONSTER = 3,
+    TEAM = 4,
+    EXCEPT_HERO = 5,
+  };
   // How a hit was dealt; the hit rules branch on it.
   enum class attack_type : int {
     NONE = -1,

@@ -1,0 +1,142 @@
+#include "src/app/pic_soldier.h"
+
+#include "src/core/util_mgr.h"
+
+namespace ns_pic {
+
+void pic_soldier::awake() {
+  init();
+  reset();
+  set_info_reserved();
+}
+
+bool pic_soldier::init() {
+  if (did_init_) return false;
+  did_init_ = true;
+  const util_mgr& u = util_mgr::instance();
+  u.check_null(TAG, btn_.get(), "btn");
+  u.check_null(TAG, transform_unit_.get(), "transform_unit");
+  u.check_null(TAG, obj_equip_.get(), "obj_equip");
+  u.check_null(TAG, txt_lv_.get(), "txt_lv");
+  u.check_null(TAG, count_.get(), "count");
+  u.check_null(TAG, property_.get(), "property");
+  u.check_null(TAG, star_.get(), "star");
+  if (btn_) btn_->set_enabled(use_btn_);
+  return true;
+}
+
+bool pic_soldier::set_info(const std::optional<soldier_row>& in_row, int in_team, int in_scene_index,
+                           int in_set_index) {
+  if (!in_row) {
+    reset();
+    return false;
+  }
+  if (!did_init_) {
+    soldier_data_reserved_ = in_row;
+    team_reserved_ = in_team;
+    scene_index_reserved_ = in_scene_index;
+    set_index_reserved_ = in_set_index;
+    return true;
+  }
+  const soldier_row& row = *in_row;
+  const std::optional<soldier_record> record = pic_services::soldier_item(in_team, row.index);
+  const bool owned = record.has_value();
+  set_star(owned ? record->star : row.star);
+  if (owned) {
+    set_lv(record->lv, record->awakening);
+  } else {
+    set_lv(-1, -1);
+  }
+  set_count(owned ? record->count : -1);
+  set_property(row.property);
+  util_mgr::instance().set_visible_obj(property_.get(), true);
+  set_visible_equip(pic_services::is_party(in_team, in_scene_index, in_set_index, row.index));
+  set_unit(row.index, owned || in_team == NONE);
+  return true;
+}
+
+bool pic_soldier::set_info(int in_soldier_index, int in_team, int in_scene_index, int in_set_index) {
+  return set_info(pic_services::soldier_data(in_soldier_index), in_team, in_scene_index, in_set_index);
+}
+
+bool pic_soldier::set_info_reserved() {
+  if (!did_init_ || !soldier_data_reserved_) return false;
+  const std::optional<soldier_row> row = soldier_data_reserved_;
+  const int team = team_reserved_, scene = scene_index_reserved_, set = set_index_reserved_;
+  reset_reserved();
+  set_info(row, team, scene, set);
+  return true;
+}
+
+bool pic_soldier::reset_reserved() {
+  soldier_data_reserved_.reset();
+  team_reserved_ = scene_index_reserved_ = set_index_reserved_ = NONE;
+  return true;
+}
+
+bool pic_soldier::reset() {
+  const util_mgr& u = util_mgr::instance();
+  u.set_visible_obj(obj_equip_.get(), false);
+  if (count_) count_->set_info(0);
+  if (star_) star_->reset();
+  u.set_visible_obj(txt_lv_.get(), false);
+  u.set_visible_obj(property_.get(), false);
+  dispose_unit();
+  return true;
+}
+
+bool pic_soldier::set_lv(std::int64_t in_lv, std::int64_t in_awakening) {
+  if (!txt_lv_) return false;
+  const util_mgr& u = util_mgr::instance();
+  if (in_lv < 0) return u.set_visible_obj(txt_lv_.get(), false);
+  u.set_text(txt_lv_.get(), pic_services::str_lv(in_lv) + " / " + pic_services::str_awakening(in_awakening), "");
+  return u.set_visible_obj(txt_lv_.get(), true);
+}
+
+bool pic_soldier::set_count(std::int64_t in_count) { return count_ && count_->set_info(in_count); }
+bool pic_soldier::set_star(int in_count) { return star_ && star_->set_info(in_count); }
+bool pic_soldier::set_property(int in_property) { return property_ && property_->set_info(in_property); }
+
+bool pic_soldier::set_visible_equip(bool in_is_visible) {
+  if (!obj_equip_) return false;
+  return util_mgr::instance().set_visible_obj(obj_equip_.get(), in_is_visible && use_equip_);
+}
+
+bool pic_soldier::set_unit(int in_soldier_index, bool in_is_have) {
+  if (!transform_unit_) return false;
+  if (!unit() || in_soldier_index != unit_soldier_index_) {
+    dispose_unit();
+    if (in_soldier_index == NONE) return false;
+    unit_figure* made = pic_services::make_unit_ui(UNIT_TYPE_SOLDIER, in_soldier_index, transform_unit_.get(),
+                                                   {0.0f, 0.0f}, {1.0f, 1.0f, 1.0f},
+                                                   logic::enums::ANCHOR_PRESET::CENTER_TOP, false, -1, -1, -1, false);
+    if (!made) return false;
+    unit_ = made;
+    unit_obj_ = made->figure_obj();
+    unit_soldier_index_ = in_soldier_index;
+  }
+  return set_unit_color(in_is_have);
+}
+
+bool pic_soldier::set_unit_color(bool in_is_have) {
+  unit_figure* figure = unit();
+  if (!figure) return false;
+  figure->set_color(in_is_have ? engine::color(1, 1, 1, 1) : engine::color(0, 0, 0, 1));
+  return true;
+}
+
+bool pic_soldier::dispose_unit() {
+  engine::game_object* obj = unit_obj_.get();
+  unit_ = nullptr;
+  unit_obj_.reset();
+  unit_soldier_index_ = NONE;
+  if (!obj) return false;
+  util_mgr::instance().dispose(obj, 0.0f);
+  return true;
+}
+
+void pic_soldier::onClick() {
+  if (unit_figure* figure = unit()) figure->ani_skill();
+}
+
+}  // namespace ns_pic
