@@ -36,6 +36,20 @@ struct soldier_record {
   std::int64_t count = 0;
 };
 
+// What an equipment (or armour) picture reads of an equipment row and of the owner's record.
+struct equipment_row {
+  int index = -1;
+  int star = 0;
+  int grade = -1;
+};
+struct equipment_record {
+  std::int64_t count = 0;
+  int lv = 0;
+  int awakening = 0;
+  int property = -1;
+  bool is_lock = false;
+};
+
 class pic_services {
  public:
   static constexpr const char* TAG = "ns_pic.pic_services";
@@ -67,6 +81,15 @@ class pic_services {
     std::function<std::optional<soldier_row>(int in_soldier_index)> soldier_data;
     std::function<std::optional<soldier_record>(int in_team, int in_soldier_index)> soldier_item;
     std::function<bool(int in_team, int in_scene_index, int in_set_index, int in_soldier_index)> is_party;
+    // Equipment: the row of an equipment index, the record a team holds, whether it is equipped
+    // in a scene's saved set, its picture, and the level and grade texts.
+    std::function<std::optional<equipment_row>(int in_equipment_index)> equipment_data;
+    std::function<std::optional<equipment_record>(int in_team, int in_equipment_index)> equipment_info;
+    std::function<bool(int in_team, int in_scene_index, int in_set_index, int in_equipment_index)> equipment_is_equipped;
+    std::function<sprite_ptr(int in_equipment_index)> equipment_pic;
+    std::function<std::string(int in_lv)> str_reinforcement_lv;
+    std::function<std::string(int in_grade)> str_grade;
+    std::function<std::string(int in_grade)> grade_color;
   };
   static hooks_type& hooks() {
     static hooks_type h;
@@ -101,6 +124,23 @@ class pic_services {
   static bool is_party(int in_team, int in_scene, int in_set, int in_index) {
     return hooks().is_party && hooks().is_party(in_team, in_scene, in_set, in_index);
   }
+  static std::optional<equipment_row> equipment_data(int in_index) {
+    return hooks().equipment_data ? hooks().equipment_data(in_index) : std::nullopt;
+  }
+  static std::optional<equipment_record> equipment_info(int in_team, int in_index) {
+    return hooks().equipment_info ? hooks().equipment_info(in_team, in_index) : std::nullopt;
+  }
+  static bool equipment_is_equipped(int in_team, int in_scene, int in_set, int in_index) {
+    return hooks().equipment_is_equipped && hooks().equipment_is_equipped(in_team, in_scene, in_set, in_index);
+  }
+  static sprite_ptr equipment_pic(int in_index) {
+    return hooks().equipment_pic ? hooks().equipment_pic(in_index) : nullptr;
+  }
+  static std::string str_reinforcement_lv(int in_lv) {
+    return hooks().str_reinforcement_lv ? hooks().str_reinforcement_lv(in_lv) : "";
+  }
+  static std::string str_grade(int in_grade) { return hooks().str_grade ? hooks().str_grade(in_grade) : ""; }
+  static std::string grade_color(int in_grade) { return hooks().grade_color ? hooks().grade_color(in_grade) : ""; }
   static engine::component* property_obj_of(engine::game_object& in_obj) {
     return hooks().property_obj_of ? hooks().property_obj_of(in_obj) : nullptr;
   }

@@ -151,3 +151,85 @@ TEST_F(pic_test, a_hero_picture_shows_its_badge_only_when_it_could_be_drawn) {
 }
 
 }  // namespace
+
+#include "src/app/pic_equipment.h"
+
+namespace {
+
+class pic_equipment_test : public pic_test {
+ protected:
+  void SetUp() override {
+    pic_test::SetUp();
+    auto& h = ns_pic::pic_services::hooks();
+    h.equipment_data = [](int i) -> std::optional<ns_pic::equipment_row> {
+      if (i != 7) return std::nullopt;
+      return ns_pic::equipment_row{7, 3, 2};
+    };
+    h.equipment_info = [](int team, int i) -> std::optional<ns_pic::equipment_record> {
+      if (team == 0 && i == 7) return ns_pic::equipment_record{2, 5, 1, 1, true};
+      return std::nullopt;
+    };
+    h.equipment_is_equipped = [](int team, int, int, int) { return team == 0; };
+    h.equipment_pic = [](int i) { return sprite("equip-" + std::to_string(i)); };
+    h.str_reinforcement_lv = [](int lv) { return "+" + std::to_string(lv); };
+    h.str_awakening = [](std::int64_t a) { return "A" + std::to_string(a); };
+    h.str_grade = [](int) { return std::string("S"); };
+    h.grade_color = [](int) { return std::string("#FFCC00"); };
+
+    obj_ = engine::game_object::create("pic");
+    obj_->set_active(false);
+    pic_ = obj_->add_component<ns_pic::pic_equipment>();
+    img_ = image(obj_, "img");
+    pic_->set_img_pic(img_);
+    lv_ = text(obj_, "lv");
+    pic_->set_txt_lv(lv_);
+    grade_ = text(obj_, "grade");
+    pic_->set_txt_grade(grade_);
+    auto* card = engine::game_object::create("count", obj_)->add_component<ns_pic::count_card>();
+    count_ = text(&card->game_obj(), "txt");
+    card->set_txt(count_);
+    pic_->set_count_card(card);
+    lock_ = image(obj_, "lock");
+    pic_->set_img_lock(lock_);
+    mark_ = engine::game_object::create("equip", obj_);
+    pic_->set_obj_equip(mark_);
+    pic_->set_is_equip_visible(true);
+  }
+
+  engine::game_object* obj_ = nullptr;
+  ns_pic::pic_equipment* pic_ = nullptr;
+  engine::ui::image* img_ = nullptr;
+  engine::ui::image* lock_ = nullptr;
+  engine::ui::text* lv_ = nullptr;
+  engine::ui::text* grade_ = nullptr;
+  engine::ui::text* count_ = nullptr;
+  engine::game_object* mark_ = nullptr;
+};
+
+TEST_F(pic_equipment_test, owned_pieces_are_drawn_in_full_strangers_dimmed_and_catalogue_views_in_full) {
+  EXPECT_TRUE(pic_->set_info(7, 0, 1, 0));  // kept until set-up
+  obj_->set_active(true);
+  EXPECT_FLOAT_EQ(img_->alpha(), 1.0f);
+  EXPECT_EQ(lv_->get_text(), "+5 / A1");
+  EXPECT_EQ(grade_->get_text(), "<color=#FFCC00>S</color>");
+  EXPECT_EQ(count_->get_text(), "2");
+  EXPECT_TRUE(lock_->game_obj().active_self());
+  EXPECT_TRUE(mark_->active_self());
+
+  EXPECT_TRUE(pic_->set_info(7, 1, 1, 0));
+  EXPECT_FLOAT_EQ(img_->alpha(), 0.6f);
+  EXPECT_FALSE(lv_->game_obj().active_self());
+  EXPECT_TRUE(count_->game_obj().active_self());
+  EXPECT_EQ(count_->get_text(), "");
+  EXPECT_FALSE(lock_->game_obj().active_self());
+  EXPECT_FALSE(mark_->active_self());
+
+  EXPECT_TRUE(pic_->set_info(7, -1, -1, -1));
+  EXPECT_FLOAT_EQ(img_->alpha(), 1.0f);
+
+  EXPECT_FALSE(pic_->set_info(8, 0, 1, 0));  // no row: the empty state
+  EXPECT_FALSE(img_->game_obj().active_self());
+  EXPECT_EQ(grade_->get_text(), "");
+}
+
+}  // namespace
