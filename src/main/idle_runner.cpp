@@ -10,6 +10,11 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
+#include "src/app/persistent_objects.h"
+#include "src/app/scene_builders.h"
+#include "src/app/scene_mgr.h"
+#include "src/core/lang_mgr.h"
+#include "src/core/layer_mgr.h"
 #include "src/core/play_time_updater.h"
 #include "src/core/time_updater.h"
 #include "src/core/timer.h"
@@ -44,8 +49,8 @@ class progress_reporter final : public engine::component {
     if (now + 1e-9 >= next_report_) {
       ++reports_;
       char line[128];
-      std::snprintf(line, sizeof line, "[%d s] frame %lld, game time %.2f s", reports_,
-                    static_cast<long long>(app().frame_count()), app().time());
+      std::snprintf(line, sizeof line, "[%d s] frame %lld, game time %.2f s, scene %s", reports_,
+                    static_cast<long long>(app().frame_count()), app().time(), app().active_scene().c_str());
       out_ << line << '\n';
       out_.flush();
       next_report_ += 1.0;
@@ -110,21 +115,33 @@ int run_headless(const run_options& options, std::ostream& out) {
   }
   engine::app app;
   app.set_time_scale(options.speed);
-  // The first scene's persistent services: clocks, timer and the player's saved data, read from
-  // the data folder (a fresh player's files are written there on the first run).
+  // The first scene's persistent services: clocks, timer, scene manager, loaders, sound, the
+  // loading canvas and back-key stack, and the player's saved data, read from the data folder
+  // (a fresh player's files are written there on the first run).
   engine::application::set_persistent_data_path(options.data_dir);
+  layer_mgr::instance().apply_to_engine();
+  lang_mgr::instance().init(true);
   ns_save_data::core_save_seam::install();
+  persistent_objects::build();
+  ns_scene::scene_builders::register_all(app);
   engine::game_object* persistent = engine::game_object::create("persistent");
-  persistent->add_component<time_updater>();
-  persistent->add_component<ns_timer::timer>();
+  persistent->dont_destroy_on_load();
   persistent->add_component<play_time_updater>();
   persistent->add_component<ns_save_data::save_data_mgr>();
+  persistent->add_component<progress_reporter>(out);
   ns_save_data::save_data_mgr::instance()->load_all(ns_save_data::save_data_enum::type::GAME);
   ns_save_data::save_data_mgr::instance()->save_auto_timer_start();
-  app.scenes().add("start", [&out](engine::app&) {
-    engine::game_object::create("progress")->add_component<progress_reporter>(out);
-  });
-  app.load_scene("start");
+
+  // Start where the game starts, then enter the campaign through the loading scene, as the login
+  // does once the player is signed in.
+  ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (!scenes || !scenes->change_scene(ns_scene::scene_enum::index::LOGIN, false, false, false, false)) {
+    out << "the start scene could not be loaded\n";
+    return 1;
+  }
+  app.step();
+  app.step();
+  scenes->change_scene(ns_scene::scene_enum::index::GAME, true, true, true, false);
   out << "tenthwave headless run: " << options.seconds << " s at speed " << options.speed << ", data in "
       << options.data_dir << '\n';
   app.run_seconds(options.seconds);
