@@ -50,6 +50,14 @@ struct equipment_record {
   bool is_lock = false;
 };
 
+// What a berserker picture reads of a berserker form's row and of the owner's record.
+struct berserker_row {
+  int index = -1;
+};
+struct berserker_record {
+  std::int64_t lv = 0;
+};
+
 class pic_services {
  public:
   static constexpr const char* TAG = "ns_pic.pic_services";
@@ -90,6 +98,10 @@ class pic_services {
     std::function<std::string(int in_lv)> str_reinforcement_lv;
     std::function<std::string(int in_grade)> str_grade;
     std::function<std::string(int in_grade)> grade_color;
+    // Berserker forms: the row of an index, the record a team holds, whether it is equipped.
+    std::function<std::optional<berserker_row>(int in_berserker_index)> berserker_data;
+    std::function<std::optional<berserker_record>(int in_team, int in_berserker_index)> berserker_item;
+    std::function<bool(int in_team, int in_scene_index, int in_set_index, int in_berserker_index)> berserker_is_equipped;
   };
   static hooks_type& hooks() {
     static hooks_type h;
@@ -141,6 +153,15 @@ class pic_services {
   }
   static std::string str_grade(int in_grade) { return hooks().str_grade ? hooks().str_grade(in_grade) : ""; }
   static std::string grade_color(int in_grade) { return hooks().grade_color ? hooks().grade_color(in_grade) : ""; }
+  static std::optional<berserker_row> berserker_data(int in_index) {
+    return hooks().berserker_data ? hooks().berserker_data(in_index) : std::nullopt;
+  }
+  static std::optional<berserker_record> berserker_item(int in_team, int in_index) {
+    return hooks().berserker_item ? hooks().berserker_item(in_team, in_index) : std::nullopt;
+  }
+  static bool berserker_is_equipped(int in_team, int in_scene, int in_set, int in_index) {
+    return hooks().berserker_is_equipped && hooks().berserker_is_equipped(in_team, in_scene, in_set, in_index);
+  }
   static engine::component* property_obj_of(engine::game_object& in_obj) {
     return hooks().property_obj_of ? hooks().property_obj_of(in_obj) : nullptr;
   }

@@ -122,3 +122,114 @@ TEST_F(pic_soldier_test, an_owned_soldier_is_drawn_from_the_teams_record_and_a_s
 }
 
 }  // namespace
+
+#include "src/app/pic_armor.h"
+#include "src/app/pic_berserker.h"
+#include "src/core/converter_armor_chapter_mgr.h"
+
+namespace {
+
+class pic_hero_figure_test : public pic_soldier_test {
+ protected:
+  void SetUp() override {
+    pic_soldier_test::SetUp();
+    ns_unit::unit_mgr::instance().set_figure_builder(
+        [this](ns_unit::unit_ui&, ns_unit::unit_enum::unit_type t, int, int, int armor, int berserker) {
+          last_armor_ = armor;
+          last_berserker_ = berserker;
+          return t == ns_unit::unit_enum::unit_type::HERO;
+        });
+    auto& h = ns_pic::pic_services::hooks();
+    h.equipment_data = [](int i) -> std::optional<ns_pic::equipment_row> { return ns_pic::equipment_row{i, 1, 0}; };
+    h.equipment_info = [](int team, int i) -> std::optional<ns_pic::equipment_record> {
+      if (team == 0 && i == 1) return ns_pic::equipment_record{1, 4, 0, -1, false};
+      return std::nullopt;
+    };
+    h.str_reinforcement_lv = [](int lv) { return "+" + std::to_string(lv); };
+    h.berserker_data = [](int i) -> std::optional<ns_pic::berserker_row> {
+      if (i < 0) return std::nullopt;
+      return ns_pic::berserker_row{i};
+    };
+    // Only the opponent (team 1) owns form 2, at level 6, and has it on.
+    h.berserker_item = [](int team, int i) -> std::optional<ns_pic::berserker_record> {
+      if (team == 1 && i == 2) return ns_pic::berserker_record{6};
+      return std::nullopt;
+    };
+    h.berserker_is_equipped = [](int team, int, int, int i) { return team == 1 && i == 2; };
+  }
+  void TearDown() override {
+    auto& h = ns_pic::pic_services::hooks();
+    h.equipment_data = nullptr;
+    h.equipment_info = nullptr;
+    h.berserker_data = nullptr;
+    h.berserker_item = nullptr;
+    h.berserker_is_equipped = nullptr;
+    pic_soldier_test::TearDown();
+  }
+  template <class P>
+  P* make(engine::ui::text*& help, engine::game_object*& layer) {
+    auto* obj = engine::game_object::create("pic");
+    obj->set_active(false);
+    auto* pic = obj->add_component<P>();
+    pic->set_transform_unit(engine::game_object::create("unit", obj));
+    pic->set_txt_lv(lv_ = engine::game_object::create("lv", obj)->add_component<engine::ui::text>());
+    help = engine::game_object::create("help", obj)->add_component<engine::ui::text>();
+    pic->set_txt_help(help);
+    layer = engine::game_object::create("layer", obj);
+    pic->set_obj_layer(layer);
+    mark_ = engine::game_object::create("equip", obj);
+    pic->set_obj_equip(mark_);
+    pic->set_is_equip_visible(true);
+    obj->set_active(true);
+    return pic;
+  }
+  static engine::color color_of(ns_pic::unit_figure* f) { return dynamic_cast<ns_unit::unit_ui*>(f)->color(); }
+
+  int last_armor_ = -2;
+  int last_berserker_ = -2;
+};
+
+TEST_F(pic_hero_figure_test, armour_not_owned_shows_its_chapter_hint_and_a_dark_figure) {
+  engine::ui::text* help = nullptr;
+  engine::game_object* layer = nullptr;
+  auto* pic = make<ns_pic::pic_armor>(help, layer);
+  const int armor = converter_armor_chapter_mgr::instance().get_armor_index(3);
+  ASSERT_GE(armor, 0);
+  EXPECT_TRUE(pic->set_info(armor, 0, 1, 0));
+  EXPECT_EQ(help->get_text(), "Reward of chapter 3");
+  EXPECT_TRUE(help->game_obj().active_self());
+  EXPECT_FALSE(layer->active_self());
+  EXPECT_FALSE(lv_->game_obj().active_self());
+  EXPECT_EQ(last_armor_, armor);
+  EXPECT_EQ(color_of(pic->unit()), engine::color(0, 0, 0, 1));
+
+  // Owned armour without a chapter: level shown, hint hidden, layer shown, figure in colour.
+  EXPECT_TRUE(pic->set_info(1, 0, 1, 0));
+  EXPECT_FALSE(help->game_obj().active_self());
+  EXPECT_TRUE(layer->active_self());
+  EXPECT_EQ(lv_->get_text(), "+4");
+  EXPECT_EQ(color_of(pic->unit()), engine::color(1, 1, 1, 1));
+  pic->set_help(1);  // no chapter: hidden
+  EXPECT_FALSE(help->game_obj().active_self());
+}
+
+TEST_F(pic_hero_figure_test, a_berserker_drawn_for_the_opponent_reads_the_opponents_records) {
+  engine::ui::text* help = nullptr;
+  engine::game_object* layer = nullptr;
+  auto* pic = make<ns_pic::pic_berserker>(help, layer);
+  EXPECT_TRUE(pic->set_info(2, 1, 7, 0));
+  EXPECT_EQ(lv_->get_text(), "Lv.6");
+  EXPECT_TRUE(layer->active_self());
+  EXPECT_TRUE(mark_->active_self());
+  EXPECT_EQ(last_berserker_, 2);
+  auto* figure = pic->unit();
+  EXPECT_EQ(color_of(figure), engine::color(1, 1, 1, 1));
+  EXPECT_TRUE(pic->set_info(2, 0, 7, 0));  // the player does not own it
+  EXPECT_EQ(pic->unit(), figure);          // same form: same figure
+  EXPECT_FALSE(layer->active_self());
+  EXPECT_FALSE(mark_->active_self());
+  EXPECT_FALSE(lv_->game_obj().active_self());
+  EXPECT_FALSE(pic->set_info(-1, 0, 7, 0));
+}
+
+}  // namespace
