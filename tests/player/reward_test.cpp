@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "player_fixture.h"
+#include "src/app/goods_view.h"
 #include "src/player/goods_infinity_info_mgr.h"
 #include "src/player/goods_info_mgr.h"
 #include "src/player/goods_mgr.h"
@@ -146,6 +147,12 @@ TEST_F(RewardTest, GoodsFacadeRoutesByTypeAndConvertsExactly) {
   EXPECT_TRUE(gm().add_goods(rtype::PICK_KEY, 2, std::int64_t{3}, false, ""));
   EXPECT_EQ(gm().get_value(rtype::PICK_KEY, 2), 3);
   gm().common_shortage_popup_hook = nullptr;
+
+  // The app shell's cost buttons see the same amounts.
+  EXPECT_EQ(goods_view::owned(1), 16777217);
+  EXPECT_EQ(goods_view::value(static_cast<int>(rtype::PICK_KEY), 2), 3);
+  ASSERT_NE(goods_view::owned_infinity(0), nullptr);
+  EXPECT_EQ(goods_view::owned_infinity(0), ns_user::user_info_mgr::instance().gold());
 }
 
 TEST_F(RewardTest, BigStoreRefusesBelowZeroUnlessAskedAndRoundTrips) {
