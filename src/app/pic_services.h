@@ -58,6 +58,34 @@ struct berserker_record {
   std::int64_t lv = 0;
 };
 
+// What a trophy picture reads of a trophy row and of the owner's record; the descriptions are
+// the ability texts the trophy grants (the record's, or the row's default one).
+struct trophy_row {
+  int index = -1;
+  int star = 0;
+  std::string name;
+  std::string default_desc;
+};
+struct trophy_record {
+  int lv = 0;
+  std::int64_t count = 0;
+  std::string desc;
+};
+
+// What a collection picture reads of a collection row and of the player's own record.
+struct collection_row {
+  int index = -1;
+  std::string name;
+  // The row's default ability text (at ratio 0, the form shown below level 1); empty for none.
+  std::string default_desc;
+};
+struct collection_record {
+  int lv = 0;
+  std::int64_t count = 0;
+  bool is_lv_max = false;
+  std::string desc;
+};
+
 class pic_services {
  public:
   static constexpr const char* TAG = "ns_pic.pic_services";
@@ -102,6 +130,15 @@ class pic_services {
     std::function<std::optional<berserker_row>(int in_berserker_index)> berserker_data;
     std::function<std::optional<berserker_record>(int in_team, int in_berserker_index)> berserker_item;
     std::function<bool(int in_team, int in_scene_index, int in_set_index, int in_berserker_index)> berserker_is_equipped;
+    // Trophies: the row of an index, the record a team holds, and its picture.
+    std::function<std::optional<trophy_row>(int in_trophy_index)> trophy_data;
+    std::function<std::optional<trophy_record>(int in_team, int in_trophy_index)> trophy_item;
+    std::function<sprite_ptr(int in_trophy_index)> trophy_pic;
+    // Collections: the row of an index, the player's record, its picture and the level-up cost.
+    std::function<std::optional<collection_row>(int in_collection_index)> collection_data;
+    std::function<std::optional<collection_record>(int in_collection_index)> collection_item;
+    std::function<sprite_ptr(int in_collection_index)> collection_pic;
+    std::function<std::int64_t(int in_collection_index, int in_lv)> collection_levelup_cost;
   };
   static hooks_type& hooks() {
     static hooks_type h;
@@ -161,6 +198,25 @@ class pic_services {
   }
   static bool berserker_is_equipped(int in_team, int in_scene, int in_set, int in_index) {
     return hooks().berserker_is_equipped && hooks().berserker_is_equipped(in_team, in_scene, in_set, in_index);
+  }
+  static std::optional<trophy_row> trophy_data(int in_index) {
+    return hooks().trophy_data ? hooks().trophy_data(in_index) : std::nullopt;
+  }
+  static std::optional<trophy_record> trophy_item(int in_team, int in_index) {
+    return hooks().trophy_item ? hooks().trophy_item(in_team, in_index) : std::nullopt;
+  }
+  static sprite_ptr trophy_pic(int in_index) { return hooks().trophy_pic ? hooks().trophy_pic(in_index) : nullptr; }
+  static std::optional<collection_row> collection_data(int in_index) {
+    return hooks().collection_data ? hooks().collection_data(in_index) : std::nullopt;
+  }
+  static std::optional<collection_record> collection_item(int in_index) {
+    return hooks().collection_item ? hooks().collection_item(in_index) : std::nullopt;
+  }
+  static sprite_ptr collection_pic(int in_index) {
+    return hooks().collection_pic ? hooks().collection_pic(in_index) : nullptr;
+  }
+  static std::int64_t collection_levelup_cost(int in_index, int in_lv) {
+    return hooks().collection_levelup_cost ? hooks().collection_levelup_cost(in_index, in_lv) : 0;
   }
   static engine::component* property_obj_of(engine::game_object& in_obj) {
     return hooks().property_obj_of ? hooks().property_obj_of(in_obj) : nullptr;

@@ -233,3 +233,92 @@ TEST_F(pic_equipment_test, owned_pieces_are_drawn_in_full_strangers_dimmed_and_c
 }
 
 }  // namespace
+
+#include "src/app/pic_collection.h"
+#include "src/app/pic_trophy.h"
+#include "src/core/lang_mgr.h"
+
+namespace {
+
+TEST_F(pic_test, a_trophy_not_owned_shows_half_transparent_with_its_default_ability) {
+  auto& h = ns_pic::pic_services::hooks();
+  h.trophy_data = [](int i) -> std::optional<ns_pic::trophy_row> {
+    if (i != 4) return std::nullopt;
+    return ns_pic::trophy_row{4, 2, "Golden cup", "ATK +1%"};
+  };
+  h.trophy_item = [](int team, int) -> std::optional<ns_pic::trophy_record> {
+    if (team == 0) return ns_pic::trophy_record{3, 5, "ATK +4%"};
+    return std::nullopt;
+  };
+  h.trophy_pic = [](int) { return sprite("trophy"); };
+  h.str_reinforcement_lv = [](int lv) { return "+" + std::to_string(lv); };
+  auto* obj = engine::game_object::create("trophy");
+  obj->set_active(false);
+  auto* pic = obj->add_component<ns_pic::pic_trophy>();
+  auto* img = image(obj, "img");
+  auto* name = text(obj, "name");
+  auto* desc = text(obj, "desc");
+  auto* lv = text(obj, "lv");
+  pic->set_img_pic(img);
+  pic->set_txt_name(name);
+  pic->set_txt_desc(desc);
+  pic->set_txt_lv(lv);
+  obj->set_active(true);
+  EXPECT_EQ(name->get_text(), "<>");  // the reset form
+  EXPECT_FALSE(pic->set_info(9, 0));
+  EXPECT_TRUE(pic->set_info(4, 1));
+  EXPECT_FLOAT_EQ(img->alpha(), 0.5f);
+  EXPECT_EQ(name->get_text(), "<Golden cup>");
+  EXPECT_EQ(desc->get_text(), "ATK +1%");
+  EXPECT_FALSE(lv->game_obj().active_self());
+  EXPECT_TRUE(pic->set_info(4, 0));
+  EXPECT_FLOAT_EQ(img->alpha(), 1.0f);
+  EXPECT_EQ(desc->get_text(), "ATK +4%");
+  EXPECT_EQ(lv->get_text(), "+3");
+}
+
+TEST_F(pic_test, collection_counts_show_progress_max_or_nothing) {
+  lang_mgr::instance().set_lang_type_hook([] { return lang_enum::lang_type::ENG; });
+  lang_mgr::instance().init(true);
+  auto& h = ns_pic::pic_services::hooks();
+  h.collection_data = [](int i) -> std::optional<ns_pic::collection_row> {
+    return ns_pic::collection_row{i, "Shell", "HP +0%"};
+  };
+  // Entry 1 is maxed, entry 2 at level 2 with 3 copies, entry 3 at a level with no cost.
+  h.collection_item = [](int i) -> std::optional<ns_pic::collection_record> {
+    if (i == 1) return ns_pic::collection_record{5, 0, true, "HP +5%"};
+    if (i == 2) return ns_pic::collection_record{2, 3, false, "HP +2%"};
+    if (i == 3) return ns_pic::collection_record{1, 3, false, "HP +1%"};
+    return std::nullopt;
+  };
+  h.collection_levelup_cost = [](int i, int lv) -> std::int64_t { return i == 2 ? lv * 5 : 0; };
+  h.str_reinforcement_lv = [](int lv) { return "+" + std::to_string(lv); };
+  auto* obj = engine::game_object::create("collection");
+  obj->set_active(false);
+  auto* pic = obj->add_component<ns_pic::pic_collection>();
+  auto* desc = text(obj, "desc");
+  auto* lv = text(obj, "lv");
+  auto* count = text(obj, "count");
+  pic->set_txt_name(text(obj, "name"));
+  pic->set_txt_desc(desc);
+  pic->set_txt_lv(lv);
+  pic->set_txt_count(count);
+  obj->set_active(true);
+  EXPECT_EQ(lv->get_text(), "+0");  // reset shows level 0
+  const struct {
+    int index;
+    const char* count;  // nullptr: hidden
+    const char* desc;
+  } cases[] = {{1, "MAX", "HP +5%"}, {2, "3/10", "HP +2%"}, {3, nullptr, "HP +1%"}, {4, nullptr, "HP +0%"}};
+  for (const auto& c : cases) {
+    EXPECT_TRUE(pic->set_info(c.index));
+    EXPECT_EQ(count->game_obj().active_self(), c.count != nullptr) << c.index;
+    if (c.count) {
+      EXPECT_EQ(count->get_text(), c.count);
+    }
+    EXPECT_EQ(desc->get_text(), c.desc);
+  }
+  lang_mgr::instance().reset_for_test();
+}
+
+}  // namespace
