@@ -86,6 +86,20 @@ struct collection_record {
   std::string desc;
 };
 
+// What a skill picture reads of a skill row, a hero skill row and the owner's hero skill record.
+struct skill_row {
+  int index = -1;
+  int property = -1;
+};
+struct skill_hero_row {
+  int index = -1;
+  int skill_index = -1;
+  int berserker_index = -1;
+};
+struct skill_hero_record {
+  int lv = 0;
+};
+
 class pic_services {
  public:
   static constexpr const char* TAG = "ns_pic.pic_services";
@@ -139,6 +153,14 @@ class pic_services {
     std::function<std::optional<collection_record>(int in_collection_index)> collection_item;
     std::function<sprite_ptr(int in_collection_index)> collection_pic;
     std::function<std::int64_t(int in_collection_index, int in_lv)> collection_levelup_cost;
+    // Skills: the rows of a skill and of a hero skill, the hero skill a team holds, whether it is
+    // equipped, the skill's picture and the berserker form's button sprite.
+    std::function<std::optional<skill_row>(int in_skill_index)> skill_data;
+    std::function<std::optional<skill_hero_row>(int in_skill_hero_index)> skill_hero_data;
+    std::function<std::optional<skill_hero_record>(int in_team, int in_skill_hero_index)> skill_hero_item;
+    std::function<bool(int in_team, int in_scene_index, int in_set_index, int in_skill_hero_index)> skill_is_equipped;
+    std::function<sprite_ptr(int in_skill_index)> skill_pic;
+    std::function<sprite_ptr(int in_berserker_index)> berserker_btn_sprite;
   };
   static hooks_type& hooks() {
     static hooks_type h;
@@ -217,6 +239,22 @@ class pic_services {
   }
   static std::int64_t collection_levelup_cost(int in_index, int in_lv) {
     return hooks().collection_levelup_cost ? hooks().collection_levelup_cost(in_index, in_lv) : 0;
+  }
+  static std::optional<skill_row> skill_data(int in_index) {
+    return hooks().skill_data ? hooks().skill_data(in_index) : std::nullopt;
+  }
+  static std::optional<skill_hero_row> skill_hero_data(int in_index) {
+    return hooks().skill_hero_data ? hooks().skill_hero_data(in_index) : std::nullopt;
+  }
+  static std::optional<skill_hero_record> skill_hero_item(int in_team, int in_index) {
+    return hooks().skill_hero_item ? hooks().skill_hero_item(in_team, in_index) : std::nullopt;
+  }
+  static bool skill_is_equipped(int in_team, int in_scene, int in_set, int in_index) {
+    return hooks().skill_is_equipped && hooks().skill_is_equipped(in_team, in_scene, in_set, in_index);
+  }
+  static sprite_ptr skill_pic(int in_index) { return hooks().skill_pic ? hooks().skill_pic(in_index) : nullptr; }
+  static sprite_ptr berserker_btn_sprite(int in_index) {
+    return hooks().berserker_btn_sprite ? hooks().berserker_btn_sprite(in_index) : nullptr;
   }
   static engine::component* property_obj_of(engine::game_object& in_obj) {
     return hooks().property_obj_of ? hooks().property_obj_of(in_obj) : nullptr;

@@ -322,3 +322,71 @@ TEST_F(pic_test, collection_counts_show_progress_max_or_nothing) {
 }
 
 }  // namespace
+
+#include "src/app/pic_skill.h"
+
+namespace {
+
+TEST_F(pic_test, skill_pictures_level_element_symbols_and_the_owned_ring) {
+  auto& h = ns_pic::pic_services::hooks();
+  h.skill_data = [](int i) -> std::optional<ns_pic::skill_row> {
+    if (i < 0) return std::nullopt;
+    return ns_pic::skill_row{i, 1};
+  };
+  h.skill_hero_data = [](int i) -> std::optional<ns_pic::skill_hero_row> {
+    return ns_pic::skill_hero_row{i, 22, -1};
+  };
+  h.skill_hero_item = [](int team, int i) -> std::optional<ns_pic::skill_hero_record> {
+    if (team == 0 && i == 1) return ns_pic::skill_hero_record{4};
+    return std::nullopt;
+  };
+  h.skill_is_equipped = [](int, int, int, int) { return true; };
+  h.skill_pic = [](int i) { return i >= 0 ? sprite("skill-" + std::to_string(i)) : nullptr; };
+  h.str_reinforcement_lv = [](int lv) { return "+" + std::to_string(lv); };
+  std::vector<int> symbols;
+  h.property_ui_path = [&](int i) {
+    symbols.push_back(i);
+    return std::string();
+  };
+
+  auto* obj = engine::game_object::create("skill");
+  obj->set_active(false);
+  auto* pic = obj->add_component<ns_pic::pic_skill>();
+  auto* img = image(obj, "img");
+  auto* lv = text(obj, "lv");
+  auto* equip = image(obj, "equip");
+  auto* ring = engine::game_object::create("ring", obj)->add_component<ns_tween::tween_rotation_slot>();
+  auto* symbol = engine::game_object::create("symbol", obj)->add_component<ns_pic::property>();
+  symbol->set_transform_obj(&symbol->game_obj());
+  pic->set_img_pic(img);
+  pic->set_txt_lv(lv);
+  pic->set_img_equip(equip);
+  pic->set_tween_rotation(ring);
+  pic->set_property_obj_widget(symbol);
+  obj->set_active(true);
+
+  EXPECT_FALSE(pic->set_info_using_skill_index(5, -1, 1, 0));  // team NONE: the empty state
+  EXPECT_FALSE(img->game_obj().active_self());
+
+  EXPECT_TRUE(pic->set_info_using_skill_hero_index(1, 0, 1, 0));
+  EXPECT_TRUE(img->game_obj().active_self());
+  EXPECT_EQ(lv->get_text(), "+4");
+  EXPECT_TRUE(equip->game_obj().active_self());
+  EXPECT_TRUE(ring->is_playing());
+  EXPECT_TRUE(symbol->game_obj().active_self());
+  EXPECT_EQ(symbols, (std::vector<int>{0}));  // skill 22: the WATER symbol
+
+  EXPECT_TRUE(pic->set_info_using_skill_hero_index(2, 0, 1, 0));  // not owned
+  EXPECT_FALSE(ring->is_playing());
+  EXPECT_FALSE(lv->game_obj().active_self());
+  EXPECT_FALSE(equip->game_obj().active_self());
+
+  EXPECT_TRUE(pic->set_info_using_skill_index(28, 0, 1, 0));
+  EXPECT_FALSE(symbol->game_obj().active_self());
+  pic->set_lv(0);
+  EXPECT_FALSE(lv->game_obj().active_self());
+  pic->set_alpha(3.0f);
+  EXPECT_FLOAT_EQ(img->alpha(), 1.0f);
+}
+
+}  // namespace
