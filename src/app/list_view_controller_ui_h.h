@@ -31,7 +31,8 @@ class ListViewControllerUI_H : public ListViewControllerUI<DataType, ItemType> {
   bool is_grid() const override { return false; }
 
   void calc_data_offset() override {
-    this->calc_data_offset_internal(static_cast<int>((this->scrollOffset - this->start_pos.x) / this->item_size_.x), -1);
+    this->calc_data_offset_internal(static_cast<int>((this->scrollOffset - this->start_pos.x) / this->item_size_.x),
+                                    -1);
   }
 
   void Positioning(ItemType* in_item, int in_offset) override {

@@ -1,4 +1,5 @@
-// ListView::ListViewControllerUI_HV<DataType, ItemType>: a grid scrolling vertically; cells fill each line left to right.
+// ListView::ListViewControllerUI_HV<DataType, ItemType>: a grid scrolling vertically; cells fill each line left to
+// right.
 #pragma once
 
 #include "src/app/list_view_controller_ui.h"
@@ -32,7 +33,8 @@ class ListViewControllerUI_HV : public ListViewControllerUI<DataType, ItemType> 
 
   void calc_data_offset() override {
     const int n = this->num_items_sub_;
-    this->calc_data_offset_internal(n * static_cast<int>((this->scrollOffset - this->start_pos.x) / this->item_size_.y), -n);
+    this->calc_data_offset_internal(n * static_cast<int>((this->scrollOffset - this->start_pos.x) / this->item_size_.y),
+                                    -n);
   }
 
   void Positioning(ItemType* in_item, int in_offset) override {

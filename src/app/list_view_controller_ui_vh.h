@@ -1,4 +1,5 @@
-// ListView::ListViewControllerUI_VH<DataType, ItemType>: a grid scrolling horizontally; cells fill each column top to bottom.
+// ListView::ListViewControllerUI_VH<DataType, ItemType>: a grid scrolling horizontally; cells fill each column top to
+// bottom.
 #pragma once
 
 #include "src/app/list_view_controller_ui.h"
@@ -32,7 +33,8 @@ class ListViewControllerUI_VH : public ListViewControllerUI<DataType, ItemType> 
 
   void calc_data_offset() override {
     const int n = this->num_items_sub_;
-    this->calc_data_offset_internal(n * static_cast<int>((this->scrollOffset - this->start_pos.y) / this->item_size_.x), -n);
+    this->calc_data_offset_internal(n * static_cast<int>((this->scrollOffset - this->start_pos.y) / this->item_size_.x),
+                                    -n);
   }
 
   void Positioning(ItemType* in_item, int in_offset) override {

@@ -118,10 +118,9 @@ class pic_services {
     std::function<engine::component*(engine::game_object& in_obj)> property_obj_of;
     // Units: a menu figure under the parent (unit type and index, position, scale, anchor, touch,
     // weapon, armour and berserker indices, auto find); null when it cannot be made.
-    std::function<unit_figure*(int in_unit_type, int in_unit_index, engine::game_object* in_parent,
-                               engine::vec2 in_pos, engine::vec3 in_scale, logic::enums::ANCHOR_PRESET in_anchor,
-                               bool in_touch_enable, int in_weapon_index, int in_armor_index, int in_berserker_index,
-                               bool in_auto_find)>
+    std::function<unit_figure*(int in_unit_type, int in_unit_index, engine::game_object* in_parent, engine::vec2 in_pos,
+                               engine::vec3 in_scale, logic::enums::ANCHOR_PRESET in_anchor, bool in_touch_enable,
+                               int in_weapon_index, int in_armor_index, int in_berserker_index, bool in_auto_find)>
         make_unit_ui;
     // Units: the level and awakening texts.
     std::function<std::string(std::int64_t in_level)> str_lv;
@@ -135,7 +134,8 @@ class pic_services {
     // in a scene's saved set, its picture, and the level and grade texts.
     std::function<std::optional<equipment_row>(int in_equipment_index)> equipment_data;
     std::function<std::optional<equipment_record>(int in_team, int in_equipment_index)> equipment_info;
-    std::function<bool(int in_team, int in_scene_index, int in_set_index, int in_equipment_index)> equipment_is_equipped;
+    std::function<bool(int in_team, int in_scene_index, int in_set_index, int in_equipment_index)>
+        equipment_is_equipped;
     std::function<sprite_ptr(int in_equipment_index)> equipment_pic;
     std::function<std::string(int in_lv)> str_reinforcement_lv;
     std::function<std::string(int in_grade)> str_grade;
@@ -143,7 +143,8 @@ class pic_services {
     // Berserker forms: the row of an index, the record a team holds, whether it is equipped.
     std::function<std::optional<berserker_row>(int in_berserker_index)> berserker_data;
     std::function<std::optional<berserker_record>(int in_team, int in_berserker_index)> berserker_item;
-    std::function<bool(int in_team, int in_scene_index, int in_set_index, int in_berserker_index)> berserker_is_equipped;
+    std::function<bool(int in_team, int in_scene_index, int in_set_index, int in_berserker_index)>
+        berserker_is_equipped;
     // Trophies: the row of an index, the record a team holds, and its picture.
     std::function<std::optional<trophy_row>(int in_trophy_index)> trophy_data;
     std::function<std::optional<trophy_record>(int in_team, int in_trophy_index)> trophy_item;

@@ -17,12 +17,18 @@ void text_common::init() {
 std::string text_common::decorate(const std::string& in_str) const {
   const util_mgr& u = util_mgr::instance();
   switch (add_type_) {
-    case ADD_TYPE::APOSTROPHE: return u.str_apostrophe(in_str);
-    case ADD_TYPE::LINE: return u.str_line(in_str);
-    case ADD_TYPE::BRACKET_SOFT: return u.str_bracket(in_str);
-    case ADD_TYPE::BRACKET_HARD: return u.str_bracket_hard(in_str);
-    case ADD_TYPE::BRACKET_LINE: return u.str_bracket_line(in_str);
-    default: return in_str;
+    case ADD_TYPE::APOSTROPHE:
+      return u.str_apostrophe(in_str);
+    case ADD_TYPE::LINE:
+      return u.str_line(in_str);
+    case ADD_TYPE::BRACKET_SOFT:
+      return u.str_bracket(in_str);
+    case ADD_TYPE::BRACKET_HARD:
+      return u.str_bracket_hard(in_str);
+    case ADD_TYPE::BRACKET_LINE:
+      return u.str_bracket_line(in_str);
+    default:
+      return in_str;
   }
 }
 

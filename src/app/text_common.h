@@ -12,7 +12,14 @@
 class text_common : public engine::component, public disposable_interface {
  public:
   static constexpr const char* TAG = "text_common";
-  enum class ADD_TYPE : int { NONE = 0, APOSTROPHE = 1, LINE = 2, BRACKET_SOFT = 3, BRACKET_HARD = 4, BRACKET_LINE = 5 };
+  enum class ADD_TYPE : int {
+    NONE = 0,
+    APOSTROPHE = 1,
+    LINE = 2,
+    BRACKET_SOFT = 3,
+    BRACKET_HARD = 4,
+    BRACKET_LINE = 5
+  };
 
   void init();
   // Written unchanged (no decoration) once set up; kept until then.

@@ -25,10 +25,9 @@ class unit_figure_slot {
                    int in_berserker_index) {
     if (get() && index_ == in_index) return true;
     dispose();
-    unit_figure* made = pic_services::make_unit_ui(UNIT_TYPE_HERO, 0, in_parent, {0.0f, 0.0f},
-                                                   {in_scale, in_scale, in_scale},
-                                                   logic::enums::ANCHOR_PRESET::CENTER_TOP, false, -1, in_armor_index,
-                                                   in_berserker_index, false);
+    unit_figure* made = pic_services::make_unit_ui(
+        UNIT_TYPE_HERO, 0, in_parent, {0.0f, 0.0f}, {in_scale, in_scale, in_scale},
+        logic::enums::ANCHOR_PRESET::CENTER_TOP, false, -1, in_armor_index, in_berserker_index, false);
     if (!made) return false;
     figure_ = made;
     obj_ = made->figure_obj();

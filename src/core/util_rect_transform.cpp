@@ -110,8 +110,7 @@ void util_rect_transform::set_offset_min(rect_transform& in_rt, vec2 in_value) {
   const vec2 shift = in_value - offset_min(in_rt);
   const vec2 pivot = in_rt.pivot();
   in_rt.set_size_delta(in_rt.size_delta() - shift);
-  in_rt.set_anchored_position(in_rt.anchored_position() +
-                              vec2{shift.x * (1.0f - pivot.x), shift.y * (1.0f - pivot.y)});
+  in_rt.set_anchored_position(in_rt.anchored_position() + vec2{shift.x * (1.0f - pivot.x), shift.y * (1.0f - pivot.y)});
 }
 
 void util_rect_transform::set_offset_max(rect_transform& in_rt, vec2 in_value) {

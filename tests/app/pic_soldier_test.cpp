@@ -1,9 +1,10 @@
+#include "src/app/pic_soldier.h"
+
 #include <memory>
 #include <string>
 
 #include "engine/render/sprites.h"
 #include "src/app/pic_services.h"
-#include "src/app/pic_soldier.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/core/lang_mgr.h"
 #include "tests/app/ui_widget_fixture.h"

@@ -80,7 +80,9 @@ TEST_F(pic_test, the_element_symbol_is_made_once_per_element_and_remade_on_reque
   });
   engine::templates::add("prefab/property/bare", [](engine::game_object&) {});
   auto& h = ns_pic::pic_services::hooks();
-  h.property_ui_path = [](int i) { return i == 1 ? std::string("prefab/property/fire") : i == 9 ? "prefab/property/bare" : ""; };
+  h.property_ui_path = [](int i) {
+    return i == 1 ? std::string("prefab/property/fire") : i == 9 ? "prefab/property/bare" : "";
+  };
   h.property_obj_of = [](engine::game_object& o) -> engine::component* { return o.get_component<engine::ui::image>(); };
 
   auto* obj = engine::game_object::create("property");
@@ -130,7 +132,9 @@ TEST_F(pic_test, a_goods_picture_drawn_before_set_up_draws_the_last_call_then) {
 
 TEST_F(pic_test, a_hero_picture_shows_its_badge_only_when_it_could_be_drawn) {
   ns_pic::pic_services::hooks().armor_icon = [](int i) { return i == 3 ? sprite("armor-3") : nullptr; };
-  ns_pic::pic_services::hooks().badge_pic = [](int i) { return i >= 0 ? sprite("badge-" + std::to_string(i)) : nullptr; };
+  ns_pic::pic_services::hooks().badge_pic = [](int i) {
+    return i >= 0 ? sprite("badge-" + std::to_string(i)) : nullptr;
+  };
   auto* obj = engine::game_object::create("hero");
   obj->set_active(false);
   auto* pic = obj->add_component<ns_pic::pic_hero>();
@@ -333,9 +337,7 @@ TEST_F(pic_test, skill_pictures_level_element_symbols_and_the_owned_ring) {
     if (i < 0) return std::nullopt;
     return ns_pic::skill_row{i, 1};
   };
-  h.skill_hero_data = [](int i) -> std::optional<ns_pic::skill_hero_row> {
-    return ns_pic::skill_hero_row{i, 22, -1};
-  };
+  h.skill_hero_data = [](int i) -> std::optional<ns_pic::skill_hero_row> { return ns_pic::skill_hero_row{i, 22, -1}; };
   h.skill_hero_item = [](int team, int i) -> std::optional<ns_pic::skill_hero_record> {
     if (team == 0 && i == 1) return ns_pic::skill_hero_record{4};
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
 #include "src/app/orientation_checker.h"
@@ -9,7 +10,6 @@
 #include "src/app/safe_area_mgr.h"
 #include "src/app/touch_checker_ui.h"
 #include "src/app/ui_raycast_mgr.h"
-#include "engine/render/camera.h"
 #include "tests/app/ui_widget_fixture.h"
 
 namespace {

@@ -66,16 +66,20 @@ TEST_F(tab_part_test, switching_shows_one_page_and_selects_its_tab) {
   auto* skill_tab = make_tab("tab_skill");
   make_tab("tab_bag");
   int clicks = 0;
-  ASSERT_TRUE(parts.add_tab(page::HERO, &screen_->transform(), "tab_hero", [&] { ++clicks; }, "Hero"));
-  ASSERT_TRUE(parts.add_tab(page::SKILL, &screen_->transform(), "tab_skill", [&] { ++clicks; }, "Skill"));
-  ASSERT_TRUE(parts.add_tab(page::BAG, &screen_->transform(), "tab_bag", [&] { ++clicks; }, "Bag"));
+  ASSERT_TRUE(parts.add_tab(
+      page::HERO, &screen_->transform(), "tab_hero", [&] { ++clicks; }, "Hero"));
+  ASSERT_TRUE(parts.add_tab(
+      page::SKILL, &screen_->transform(), "tab_skill", [&] { ++clicks; }, "Skill"));
+  ASSERT_TRUE(parts.add_tab(
+      page::BAG, &screen_->transform(), "tab_bag", [&] { ++clicks; }, "Bag"));
   auto* hero = make_part("hero");
   auto* skill = make_part("skill");
   ASSERT_TRUE(parts.add_part(page::HERO, &screen_->transform(), "hero"));
   ASSERT_TRUE(parts.add_part(page::SKILL, &screen_->transform(), "skill"));
   EXPECT_FALSE(hero->game_obj().active_self());
   EXPECT_FALSE(parts.add_part(page::BAG, &screen_->transform(), "missing"));
-  EXPECT_FALSE(parts.add_tab(page::BAG, &screen_->transform(), "", [] {}, "x"));
+  EXPECT_FALSE(parts.add_tab(
+      page::BAG, &screen_->transform(), "", [] {}, "x"));
   EXPECT_EQ(parts.str_tab(page::SKILL), "Skill");
 
   // The first switch works though nothing is registered under the default key.
