@@ -12,7 +12,9 @@ unit_mgr& unit_mgr::instance() {
   return mgr;
 }
 
-unit_mgr::unit_mgr() {
+unit_mgr::unit_mgr() { install_pic_services(); }
+
+void unit_mgr::install_pic_services() {
   auto& hooks = ns_pic::pic_services::hooks();
   hooks.str_lv = [](std::int64_t in_level) { return unit_mgr::instance().str_lv(in_level); };
   hooks.str_awakening = [](std::int64_t in_level) { return unit_mgr::instance().str_awakening(in_level); };
