@@ -16,6 +16,7 @@
 #include "src/app/loading_obj_mgr.h"
 #include "src/app/material_mgr.h"
 #include "src/app/resource_loader.h"
+#include "src/app/resource_loader_hook.h"
 #include "src/app/scene_mgr.h"
 #include "src/app/shader_loader.h"
 #include "src/app/sound_loader.h"
@@ -86,6 +87,7 @@ void build_loading_canvas() {
 
 void persistent_objects::build() {
   if (!engine::app::current()) return;
+  ns_loader::resource_loader_hook::install();  // the core factories load through the live loader
   make_root("time_updater", [](engine::game_object& o) { o.add_component<time_updater>(); });
   make_root("timer", [](engine::game_object& o) { o.add_component<ns_timer::timer>(); });
   make_root("resource_loader", [](engine::game_object& o) { o.add_component<ns_loader::resource_loader>(); });

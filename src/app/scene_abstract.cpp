@@ -1,5 +1,6 @@
 #include "src/app/scene_abstract.h"
 
+#include "src/app/ui_raycast_mgr.h"
 #include "src/core/game_info_mgr.h"
 
 namespace ns_scene {
@@ -12,6 +13,8 @@ scene_abstract::service_hooks& scene_abstract::hooks() {
 bool scene_abstract::check_exception() {
   auto& h = hooks();
   if (h.reset_popup_mgr) h.reset_popup_mgr();
+  // The hit-test canvases belonged to the previous scene.
+  ns_raycast::ui_raycast_mgr::instance().reset();
   if (h.end_berserker_modes) h.end_berserker_modes();
   if (h.reset_heroes_play_data) h.reset_heroes_play_data();
   game_info_mgr::instance().set_next_scene_index(scene_enum::index::NONE);

@@ -7,6 +7,7 @@
 #include "src/app/material_mgr.h"
 #include "src/app/resource_loader.h"
 #include "src/app/shader_loader.h"
+#include "src/core/factory_loader.h"
 
 namespace {
 
@@ -111,6 +112,10 @@ TEST_F(loader_test, persistent_managers_keep_the_first_instance_across_scene_loa
   int loaders = 0;
   for (auto* root : app_->roots()) loaders += root->get_component<resource_loader>() ? 1 : 0;
   EXPECT_EQ(loaders, 1);
+  // The core object factories reach this loader.
+  EXPECT_TRUE(ns_factory::factory_loader::hooks().load);
+  EXPECT_TRUE(ns_factory::factory_loader::hooks().load_direct);
+  ns_factory::factory_loader::hooks() = {};
 }
 
 TEST_F(loader_test, materials_go_on_and_off_images) {
