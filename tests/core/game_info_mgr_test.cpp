@@ -28,7 +28,7 @@ using boss = game_enum::boss_battle_type;
 const std::string gen_library = "gen, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 std::vector<std::uint8_t> vector_file(const std::string& name) {
-  std::ifstream in(std::string(TW_SOURCE_DIR) + "/../shared/nrbf-vectors/" + name, std::ios::binary);
+  std::ifstream in(std::string(TW_SOURCE_DIR) + "/tests/engine/nrbf/vectors/" + name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
