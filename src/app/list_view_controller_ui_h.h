@@ -1,34 +1,21 @@
 // ListView::ListViewControllerUI_H<DataType, ItemType>: a horizontal list; row 0 at the left, later rows to its right.
 #pragma once
 
-#include "src/app/list_view_controller_ui.h"
+#include "src/app/list_view_controller_ui_scrolled.h"
 #include "src/app/list_view_scroller_ui_h.h"
 
 namespace ListView {
 
 template <class DataType, class ItemType>
-class ListViewControllerUI_H : public ListViewControllerUI<DataType, ItemType> {
-  using base = ListViewControllerUI<DataType, ItemType>;
+class ListViewControllerUI_H
+    : public ListViewControllerUI_Scrolled<DataType, ItemType, ListViewScrollerUI_H, 0, false> {
+  using base = ListViewControllerUI_Scrolled<DataType, ItemType, ListViewScrollerUI_H, 0, false>;
 
  public:
   static constexpr const char* TAG = "ListView.ListViewControllerUI_H";
 
-  bool Init() override {
-    if (!base::Init()) return false;
-    return add_scroll();
-  }
-  // Adds the drag input unless the object has one; false when it had.
-  bool add_scroll() {
-    if (this->game_obj().template get_component<ListViewScrollerUI_H>()) return false;
-    this->game_obj().template add_component<ListViewScrollerUI_H>();
-    return true;
-  }
-
  protected:
   ListViewControllerUI_H() = default;
-
-  int scroll_axis() const override { return 0; }
-  bool is_grid() const override { return false; }
 
   void calc_data_offset() override {
     this->calc_data_offset_internal(static_cast<int>((this->scrollOffset - this->start_pos.x) / this->item_size_.x),

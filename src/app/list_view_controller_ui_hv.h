@@ -2,34 +2,21 @@
 // right.
 #pragma once
 
-#include "src/app/list_view_controller_ui.h"
+#include "src/app/list_view_controller_ui_scrolled.h"
 #include "src/app/list_view_scroller_ui_v.h"
 
 namespace ListView {
 
 template <class DataType, class ItemType>
-class ListViewControllerUI_HV : public ListViewControllerUI<DataType, ItemType> {
-  using base = ListViewControllerUI<DataType, ItemType>;
+class ListViewControllerUI_HV
+    : public ListViewControllerUI_Scrolled<DataType, ItemType, ListViewScrollerUI_V, 1, true> {
+  using base = ListViewControllerUI_Scrolled<DataType, ItemType, ListViewScrollerUI_V, 1, true>;
 
  public:
   static constexpr const char* TAG = "ListView.ListViewControllerUI_HV";
 
-  bool Init() override {
-    if (!base::Init()) return false;
-    return add_scroll();
-  }
-  // Adds the drag input unless the object has one; false when it had.
-  bool add_scroll() {
-    if (this->game_obj().template get_component<ListViewScrollerUI_V>()) return false;
-    this->game_obj().template add_component<ListViewScrollerUI_V>();
-    return true;
-  }
-
  protected:
   ListViewControllerUI_HV() = default;
-
-  int scroll_axis() const override { return 1; }
-  bool is_grid() const override { return true; }
 
   void calc_data_offset() override {
     const int n = this->num_items_sub_;

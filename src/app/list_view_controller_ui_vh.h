@@ -2,34 +2,21 @@
 // bottom.
 #pragma once
 
-#include "src/app/list_view_controller_ui.h"
+#include "src/app/list_view_controller_ui_scrolled.h"
 #include "src/app/list_view_scroller_ui_h.h"
 
 namespace ListView {
 
 template <class DataType, class ItemType>
-class ListViewControllerUI_VH : public ListViewControllerUI<DataType, ItemType> {
-  using base = ListViewControllerUI<DataType, ItemType>;
+class ListViewControllerUI_VH
+    : public ListViewControllerUI_Scrolled<DataType, ItemType, ListViewScrollerUI_H, 0, true> {
+  using base = ListViewControllerUI_Scrolled<DataType, ItemType, ListViewScrollerUI_H, 0, true>;
 
  public:
   static constexpr const char* TAG = "ListView.ListViewControllerUI_VH";
 
-  bool Init() override {
-    if (!base::Init()) return false;
-    return add_scroll();
-  }
-  // Adds the drag input unless the object has one; false when it had.
-  bool add_scroll() {
-    if (this->game_obj().template get_component<ListViewScrollerUI_H>()) return false;
-    this->game_obj().template add_component<ListViewScrollerUI_H>();
-    return true;
-  }
-
  protected:
   ListViewControllerUI_VH() = default;
-
-  int scroll_axis() const override { return 0; }
-  bool is_grid() const override { return true; }
 
   void calc_data_offset() override {
     const int n = this->num_items_sub_;
