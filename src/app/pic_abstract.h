@@ -9,14 +9,14 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/render/sprite.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/app/pic_button.h"
 #include "src/core/disposable_game_obj_interface.h"
 
 namespace ns_pic {
 
-class pic_abstract : public engine::component, public disposable_game_obj_interface {
+class pic_abstract : public engine::component, public disposable_game_obj_interface, public pic_button {
  public:
   static constexpr const char* TAG = "ns_pic.pic_abstract";
   using sprite_ptr = std::shared_ptr<const engine::sprite>;
@@ -34,19 +34,8 @@ class pic_abstract : public engine::component, public disposable_game_obj_interf
   bool set_material_default();
   bool set_material_gray();
 
-  bool btn_enabled() const { return btn_ && btn_->enabled(); }
-  void set_btn_enabled(bool in_value) {
-    if (btn_) btn_->set_enabled(in_value);
-  }
-  bool interactable() const { return btn_ && btn_->interactable(); }
-  void set_interactable(bool in_value) {
-    if (btn_) btn_->set_interactable(in_value);
-  }
-
   void set_img_pic(engine::ui::image* in_img) { img_pic_ = in_img; }
   void set_sprite_empty(sprite_ptr in_sprite) { sprite_empty_ = std::move(in_sprite); }
-  void set_btn(engine::ui::button* in_btn) { btn_ = in_btn; }
-  void set_use_btn(bool in_value) { use_btn_ = in_value; }
   void set_txt_name(engine::ui::text* in_txt) { txt_name_ = in_txt; }
   void set_use_name(bool in_value) { use_name_ = in_value; }
   void set_txt_lv(engine::ui::text* in_txt) { txt_lv_ = in_txt; }
@@ -62,8 +51,6 @@ class pic_abstract : public engine::component, public disposable_game_obj_interf
 
   engine::ref<engine::ui::image> img_pic_;
   sprite_ptr sprite_empty_;
-  engine::ref<engine::ui::button> btn_;
-  bool use_btn_ = false;
   engine::ref<engine::ui::text> txt_name_;
   bool use_name_ = false;
   engine::ref<engine::ui::text> txt_lv_;

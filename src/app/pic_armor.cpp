@@ -22,7 +22,7 @@ bool pic_armor::init() {
   u.check_null(TAG, txt_help_.get(), "txt_help");
   u.check_null(TAG, transform_unit_.get(), "transform_unit");
   u.check_null(TAG, obj_layer_.get(), "obj_layer");
-  if (btn_) btn_->set_enabled(use_btn_);
+  enable_btn_as_used();
   return true;
 }
 

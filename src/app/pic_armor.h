@@ -7,15 +7,15 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "src/app/pic_button.h"
 #include "src/app/pic_services.h"
 #include "src/app/unit_figure_slot.h"
 #include "src/core/disposable_game_obj_interface.h"
 
 namespace ns_pic {
 
-class pic_armor : public engine::component, public disposable_game_obj_interface {
+class pic_armor : public engine::component, public disposable_game_obj_interface, public pic_button {
  public:
   static constexpr const char* TAG = "ns_pic.pic_armor";
   static constexpr int NONE = -1;
@@ -40,19 +40,9 @@ class pic_armor : public engine::component, public disposable_game_obj_interface
   bool dispose_unit() { return unit_.dispose(); }
   void onClick();
 
-  bool btn_enabled() const { return btn_ && btn_->enabled(); }
-  void set_btn_enabled(bool in_value) {
-    if (btn_) btn_->set_enabled(in_value);
-  }
-  bool interactable() const { return btn_ && btn_->interactable(); }
-  void set_interactable(bool in_value) {
-    if (btn_) btn_->set_interactable(in_value);
-  }
   unit_figure* unit() const { return unit_.get(); }
 
   // Template references and flags.
-  void set_btn(engine::ui::button* in_btn) { btn_ = in_btn; }
-  void set_use_btn(bool in_value) { use_btn_ = in_value; }
   void set_obj_equip(engine::game_object* in_obj) { obj_equip_ = in_obj; }
   void set_txt_lv(engine::ui::text* in_txt) { txt_lv_ = in_txt; }
   void set_txt_help(engine::ui::text* in_txt) { txt_help_ = in_txt; }
@@ -66,8 +56,6 @@ class pic_armor : public engine::component, public disposable_game_obj_interface
   void on_destroy() override { dispose_unit(); }
 
  private:
-  engine::ref<engine::ui::button> btn_;
-  bool use_btn_ = false;
   engine::ref<engine::game_object> obj_equip_;
   engine::ref<engine::ui::text> txt_lv_;
   engine::ref<engine::ui::text> txt_help_;

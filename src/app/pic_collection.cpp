@@ -23,7 +23,7 @@ bool pic_collection::init() {
   u.check_null(TAG, txt_desc_.get(), "txt_desc");
   u.check_null(TAG, txt_lv_.get(), "txt_lv");
   u.check_null(TAG, txt_count_.get(), "txt_count");
-  if (btn_) btn_->set_enabled(use_btn_);
+  enable_btn_as_used();
   return true;
 }
 

@@ -9,15 +9,15 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/app/pic_button.h"
 #include "src/app/pic_services.h"
 #include "src/core/disposable_game_obj_interface.h"
 
 namespace ns_pic {
 
-class pic_collection : public engine::component, public disposable_game_obj_interface {
+class pic_collection : public engine::component, public disposable_game_obj_interface, public pic_button {
  public:
   static constexpr const char* TAG = "ns_pic.pic_collection";
   static constexpr int NONE = -1;
@@ -40,17 +40,6 @@ class pic_collection : public engine::component, public disposable_game_obj_inte
   bool set_lv(int in_lv);
   bool set_count(int in_index, int in_lv, std::int64_t in_count, bool in_is_lv_max);
 
-  bool btn_enabled() const { return btn_ && btn_->enabled(); }
-  void set_btn_enabled(bool in_value) {
-    if (btn_) btn_->set_enabled(in_value);
-  }
-  bool interactable() const { return btn_ && btn_->interactable(); }
-  void set_interactable(bool in_value) {
-    if (btn_) btn_->set_interactable(in_value);
-  }
-
-  void set_btn(engine::ui::button* in_btn) { btn_ = in_btn; }
-  void set_use_btn(bool in_value) { use_btn_ = in_value; }
   void set_img_pic(engine::ui::image* in_img) { img_pic_ = in_img; }
   void set_txt_name(engine::ui::text* in_txt) { txt_name_ = in_txt; }
   void set_txt_desc(engine::ui::text* in_txt) { txt_desc_ = in_txt; }
@@ -62,8 +51,6 @@ class pic_collection : public engine::component, public disposable_game_obj_inte
   void awake() override;
 
  private:
-  engine::ref<engine::ui::button> btn_;
-  bool use_btn_ = false;
   engine::ref<engine::ui::image> img_pic_;
   engine::ref<engine::ui::text> txt_name_;
   engine::ref<engine::ui::text> txt_desc_;

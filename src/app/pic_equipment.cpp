@@ -24,7 +24,7 @@ bool pic_equipment::init() {
   u.check_null(TAG, property_.get(), "property");
   u.check_null(TAG, star_.get(), "star");
   u.check_null(TAG, img_lock_.get(), "img_lock");
-  if (btn_) btn_->set_enabled(use_btn_);
+  enable_btn_as_used();
   return true;
 }
 

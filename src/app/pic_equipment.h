@@ -8,10 +8,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/app/count_card.h"
+#include "src/app/pic_button.h"
 #include "src/app/pic_services.h"
 #include "src/app/property.h"
 #include "src/app/star_list.h"
@@ -19,7 +19,7 @@
 
 namespace ns_pic {
 
-class pic_equipment : public engine::component, public disposable_game_obj_interface {
+class pic_equipment : public engine::component, public disposable_game_obj_interface, public pic_button {
  public:
   static constexpr const char* TAG = "ns_pic.pic_equipment";
   static constexpr int NONE = -1;
@@ -43,18 +43,7 @@ class pic_equipment : public engine::component, public disposable_game_obj_inter
   bool set_visible_equip(bool in_is_visible);
   bool set_visible_lock(bool in_is_visible);
 
-  bool btn_enabled() const { return btn_ && btn_->enabled(); }
-  void set_btn_enabled(bool in_value) {
-    if (btn_) btn_->set_enabled(in_value);
-  }
-  bool interactable() const { return btn_ && btn_->interactable(); }
-  void set_interactable(bool in_value) {
-    if (btn_) btn_->set_interactable(in_value);
-  }
-
   // Template references and flags.
-  void set_btn(engine::ui::button* in_btn) { btn_ = in_btn; }
-  void set_use_btn(bool in_value) { use_btn_ = in_value; }
   void set_img_pic(engine::ui::image* in_img) { img_pic_ = in_img; }
   void set_obj_equip(engine::game_object* in_obj) { obj_equip_ = in_obj; }
   void set_txt_lv(engine::ui::text* in_txt) { txt_lv_ = in_txt; }
@@ -70,8 +59,6 @@ class pic_equipment : public engine::component, public disposable_game_obj_inter
   void awake() override;
 
  private:
-  engine::ref<engine::ui::button> btn_;
-  bool use_btn_ = false;
   engine::ref<engine::ui::image> img_pic_;
   engine::ref<engine::game_object> obj_equip_;
   engine::ref<engine::ui::text> txt_lv_;

@@ -25,7 +25,7 @@ bool pic_skill::init() {
   u.check_null(TAG, img_berserker_.get(), "img_berserker");
   u.check_null(TAG, tween_rotation_.get(), "tween_rotation");
   u.check_null(TAG, property_obj_.get(), "property_obj");
-  if (btn_) btn_->set_enabled(use_btn_);
+  enable_btn_as_used();
   return true;
 }
 

@@ -9,9 +9,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/app/pic_button.h"
 #include "src/app/pic_services.h"
 #include "src/app/property.h"
 #include "src/app/tween_rotation_slot.h"
@@ -19,7 +19,7 @@
 
 namespace ns_pic {
 
-class pic_skill : public engine::component, public disposable_game_obj_interface {
+class pic_skill : public engine::component, public disposable_game_obj_interface, public pic_button {
  public:
   static constexpr const char* TAG = "ns_pic.pic_skill";
   static constexpr int NONE = -1;
@@ -57,17 +57,6 @@ class pic_skill : public engine::component, public disposable_game_obj_interface
   bool show();
   bool hide();
 
-  bool btn_enabled() const { return btn_ && btn_->enabled(); }
-  void set_btn_enabled(bool in_value) {
-    if (btn_) btn_->set_enabled(in_value);
-  }
-  bool interactable() const { return btn_ && btn_->interactable(); }
-  void set_interactable(bool in_value) {
-    if (btn_) btn_->set_interactable(in_value);
-  }
-
-  void set_btn(engine::ui::button* in_btn) { btn_ = in_btn; }
-  void set_use_btn(bool in_value) { use_btn_ = in_value; }
   void set_use_equip(bool in_value) { use_equip_ = in_value; }
   void set_use_lv(bool in_value) { use_lv_ = in_value; }
   void set_img_pic(engine::ui::image* in_img) { img_pic_ = in_img; }
@@ -82,8 +71,6 @@ class pic_skill : public engine::component, public disposable_game_obj_interface
   void awake() override;
 
  private:
-  engine::ref<engine::ui::button> btn_;
-  bool use_btn_ = false;
   bool use_equip_ = true;
   bool use_lv_ = true;
   engine::ref<engine::ui::image> img_pic_;

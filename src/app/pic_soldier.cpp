@@ -21,7 +21,7 @@ bool pic_soldier::init() {
   u.check_null(TAG, count_.get(), "count");
   u.check_null(TAG, property_.get(), "property");
   u.check_null(TAG, star_.get(), "star");
-  if (btn_) btn_->set_enabled(use_btn_);
+  enable_btn_as_used();
   return true;
 }
 
@@ -104,16 +104,14 @@ bool pic_soldier::set_visible_equip(bool in_is_visible) {
 
 bool pic_soldier::set_unit(int in_soldier_index, bool in_is_have) {
   if (!transform_unit_) return false;
-  if (!unit() || in_soldier_index != unit_soldier_index_) {
-    dispose_unit();
-    if (in_soldier_index == NONE) return false;
-    unit_figure* made = pic_services::make_unit_ui(UNIT_TYPE_SOLDIER, in_soldier_index, transform_unit_.get(),
-                                                   {0.0f, 0.0f}, {1.0f, 1.0f, 1.0f},
-                                                   logic::enums::ANCHOR_PRESET::CENTER_TOP, false, -1, -1, -1, false);
-    if (!made) return false;
-    unit_ = made;
-    unit_obj_ = made->figure_obj();
-    unit_soldier_index_ = in_soldier_index;
+  // No figure is made for NONE; the old one still goes.
+  if (in_soldier_index == NONE) {
+    unit_.dispose();
+    return false;
+  }
+  if (!unit_.ensure(in_soldier_index, UNIT_TYPE_SOLDIER, in_soldier_index, transform_unit_.get(), {1.0f, 1.0f, 1.0f},
+                    NONE, NONE)) {
+    return false;
   }
   return set_unit_color(in_is_have);
 }
@@ -122,16 +120,6 @@ bool pic_soldier::set_unit_color(bool in_is_have) {
   unit_figure* figure = unit();
   if (!figure) return false;
   figure->set_color(in_is_have ? engine::color(1, 1, 1, 1) : engine::color(0, 0, 0, 1));
-  return true;
-}
-
-bool pic_soldier::dispose_unit() {
-  engine::game_object* obj = unit_obj_.get();
-  unit_ = nullptr;
-  unit_obj_.reset();
-  unit_soldier_index_ = NONE;
-  if (!obj) return false;
-  util_mgr::instance().dispose(obj, 0.0f);
   return true;
 }
 

@@ -8,17 +8,18 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "src/app/count_card.h"
+#include "src/app/pic_button.h"
 #include "src/app/pic_services.h"
 #include "src/app/property.h"
 #include "src/app/star_list.h"
+#include "src/app/unit_figure_slot.h"
 #include "src/core/disposable_game_obj_interface.h"
 
 namespace ns_pic {
 
-class pic_soldier : public engine::component, public disposable_game_obj_interface {
+class pic_soldier : public engine::component, public disposable_game_obj_interface, public pic_button {
  public:
   static constexpr const char* TAG = "ns_pic.pic_soldier";
   static constexpr int NONE = -1;
@@ -41,21 +42,10 @@ class pic_soldier : public engine::component, public disposable_game_obj_interfa
   bool set_visible_equip(bool in_is_visible);
   bool set_unit(int in_soldier_index, bool in_is_have);
   bool set_unit_color(bool in_is_have);
-  bool dispose_unit();
+  bool dispose_unit() { return unit_.dispose(); }
   void onClick();
 
-  bool btn_enabled() const { return btn_ && btn_->enabled(); }
-  void set_btn_enabled(bool in_value) {
-    if (btn_) btn_->set_enabled(in_value);
-  }
-  bool interactable() const { return btn_ && btn_->interactable(); }
-  void set_interactable(bool in_value) {
-    if (btn_) btn_->set_interactable(in_value);
-  }
-
   // Template references and flags.
-  void set_btn(engine::ui::button* in_btn) { btn_ = in_btn; }
-  void set_use_btn(bool in_value) { use_btn_ = in_value; }
   void set_use_equip(bool in_value) { use_equip_ = in_value; }
   void set_transform_unit(engine::game_object* in_obj) { transform_unit_ = in_obj; }
   void set_obj_equip(engine::game_object* in_obj) { obj_equip_ = in_obj; }
@@ -64,16 +54,14 @@ class pic_soldier : public engine::component, public disposable_game_obj_interfa
   void set_property_widget(property* in_property) { property_ = in_property; }
   void set_star_list(star_list* in_star) { star_ = in_star; }
 
-  unit_figure* unit() const { return unit_obj_ ? unit_ : nullptr; }
-  int unit_soldier_index() const { return unit_soldier_index_; }
+  unit_figure* unit() const { return unit_.get(); }
+  int unit_soldier_index() const { return unit_.made_for(); }
 
  protected:
   void awake() override;
   void on_destroy() override { dispose_unit(); }
 
  private:
-  engine::ref<engine::ui::button> btn_;
-  bool use_btn_ = false;
   bool use_equip_ = false;
   engine::ref<engine::game_object> transform_unit_;
   engine::ref<engine::game_object> obj_equip_;
@@ -87,10 +75,7 @@ class pic_soldier : public engine::component, public disposable_game_obj_interfa
   int scene_index_reserved_ = NONE;
   int set_index_reserved_ = NONE;
   bool did_init_ = false;
-
-  unit_figure* unit_ = nullptr;
-  engine::ref<engine::game_object> unit_obj_;  // tells a destroyed figure from a live one
-  int unit_soldier_index_ = NONE;
+  unit_figure_slot unit_;
 };
 
 }  // namespace ns_pic

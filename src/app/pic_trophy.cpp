@@ -21,7 +21,7 @@ bool pic_trophy::init() {
   u.check_null(TAG, txt_lv_.get(), "txt_lv");
   u.check_null(TAG, count_.get(), "count");
   u.check_null(TAG, star_.get(), "star");
-  if (btn_) btn_->set_enabled(use_btn_);
+  enable_btn_as_used();
   return true;
 }
 
