@@ -2,16 +2,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/outline.h"
-#include "src/core/util_mgr.h"
 
 namespace ns_stat {
-
-void stat_item_minmax::init() {
-  const util_mgr& u = util_mgr::instance();
-  u.check_null(TAG, symbol_.get(), "symbol");
-  u.check_null(TAG, txt_name_.get(), "txt_name");
-  u.check_null(TAG, txt_value_.get(), "txt_value");
-}
 
 bool stat_item_minmax::set_outline(engine::ui::text* in_txt, bool in_is_add) {
   if (!in_txt || !in_txt->alive() || !in_txt->game_obj().alive()) return false;
@@ -30,11 +22,11 @@ bool stat_item_minmax::set_outline(engine::ui::text* in_txt, bool in_is_add) {
 }
 
 void stat_item_minmax::set_name_color(engine::color in_color) {
-  if (engine::ui::text* t = txt_name_.get()) t->set_color(in_color);
+  if (engine::ui::text* t = txt_name()) t->set_color(in_color);
 }
 
 void stat_item_minmax::set_value_color(engine::color in_color) {
-  if (engine::ui::text* t = txt_value_.get()) t->set_color(in_color);
+  if (engine::ui::text* t = txt_value()) t->set_color(in_color);
 }
 
 }  // namespace ns_stat
