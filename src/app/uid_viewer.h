@@ -2,25 +2,18 @@
 // button that copies the raw id; hidden while the player has no id.
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "engine/ui/text.h"
+#include "src/app/id_viewer.h"
 
-class uid_viewer : public engine::component {
+class uid_viewer : public id_viewer {
  public:
   static constexpr const char* TAG = "uid_viewer";
 
-  void init() {}
   bool refresh();
   void onCopyClick();
-  void set_txt(engine::ui::text* in_txt) { txt_ = in_txt; }
 
  protected:
   void awake() override {
     init();
     refresh();
   }
-
- private:
-  engine::ref<engine::ui::text> txt_;
 };
