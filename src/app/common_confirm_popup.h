@@ -7,22 +7,20 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/popup.h"
+#include "src/app/common_popup_base.h"
 
-class common_confirm_popup : public ns_popup::popup {
+class common_confirm_popup : public common_popup_base {
  public:
   static constexpr const char* TAG = "common_confirm_popup";
 
   bool set_info(const obj_list& in_obj_list) override;
   bool hide_internal() override;
-  void onCloseClick() override;
-  void dispose() override;
-  void onClickConfirm();
+  void onCloseClick() override { report_and_close(answer::CANCEL); }
+  void onClickConfirm() { report_and_close(answer::OK); }
 
   // Template data.
   void set_widgets(engine::ui::text* in_title, engine::ui::text* in_desc, engine::ui::text* in_btn_confirm) {
-    txt_title_ = in_title;
-    txt_desc_ = in_desc;
+    set_texts(in_title, in_desc);
     txt_btn_confirm_ = in_btn_confirm;
   }
 
@@ -31,12 +29,5 @@ class common_confirm_popup : public ns_popup::popup {
   void update() override;
 
  private:
-  engine::ref<engine::ui::text> txt_title_;
-  engine::ref<engine::ui::text> txt_desc_;
   engine::ref<engine::ui::text> txt_btn_confirm_;
-  logic::enums::callback_with_obj callback_ok_;
-  obj_list obj_ok_;
-  logic::enums::callback_with_obj callback_cancel_;
-  obj_list obj_cancel_;
-  bool do_callback_ = false;
 };

@@ -8,19 +8,18 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/app/popup.h"
+#include "src/app/common_popup_base.h"
 
-class common_popup : public ns_popup::popup {
+class common_popup : public common_popup_base {
  public:
   static constexpr const char* TAG = "common_popup";
 
   bool set_info(const obj_list& in_obj_list) override;
   bool hide_internal() override;
   void onCloseClick() override;
-  void dispose() override;
-  void onClickYes();
-  void onClickNo();
-  bool is_one_btn() const { return !callback_cancel_; }
+  void onClickYes() { report_and_close(answer::OK); }
+  void onClickNo() { report_and_close(answer::CANCEL); }
+  bool is_one_btn() const { return !has_cancel(); }
 
   struct widgets {
     engine::ui::text* txt_title = nullptr;
@@ -37,14 +36,7 @@ class common_popup : public ns_popup::popup {
   void update() override;
 
  private:
-  engine::ref<engine::ui::text> txt_title_;
-  engine::ref<engine::ui::text> txt_desc_;
   engine::ref<engine::ui::button> btn_no_;
   engine::ref<engine::ui::button> btn_close_;
   engine::ref<engine::ui::text> txt_yes_;
-  logic::enums::callback_with_obj callback_ok_;
-  logic::enums::callback_with_obj callback_cancel_;
-  obj_list obj_ok_;
-  obj_list obj_cancel_;
-  bool do_callback_ = false;
 };

@@ -371,15 +371,28 @@ bool popup_mgr::show_common_popup(const std::string& in_str_title, const std::st
                            in_callback_cancel, in_cancel_obj, in_is_hide_using_back_btn, in_is_use_close_btn);
 }
 
+namespace {
+
+// The plain and the scrolling confirm popups take the same parameter list.
+bool show_confirm(popup_mgr& in_mgr, popup_enum::index in_index, const std::string& in_str_title,
+                  const std::string& in_str_desc, const logic::enums::callback_with_obj& in_callback_ok,
+                  const obj_list& in_ok_obj, const logic::enums::callback_with_obj& in_callback_cancel,
+                  const obj_list& in_cancel_obj, const std::string& in_str_confirm, bool in_is_hide_using_back_btn) {
+  if (in_str_desc.empty()) return false;
+  return in_mgr.show_using_params(in_index, in_str_title, in_str_desc, in_callback_ok, in_ok_obj, in_callback_cancel,
+                                  in_cancel_obj, in_str_confirm, in_is_hide_using_back_btn);
+}
+
+}  // namespace
+
 bool popup_mgr::show_common_confirm_popup(const std::string& in_str_title, const std::string& in_str_desc,
                                           const logic::enums::callback_with_obj& in_callback_ok,
                                           const obj_list& in_ok_obj,
                                           const logic::enums::callback_with_obj& in_callback_cancel,
                                           const obj_list& in_cancel_obj, const std::string& in_str_confirm,
                                           bool in_is_hide_using_back_btn) {
-  if (in_str_desc.empty()) return false;
-  return show_using_params(index::COMMON_CONFIRM_POPUP, in_str_title, in_str_desc, in_callback_ok, in_ok_obj,
-                           in_callback_cancel, in_cancel_obj, in_str_confirm, in_is_hide_using_back_btn);
+  return show_confirm(*this, index::COMMON_CONFIRM_POPUP, in_str_title, in_str_desc, in_callback_ok, in_ok_obj,
+                      in_callback_cancel, in_cancel_obj, in_str_confirm, in_is_hide_using_back_btn);
 }
 
 bool popup_mgr::show_common_confirm_scroll_popup(const std::string& in_str_title, const std::string& in_str_desc,
@@ -388,9 +401,8 @@ bool popup_mgr::show_common_confirm_scroll_popup(const std::string& in_str_title
                                                  const logic::enums::callback_with_obj& in_callback_cancel,
                                                  const obj_list& in_cancel_obj, const std::string& in_str_confirm,
                                                  bool in_is_hide_using_back_btn) {
-  if (in_str_desc.empty()) return false;
-  return show_using_params(index::COMMON_CONFIRM_SCROLL_POPUP, in_str_title, in_str_desc, in_callback_ok, in_ok_obj,
-                           in_callback_cancel, in_cancel_obj, in_str_confirm, in_is_hide_using_back_btn);
+  return show_confirm(*this, index::COMMON_CONFIRM_SCROLL_POPUP, in_str_title, in_str_desc, in_callback_ok, in_ok_obj,
+                      in_callback_cancel, in_cancel_obj, in_str_confirm, in_is_hide_using_back_btn);
 }
 
 }  // namespace ns_popup
