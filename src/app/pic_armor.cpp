@@ -1,5 +1,6 @@
 #include "src/app/pic_armor.h"
 
+#include "src/app/pic_draw.h"
 #include "src/core/converter_armor_chapter_mgr.h"
 #include "src/core/lang_mgr.h"
 #include "src/core/util_mgr.h"
@@ -89,11 +90,7 @@ bool pic_armor::reset() {
 }
 
 bool pic_armor::set_lv(int in_lv) {
-  if (!txt_lv_) return false;
-  const util_mgr& u = util_mgr::instance();
-  if (in_lv < 0) return u.set_visible_obj(txt_lv_.get(), false);
-  u.set_text(txt_lv_.get(), pic_services::str_reinforcement_lv(in_lv), "");
-  return u.set_visible_obj(txt_lv_.get(), true);
+  return pic_draw::set_lv_text(txt_lv_.get(), in_lv, [&] { return pic_services::str_reinforcement_lv(in_lv); });
 }
 
 bool pic_armor::set_visible_equip(bool in_is_visible) {
@@ -113,8 +110,7 @@ bool pic_armor::set_help(int in_equipment_index) {
   if (chapter < 1) return u.set_visible_obj(txt_help_.get(), false);
   const std::string text =
       lang_mgr::fill_placeholder(lang_mgr::instance().get_text("ARMOR_REWARD_HELP"), 0, u.str_num(chapter));
-  u.set_text(txt_help_.get(), text, "");
-  return u.set_visible_obj(txt_help_.get(), true);
+  return pic_draw::show_text(txt_help_.get(), text);
 }
 
 bool pic_armor::set_unit(int in_equipment_index, bool in_is_have) {

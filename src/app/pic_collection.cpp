@@ -1,7 +1,6 @@
 #include "src/app/pic_collection.h"
 
-#include <algorithm>
-
+#include "src/app/pic_draw.h"
 #include "src/core/lang_mgr.h"
 #include "src/core/util_mgr.h"
 
@@ -105,15 +104,12 @@ bool pic_collection::set_desc(const std::string& in_desc, int in_lv) {
   if (!txt_desc_) return false;
   const util_mgr& u = util_mgr::instance();
   if (in_desc.empty()) return u.set_visible_obj(txt_desc_.get(), false);
-  u.set_text(txt_desc_.get(), in_desc, "");
-  return u.set_visible_obj(txt_desc_.get(), true);
+  return pic_draw::show_text(txt_desc_.get(), in_desc);
 }
 
 bool pic_collection::set_lv(int in_lv) {
   if (!txt_lv_) return false;
-  const util_mgr& u = util_mgr::instance();
-  u.set_text(txt_lv_.get(), pic_services::str_reinforcement_lv(std::max(in_lv, 0)), "");
-  return u.set_visible_obj(txt_lv_.get(), true);
+  return pic_draw::show_text(txt_lv_.get(), pic_services::str_reinforcement_lv(std::max(in_lv, 0)));
 }
 
 bool pic_collection::set_count(int in_index, int in_lv, std::int64_t in_count, bool in_is_lv_max) {

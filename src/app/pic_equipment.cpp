@@ -1,6 +1,7 @@
 #include "src/app/pic_equipment.h"
 
 #include "src/app/material_mgr.h"
+#include "src/app/pic_draw.h"
 #include "src/core/util_mgr.h"
 
 namespace ns_pic {
@@ -109,12 +110,9 @@ bool pic_equipment::set_pic(const equipment_row& in_row, bool in_is_have) {
 }
 
 bool pic_equipment::set_lv(int in_lv, int in_awakening) {
-  if (!txt_lv_) return false;
-  const util_mgr& u = util_mgr::instance();
-  if (in_lv < 0) return u.set_visible_obj(txt_lv_.get(), false);
-  u.set_text(txt_lv_.get(),
-             pic_services::str_reinforcement_lv(in_lv) + " / " + pic_services::str_awakening(in_awakening), "");
-  return u.set_visible_obj(txt_lv_.get(), true);
+  return pic_draw::set_lv_text(txt_lv_.get(), in_lv, [&] {
+    return pic_services::str_reinforcement_lv(in_lv) + " / " + pic_services::str_awakening(in_awakening);
+  });
 }
 
 bool pic_equipment::set_grade(int in_grade) {

@@ -1,8 +1,7 @@
 #include "src/app/pic_skill.h"
 
-#include <algorithm>
-
 #include "src/app/material_mgr.h"
+#include "src/app/pic_draw.h"
 #include "src/core/util_mgr.h"
 
 namespace ns_pic {
@@ -147,8 +146,7 @@ bool pic_skill::set_lv(int in_lv) {
   if (!txt_lv_) return false;
   const util_mgr& u = util_mgr::instance();
   if (in_lv <= 0 || !use_lv_) return u.set_visible_obj(txt_lv_.get(), false);
-  u.set_text(txt_lv_.get(), pic_services::str_reinforcement_lv(in_lv), "");
-  return u.set_visible_obj(txt_lv_.get(), true);
+  return pic_draw::show_text(txt_lv_.get(), pic_services::str_reinforcement_lv(in_lv));
 }
 
 bool pic_skill::set_property(int in_property) {

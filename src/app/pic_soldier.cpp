@@ -1,5 +1,6 @@
 #include "src/app/pic_soldier.h"
 
+#include "src/app/pic_draw.h"
 #include "src/core/util_mgr.h"
 
 namespace ns_pic {
@@ -86,11 +87,9 @@ bool pic_soldier::reset() {
 }
 
 bool pic_soldier::set_lv(std::int64_t in_lv, std::int64_t in_awakening) {
-  if (!txt_lv_) return false;
-  const util_mgr& u = util_mgr::instance();
-  if (in_lv < 0) return u.set_visible_obj(txt_lv_.get(), false);
-  u.set_text(txt_lv_.get(), pic_services::str_lv(in_lv) + " / " + pic_services::str_awakening(in_awakening), "");
-  return u.set_visible_obj(txt_lv_.get(), true);
+  return pic_draw::set_lv_text(txt_lv_.get(), in_lv, [&] {
+    return pic_services::str_lv(in_lv) + " / " + pic_services::str_awakening(in_awakening);
+  });
 }
 
 bool pic_soldier::set_count(std::int64_t in_count) { return count_ && count_->set_info(in_count); }

@@ -1,5 +1,6 @@
 #include "src/app/pic_trophy.h"
 
+#include "src/app/pic_draw.h"
 #include "src/core/util_mgr.h"
 
 namespace ns_pic {
@@ -90,11 +91,7 @@ bool pic_trophy::set_pic(const trophy_row& in_row, bool in_is_have) {
 }
 
 bool pic_trophy::set_lv(int in_lv) {
-  if (!txt_lv_) return false;
-  const util_mgr& u = util_mgr::instance();
-  if (in_lv < 0) return u.set_visible_obj(txt_lv_.get(), false);
-  u.set_text(txt_lv_.get(), pic_services::str_reinforcement_lv(in_lv), "");
-  return u.set_visible_obj(txt_lv_.get(), true);
+  return pic_draw::set_lv_text(txt_lv_.get(), in_lv, [&] { return pic_services::str_reinforcement_lv(in_lv); });
 }
 
 bool pic_trophy::set_count(std::int64_t in_count) { return count_ && count_->set_info(in_count); }

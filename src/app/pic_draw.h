@@ -1,0 +1,36 @@
+// ns_pic::pic_draw: the drawing steps the pictures repeat: a text written and shown, and the level
+// text that is hidden below level 0. Stateless; every step is false without its text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/text.h"
+#include "src/core/util_mgr.h"
+
+namespace ns_pic {
+
+class pic_draw {
+ public:
+  static constexpr const char* TAG = "ns_pic.pic_draw";
+
+  // Writes the text (no default) and shows it.
+  static bool show_text(engine::ui::text* in_txt, std::string_view in_str) {
+    if (!in_txt) return false;
+    const util_mgr& u = util_mgr::instance();
+    u.set_text(in_txt, in_str, "");
+    return u.set_visible_obj(in_txt, true);
+  }
+
+  // Hidden for a level below 0; else shows in_make_text(), which is only asked then.
+  template <class MakeText>
+  static bool set_lv_text(engine::ui::text* in_txt, std::int64_t in_lv, MakeText&& in_make_text) {
+    if (!in_txt) return false;
+    if (in_lv < 0) return util_mgr::instance().set_visible_obj(in_txt, false);
+    const std::string text = in_make_text();
+    return show_text(in_txt, text);
+  }
+};
+
+}  // namespace ns_pic
