@@ -1,11 +1,15 @@
-// ns_pic::pic_draw: the drawing steps the pictures repeat: a text written and shown, and the level
-// text that is hidden below level 0. Stateless; every step is false without its text.
+// ns_pic::pic_draw: the drawing steps the pictures repeat: a text written and shown, the level text
+// that is hidden below level 0, and an image shown with its sprite or hidden without one.
+// Stateless; every step is false without its text or image.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/core/util_mgr.h"
 
@@ -30,6 +34,18 @@ class pic_draw {
     if (in_lv < 0) return util_mgr::instance().set_visible_obj(in_txt, false);
     const std::string text = in_make_text();
     return show_text(in_txt, text);
+  }
+
+  // Sets and shows the sprite; hides the image and answers false without one.
+  static bool show_sprite(engine::ui::image* in_img, std::shared_ptr<const engine::sprite> in_sprite) {
+    if (!in_img) return false;
+    const util_mgr& u = util_mgr::instance();
+    if (!in_sprite) {
+      u.set_visible_obj(in_img, false);
+      return false;
+    }
+    in_img->set_sprite(std::move(in_sprite));
+    return u.set_visible_obj(in_img, true);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "src/app/pic_goods.h"
 
+#include "src/app/pic_draw.h"
 #include "src/app/pic_services.h"
 #include "src/core/util_mgr.h"
 
@@ -51,14 +52,7 @@ bool pic_goods::reset() {
 
 bool pic_goods::set_pic(int in_goods_type) {
   if (!img_pic_) return false;
-  auto sprite = pic_services::goods_pic(in_goods_type);
-  if (!sprite) {
-    util_mgr::instance().set_visible_obj(img_pic_.get(), false);
-    return false;
-  }
-  img_pic_->set_sprite(std::move(sprite));
-  util_mgr::instance().set_visible_obj(img_pic_.get(), true);
-  return true;
+  return pic_draw::show_sprite(img_pic_.get(), pic_services::goods_pic(in_goods_type));
 }
 
 bool pic_goods::set_name(int in_goods_type) { return set_name(pic_services::goods_name(in_goods_type)); }

@@ -1,5 +1,6 @@
 #include "src/app/pic_hero.h"
 
+#include "src/app/pic_draw.h"
 #include "src/app/pic_services.h"
 #include "src/core/util_mgr.h"
 
@@ -55,14 +56,7 @@ bool pic_hero::reset() {
 
 bool pic_hero::set_pic(int in_equipment_index) {
   if (!img_pic_) return false;
-  auto sprite = pic_services::armor_icon(in_equipment_index);
-  if (!sprite) {
-    util_mgr::instance().set_visible_obj(img_pic_.get(), false);
-    return false;
-  }
-  img_pic_->set_sprite(std::move(sprite));
-  util_mgr::instance().set_visible_obj(img_pic_.get(), true);
-  return true;
+  return pic_draw::show_sprite(img_pic_.get(), pic_services::armor_icon(in_equipment_index));
 }
 
 bool pic_hero::set_badge(int in_badge_index) {

@@ -120,14 +120,7 @@ bool pic_skill::reset() {
 
 bool pic_skill::set_pic(int in_skill_index) {
   if (!img_pic_) return false;
-  const util_mgr& u = util_mgr::instance();
-  auto sprite = pic_services::skill_pic(in_skill_index);
-  if (!sprite) {
-    u.set_visible_obj(img_pic_.get(), false);
-    return false;
-  }
-  img_pic_->set_sprite(std::move(sprite));
-  return u.set_visible_obj(img_pic_.get(), true);
+  return pic_draw::show_sprite(img_pic_.get(), pic_services::skill_pic(in_skill_index));
 }
 
 bool pic_skill::set_have(bool in_is_have) {
