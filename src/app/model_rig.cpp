@@ -61,36 +61,10 @@ bool model_rig::init(engine::game_object* in_game_obj) {
 }
 
 void model_rig::subscribe() {
-  engine::rig_state* st = state();
-  if (!st) return;
-  std::weak_ptr<model_rig*> weak = self_;
-  event_listener_id_ = st->add_event_listener([weak](const engine::rig_track_entry& e, const engine::rig_event& ev) {
-    auto token = weak.lock();
-    if (!token) return;
-    model_rig* self = *token;
-    token.reset();  // a listener may destroy the wrapper; it must not be kept alive by this call
-    self->onEvent(e, ev);
-  });
-  complete_listener_id_ = st->add_complete_listener([weak](const engine::rig_track_entry& e) {
-    auto token = weak.lock();
-    if (!token) return;
-    model_rig* self = *token;
-    token.reset();
-    self->onComplete(e);
-  });
-  subscribed_state_ = st;
+  listener_.subscribe(state(), std::weak_ptr<model_rig*>(self_), &model_rig::onEvent, &model_rig::onComplete);
 }
 
-void model_rig::unsubscribe() {
-  // Only a state the rig still holds can be told; a dropped one took its listeners with it.
-  if (subscribed_state_ && subscribed_state_ == state()) {
-    subscribed_state_->remove_listener(event_listener_id_);
-    subscribed_state_->remove_listener(complete_listener_id_);
-  }
-  subscribed_state_ = nullptr;
-  event_listener_id_ = 0;
-  complete_listener_id_ = 0;
-}
+void model_rig::unsubscribe() { listener_.unsubscribe(state()); }
 
 bool model_rig::play(std::string_view in_name, bool in_is_loop, bool in_use_blending, bool in_not_blend_same_ani) {
   engine::rig_state* st = state();

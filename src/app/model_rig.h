@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rig/rig_animation.h"
+#include "src/app/model_rig_listener.h"
 #include "src/core/disposable_interface.h"
 #include "src/core/event.h"
 
@@ -108,9 +109,7 @@ class model_rig : public disposable_interface {
   float time_scale_ = 1.0f;
   std::string last_ani_name_;
 
-  int event_listener_id_ = 0;
-  int complete_listener_id_ = 0;
-  engine::rig_state* subscribed_state_ = nullptr;
+  model_rig_listener listener_;
   // The state's listeners reach this wrapper only while this token lives.
   std::shared_ptr<model_rig*> self_;
 };

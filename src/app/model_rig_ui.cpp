@@ -42,35 +42,10 @@ bool model_rig_ui::init(engine::rig_graphic* in_skeleton_graphic) {
 }
 
 void model_rig_ui::subscribe() {
-  engine::rig_state* st = state();
-  if (!st) return;
-  std::weak_ptr<model_rig_ui*> weak = self_;
-  event_listener_id_ = st->add_event_listener([weak](const engine::rig_track_entry& e, const engine::rig_event& ev) {
-    auto token = weak.lock();
-    if (!token) return;
-    model_rig_ui* self = *token;
-    token.reset();  // a listener may destroy the wrapper; it must not be kept alive by this call
-    self->onEvent(e, ev);
-  });
-  complete_listener_id_ = st->add_complete_listener([weak](const engine::rig_track_entry& e) {
-    auto token = weak.lock();
-    if (!token) return;
-    model_rig_ui* self = *token;
-    token.reset();
-    self->onComplete(e);
-  });
-  subscribed_state_ = st;
+  listener_.subscribe(state(), std::weak_ptr<model_rig_ui*>(self_), &model_rig_ui::onEvent, &model_rig_ui::onComplete);
 }
 
-void model_rig_ui::unsubscribe() {
-  if (subscribed_state_ && subscribed_state_ == state()) {
-    subscribed_state_->remove_listener(event_listener_id_);
-    subscribed_state_->remove_listener(complete_listener_id_);
-  }
-  subscribed_state_ = nullptr;
-  event_listener_id_ = 0;
-  complete_listener_id_ = 0;
-}
+void model_rig_ui::unsubscribe() { listener_.unsubscribe(state()); }
 
 bool model_rig_ui::play(std::string_view in_name, bool in_is_loop) {
   engine::rig_state* st = state();

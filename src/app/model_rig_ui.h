@@ -12,6 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/rig/rig_graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "src/app/model_rig_listener.h"
 #include "src/core/disposable_interface.h"
 #include "src/core/event.h"
 
@@ -81,9 +82,7 @@ class model_rig_ui : public disposable_interface {
   std::shared_ptr<const engine::rig_data> skeleton_data_;
   std::shared_ptr<engine::rig_track_entry> track_entry_;
 
-  int event_listener_id_ = 0;
-  int complete_listener_id_ = 0;
-  engine::rig_state* subscribed_state_ = nullptr;
+  model_rig_listener listener_;
   std::shared_ptr<model_rig_ui*> self_;
 };
 
