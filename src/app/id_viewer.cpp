@@ -12,8 +12,7 @@ bool id_viewer::show_value(const char* in_label_key, const std::string& in_value
     util_mgr::instance().set_visible_obj(this, false);
     return false;
   }
-  return util_mgr::instance().set_text(txt_.get(), lang_mgr::instance().get_text(in_label_key) + " : " + in_value,
-                                       "");
+  return util_mgr::instance().set_text(txt_.get(), lang_mgr::instance().get_text(in_label_key) + " : " + in_value, "");
 }
 
 void id_viewer::copy_value(const std::string& in_value) {

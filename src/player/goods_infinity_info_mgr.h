@@ -28,16 +28,15 @@ struct goods_infinity_info_saved_data {
 };
 
 template <class Index>
-class goods_infinity_info_mgr
-    : public goods_info_mgr_base<Index, goods_infinity_info, goods_infinity_info_saved_data> {
+class goods_infinity_info_mgr : public goods_info_mgr_base<Index, goods_infinity_info, goods_infinity_info_saved_data> {
   using base = goods_info_mgr_base<Index, goods_infinity_info, goods_infinity_info_saved_data>;
 
  public:
   using number = lib_infinity_number::infinity_number;
-  using typename base::item_ptr;
   using base::dispatch_refresh;
   using base::get_item;
   using base::save;
+  using typename base::item_ptr;
 
   goods_infinity_info_mgr(std::string in_tag, ns_reward::reward_enum::type in_type,
                           ns_save_data::save_data_enum::type in_save_type,
@@ -97,6 +96,7 @@ class goods_infinity_info_mgr
     return lib_infinity_number::util_infinity_number::instance().compare(held, &target) !=
            lib_infinity_number::infinity_number_enum::SMALL;
   }
+
  protected:
   using base::items_;
 

@@ -34,12 +34,12 @@ class goods_info_mgr : public goods_info_mgr_base<Index, goods_info, goods_info_
   using base = goods_info_mgr_base<Index, goods_info, goods_info_saved_data>;
 
  public:
-  using typename base::item_ptr;
   using base::dispatch_refresh;
   using base::get_item;
   using base::reset;
   using base::save;
   using base::type;
+  using typename base::item_ptr;
 
   goods_info_mgr(std::string in_tag, ns_reward::reward_enum::type in_type,
                  ns_save_data::save_data_enum::type in_save_type, ns_timer::timer_enum::type in_save_delay_type)
