@@ -36,10 +36,7 @@ bool pic_equipment::set_info(const std::optional<equipment_row>& in_row, int in_
     return false;
   }
   if (!did_init_) {
-    equipment_data_reserved_ = in_row;
-    team_reserved_ = in_team;
-    scene_index_reserved_ = in_scene_index;
-    set_index_reserved_ = in_set_index;
+    equipment_data_reserved_.keep(in_row, in_team, in_scene_index, in_set_index);
     return true;
   }
   const equipment_row& row = *in_row;
@@ -63,19 +60,14 @@ bool pic_equipment::set_info(int in_equipment_index, int in_team, int in_scene_i
 
 bool pic_equipment::set_info_reserved() {
   if (!did_init_) return false;
-  if (equipment_data_reserved_) {
-    const std::optional<equipment_row> row = equipment_data_reserved_;
-    const int team = team_reserved_, scene = scene_index_reserved_, set = set_index_reserved_;
-    reset_reserved();
-    set_info(row, team, scene, set);
-  }
+  equipment_data_reserved_.replay([this](const std::optional<equipment_row>& in_row, int in_team, int in_scene,
+                                         int in_set) { set_info(in_row, in_team, in_scene, in_set); });
   reset_reserved();
   return true;
 }
 
 bool pic_equipment::reset_reserved() {
-  equipment_data_reserved_.reset();
-  team_reserved_ = scene_index_reserved_ = set_index_reserved_ = NONE;
+  equipment_data_reserved_.clear();
   return true;
 }
 

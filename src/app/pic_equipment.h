@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "src/app/count_card.h"
 #include "src/app/pic_button.h"
+#include "src/app/pic_kept_call.h"
 #include "src/app/pic_services.h"
 #include "src/app/property.h"
 #include "src/app/star_list.h"
@@ -70,10 +71,7 @@ class pic_equipment : public engine::component, public disposable_game_obj_inter
   bool is_count_visible_ = true;
   bool is_equip_visible_ = false;
 
-  std::optional<equipment_row> equipment_data_reserved_;
-  int team_reserved_ = NONE;
-  int scene_index_reserved_ = NONE;
-  int set_index_reserved_ = NONE;
+  pic_kept_call<equipment_row> equipment_data_reserved_;
   bool did_init_ = false;
 };
 

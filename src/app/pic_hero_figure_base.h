@@ -12,6 +12,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
 #include "src/app/pic_button.h"
+#include "src/app/pic_kept_call.h"
 #include "src/app/unit_figure_slot.h"
 #include "src/core/disposable_game_obj_interface.h"
 #include "src/core/util_mgr.h"
@@ -42,19 +43,15 @@ class pic_hero_figure_base : public engine::component, public disposable_game_ob
 
   bool set_info_reserved() {
     if (!did_init_) return false;
-    if (data_reserved_) {
-      const std::optional<Row> row = data_reserved_;
-      const int team = team_reserved_, scene = scene_index_reserved_, set = set_index_reserved_;
-      reset_reserved();
-      static_cast<Derived*>(this)->set_info(row, team, scene, set);
-    }
+    data_reserved_.replay([this](const std::optional<Row>& in_row, int in_team, int in_scene, int in_set) {
+      static_cast<Derived*>(this)->set_info(in_row, in_team, in_scene, in_set);
+    });
     reset_reserved();
     return true;
   }
 
   bool reset_reserved() {
-    data_reserved_.reset();
-    team_reserved_ = scene_index_reserved_ = set_index_reserved_ = NONE;
+    data_reserved_.clear();
     return true;
   }
 
@@ -103,10 +100,7 @@ class pic_hero_figure_base : public engine::component, public disposable_game_ob
   // Before set-up the call is only kept (the last one wins); false once set up.
   bool reserve(const std::optional<Row>& in_row, int in_team, int in_scene_index, int in_set_index) {
     if (did_init_) return false;
-    data_reserved_ = in_row;
-    team_reserved_ = in_team;
-    scene_index_reserved_ = in_scene_index;
-    set_index_reserved_ = in_set_index;
+    data_reserved_.keep(in_row, in_team, in_scene_index, in_set_index);
     return true;
   }
 
@@ -117,10 +111,7 @@ class pic_hero_figure_base : public engine::component, public disposable_game_ob
   engine::ref<engine::game_object> obj_layer_;
   bool is_equip_visible_ = false;
 
-  std::optional<Row> data_reserved_;
-  int team_reserved_ = NONE;
-  int scene_index_reserved_ = NONE;
-  int set_index_reserved_ = NONE;
+  pic_kept_call<Row> data_reserved_;
   bool did_init_ = false;
   unit_figure_slot unit_;
 };

@@ -33,10 +33,7 @@ bool pic_soldier::set_info(const std::optional<soldier_row>& in_row, int in_team
     return false;
   }
   if (!did_init_) {
-    soldier_data_reserved_ = in_row;
-    team_reserved_ = in_team;
-    scene_index_reserved_ = in_scene_index;
-    set_index_reserved_ = in_set_index;
+    soldier_data_reserved_.keep(in_row, in_team, in_scene_index, in_set_index);
     return true;
   }
   const soldier_row& row = *in_row;
@@ -61,17 +58,13 @@ bool pic_soldier::set_info(int in_soldier_index, int in_team, int in_scene_index
 }
 
 bool pic_soldier::set_info_reserved() {
-  if (!did_init_ || !soldier_data_reserved_) return false;
-  const std::optional<soldier_row> row = soldier_data_reserved_;
-  const int team = team_reserved_, scene = scene_index_reserved_, set = set_index_reserved_;
-  reset_reserved();
-  set_info(row, team, scene, set);
-  return true;
+  if (!did_init_) return false;
+  return soldier_data_reserved_.replay([this](const std::optional<soldier_row>& in_row, int in_team, int in_scene,
+                                              int in_set) { set_info(in_row, in_team, in_scene, in_set); });
 }
 
 bool pic_soldier::reset_reserved() {
-  soldier_data_reserved_.reset();
-  team_reserved_ = scene_index_reserved_ = set_index_reserved_ = NONE;
+  soldier_data_reserved_.clear();
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "src/app/count_card.h"
 #include "src/app/pic_button.h"
+#include "src/app/pic_kept_call.h"
 #include "src/app/pic_services.h"
 #include "src/app/property.h"
 #include "src/app/star_list.h"
@@ -70,10 +71,7 @@ class pic_soldier : public engine::component, public disposable_game_obj_interfa
   engine::ref<property> property_;
   engine::ref<star_list> star_;
 
-  std::optional<soldier_row> soldier_data_reserved_;
-  int team_reserved_ = NONE;
-  int scene_index_reserved_ = NONE;
-  int set_index_reserved_ = NONE;
+  pic_kept_call<soldier_row> soldier_data_reserved_;
   bool did_init_ = false;
   unit_figure_slot unit_;
 };
