@@ -95,8 +95,7 @@ bool pic_collection::set_pic(const collection_row& in_row) {
 }
 
 bool pic_collection::set_name(const std::string& in_str) {
-  const util_mgr& u = util_mgr::instance();
-  return u.set_text(txt_name_.get(), u.str_bracket_hard(in_str), "");
+  return pic_draw::set_name_bracketed(txt_name_.get(), in_str);
 }
 
 bool pic_collection::set_desc(const std::string& in_desc, int in_lv) {

@@ -1,6 +1,6 @@
-// ns_pic::pic_draw: the drawing steps the pictures repeat: a text written and shown, the level text
-// that is hidden below level 0, and an image shown with its sprite or hidden without one.
-// Stateless; every step is false without its text or image.
+// ns_pic::pic_draw: the drawing steps the pictures repeat: a text written and shown, a name in angle
+// brackets, the level text that is hidden below level 0, and an image shown with its sprite or
+// hidden without one. Stateless; every step is false without its text or image.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,12 @@ class pic_draw {
     if (in_lv < 0) return util_mgr::instance().set_visible_obj(in_txt, false);
     const std::string text = in_make_text();
     return show_text(in_txt, text);
+  }
+
+  // A name written in angle brackets ("<{0}>"; the empty name gives the brackets alone).
+  static bool set_name_bracketed(engine::ui::text* in_txt, const std::string& in_str) {
+    const util_mgr& u = util_mgr::instance();
+    return u.set_text(in_txt, u.str_bracket_hard(in_str), "");
   }
 
   // Sets and shows the sprite; hides the image and answers false without one.

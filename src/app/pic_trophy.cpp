@@ -97,10 +97,7 @@ bool pic_trophy::set_lv(int in_lv) {
 bool pic_trophy::set_count(std::int64_t in_count) { return count_ && count_->set_info(in_count); }
 bool pic_trophy::set_star(int in_count) { return star_ && star_->set_info(in_count); }
 
-bool pic_trophy::set_name(const std::string& in_str) {
-  const util_mgr& u = util_mgr::instance();
-  return u.set_text(txt_name_.get(), u.str_bracket_hard(in_str), "");
-}
+bool pic_trophy::set_name(const std::string& in_str) { return pic_draw::set_name_bracketed(txt_name_.get(), in_str); }
 
 bool pic_trophy::set_desc(const std::string& in_desc) {
   return util_mgr::instance().set_text(txt_desc_.get(), in_desc, "");
