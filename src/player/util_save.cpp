@@ -67,6 +67,16 @@ std::vector<std::uint8_t> util_save::read_payload(const std::string& in_path) {
   return payload ? std::move(*payload) : std::vector<std::uint8_t>{};
 }
 
+void util_save::sync_folder(const std::string& in_path) {
+  // The rename itself lives in the folder: flush it too, so a power cut cannot bring back the
+  // old file. Best effort: some file systems refuse to sync a folder.
+  const std::string folder = fs::path(in_path).parent_path().string();
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 bool util_save::write_durable(const std::string& in_path, std::span<const std::uint8_t> in_bytes) {
   const int fd = ::open(in_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
@@ -121,6 +131,7 @@ bool util_save::save(save_data_enum::type in_type, save_data_interface* in_item)
     fs::remove(tmp, ec);
     return false;
   }
+  sync_folder(path);
   return true;
 }
 

@@ -59,6 +59,8 @@ class util_save {
 
  private:
   static bool write_durable(const std::string& in_path, std::span<const std::uint8_t> in_bytes);
+  // Flushes the folder holding in_path (after a rename into it).
+  static void sync_folder(const std::string& in_path);
 };
 
 }  // namespace ns_save_data
