@@ -10,14 +10,14 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
-#include "src/app/persistent_objects.h"
-#include "src/app/scene_builders.h"
-#include "src/app/scene_mgr.h"
-#include "src/core/lang_mgr.h"
+#include "src/main/composition_root.h"
+#include "src/app/scene/ui/scene_builders.h"
+#include "src/app/scene/scene_mgr.h"
+#include "src/core/game/lang_mgr.h"
 #include "src/core/layer_mgr.h"
-#include "src/core/play_time_updater.h"
-#include "src/core/time_updater.h"
-#include "src/core/timer.h"
+#include "src/core/game/play_time_updater.h"
+#include "src/core/game/time_updater.h"
+#include "src/core/game/timer.h"
 #include "src/player/core_save_seam.h"
 #include "src/player/save_data_mgr.h"
 
@@ -119,15 +119,10 @@ int run_headless(const run_options& options, std::ostream& out) {
   // loading canvas and back-key stack, and the player's saved data, read from the data folder
   // (a fresh player's files are written there on the first run).
   engine::application::set_persistent_data_path(options.data_dir);
-  layer_mgr::instance().apply_to_engine();
   lang_mgr::instance().init(true);
-  ns_save_data::core_save_seam::install();
-  persistent_objects::build();
-  ns_scene::scene_builders::register_all(app);
-  engine::game_object* persistent = engine::game_object::create("persistent");
+  composition_root::start(app);
+  engine::game_object* persistent = engine::game_object::create("progress");
   persistent->dont_destroy_on_load();
-  persistent->add_component<play_time_updater>();
-  persistent->add_component<ns_save_data::save_data_mgr>();
   persistent->add_component<progress_reporter>(out);
   ns_save_data::save_data_mgr::instance()->load_all(ns_save_data::save_data_enum::type::GAME);
   ns_save_data::save_data_mgr::instance()->save_auto_timer_start();

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
-#include "src/app/notice_mgr.h"
-#include "src/app/popup_mgr.h"
-#include "src/app/scene_mgr.h"
+#include "src/app/notice/notice_mgr.h"
+#include "src/app/popup/popup_mgr.h"
+#include "src/app/scene/scene_mgr.h"
 #include "src/core/log_mgr.h"
-#include "src/core/timer.h"
+#include "src/core/game/timer.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/user_info_mgr.h"

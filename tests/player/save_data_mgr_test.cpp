@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/nrbf/binding.h"
-#include "player_fixture.h"
-#include "src/app/scene_mgr.h"
+#include "tests/player/player_fixture.h"
+#include "src/app/scene/scene_mgr.h"
 #include "src/core/serializer.h"
 #include "src/core/util_string.h"
 #include "src/player/util_server.h"
