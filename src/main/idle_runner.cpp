@@ -152,8 +152,12 @@ int run_headless(const run_options& options, std::ostream& out) {
       << options.data_dir << '\n';
   app.run_seconds(options.seconds);
   ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance();
-  if (!saves || !saves->save_all()) {
-    out << "could not write every save file in " << options.data_dir << '\n';
+  if (!saves) {
+    out << "no save-data manager: nothing was written in " << options.data_dir << '\n';
+    return 1;
+  }
+  if (!saves->save_all()) {
+    out << "could not write every save file in " << options.data_dir << ": " << saves->last_error() << '\n';
     return 1;
   }
   return 0;

@@ -77,6 +77,10 @@ class save_data_mgr : public engine::component {
   bool save(type in_type);
   // Every registered kind; false when the registry is empty or any kind failed to write.
   bool save_all();
+  // The kinds that the last save, save_all or load_all could not write, each with its reason
+  // ("USER: cannot write save_data_user.dat.tmp: No space left on device"), joined by "; ";
+  // empty when every write succeeded.
+  const std::string& last_error() const { return last_error_; }
   bool load(type in_type);
   // Every kind but the excepted one. A kind without any file is written fresh; an unreadable
   // file is tried from its backup, and set aside before a fresh file replaces it. True when at
@@ -110,6 +114,8 @@ class save_data_mgr : public engine::component {
 
  private:
   void ensure_init();
+  // Writes one kind's file, adding a failure to last_error_.
+  bool write_kind(type in_type, save_data_interface* in_item);
   void on_save_auto_timer_end(const obj_list& in_obj_list);
   engine::routine make_save_str_routine(logic::enums::callback_with_obj in_callback);
 
@@ -118,6 +124,7 @@ class save_data_mgr : public engine::component {
 
   registry items_;
   registry items_enemy_;
+  std::string last_error_;
   int auto_save_count_ = 0;
   bool did_init_ = false;
   int init_generation_ = -1;

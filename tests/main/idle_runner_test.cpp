@@ -34,7 +34,7 @@ class IdleRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("tw_idle_runner_" + std::to_string(::getpid()) + "_" + info->name());
+    dir_ = scratch_folder() / ("tw_idle_runner_" + std::to_string(::getpid()) + "_" + info->name());
     fs::remove_all(dir_);
     reset_player();
   }
@@ -42,6 +42,13 @@ class IdleRunnerTest : public ::testing::Test {
     fs::remove_all(dir_);
     fs::remove(log_path());
     reset_player();
+  }
+  // A folder in memory where there is one: a run rewrites the play record every second and
+  // flushes each write to disk, which a busy disk makes slow; what is tested is what is written.
+  static fs::path scratch_folder() {
+    std::error_code ec;
+    if (fs::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return fs::temp_directory_path();
   }
   static void reset_player() {
     game_mgr::instance().reset_frame_clock();
