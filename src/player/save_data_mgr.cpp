@@ -322,17 +322,21 @@ bool save_data_mgr::make_save_str(const logic::enums::callback_with_obj& in_call
 
 engine::routine save_data_mgr::make_save_str_routine(logic::enums::callback_with_obj in_callback) {
   if (!in_callback || items_.count() == 0) co_return;
+  // Every kind in this frame: a change on a later frame (a grant, a purchase) must not make an
+  // upload that holds some kinds from before it and some from after.
   util_server::blob_table table;
-  const std::vector<type> kinds = items_.index_list();
-  for (type kind : kinds) {
-    // Re-read every frame: a manager may have left the registry meanwhile.
+  int kinds = 0;
+  const std::vector<type> order = items_.index_list();
+  for (type kind : order) {
     save_data_interface* item = items_.get_item(kind);
     if (!item) continue;
     std::vector<std::uint8_t> bytes = item->save_to_data();
     if (bytes.empty()) co_return;
     table.add(kind, std::move(bytes));
-    co_await engine::next_frame{};
+    ++kinds;
   }
+  // The text and the callback keep their frame: one frame per kind after the call.
+  co_await engine::wait_frames{kinds};
   std::string blob = util_server::make_blob(table);
   if (blob.empty()) co_return;
   in_callback(std::make_shared<std::vector<std::any>>(std::vector<std::any>{blob}));

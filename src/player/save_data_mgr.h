@@ -103,7 +103,8 @@ class save_data_mgr : public engine::component {
   bool save_auto_timer_stop();
   int auto_save_count() const { return auto_save_count_; }
 
-  // The blob exchange: the routine builds one kind per frame and hands [blob] to the callback.
+  // The blob exchange: every kind's bytes are taken in the frame of the call (one consistent
+  // state); the routine hands [blob] to the callback one frame per kind later.
   bool make_save_str(const logic::enums::callback_with_obj& in_callback_complete);
   bool save_to_server(bool in_is_auto_packet, bool in_need_log);
   bool load_from_server(const std::string& in_str);

@@ -392,6 +392,26 @@ TEST_F(SaveDataTest, ASaveTextAppliesAllOrNothing) {
   EXPECT_TRUE(fs::exists(path(kind::USER)));  // every local file written
 }
 
+// Every kind's bytes are taken in the frame of the call: a grant after it does not mix into
+// the upload.
+TEST_F(SaveDataTest, TheBlobIsOneSnapshotOfTheCallsFrame) {
+  auto& records = ns_record::record_info_mgr::instance();
+  records.set_hunt_boss_count(1);
+  const std::vector<std::uint8_t> records_then = records.save_to_data();
+  const std::vector<std::uint8_t> wallet_then = wallet().save_to_data();
+  std::vector<std::string> blobs;
+  ASSERT_TRUE(mgr_->make_save_str([&](const obj_list& l) { blobs.push_back(std::any_cast<std::string>(l->at(0))); }));
+  records.set_hunt_boss_count(2);
+  frames(1);
+  wallet().star_stone_add(5, false, "t");
+  frames(2);
+  ASSERT_EQ(blobs.size(), 1u);
+  auto table = ns_save_data::util_server::parse_save_text(ns_save_data::util_server::to_save_text(blobs[0]));
+  ASSERT_TRUE(table);
+  EXPECT_EQ(*table->find(kind::RECORD), records_then);
+  EXPECT_EQ(*table->find(kind::USER), wallet_then);
+}
+
 TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   wallet().star_stone_add(12, false, "t");
   std::vector<std::string> blobs;
