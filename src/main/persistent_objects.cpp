@@ -28,9 +28,12 @@
 namespace {
 
 // Made inactive, wired, then activated, as a template instance is: awake sees its references.
+// Marked to survive scene loads at once: a scene load requested before the first frame happens
+// ahead of every start call, so a service that marks itself in start would be gone by then.
 template <class Wire>
 engine::game_object* make_root(const char* in_name, Wire&& in_wire) {
   auto* obj = engine::game_object::create(in_name);
+  obj->dont_destroy_on_load();
   obj->set_active(false);
   in_wire(*obj);
   obj->set_active(true);
