@@ -1,10 +1,13 @@
-// The unit rosters of both sides.
+// The unit rosters of both sides and the menu figures made from a unit's table row.
 #include <gtest/gtest.h>
 
+#include "engine/core/app.h"
+#include "engine/core/game_object.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/hero/local_data.h"
 #include "src/battle/unit/soldier/local_data.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/battle/unit/unit_mgr.h"
 #include "tests/game_state.h"
 
 namespace {
@@ -57,6 +60,38 @@ TEST_F(unit_roster_test, the_heroes_play_data_reset_needs_a_hero) {
   EXPECT_EQ(theirs.get_lv(hero::DEVO), 1);
   EXPECT_EQ(theirs.get_lv(hero::NONE), -1);
   EXPECT_EQ(ns_unit::hero::hero_info_mgr::get_item(team::MY_TEAM, hero::DEVO), nullptr);
+}
+
+TEST_F(unit_roster_test, a_menu_figure_needs_a_parent_and_the_units_row_and_wears_its_dress) {
+  engine::app app;
+  auto& units = ns_unit::unit_mgr::instance();
+  auto* parent = engine::game_object::create("parent");
+  using unit_type = ns_unit::unit_enum::unit_type;
+  using anchor = logic::enums::ANCHOR_PRESET;
+  const auto none = ns_berserker::berserker_enum::index::NONE;
+  EXPECT_EQ(
+      units.make_unit_ui(unit_type::SOLDIER, 3, nullptr, {}, {1, 1, 1}, anchor::CENTER_TOP, false, -1, -1, none, false),
+      nullptr);
+  EXPECT_EQ(
+      units.make_unit_ui(unit_type::SOLDIER, 0, parent, {}, {1, 1, 1}, anchor::CENTER_TOP, false, -1, -1, none, false),
+      nullptr);  // LENA has no row
+  EXPECT_EQ(
+      units.make_unit_ui(unit_type::MONSTER, 0, parent, {}, {1, 1, 1}, anchor::CENTER_TOP, false, -1, -1, none, false),
+      nullptr);
+  ns_unit::unit_ui* figure =
+      units.make_unit_ui(unit_type::HERO, 0, parent, {0, 0}, {0.6f, 0.6f, 0.6f}, anchor::CENTER_TOP, false, 5, 60,
+                         ns_berserker::berserker_enum::index::SLIME, false);
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(&figure->game_obj().transform().parent()->game_obj(), parent);
+  EXPECT_FLOAT_EQ(figure->game_obj().transform().local_scale().x, 0.6f);
+  EXPECT_EQ(figure->weapon_index(), 5);
+  EXPECT_EQ(figure->armor_index(), 60);
+  EXPECT_EQ(figure->berserker_index(), ns_berserker::berserker_enum::index::SLIME);
+  ASSERT_NE(figure->model(), nullptr);
+  EXPECT_TRUE(figure->ani_attack());
+  EXPECT_EQ(figure->model()->current_ani_name(), "attack");
+  figure->set_color(engine::color(0, 0, 0, 1));
+  EXPECT_EQ(figure->model()->color(), engine::color(0, 0, 0, 1));
 }
 
 }  // namespace
