@@ -3,6 +3,7 @@
 #pragma once
 
 #include "src/battle/objects/skill/local_data.h"
+#include "src/battle/rules/ability/local_data.h"
 #include "src/battle/rules/property/local_data.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/hero/local_data.h"
@@ -27,6 +28,7 @@
 #include "src/features/trophy/trophy_info_mgr.h"
 
 inline void reset_game_state() {
+  ns_ability::local_data::instance().dispose();
   ns_property::local_data::instance().dispose();
   ns_skill::local_data::instance().dispose();
   ns_unit::soldier::local_data::instance().dispose();

@@ -1,10 +1,18 @@
 #include "src/battle/rules/ability/ability_mgr.h"
 
+#include "src/battle/rules/ability/local_data.h"
+
 namespace ns_ability {
 
 ability_mgr& ability_mgr::instance() {
   static ability_mgr mgr;
   return mgr;
+}
+
+ability_enum::index ability_mgr::get_base_index(ability_enum::index in_index) const {
+  auto row = local_data::instance().get_data_using_index(static_cast<int>(in_index));
+  if (!row) return ability_enum::index::NONE;
+  return row->base_index == ability_enum::index::NONE ? in_index : row->base_index;
 }
 
 std::string ability_mgr::str_ability(ability_enum::index in_ability_index, float in_ratio, float in_probability,
