@@ -15,6 +15,7 @@
 #include "src/core/serializer.h"
 #include "src/core/util_string.h"
 #include "src/player/util_server.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -193,6 +194,7 @@ TEST_F(SaveDataTest, AKillBeforeTheRenameKeepsTheLastGoodSave) {
   EXPECT_EQ(ns_record::record_info_mgr::instance().hunt_boss_count(), 4);
   write_file(ns_save_data::util_save::temp_path(path(kind::RECORD)), "torn");
   ns_record::record_info_mgr::instance().init();
+  tw_test::expect_error torn("Deserialize error : ");
   EXPECT_FALSE(mgr_->load(kind::RECORD));
 }
 
@@ -203,6 +205,9 @@ TEST_F(SaveDataTest, ATornFileFallsBackToTheBackupAndNothingIsWipedSilently) {
   ASSERT_TRUE(mgr_->save(kind::USER));  // the 10 is the backup now
   write_file(path(kind::USER), "torn");
 
+  tw_test::expect_error unreadable("Deserialize error : ");
+  tw_test::expect_error from_backup("ns_save_data.util_save: load from backup : USER");
+  tw_test::expect_error set_aside("ns_save_data.save_data_mgr: load error, file set aside : RECORD");
   wallet().init();
   EXPECT_TRUE(mgr_->load_all(kind::GAME));
   EXPECT_EQ(wallet().starstone(), 10);
@@ -234,6 +239,7 @@ TEST_F(SaveDataTest, AFileOfAnotherKindIsRefusedAndKept) {
   mgr_->save(kind::RECORD);
   fs::copy_file(path(kind::RECORD), path(kind::USER));
   wallet().star_stone_add(3, false, "t");
+  tw_test::expect_error foreign("Deserialize error : expected ns_user.user_info_mgr+saved_data");
   EXPECT_FALSE(mgr_->load(kind::USER));
   EXPECT_EQ(wallet().starstone(), 3);
 }
@@ -242,6 +248,7 @@ TEST_F(SaveDataTest, SaveAllReportsASingleFailure) {
   fake_item broken;
   broken.fail_save = true;
   add_fake(kind::SHOP, broken);
+  tw_test::expect_error reported("ns_save_data.util_save: save error : SHOP");
   EXPECT_FALSE(mgr_->save_all());
   EXPECT_TRUE(fs::exists(path(kind::USER)));  // the others were still written
   EXPECT_FALSE(fs::exists(path(kind::SHOP)));
@@ -261,6 +268,8 @@ TEST_F(SaveDataTest, ASaveTextAppliesAllOrNothing) {
   shop.n = 1;
   ns_save_data::util_server::blob_table bad = table;
   bad.add(kind::SHOP, std::vector<std::uint8_t>{1, 2, 3});
+  tw_test::expect_error unreadable("Deserialize error : ");
+  tw_test::expect_error refused("ns_save_data.util_server: load_from_server : unreadable kind SHOP");
   std::vector<std::string> notices;
   ns_save_data::save_data_mgr::hooks().show_error_notice = [&](const std::string& s) { notices.push_back(s); };
   EXPECT_FALSE(mgr_->load_from_server(ns_save_data::util_server::make_save_text(bad)));

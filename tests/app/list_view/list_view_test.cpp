@@ -11,6 +11,7 @@
 #include "src/app/list_view/list_view_scroller_ui_v.h"
 #include "src/app/widget/ui_raycast_mgr.h"
 #include "tests/app/ui_widget_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -297,8 +298,10 @@ TEST_F(list_view_test, set_up_errors_are_logged_and_leave_the_list_empty) {
   auto* obj = make_box(canvas_, "list", 0, 0, 400, 350);
   obj->set_active(false);
   auto* list = obj->add_component<v_list>();
-  obj->set_active(true);
-  EXPECT_TRUE(engine::debug_log::contains(engine::log_level::error, "No templates!"));
+  {
+    tw_test::expect_error no_templates("No templates!");
+    obj->set_active(true);
+  }
   EXPECT_FALSE(list->AddDataItem(std::make_shared<row_data>(1)) && list->live_count() > 0);
   list->ViewUpdate(true);
   EXPECT_EQ(list->live_count(), 0);

@@ -9,6 +9,7 @@
 #include "src/battle/unit/unit_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "tests/app/ui_widget_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -92,7 +93,10 @@ TEST_F(pic_soldier_test, an_owned_soldier_is_drawn_from_the_teams_record_and_a_s
   auto* pic = make_pic();
   EXPECT_TRUE(pic->set_info(5, 0, 1, 0));  // before set-up: kept
   EXPECT_EQ(pic->unit(), nullptr);
-  pic->game_obj().set_active(true);
+  {
+    tw_test::expect_error unwired("ns_pic.pic_soldier: ");  // no button or element
+    pic->game_obj().set_active(true);
+  }
   EXPECT_EQ(lit(), 4);
   EXPECT_EQ(lv_->get_text(), "Lv.3 / +1");
   EXPECT_EQ(count_->get_text(), "1,200");
@@ -182,6 +186,7 @@ class pic_hero_figure_test : public pic_soldier_test {
     mark_ = engine::game_object::create("equip", obj);
     pic->set_obj_equip(mark_);
     pic->set_is_equip_visible(true);
+    tw_test::expect_error unwired(std::string(P::TAG) + ": btn is null");
     obj->set_active(true);
     return pic;
   }

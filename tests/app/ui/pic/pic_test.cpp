@@ -10,6 +10,7 @@
 #include "src/app/ui/pic/property.h"
 #include "src/app/widget/star_list.h"
 #include "tests/app/ui_widget_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -212,7 +213,10 @@ class pic_equipment_test : public pic_test {
 
 TEST_F(pic_equipment_test, owned_pieces_are_drawn_in_full_strangers_dimmed_and_catalogue_views_in_full) {
   EXPECT_TRUE(pic_->set_info(7, 0, 1, 0));  // kept until set-up
-  obj_->set_active(true);
+  {
+    tw_test::expect_error unwired("ns_pic.pic_equipment: ");  // no button, element or stars
+    obj_->set_active(true);
+  }
   EXPECT_FLOAT_EQ(img_->alpha(), 1.0f);
   EXPECT_EQ(lv_->get_text(), "+5 / A1");
   EXPECT_EQ(grade_->get_text(), "<color=#FFCC00>S</color>");
@@ -267,7 +271,10 @@ TEST_F(pic_test, a_trophy_not_owned_shows_half_transparent_with_its_default_abil
   pic->set_txt_name(name);
   pic->set_txt_desc(desc);
   pic->set_txt_lv(lv);
-  obj->set_active(true);
+  {
+    tw_test::expect_error unwired("ns_pic.pic_trophy: ");  // no button, count card or stars
+    obj->set_active(true);
+  }
   EXPECT_EQ(name->get_text(), "<>");  // the reset form
   EXPECT_FALSE(pic->set_info(9, 0));
   EXPECT_TRUE(pic->set_info(4, 1));
@@ -307,7 +314,10 @@ TEST_F(pic_test, collection_counts_show_progress_max_or_nothing) {
   pic->set_txt_desc(desc);
   pic->set_txt_lv(lv);
   pic->set_txt_count(count);
-  obj->set_active(true);
+  {
+    tw_test::expect_error unwired("ns_pic.pic_collection: ");  // no button or picture
+    obj->set_active(true);
+  }
   EXPECT_EQ(lv->get_text(), "+0");  // reset shows level 0
   const struct {
     int index;
@@ -365,7 +375,10 @@ TEST_F(pic_test, skill_pictures_level_element_symbols_and_the_owned_ring) {
   pic->set_img_equip(equip);
   pic->set_tween_rotation(ring);
   pic->set_property_obj_widget(symbol);
-  obj->set_active(true);
+  {
+    tw_test::expect_error unwired("ns_pic.pic_skill: ");  // no button, element or berserker mark
+    obj->set_active(true);
+  }
 
   EXPECT_FALSE(pic->set_info_using_skill_index(5, -1, 1, 0));  // team NONE: the empty state
   EXPECT_FALSE(img->game_obj().active_self());
