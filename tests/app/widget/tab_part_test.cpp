@@ -139,6 +139,7 @@ class badge_tab : public tab_alarm {
 };
 
 TEST_F(tab_part_test, a_badge_tab_with_nothing_to_count_hides_its_badge) {
+  badge_tab::count_to_show = 0;
   auto* obj = engine::game_object::create("tab", screen_);
   obj->set_active(false);
   obj->add_component<engine::ui::button>();
@@ -155,6 +156,7 @@ TEST_F(tab_part_test, a_badge_tab_with_nothing_to_count_hides_its_badge) {
   EXPECT_EQ(badge->txt_count()->get_text(), "4");
   tab->set_alarm_count(9);  // the number only
   EXPECT_EQ(tab->count(), 4);
+  badge_tab::count_to_show = 0;
 }
 
 class test_sort : public sort_abstract {
