@@ -26,11 +26,12 @@ function(tw_library name)
 endfunction()
 
 # tw_test(<name> SOURCES <files...> DEPS <libraries...>)
-# One GoogleTest executable per subsystem; each test case becomes a ctest test.
+# One GoogleTest executable per area; each test case becomes a ctest test. Its main (tw_test_main,
+# tests/support) fails a test on an error line of the engine's log that the test did not declare.
 function(tw_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} tw_test_main GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE TW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120

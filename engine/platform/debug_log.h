@@ -1,6 +1,10 @@
-// The engine's log: messages, warnings and errors that code writes for developers ("No
-// templates!", "Two templates cannot have the same name"). Headless they are kept (the latest
-// 1,000, oldest dropped) so tests can read them; a runner may install a sink to print them.
+// The engine's log, and the one place every error line of the engine and the game goes: messages,
+// warnings and errors that code writes for developers ("No templates!", "Two templates cannot have
+// the same name"). The latest 1,000 entries are kept (oldest dropped) so tests can read them. Each
+// line also goes to the installed sink (a runner's printer) and to the watcher (the test
+// harness, which fails a test on an error line it did not declare); with neither installed, a
+// debug build prints warnings and errors to standard error and a release build stays quiet.
+// Main thread only.
 #pragma once
 
 #include <cstddef>
@@ -31,6 +35,9 @@ class debug_log {
   static bool contains(log_level level, std::string_view text);
   using sink = std::function<void(log_level, const std::string&)>;
   static void set_sink(sink s);
+  // The test harness's observer; clear() leaves it in place.
+  static void set_watcher(sink s);
+  // Drops the kept entries and the sink.
   static void clear();
 };
 

@@ -1,8 +1,10 @@
-// log_mgr: the logging entry point every class calls with its TAG. In the game it writes
-// nothing; callers still build their messages, so a debugging build can route them somewhere.
+// log_mgr: the logging entry point every class calls with its TAG. Lines go to the engine's log
+// (engine/platform/debug_log.h): a debug build prints the errors, a release build stays quiet as
+// the game's logger always was, and tests see every error line.
 #pragma once
 
 #include <any>
+#include <string>
 #include <string_view>
 
 class log_mgr {
@@ -14,16 +16,15 @@ class log_mgr {
     return mgr;
   }
 
-  void log(const std::any& in_msg) { (void)in_msg; }
-  void log(std::string_view in_title, std::string_view in_msg) {
-    (void)in_title;
-    (void)in_msg;
-  }
-  void log_error(const std::any& in_msg) { (void)in_msg; }
-  void log_error(std::string_view in_title, std::string_view in_msg) {
-    (void)in_title;
-    (void)in_msg;
-  }
+  // An information line.
+  void log(const std::any& in_msg);
+  void log(std::string_view in_title, std::string_view in_msg);
+  // An error line: "<title>: <message>".
+  void log_error(const std::any& in_msg);
+  void log_error(std::string_view in_title, std::string_view in_msg);
+
+  // The text of a boxed message: texts as they stand, numbers and bools in their plain form.
+  static std::string text_of(const std::any& in_msg);
 
  private:
   log_mgr() = default;

@@ -1,22 +1,5 @@
 #include "src/core/serializer.h"
 
-#include <cstdio>
+#include "engine/platform/debug_log.h"
 
-namespace {
-
-std::function<void(const std::string&)>& sink() {
-  static std::function<void(const std::string&)> s;
-  return s;
-}
-
-}  // namespace
-
-void serializer::set_error_log(std::function<void(const std::string&)> in_sink) { sink() = std::move(in_sink); }
-
-void serializer::log_error(const std::string& in_line) {
-  if (sink()) {
-    sink()(in_line);
-  } else {
-    std::fprintf(stderr, "%s\n", in_line.c_str());
-  }
-}
+void serializer::log_error(const std::string& in_line) { engine::debug_log::log_error(in_line); }

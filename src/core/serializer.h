@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -194,8 +193,6 @@ class serializer {
     return Deserialize<T>(std::span<const std::uint8_t>(*bytes));
   }
 
-  // Where the error lines go (the engine's error log: standard error unless replaced; tests
-  // collect them). An empty function restores the default.
-  static void set_error_log(std::function<void(const std::string&)> in_sink);
+  // One error line to the engine's log (engine/platform/debug_log.h), where tests see it.
   static void log_error(const std::string& in_line);
 };

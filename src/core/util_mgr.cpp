@@ -9,6 +9,7 @@
 
 #include "engine/core/app.h"
 #include "src/core/game_random.h"
+#include "src/core/log_mgr.h"
 
 namespace {
 
@@ -348,9 +349,7 @@ int util_mgr::find_new_index(const std::shared_ptr<std::vector<int>>& in_index_l
 }
 
 bool util_mgr::check_null(std::string_view in_tag, const void* in_obj, std::string_view in_name) const {
-  (void)in_tag;
-  (void)in_obj;
-  (void)in_name;
+  if (!in_obj) log_mgr::instance().log_error(in_tag, std::string(in_name) + " is null");
   return false;
 }
 

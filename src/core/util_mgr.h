@@ -176,7 +176,8 @@ class util_mgr {
   int find_new_index(const std::shared_ptr<std::vector<int>>& in_index_list) const;
   int find_new_index(const std::vector<int>& in_index_list) const;
 
-  // A reporting hook for missing references: does nothing, answers false.
+  // The missing-reference check a widget runs on each of its references when it is created:
+  // reports "<tag>: <name> is null" as an error line for a null one. Always answers false.
   bool check_null(std::string_view in_tag, const void* in_obj, std::string_view in_name) const;
 
   // --- Scene objects (false or null for a missing object) ---

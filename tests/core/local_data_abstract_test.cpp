@@ -9,6 +9,7 @@
 
 #include "engine/resources/resources.h"
 #include "src/core/json_helper.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ TEST_F(LocalDataTest, AFailedLoadKeepsTheRowsAndDisposeEmpties) {
   test_loader loader;
   ASSERT_TRUE(loader.load_data());
 
+  tw_test::expect_error broken("json_helper: data/test_table: ");
   const char* refused[] = {
       "",         R"({"infos":[]})",           R"({"rows":[{"i":1}]})", R"({"infos":5})", R"({"infos":[{"i":1},)",
       "not json", R"({"infos":[{"i":"one"}]})"};

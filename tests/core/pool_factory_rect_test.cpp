@@ -16,6 +16,7 @@
 #include "src/core/rect_xy.h"
 #include "src/core/util_collision.h"
 #include "src/core/util_rect_transform.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -207,6 +208,7 @@ TEST_F(factory_test, dispose_and_a_missing_callback_stop_deliveries_and_a_dead_f
   EXPECT_EQ(f.made, 1);
   EXPECT_EQ(delivered, 0);
 
+  tw_test::expect_error reported("factory_abstract: complete callback is null");
   bullet_factory silent(nullptr);
   EXPECT_FALSE(silent.has_complete_callback());
   EXPECT_FALSE(silent.add_loading_path("prefab/bullet"));

@@ -11,6 +11,7 @@
 #include "src/core/util_rig_skin.h"
 #include "src/core/util_rig_ui_skin.h"
 #include "src/core/game/util_tween.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -45,8 +46,12 @@ TEST_F(rig_util_test, set_attachment_swaps_empties_and_refuses) {
   EXPECT_TRUE(u.set_attachment(sk, "armor", ""));
   EXPECT_EQ(sk->attachment("armor"), "");
 
-  EXPECT_FALSE(u.set_attachment(nullptr, "armor", "armor_1"));
-  EXPECT_FALSE(u.set_attachment(sk, "", "armor_1"));
+  {
+    tw_test::expect_error no_skeleton("util_rig: set_attachment error. skeleton null");
+    tw_test::expect_error no_slot("util_rig: set_attachment error. slot_name empty");
+    EXPECT_FALSE(u.set_attachment(nullptr, "armor", "armor_1"));
+    EXPECT_FALSE(u.set_attachment(sk, "", "armor_1"));
+  }
   // The skeleton has no such slot or attachment: not reported as done.
   EXPECT_FALSE(u.set_attachment(sk, "cape", "armor_1"));
   EXPECT_FALSE(u.set_attachment(sk, "armor", "armor_9"));
@@ -57,6 +62,8 @@ TEST_F(rig_util_test, skin_changes_reach_world_and_ui_skeletons) {
   engine::rig_animation* ani = hero();
   EXPECT_TRUE(util_rig_skin::instance().change(ani, "armor", "armor_1"));
   EXPECT_EQ(ani->skeleton()->attachment("armor"), "armor_1");
+  tw_test::expect_error no_ani("util_rig_skin: change error. ani null");
+  tw_test::expect_error no_graphic("util_rig_ui_skin: change error. graphic null");
   EXPECT_FALSE(util_rig_skin::instance().change(nullptr, "armor", "armor_1"));
   EXPECT_FALSE(util_rig_skin::instance().change(nullptr, "", "armor_1"));
   EXPECT_FALSE(util_rig_skin::instance().change(ani->skeleton(), nullptr, nullptr));

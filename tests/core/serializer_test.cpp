@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/debug_log.h"
+#include "tests/support/expect_error.h"
+
 namespace {
 
 namespace nrbf = engine::nrbf;
@@ -174,24 +177,23 @@ TEST(SerializerTest, RoundTripsUnderTheGameLibraryName) {
 }
 
 TEST(SerializerTest, RefusalsAreLoggedOnceAndNullsAreQuiet) {
-  std::vector<std::string> lines;
-  serializer::set_error_log([&](const std::string& line) { lines.push_back(line); });
+  {
+    tw_test::expect_error refused("Deserialize error : ");
+    EXPECT_EQ(serializer::Deserialize<user_saved>(vector_file("infinity_number.bin")), nullptr);
+    ASSERT_EQ(refused.count(), 1);
+    ASSERT_FALSE(engine::debug_log::entries().empty());
+    EXPECT_EQ(engine::debug_log::entries().back().text.rfind("Deserialize error : ", 0), 0u);
 
-  EXPECT_EQ(serializer::Deserialize<user_saved>(vector_file("infinity_number.bin")), nullptr);
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0].rfind("Deserialize error : ", 0), 0u) << lines[0];
+    EXPECT_EQ(serializer::Deserialize<user_saved>(std::string_view("not base64!")), nullptr);
+    EXPECT_EQ(serializer::Deserialize<user_saved>(std::vector<std::uint8_t>{1, 2, 3}), nullptr);
+    EXPECT_EQ(refused.count(), 3);
+  }
 
-  EXPECT_EQ(serializer::Deserialize<user_saved>(std::string_view("not base64!")), nullptr);
-  EXPECT_EQ(serializer::Deserialize<user_saved>(std::vector<std::uint8_t>{1, 2, 3}), nullptr);
-  EXPECT_EQ(lines.size(), 3u);
-
-  lines.clear();
+  // Null records and empty inputs answer empty without an error line (the watch fails on one).
   EXPECT_TRUE(serializer::ObjectToByteArraySerialize(std::shared_ptr<user_saved>()).empty());
   EXPECT_EQ(serializer::ObjectToStringSerialize(std::shared_ptr<user_saved>()), "");
   EXPECT_EQ(serializer::Deserialize<user_saved>(std::vector<std::uint8_t>{}), nullptr);
   EXPECT_EQ(serializer::Deserialize<user_saved>(std::string_view()), nullptr);
-  EXPECT_TRUE(lines.empty());
-  serializer::set_error_log(nullptr);
 }
 
 }  // namespace

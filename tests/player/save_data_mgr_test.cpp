@@ -16,6 +16,7 @@
 #include "src/core/serializer.h"
 #include "src/core/util_string.h"
 #include "src/player/util_server.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -182,6 +183,7 @@ TEST_F(SaveDataTest, FilesRoundTripAndAFreshInstallWritesEveryKind) {
 }
 
 TEST_F(SaveDataTest, AKillBeforeTheRenameKeepsTheLastGoodSave) {
+  tw_test::expect_error expected_0("stopped before the rename");
   wallet().star_stone_add(10, false, "t");
   ASSERT_TRUE(mgr_->save(kind::USER));
   wallet().star_stone_add(5, false, "t");
@@ -210,16 +212,21 @@ TEST_F(SaveDataTest, AKillBeforeTheRenameKeepsTheLastGoodSave) {
   EXPECT_EQ(ns_record::record_info_mgr::instance().hunt_boss_count(), 4);
   write_file(ns_save_data::util_save::temp_path(path(kind::RECORD)), "torn");
   ns_record::record_info_mgr::instance().init();
+  tw_test::expect_error torn("Deserialize error : ");
   EXPECT_FALSE(mgr_->load(kind::RECORD));
 }
 
 TEST_F(SaveDataTest, ATornFileFallsBackToTheBackupAndNothingIsWipedSilently) {
+  tw_test::expect_error expected_0("set aside : ");
   wallet().star_stone_add(10, false, "t");
   ASSERT_TRUE(mgr_->save(kind::USER));
   wallet().star_stone_add(5, false, "t");
   ASSERT_TRUE(mgr_->save(kind::USER));  // the 10 is the backup now
   write_file(path(kind::USER), "torn");
 
+  tw_test::expect_error unreadable("Deserialize error : ");
+  tw_test::expect_error from_backup("ns_save_data.util_save: load from backup : USER");
+  tw_test::expect_error set_aside("ns_save_data.save_data_mgr: load error, file set aside : RECORD");
   wallet().init();
   EXPECT_TRUE(mgr_->load_all(kind::GAME));
   EXPECT_EQ(wallet().starstone(), 10);
@@ -251,14 +258,17 @@ TEST_F(SaveDataTest, AFileOfAnotherKindIsRefusedAndKept) {
   mgr_->save(kind::RECORD);
   fs::copy_file(path(kind::RECORD), path(kind::USER));
   wallet().star_stone_add(3, false, "t");
+  tw_test::expect_error foreign("Deserialize error : expected ns_user.user_info_mgr+saved_data");
   EXPECT_FALSE(mgr_->load(kind::USER));
   EXPECT_EQ(wallet().starstone(), 3);
 }
 
 TEST_F(SaveDataTest, SaveAllReportsASingleFailureByKindAndReason) {
+  tw_test::expect_error expected_0("SHOP: the manager built no record");
   fake_item broken;
   broken.fail_save = true;
   add_fake(kind::SHOP, broken);
+  tw_test::expect_error reported("ns_save_data.util_save: save error : SHOP");
   EXPECT_FALSE(mgr_->save_all());
   EXPECT_TRUE(fs::exists(path(kind::USER)));  // the others were still written
   EXPECT_FALSE(fs::exists(path(kind::SHOP)));
@@ -271,6 +281,7 @@ TEST_F(SaveDataTest, SaveAllReportsASingleFailureByKindAndReason) {
 // Folders (which no plain remove takes away) left where a save writes or renames: each is set
 // aside like an unreadable file, and the kind saves from then on.
 TEST_F(SaveDataTest, ObstaclesAtTheSavePathsAreSetAside) {
+  tw_test::expect_error expected_0("set aside : ");
   using us = ns_save_data::util_save;
   const std::string rec = path(kind::RECORD);
   fs::create_directories(us::temp_path(rec) + "/inside");
@@ -295,6 +306,8 @@ TEST_F(SaveDataTest, ObstaclesAtTheSavePathsAreSetAside) {
 
 // Nothing replaces a file set aside earlier, however many there are.
 TEST_F(SaveDataTest, EverySetAsideFileIsKept) {
+  tw_test::expect_error expected_0("set aside : ");
+  tw_test::expect_error expected_1("stream does not start with a header record");
   std::vector<std::string> junk;
   for (int i = 0; i < 12; ++i) {
     junk.push_back("junk " + std::to_string(i));
@@ -311,6 +324,8 @@ TEST_F(SaveDataTest, EverySetAsideFileIsKept) {
 // Only a file whose record the kind's manager reads is kept as its backup: a file saved over it
 // by another kind or another version is set aside and the backup stays the player's.
 TEST_F(SaveDataTest, OnlyARecordTheKindReadsBecomesItsBackup) {
+  tw_test::expect_error expected_0("set aside : ");
+  tw_test::expect_error expected_1("expected ns_user.user_info_mgr+saved_data");
   using us = ns_save_data::util_save;
   wallet().star_stone_add(10, false, "t");
   ASSERT_TRUE(mgr_->save(kind::USER));
@@ -371,6 +386,8 @@ TEST_F(SaveDataTest, ASaveTextAppliesAllOrNothing) {
   shop.n = 1;
   ns_save_data::util_server::blob_table bad = table;
   bad.add(kind::SHOP, std::vector<std::uint8_t>{1, 2, 3});
+  tw_test::expect_error unreadable("Deserialize error : ");
+  tw_test::expect_error refused("ns_save_data.util_server: load_from_server : unreadable kind SHOP");
   std::vector<std::string> notices;
   ns_save_data::save_data_mgr::hooks().show_error_notice = [&](const std::string& s) { notices.push_back(s); };
   EXPECT_FALSE(mgr_->load_from_server(ns_save_data::util_server::make_save_text(bad)));

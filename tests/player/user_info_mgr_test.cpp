@@ -8,6 +8,7 @@
 #include "tests/player/player_fixture.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/serializer.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ TEST_F(WalletTest, LoadingRepairsOldAndBadRecords) {
   EXPECT_TRUE(w().key_raid_add(1, false, "t"));
   ASSERT_NE(w().gold(), nullptr);  // the missing big list is built new
 
+  tw_test::expect_error unreadable("Deserialize error : ");
   EXPECT_FALSE(w().load_from_data(std::vector<std::uint8_t>{1, 2, 3}, false));
   EXPECT_EQ(w().starstone(), 5);
 }

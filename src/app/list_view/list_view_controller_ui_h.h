@@ -17,8 +17,10 @@ class ListViewControllerUI_H
  protected:
   ListViewControllerUI_H() = default;
 
+  // Row 0 stands at start_pos.x + scrollOffset (see Positioning), so the start position moves the
+  // rows the same way as the offset does.
   void calc_data_offset() override {
-    this->calc_data_offset_internal(static_cast<int>((this->scrollOffset - this->start_pos.x) / this->item_size_.x),
+    this->calc_data_offset_internal(static_cast<int>((this->scrollOffset + this->start_pos.x) / this->item_size_.x),
                                     -1);
   }
 

@@ -18,9 +18,10 @@ class ListViewControllerUI_HV
  protected:
   ListViewControllerUI_HV() = default;
 
+  // Lines run down the y axis: the start position that counts is y, as for the vertical list.
   void calc_data_offset() override {
     const int n = this->num_items_sub_;
-    this->calc_data_offset_internal(n * static_cast<int>((this->scrollOffset - this->start_pos.x) / this->item_size_.y),
+    this->calc_data_offset_internal(n * static_cast<int>((this->scrollOffset - this->start_pos.y) / this->item_size_.y),
                                     -n);
   }
 

@@ -18,9 +18,10 @@ class ListViewControllerUI_VH
  protected:
   ListViewControllerUI_VH() = default;
 
+  // Columns run along the x axis: the start position that counts is x, as for the horizontal list.
   void calc_data_offset() override {
     const int n = this->num_items_sub_;
-    this->calc_data_offset_internal(n * static_cast<int>((this->scrollOffset - this->start_pos.y) / this->item_size_.x),
+    this->calc_data_offset_internal(n * static_cast<int>((this->scrollOffset + this->start_pos.x) / this->item_size_.x),
                                     -n);
   }
 

@@ -1,10 +1,13 @@
-// ns_popup::util_popup_info: the popup registry, one fixed table written into the program and
-// filled when it is made: for each index that can open, its template, layer and flags. An index
-// without a row cannot be opened. Only the popup manager makes one.
+// ns_popup::util_popup_info: the popup registry. One constant table written into the program
+// (rows()) says, for each index that can open, its template, layer and flags; each registry copies
+// it into its keyed table when it is made. An index without a row cannot be opened. Only the popup
+// manager makes one.
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "src/app/popup/popup_enum.h"
 #include "src/app/popup/popup_info.h"
@@ -19,9 +22,22 @@ class util_popup_info {
   using layer = popup_enum::layer;
   using table = data_struct<index, std::shared_ptr<popup_info>>;
 
+  // One row of the constant table. A flag a row does not name has the value most popups have.
+  struct row {
+    popup_enum::index index = popup_enum::index::NONE;
+    std::string_view path;  // {0} of the template path "prefab/popup/{0}/{1}"
+    std::string_view file;  // {1}
+    popup_enum::layer layer = popup_enum::layer::POPUP;
+    bool real = true;    // is_real_popup: counts as an open dialog
+    bool goods = false;  // is_goods_show_enable: the currency bar may stay visible while it is on top
+    bool back = true;    // is_showing_index_list_add_enable: enters the back-button order
+  };
+  // Every row, in the registry's fixed order.
+  static std::span<const row> rows();
+
   util_popup_info() { init(); }
 
-  // A new table with every row, in the registry's fixed order.
+  // A new table with every row of rows(), in order.
   void init();
   // False (no row) for an empty folder or file name; a second row for an index replaces the first.
   bool init_item(index in_type, const std::string& in_path, const std::string& in_filename, layer in_layer,

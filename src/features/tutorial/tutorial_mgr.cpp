@@ -14,6 +14,14 @@ tutorial_mgr::tutorial_mgr() {
   game_event_mgr::instance().is_playing_goods_hide_hook = [] { return tutorial_mgr::instance().is_playing_goods_hide(); };
 }
 
+void tutorial_mgr::reset_for_test() {
+  current_state_ = state::NONE;
+  current_index_ = tutorial_enum::index::NONE;
+  prev_index_ = tutorial_enum::index::NONE;
+  current_step_ = -1;
+  event_end.clear();
+}
+
 bool tutorial_mgr::end(bool in_is_skip) {
   if (current_state_ == state::END) return false;
   // A pending step advance is dropped.

@@ -36,6 +36,9 @@ class tutorial_mgr {
 
   ns_custom::event<void(tutorial_enum::index, bool)> event_end;
 
+  // Back to a new manager's state, listeners dropped (test fixtures; the game never starts over).
+  void reset_for_test();
+
  private:
   tutorial_mgr();
 

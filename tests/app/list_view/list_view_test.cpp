@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -7,10 +8,12 @@
 #include "src/app/list_view/list_view_controller_ui_h.h"
 #include "src/app/list_view/list_view_controller_ui_hv.h"
 #include "src/app/list_view/list_view_controller_ui_v.h"
+#include "src/app/list_view/list_view_controller_ui_vh.h"
 #include "src/app/list_view/list_view_item.h"
 #include "src/app/list_view/list_view_scroller_ui_v.h"
 #include "src/app/widget/ui_raycast_mgr.h"
 #include "tests/app/ui_widget_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ class row : public ListView::ListViewItem<row_data> {
 class v_list : public ListView::ListViewControllerUI_V<row_data, row> {};
 class h_list : public ListView::ListViewControllerUI_H<row_data, row> {};
 class grid_list : public ListView::ListViewControllerUI_HV<row_data, row> {};
+class column_grid_list : public ListView::ListViewControllerUI_VH<row_data, row> {};
 
 class list_view_test : public ui_widget_fixture {
  protected:
@@ -293,12 +297,90 @@ TEST_F(list_view_test, horizontal_lists_and_grids_place_rows_by_their_axis) {
   EXPECT_EQ(pos(8), (engine::vec2{200, -200}));
 }
 
+// Wherever the first row starts (start_pos) and however far the list has scrolled, every row
+// that shows inside the list's rectangle along the scroll axis is live. The rectangle runs from
+// the list's top left corner, x to the right and y downwards; a row at (x, y) covers x to x + w
+// and y - h to y. Each list places its rows as its positioning rule says (checked on the live
+// rows); which rows live follows from its data offset, which is what a start position can upset.
+class list_window_test : public list_view_test {
+ protected:
+  enum class shape { V, H, HV, VH };
+
+  template <class L>
+  void check(shape in_shape, engine::vec3 in_start) {
+    constexpr float W = 350, H = 250, w = 100, h = 100;
+    auto* list = make_list<L>(W, H, 0, w, h);
+    list->start_pos = in_start;
+    for (int i = 0; i < 60; ++i) list->AddDataItem(std::make_shared<row_data>(i));
+    list->ViewUpdate(true);
+    const int n = std::max(list->num_items_sub(), 1);
+    for (float s : {0.0f, -60.0f, -230.0f, -1000.0f}) {
+      list->scrollOffset = s;
+      frames(1);
+      std::set<int> visible;
+      for (int i = 0; i < list->data_count(); ++i) {
+        engine::vec2 at;
+        switch (in_shape) {
+          case shape::V:
+            at = {in_start.x, in_start.y - (s + h * i)};
+            break;
+          case shape::H:
+            at = {in_start.x + s + w * i, in_start.y};
+            break;
+          case shape::HV:
+            at = {in_start.x + w * (i % n), in_start.y - (s + h * (i / n))};
+            break;
+          case shape::VH:
+            at = {in_start.x + s + w * (i / n), in_start.y - h * (i % n)};
+            break;
+        }
+        const bool along_y = in_shape == shape::V || in_shape == shape::HV;
+        const bool shows = along_y ? (at.y > -H && at.y - h < 0) : (at.x < W && at.x + w > 0);
+        if (shows) visible.insert(i);
+        if (auto* r = list->GetItemType(i)) {
+          EXPECT_EQ(engine::ui::rect_transform::of(r->game_obj()).anchored_position(), at) << i << " at " << s;
+        }
+      }
+      const std::set<int> rows = live(list);
+      for (int i : visible) EXPECT_TRUE(rows.count(i)) << "row " << i << " shows at offset " << s << " but is not live";
+      // The live window is the visible lines and one more on each side.
+      EXPECT_LE(rows.size(), static_cast<std::size_t>((list->num_items() + 2) * n)) << s;
+    }
+    list->game_obj().destroy();
+    frames(1);
+  }
+};
+
+TEST_F(list_window_test, rows_inside_the_rectangle_are_live_whatever_the_start_position) {
+  for (engine::vec3 start : {engine::vec3{150, -250, 0}, engine::vec3{-250, 150, 0}, engine::vec3{40, -30, 0}}) {
+    SCOPED_TRACE(testing::Message() << "start " << start.x << ", " << start.y);
+    {
+      SCOPED_TRACE("vertical");
+      check<v_list>(shape::V, start);
+    }
+    {
+      SCOPED_TRACE("horizontal");
+      check<h_list>(shape::H, start);
+    }
+    {
+      SCOPED_TRACE("grid scrolling vertically");
+      check<grid_list>(shape::HV, start);
+    }
+    {
+      SCOPED_TRACE("grid scrolling horizontally");
+      check<column_grid_list>(shape::VH, start);
+    }
+  }
+}
+
 TEST_F(list_view_test, set_up_errors_are_logged_and_leave_the_list_empty) {
   auto* obj = make_box(canvas_, "list", 0, 0, 400, 350);
   obj->set_active(false);
   auto* list = obj->add_component<v_list>();
-  obj->set_active(true);
-  EXPECT_TRUE(engine::debug_log::contains(engine::log_level::error, "No templates!"));
+  {
+    tw_test::expect_error no_templates("No templates!");
+    obj->set_active(true);
+  }
   EXPECT_FALSE(list->AddDataItem(std::make_shared<row_data>(1)) && list->live_count() > 0);
   list->ViewUpdate(true);
   EXPECT_EQ(list->live_count(), 0);

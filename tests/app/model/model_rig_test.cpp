@@ -17,6 +17,7 @@
 #include "src/app/model/model_rig_ui_mono.h"
 #include "src/app/loader/shader_loader.h"
 #include "src/core/util_rig.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -48,10 +49,16 @@ class model_rig_test : public app_fixture {
 
 TEST_F(model_rig_test, init_needs_every_piece_of_a_world_model) {
   model_rig m;
-  EXPECT_FALSE(m.init(nullptr));
+  {
+    tw_test::expect_error no_object("ns_model.model_rig: init. game obj null");
+    EXPECT_FALSE(m.init(nullptr));
+  }
   auto* plain = engine::game_object::create("plain");
   plain->add_component<engine::mesh_renderer>();
-  EXPECT_FALSE(m.init(plain));  // no rig
+  {
+    tw_test::expect_error no_rig("ns_model.model_rig: init. animation null");
+    EXPECT_FALSE(m.init(plain));
+  }
   EXPECT_FALSE(m.play("idle", true, false, false));
 
   engine::rig_animation* rig = make_rig();

@@ -18,6 +18,7 @@ using state = ns_popup::popup_enum::state;
 TEST(popup_registry, rows_layers_and_flags) {
   ns_popup::util_popup_info reg;
   EXPECT_EQ(reg.items().count(), 101);
+  EXPECT_EQ(ns_popup::util_popup_info::rows().size(), 101u);  // no row replaced another
   int counts[7] = {};
   int not_real = 0, goods = 0, no_back = 0;
   for (index i : reg.items().index_list()) {

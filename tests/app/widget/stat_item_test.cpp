@@ -2,10 +2,12 @@
 
 #include "tests/app/app_fixture.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/text.h"
 #include "src/app/widget/stat_item_diff.h"
 #include "src/app/widget/stat_item_minmax.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ class stat_item_test : public app_fixture {
     auto* root = engine::game_object::create("stat_item_minmax");
     root->set_active(false);
     auto* symbol = engine::game_object::create("symbol", root)->add_component<ns_stat::stat_symbol>();
+    symbol->set_img(symbol->game_obj().add_component<engine::ui::image>());
     name_ = make_text("txt_name", root);
     value_ = make_text("txt_value", root);
     auto* row = root->add_component<ns_stat::stat_item_minmax>();
@@ -49,6 +52,7 @@ TEST_F(stat_item_test, outline_switches_on_and_off_without_piling_up) {
   EXPECT_EQ(value_->get_component<engine::ui::outline>(), nullptr);  // the other text untouched
 
   EXPECT_FALSE(row->set_outline(nullptr, true));
+  tw_test::expect_error unwired("stat.stat_item_minmax: ");  // a row without its references
   ns_stat::stat_item_minmax* bare = engine::game_object::create("bare")->add_component<ns_stat::stat_item_minmax>();
   EXPECT_FALSE(bare->set_value_outline(true));
   bare->set_value_color(engine::color::black());  // nothing to colour: no effect
@@ -67,6 +71,9 @@ TEST_F(stat_item_test, colours_reach_their_texts_and_reset_keeps_what_was_writte
   EXPECT_EQ(value_->get_text(), "1.5a");
   EXPECT_EQ(row->get_game_obj(), &row->game_obj());
 
+  // Rows without their references.
+  tw_test::expect_error unwired_diff("stat.stat_item_diff: ");
+  tw_test::expect_error unwired_row("stat.stat_item: ");
   auto* diff_obj = engine::game_object::create("stat_item_diff");
   auto* diff = diff_obj->add_component<ns_stat::stat_item_diff>();
   auto* txt_diff = make_text("txt_diff", diff_obj);

@@ -8,6 +8,7 @@
 #include "src/app/ui/widget/sort_abstract.h"
 #include "src/app/widget/tab_alarm.h"
 #include "tests/app/ui_widget_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -77,9 +78,13 @@ TEST_F(tab_part_test, switching_shows_one_page_and_selects_its_tab) {
   ASSERT_TRUE(parts.add_part(page::HERO, &screen_->transform(), "hero"));
   ASSERT_TRUE(parts.add_part(page::SKILL, &screen_->transform(), "skill"));
   EXPECT_FALSE(hero->game_obj().active_self());
-  EXPECT_FALSE(parts.add_part(page::BAG, &screen_->transform(), "missing"));
-  EXPECT_FALSE(parts.add_tab(
-      page::BAG, &screen_->transform(), "", [] {}, "x"));
+  {
+    tw_test::expect_error no_part("part_base: add part error : missing");
+    tw_test::expect_error no_tab("part_base: add tab error : ");
+    EXPECT_FALSE(parts.add_part(page::BAG, &screen_->transform(), "missing"));
+    EXPECT_FALSE(parts.add_tab(
+        page::BAG, &screen_->transform(), "", [] {}, "x"));
+  }
   EXPECT_EQ(parts.str_tab(page::SKILL), "Skill");
 
   // The first switch works though nothing is registered under the default key.
@@ -134,6 +139,7 @@ class badge_tab : public tab_alarm {
 };
 
 TEST_F(tab_part_test, a_badge_tab_with_nothing_to_count_hides_its_badge) {
+  badge_tab::count_to_show = 0;
   auto* obj = engine::game_object::create("tab", screen_);
   obj->set_active(false);
   obj->add_component<engine::ui::button>();
@@ -150,6 +156,7 @@ TEST_F(tab_part_test, a_badge_tab_with_nothing_to_count_hides_its_badge) {
   EXPECT_EQ(badge->txt_count()->get_text(), "4");
   tab->set_alarm_count(9);  // the number only
   EXPECT_EQ(tab->count(), 4);
+  badge_tab::count_to_show = 0;
 }
 
 class test_sort : public sort_abstract {

@@ -64,6 +64,7 @@ TEST_F(FrameClockTest, GameSpeedIsClampedAndRaisesOnlyOnChange) {
 TEST_F(FrameClockTest, RunStateTransitions) {
   info().set_game_speed(2.0f);
   bool shake_stopped = false;
+  auto shake_stop = info().stop_shake_hook;  // put back at the end: the tween utility installed it
   info().stop_shake_hook = [&] { return shake_stopped = true; };
 
   // Pause, slow on, slow off: normal at game speed, the slow state left last.
@@ -94,7 +95,7 @@ TEST_F(FrameClockTest, RunStateTransitions) {
   EXPECT_EQ(app_->time_scale(), game_info_mgr::SLOW_TIME_SCALE);
   EXPECT_TRUE(info().refresh_time_scale());
   EXPECT_EQ(app_->time_scale(), 0.0f);
-  info().stop_shake_hook = nullptr;
+  info().stop_shake_hook = shake_stop;
 }
 
 TEST_F(FrameClockTest, UpdaterSurvivesSceneLoadsAndDuplicatesGo) {

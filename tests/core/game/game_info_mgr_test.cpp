@@ -16,6 +16,7 @@
 #include "src/core/game/save_data_hook.h"
 #include "src/core/serializer.h"
 #include "tests/core/core_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -142,7 +143,10 @@ TEST_F(GameInfoTest, ServerCopyKeepsTheDeviceIdentity) {
 
   // Unreadable bytes change nothing.
   EXPECT_FALSE(info().load_from_data({}, false));
-  EXPECT_FALSE(info().load_from_data(std::vector<std::uint8_t>{1, 2, 3}, false));
+  {
+    tw_test::expect_error unreadable("Deserialize error : ");
+    EXPECT_FALSE(info().load_from_data(std::vector<std::uint8_t>{1, 2, 3}, false));
+  }
   EXPECT_EQ(info().uid(), "u-1001");
 }
 

@@ -11,6 +11,7 @@
 #include "src/core/enums.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/util_lang.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ TEST_F(lang_fixture, a_failed_load_keeps_the_texts_and_is_retried_only_when_forc
   EXPECT_EQ(lang.get_text("SORT_PARTY"), "");
   ASSERT_TRUE(lang.init(true));
 
-  // A row that does not fit the row shape refuses the whole file.
+  // A row that does not fit the row shape refuses the whole file; a broken one is reported.
+  tw_test::expect_error broken("json_helper: lang/lang_kr: ");
   for (const char* bad :
        {"", "not json", R"({"rows": []})", R"({"infos": {}})", "[1, 2]", R"({"infos": [{"i": "A", "s": 7}]})"}) {
     engine::resources::add_text("lang/lang_kr", bad);

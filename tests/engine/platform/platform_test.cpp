@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +8,8 @@
 #include "engine/platform/application.h"
 #include "engine/platform/debug_log.h"
 #include "engine/platform/review_client.h"
+#include "tests/support/error_watch.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -116,7 +119,10 @@ TEST(DebugLogTest, KeepsTheLatestEntriesAndFeedsTheSink) {
   using engine::log_level;
   int printed = 0;
   debug_log::set_sink([&printed](log_level, const std::string&) { ++printed; });
-  debug_log::log_error("No templates!");
+  {
+    tw_test::expect_error declared("No templates!");
+    debug_log::log_error("No templates!");
+  }
   EXPECT_TRUE(debug_log::contains(log_level::error, "No templates!"));
   EXPECT_FALSE(debug_log::contains(log_level::warning, "No templates!"));
   for (int i = 0; i < 1005; ++i) debug_log::log("line " + std::to_string(i));
@@ -126,5 +132,44 @@ TEST(DebugLogTest, KeepsTheLatestEntriesAndFeedsTheSink) {
   debug_log::clear();
   EXPECT_TRUE(debug_log::entries().empty());
 }
+
+// The harness's watch: an error line nobody declared fails the running test, a declaration that
+// saw no line fails too, and the innermost matching declaration counts a line.
+TEST(DebugLogTest, TheTestWatchFailsOnUndeclaredErrorsAndOnDeclaredOnesThatNeverCame) {
+  using engine::debug_log;
+  EXPECT_NONFATAL_FAILURE(debug_log::log_error("Two templates cannot have the same name"),
+                          "unexpected error line: \"Two templates cannot have the same name\"");
+  EXPECT_NONFATAL_FAILURE({ tw_test::expect_error never("No templates!"); },
+                          "expected an error line containing \"No templates!\", none came");
+  debug_log::log_warning("only a warning");  // warnings never fail a test
+  debug_log::log("nor does information");
+
+  tw_test::expect_error outer("templates");
+  {
+    tw_test::expect_error inner("No templates!");
+    debug_log::log_error("No templates!");
+    debug_log::log_error("Two templates cannot have the same name");
+    EXPECT_EQ(inner.count(), 1);
+  }
+  EXPECT_EQ(outer.count(), 1);
+  // A replaced or cleared sink leaves the watch in place.
+  debug_log::set_sink(nullptr);
+  debug_log::clear();
+  EXPECT_NONFATAL_FAILURE(debug_log::log_error("calc_condition error"), "calc_condition error");
+}
+
+#ifndef NDEBUG
+TEST(DebugLogTest, ADebugBuildPrintsWarningsAndErrorsWhenNothingListens) {
+  using engine::debug_log;
+  debug_log::set_watcher(nullptr);
+  ::testing::internal::CaptureStderr();
+  debug_log::log("quiet");
+  debug_log::log_warning("Cannot get item");
+  debug_log::log_error("No templates!");
+  const std::string printed = ::testing::internal::GetCapturedStderr();
+  tw_test::error_watch::instance().install();
+  EXPECT_EQ(printed, "warning: Cannot get item\nerror: No templates!\n");
+}
+#endif
 
 }  // namespace

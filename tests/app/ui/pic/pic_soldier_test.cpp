@@ -7,6 +7,7 @@
 #include "engine/render/sprites.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "tests/app/ui/pic/pic_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ TEST_F(pic_soldier_test, level_texts_read_the_language_and_refuse_negative_level
 }
 
 TEST_F(pic_soldier_test, an_owned_soldier_is_drawn_from_the_teams_record_and_a_stranger_in_black) {
+  tw_test::expect_error unwired("ns_pic.pic_soldier: ");  // the test builds it without every reference
   auto* pic = make_pic();
   EXPECT_TRUE(pic->set_info(soldier::ROMI, team::MY_TEAM, scene::GAME, 0));  // before set-up: kept
   EXPECT_EQ(pic->unit(), nullptr);
@@ -165,6 +167,7 @@ class pic_hero_figure_test : public pic_soldier_test {
     mark_ = engine::game_object::create("equip", obj);
     pic->set_obj_equip(mark_);
     pic->set_is_equip_visible(true);
+    tw_test::expect_error unwired(std::string(P::TAG) + ": btn is null");
     obj->set_active(true);
     return pic;
   }

@@ -11,6 +11,7 @@
 #include "src/app/widget/count_card.h"
 #include "src/app/widget/star_list.h"
 #include "tests/app/ui/pic/pic_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -204,6 +205,7 @@ class pic_equipment_test : public pic_test {
 };
 
 TEST_F(pic_equipment_test, owned_pieces_are_drawn_in_full_strangers_dimmed_and_catalogue_views_in_full) {
+  tw_test::expect_error unwired("ns_pic.pic_equipment: ");  // the test builds it without every reference
   EXPECT_TRUE(pic_->set_info(7, team::MY_TEAM, scene::GAME, 0));  // kept until set-up
   obj_->set_active(true);
   EXPECT_EQ(sprite_name(img_), "weapon-4");
@@ -240,6 +242,7 @@ TEST_F(pic_equipment_test, owned_pieces_are_drawn_in_full_strangers_dimmed_and_c
 namespace {
 
 TEST_F(pic_test, a_trophy_not_owned_shows_half_transparent_and_an_owned_one_its_level_and_cards) {
+  tw_test::expect_error unwired("ns_pic.pic_trophy: ");  // the test builds it without every reference
   add_row(ns_trophy::local_data::instance(), 4, ns_trophy::trophy_data{4, "Golden cup", "CUP", 2, nullptr});
   atlas(atlas_type::TROPHY_PIC, {"4"});
   auto& mine = ns_trophy::trophy_info_mgr_my::instance();
@@ -277,6 +280,7 @@ TEST_F(pic_test, a_trophy_not_owned_shows_half_transparent_and_an_owned_one_its_
 }
 
 TEST_F(pic_test, collection_counts_show_progress_max_or_nothing) {
+  tw_test::expect_error unwired("ns_pic.pic_collection: ");  // the test builds it without every reference
   using collection = ns_collection::collection_enum::index;
   // Every row costs 5 + 5 x level copies; COLLECTION_1 caps at level 5, COLLECTION_3 has no cost.
   auto& rows = ns_collection::local_data::instance();
@@ -370,7 +374,10 @@ TEST_F(pic_test, skill_pictures_level_element_symbols_and_the_owned_ring) {
   pic->set_img_equip(equip);
   pic->set_tween_rotation(ring);
   pic->set_property_obj_widget(symbol);
-  obj->set_active(true);
+  {
+    tw_test::expect_error unwired("ns_pic.pic_skill: ");  // no button, element or berserker mark
+    obj->set_active(true);
+  }
 
   EXPECT_FALSE(pic->set_info(skill::BERSERKER_GAUGE_BUFF, team::NONE, scene::GAME, 0));  // the empty state
   EXPECT_FALSE(img->game_obj().active_self());

@@ -14,6 +14,7 @@
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "tests/app/ui_widget_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -128,7 +129,10 @@ TEST_F(indicator_test, a_check_box_in_a_hidden_row_reads_unchecked_and_a_click_c
   auto* mark = engine::game_object::create("img_check", obj)->add_component<engine::ui::image>();
   box->set_img_check(mark);
   box->set_select(true);  // before set-up: kept
-  obj->set_active(true);
+  {
+    tw_test::expect_error unwired("check_box: txt is null");
+    obj->set_active(true);
+  }
   EXPECT_TRUE(box->select());
   box->set_select(false);
   row->set_active(false);
@@ -216,7 +220,10 @@ TEST_F(indicator_test, the_flash_fades_in_holds_and_fades_out_on_the_scaled_cloc
   auto* b = obj->add_component<canvas_bright>();
   auto* img = engine::game_object::create("img", obj)->add_component<engine::ui::image>();
   b->set_img(img);
-  obj->set_active(true);
+  {
+    tw_test::expect_error unwired("ani_bright: canvas is null");
+    obj->set_active(true);
+  }
   ASSERT_EQ(canvas_bright::instance(), b);
   auto* second = engine::game_object::create("bright2");
   second->add_component<canvas_bright>();
