@@ -1,6 +1,6 @@
 // A running app with the persistent services, the battle's managers back at a clean state, the
 // sample buff table loaded, and helpers that make units and register the object templates of
-// buff icons and particles as an editor would have set them up.
+// buff icons, particles and effects as an editor would have set them up.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +20,8 @@
 #include "src/battle/objects/buff/buff_abstract.h"
 #include "src/battle/objects/buff/buff_pool.h"
 #include "src/battle/objects/buff/local_data.h"
+#include "src/battle/objects/effect/effect_mgr.h"
+#include "src/battle/objects/effect/ui/effect_rig.h"
 #include "src/battle/objects/particle/particle_mgr.h"
 #include "src/battle/objects/particle/ui/particle_item.h"
 #include "src/battle/objects/particle/ui/particle_sub_item.h"
@@ -31,6 +33,9 @@ class battle_fixture : public app_fixture {
   // Icons: show, normal, hide and the shield's damaged; the plain icon has normal only.
   static constexpr const char* ICON_RIG = "test_icon";
   static constexpr const char* PLAIN_ICON_RIG = "test_icon_plain";
+  // Effects: normal only, or an opening animation before normal.
+  static constexpr const char* EFFECT_RIG = "test_effect";
+  static constexpr const char* INTRO_EFFECT_RIG = "test_effect_intro";
 
   void SetUp() override {
     app_fixture::SetUp();
@@ -38,6 +43,9 @@ class battle_fixture : public app_fixture {
     engine::resources::add_text(std::string("rig/") + ICON_RIG, R"({"animations": {
       "show": {"length": 0.2}, "normal": {"length": 1.0}, "hide": {"length": 0.2}, "damaged": {"length": 0.1}}})");
     engine::resources::add_text(std::string("rig/") + PLAIN_ICON_RIG, R"({"animations": {"normal": {"length": 1.0}}})");
+    engine::resources::add_text(std::string("rig/") + EFFECT_RIG, R"({"animations": {"normal": {"length": 0.5}}})");
+    engine::resources::add_text(std::string("rig/") + INTRO_EFFECT_RIG,
+                                R"({"animations": {"intro": {"length": 0.2}, "normal": {"length": 0.5}}})");
     ASSERT_TRUE(ns_buff::local_data::instance().load_data());
   }
   void TearDown() override {
@@ -48,6 +56,7 @@ class battle_fixture : public app_fixture {
   static void reset_battle() {
     battle_mgr::instance().reset_for_test();
     ns_particle::particle_mgr::instance().reset_for_test();
+    ns_effect::effect_mgr::instance().reset_for_test();
     ns_buff::buff_pool::instance().dispose();
     ns_buff::local_data::instance().dispose();
     engine::rig_data::clear_cache();
@@ -110,6 +119,22 @@ class battle_fixture : public app_fixture {
       sparks->set_scale_type(ns_particle::particle_sub_item::scale_type::START_SIZE);
       item->add_sub_item(whole);
       item->add_sub_item(sparks);
+    });
+  }
+
+  // An effect template at "prefab/effect/<file>": the effect component, a model child and a
+  // marker box of 1 x 2 centred at (0, 0).
+  static void add_effect_template(const std::string& in_file, const char* in_rig = EFFECT_RIG) {
+    const std::string rig = in_rig;
+    engine::templates::add("prefab/effect/" + in_file, [rig](engine::game_object& root) {
+      auto* effect = root.add_component<ns_effect::effect_rig>();
+      auto* model = engine::game_object::create("model", &root);
+      model->add_component<engine::mesh_renderer>();
+      model->add_component<engine::rig_animation>(rig);
+      auto* box = engine::game_object::create("rect", &root);
+      effect->set_model_obj(model);
+      effect->set_rect_collider(box->add_component<engine::box_collider_2d>(engine::vec2{0.0f, 0.0f},
+                                                                            engine::vec2{1.0f, 2.0f}));
     });
   }
 };
