@@ -3,9 +3,11 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "src/app/popup/ui/popup_templates.h"
+#include "src/battle/objects/buff/local_data.h"
 #include "src/app/scene/ui/scene_builders.h"
 #include "src/app/shell/resource_loader_hook.h"
 #include "src/core/factory_loader.h"
+#include "src/core/game/game_mgr.h"
 #include "src/core/game/play_time_updater.h"
 #include "src/core/layer_mgr.h"
 #include "src/main/persistent_objects.h"
@@ -21,6 +23,13 @@ void composition_root::register_content(engine::app& in_app) {
   // The framework's object factories load through the game's resource loader.
   ns_loader::resource_loader_hook::install();
   ns_save_data::core_save_seam::install();
+  register_tables();
+}
+
+void composition_root::register_tables() {
+  game_mgr& game = game_mgr::instance();
+  game.install_table(ns_buff::local_data::FILENAME, {[] { return ns_buff::local_data::instance().load_data(); },
+                                                     [] { ns_buff::local_data::instance().dispose(); }, nullptr});
 }
 
 void composition_root::build_services() { persistent_objects::build(); }

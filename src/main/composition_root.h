@@ -1,8 +1,9 @@
 // tenthwave::composition_root: the one place that makes and connects the game. Nothing in the
 // framework, the game state or the views connects itself; ./play and every test fixture start
 // the game through these named parts, in this order:
-//   register_content  once per process: object templates (popups, scenes), the sorting layers
-//                     and the few seams through which the framework reaches the game state
+//   register_content  once per process: object templates (popups, scenes), the sorting layers,
+//                     the data tables in their load order and the few seams through which the
+//                     framework reaches the game state
 //   build_services    in a live app: the first scene's persistent services (clock, timer, scene
 //                     manager, loaders, sound, loading canvas, back-key stack), each keeping the
 //                     first instance
@@ -26,6 +27,8 @@ class composition_root {
   // The persistent services; needs a running app (registered content).
   static void build_services();
   static void build_player_data();
+  // The static tables' loaders, each in its place of the game manager's load order.
+  static void register_tables();
   // Both, then the settings and save kinds read from the persistent data folder: what ./play does
   // before it enters the first scene.
   static void start(engine::app& in_app);

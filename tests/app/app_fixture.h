@@ -22,6 +22,7 @@
 #include "src/main/composition_root.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/sound/sound_mgr.h"
+#include "src/battle/objects/battle_mgr.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/game_mgr.h"
 
@@ -49,6 +50,7 @@ class app_fixture : public ::testing::Test {
     ns_scene::scene_mgr::hooks() = {};
     ns_scene::scene_abstract::hooks() = {};
     game_mgr::instance().reset_for_test();
+    battle_mgr::instance().reset_for_test();
   }
 
   void frames(int n, float seconds = engine::app::default_frame_seconds) { app_->run_frames(n, seconds); }

@@ -7,6 +7,7 @@
 #include "engine/rig/rig_animation.h"
 #include "engine/rig/rig_graphic.h"
 #include "engine/tween/tweener.h"
+#include "src/battle/objects/battle_mgr.h"
 #include "src/core/util_rig.h"
 #include "src/core/util_rig_skin.h"
 #include "src/core/util_rig_ui_skin.h"
@@ -21,12 +22,12 @@ class rig_util_test : public core_fixture {
     core_fixture::SetUp();
     engine::tweener::instance().reset();
     util_tween::instance().reset();
-    util_tween::instance().is_effect_enable_hook = nullptr;
+    battle_mgr::instance().reset_for_test();
     util_rig::instance().skeleton_sprite_shader_hook = nullptr;
   }
   void TearDown() override {
     util_rig::instance().skeleton_sprite_shader_hook = nullptr;
-    util_tween::instance().is_effect_enable_hook = nullptr;
+    battle_mgr::instance().reset_for_test();
     util_tween::instance().reset();
     engine::tweener::instance().reset();
     core_fixture::TearDown();
@@ -158,7 +159,7 @@ TEST_F(tween_util_test, refused_shakes_start_nothing) {
   game_info_mgr::instance().set_use_effect(false);
   EXPECT_FALSE(tw().shake(target(), 0.2f, 0.5f));
   game_info_mgr::instance().set_use_effect(true);
-  tw().is_effect_enable_hook = [] { return false; };  // the battle in sleep mode
+  battle_mgr::instance().set_is_sleep_mode(true);  // effects off in sleep mode
   EXPECT_FALSE(tw().shake(target(), 0.2f, 0.5f));
 
   EXPECT_FALSE(tw().is_shake_ing());

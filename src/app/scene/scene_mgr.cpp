@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "src/app/loading/loading_mgr.h"
 #include "src/app/sound/sound_mgr.h"
+#include "src/battle/objects/battle_mgr.h"
 #include "src/core/game/game_enum.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/game_mgr.h"
@@ -200,7 +201,7 @@ bool scene_mgr::reset_obj() {
   call(h.pause_chat_auto_refresh);
   call(h.stop_auto_save);
   call(h.reset_esc_input_checker);
-  call(h.end_battle_sleep_mode);
+  battle_mgr::instance().set_is_sleep_mode(false);
   return true;
 }
 

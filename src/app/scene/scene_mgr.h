@@ -41,7 +41,6 @@ class scene_mgr : public engine::component {
     std::function<void()> pause_chat_auto_refresh;       // keeps the chat's auto-refresh setting
     std::function<void()> stop_auto_save;                // periodic auto save timer and count
     std::function<void()> reset_esc_input_checker;       // back-key stack
-    std::function<void()> end_battle_sleep_mode;         // battle_mgr.is_sleep_mode = false
     // The server-error path of the connection layer (relogin popup with the reason).
     std::function<void(const std::string&)> report_error;
     // Display names of the dungeon, PvP and raid scenes.

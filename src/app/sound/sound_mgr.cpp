@@ -7,8 +7,8 @@
 #include "engine/audio/audio_clips.h"
 #include "engine/core/game_object.h"
 #include "src/app/shell/resource_loader.h"
+#include "src/battle/objects/battle_mgr.h"
 #include "src/core/game/game_info_mgr.h"
-#include "src/core/game/game_mgr.h"
 #include "src/core/util_mgr.h"
 
 namespace ns_sound {
@@ -37,10 +37,7 @@ void sound_mgr::start() {
   set_volume_effect(game_info_mgr::instance().sound_volume_effect());
 }
 
-bool sound_mgr::is_sleep_mode() const {
-  const auto& hook = game_mgr::instance().hooks.sleep_mode;
-  return hook && hook();
-}
+bool sound_mgr::is_sleep_mode() const { return battle_mgr::instance().is_sleep_mode(); }
 
 void sound_mgr::update() {
   if (!is_resume_reserved_) return;

@@ -2,7 +2,7 @@
 // The table is empty by design: both directions answer NONE for every key.
 #pragma once
 
-#include "src/battle/objects/buff_enum.h"
+#include "src/battle/objects/buff/buff_enum.h"
 #include "src/battle/rules/ability_enum.h"
 #include "src/core/converter_abstract.h"
 

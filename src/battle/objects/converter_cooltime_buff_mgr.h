@@ -2,8 +2,8 @@
 // cooldown.
 #pragma once
 
-#include "src/battle/objects/buff_enum.h"
-#include "src/battle/objects/cooltime_enum.h"
+#include "src/battle/objects/buff/buff_enum.h"
+#include "src/battle/objects/cooltime/cooltime_enum.h"
 #include "src/core/converter_abstract.h"
 
 class converter_cooltime_buff_mgr final

@@ -2,7 +2,7 @@
 // cooldown.
 #pragma once
 
-#include "src/battle/objects/cooltime_enum.h"
+#include "src/battle/objects/cooltime/cooltime_enum.h"
 #include "src/core/converter_abstract.h"
 
 class converter_cooltime_skill_slot_mgr final : public converter_abstract<ns_cooltime::cooltime_enum::type, int> {

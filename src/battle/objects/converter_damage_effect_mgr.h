@@ -1,7 +1,7 @@
 // converter_damage_effect_mgr: the hit effect that a damage type shows.
 #pragma once
 
-#include "src/battle/objects/effect_enum.h"
+#include "src/battle/objects/effect/effect_enum.h"
 #include "src/battle/unit/unit_enum.h"
 #include "src/core/converter_abstract.h"
 

@@ -1,8 +1,8 @@
 // converter_effect_particle_mgr: the particle that a hit effect adds.
 #pragma once
 
-#include "src/battle/objects/effect_enum.h"
-#include "src/battle/objects/particle_enum.h"
+#include "src/battle/objects/effect/effect_enum.h"
+#include "src/battle/objects/particle/particle_enum.h"
 #include "src/core/converter_abstract.h"
 
 class converter_effect_particle_mgr final

@@ -1,7 +1,7 @@
 // converter_skill_effect_mgr: the hit effect that a skill shows.
 #pragma once
 
-#include "src/battle/objects/effect_enum.h"
+#include "src/battle/objects/effect/effect_enum.h"
 #include "src/battle/objects/skill_enum.h"
 #include "src/core/converter_abstract.h"
 

@@ -16,6 +16,18 @@ class unit_enum {
     TEAM = 4,
     EXCEPT_HERO = 5,
   };
+  // How a unit came into the battle.
+  enum class make_type : int {
+    NONE = -1,
+    NORMAL = 0,
+    SUMMON_USING_ATTACK = 1,
+    SUMMON_USING_SKILL = 2,
+    SUMMON_USING_ABILITY = 3,
+    DROOBY = 4,
+    MONSTER_CARD = 5,
+    TRANSFORM = 6,
+    END = 7,
+  };
   // How a hit was dealt; the hit rules branch on it.
   enum class attack_type : int {
     NONE = -1,

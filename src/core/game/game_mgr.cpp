@@ -4,6 +4,7 @@
 
 #include "engine/core/app.h"
 #include "engine/platform/application.h"
+#include "src/battle/objects/battle_mgr.h"
 #include "src/core/game/conf.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
@@ -115,7 +116,7 @@ void game_mgr::onGcCollect(const obj_list&) {
 }
 
 bool game_mgr::refresh_framerate() {
-  const bool slow = game_info_mgr::instance().use_low_spec() || (hooks.sleep_mode && hooks.sleep_mode());
+  const bool slow = game_info_mgr::instance().use_low_spec() || battle_mgr::instance().is_sleep_mode();
   if (engine::app* a = engine::app::current()) a->set_target_frame_rate(slow ? 30 : 60);
   return true;
 }

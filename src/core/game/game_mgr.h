@@ -107,8 +107,6 @@ class game_mgr {
     std::function<void()> session_reset;
     // Resets the chat message store and the chat ranking store; absent: nothing.
     std::function<void()> chat_reset;
-    // The battle manager's sleep mode; absent: off.
-    std::function<bool()> sleep_mode;
     // Asks the scene manager for a change (target, through the loading scene, transition fade,
     // restart the loading time, loading panel); absent: refused.
     std::function<bool(ns_scene::scene_enum::index, bool, bool, bool, bool)> change_scene;

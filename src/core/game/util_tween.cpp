@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tweener.h"
+#include "src/battle/objects/battle_mgr.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/timer.h"
 
@@ -17,7 +18,7 @@ util_tween& util_tween::instance() {
 }
 
 bool util_tween::is_effect_enable() const {
-  return is_effect_enable_hook ? is_effect_enable_hook() : game_info_mgr::instance().use_effect();
+  return battle_mgr::instance().is_effect_enable();
 }
 
 bool util_tween::shake(engine::game_object* in_game_obj, float in_amount, float in_time) {

@@ -4,8 +4,6 @@
 // thread only; made on first use, which also installs game_info_mgr::stop_shake_hook.
 #pragma once
 
-#include <functional>
-
 #include "src/core/enums.h"
 
 namespace engine {
@@ -18,9 +16,7 @@ class util_tween {
 
   static util_tween& instance();
 
-  // The battle manager's effect switch (not in sleep mode and the effects option on), installed
-  // by the battle library; absent: the player's effects option alone.
-  std::function<bool()> is_effect_enable_hook;
+  // The battle manager's effect switch: not in sleep mode and the effects option on.
   bool is_effect_enable() const;
 
   bool is_shake_ing() const { return is_shake_ing_; }

@@ -1,5 +1,6 @@
 #include "src/features/tutorial/tutorial_mgr.h"
 
+#include "src/battle/objects/effect/effect_mgr.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/timer.h"
 
@@ -24,7 +25,8 @@ void tutorial_mgr::reset_for_test() {
 
 bool tutorial_mgr::end(bool in_is_skip) {
   if (current_state_ == state::END) return false;
-  // A pending step advance is dropped.
+  // The talk icon over a speaking unit goes with the tutorial; a pending step advance is dropped.
+  ns_effect::effect_mgr::instance().dispatch_remove(ns_effect::effect_enum::type::TALK_ICON);
   if (ns_timer::timer* t = ns_timer::timer::instance()) t->remove_items(ns_timer::timer_enum::type::TUTORIAL);
   current_step_ = -1;
   prev_index_ = current_index_;

@@ -19,8 +19,8 @@ class tutorial_mgr {
 
   static tutorial_mgr& instance();
 
-  // false when already ended; otherwise stops the running tutorial, marks it ended and raises
-  // event_end with its index and in_is_skip.
+  // false when already ended; otherwise removes the talk icons, stops the running tutorial,
+  // marks it ended and raises event_end with its index and in_is_skip.
   bool end(bool in_is_skip);
   // Whether a tutorial runs whose index is listed (a listed NONE matches any).
   bool is_playing(const std::vector<tutorial_enum::index>& in_indices) const;

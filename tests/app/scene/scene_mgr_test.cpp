@@ -32,7 +32,6 @@ class scene_mgr_test : public app_fixture {
     h.pause_chat_auto_refresh = count("chat");
     h.stop_auto_save = count("auto_save");
     h.reset_esc_input_checker = count("esc");
-    h.end_battle_sleep_mode = count("sleep");
     h.report_error = [this](const std::string& reason) { errors_.push_back(reason); };
     ns_scene::scene_abstract::hooks().reset_popup_mgr = [this] { ++popup_resets_; };
     frames(1);
@@ -40,7 +39,7 @@ class scene_mgr_test : public app_fixture {
 
   // Every stop made exactly n times.
   void expect_stops(int n) {
-    ASSERT_EQ(stops_.size(), 10u);
+    ASSERT_EQ(stops_.size(), 9u);
     for (const auto& [name, c] : stops_) EXPECT_EQ(c, n) << name;
   }
   int controllers() {
@@ -102,11 +101,13 @@ TEST_F(scene_mgr_test, login_to_game_through_loading_and_back) {
   auto* first_sound = &sound();
   auto* first_timer = ns_timer::timer::instance();
   game_info_mgr::instance().set_uid("player-1");  // not a new user: the loading panel shows
+  battle_mgr::instance().set_is_sleep_mode(true);
 
   ASSERT_TRUE(m.change_scene(idx::LOGIN, false, false, false, false));
   run_until_scene("login");
   frames(2);
   expect_stops(1);
+  EXPECT_FALSE(battle_mgr::instance().is_sleep_mode());  // every change wakes the battle
   EXPECT_EQ(m.current_scene_index(), idx::LOGIN);
   EXPECT_FALSE(m.is_changing());
   stops_.clear();

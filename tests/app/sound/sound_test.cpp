@@ -61,10 +61,10 @@ TEST_F(sound_test, refusals_change_nothing) {
   EXPECT_FALSE(sound().play_effect(effect::BTN_CLICK, 0.0f, false));
   EXPECT_FALSE(sound().play_effect(effect::NONE, 1.0f, true));
   EXPECT_FALSE(sound().play_effect(effect::BOMB, 1.0f, true));  // nothing registered
-  game_mgr::instance().hooks.sleep_mode = [] { return true; };
+  battle_mgr::instance().set_is_sleep_mode(true);
   EXPECT_FALSE(sound().play_effect(effect::BTN_CLICK, 1.0f, true));
   EXPECT_FALSE(sound().play_bgm(bgm::NORMAL_1, true));
-  game_mgr::instance().hooks.sleep_mode = nullptr;
+  battle_mgr::instance().reset_for_test();
   ASSERT_TRUE(sound().effect_volume_set(0.0f));
   EXPECT_FALSE(ns_sound::sound_helper::instance().play_effect_btn_click());
   EXPECT_EQ(sound().total_playing_effect_count(), 0);

@@ -9,6 +9,7 @@
 #include "tests/core/core_fixture.h"
 #include "engine/platform/application.h"
 #include "engine/resources/resources.h"
+#include "src/battle/objects/battle_mgr.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/local_data_abstract.h"
@@ -115,18 +116,18 @@ TEST_F(GameMgrTest, ResetStrWalksTheTextTablesThenTheCaches) {
 }
 
 TEST_F(GameMgrTest, FrameRateFollowsLowSpecAndSleepMode) {
-  bool sleep = false;
-  gm().hooks.sleep_mode = [&] { return sleep; };
   const struct {
     bool low_spec, sleep;
     int fps;
   } cases[] = {{false, false, 60}, {true, false, 30}, {false, true, 30}, {true, true, 30}};
   for (const auto& c : cases) {
     game_info_mgr::instance().set_use_low_spec(c.low_spec);
-    sleep = c.sleep;
+    battle_mgr::instance().reset_for_test();
+    battle_mgr::instance().set_is_sleep_mode(c.sleep);
     EXPECT_TRUE(gm().refresh_framerate());
     EXPECT_EQ(app_->target_frame_rate(), c.fps) << c.low_spec << c.sleep;
   }
+  battle_mgr::instance().reset_for_test();
 }
 
 TEST_F(GameMgrTest, TapDebounceOnRealTime) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "src/battle/objects/effect/effect_mgr.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/timer.h"
 
@@ -51,10 +53,18 @@ TEST_F(TutorialMgrTest, NothingPlaysAndEndingTwiceIsRefused) {
       EXPECT_TRUE(skip);
     }
   } l;
+  // The talk icon over a speaking unit is taken away with the tutorial.
+  struct remover {
+    std::vector<ns_effect::effect_enum::type> removed;
+    void on(ns_effect::effect_enum::type t) { removed.push_back(t); }
+  } effects;
+  ns_effect::effect_mgr::instance().event_remove.add(&effects, &remover::on);
   mgr.event_end.add(&l, &listener::on_end);
   EXPECT_TRUE(mgr.end(true));
   EXPECT_FALSE(mgr.end(true));
   mgr.event_end.remove(&l, &listener::on_end);
+  ns_effect::effect_mgr::instance().event_remove.remove(&effects, &remover::on);
+  EXPECT_EQ(effects.removed, std::vector<ns_effect::effect_enum::type>{ns_effect::effect_enum::type::TALK_ICON});
   EXPECT_EQ(l.ends, 1);
   EXPECT_EQ(l.last, tutorial_enum::index::NONE);
   EXPECT_EQ(mgr.current_state(), tutorial_mgr::state::END);

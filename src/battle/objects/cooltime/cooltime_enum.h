@@ -6,6 +6,9 @@ namespace ns_cooltime {
 
 class cooltime_enum {
  public:
+  // The shortest cooldown an active ability may run with, in seconds.
+  static constexpr float ACTIVE_COOLTIME_MIN = 1.0f;
+
   enum class type : int {
     NONE = -1,
     ATTACK = 0,
