@@ -63,6 +63,9 @@ class unit_enum {
     HEAL = 27,
     END = 28,
   };
+
+  // Melee or ranged attacker.
+  enum class range_type : int { NONE = -1, SHORT = 0, LONG = 1 };
 };
 
 }  // namespace ns_unit
