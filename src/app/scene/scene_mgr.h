@@ -29,25 +29,9 @@ class scene_mgr : public engine::component {
   using index = scene_enum::index;
   using type = scene_enum::type;
 
-  // Services of later libraries, installed when their managers are made. Until then each stop
-  // has nothing to stop and each name is empty.
+  // The battle manager's sleep mode, ended by every scene change.
   struct service_hooks {
-    std::function<void()> stop_shop_countdowns;          // daily, weekly, monthly shop resets
-    std::function<void()> stop_period_goods_countdown;   // period goods reset
-    std::function<void()> stop_pvp_season_countdown;     // PvP season end
-    std::function<void()> stop_ad_countdown;             // advert reset
-    std::function<void()> stop_attendance_countdown;     // attendance reset
-    std::function<void()> stop_daily_mission_countdown;  // daily mission reset
-    std::function<void()> pause_chat_auto_refresh;       // keeps the chat's auto-refresh setting
-    std::function<void()> stop_auto_save;                // periodic auto save timer and count
-    std::function<void()> reset_esc_input_checker;       // back-key stack
-    std::function<void()> end_battle_sleep_mode;         // battle_mgr.is_sleep_mode = false
-    // The server-error path of the connection layer (relogin popup with the reason).
-    std::function<void(const std::string&)> report_error;
-    // Display names of the dungeon, PvP and raid scenes.
-    std::function<std::string(index)> dungeon_name;
-    std::function<std::string(index)> pvp_name;
-    std::function<std::string(index)> raid_name;
+    std::function<void()> end_battle_sleep_mode;  // battle_mgr.is_sleep_mode = false
   };
   static service_hooks& hooks();
 

@@ -1,6 +1,5 @@
 #include "src/features/tutorial/tutorial_mgr.h"
 
-#include "src/core/game/game_event_mgr.h"
 #include "src/core/game/timer.h"
 
 namespace ns_tutorial {
@@ -8,10 +7,6 @@ namespace ns_tutorial {
 tutorial_mgr& tutorial_mgr::instance() {
   static tutorial_mgr mgr;
   return mgr;
-}
-
-tutorial_mgr::tutorial_mgr() {
-  game_event_mgr::instance().is_playing_goods_hide_hook = [] { return tutorial_mgr::instance().is_playing_goods_hide(); };
 }
 
 bool tutorial_mgr::end(bool in_is_skip) {

@@ -37,7 +37,7 @@ class tutorial_mgr {
   ns_custom::event<void(tutorial_enum::index, bool)> event_end;
 
  private:
-  tutorial_mgr();
+  tutorial_mgr() = default;
 
   state current_state_ = state::NONE;
   tutorial_enum::index current_index_ = tutorial_enum::index::NONE;
