@@ -113,6 +113,21 @@ bool audio_clips::unload(const std::shared_ptr<audio_clip>& clip) {
   return true;
 }
 
+int audio_clips::unload_unused() {
+  auto& h = held_clips();
+  int count = 0;
+  for (auto it = h.begin(); it != h.end();) {
+    if (it->second.use_count() == 1) {
+      it->second->loaded_ = false;
+      it = h.erase(it);
+      ++count;
+    } else {
+      ++it;
+    }
+  }
+  return count;
+}
+
 void audio_clips::reset() { held_clips().clear(); }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ class audio_clips {
   // Forgets a held clip and marks it unloaded (sources stop playing it). False when the clip
   // is null or was unloaded before.
   static bool unload(const std::shared_ptr<audio_clip>& clip);
+  // Forgets (and marks unloaded) every held clip that nothing outside the cache holds; how many.
+  static int unload_unused();
   // Forgets every held clip.
   static void reset();
 

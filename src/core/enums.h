@@ -130,8 +130,8 @@ class enums {
   static constexpr const char* URL_RESERVE = TW_URL_STORE_PLAY_MOBILE;
   static constexpr const char* URL_SURVEY_ONE_STORE = TW_URL_SURVEY_ONE_STORE;
 
-  // Whether the device is a phone. Sign-in installs its platform check here; until then, and on
-  // every build this game ships, the answer is true, so the mobile links are the ones in use.
+  // Whether the device is a phone: the sign-in platform's answer, which the composition root binds
+  // here (unbound, and on every build this game ships, true: the mobile links are the ones in use).
   static inline std::function<bool()> is_mobile_hook;
   static bool is_mobile() { return is_mobile_hook ? is_mobile_hook() : true; }
 

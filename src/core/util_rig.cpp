@@ -3,11 +3,17 @@
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rig/rig_animation.h"
+#include "src/app/loader/shader_loader.h"
 #include "src/core/log_mgr.h"
 
 util_rig& util_rig::instance() {
   static util_rig inst;
   return inst;
+}
+
+std::shared_ptr<const engine::shader> util_rig::skeleton_sprite_shader() const {
+  const ns_loader::shader_loader* loader = ns_loader::shader_loader::instance();
+  return loader ? loader->get_shader_skeleton_sprite() : nullptr;
 }
 
 bool util_rig::set_default_shader(engine::game_object* in_game_obj) const {

@@ -24,12 +24,9 @@ class util_rig {
 
   static util_rig& instance();
 
-  // The shader loader's skeleton sprite shader (an app service, installed by the model
-  // wrappers); absent or null: there is no such shader and set_default_shader refuses.
-  std::function<std::shared_ptr<const engine::shader>()> skeleton_sprite_shader_hook;
-  std::shared_ptr<const engine::shader> skeleton_sprite_shader() const {
-    return skeleton_sprite_shader_hook ? skeleton_sprite_shader_hook() : nullptr;
-  }
+  // The shader loader's skeleton sprite shader; null without a loader or shader, and then
+  // set_default_shader refuses.
+  std::shared_ptr<const engine::shader> skeleton_sprite_shader() const;
 
   // Puts the skeleton sprite shader on the object's own renderer material; false when the
   // object has no rig or renderer, there is no shader, or the material already uses it.

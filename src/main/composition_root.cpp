@@ -3,16 +3,23 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "src/app/popup/ui/popup_templates.h"
-#include "src/battle/objects/buff/local_data.h"
 #include "src/app/scene/ui/scene_builders.h"
 #include "src/app/shell/resource_loader_hook.h"
+#include "src/battle/objects/buff/local_data.h"
+#include "src/core/enums.h"
 #include "src/core/factory_loader.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/play_time_updater.h"
 #include "src/core/layer_mgr.h"
+#include "src/features/mission/daily/local_data.h"
 #include "src/main/persistent_objects.h"
-#include "src/player/core_save_seam.h"
+#include "src/net/platform_mgr.h"
+#include "src/player/game_info_save_kind.h"
+#include "src/player/goods_mgr.h"
+#include "src/player/pick_key_info_mgr.h"
+#include "src/player/record_info_mgr.h"
 #include "src/player/save_data_mgr.h"
+#include "src/player/user_info_mgr.h"
 
 namespace tenthwave {
 
@@ -20,16 +27,27 @@ void composition_root::register_content(engine::app& in_app) {
   layer_mgr::instance().apply_to_engine();
   popup_templates::register_all();
   ns_scene::scene_builders::register_all(in_app);
-  // The framework's object factories load through the game's resource loader.
+  // The framework's object factories load through the game's resource loader, and its store
+  // links take the form of the sign-in platform.
   ns_loader::resource_loader_hook::install();
-  ns_save_data::core_save_seam::install();
+  logic::enums::is_mobile_hook = [] { return ns_platform::platform_mgr::instance().is_mobile(); };
+  register_save_kinds();
   register_tables();
+}
+
+void composition_root::register_save_kinds() {
+  using kind = ns_save_data::save_data_enum::type;
+  using ns_save_data::save_data_mgr;
+  save_data_mgr::register_kind(kind::GAME, &ns_save_data::game_info_save_kind::instance());
+  save_data_mgr::register_kind(kind::USER, &ns_user::user_info_mgr::instance());
+  save_data_mgr::register_kind(kind::RECORD, &ns_record::record_info_mgr::instance());
+  save_data_mgr::register_kind(kind::PICK_KEY, &ns_pick_key::pick_key_info_mgr::instance());
 }
 
 void composition_root::register_tables() {
   game_mgr& game = game_mgr::instance();
-  game.install_table(ns_buff::local_data::FILENAME, {[] { return ns_buff::local_data::instance().load_data(); },
-                                                     [] { ns_buff::local_data::instance().dispose(); }, nullptr});
+  game.install_table(ns_buff::local_data::instance());
+  game.install_table(ns_mission::daily::local_data::instance());
 }
 
 void composition_root::build_services() { persistent_objects::build(); }
@@ -51,10 +69,18 @@ void composition_root::start(engine::app& in_app) {
 }
 
 std::vector<composition_root::seam> composition_root::seams() {
+  using kind = ns_save_data::save_data_enum::type;
+  using ns_save_data::save_data_mgr;
   const auto& loader = ns_factory::factory_loader::hooks();
   return {
       {"factory_loader.load_direct", static_cast<bool>(loader.load_direct)},
       {"factory_loader.load", static_cast<bool>(loader.load)},
+      {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
+      {"save kind GAME", save_data_mgr::is_registered(kind::GAME)},
+      {"save kind USER", save_data_mgr::is_registered(kind::USER)},
+      {"save kind RECORD", save_data_mgr::is_registered(kind::RECORD)},
+      {"save kind PICK_KEY", save_data_mgr::is_registered(kind::PICK_KEY)},
+      {"table data/mission_daily", game_mgr::instance().has_table("data/mission_daily")},
   };
 }
 

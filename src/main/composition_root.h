@@ -2,7 +2,7 @@
 // framework, the game state or the views connects itself; ./play and every test fixture start
 // the game through these named parts, in this order:
 //   register_content  once per process: object templates (popups, scenes), the sorting layers,
-//                     the data tables in their load order and the few seams through which the
+//                     the save kinds, the data tables' loaders and the few seams through which the
 //                     framework reaches the game state
 //   build_services    in a live app: the first scene's persistent services (clock, timer, scene
 //                     manager, loaders, sound, loading canvas, back-key stack), each keeping the
@@ -27,14 +27,16 @@ class composition_root {
   // The persistent services; needs a running app (registered content).
   static void build_services();
   static void build_player_data();
-  // The static tables' loaders, each in its place of the game manager's load order.
+  // Each save kind's manager, for the save-data manager's registry (kept in registry order).
+  static void register_save_kinds();
+  // Each data table's loader, for the game manager's ordered load and language reset.
   static void register_tables();
   // Both, then the settings and save kinds read from the persistent data folder: what ./play does
   // before it enters the first scene.
   static void start(engine::app& in_app);
 
-  // Each framework seam the root binds, and whether it is bound now (the start-up test checks
-  // that every one is).
+  // Each seam the root binds (framework seams, save kinds, data tables), and whether it is bound
+  // now (the start-up test checks that every one is).
   struct seam {
     std::string name;
     bool connected = false;

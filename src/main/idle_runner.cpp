@@ -10,15 +10,14 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
-#include "src/main/composition_root.h"
-#include "src/app/scene/ui/scene_builders.h"
 #include "src/app/scene/scene_mgr.h"
+#include "src/app/scene/ui/scene_builders.h"
 #include "src/core/game/lang_mgr.h"
-#include "src/core/layer_mgr.h"
 #include "src/core/game/play_time_updater.h"
 #include "src/core/game/time_updater.h"
 #include "src/core/game/timer.h"
-#include "src/player/core_save_seam.h"
+#include "src/core/layer_mgr.h"
+#include "src/main/composition_root.h"
 #include "src/player/save_data_mgr.h"
 
 namespace tenthwave {

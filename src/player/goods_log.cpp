@@ -1,6 +1,7 @@
 #include "src/player/goods_log.h"
 
 #include "src/core/game/game_info_mgr.h"
+#include "src/net/session.h"
 #include "src/player/goods_enum.h"
 #include "src/player/packet_client.h"
 
@@ -12,9 +13,9 @@ bool goods_log::send(ns_reward::reward_enum::type in_type, int in_index, std::in
     const g goods = static_cast<g>(in_index);
     if (goods == g::GOLD || goods == g::CASH || goods == g::STAT_POINT || goods == g::SANTA_SLIME2) return false;
   }
-  const std::string uid = uid_source() ? uid_source()() : game_info_mgr::instance().uid();
+  const std::string& uid = game_info_mgr::instance().uid();
   if (uid.empty()) return false;
-  const std::string db_idx = db_index_source() ? db_index_source()() : std::string();
+  const std::string db_idx = ns_network::session::instance().str_db_index();
   return packet_client::current().send(REQUEST, {{"uid", uid},
                                                  {"type", std::to_string(static_cast<int>(in_type))},
                                                  {"idx", std::to_string(in_index)},

@@ -1,11 +1,10 @@
 // goods_log: the server's goods log request ("goods_log_req"), formed here and handed to the
 // packet client. GOLD, CASH, STAT_POINT and SANTA_SLIME2 of reward type GOODS are never logged.
-// The account id is the settings' uid unless a source is installed; the database index comes
-// from the session (installed by the network subsystem). Without an account id nothing is sent.
+// The account id is the settings' uid and the database index the session's. Without an account id
+// nothing is sent.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "src/player/reward_enum.h"
@@ -17,13 +16,4 @@ class goods_log {
 
   static bool send(ns_reward::reward_enum::type in_type, int in_index, std::int64_t in_change, std::int64_t in_value,
                    const std::string& in_detail);
-
-  static std::function<std::string()>& uid_source() {
-    static std::function<std::string()> f;
-    return f;
-  }
-  static std::function<std::string()>& db_index_source() {
-    static std::function<std::string()> f;
-    return f;
-  }
 };

@@ -4,7 +4,9 @@
 #include "src/app/popup/popup_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/features/shop/shop_mgr.h"
 #include "src/player/pick_key_info_mgr.h"
+#include "src/player/reward_mgr.h"
 #include "src/player/user_info_mgr.h"
 
 namespace ns_goods {
@@ -128,10 +130,9 @@ bool goods_mgr::show_shortage_popup(reward_type in_type, int in_index, std::int6
                                     const number* in_value_infinity) {
   if (in_type == reward_type::NONE) return false;
   if (in_type == reward_type::GOODS) {
-    return shop_shortage_popup_hook &&
-           shop_shortage_popup_hook(static_cast<goods_enum::goods_type>(in_index), in_value, in_value_infinity);
+    return ns_shop::shop_mgr::instance().show_goods_shortage_popup(static_cast<goods_enum::goods_type>(in_index),
+                                                                   in_value, in_value_infinity);
   }
-  if (common_shortage_popup_hook) return common_shortage_popup_hook(in_type, in_index, in_value, in_value_infinity);
   return ns_popup::popup_mgr::instance().show_common_popup("", str_shortage(in_type, in_index, in_value));
 }
 
@@ -139,7 +140,7 @@ std::string goods_mgr::str_shortage(reward_type in_type, int in_index, std::int6
   const std::string owned =
       util_mgr::instance().str_color(util_mgr::instance().str_num(get_value(in_type, in_index)), "#FF0000");
   std::string text = lang_mgr::instance().get_text("NOT_ENOUGH_GOODS");
-  text = lang_mgr::fill_placeholder(text, 0, util_str::str_reward(in_type, in_index, in_value));
+  text = lang_mgr::fill_placeholder(text, 0, ns_reward::reward_mgr::instance().str_reward(in_type, in_index));
   text = lang_mgr::fill_placeholder(text, 1, "");
   text = lang_mgr::fill_placeholder(text, 2, owned);
   return lang_mgr::fill_placeholder(text, 3, util_mgr::instance().str_num(in_value));

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,10 +31,6 @@ class goods_mgr {
   goods_store* pick_key_store() const { return pick_key_store_; }
   void set_pick_key_store(goods_store* in_store) { pick_key_store_ = in_store; }
 
-  // The shop's goods-shortage popup (installed by the shop; unset: nothing shows, false), and
-  // an override of the common "NOT_ENOUGH_GOODS" popup shown for other reward types.
-  std::function<bool(goods_enum::goods_type, std::int64_t, const number*)> shop_shortage_popup_hook;
-  std::function<bool(reward_type, int, std::int64_t, const number*)> common_shortage_popup_hook;
   // The text of the common shortage popup.
   std::string str_shortage(reward_type in_type, int in_index, std::int64_t in_value) const;
 

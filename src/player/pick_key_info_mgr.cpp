@@ -2,6 +2,8 @@
 
 #include <any>
 
+#include "src/features/pick_key/pick_key_mgr.h"
+
 namespace ns_pick_key {
 
 pick_key_info_mgr& pick_key_info_mgr::instance() {
@@ -18,7 +20,7 @@ pick_key_info_mgr::pick_key_info_mgr()
 void pick_key_info_mgr::onDispatchRefresh(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->empty()) return;
   const int* index = std::any_cast<int>(&in_obj_list->front());
-  if (index && dispatch_refresh_hook()) dispatch_refresh_hook()(*index);
+  if (index) ns_pick_key::pick_key_mgr::instance().dispatch_refresh(static_cast<pick_key_enum::index>(*index));
 }
 
 }  // namespace ns_pick_key

@@ -1,10 +1,8 @@
 // ns_pick_key::pick_key_info_mgr: the gacha keys the player holds (save kind PICK_KEY), a goods
 // store over the pick-key kinds 0..6 (SOLDIER_STAR_5 .. TROPHY). Kinds are held as their
-// integer values here, below the gacha feature that names them. The feature's refresh
-// (pick_key_mgr.dispatch_refresh) is reached through a hook it installs. Lazy singleton.
+// integer values here; a change reaches the gacha keys' refresh (pick_key_mgr.dispatch_refresh).
+// Lazy singleton.
 #pragma once
-
-#include <functional>
 
 #include "src/player/goods_info_mgr.h"
 
@@ -15,12 +13,6 @@ class pick_key_info_mgr : public ns_goods::goods_info_mgr<int> {
   static constexpr const char* TAG = "pick_key_info_mgr";
 
   static pick_key_info_mgr& instance();
-
-  // pick_key_mgr.dispatch_refresh(kind); unset until the gacha feature installs it.
-  static std::function<void(int in_index)>& dispatch_refresh_hook() {
-    static std::function<void(int)> f;
-    return f;
-  }
 
  protected:
   void onDispatchRefresh(const obj_list& in_obj_list) override;

@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "src/core/game/game_event_mgr.h"
-#include "src/core/serializer.h"
 #include "src/core/game/timer_enum.h"
+#include "src/core/serializer.h"
+#include "src/features/badge/badge_info_mgr_my.h"
 #include "src/player/save_request.h"
 
 namespace ns_record {
@@ -20,7 +21,7 @@ void record_info_mgr::after_set(bool in_refresh, int in_badge, std::int64_t in_t
   save(false);
   if (in_refresh) game_event_mgr::instance().dispatch_record_refresh();
   if (in_badge >= 0 && in_value >= in_threshold) {
-    if (auto& hook = add_badge_hook()) hook(in_badge);
+    ns_badge::badge_info_mgr_my::instance().add_item(static_cast<ns_badge::badge_enum::index>(in_badge));
   }
 }
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -81,12 +80,6 @@ class record_info_mgr : public ns_save_data::save_data_interface {
   void set_##name(std::int64_t in_value);
   TW_RECORD_COUNTERS(TW_RECORD_ACCESS)
 #undef TW_RECORD_ACCESS
-
-  // Gives a badge (badge_info_mgr_my.add_item); installed by the badge subsystem.
-  static std::function<bool(int in_badge)>& add_badge_hook() {
-    static std::function<bool(int)> f;
-    return f;
-  }
 
   bool reset() override;
   std::vector<std::uint8_t> save_to_data() override;

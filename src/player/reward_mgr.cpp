@@ -3,11 +3,16 @@
 #include <utility>
 
 #include "src/app/loader/atlas_mgr.h"
+#include "src/app/popup/popup_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
+#include "src/core/game/lang_mgr.h"
+#include "src/core/util_mgr.h"
 #include "src/features/badge/badge_mgr.h"
 #include "src/features/collection/collection_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
+#include "src/features/pick_key/pick_key_mgr.h"
 #include "src/features/trophy/trophy_mgr.h"
+#include "src/net/session.h"
 #include "src/player/goods_mgr.h"
 #include "src/player/save_data_mgr.h"
 
@@ -66,11 +71,11 @@ bool reward_mgr::take(const std::vector<std::shared_ptr<reward_data>>* in_list) 
 }
 
 bool reward_mgr::take_after_check_exception(const std::shared_ptr<reward_data_list>& in_list, bool in_is_show_result) {
-  if (!in_list || !in_list->is_valid() || !check_exception_hook) return false;
+  if (!in_list || !in_list->is_valid()) return false;
   pending_.push_back({in_list, in_is_show_result});
   auto params = std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_list, in_is_show_result});
-  const bool sent =
-      check_exception_hook([](const obj_list& p) { instance().onTakeAfterCheckException(p); }, params, false);
+  const bool sent = ns_network::session::instance().check_exception(
+      [](const obj_list& p) { instance().onTakeAfterCheckException(p); }, params, false);
   if (!sent) pending_.pop_back();
   return sent;
 }
@@ -89,7 +94,96 @@ void reward_mgr::onTakeAfterCheckException(const obj_list& in_params) {
     mgr->save_auto(true, false, false, true, true);
   }
   for (const pending* p : granted) {
-    if (p->is_show_result && show_take_result_popup_hook) show_take_result_popup_hook(*p->list, false);
+    if (p->is_show_result) show_take_result_popup(p->list, false);
+  }
+}
+
+bool reward_mgr::show_take_result_popup(const std::shared_ptr<reward_data_list>& in_list, bool in_is_msg_box) {
+  if (!in_list || in_list->count() == 0) return false;
+  if (in_list->count() == 1) return show_take_result_popup_single(in_list->get_item(0), in_is_msg_box);
+  return ns_popup::popup_mgr::instance().show_using_params(ns_popup::popup_enum::index::REWARD_TAKE_RESULT, in_list,
+                                                           in_is_msg_box);
+}
+
+bool reward_mgr::show_take_result_popup_single(const std::shared_ptr<reward_data>& in_data, bool in_is_msg_box) {
+  if (!in_data || !in_data->is_valid()) return false;
+  return ns_popup::popup_mgr::instance().show_using_params(ns_popup::popup_enum::index::REWARD_TAKE_RESULT_SINGLE,
+                                                           in_data, in_is_msg_box);
+}
+
+// --- texts ---
+
+std::string reward_mgr::str_reward(reward_enum::type in_type) const {
+  const char* key = nullptr;
+  switch (in_type) {
+    case reward_enum::type::GOODS:
+      key = "GOODS";
+      break;
+    case reward_enum::type::EQUIPMENT:
+      key = "EQUIPMENT";
+      break;
+    case reward_enum::type::SOLDIER:
+      key = "SOLDIER";
+      break;
+    case reward_enum::type::COLLECTION:
+      key = "COLLECTION";
+      break;
+    case reward_enum::type::TROPHY:
+      key = "TROPHY";
+      break;
+    case reward_enum::type::PICK_KEY:
+      key = "PICK_FREE";
+      break;
+    case reward_enum::type::EXP:
+      key = "EXP";
+      break;
+    case reward_enum::type::BADGE:
+      key = "BADGE";
+      break;
+    default:
+      return std::string();
+  }
+  return lang_mgr::instance().get_text(key);
+}
+
+std::string reward_mgr::str_reward(reward_enum::type in_type, int in_index) const {
+  switch (in_type) {
+    case reward_enum::type::GOODS:
+      return ns_goods::goods_mgr::instance().str_goods(static_cast<ns_goods::goods_enum::goods_type>(in_index));
+    case reward_enum::type::PICK_KEY:
+      return ns_pick_key::pick_key_mgr::instance().str_name(static_cast<ns_pick_key::pick_key_enum::index>(in_index));
+    case reward_enum::type::EXP:
+      return lang_mgr::instance().get_text("EXP");
+    case reward_enum::type::BADGE:
+      return ns_badge::badge_mgr::instance().str_name(static_cast<ns_badge::badge_enum::index>(in_index));
+    case reward_enum::type::EQUIPMENT:
+    case reward_enum::type::SOLDIER:
+    case reward_enum::type::COLLECTION:
+    case reward_enum::type::TROPHY:
+    case reward_enum::type::BUFF_BLESS:
+      // Named by their own managers' tables, which come with those features.
+      return std::string();
+    default:
+      return str_reward(in_type);
+  }
+}
+
+std::string reward_mgr::str_reward(reward_enum::type in_type, int in_index, std::int64_t in_value) const {
+  const std::string name = str_reward(in_type, in_index);
+  const std::string amount = util_mgr::instance().str_num(in_value);
+  switch (in_type) {
+    case reward_enum::type::GOODS:
+      return ns_goods::goods_mgr::instance().str_cost(static_cast<ns_goods::goods_enum::goods_type>(in_index), in_value,
+                                                      nullptr, true);
+    case reward_enum::type::EXP:
+      return lang_mgr::fill_placeholder(lang_mgr::fill_placeholder("{0} +{1}", 0, name), 1, amount);
+    case reward_enum::type::BUFF_BLESS: {
+      std::string text = lang_mgr::fill_placeholder("{0} +{1}{2}", 0, name);
+      text = lang_mgr::fill_placeholder(std::move(text), 1, amount);
+      return lang_mgr::fill_placeholder(std::move(text), 2, lang_mgr::instance().get_text("HOUR"));
+    }
+    default:
+      return lang_mgr::fill_placeholder(lang_mgr::fill_placeholder("{0} x{1}", 0, name), 1, amount);
   }
 }
 

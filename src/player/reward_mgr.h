@@ -5,8 +5,8 @@
 
 #include <any>
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/sprites.h"
@@ -50,12 +50,18 @@ class reward_mgr {
     return in_data ? get_pic(in_data->type(), in_data->index()) : nullptr;
   }
 
-  // Seams to later subsystems. check_exception: the session's check (unset: nothing is sent
-  // and nothing granted). show_take_result_popup: the take-result popup.
-  std::function<bool(const logic::enums::callback_with_obj& in_callback, const obj_list& in_params,
-                     bool in_is_auto_packet)>
-      check_exception_hook;
-  std::function<bool(const reward_data_list& in_list, bool in_is_msg_box)> show_take_result_popup_hook;
+  // The take-result popup: false for no list or no entries; one entry opens the single form
+  // (REWARD_TAKE_RESULT_SINGLE with [record, is_msg_box], refused for an invalid record), more
+  // open REWARD_TAKE_RESULT with [list, is_msg_box]. The popup manager's answer.
+  bool show_take_result_popup(const std::shared_ptr<reward_data_list>& in_list, bool in_is_msg_box);
+  bool show_take_result_popup_single(const std::shared_ptr<reward_data>& in_data, bool in_is_msg_box);
+
+  // Reward texts. The name of a type (GOODS, EQUIPMENT, SOLDIER, COLLECTION, TROPHY, PICK_KEY, EXP,
+  // BADGE; "" for the others), the name of one thing, and the text with an amount ("{0} x{1}",
+  // "{0} +{1}" for experience, "{0} +{1}{2}" with "HOUR" for a blessing, the goods' own form).
+  std::string str_reward(reward_enum::type in_type) const;
+  std::string str_reward(reward_enum::type in_type, int in_index) const;
+  std::string str_reward(reward_enum::type in_type, int in_index, std::int64_t in_value) const;
 
  private:
   reward_mgr() { init(); }

@@ -10,11 +10,10 @@
 #include "src/app/notice/notice_mgr.h"
 #include "src/app/popup/popup_mgr.h"
 #include "src/app/scene/scene_mgr.h"
-#include "src/core/log_mgr.h"
 #include "src/core/game/timer.h"
-#include "src/player/pick_key_info_mgr.h"
-#include "src/player/record_info_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/core/log_mgr.h"
+#include "src/net/session.h"
+#include "src/player/save_data_connect_mgr.h"
 #include "src/player/util_save.h"
 #include "src/player/util_server.h"
 
@@ -22,35 +21,16 @@ namespace ns_save_data {
 
 namespace {
 
-using providers = std::array<save_data_mgr::provider, save_data_enum::COUNT>;
+using kinds = std::array<save_data_interface*, save_data_enum::COUNT>;
 
-providers& own_providers() {
-  static providers p;
-  return p;
+kinds& own_kinds() {
+  static kinds k{};
+  return k;
 }
 
-providers& enemy_providers() {
-  static providers p;
-  return p;
-}
-
-void install_builtin_providers();
-
-void ensure_builtin() {
-  static bool done = (install_builtin_providers(), true);
-  (void)done;
-}
-
-void install_builtin_providers() {
-  own_providers()[static_cast<std::size_t>(save_data_enum::type::USER)] = [] {
-    return static_cast<save_data_interface*>(&ns_user::user_info_mgr::instance());
-  };
-  own_providers()[static_cast<std::size_t>(save_data_enum::type::RECORD)] = [] {
-    return static_cast<save_data_interface*>(&ns_record::record_info_mgr::instance());
-  };
-  own_providers()[static_cast<std::size_t>(save_data_enum::type::PICK_KEY)] = [] {
-    return static_cast<save_data_interface*>(&ns_pick_key::pick_key_info_mgr::instance());
-  };
+kinds& enemy_kinds() {
+  static kinds k{};
+  return k;
 }
 
 bool valid_kind(save_data_enum::type t) { return save_data_enum::registry_position(t) >= 0; }
@@ -65,25 +45,26 @@ bool read_bool(const obj_list& in_list, std::size_t in_index, bool& out) {
 
 }  // namespace
 
-void save_data_mgr::set_provider(type in_type, provider in_provider) {
+void save_data_mgr::register_kind(type in_type, save_data_interface* in_item) {
   if (!valid_kind(in_type)) return;
-  ensure_builtin();
-  own_providers()[static_cast<std::size_t>(in_type)] = std::move(in_provider);
-  ++provider_generation_;
+  own_kinds()[static_cast<std::size_t>(in_type)] = in_item;
+  ++registry_generation_;
 }
 
-void save_data_mgr::set_enemy_provider(type in_type, provider in_provider) {
+void save_data_mgr::register_enemy_kind(type in_type, save_data_interface* in_item) {
   if (!valid_kind(in_type) || !save_data_enum::has_enemy_copy(in_type)) return;
-  enemy_providers()[static_cast<std::size_t>(in_type)] = std::move(in_provider);
-  ++provider_generation_;
+  enemy_kinds()[static_cast<std::size_t>(in_type)] = in_item;
+  ++registry_generation_;
 }
 
-void save_data_mgr::reset_providers() {
-  ensure_builtin();
-  own_providers() = providers{};
-  enemy_providers() = providers{};
-  install_builtin_providers();
-  ++provider_generation_;
+bool save_data_mgr::is_registered(type in_type) {
+  return valid_kind(in_type) && own_kinds()[static_cast<std::size_t>(in_type)] != nullptr;
+}
+
+void save_data_mgr::clear_kinds() {
+  own_kinds() = kinds{};
+  enemy_kinds() = kinds{};
+  ++registry_generation_;
 }
 
 void save_data_mgr::awake() {
@@ -93,14 +74,9 @@ void save_data_mgr::awake() {
   }
   instance_ = this;
   game_obj().dont_destroy_on_load();
-  // Every scene change stops the auto save and its count; the game scene starts it again.
-  ns_scene::scene_mgr::hooks().stop_auto_save = [] {
-    if (save_data_mgr* mgr = instance()) mgr->save_auto_timer_stop();
-  };
 }
 
 bool save_data_mgr::is_save_auto_blocked() {
-  if (auto& h = hooks().is_save_auto_blocked) return h();
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   if (scenes && scenes->is_current_scene_login()) return true;
   using popup = ns_popup::popup_enum::index;
@@ -110,14 +86,12 @@ bool save_data_mgr::is_save_auto_blocked() {
 }
 
 bool save_data_mgr::after_server_load() {
-  if (auto& h = hooks().after_server_load) return h();
   ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   if (!scenes || scenes->is_current_scene_login()) return true;
   return scenes->change_scene(ns_scene::scene_enum::index::DATA_LOAD, true, true, true, false);
 }
 
 void save_data_mgr::show_error_notice(const std::string& in_text) {
-  if (auto& h = hooks().show_error_notice) return h(in_text);
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   if (scenes && scenes->is_current_scene_login()) return;
   ns_notice::notice_mgr::instance().show_error_notice_using_str(in_text);
@@ -128,20 +102,17 @@ void save_data_mgr::on_destroy() {
 }
 
 void save_data_mgr::ensure_init() {
-  ensure_builtin();
-  if (did_init_ && init_generation_ == provider_generation_) return;
+  if (did_init_ && init_generation_ == registry_generation_) return;
   items_.init();
   items_enemy_.init();
   for (type kind : save_data_enum::registry_order()) {
-    const provider& p = own_providers()[static_cast<std::size_t>(kind)];
-    if (save_data_interface* item = p ? p() : nullptr) items_.add(kind, item);
+    if (save_data_interface* item = own_kinds()[static_cast<std::size_t>(kind)]) items_.add(kind, item);
   }
   for (type kind : save_data_enum::enemy_order()) {
-    const provider& p = enemy_providers()[static_cast<std::size_t>(kind)];
-    if (save_data_interface* item = p ? p() : nullptr) items_enemy_.add(kind, item);
+    if (save_data_interface* item = enemy_kinds()[static_cast<std::size_t>(kind)]) items_enemy_.add(kind, item);
   }
   did_init_ = true;
-  init_generation_ = provider_generation_;
+  init_generation_ = registry_generation_;
 }
 
 bool save_data_mgr::write_kind(type in_type, save_data_interface* in_item) {
@@ -267,20 +238,17 @@ bool save_data_mgr::save_auto(bool in_is_reset_timer, bool in_is_save_client, bo
   if (is_save_auto_blocked()) return false;
   if (in_is_save_client) save_all();
   if (in_is_reset_timer) save_auto_timer_start();
-  auto& connect = hooks().connect_load_save_auto;
-  if (in_is_direct) return connect ? connect(in_is_auto_packet, in_need_log) : false;
-  auto& check = hooks().check_exception;
-  if (check && connect) {
-    auto params = std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_is_auto_packet, in_need_log});
-    check(
-        [](const obj_list& in_params) {
-          bool is_auto_packet = false;
-          bool need_log = false;
-          if (!read_bool(in_params, 0, is_auto_packet) || !read_bool(in_params, 1, need_log)) return;
-          if (auto& c = hooks().connect_load_save_auto) c(is_auto_packet, need_log);
-        },
-        params, in_is_auto_packet);
-  }
+  if (in_is_direct)
+    return save_data_connect_mgr::instance().load(save_data_enum::load_type::SAVE_AUTO, in_is_auto_packet, in_need_log);
+  auto params = std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_is_auto_packet, in_need_log});
+  ns_network::session::instance().check_exception(
+      [](const obj_list& in_params) {
+        bool is_auto_packet = false;
+        bool need_log = false;
+        if (!read_bool(in_params, 0, is_auto_packet) || !read_bool(in_params, 1, need_log)) return;
+        save_data_connect_mgr::instance().load(save_data_enum::load_type::SAVE_AUTO, is_auto_packet, need_log);
+      },
+      params, in_is_auto_packet);
   return true;
 }
 
@@ -351,7 +319,7 @@ bool save_data_mgr::save_to_server(bool in_is_auto_packet, bool in_need_log) {
     if (!mgr || !in_list || in_list->empty()) return;
     const std::string* blob = std::any_cast<std::string>(&(*in_list)[0]);
     if (!blob || blob->empty()) return;
-    if (auto& send = hooks().send_save) send(*blob, mgr->is_auto_packet_, mgr->need_log_);
+    save_data_connect_mgr::instance().save(*blob, mgr->is_auto_packet_, mgr->need_log_);
   });
 }
 

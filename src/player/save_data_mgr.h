@@ -4,12 +4,11 @@
 // applies the server save text and runs the 600 s auto save on the unscaled clock.
 //
 // A scene component: the first instance keeps itself and survives scene loads, a later duplicate
-// destroys its own object. Managers of later subsystems join through set_provider when their
-// subsystem is built; until then their kind is simply not registered.
+// destroys its own object. The composition root registers each kind's manager (register_kind); a
+// kind whose manager is not built yet is simply not registered.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,48 +30,27 @@ class save_data_mgr : public engine::component {
   static constexpr int AUTO_SAVE_LOG_EVERY = 7;
 
   using type = save_data_enum::type;
-  using provider = std::function<save_data_interface*()>;
   using registry = data_struct<type, save_data_interface*, save_data_type_comparer, save_data_type_comparer>;
 
   // The live manager, or null.
   static save_data_mgr* instance() { return instance_.get(); }
 
-  // Where a subsystem announces the shared instance of a kind's manager (own copy / opponent
-  // copy). Safe at any time: a live manager rebuilds its registries in registry order.
-  static void set_provider(type in_type, provider in_provider);
-  static void set_enemy_provider(type in_type, provider in_provider);
-  // Back to the managers of this library only (tests).
-  static void reset_providers();
+  // A kind's manager (own copy / opponent copy; null unregisters it). The registry keeps the fixed
+  // registry order whatever the order of registration; a live manager rebuilds its registries.
+  static void register_kind(type in_type, save_data_interface* in_item);
+  static void register_enemy_kind(type in_type, save_data_interface* in_item);
+  // No kind registered (tests).
+  static void clear_kinds();
+  static bool is_registered(type in_type);
 
-  // Seams to the network subsystem (empty until it installs them) and overrides of the app
-  // shell services (empty: the app shell's own answer).
-  struct hooks_t {
-    // True while saving must not run. Default: the login scene is current, or one of the popups
-    // SERVER_SAVE_CONFIRM, SERVER_LOAD_CONFIRM, SAVE_ING, LOAD_ING is shown.
-    std::function<bool()> is_save_auto_blocked;
-    // save_data_connect_mgr.load(SAVE_AUTO, is_auto_packet, need_log): download, test, upload.
-    std::function<bool(bool in_is_auto_packet, bool in_need_log)> connect_load_save_auto;
-    // The session's exception check; the continuation runs when the server says all is well.
-    std::function<bool(const logic::enums::callback_with_obj& in_callback, const obj_list& in_params,
-                       bool in_is_auto_packet)>
-        check_exception;
-    // save_data_connect_mgr.save: sends the blob.
-    std::function<bool(const std::string& in_blob, bool in_is_auto_packet, bool in_need_log)> send_save;
-    // After a server copy was applied and written. Default: true in the login scene (or with no
-    // scene manager), else the result of the change to the DATA_LOAD scene.
-    std::function<bool()> after_server_load;
-    // The error notice when a server copy does not apply. Default: the red toast, outside the
-    // login scene.
-    std::function<void(const std::string& in_text)> show_error_notice;
-  };
-  // The answers of the app shell that the hooks above default to.
+  // True while saving must not run: the login scene is current, or one of the popups
+  // SERVER_SAVE_CONFIRM, SERVER_LOAD_CONFIRM, SAVE_ING, LOAD_ING is shown.
   static bool is_save_auto_blocked();
+  // After a server copy was applied and written: true in the login scene (or with no scene
+  // manager), else the result of the change to the DATA_LOAD scene.
   static bool after_server_load();
+  // The error notice when a server copy does not apply: the red toast, outside the login scene.
   static void show_error_notice(const std::string& in_text);
-  static hooks_t& hooks() {
-    static hooks_t h;
-    return h;
-  }
 
   bool save(type in_type);
   // Every registered kind; false when the registry is empty or any kind failed to write.
@@ -121,7 +99,7 @@ class save_data_mgr : public engine::component {
   engine::routine make_save_str_routine(logic::enums::callback_with_obj in_callback);
 
   static inline engine::ref<save_data_mgr> instance_;
-  static inline int provider_generation_ = 0;
+  static inline int registry_generation_ = 0;
 
   registry items_;
   registry items_enemy_;

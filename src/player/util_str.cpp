@@ -6,6 +6,7 @@
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
 #include "src/player/goods_mgr.h"
+#include "src/player/reward_mgr.h"
 
 namespace ns_goods {
 
@@ -59,6 +60,10 @@ std::string util_str::name_key(goods_enum::goods_type in_type) {
 std::string util_str::pic_name(goods_enum::goods_type in_type) {
   const goods_texts* t = texts_of(in_type);
   return t ? t->pic : "";
+}
+
+std::string util_str::str_reward(ns_reward::reward_enum::type in_type, int in_index, std::int64_t in_value) {
+  return ns_reward::reward_mgr::instance().str_reward(in_type, in_index, in_value);
 }
 
 std::string util_str::str_goods(goods_enum::goods_type in_type) const {

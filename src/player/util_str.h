@@ -1,9 +1,8 @@
-// ns_goods::util_str: goods names and cost texts. Reward names come from the reward texts
-// (installed with them); without them the texts that need a reward name are empty.
+// ns_goods::util_str: goods names and cost texts. Reward names come from the reward texts of the
+// reward manager.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "src/core/infinity_number.h"
@@ -16,7 +15,6 @@ class util_str {
  public:
   static constexpr const char* TAG = "ns_goods.util_str";
   using number = lib_infinity_number::infinity_number;
-  using str_reward_fn = std::function<std::string(ns_reward::reward_enum::type, int, std::int64_t)>;
 
   // The language key of a goods name; empty for CASH, 14..18 and values outside the table.
   static std::string name_key(goods_enum::goods_type in_type);
@@ -31,14 +29,8 @@ class util_str {
   std::string str_cost(ns_reward::reward_enum::type in_type, int in_index, std::int64_t in_value,
                        bool in_is_new_line) const;
 
-  // reward_mgr.str_reward(type, index, value), installed by the reward texts.
-  static str_reward_fn& str_reward_hook() {
-    static str_reward_fn f;
-    return f;
-  }
-  static std::string str_reward(ns_reward::reward_enum::type in_type, int in_index, std::int64_t in_value) {
-    return str_reward_hook() ? str_reward_hook()(in_type, in_index, in_value) : std::string();
-  }
+  // The reward's text with its amount (reward_mgr.str_reward).
+  static std::string str_reward(ns_reward::reward_enum::type in_type, int in_index, std::int64_t in_value);
 };
 
 }  // namespace ns_goods

@@ -47,8 +47,6 @@ class app_fixture : public ::testing::Test {
     engine::audio_clips::reset();
     engine::audio_mixer::instance().reset();
     ns_atlas::atlas_mgr::instance().init();
-    ns_scene::scene_mgr::hooks() = {};
-    ns_scene::scene_abstract::hooks() = {};
     game_mgr::instance().reset_for_test();
     battle_mgr::instance().reset_for_test();
   }

@@ -54,7 +54,6 @@ class popup_fixture : public app_fixture {
     app_fixture::SetUp();
     engine::input::reset();
     lang_mgr::instance().init(true);
-    ns_popup::popup_mgr::hooks() = {};
     if (!ns_input_checker::esc_input_checker::instance()) {
       engine::game_object::create("esc_input_checker")->add_component<ns_input_checker::esc_input_checker>();
     }

@@ -2,16 +2,17 @@
 #include <limits>
 #include <vector>
 
-#include "tests/core/core_fixture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rig/rig_animation.h"
 #include "engine/rig/rig_graphic.h"
 #include "engine/tween/tweener.h"
+#include "src/app/loader/shader_loader.h"
 #include "src/battle/objects/battle_mgr.h"
+#include "src/core/game/util_tween.h"
 #include "src/core/util_rig.h"
 #include "src/core/util_rig_skin.h"
 #include "src/core/util_rig_ui_skin.h"
-#include "src/core/game/util_tween.h"
+#include "tests/core/core_fixture.h"
 #include "tests/support/expect_error.h"
 
 namespace {
@@ -23,10 +24,8 @@ class rig_util_test : public core_fixture {
     engine::tweener::instance().reset();
     util_tween::instance().reset();
     battle_mgr::instance().reset_for_test();
-    util_rig::instance().skeleton_sprite_shader_hook = nullptr;
   }
   void TearDown() override {
-    util_rig::instance().skeleton_sprite_shader_hook = nullptr;
     battle_mgr::instance().reset_for_test();
     util_tween::instance().reset();
     engine::tweener::instance().reset();
@@ -91,7 +90,9 @@ TEST_F(rig_util_test, default_shader_goes_on_the_renderer_own_material_once) {
   ani->get_component<engine::mesh_renderer>()->set_shared_material(shared);
 
   EXPECT_FALSE(util_rig::instance().set_default_shader(&ani->game_obj()));  // no shader loader yet
-  util_rig::instance().skeleton_sprite_shader_hook = [shader] { return shader; };
+  engine::game_object::create("shader_loader")
+      ->add_component<ns_loader::shader_loader>()
+      ->set_shader_skeleton_sprite(shader);
   EXPECT_TRUE(util_rig::instance().set_default_shader(&ani->game_obj()));
   EXPECT_EQ(ani->get_component<engine::mesh_renderer>()->material().shader(), shader);
   EXPECT_EQ(shared->shader(), nullptr);                                     // other models keep theirs

@@ -1,5 +1,6 @@
-// A running app with the timer and the save-data manager of the first scene, a fresh data
-// folder, a fresh wallet and record, and the goods log collected in the built-in queue.
+// A running app with the timer and the save-data manager of the first scene with the save kinds
+// the composition root registers, a fresh data folder, a fresh wallet and record, a signed-in
+// account (uid "u-1", database index 3) and the goods log collected in the built-in queue.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,10 +19,14 @@
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/time_updater.h"
 #include "src/core/game/timer.h"
+#include "src/features/badge/badge_info_mgr_my.h"
+#include "src/main/composition_root.h"
+#include "src/net/session.h"
 #include "src/player/goods_log.h"
 #include "src/player/packet_client.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
+#include "src/player/save_data_connect_mgr.h"
 #include "src/player/save_data_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "src/player/util_save.h"
@@ -43,26 +48,29 @@ class player_fixture : public ::testing::Test {
     root_->add_component<time_updater>();
     root_->add_component<ns_timer::timer>();
     mgr_ = root_->add_component<ns_save_data::save_data_mgr>();
-    ns_save_data::save_data_mgr::reset_providers();
-    ns_save_data::save_data_mgr::hooks() = {};
+    register_root_kinds();
     ns_save_data::util_save::before_rename_hook = nullptr;
     ns_save_data::util_save::trace_hook = nullptr;
     ns_save_data::util_save::forget_files();
     ns_user::user_info_mgr::instance().init();
     ns_record::record_info_mgr::instance().init();
     ns_pick_key::pick_key_info_mgr::instance().init();
-    goods_log::uid_source() = [] { return std::string("u-1"); };
-    goods_log::db_index_source() = [] { return std::string("3"); };
+    ns_badge::badge_info_mgr_my::instance().init();
+    game_info_mgr::instance().set_uid("u-1");
+    ns_network::session::instance().reset_for_test();
+    ns_network::session::instance().set_db_index(3);
+    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
     packet_client::install(nullptr);
     packet_client::queue().clear();
   }
   void TearDown() override {
     app_.reset();
-    ns_save_data::save_data_mgr::reset_providers();
-    ns_save_data::save_data_mgr::hooks() = {};
+    register_root_kinds();
     ns_save_data::util_save::before_rename_hook = nullptr;
     ns_save_data::util_save::trace_hook = nullptr;
-    goods_log::uid_source() = nullptr;
+    game_info_mgr::instance().init();
+    ns_network::session::instance().reset_for_test();
+    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
     engine::application::reset();
     std::filesystem::remove_all(dir_);
   }
@@ -74,6 +82,10 @@ class player_fixture : public ::testing::Test {
   static void write_file(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+  }
+  static void register_root_kinds() {
+    ns_save_data::save_data_mgr::clear_kinds();
+    tenthwave::composition_root::register_save_kinds();
   }
   const std::deque<packet_client::request>& log() const { return packet_client::queue().items(); }
   void frames(int n, float seconds = 1.0f / 60.0f) { app_->run_frames(n, seconds); }

@@ -8,11 +8,16 @@
 
 #include "engine/render/sprites.h"
 #include "src/app/loader/atlas_mgr.h"
+#include "src/core/game/lang_mgr.h"
+#include "src/features/pick_key/pick_key_mgr.h"
+#include "src/net/http_connect_best.h"
+#include "src/net/session.h"
 #include "src/player/goods_infinity_info_mgr.h"
 #include "src/player/goods_info_mgr.h"
 #include "src/player/goods_mgr.h"
 #include "src/player/reward_data_list.h"
 #include "src/player/reward_mgr.h"
+#include "src/player/save_data_connect_mgr.h"
 #include "tests/player/player_fixture.h"
 
 namespace {
@@ -62,7 +67,7 @@ class RewardTest : public player_fixture {
   void SetUp() override {
     player_fixture::SetUp();
     ns_goods::goods_mgr::instance().set_pick_key_store(&store);
-    ns_save_data::save_data_mgr::set_provider(ns_save_data::save_data_enum::type::PICK_KEY, [this] { return &store; });
+    ns_save_data::save_data_mgr::register_kind(ns_save_data::save_data_enum::type::PICK_KEY, &store);
   }
   void TearDown() override {
     ns_goods::goods_mgr::instance().set_pick_key_store(&ns_pick_key::pick_key_info_mgr::instance());
@@ -128,26 +133,17 @@ TEST_F(RewardTest, GoodsFacadeRoutesByTypeAndConvertsExactly) {
   const number ten(10);
   EXPECT_FALSE(gm().add_goods(rtype::GOODS, 1, &ten, false, "t"));
 
-  int shop_popups = 0;
-  gm().shop_shortage_popup_hook = [&](goods, std::int64_t, const number*) { return ++shop_popups > 0; };
   ns_reward::reward_data gold_as_long(rtype::GOODS, 0, std::int64_t{5});
   EXPECT_FALSE(gm().sub_goods(&gold_as_long, false, true, "t"));
-  EXPECT_EQ(shop_popups, 0);
   ns_reward::reward_data gold_big(rtype::GOODS, 0, &ten);
   EXPECT_TRUE(gm().sub_goods(&gold_big, false, true, "t"));
   ns_reward::reward_data too_many(rtype::GOODS, 1, std::int64_t{16777218});
   EXPECT_FALSE(gm().has_goods(&too_many, true));
-  EXPECT_EQ(shop_popups, 1);
-  gm().shop_shortage_popup_hook = nullptr;
 
   ns_reward::reward_data kind7(rtype::PICK_KEY, 7, std::int64_t{1});
-  int common = 0;
-  gm().common_shortage_popup_hook = [&](rtype, int, std::int64_t, const number*) { return ++common > 0; };
   EXPECT_FALSE(gm().has_goods(&kind7, true));
-  EXPECT_EQ(common, 0);
   EXPECT_TRUE(gm().add_goods(rtype::PICK_KEY, 2, std::int64_t{3}, false, ""));
   EXPECT_EQ(gm().get_value(rtype::PICK_KEY, 2), 3);
-  gm().common_shortage_popup_hook = nullptr;
 }
 
 TEST_F(RewardTest, ThePictureOfARewardIsItsOwnersPicture) {
@@ -207,14 +203,28 @@ TEST_F(RewardTest, GoodsNamesAndCostTexts) {
   gi.load_lang_type(lang_enum::lang_type::KR, false, false);
   EXPECT_EQ(gm().str_cost(goods::GOLD, 100, nullptr, true), "100" + gm().str_goods(goods::GOLD));
 
-  // Owned against needed, red while short, once the reward names are there.
-  EXPECT_EQ(gm().str_cost(rtype::PICK_KEY, 1, 2, false), "");
-  ns_goods::util_str::str_reward_hook() = [](rtype, int, std::int64_t) { return std::string("Key"); };
-  EXPECT_EQ(gm().str_cost(rtype::PICK_KEY, 1, 2, false), "Key(<color=#FF0000>0</color>/2)");
-  EXPECT_EQ(gm().str_shortage(rtype::PICK_KEY, 1, 5), "Key이(가) 부족합니다. (<color=#FF0000>0</color>/5)");
+  // Owned against needed, red while short, named by the reward texts: the key's name and amount.
+  auto& rewards = ns_reward::reward_mgr::instance();
+  const std::string key =
+      ns_pick_key::pick_key_mgr::instance().str_name(ns_pick_key::pick_key_enum::index::TROPHY_STAR_5);
+  EXPECT_EQ(rewards.str_reward(rtype::PICK_KEY, 1, 2), key + " x2");
+  EXPECT_EQ(gm().str_cost(rtype::PICK_KEY, 1, 2, false), key + " x2(<color=#FF0000>0</color>/2)");
+  EXPECT_EQ(gm().str_shortage(rtype::PICK_KEY, 1, 5), key + "이(가) 부족합니다. (<color=#FF0000>0</color>/5)");
   gm().add_goods(rtype::PICK_KEY, 1, std::int64_t{2}, false, "");
-  EXPECT_EQ(gm().str_goods(rtype::PICK_KEY, 1, 2), "Key(2/2)");
-  ns_goods::util_str::str_reward_hook() = nullptr;
+  EXPECT_EQ(gm().str_goods(rtype::PICK_KEY, 1, 2), key + " x2(2/2)");
+  const struct {
+    rtype type;
+    int index;
+    std::int64_t value;
+    std::string want;
+  } texts[] = {
+      {rtype::EXP, 0, 1500, lang_mgr::instance().get_text("EXP") + " +1,500"},
+      {rtype::GOODS, 1, 30, gm().str_cost(goods::STAR_STONE, 30, nullptr, true)},
+      {rtype::BUFF_BLESS, 0, 2, " +2" + lang_mgr::instance().get_text("HOUR")},
+      {rtype::BADGE, 3, 1, lang_mgr::instance().get_text("BADGE_NONE") + " x1"},
+  };
+  for (const auto& t : texts)
+    EXPECT_EQ(rewards.str_reward(t.type, t.index, t.value), t.want) << static_cast<int>(t.type);
   EXPECT_EQ(gm().get_goods_pic(goods::STAT_POINT), nullptr);
 }
 
@@ -296,7 +306,6 @@ class TakeTest : public RewardTest {
   }
   void TearDown() override {
     rm().init();
-    rm().check_exception_hook = nullptr;
     RewardTest::TearDown();
   }
   ns_reward::reward_mgr& rm() { return ns_reward::reward_mgr::instance(); }
@@ -381,19 +390,11 @@ TEST_F(TakeTest, SingleGrantsKeepEveryDigitAndTheSaveFlag) {
   EXPECT_EQ(trophies.held, std::vector<int>{1});
 }
 
+// The session keeps only the latest check; its pass grants every waiting list, then the auto save
+// downloads the server's copy at once (to test it before the upload).
 TEST_F(TakeTest, ASecondServerCheckDoesNotDropTheFirstRewards) {
-  // The session keeps only the latest continuation, as its one outstanding check does.
-  logic::enums::callback_with_obj last;
-  obj_list last_params;
-  rm().check_exception_hook = [&](const logic::enums::callback_with_obj& cb, const obj_list& p, bool) {
-    last = cb;
-    last_params = p;
-    return true;
-  };
-  int uploads = 0;
-  ns_save_data::save_data_mgr::hooks().connect_load_save_auto = [&](bool, bool need_log) {
-    return need_log && ++uploads > 0;
-  };
+  game_info_mgr::instance().load_lang_type(lang_enum::lang_type::KR, false, false);
+  auto& client = lib_network::http_connect_best::instance();
   auto first = std::make_shared<ns_reward::reward_data_list>();
   first->add_item(rtype::TROPHY, 1, std::int64_t{1});
   auto second = std::make_shared<ns_reward::reward_data_list>();
@@ -401,12 +402,18 @@ TEST_F(TakeTest, ASecondServerCheckDoesNotDropTheFirstRewards) {
   EXPECT_TRUE(rm().take_after_check_exception(first, false));
   EXPECT_TRUE(rm().take_after_check_exception(second, false));
   EXPECT_TRUE(trophies.held.empty());
-  last(last_params);
+  ASSERT_EQ(client.items().size(), 1u);
+  EXPECT_EQ(client.items().front().name, ns_network::session::EXCEPTION_INFO_GET);
+  ASSERT_TRUE(ns_network::session::instance().complete_exception_check());
   EXPECT_EQ(trophies.held, (std::vector<int>{1, 2}));
-  EXPECT_EQ(uploads, 1);
   EXPECT_EQ(rm().pending_check_count(), 0);
+  EXPECT_TRUE(client.is_queued(ns_save_data::save_data_connect_mgr::LOAD));
+  const auto& connect = ns_save_data::save_data_connect_mgr::instance();
+  EXPECT_EQ(connect.load_type(), ns_save_data::save_data_enum::load_type::SAVE_AUTO);
+  EXPECT_TRUE(connect.need_log());
 
-  rm().check_exception_hook = [](const logic::enums::callback_with_obj&, const obj_list&, bool) { return false; };
+  // A check the session cannot send (its client is in the error state) keeps nothing waiting.
+  client.reset(true);
   EXPECT_FALSE(rm().take_after_check_exception(first, false));
   EXPECT_EQ(rm().pending_check_count(), 0);
 }

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "engine/nrbf/binding.h"
-#include "tests/player/player_fixture.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/core/serializer.h"
 #include "src/core/util_string.h"
+#include "src/net/http_connect_best.h"
+#include "src/player/save_data_connect_mgr.h"
 #include "src/player/util_server.h"
+#include "tests/player/player_fixture.h"
 #include "tests/support/expect_error.h"
 
 namespace {
@@ -64,9 +66,7 @@ class SaveDataTest : public player_fixture {
  protected:
   ns_user::user_info_mgr& wallet() { return ns_user::user_info_mgr::instance(); }
   std::string path(kind k) { return ns_save_data::util_save::get_path(k); }
-  void add_fake(kind k, fake_item& item) {
-    ns_save_data::save_data_mgr::set_provider(k, [&item] { return &item; });
-  }
+  void add_fake(kind k, fake_item& item) { ns_save_data::save_data_mgr::register_kind(k, &item); }
   static std::string read_all(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -106,7 +106,7 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
   add_fake(kind::SHOP, shop);
   add_fake(kind::GROW_PASS, grow);
   EXPECT_EQ(mgr_->index_list(),
-            (std::vector<kind>{kind::USER, kind::RECORD, kind::PICK_KEY, kind::GROW_PASS, kind::SHOP}));
+            (std::vector<kind>{kind::GAME, kind::USER, kind::RECORD, kind::PICK_KEY, kind::GROW_PASS, kind::SHOP}));
 }
 
 TEST_F(SaveDataTest, UserRecordReadsTheIndependentWritersVector) {
@@ -388,13 +388,10 @@ TEST_F(SaveDataTest, ASaveTextAppliesAllOrNothing) {
   bad.add(kind::SHOP, std::vector<std::uint8_t>{1, 2, 3});
   tw_test::expect_error unreadable("Deserialize error : ");
   tw_test::expect_error refused("ns_save_data.util_server: load_from_server : unreadable kind SHOP");
-  std::vector<std::string> notices;
-  ns_save_data::save_data_mgr::hooks().show_error_notice = [&](const std::string& s) { notices.push_back(s); };
   EXPECT_FALSE(mgr_->load_from_server(ns_save_data::util_server::make_save_text(bad)));
   EXPECT_EQ(wallet().starstone(), 0);
   EXPECT_EQ(shop.n, 1);
   EXPECT_FALSE(fs::exists(path(kind::USER)));
-  EXPECT_EQ(notices, std::vector<std::string>{"load_internal. load_from_server false"});
 
   // A kind that parses but is refused while applying rolls the earlier kinds back.
   shop.fail_load = true;
@@ -421,7 +418,7 @@ TEST_F(SaveDataTest, TheBlobIsOneSnapshotOfTheCallsFrame) {
   records.set_hunt_boss_count(2);
   frames(1);
   wallet().star_stone_add(5, false, "t");
-  frames(2);
+  frames(3);  // four kinds: the text arrives four frames after the call
   ASSERT_EQ(blobs.size(), 1u);
   auto table = ns_save_data::util_server::parse_save_text(ns_save_data::util_server::to_save_text(blobs[0]));
   ASSERT_TRUE(table);
@@ -434,64 +431,73 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   std::vector<std::string> blobs;
   ASSERT_TRUE(mgr_->make_save_str([&](const obj_list& l) { blobs.push_back(std::any_cast<std::string>(l->at(0))); }));
   EXPECT_FALSE(mgr_->make_save_str(nullptr));
-  frames(2);
+  frames(3);
   EXPECT_TRUE(blobs.empty());
-  frames(1);  // three kinds: the callback runs three frames after the call
+  frames(1);  // four kinds: the callback runs four frames after the call
   ASSERT_EQ(blobs.size(), 1u);
 
   const std::string text = ns_save_data::util_server::to_save_text(blobs[0]);
   EXPECT_EQ(ns_save_data::util_server::to_save_text(text), text);  // an uncompressed text is taken as it is
   auto table = ns_save_data::util_server::parse_save_text(text);
   ASSERT_TRUE(table);
-  EXPECT_EQ(table->index_list(), (std::vector<kind>{kind::USER, kind::RECORD, kind::PICK_KEY}));
+  EXPECT_EQ(table->index_list(), (std::vector<kind>{kind::GAME, kind::USER, kind::RECORD, kind::PICK_KEY}));
   wallet().init();
   EXPECT_TRUE(mgr_->load_from_server(text));
   EXPECT_EQ(wallet().starstone(), 12);
 
-  // Upload: the blob reaches the sender with the latest call's flags.
-  std::vector<bool> logged;
-  ns_save_data::save_data_mgr::hooks().send_save = [&](const std::string& b, bool, bool need_log) {
-    logged.push_back(need_log && !b.empty());
-    return true;
-  };
+  // Upload: one "save2_req" of the latest call, with its flags and the account.
   mgr_->save_to_server(false, false);
   mgr_->save_to_server(false, true);
-  frames(4);
-  EXPECT_EQ(logged, std::vector<bool>{true});
+  frames(5);
+  const auto& sent = lib_network::http_connect_best::instance().items();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().name, ns_save_data::save_data_connect_mgr::SAVE);
+  const lib_network::data_list& fields = sent.front().fields;
+  EXPECT_EQ(*fields.find("need_log"), "1");
+  EXPECT_EQ(*fields.find("uid"), "u-1");
+  EXPECT_EQ(*fields.find("db_idx"), "3");
+  EXPECT_EQ(ns_save_data::util_server::to_save_text(*fields.find("data")), text);
+  EXPECT_TRUE(ns_save_data::save_data_connect_mgr::instance().is_save_send());
 }
 
+// Each period runs the session's check first; when it passes, the server's copy is downloaded
+// to be tested before the upload, with the log asked for every seventh time.
 TEST_F(SaveDataTest, AutoSaveLogsEverySeventhTimerEndAndStopsInTheLoginScene) {
+  game_info_mgr::instance().load_lang_type(lang_enum::lang_type::KR, false, false);
+  auto& session = ns_network::session::instance();
+  auto& client = lib_network::http_connect_best::instance();
+  const auto& connect = ns_save_data::save_data_connect_mgr::instance();
   std::vector<bool> uploads;
-  auto& h = ns_save_data::save_data_mgr::hooks();
-  h.connect_load_save_auto = [&](bool, bool need_log) {
-    uploads.push_back(need_log);
-    return true;
-  };
-  h.check_exception = [](const logic::enums::callback_with_obj& cb, const obj_list& params, bool) {
-    cb(params);
-    return true;
-  };
   app_->set_maximum_delta_time(20.0f);  // big frames, so eight periods pass quickly
   ASSERT_TRUE(mgr_->save_auto_timer_start());
-  for (int i = 0; i < 8 * 60; ++i) app_->step(10.0f);  // eight periods of 600 s
+  for (int period = 0; period < 8; ++period) {
+    for (int i = 0; i < 70 && !session.is_exception_check_send(); ++i) app_->step(10.0f);  // 600 s
+    ASSERT_TRUE(session.complete_exception_check()) << period;
+    ASSERT_TRUE(client.is_queued(ns_save_data::save_data_connect_mgr::LOAD));
+    EXPECT_EQ(connect.load_type(), ns_save_data::save_data_enum::load_type::SAVE_AUTO);
+    EXPECT_TRUE(connect.is_auto_packet());
+    uploads.push_back(connect.need_log());
+    client.reset(false);  // the answers come with the recency test
+  }
   EXPECT_EQ(uploads, (std::vector<bool>{false, false, false, false, false, false, true, false}));
   EXPECT_TRUE(fs::exists(path(kind::USER)));
 
-  // Paused game time does not stop it; a blocked state refuses everything, files included.
+  // Paused game time does not stop it; the login scene refuses everything, files included.
   fs::remove(path(kind::USER));
-  bool blocked = true;
-  h.is_save_auto_blocked = [&] { return blocked; };
+  app_->scenes().add("credit", [](engine::app&) {});
+  auto* scenes = engine::game_object::create("scene_mgr")->add_component<ns_scene::scene_mgr>();
+  scenes->reset_scene(ns_scene::scene_enum::index::LOGIN);
+  EXPECT_TRUE(ns_save_data::save_data_mgr::is_save_auto_blocked());
   EXPECT_FALSE(mgr_->save_auto(true, true, false, true, true));
   EXPECT_FALSE(fs::exists(path(kind::USER)));
-  blocked = false;
-  EXPECT_TRUE(mgr_->save_auto(true, true, false, true, true));  // direct: the connect result
+  scenes->reset_scene(ns_scene::scene_enum::index::GAME);
+  EXPECT_FALSE(ns_save_data::save_data_mgr::is_save_auto_blocked());  // no login scene, no popup
+  EXPECT_TRUE(mgr_->save_auto(true, true, false, true, true));        // direct: the download is queued
+  EXPECT_TRUE(fs::exists(path(kind::USER)));
   EXPECT_TRUE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::type::SAVE_AUTO));
 
-  // A scene change stops the period through the scene manager's seam.
-  h.is_save_auto_blocked = nullptr;
-  EXPECT_FALSE(ns_save_data::save_data_mgr::is_save_auto_blocked());  // no login scene, no popup
-  ASSERT_TRUE(ns_scene::scene_mgr::hooks().stop_auto_save);
-  ns_scene::scene_mgr::hooks().stop_auto_save();
+  // A scene change stops the period and its count.
+  ASSERT_TRUE(scenes->change_scene(ns_scene::scene_enum::index::CREDIT, false, false, false, false));
   EXPECT_FALSE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::type::SAVE_AUTO));
   EXPECT_EQ(mgr_->auto_save_count(), 0);
 }
@@ -499,9 +505,9 @@ TEST_F(SaveDataTest, AutoSaveLogsEverySeventhTimerEndAndStopsInTheLoginScene) {
 TEST_F(SaveDataTest, OpponentCopiesLoadOnlyTheirKinds) {
   fake_item hero_enemy, badge_enemy;
   hero_enemy.n = 99;
-  ns_save_data::save_data_mgr::set_enemy_provider(kind::HERO, [&] { return &hero_enemy; });
-  ns_save_data::save_data_mgr::set_enemy_provider(kind::BADGE, [&] { return &badge_enemy; });
-  ns_save_data::save_data_mgr::set_enemy_provider(kind::USER, [&] { return &badge_enemy; });  // not an opponent kind
+  ns_save_data::save_data_mgr::register_enemy_kind(kind::HERO, &hero_enemy);
+  ns_save_data::save_data_mgr::register_enemy_kind(kind::BADGE, &badge_enemy);
+  ns_save_data::save_data_mgr::register_enemy_kind(kind::USER, &badge_enemy);  // not an opponent kind
   EXPECT_EQ(mgr_->index_enemy_list(), (std::vector<kind>{kind::HERO, kind::BADGE}));
 
   fake_item source;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -130,32 +131,37 @@ TEST_F(WalletTest, GoodsLogRefusals) {
         row{rt::GOODS, 7, false}, row{rt::GOODS, 20, false}, row{rt::GOODS, 12, true}, row{rt::PICK_KEY, 0, true}}) {
     EXPECT_EQ(goods_log::send(r.type, r.index, 1, 1, ""), r.sent) << static_cast<int>(r.type) << "/" << r.index;
   }
-  goods_log::uid_source() = [] { return std::string(); };
+  // The account and its database index come with every log; no account, no log.
+  const auto& form = log().back().form;
+  EXPECT_NE(std::find(form.begin(), form.end(), std::pair<std::string, std::string>{"uid", "u-1"}), form.end());
+  EXPECT_NE(std::find(form.begin(), form.end(), std::pair<std::string, std::string>{"db_idx", "3"}), form.end());
+  game_info_mgr::instance().set_uid("");
   EXPECT_FALSE(goods_log::send(rt::GOODS, 12, 1, 1, ""));
 }
 
 TEST_F(WalletTest, RecordSettersAwardBadgesAtTheirThreshold) {
   auto& r = ns_record::record_info_mgr::instance();
-  std::vector<int> badges;
-  ns_record::record_info_mgr::add_badge_hook() = [&](int b) {
-    badges.push_back(b);
-    return true;
-  };
+  using badge = ns_badge::badge_enum::index;
+  auto& badges = ns_badge::badge_info_mgr_my::instance();
   r.set_hunt_vorun_slime_count(11);
+  EXPECT_EQ(badges.count(), 0);
   r.set_hunt_vorun_slime_count(12);
   r.set_play_dungeon_dwarf(99);
   r.set_win_pvp_basic(100);
-  EXPECT_EQ(badges, (std::vector<int>{3, 7}));
+  EXPECT_EQ(badges.count(), 2);
+  EXPECT_NE(badges.get_item(badge::VORUN_SLIME), nullptr);
+  EXPECT_NE(badges.get_item(badge::PVP_BASIC_WIN), nullptr);
+  r.set_hunt_vorun_slime_count(13);  // owned already: awarded once
+  EXPECT_EQ(badges.count(), 2);
 
   ns_record::record_info_mgr::saved_data d;
   d.play_dungeon_dwarf = 150;
   d.hunt_boss_count = -3;
   ASSERT_TRUE(r.load_from_data(serializer::ObjectToByteArraySerialize(d), false));
-  EXPECT_EQ(badges.size(), 2u);  // loading awards nothing
+  EXPECT_EQ(badges.count(), 2);  // loading awards nothing
   EXPECT_EQ(r.hunt_boss_count(), 0);
   r.set_play_dungeon_dwarf(r.play_dungeon_dwarf() + 1);
-  EXPECT_EQ(badges.back(), 4);
-  ns_record::record_info_mgr::add_badge_hook() = nullptr;
+  EXPECT_NE(badges.get_item(badge::DUNGEON_DWARF_PLAY), nullptr);
 
   // Refreshes come a frame later, one per burst; the event goods total raises none.
   int refreshes = 0;

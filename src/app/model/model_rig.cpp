@@ -7,7 +7,7 @@
 
 namespace ns_model {
 
-model_rig::model_rig() : self_(std::make_shared<model_rig*>(this)) { model_rig_setting::install_shader_hook(); }
+model_rig::model_rig() : self_(std::make_shared<model_rig*>(this)) {}
 
 model_rig::~model_rig() {
   unsubscribe();

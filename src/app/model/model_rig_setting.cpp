@@ -3,30 +3,12 @@
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rig/rig_animation.h"
-#include "src/app/loader/shader_loader.h"
 #include "src/core/util_mgr.h"
 #include "src/core/util_rig.h"
 
 namespace ns_model {
 
-namespace {
-
-std::shared_ptr<const engine::shader> loader_skeleton_shader() {
-  ns_loader::shader_loader* loader = ns_loader::shader_loader::instance();
-  return loader ? loader->get_shader_skeleton_sprite() : nullptr;
-}
-
-}  // namespace
-
-void model_rig_setting::install_shader_hook() {
-  util_rig& u = util_rig::instance();
-  if (!u.skeleton_sprite_shader_hook) u.skeleton_sprite_shader_hook = loader_skeleton_shader;
-}
-
-void model_rig_setting::awake() {
-  install_shader_hook();
-  reset_renderer_setting();
-}
+void model_rig_setting::awake() { reset_renderer_setting(); }
 
 bool model_rig_setting::reset_renderer_setting() {
   auto* renderer = get_component<engine::mesh_renderer>();
@@ -35,7 +17,7 @@ bool model_rig_setting::reset_renderer_setting() {
 }
 
 bool model_rig_setting::is_proper_shader() const {
-  const auto shader = loader_skeleton_shader();
+  const auto shader = util_rig::instance().skeleton_sprite_shader();
   if (!shader || !get_component<engine::rig_animation>()) return false;
   auto* renderer = get_component<engine::mesh_renderer>();
   if (!renderer) return false;

@@ -13,9 +13,6 @@ class model_rig_setting : public engine::component {
  public:
   static constexpr const char* TAG = "ns_model.model_rig_setting";
 
-  // Points util_rig's skeleton-shader seam at the shader loader (idempotent).
-  static void install_shader_hook();
-
   // util_mgr's renderer reset on this object's mesh renderer; false without one.
   bool reset_renderer_setting();
   // The shader loader holds its skeleton sprite shader and this object's rig draws with it.

@@ -4,13 +4,13 @@
 
 #include "engine/core/app.h"
 #include "engine/resources/templates.h"
-#include "src/app/shell/esc_input_checker.h"
 #include "src/app/loading/loading_mgr.h"
+#include "src/app/shell/esc_input_checker.h"
 #include "src/app/shell/resource_loader.h"
-#include "src/app/scene/scene_abstract.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/timer.h"
+#include "src/features/tutorial/tutorial_mgr.h"
 
 namespace ns_popup {
 
@@ -32,11 +32,6 @@ bool contains(const std::vector<popup_enum::index>& in_list, popup_enum::index i
 
 }  // namespace
 
-popup_mgr::service_hooks& popup_mgr::hooks() {
-  static service_hooks h;
-  return h;
-}
-
 popup_mgr& popup_mgr::instance() {
   static popup_mgr inst;
   return inst;
@@ -48,7 +43,6 @@ void popup_mgr::init() {
   showing_index_list_.clear();
   loading_index_list_.clear();
   util_popup_info_ = std::make_unique<util_popup_info>();
-  ns_scene::scene_abstract::hooks().reset_popup_mgr = [] { popup_mgr::instance().reset(); };
   if (engine::app::current()) refresh_layer();
 }
 
@@ -336,7 +330,7 @@ engine::game_object* popup_mgr::get_layer(index in_type) const {
 }
 
 bool popup_mgr::is_goods_show_enable() const {
-  if (hooks().is_tutorial_playing && hooks().is_tutorial_playing()) return false;
+  if (ns_tutorial::tutorial_mgr::instance().is_playing({ns_tutorial::tutorial_enum::index::NONE})) return false;
   if (is_layer_show(layer::POPUP_FULL)) return false;
   const index last = last_showing_index();
   if (last != index::NONE) return is_goods_show_enable_item(last);

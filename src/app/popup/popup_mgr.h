@@ -29,16 +29,9 @@ class popup_mgr {
   using index = popup_enum::index;
   using layer = popup_enum::layer;
 
-  // Services of later libraries. Until installed no tutorial runs.
-  struct service_hooks {
-    std::function<bool()> is_tutorial_playing;  // any tutorial (NONE)
-  };
-  static service_hooks& hooks();
-
   static popup_mgr& instance();
 
-  // New tables and lists, a new registry, the layer roots found again; installs the scene
-  // start's reset into the scene base.
+  // New tables and lists, a new registry, the layer roots found again.
   void init();
 
   // True when the open was queued (or ran, while paused). False at once, nothing queued, for an

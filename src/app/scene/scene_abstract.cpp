@@ -1,5 +1,6 @@
 #include "src/app/scene/scene_abstract.h"
 
+#include "src/app/popup/popup_mgr.h"
 #include "src/app/widget/ui_raycast_mgr.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/core/game/game_info_mgr.h"
@@ -7,14 +8,8 @@
 
 namespace ns_scene {
 
-scene_abstract::service_hooks& scene_abstract::hooks() {
-  static service_hooks h;
-  return h;
-}
-
 bool scene_abstract::check_exception() {
-  auto& h = hooks();
-  if (h.reset_popup_mgr) h.reset_popup_mgr();
+  ns_popup::popup_mgr::instance().reset();
   // The hit-test canvases belonged to the previous scene.
   ns_raycast::ui_raycast_mgr::instance().reset();
   // Berserker forms end on both sides, and the heroes start the scene afresh.

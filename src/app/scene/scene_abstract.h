@@ -13,13 +13,6 @@ class scene_abstract : public ns_custom::callback::ComponentCustomCallback {
  public:
   static constexpr const char* TAG = "ns_scene.scene_abstract";
 
-  // Services of later libraries, installed when their managers are made; until then there is
-  // nothing of theirs to clear.
-  struct service_hooks {
-    std::function<void()> reset_popup_mgr;  // pending opens, dead popups, back order
-  };
-  static service_hooks& hooks();
-
   // Always true.
   virtual bool check_exception();
 

@@ -6,6 +6,7 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "src/app/loading/loading_mgr.h"
+#include "src/app/shell/esc_input_checker.h"
 #include "src/app/sound/sound_mgr.h"
 #include "src/battle/objects/battle_mgr.h"
 #include "src/core/game/game_enum.h"
@@ -13,19 +14,20 @@
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_enum.h"
 #include "src/core/game/lang_mgr.h"
+#include "src/features/ad/ad_reset_time_mgr.h"
+#include "src/features/attendance/attendance_reset_time_mgr.h"
+#include "src/features/chat/chat_mgr.h"
+#include "src/features/dungeon/dungeon_mgr.h"
+#include "src/features/goods_period/goods_period_reset_time_mgr.h"
+#include "src/features/mission/daily/mission_daily_reset_time_mgr.h"
+#include "src/features/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
+#include "src/features/pvp/pvp_mgr.h"
+#include "src/features/raid/raid_mgr.h"
+#include "src/features/shop/shop_reset_time_mgr.h"
+#include "src/net/session.h"
+#include "src/player/save_data_mgr.h"
 
 namespace ns_scene {
-
-namespace {
-void call(const std::function<void()>& in_hook) {
-  if (in_hook) in_hook();
-}
-}  // namespace
-
-scene_mgr::service_hooks& scene_mgr::hooks() {
-  static service_hooks h;
-  return h;
-}
 
 std::string scene_mgr::index_name(index in_index) {
   static constexpr std::array<const char*, 14> names = {
@@ -46,24 +48,10 @@ void scene_mgr::awake() {
   instance_ = this;
   game_obj().dont_destroy_on_load();
   init();
-  game_enum::is_raid_scene() = [] {
-    auto* mgr = scene_mgr::instance();
-    return mgr && mgr->is_current_scene_raid();
-  };
-  game_info_mgr::instance().hooks.current_battle_scene = [] {
-    auto* mgr = scene_mgr::instance();
-    return mgr ? mgr->current_battle_scene_index() : index::NONE;
-  };
-  game_mgr::instance().hooks.change_scene = [](index in_index, bool in_use_loading_scene, bool in_use_transition_tween,
-                                               bool in_is_init_load_time, bool in_use_loading) {
-    auto* mgr = scene_mgr::instance();
-    return mgr && mgr->change_scene(in_index, in_use_loading_scene, in_use_transition_tween, in_is_init_load_time,
-                                    in_use_loading);
-  };
 }
 
 void scene_mgr::on_destroy() {
-  if (instance_.get() == this || !instance_) game_enum::is_raid_scene() = nullptr;
+  if (instance_.get() == this) instance_.reset();
 }
 
 void scene_mgr::init() {
@@ -94,14 +82,13 @@ bool scene_mgr::is_battle_scene(index in_index) const {
 }
 
 std::string scene_mgr::str_name(index in_index) const {
-  auto& h = hooks();
   switch (get_scene_type(in_index)) {
     case type::DUNGEON:
-      return h.dungeon_name ? h.dungeon_name(in_index) : std::string();
+      return ns_dungeon::dungeon_mgr::instance().str_name(in_index);
     case type::PVP:
-      return h.pvp_name ? h.pvp_name(in_index) : std::string();
+      return ns_pvp::pvp_mgr::instance().str_name(in_index);
     case type::RAID:
-      return h.raid_name ? h.raid_name(in_index) : std::string();
+      return ns_raid::raid_mgr::instance().str_name(in_index);
     case type::GAME:
       return lang_mgr::instance().get_text(lang_enum::STORY_DUNGEON);
     default:
@@ -191,16 +178,18 @@ bool scene_mgr::load_scene(const std::string& in_scene) {
 
 bool scene_mgr::reset_obj() {
   if (auto* sound = ns_sound::sound_mgr::instance()) sound->stop_effect();
-  auto& h = hooks();
-  call(h.stop_shop_countdowns);
-  call(h.stop_period_goods_countdown);
-  call(h.stop_pvp_season_countdown);
-  call(h.stop_ad_countdown);
-  call(h.stop_attendance_countdown);
-  call(h.stop_daily_mission_countdown);
-  call(h.pause_chat_auto_refresh);
-  call(h.stop_auto_save);
-  call(h.reset_esc_input_checker);
+  ns_shop::shop_reset_time_mgr::instance().stop_timer();
+  ns_goods_period::goods_period_reset_time_mgr::instance().stop_timer();
+  ns_pvp_basic::pvp_basic_season_end_cooltime_info_mgr::instance().stop_timer();
+  ns_ad::ad_reset_time_mgr::instance().stop_timer();
+  ns_attendance::attendance_reset_time_mgr::instance().stop_timer();
+  ns_mission::daily::mission_daily_reset_time_mgr::instance().stop_timer();
+  // A pause: the chat's own auto-refresh setting stays.
+  ns_chat::chat_mgr::instance().stop_auto_refresh_timer(true);
+  if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto_timer_stop();
+  if (ns_input_checker::esc_input_checker* back_keys = ns_input_checker::esc_input_checker::instance()) {
+    back_keys->reset();
+  }
   battle_mgr::instance().set_is_sleep_mode(false);
   return true;
 }
@@ -213,7 +202,7 @@ bool scene_mgr::show_loading() {
 bool scene_mgr::set_error(const std::string& in_reason) {
   if (is_error_) return false;
   is_error_ = true;
-  if (hooks().report_error) hooks().report_error(in_reason);
+  ns_network::session::instance().server_error(in_reason);
   loading_mgr::instance().hide_transition();
   return true;
 }

@@ -29,27 +29,6 @@ class scene_mgr : public engine::component {
   using index = scene_enum::index;
   using type = scene_enum::type;
 
-  // Services of later libraries, installed when their managers are made. Until then each stop
-  // has nothing to stop and each name is empty.
-  struct service_hooks {
-    std::function<void()> stop_shop_countdowns;          // daily, weekly, monthly shop resets
-    std::function<void()> stop_period_goods_countdown;   // period goods reset
-    std::function<void()> stop_pvp_season_countdown;     // PvP season end
-    std::function<void()> stop_ad_countdown;             // advert reset
-    std::function<void()> stop_attendance_countdown;     // attendance reset
-    std::function<void()> stop_daily_mission_countdown;  // daily mission reset
-    std::function<void()> pause_chat_auto_refresh;       // keeps the chat's auto-refresh setting
-    std::function<void()> stop_auto_save;                // periodic auto save timer and count
-    std::function<void()> reset_esc_input_checker;       // back-key stack
-    // The server-error path of the connection layer (relogin popup with the reason).
-    std::function<void(const std::string&)> report_error;
-    // Display names of the dungeon, PvP and raid scenes.
-    std::function<std::string(index)> dungeon_name;
-    std::function<std::string(index)> pvp_name;
-    std::function<std::string(index)> raid_name;
-  };
-  static service_hooks& hooks();
-
   static scene_mgr* instance() { return instance_.get(); }
 
   bool change_scene(index in_index, bool in_use_loading_scene, bool in_use_transition_tween, bool in_is_init_load_time,

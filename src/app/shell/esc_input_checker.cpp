@@ -23,9 +23,6 @@ void esc_input_checker::awake() {
   }
   instance_ = this;
   game_obj().dont_destroy_on_load();
-  ns_scene::scene_mgr::hooks().reset_esc_input_checker = [] {
-    if (auto* c = esc_input_checker::instance()) c->reset();
-  };
 }
 
 void esc_input_checker::on_destroy() {

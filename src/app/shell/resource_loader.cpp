@@ -18,6 +18,8 @@ void resource_loader::awake() {
   game_obj().dont_destroy_on_load();
 }
 
+int resource_loader::unload_unused_assets() { return engine::audio_clips::unload_unused(); }
+
 bool resource_loader::log_error(const std::string&, const std::string&) {
   loading_mgr::instance().hide_indicator();
   return false;

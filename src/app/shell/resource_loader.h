@@ -39,6 +39,9 @@ class resource_loader : public engine::component {
   // Asynchronous: true when started; the completion may run before this returns.
   bool load(const std::string& in_path, const complete_callback& in_callback, const obj_list& in_obj_list);
   bool load_sound(const std::string& in_path, const sound_complete_callback& in_callback, const obj_list& in_obj_list);
+  // Drops the loaded assets nothing holds any more (sound clips; object templates are code and
+  // stay); how many.
+  static int unload_unused_assets();
   // Hides the loading spinner; always false.
   bool log_error(const std::string& in_path, const std::string& in_reason);
   void init() {}

@@ -2,6 +2,8 @@
 
 #include "engine/platform/application.h"
 #include "src/app/popup/popup_mgr.h"
+#include "src/battle/stage/stage_enum.h"
+#include "src/battle/stage/stage_mgr.h"
 #include "src/core/enums.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/game_info_mgr.h"
@@ -21,7 +23,7 @@ bool review_mgr::check_show_review_request(bool in_is_force) {
 }
 
 bool review_mgr::did_proper_stage_clear() const {
-  return did_proper_stage_clear_hook ? did_proper_stage_clear_hook() : false;
+  return ns_stage::stage_mgr::instance().is_clear_already(1, 1, ns_stage::stage_enum::MAX_STAGE);
 }
 
 bool review_mgr::show_review_request(bool in_is_force) {

@@ -2,11 +2,8 @@
 // the first stage clear after level 1 has passed chapter 1, it marks the saved setting and then
 // asks: through the store's own review flow when a review_play_store listens to review_show,
 // else through the REVIEW_REQUEST popup. The two review buttons (exit question, options) force
-// the store page open every time. Plain manager, main thread only; being made installs the exit
-// question's review button.
+// the store page open every time. Plain manager, main thread only.
 #pragma once
-
-#include <functional>
 
 namespace ns_review {
 
@@ -16,13 +13,9 @@ class review_mgr {
 
   static review_mgr& instance();
 
-  // The stage records' answer whether level 1 has passed chapter 1, stage 100
-  // (stage_mgr.is_clear_already(1, 1, MAX_STAGE)); installed by the stage library. Absent: no
-  // stage was cleared.
-  std::function<bool()> did_proper_stage_clear_hook;
-
   // Forced, or never shown and far enough: show_review_request; otherwise false.
   bool check_show_review_request(bool in_is_force);
+  // Level 1 has passed chapter 1, stage 100 (stage_mgr.is_clear_already(1, 1, MAX_STAGE)).
   bool did_proper_stage_clear() const;
   // Marks the setting first (saved), so a failed or dismissed prompt is never repeated.
   // Forced: opens the store page, true. Else the store flow when someone listens (true), or

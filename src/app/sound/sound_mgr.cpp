@@ -20,13 +20,6 @@ void sound_mgr::awake() {
   }
   instance_ = this;
   game_obj().dont_destroy_on_load();
-  auto& settings = game_info_mgr::instance();
-  settings.hooks.bgm_volume_set = [](float v) {
-    if (auto* mgr = sound_mgr::instance()) mgr->bgm_volume_set(v);
-  };
-  settings.hooks.effect_volume_set = [](float v) {
-    if (auto* mgr = sound_mgr::instance()) mgr->effect_volume_set(v);
-  };
 }
 
 void sound_mgr::start() {

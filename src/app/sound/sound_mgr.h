@@ -2,8 +2,8 @@
 // are rationed (15 sounding plays of one effect, 30 overall, unless forced); a play counts for
 // the clip's length plus 0.1 s of real time, so counts also fall while the game is paused.
 // Persistent scene component (first keeps itself, a later duplicate destroys its object);
-// the sources are set by its builder. It takes its volumes from the settings when made and
-// installs the settings' volume hooks. Main thread only.
+// the sources are set by its builder. It takes its volumes from the settings when it starts; the
+// settings set them on every change. Main thread only.
 #pragma once
 
 #include <functional>

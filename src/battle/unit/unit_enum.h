@@ -75,6 +75,9 @@ class unit_enum {
     HEAL = 27,
     END = 28,
   };
+
+  // Melee or ranged attacker.
+  enum class range_type : int { NONE = -1, SHORT = 0, LONG = 1 };
 };
 
 }  // namespace ns_unit

@@ -3,8 +3,6 @@
 // the raid scene runs, which the scene manager (a later layer) answers through is_raid_scene.
 #pragma once
 
-#include <functional>
-
 #include "engine/core/color.h"
 #include "src/core/decimal.h"
 
@@ -55,20 +53,11 @@ class game_enum {
   enum class berserker_state : int { START = 0, END = 1 };
   enum class boss_battle_type : int { AUTO = 0, SEMI_AUTO = 1, MANUAL = 2 };
 
-  // Answers whether the current scene is the raid; the scene manager installs it. Until then no
-  // scene is the raid.
-  static std::function<bool()>& is_raid_scene() {
-    static std::function<bool()> hook;
-    return hook;
-  }
-
   static float UNIT_POS_Y_TOP() { return raid() ? UNIT_POS_Y_TOP_RAID : UNIT_POS_Y_TOP_NORMAL; }
   static float UNIT_POS_Y_MID() { return raid() ? UNIT_POS_Y_MID_RAID : UNIT_POS_Y_MID_NORMAL; }
   static float UNIT_POS_Y_BTM() { return raid() ? UNIT_POS_Y_BTM_RAID : UNIT_POS_Y_BTM_NORMAL; }
 
  private:
-  static bool raid() {
-    const auto& hook = is_raid_scene();
-    return hook && hook();
-  }
+  // The current scene is the raid (the scene manager's answer; no scene manager: no raid).
+  static bool raid();
 };

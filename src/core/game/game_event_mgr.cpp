@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "src/core/game/timer.h"
+#include "src/features/tutorial/tutorial_mgr.h"
 
 game_event_mgr& game_event_mgr::instance() {
   static game_event_mgr mgr;
@@ -164,7 +165,7 @@ bool game_event_mgr::dispatch_review_show() { return event_review_show.raise(); 
 
 bool game_event_mgr::dispatch_goods_visible(bool in_is_visible, bool in_is_force) {
   if (event_goods_visible.empty()) return false;
-  if (is_playing_goods_hide_hook && is_playing_goods_hide_hook()) return event_goods_visible.raise(false, true);
+  if (ns_tutorial::tutorial_mgr::instance().is_playing_goods_hide()) return event_goods_visible.raise(false, true);
   return event_goods_visible.raise(in_is_visible, in_is_force);
 }
 

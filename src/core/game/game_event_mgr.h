@@ -252,10 +252,6 @@ class game_event_mgr {
   void onDispatchSceneChange(const obj_list& in_obj_list);
   void onDispatchRecordRefresh(const obj_list& in_obj_list);
 
-  // Whether the tutorial step that hides the goods bar is playing; installed by the tutorial
-  // manager. Until then no tutorial plays.
-  std::function<bool()> is_playing_goods_hide_hook;
-
  private:
   game_event_mgr() = default;
 };

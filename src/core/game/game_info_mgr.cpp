@@ -6,14 +6,18 @@
 
 #include "engine/core/app.h"
 #include "src/app/list_view/list_view_scroller.h"
+#include "src/app/scene/scene_mgr.h"
+#include "src/app/sound/sound_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/core/game/conf.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_mgr.h"
-#include "src/core/game/save_data_hook.h"
 #include "src/core/game/timer.h"
+#include "src/core/game/util_tween.h"
 #include "src/core/serializer.h"
 #include "src/core/util_string.h"
+#include "src/player/save_data_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 
 namespace {
@@ -137,13 +141,15 @@ bool game_info_mgr::load_from_data(std::span<const std::uint8_t> in_bytes, bool 
   pvp_basic_result_reserved_e_ = pvp == 0 || pvp == 1 ? pvp : 0;
   load_lang_type(checked_lang(d->lang_type), false, false);
   game_mgr::instance().refresh_framerate();
-  if (hooks.bgm_volume_set) hooks.bgm_volume_set(sound_volume_bgm_);
-  if (hooks.effect_volume_set) hooks.effect_volume_set(sound_volume_effect_);
+  if (ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance()) {
+    sound->bgm_volume_set(sound_volume_bgm_);
+    sound->effect_volume_set(sound_volume_effect_);
+  }
   return true;
 }
 
 bool game_info_mgr::save(bool in_is_direct) {
-  if (!ns_save_data::save_data_hook::exists()) return false;
+  if (!ns_save_data::save_data_mgr::instance()) return false;
   if (in_is_direct) {
     onSave(nullptr);
     return true;
@@ -156,9 +162,10 @@ bool game_info_mgr::save(bool in_is_direct) {
 }
 
 void game_info_mgr::onSave(const obj_list&) {
-  if (!ns_save_data::save_data_hook::exists()) return;
+  ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance();
+  if (!saves) return;
   if (ns_timer::timer* t = ns_timer::timer::instance()) t->remove_items(ns_timer::timer_enum::type::SAVE_DELAY_GAME);
-  ns_save_data::save_data_hook::save(ns_save_data::save_data_hook::KIND_GAME);
+  saves->save(ns_save_data::save_data_enum::type::GAME);
 }
 
 // --- run state ---
@@ -178,7 +185,7 @@ void game_info_mgr::set_is_pause(bool in_value) {
     if (current_state_ == game_state::PAUSE) return;
     prev_state_ = current_state_;
     current_state_ = game_state::PAUSE;
-    if (stop_shake_hook) stop_shake_hook();
+    util_tween::instance().stop_shake();
     apply_time_scale(0.0f);
   } else {
     if (current_state_ != game_state::PAUSE) return;
@@ -279,8 +286,11 @@ bool game_info_mgr::berserker_mode_toggle() {
 }
 
 float game_info_mgr::calc_gold_add_ratio(ns_scene::scene_enum::index in_scene_index) const {
-  if (in_scene_index != ns_scene::scene_enum::index::GAME || !hooks.gold_add_stage_ratio) return 0.0f;
-  const float r = hooks.gold_add_stage_ratio();
+  if (in_scene_index != ns_scene::scene_enum::index::GAME) return 0.0f;
+  using unit_enum = ns_unit::unit_enum;
+  const float r = ns_global_buff::global_buff_ability_mgr::instance().get_ratio(
+      ns_ability::ability_enum::index::GOLD_ADD_STAGE, ns_scene::scene_enum::index::GAME,
+      ns_team::team_enum::team_type::MY_TEAM, unit_enum::unit_type::TEAM, 0, unit_enum::range_type::NONE);
   return r > 0.0f ? r : 0.0f;
 }
 
@@ -364,13 +374,13 @@ bool game_info_mgr::store_volume(float& io_field, float in_value) {
 void game_info_mgr::set_sound_volume_bgm(float in_value) {
   if (!store_volume(sound_volume_bgm_, in_value)) return;
   save(false);
-  if (hooks.bgm_volume_set) hooks.bgm_volume_set(sound_volume_bgm_);
+  if (ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance()) sound->bgm_volume_set(sound_volume_bgm_);
 }
 
 void game_info_mgr::set_sound_volume_effect(float in_value) {
   if (!store_volume(sound_volume_effect_, in_value)) return;
   save(false);
-  if (hooks.effect_volume_set) hooks.effect_volume_set(sound_volume_effect_);
+  if (ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance()) sound->effect_volume_set(sound_volume_effect_);
 }
 
 void game_info_mgr::set_use_effect(bool in_value) {
@@ -451,8 +461,8 @@ std::string game_info_mgr::str_version() const {
 }
 
 float game_info_mgr::gold_add_ratio() const {
-  return calc_gold_add_ratio(hooks.current_battle_scene ? hooks.current_battle_scene()
-                                                        : ns_scene::scene_enum::index::NONE);
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  return calc_gold_add_ratio(scenes ? scenes->current_battle_scene_index() : ns_scene::scene_enum::index::NONE);
 }
 
 bool game_info_mgr::is_scrolling() const { return is_scrolling_ || ListView::ListViewScroller::is_scrolling(); }

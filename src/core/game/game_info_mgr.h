@@ -3,7 +3,7 @@
 // raises the hub event the screens listen to), and the run state that is not saved: NORMAL,
 // SLOW or PAUSE with the engine time scale that follows, the game speed, the in-battle flag,
 // the server version state and a handful of UI flags several features share.
-// Plain manager, main thread only. Services of later libraries come in through `hooks`.
+// Plain manager, main thread only.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +25,8 @@
 constexpr const char* nrbf_enum_name(lang_enum::lang_type) { return "lang_enum+lang_type"; }
 constexpr const char* nrbf_enum_name(game_enum::boss_battle_type) { return "game_enum+boss_battle_type"; }
 
-// The save kind GAME: the player library's save-data manager reaches the four saving operations
-// through its adapter for this kind.
+// The save kind GAME: the save-data manager reaches the four saving operations through the
+// kind's adapter (game_info_save_kind).
 class game_info_mgr {
  public:
   static constexpr const char* TAG = "game_info_mgr";
@@ -76,20 +76,6 @@ class game_info_mgr {
           n::field("pvp_basic_result_reserved", &saved_data::pvp_basic_result_reserved));
     }
   };
-
-  // Services of later libraries, installed when their managers are made. Empty: the service is
-  // absent, and each use below answers as its comment says.
-  struct service_hooks {
-    // The sound manager's music and effect volumes; absent: nothing is set.
-    std::function<void(float)> bgm_volume_set;
-    std::function<void(float)> effect_volume_set;
-    // The scene manager's current battle scene; absent: NONE.
-    std::function<ns_scene::scene_enum::index()> current_battle_scene;
-    // The stage gold bonus ratio of the whole of MY_TEAM in the scene GAME (team-wide buffs);
-    // absent: 0.
-    std::function<float()> gold_add_stage_ratio;
-  };
-  service_hooks hooks;
 
   static game_info_mgr& instance();
 
@@ -215,9 +201,6 @@ class game_info_mgr {
   ns_scene::scene_enum::index next_scene_index() const { return next_scene_index_; }
   void set_next_scene_index(ns_scene::scene_enum::index in_value) { next_scene_index_ = in_value; }
   bool is_scene_changing() const { return next_scene_index_ != ns_scene::scene_enum::index::NONE; }
-
-  // Stops a running screen shake when the game pauses; installed by the tween utilities.
-  std::function<bool()> stop_shake_hook;
 
  private:
   game_info_mgr();

@@ -4,12 +4,21 @@
 
 #include "engine/core/app.h"
 #include "engine/platform/application.h"
+#include "src/app/popup/popup_mgr.h"
+#include "src/app/scene/scene_mgr.h"
+#include "src/app/shell/resource_loader.h"
 #include "src/battle/objects/battle_mgr.h"
 #include "src/core/game/conf.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
-#include "src/core/game/save_data_hook.h"
 #include "src/core/game/timer.h"
+#include "src/features/chat/chat_info_mgr.h"
+#include "src/features/chat/chat_ranking_info_mgr.h"
+#include "src/features/message_box/message_box_text_info_mgr.h"
+#include "src/features/shop/iap/iap_data_mgr.h"
+#include "src/net/platform_mgr.h"
+#include "src/net/session.h"
+#include "src/player/save_data_mgr.h"
 
 game_mgr& game_mgr::instance() {
   static game_mgr mgr;
@@ -29,7 +38,7 @@ void game_mgr::reset_for_test() {
   did_quit_ = false;
   did_load_json_data_ = false;
   loaders_ = {};
-  hooks = {};
+  clock = {};
   init();
 }
 
@@ -41,6 +50,15 @@ game_mgr::table_loader* game_mgr::loader_of(std::string_view in_filename) {
   }
   if (in_filename == "data/game_obj") return &loaders_.back();
   return nullptr;
+}
+
+const game_mgr::table_loader* game_mgr::loader_of(std::string_view in_filename) const {
+  return const_cast<game_mgr*>(this)->loader_of(in_filename);
+}
+
+bool game_mgr::has_table(std::string_view in_filename) const {
+  const table_loader* l = loader_of(in_filename);
+  return l && l->load_data;
 }
 
 bool game_mgr::install_table(std::string_view in_filename, table_loader in_loader) {
@@ -69,8 +87,8 @@ bool game_mgr::reset_str() {
     const table_loader* l = loader_of(file);
     if (l && l->reset_str) l->reset_str();
   }
-  if (hooks.iap_data_reset) hooks.iap_data_reset();
-  if (hooks.message_box_text_reset) hooks.message_box_text_reset();
+  ns_shop::iap::iap_data_mgr::instance().reset();
+  ns_message_box::message_box_text_info_mgr::instance().reset();
   return true;
 }
 
@@ -78,14 +96,16 @@ bool game_mgr::reset_str() {
 
 bool game_mgr::relogin(bool in_need_reset) {
   game_info_mgr::instance().set_is_pause(false);
-  if (hooks.session_reset) hooks.session_reset();
+  ns_network::session::instance().reset();
   if (ns_timer::timer* t = ns_timer::timer::instance()) t->reset();
   if (in_need_reset) {
-    ns_save_data::save_data_hook::reset_all();
-    if (hooks.chat_reset) hooks.chat_reset();
+    if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->reset_all();
+    ns_chat::chat_info_mgr::instance().reset();
+    ns_chat::chat_ranking_info_mgr::instance().reset();
   }
-  const auto change = [this](ns_scene::scene_enum::index in_scene) {
-    return hooks.change_scene && hooks.change_scene(in_scene, true, true, true, false);
+  const auto change = [](ns_scene::scene_enum::index in_scene) {
+    ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+    return scenes && scenes->change_scene(in_scene, true, true, true, false);
   };
   if (change(ns_scene::scene_enum::index::LOGIN) || change(ns_scene::scene_enum::index::DATA_LOAD)) return true;
   return quit();
@@ -112,7 +132,7 @@ bool game_mgr::gc_collect(bool in_is_direct) {
 
 void game_mgr::onGcCollect(const obj_list&) {
   // Memory is released as objects go; what is left to do is dropping unreferenced assets.
-  if (hooks.unload_unused_assets) hooks.unload_unused_assets();
+  ns_loader::resource_loader::unload_unused_assets();
 }
 
 bool game_mgr::refresh_framerate() {
@@ -157,7 +177,7 @@ bool game_mgr::check_action_time() {
 // --- wall clocks ---
 
 std::chrono::system_clock::time_point game_mgr::now() const {
-  return hooks.now ? hooks.now() : std::chrono::system_clock::now();
+  return clock.now ? clock.now() : std::chrono::system_clock::now();
 }
 
 std::int64_t game_mgr::client_time_utc() const {
@@ -169,8 +189,8 @@ std::int64_t game_mgr::client_time_utc() const {
 std::int64_t game_mgr::client_time() const {
   const auto t = now();
   std::int64_t offset_sec = 0;
-  if (hooks.local_utc_offset_sec) {
-    offset_sec = hooks.local_utc_offset_sec(t);
+  if (clock.local_utc_offset_sec) {
+    offset_sec = clock.local_utc_offset_sec(t);
   } else {
     const std::time_t tt = std::chrono::system_clock::to_time_t(t);
     std::tm local{};
@@ -180,7 +200,7 @@ std::int64_t game_mgr::client_time() const {
 }
 
 bool game_mgr::use_server_time_offset() const {
-  if (!hooks.session_is_online || !hooks.session_is_online()) return false;
+  if (!ns_network::session::instance().is_online(false)) return false;
   return use_server_time_offset_e_;
 }
 
@@ -235,7 +255,7 @@ std::string game_mgr::mail_body(const std::string* in_report_uid) const {
   body += "\nNickname : " + info.nickname();
   body += "\nUID : " + info.uid();
   body += "\nPlatform_id : " + info.platform_id();
-  body += "\nPlatform : " + (hooks.current_platform_name ? hooks.current_platform_name() : std::string());
+  body += "\nPlatform : " + ns_platform::platform_mgr::instance().str_current_platform_name();
   body += "\nVersion : " + conf::CLIENT_VERSION();
   if (in_report_uid) body += "\nReport UID : " + *in_report_uid;
   body += "\n" + rule;
@@ -259,26 +279,24 @@ bool game_mgr::send_report(const std::string& in_to_uid) {
 // --- popups and scenes ---
 
 bool game_mgr::show_coming_soon_popup(const std::string& in_str_title) {
-  if (!hooks.show_common_popup) return false;
-  return hooks.show_common_popup(in_str_title, lang_mgr::instance().get_text("COMING_SOON"), true, false);
+  return ns_popup::popup_mgr::instance().show_common_popup(in_str_title, lang_mgr::instance().get_text("COMING_SOON"));
 }
 
 bool game_mgr::show_connect_help_popup_google() {
-  if (!hooks.show_common_popup) return false;
   const lang_mgr& l = lang_mgr::instance();
   std::string body = lang_mgr::fill_placeholder("{0}\n\n{1}", 0, l.get_text("CONNECT_WAY"));
   body = lang_mgr::fill_placeholder(std::move(body), 1, l.get_text("CONNECT_WAY_GOOGLE"));
-  return hooks.show_common_popup(l.get_text("CONNECT"), body, true, false);
+  return ns_popup::popup_mgr::instance().show_common_popup(l.get_text("CONNECT"), body);
 }
 
 bool game_mgr::show_connect_help_popup_ios() {
-  if (!hooks.show_common_popup) return false;
   const lang_mgr& l = lang_mgr::instance();
   std::string body = lang_mgr::fill_placeholder("{0}\n\n{1}", 0, l.get_text("CONNECT_WAY"));
   body = lang_mgr::fill_placeholder(std::move(body), 1, l.get_text("CONNECT_WAY_IOS"));
-  return hooks.show_common_popup(l.get_text("CONNECT"), body, true, false);
+  return ns_popup::popup_mgr::instance().show_common_popup(l.get_text("CONNECT"), body);
 }
 
 bool game_mgr::enter_game() {
-  return hooks.change_scene && hooks.change_scene(ns_scene::scene_enum::index::GAME, true, true, true, false);
+  ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  return scenes && scenes->change_scene(ns_scene::scene_enum::index::GAME, true, true, true, false);
 }

@@ -3,8 +3,9 @@
 // and quit paths, the support mail and player report, the frame-rate choice and the game's
 // clocks: this frame's scaled and unscaled seconds (refreshed by time_updater), the local wall
 // clock for display and the server-corrected clock. It holds no game rules.
-// Plain manager, main thread only. The table loaders and the services of later libraries are
-// installed by those libraries (`install_table`, `hooks`).
+// Plain manager, main thread only. The table loaders form an ordered registry: the composition
+// root registers each table's loader, and the load runs them in the fixed order below whatever
+// the order of registration.
 #pragma once
 
 #include <array>
@@ -32,7 +33,7 @@ class game_mgr {
   static constexpr std::int64_t TICKS_PER_SEC = 10000000LL;
   static constexpr float ACTION_INTERVAL_SEC = 0.2f;
 
-  // One static table's loader, installed by the library that owns the table.
+  // One static table's loader, registered by the composition root.
   struct table_loader {
     std::function<bool()> load_data;
     std::function<void()> dispose;
@@ -99,33 +100,13 @@ class game_mgr {
       "data/trophy",  "data/collection",   "data/mission_daily",     "data/mission",  "data/pick",
       "data/quest",   "data/berserker",    "data/awakening_ability", "data/badge"};
 
-  // Services of later libraries; empty: absent, answering as each comment says.
-  struct service_hooks {
-    // Whether the network session is online; absent: offline.
-    std::function<bool()> session_is_online;
-    // Resets the network session; absent: nothing.
-    std::function<void()> session_reset;
-    // Resets the chat message store and the chat ranking store; absent: nothing.
-    std::function<void()> chat_reset;
-    // Asks the scene manager for a change (target, through the loading scene, transition fade,
-    // restart the loading time, loading panel); absent: refused.
-    std::function<bool(ns_scene::scene_enum::index, bool, bool, bool, bool)> change_scene;
-    // The current sign-in platform's name; absent: "".
-    std::function<std::string()> current_platform_name;
-    // The common popup (title, body, closable by the back key, close button); absent: refused.
-    std::function<bool(const std::string&, const std::string&, bool, bool)> show_common_popup;
-    // Unloads the resources nothing references; absent: nothing to unload.
-    std::function<void()> unload_unused_assets;
-    // Rebuilds the shop's product catalogue / empties the mailbox text cache after a language
-    // change; absent: nothing.
-    std::function<bool()> iap_data_reset;
-    std::function<bool()> message_box_text_reset;
-    // The wall clock and the local time zone's offset from UTC at a moment, in seconds; absent:
-    // the system's.
+  // The wall clock and the local time zone's offset from UTC at a moment, in seconds. Empty: the
+  // system's. Tests put fixed clocks here to check the clock arithmetic at chosen moments.
+  struct clock_source {
     std::function<std::chrono::system_clock::time_point()> now;
     std::function<std::int64_t(std::chrono::system_clock::time_point)> local_utc_offset_sec;
   };
-  service_hooks hooks;
+  clock_source clock;
 
   static game_mgr& instance();
 
@@ -135,6 +116,16 @@ class game_mgr {
   // A table's loader, put in its place in the load (or re-localisation) order; false for a file
   // that is in neither list.
   bool install_table(std::string_view in_filename, table_loader in_loader);
+  // The same for a table loader object (its load_data, dispose and, when it has one, reset_str),
+  // under the file it reads.
+  template <class Table>
+  bool install_table(Table& in_table) {
+    table_loader loader{[&in_table] { return in_table.load_data(); }, [&in_table] { in_table.dispose(); }, nullptr};
+    if constexpr (requires { in_table.reset_str(); }) loader.reset_str = [&in_table] { return in_table.reset_str(); };
+    return install_table(in_table.filename(), std::move(loader));
+  }
+  // Whether a loader stands at the file's place.
+  bool has_table(std::string_view in_filename) const;
   // Loads every installed table once, in the fixed order, then drops the tables only read while
   // loading; true.
   bool load_json_data();
@@ -203,12 +194,13 @@ class game_mgr {
 
   // Test fixtures: back to the state before the first time_udpate.
   void reset_frame_clock() { time_elapsed_origin_ = 0.0f; }
-  // Test fixtures: a new instance's state, with no loaders or hooks installed.
+  // Test fixtures: a new instance's state, with no loaders registered and the system clock.
   void reset_for_test();
 
  private:
   game_mgr();
   table_loader* loader_of(std::string_view in_filename);
+  const table_loader* loader_of(std::string_view in_filename) const;
   std::string mail_body(const std::string* in_report_uid) const;
   bool open_mail(const std::string& in_subject_key, const std::string* in_report_uid);
   std::chrono::system_clock::time_point now() const;

@@ -1,5 +1,7 @@
 #include "src/core/game/sort_mgr.h"
 
+#include "src/app/scene/scene_mgr.h"
+#include "src/battle/rules/stat/stat_mgr.h"
 #include "src/core/game/converter_scene_sort_type_mgr.h"
 #include "src/core/game/lang_mgr.h"
 
@@ -32,10 +34,13 @@ stat sort_mgr::get_stat_index(sort_type in_sort_type) const {
 
 std::string sort_mgr::str_type(sort_type in_sort_type) const {
   const stat stat_index = get_stat_index(in_sort_type);
-  if (stat_index != stat::NONE) return stat_name_hook_ ? stat_name_hook_(stat_index) : "";
+  if (stat_index != stat::NONE) return ns_unit::stat_mgr::instance().str_name(stat_index);
 
   const auto scene = converter_scene_sort_type_mgr::instance().get_scene_index(in_sort_type);
-  if (scene != ns_scene::scene_enum::index::NONE) return scene_name_hook_ ? scene_name_hook_(scene) : "";
+  if (scene != ns_scene::scene_enum::index::NONE) {
+    const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+    return scenes ? scenes->str_name(scene) : std::string();
+  }
 
   const char* key = nullptr;
   switch (in_sort_type) {

@@ -8,10 +8,6 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/timer.h"
 
-util_tween::util_tween() {
-  game_info_mgr::instance().stop_shake_hook = [] { return util_tween::instance().stop_shake(); };
-}
-
 util_tween& util_tween::instance() {
   static util_tween inst;
   return inst;

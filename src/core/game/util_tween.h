@@ -1,7 +1,7 @@
 // util_tween: the game's one screen shake (a position shake of an object, normally the camera
 // parent) and the flag that tells whether it still runs, so that pausing can stop it. The flag
 // falls when the SHAKE_ING timer (scaled clock) of the latest shake ends. Plain manager, main
-// thread only; made on first use, which also installs game_info_mgr::stop_shake_hook.
+// thread only; made on first use.
 #pragma once
 
 #include "src/core/enums.h"
@@ -35,7 +35,7 @@ class util_tween {
   void reset() { is_shake_ing_ = false; }
 
  private:
-  util_tween();
+  util_tween() = default;
 
   bool is_shake_ing_ = false;
 };

@@ -1,6 +1,6 @@
 // ns_pvp_basic::pvp_basic_season_end_cooltime_info_mgr: the countdown to the end of the PvP
-// season (timer PVP_BASIC_SEASON_END_COOLTIME, real time). When made it lets the scene manager
-// stop it on every scene change. Plain process-wide manager, main thread only.
+// season (timer PVP_BASIC_SEASON_END_COOLTIME, real time); every scene change stops it. Plain
+// process-wide manager, main thread only.
 #pragma once
 
 #include "src/core/game/cooltime_abstract.h"

@@ -1,5 +1,5 @@
-// ns_pvp::pvp_mgr: the shared PvP manager. So far it names the PvP scenes for the scene manager
-// (it installs that name when made). Plain process-wide manager, main thread only.
+// ns_pvp::pvp_mgr: the shared PvP manager. So far it names the PvP scenes for the scene manager.
+// Plain process-wide manager, main thread only.
 #pragma once
 
 #include <string>
@@ -18,7 +18,7 @@ class pvp_mgr {
   std::string str_name(ns_scene::scene_enum::index in_scene_index) const;
 
  private:
-  pvp_mgr();
+  pvp_mgr() = default;
 };
 
 }  // namespace ns_pvp

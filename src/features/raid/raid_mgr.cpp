@@ -1,6 +1,5 @@
 #include "src/features/raid/raid_mgr.h"
 
-#include "src/app/scene/scene_mgr.h"
 #include "src/core/game/lang_mgr.h"
 
 namespace ns_raid {
@@ -8,12 +7,6 @@ namespace ns_raid {
 raid_mgr& raid_mgr::instance() {
   static raid_mgr mgr;
   return mgr;
-}
-
-raid_mgr::raid_mgr() {
-  ns_scene::scene_mgr::hooks().raid_name = [](ns_scene::scene_enum::index in_index) {
-    return raid_mgr::instance().str_name(in_index);
-  };
 }
 
 std::string raid_mgr::str_name(ns_scene::scene_enum::index in_scene_index) const {

@@ -1,5 +1,5 @@
 // ns_raid::raid_mgr: the shared raid manager. So far it names the raid scene for the scene
-// manager (it installs that name when made). Plain process-wide manager, main thread only.
+// manager. Plain process-wide manager, main thread only.
 #pragma once
 
 #include <string>
@@ -18,7 +18,7 @@ class raid_mgr {
   std::string str_name(ns_scene::scene_enum::index in_scene_index) const;
 
  private:
-  raid_mgr();
+  raid_mgr() = default;
 };
 
 }  // namespace ns_raid

@@ -1,7 +1,6 @@
 #include "src/features/tutorial/tutorial_mgr.h"
 
 #include "src/battle/objects/effect/effect_mgr.h"
-#include "src/core/game/game_event_mgr.h"
 #include "src/core/game/timer.h"
 
 namespace ns_tutorial {
@@ -9,10 +8,6 @@ namespace ns_tutorial {
 tutorial_mgr& tutorial_mgr::instance() {
   static tutorial_mgr mgr;
   return mgr;
-}
-
-tutorial_mgr::tutorial_mgr() {
-  game_event_mgr::instance().is_playing_goods_hide_hook = [] { return tutorial_mgr::instance().is_playing_goods_hide(); };
 }
 
 void tutorial_mgr::reset_for_test() {

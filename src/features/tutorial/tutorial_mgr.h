@@ -40,7 +40,7 @@ class tutorial_mgr {
   void reset_for_test();
 
  private:
-  tutorial_mgr();
+  tutorial_mgr() = default;
 
   state current_state_ = state::NONE;
   tutorial_enum::index current_index_ = tutorial_enum::index::NONE;

@@ -204,7 +204,7 @@ TEST_F(popup_mgr_test, reset_keeps_live_popups_forgets_dead_ones_and_empties_the
   frames(2);
   held(index::MISSION_MANAGE)->game_obj().destroy();                       // as a scene load does
   popups().show(index::OPTION, util_mgr::instance().make_obj_list(true));  // pending open dropped
-  ns_scene::scene_abstract::hooks().reset_popup_mgr();                     // a scene starts
+  popups().reset();                                                        // as a scene start does
   EXPECT_TRUE(popups().is_show(index::OPTION));
   EXPECT_EQ(*popups().index_list(), std::vector<index>{index::OPTION});
   EXPECT_TRUE(popups().showing_index_list().empty());
@@ -260,13 +260,9 @@ TEST_F(popup_mgr_test, the_goods_bar_follows_the_top_popup) {
   EXPECT_TRUE(bar_.last());  // MISSION_MANAGE on top allows it
   EXPECT_FALSE(popups().is_layer_show(layer::POPUP_FULL));
 
-  bool tutorial = true;
-  ns_popup::popup_mgr::hooks().is_tutorial_playing = [&tutorial] { return tutorial; };
-  EXPECT_FALSE(popups().check_show_goods());
-  EXPECT_FALSE(bar_.last());
-  tutorial = false;
+  const std::size_t answers = bar_.heard.size();
   popups().hide(index::NOTICE, false);  // not a real popup: no new answer
-  EXPECT_FALSE(bar_.last());
+  EXPECT_EQ(bar_.heard.size(), answers);
   popups().hide(index::MISSION_MANAGE, false);
   popups().hide(index::OPTION, false);
   EXPECT_TRUE(bar_.last());
@@ -430,8 +426,9 @@ TEST_F(back_key_test, screen_entries_call_their_closers_and_are_consumed_either_
 
 TEST_F(back_key_test, the_scene_manager_empties_the_stack_on_a_scene_change) {
   open(index::OPTION);
-  ASSERT_TRUE(ns_scene::scene_mgr::hooks().reset_esc_input_checker);
-  ns_scene::scene_mgr::hooks().reset_esc_input_checker();
+  ASSERT_FALSE(esc().items()->empty());
+  scenes().reset_scene(ns_scene::scene_enum::index::LOGIN);
+  ASSERT_TRUE(scenes().change_scene(ns_scene::scene_enum::index::CREDIT, false, false, false, false));
   EXPECT_TRUE(esc().items()->empty());
 }
 

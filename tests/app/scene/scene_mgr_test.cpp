@@ -2,14 +2,26 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/app_fixture.h"
 #include "engine/core/game_object.h"
+#include "src/battle/objects/battle_mgr.h"
+#include "src/app/popup/popup_mgr.h"
 #include "src/app/scene/scene_empty.h"
+#include "src/app/shell/esc_input_checker.h"
 #include "src/app/sound/sound_loader.h"
-#include "src/core/game/game_enum.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/time_updater.h"
 #include "src/core/game/timer.h"
+#include "src/features/ad/ad_reset_time_mgr.h"
+#include "src/features/attendance/attendance_reset_time_mgr.h"
+#include "src/features/chat/chat_mgr.h"
+#include "src/features/goods_period/goods_period_reset_time_mgr.h"
+#include "src/features/mission/daily/mission_daily_reset_time_mgr.h"
+#include "src/features/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
+#include "src/features/shop/shop_reset_time_mgr.h"
+#include "src/net/session.h"
+#include "src/player/packet_client.h"
+#include "src/player/save_data_mgr.h"
+#include "tests/app/app_fixture.h"
 
 namespace {
 
@@ -17,30 +29,96 @@ using ns_scene::scene_mgr;
 using idx = ns_scene::scene_enum::index;
 using kind = ns_scene::scene_enum::type;
 
+using timer_kind = ns_timer::timer_enum::type;
+
+// What every scene change stops, in the order it stops them: the shop's three package
+// countdowns, the period goods, PvP season, advert, attendance and daily-mission countdowns, the
+// chat's automatic refresh, the auto save, the back-key stack.
+struct stop_target {
+  const char* name;
+  bool (*running)();
+};
+
+bool timer_pending(timer_kind in_kind) {
+  const ns_timer::timer* t = ns_timer::timer::instance();
+  return t && t->is_exist(in_kind);
+}
+
+const std::vector<stop_target>& stop_targets() {
+  static const std::vector<stop_target> targets = {
+      {"shop daily", [] { return ns_shop::shop_reset_time_mgr::instance().item_daily()->is_playing(); }},
+      {"shop weekly", [] { return ns_shop::shop_reset_time_mgr::instance().item_weekly()->is_playing(); }},
+      {"shop monthly", [] { return ns_shop::shop_reset_time_mgr::instance().item_monthly()->is_playing(); }},
+      {"period goods", [] { return ns_goods_period::goods_period_reset_time_mgr::instance().is_playing(); }},
+      {"pvp season", [] { return ns_pvp_basic::pvp_basic_season_end_cooltime_info_mgr::instance().is_playing(); }},
+      {"ad", [] { return ns_ad::ad_reset_time_mgr::instance().is_playing(); }},
+      {"attendance", [] { return ns_attendance::attendance_reset_time_mgr::instance().is_playing(); }},
+      {"daily mission", [] { return ns_mission::daily::mission_daily_reset_time_mgr::instance().is_playing(); }},
+      {"chat", [] { return timer_pending(timer_kind::CHAT_AUTO_REFRESH); }},
+      {"auto save", [] { return timer_pending(timer_kind::SAVE_AUTO); }},
+      {"back keys", [] { return !ns_input_checker::esc_input_checker::instance()->items()->empty(); }},
+  };
+  return targets;
+}
+
+// The countdowns that are cooltime items, in stop order.
+std::vector<ns_cooltime::cooltime_item*> countdowns() {
+  auto& shop = ns_shop::shop_reset_time_mgr::instance();
+  return {shop.item_daily().get(),
+          shop.item_weekly().get(),
+          shop.item_monthly().get(),
+          ns_goods_period::goods_period_reset_time_mgr::instance().item().get(),
+          ns_pvp_basic::pvp_basic_season_end_cooltime_info_mgr::instance().item().get(),
+          ns_ad::ad_reset_time_mgr::instance().item().get(),
+          ns_attendance::attendance_reset_time_mgr::instance().item().get(),
+          ns_mission::daily::mission_daily_reset_time_mgr::instance().item().get()};
+}
+
 class scene_mgr_test : public app_fixture {
  protected:
   void SetUp() override {
     app_fixture::SetUp();
-    auto& h = scene_mgr::hooks();
-    auto count = [this](const char* name) { return [this, name] { ++stops_[name]; }; };
-    h.stop_shop_countdowns = count("shop");
-    h.stop_period_goods_countdown = count("period_goods");
-    h.stop_pvp_season_countdown = count("pvp_season");
-    h.stop_ad_countdown = count("ad");
-    h.stop_attendance_countdown = count("attendance");
-    h.stop_daily_mission_countdown = count("daily_mission");
-    h.pause_chat_auto_refresh = count("chat");
-    h.stop_auto_save = count("auto_save");
-    h.reset_esc_input_checker = count("esc");
-    h.report_error = [this](const std::string& reason) { errors_.push_back(reason); };
-    ns_scene::scene_abstract::hooks().reset_popup_mgr = [this] { ++popup_resets_; };
+    ns_network::session::instance().reset_for_test();
+    packet_client::install(nullptr);
+    packet_client::queue().clear();
+    engine::game_object::create("save_data_mgr")->add_component<ns_save_data::save_data_mgr>();
     frames(1);
   }
+  void TearDown() override {
+    for (ns_cooltime::cooltime_item* c : countdowns()) c->stop_timer();
+    ns_chat::chat_mgr::instance().set_use_auto_refresh_timer(true);
+    ns_network::session::instance().reset_for_test();
+    packet_client::queue().clear();
+    app_fixture::TearDown();
+  }
 
-  // Every stop made exactly n times.
-  void expect_stops(int n) {
-    ASSERT_EQ(stops_.size(), 9u);
-    for (const auto& [name, c] : stops_) EXPECT_EQ(c, n) << name;
+  // Starts everything a scene change stops, and leaves one back-button popup and a pending open
+  // for the scene start to clear.
+  void arm() {
+    for (ns_cooltime::cooltime_item* c : countdowns()) ASSERT_TRUE(c->start_timer(100.0f));
+    ns_timer::timer::instance()->start_using_sec(
+        timer_kind::CHAT_AUTO_REFRESH, 100.0f, true, [](const obj_list&) {}, nullptr, true);
+    ns_save_data::save_data_mgr::instance()->save_auto_timer_start();
+    ns_input_checker::esc_input_checker::instance()->add_item(ns_input_checker::esc_input_enum::type::PARTY_DEPLOY, -1);
+    ASSERT_EQ(running(), std::string(stop_targets().size(), '1'));
+  }
+  // One character per stop target, in stop order: 1 while it runs.
+  static std::string running() {
+    std::string out;
+    for (const stop_target& t : stop_targets()) out += t.running() ? '1' : '0';
+    return out;
+  }
+  bool all_stopped() const { return running() == std::string(stop_targets().size(), '0'); }
+  // The reasons the session's failure path sent to the server.
+  static std::vector<std::string> reported() {
+    std::vector<std::string> out;
+    for (const auto& r : packet_client::queue().items()) {
+      if (r.name != ns_network::session::DEBUG_LOG) continue;
+      for (const auto& [key, value] : r.form) {
+        if (key == "str") out.push_back(value);
+      }
+    }
+    return out;
   }
   int controllers() {
     int n = 0;
@@ -52,11 +130,38 @@ class scene_mgr_test : public app_fixture {
     for (int i = 0; i < max_frames && app_->active_scene() != name; ++i) frames(1);
     ASSERT_EQ(app_->active_scene(), name);
   }
-
-  std::map<std::string, int> stops_;
-  std::vector<std::string> errors_;
-  int popup_resets_ = 0;
 };
+
+// Each change stops every target once, one after the other in the fixed order, then ends the
+// battle sleep mode; the chat's own auto-refresh setting survives the pause.
+TEST_F(scene_mgr_test, a_scene_change_stops_each_countdown_in_order) {
+  auto& m = scenes();
+  m.reset_scene(idx::LOGIN);
+  arm();
+  std::vector<std::string> seen;
+  struct witness {
+    std::vector<std::string>* seen;
+    void onStop(timer_kind) { seen->push_back(running()); }
+  } w{&seen};
+  for (ns_cooltime::cooltime_item* c : countdowns()) c->event_update_sec.add(&w, &witness::onStop);
+  // The battle sleeps until every countdown has stopped, and wakes after them.
+  battle_mgr::instance().set_is_sleep_mode(true);
+  std::vector<bool> asleep_at_stop;
+  struct sleep_witness {
+    std::vector<bool>* asleep;
+    void onStop(timer_kind) { asleep->push_back(battle_mgr::instance().is_sleep_mode()); }
+  } sw{&asleep_at_stop};
+  for (ns_cooltime::cooltime_item* c : countdowns()) c->event_update_sec.add(&sw, &sleep_witness::onStop);
+  ASSERT_TRUE(m.change_scene(idx::CREDIT, false, false, false, false));
+  for (ns_cooltime::cooltime_item* c : countdowns()) c->event_update_sec.remove(&sw, &sleep_witness::onStop);
+  for (ns_cooltime::cooltime_item* c : countdowns()) c->event_update_sec.remove(&w, &witness::onStop);
+
+  EXPECT_EQ(seen, (std::vector<std::string>{"01111111111", "00111111111", "00011111111", "00001111111", "00000111111",
+                                            "00000011111", "00000001111", "00000000111"}));
+  EXPECT_EQ(asleep_at_stop, std::vector<bool>(8, true));
+  EXPECT_FALSE(battle_mgr::instance().is_sleep_mode());
+  EXPECT_TRUE(ns_chat::chat_mgr::instance().use_auto_refresh_timer());
+}
 
 TEST_F(scene_mgr_test, scene_table_and_kind_questions) {
   auto& m = scenes();
@@ -83,16 +188,24 @@ TEST_F(scene_mgr_test, scene_table_and_kind_questions) {
   EXPECT_EQ(m.current_battle_scene_index(), idx::GAME);
   EXPECT_TRUE(m.is_current_scene_story());
   m.reset_scene(idx::RAID_NIGHTCAT);
-  EXPECT_TRUE(game_enum::is_raid_scene()());
-  EXPECT_EQ(game_info_mgr::instance().hooks.current_battle_scene(), idx::RAID_NIGHTCAT);
+  EXPECT_EQ(m.current_battle_scene_index(), idx::RAID_NIGHTCAT);
+  EXPECT_EQ(game_enum::UNIT_POS_Y_TOP(), game_enum::UNIT_POS_Y_TOP_RAID);  // the raid's field
+  m.reset_scene(idx::GAME);
+  EXPECT_EQ(game_enum::UNIT_POS_Y_TOP(), game_enum::UNIT_POS_Y_TOP_NORMAL);
 
+  // Battle scenes are named by their managers: dungeon, PvP, raid; the campaign by its text.
+  const char* names = R"({"infos":[{"i":"STORY_DUNGEON","s":"Story"},{"i":"DUNGEON_FLAME","s":"Flame"},)"
+                      R"({"i":"PVP_BASIC","s":"PvP"},{"i":"RAID_NIGHT_CAT","s":"Night cat"}]})";
+  engine::resources::add_text("lang/lang_kr", names);
+  engine::resources::add_text("lang/lang_eng", names);
   lang_mgr::instance().init(true);
-  EXPECT_EQ(m.str_name(idx::GAME), lang_mgr::instance().get_text("STORY_DUNGEON"));
-  EXPECT_FALSE(m.str_name(idx::GAME).empty());
-  EXPECT_EQ(m.str_name(idx::LOGIN), "");
-  EXPECT_EQ(m.str_name(idx::PVP_BASIC), "");  // until the PvP manager installs its name
-  scene_mgr::hooks().pvp_name = [](idx) { return std::string("PvP"); };
+  EXPECT_EQ(m.str_name(idx::GAME), "Story");
+  EXPECT_EQ(m.str_name(idx::DUNGEON_FLAME), "Flame");
+  EXPECT_EQ(m.str_name(idx::DUNGEON_DWARF), "");  // no text for it
   EXPECT_EQ(m.str_name(idx::PVP_BASIC), "PvP");
+  EXPECT_EQ(m.str_name(idx::RAID_NIGHTCAT), "Night cat");
+  EXPECT_EQ(m.str_name(idx::LOGIN), "");
+  lang_mgr::instance().reset_for_test();
 }
 
 TEST_F(scene_mgr_test, login_to_game_through_loading_and_back) {
@@ -103,27 +216,33 @@ TEST_F(scene_mgr_test, login_to_game_through_loading_and_back) {
   game_info_mgr::instance().set_uid("player-1");  // not a new user: the loading panel shows
   battle_mgr::instance().set_is_sleep_mode(true);
 
+  arm();
   ASSERT_TRUE(m.change_scene(idx::LOGIN, false, false, false, false));
+  EXPECT_TRUE(all_stopped());
   run_until_scene("login");
   frames(2);
-  expect_stops(1);
   EXPECT_FALSE(battle_mgr::instance().is_sleep_mode());  // every change wakes the battle
   EXPECT_EQ(m.current_scene_index(), idx::LOGIN);
   EXPECT_FALSE(m.is_changing());
-  stops_.clear();
 
   // As the game enters the campaign: loading scene, fade, restarted timer, no panel at once.
+  arm();
   ASSERT_TRUE(m.change_scene(idx::GAME, true, true, true, false));
   EXPECT_TRUE(m.is_changing());
   EXPECT_TRUE(canvas().is_transition_visible());
-  EXPECT_TRUE(stops_.empty());  // nothing stops before the fade is over
+  EXPECT_EQ(running(), "11111111111");  // nothing stops before the fade is over
   run_until_scene("loading");
-  expect_stops(1);
+  EXPECT_TRUE(all_stopped());
   EXPECT_EQ(m.current_scene_index(), idx::LOGIN);  // never LOADING
   EXPECT_EQ(m.reserved_scene_index(), idx::GAME);
   EXPECT_TRUE(m.is_changing());
+  // The forwarded change stops everything again.
+  arm();
+  battle_mgr::instance().set_is_sleep_mode(true);
+  ASSERT_TRUE(ns_popup::popup_mgr::instance().add_showing_index_list(ns_popup::popup_enum::index::COMMON_POPUP, true));
   run_until_scene("game");
-  expect_stops(2);
+  EXPECT_TRUE(all_stopped());
+  EXPECT_FALSE(battle_mgr::instance().is_sleep_mode());
   EXPECT_EQ(m.current_scene_index(), idx::GAME);
   EXPECT_EQ(m.prev_scene_index(), idx::LOGIN);
   EXPECT_EQ(m.reserved_scene_index(), idx::NONE);
@@ -135,19 +254,22 @@ TEST_F(scene_mgr_test, login_to_game_through_loading_and_back) {
   for (int i = 0; i < 200 && !controller->is_ready(); ++i) frames(1);
   ASSERT_TRUE(controller->is_ready());
   EXPECT_LT(app_->unscaled_time() - started, 1.5);
-  EXPECT_EQ(popup_resets_, 1);
+  // The scene start cleared the popups' back-button order.
+  EXPECT_TRUE(ns_popup::popup_mgr::instance().showing_index_list().empty());
   app_->run_seconds(1.2);
   EXPECT_FALSE(canvas().panel()->is_active());
   EXPECT_FALSE(canvas().is_transition_visible());
 
-  stops_.clear();
+  battle_mgr::instance().set_is_sleep_mode(true);
   ASSERT_TRUE(m.change_scene(idx::LOGIN, true, false, true, true));
   EXPECT_TRUE(canvas().panel()->is_active());  // faded in: the current scene is not LOGIN
+  ASSERT_TRUE(ns_popup::popup_mgr::instance().add_showing_index_list(ns_popup::popup_enum::index::COMMON_POPUP, true));
   run_until_scene("login");
   frames(2);
-  expect_stops(2);
+  EXPECT_FALSE(battle_mgr::instance().is_sleep_mode());
   EXPECT_EQ(m.prev_scene_index(), idx::GAME);
-  EXPECT_EQ(popup_resets_, 2);  // the login scene clears what the game left
+  // The login scene clears what the game left.
+  EXPECT_TRUE(ns_popup::popup_mgr::instance().showing_index_list().empty());
 
   EXPECT_EQ(scene_mgr::instance(), first_mgr);
   EXPECT_EQ(ns_sound::sound_mgr::instance(), first_sound);
@@ -155,7 +277,7 @@ TEST_F(scene_mgr_test, login_to_game_through_loading_and_back) {
   EXPECT_TRUE(loading_obj_mgr::instance());
   EXPECT_TRUE(time_updater::instance());
   EXPECT_EQ(controllers(), 1);  // the other scenes' objects are gone
-  EXPECT_TRUE(errors_.empty());
+  EXPECT_TRUE(reported().empty());
   // Each content scene carries the popup layer roots once.
   int notice_layers = 0;
   for (engine::game_object* root : app_->roots()) {
@@ -168,6 +290,7 @@ TEST_F(scene_mgr_test, login_to_game_through_loading_and_back) {
 TEST_F(scene_mgr_test, refusals_leave_everything_untouched) {
   auto& m = scenes();
   m.reset_scene(idx::GAME);
+  battle_mgr::instance().set_is_sleep_mode(true);
   game_info_mgr::instance().set_is_pause(true);
   EXPECT_FALSE(m.change_scene(idx::GAME, true, true, true, true));
   EXPECT_TRUE(game_info_mgr::instance().is_pause());
@@ -175,7 +298,7 @@ TEST_F(scene_mgr_test, refusals_leave_everything_untouched) {
   EXPECT_FALSE(m.change_scene(idx::END, false, false, false, false));
   EXPECT_FALSE(m.is_changing());
   EXPECT_FALSE(canvas().panel()->is_active());
-  EXPECT_TRUE(stops_.empty());
+  EXPECT_TRUE(battle_mgr::instance().is_sleep_mode());  // nothing was stopped
   EXPECT_EQ(m.loading_start_time(), 0.0f);
 }
 
@@ -187,11 +310,13 @@ TEST_F(scene_mgr_test, a_failed_change_reports_once_and_blocks_until_reset) {
   ASSERT_TRUE(m.change_scene(idx::GAME, false, true, false, false));
   m.reset_scene(idx::GAME);  // the target became current while the fade ran: the change fails
   app_->run_seconds(1.2);
-  ASSERT_EQ(errors_, (std::vector<std::string>{"scene change. index : GAME"}));
+  // The session's relogin path: the reason goes to the server, a relogin is needed.
+  ASSERT_EQ(reported(), (std::vector<std::string>{"scene change. index : GAME"}));
+  EXPECT_TRUE(ns_network::session::instance().need_relogin());
   EXPECT_TRUE(m.is_error());
   EXPECT_FALSE(canvas().is_transition_visible());  // hidden at once
   EXPECT_FALSE(m.change_scene(idx::CREDIT, false, false, false, false));
-  EXPECT_EQ(errors_.size(), 1u);  // no second relogin popup
+  EXPECT_EQ(reported().size(), 1u);  // no second relogin popup
   m.reset_scene(idx::LOGIN);
   EXPECT_TRUE(m.change_scene(idx::CREDIT, false, false, false, false));
 }
@@ -207,20 +332,20 @@ TEST_F(scene_mgr_test, transition_wait_is_bounded_and_follows_the_fade_time) {
     m.reset_scene(idx::LOGIN);
     canvas().hide_transition();
     canvas().transition()->set_up(r.fade, canvas().transition()->get_component<ns_tween::tween_alpha_ui_image>());
-    stops_.clear();
+    arm();
     ASSERT_TRUE(m.change_scene(idx::CREDIT, false, true, false, false));
     app_->run_seconds(r.waits - 0.05);
-    EXPECT_TRUE(stops_.empty()) << r.fade;
+    EXPECT_TRUE(ns_shop::shop_reset_time_mgr::instance().item_daily()->is_playing()) << r.fade;
     app_->run_seconds(0.1);
-    EXPECT_EQ(stops_["shop"], 1) << r.fade;
+    EXPECT_FALSE(ns_shop::shop_reset_time_mgr::instance().item_daily()->is_playing()) << r.fade;
     frames(2);
   }
   // Without a transition image the change runs at once.
   m.reset_scene(idx::LOGIN);
   canvas().transition()->game_obj().destroy();
-  stops_.clear();
+  arm();
   ASSERT_TRUE(m.change_scene(idx::CREDIT, false, true, false, false));
-  EXPECT_EQ(stops_["shop"], 1);
+  EXPECT_TRUE(all_stopped());
 }
 
 TEST_F(scene_mgr_test, wait_delay_measures_from_the_loading_start_once) {

@@ -2,9 +2,10 @@
 #include "engine/platform/review_client.h"
 #include "engine/ui/finger.h"
 #include "src/app/popup/ui/exit_confirm.h"
+#include "src/app/popup/ui/review_request.h"
 #include "src/app/shell/review_mgr.h"
 #include "src/app/shell/review_play_store.h"
-#include "src/app/popup/ui/review_request.h"
+#include "src/battle/stage/stage_info_mgr.h"
 #include "tests/app/popup_fixture.h"
 
 namespace {
@@ -16,12 +17,12 @@ class review_test : public popup_fixture {
   void SetUp() override {
     popup_fixture::SetUp();
     engine::review_client::reset();
-    mgr().did_proper_stage_clear_hook = [this] { return chapter_two_reached_; };
+    ns_stage::stage_info_mgr::instance().init();
     game_event_mgr::instance().event_review_show.add(this, &review_test::onReviewShow);
   }
   void TearDown() override {
     game_event_mgr::instance().event_review_show.remove(this, &review_test::onReviewShow);
-    mgr().did_proper_stage_clear_hook = nullptr;
+    ns_stage::stage_info_mgr::instance().init();
     engine::review_client::reset();
     popup_fixture::TearDown();
   }
@@ -35,16 +36,25 @@ class review_test : public popup_fixture {
     return engine::game_object::create("review_play_store")->add_component<ns_review::review_play_store>();
   }
 
-  bool chapter_two_reached_ = false;
+  // The player's record on level 1 passes chapter 1, stage 100.
+  static void reach_chapter_two() {
+    auto& stages = ns_stage::stage_info_mgr::instance();
+    stages.add_item(1);
+    stages.get_item(1)->chapter = 2;
+  }
+
   int raised_ = 0;
 };
 
 TEST_F(review_test, asks_once_at_the_first_clear_past_chapter_one) {
   EXPECT_FALSE(mgr().check_show_review_request(false));
+  ns_stage::stage_info_mgr::instance().add_item(1);
+  ns_stage::stage_info_mgr::instance().get_item(1)->stage = 100;  // stage 100 itself not cleared yet
+  EXPECT_FALSE(mgr().check_show_review_request(false));
   EXPECT_FALSE(flag());
   EXPECT_EQ(raised_, 0);
 
-  chapter_two_reached_ = true;
+  reach_chapter_two();
   EXPECT_TRUE(mgr().check_show_review_request(false));  // a listener heard review_show
   EXPECT_TRUE(flag());
   EXPECT_EQ(raised_, 1);
@@ -54,7 +64,7 @@ TEST_F(review_test, asks_once_at_the_first_clear_past_chapter_one) {
 
 TEST_F(review_test, without_a_store_flow_the_popup_opens_and_its_button_closes_it) {
   stop_listening();
-  chapter_two_reached_ = true;
+  reach_chapter_two();
   ASSERT_TRUE(mgr().check_show_review_request(false));
   frames(2);
   settle();

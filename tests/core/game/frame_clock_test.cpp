@@ -2,8 +2,9 @@
 
 #include <limits>
 
-#include "tests/core/core_fixture.h"
 #include "src/core/game/game_event_mgr.h"
+#include "src/core/game/util_tween.h"
+#include "tests/core/core_fixture.h"
 
 namespace {
 
@@ -63,13 +64,12 @@ TEST_F(FrameClockTest, GameSpeedIsClampedAndRaisesOnlyOnChange) {
 
 TEST_F(FrameClockTest, RunStateTransitions) {
   info().set_game_speed(2.0f);
-  bool shake_stopped = false;
-  auto shake_stop = info().stop_shake_hook;  // put back at the end: the tween utility installed it
-  info().stop_shake_hook = [&] { return shake_stopped = true; };
+  ASSERT_TRUE(util_tween::instance().shake(engine::game_object::create("camera"), 0.3f, 5.0f));
 
-  // Pause, slow on, slow off: normal at game speed, the slow state left last.
+  // Pause (which stops the screen shake), slow on, slow off: normal at game speed, the slow
+  // state left last.
   info().set_is_pause(true);
-  EXPECT_TRUE(shake_stopped);
+  EXPECT_FALSE(util_tween::instance().is_shake_ing());
   EXPECT_TRUE(info().is_pause());
   info().set_is_slow(true);
   EXPECT_EQ(app_->time_scale(), game_info_mgr::SLOW_TIME_SCALE);
@@ -95,13 +95,10 @@ TEST_F(FrameClockTest, RunStateTransitions) {
   EXPECT_EQ(app_->time_scale(), game_info_mgr::SLOW_TIME_SCALE);
   EXPECT_TRUE(info().refresh_time_scale());
   EXPECT_EQ(app_->time_scale(), 0.0f);
-  info().stop_shake_hook = shake_stop;
 }
 
 TEST_F(FrameClockTest, UpdaterSurvivesSceneLoadsAndDuplicatesGo) {
-  app_->scenes().add("next", [](engine::app&) {
-    engine::game_object::create("dup")->add_component<time_updater>();
-  });
+  app_->scenes().add("next", [](engine::app&) { engine::game_object::create("dup")->add_component<time_updater>(); });
   frames(1);
   ASSERT_TRUE(app_->load_scene("next"));
   frames(1, 0.05f);

@@ -1,28 +1,37 @@
 #include "src/core/game/game_info_mgr.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/platform/application.h"
 #include "engine/resources/resources.h"
+#include "src/app/scene/scene_mgr.h"
+#include "src/app/sound/sound_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/core/game/conf.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/lang_mgr.h"
-#include "src/core/game/save_data_hook.h"
 #include "src/core/serializer.h"
+#include "src/main/composition_root.h"
+#include "src/player/game_info_save_kind.h"
+#include "src/player/save_data_mgr.h"
 #include "tests/core/core_fixture.h"
 #include "tests/support/expect_error.h"
 
 namespace {
 
 using saved = game_info_mgr::saved_data;
-using save_kind = int;
-constexpr save_kind GAME = ns_save_data::save_data_hook::KIND_GAME;
+using save_kind = ns_save_data::save_data_enum::type;
+constexpr save_kind GAME = save_kind::GAME;
 using lang = lang_enum::lang_type;
 using boss = game_enum::boss_battle_type;
 
@@ -69,37 +78,70 @@ void expect_same(const saved& a, const saved& b) {
   EXPECT_EQ(a.pvp_basic_result_reserved, b.pvp_basic_result_reserved);
 }
 
-// A live save-data manager that records the kinds it writes, and the language files in force.
+// The kind GAME as the root registers it, noting each record the save-data manager writes.
+class noted_game_kind : public ns_save_data::save_data_interface {
+ public:
+  explicit noted_game_kind(std::vector<save_kind>& in_saves) : saves_(in_saves) {}
+  bool reset() override { return kind().reset(); }
+  std::vector<std::uint8_t> save_to_data() override {
+    saves_.push_back(GAME);
+    return kind().save_to_data();
+  }
+  bool load_from_data(std::span<const std::uint8_t> in_bytes, bool in_is_from_server) override {
+    return kind().load_from_data(in_bytes, in_is_from_server);
+  }
+  bool save(bool in_is_direct) override { return kind().save(in_is_direct); }
+  bool check_data(std::span<const std::uint8_t> in_bytes) const override { return kind().check_data(in_bytes); }
+
+ private:
+  static ns_save_data::game_info_save_kind& kind() { return ns_save_data::game_info_save_kind::instance(); }
+  std::vector<save_kind>& saves_;
+};
+
+// A live save-data manager writing into a fresh folder, the sound manager, and the language files
+// in force.
 class GameInfoTest : public core_fixture {
  protected:
   void SetUp() override {
     core_fixture::SetUp();
+    dir_ = std::filesystem::temp_directory_path() / ("tw_game_info_" + std::to_string(::getpid()) + "_" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    engine::application::set_persistent_data_path(dir_);
+    ns_save_data::save_data_mgr::register_kind(GAME, &noted_);
+    saves_mgr_ = root_->add_component<ns_save_data::save_data_mgr>();
+    auto* sound_obj = engine::game_object::create("sound_mgr");
+    bgm_ = engine::game_object::create("audio_bgm", sound_obj)->add_component<engine::audio_source>();
+    auto* effect = engine::game_object::create("audio_effect", sound_obj)->add_component<engine::audio_source>();
+    sound_obj->add_component<ns_sound::sound_mgr>()->set_sources(bgm_, effect);
     engine::resources::reset();
     engine::resources::add_text("lang/lang_kr", R"({"infos":[{"i":"UPDATE_DESC_VERSION","s":"버전 {0}"}]})");
     engine::resources::add_text("lang/lang_eng", R"({"infos":[{"i":"UPDATE_DESC_VERSION","s":"Version {0}"}]})");
     lang_mgr::instance().reset_for_test();
     lang_mgr::instance().set_lang_type_hook([] { return game_info_mgr::instance().lang_type(); });
     game_mgr::instance().reset_for_test();
-    info().hooks = {};
-    ns_save_data::save_data_hook::exists_slot = [this] { return manager; };
-    ns_save_data::save_data_hook::save_slot = [this](save_kind k) {
-      saves.push_back(k);
-      return true;
-    };
   }
   void TearDown() override {
-    ns_save_data::save_data_hook::clear();
-    info().hooks = {};
+    ns_global_buff::global_buff_ability_mgr::instance().reset();
     conf::OP_TOOL = false;
     game_mgr::instance().reset_for_test();
     lang_mgr::instance().reset_for_test();
     engine::resources::reset();
     core_fixture::TearDown();
+    ns_save_data::save_data_mgr::clear_kinds();
+    tenthwave::composition_root::register_save_kinds();
+    engine::application::reset();
+    std::filesystem::remove_all(dir_);
   }
   game_info_mgr& info() { return game_info_mgr::instance(); }
+  ns_sound::sound_mgr& sound() { return *ns_sound::sound_mgr::instance(); }
 
-  bool manager = true;
+  std::filesystem::path dir_;
   std::vector<save_kind> saves;
+  noted_game_kind noted_{saves};
+  ns_save_data::save_data_mgr* saves_mgr_ = nullptr;
+  engine::audio_source* bgm_ = nullptr;
 };
 
 TEST_F(GameInfoTest, RecordMatchesTheIndependentWriterAndReadsBack) {
@@ -151,9 +193,7 @@ TEST_F(GameInfoTest, ServerCopyKeepsTheDeviceIdentity) {
 }
 
 TEST_F(GameInfoTest, OutOfRangeSavedValuesFallBackToDefaults) {
-  std::vector<float> volumes;
-  info().hooks.bgm_volume_set = [&](float v) { volumes.push_back(v); };
-  info().hooks.effect_volume_set = [&](float v) { volumes.push_back(v); };
+  sound().set_volume_effect(0.5f);
   saved d;
   d.sound_volume_bgm = 1.5f;
   d.sound_volume_effect = -0.25f;
@@ -163,7 +203,9 @@ TEST_F(GameInfoTest, OutOfRangeSavedValuesFallBackToDefaults) {
   ASSERT_TRUE(info().load_from_data(serializer::ObjectToByteArraySerialize(d), false));
   EXPECT_EQ(info().sound_volume_bgm(), 1.0f);
   EXPECT_EQ(info().sound_volume_effect(), 0.0f);
-  EXPECT_EQ(volumes, (std::vector<float>{1.0f, 0.0f}));
+  // The sound manager takes the loaded volumes.
+  EXPECT_EQ(sound().volume_bgm(), 1.0f);
+  EXPECT_EQ(sound().volume_effect(), 0.0f);
   EXPECT_EQ(info().lang_type(), lang::KR);
   EXPECT_EQ(info().boss_battle_type(), boss::MANUAL);
   EXPECT_EQ(info().pvp_basic_result_reserved(), 0);
@@ -185,7 +227,7 @@ TEST_F(GameInfoTest, SavesCollapseIntoOneWriteAndNeedAManager) {
   EXPECT_TRUE(info().save(true));
   EXPECT_EQ(saves.size(), 2u);
 
-  manager = false;
+  saves_mgr_->destroy();
   EXPECT_FALSE(info().save(true));
   EXPECT_FALSE(info().save(false));
   info().set_uid("c");
@@ -253,16 +295,17 @@ TEST_F(GameInfoTest, OptionChangesRaiseTheirEventsOnlyOnAChange) {
 }
 
 TEST_F(GameInfoTest, VolumesAreClampedAndNearlyEqualWritesIgnored) {
-  std::vector<float> music;
-  info().hooks.bgm_volume_set = [&](float v) { music.push_back(v); };
   info().set_sound_volume_bgm(0.5f);
+  EXPECT_EQ(bgm_->volume(), 0.5f);  // the music source follows at once
   info().set_sound_volume_bgm(0.5f + 1e-8f);
   info().set_sound_volume_bgm(1.5f);
+  EXPECT_EQ(bgm_->volume(), 1.0f);
   info().set_sound_volume_bgm(std::numeric_limits<float>::quiet_NaN());
-  EXPECT_EQ(music, (std::vector<float>{0.5f, 1.0f}));
   EXPECT_EQ(info().sound_volume_bgm(), 1.0f);
+  EXPECT_EQ(bgm_->volume(), 1.0f);
   info().set_sound_volume_effect(-2.0f);
   EXPECT_EQ(info().sound_volume_effect(), 0.0f);
+  EXPECT_EQ(sound().volume_effect(), 0.0f);
 }
 
 TEST_F(GameInfoTest, BattleSpeedAndPause) {
@@ -290,16 +333,27 @@ TEST_F(GameInfoTest, BattleSpeedAndPause) {
   EXPECT_EQ(info().game_speed_battle(), 1.0f);
 }
 
+// The main stage's gold bonus of the whole of MY_TEAM, from the team-wide buffs.
 TEST_F(GameInfoTest, GoldRatioOnlyInTheMainStageAndNeverNegative) {
-  float ratio = -0.5f;
-  info().hooks.gold_add_stage_ratio = [&] { return ratio; };
-  EXPECT_EQ(info().calc_gold_add_ratio(ns_scene::scene_enum::index::GAME), 0.0f);
-  ratio = 0.3f;
-  EXPECT_EQ(info().calc_gold_add_ratio(ns_scene::scene_enum::index::GAME), 0.3f);
-  EXPECT_EQ(info().calc_gold_add_ratio(ns_scene::scene_enum::index::DUNGEON_GATE), 0.0f);
+  using scene = ns_scene::scene_enum::index;
+  using unit = ns_unit::unit_enum;
+  auto& buffs = ns_global_buff::global_buff_ability_mgr::instance();
+  const auto add = [&](float in_ratio, scene in_scene) {
+    return buffs.add_ratio(ns_ability::ability_enum::index::GOLD_ADD_STAGE, in_scene,
+                           ns_team::team_enum::team_type::MY_TEAM, unit::unit_type::TEAM, 0, unit::range_type::NONE,
+                           in_ratio);
+  };
+  EXPECT_EQ(info().calc_gold_add_ratio(scene::GAME), 0.0f);
+  ASSERT_TRUE(add(-0.5f, scene::GAME));
+  EXPECT_EQ(info().calc_gold_add_ratio(scene::GAME), 0.0f);
+  ASSERT_TRUE(add(0.8f, scene::GAME));
+  ASSERT_TRUE(add(0.4f, scene::DUNGEON_GATE));
+  EXPECT_FLOAT_EQ(info().calc_gold_add_ratio(scene::GAME), 0.3f);
+  EXPECT_EQ(info().calc_gold_add_ratio(scene::DUNGEON_GATE), 0.0f);
   EXPECT_EQ(info().gold_add_ratio(), 0.0f);  // no scene manager
-  info().hooks.current_battle_scene = [] { return ns_scene::scene_enum::index::GAME; };
-  EXPECT_EQ(info().gold_add_ratio(), 0.3f);
+  // Outside the battle scenes the scene manager answers GAME.
+  engine::game_object::create("scene_mgr")->add_component<ns_scene::scene_mgr>();
+  EXPECT_FLOAT_EQ(info().gold_add_ratio(), 0.3f);
 }
 
 TEST_F(GameInfoTest, LanguageSwitchReloadsTextsAndRelocalisesTables) {

@@ -1,19 +1,31 @@
 #include "src/core/game/game_mgr.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "tests/core/core_fixture.h"
+#include "engine/audio/audio_clips.h"
 #include "engine/platform/application.h"
 #include "engine/resources/resources.h"
+#include "src/app/scene/scene_mgr.h"
 #include "src/battle/objects/battle_mgr.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/local_data_abstract.h"
-#include "src/core/game/save_data_hook.h"
+#include "src/features/chat/chat_info_mgr.h"
+#include "src/features/chat/chat_ranking_info_mgr.h"
+#include "src/features/message_box/message_box_text_info_mgr.h"
+#include "src/features/shop/iap/iap_data_mgr.h"
+#include "src/main/composition_root.h"
+#include "src/net/http_connect_best.h"
+#include "src/net/session.h"
+#include "src/player/save_data_mgr.h"
+#include "tests/app/popup_fixture.h"
+#include "tests/core/core_fixture.h"
 
 namespace {
 
@@ -26,11 +38,10 @@ class GameMgrTest : public core_fixture {
     engine::application::reset();
     engine::resources::reset();
     gm().reset_for_test();
-    game_info_mgr::instance().hooks = {};
   }
   void TearDown() override {
-    ns_save_data::save_data_hook::clear();
     gm().reset_for_test();
+    ns_network::session::instance().reset_for_test();
     lang_mgr::instance().reset_for_test();
     engine::resources::reset();
     engine::application::reset();
@@ -97,22 +108,28 @@ TEST_F(GameMgrTest, DroppedTablesAreEmptyAfterTheLoad) {
   EXPECT_EQ(table.item_count(), 0);
 }
 
+// After the tables, the product catalogue is built again and the mail texts are dropped, so both
+// come back in the new language.
 TEST_F(GameMgrTest, ResetStrWalksTheTextTablesThenTheCaches) {
   for (const char* f : game_mgr::RESET_STR_TABLES) ASSERT_TRUE(gm().install_table(f, logging(f)));
-  gm().hooks.iap_data_reset = [this] {
-    log.push_back("iap");
-    return true;
-  };
-  gm().hooks.message_box_text_reset = [this] {
-    log.push_back("message_box");
-    return true;
-  };
+  auto& mails = ns_message_box::message_box_text_info_mgr::instance();
+  mails.init();
+  ASSERT_TRUE(mails.add_item(3, "old language"));
+  const int builds = ns_shop::iap::iap_data_mgr::instance().build_count();
   EXPECT_TRUE(gm().reset_str());
-  ASSERT_EQ(log.size(), 21u);
+  ASSERT_EQ(log.size(), 19u);
   EXPECT_EQ(log[4], "str data/game_obj");
   EXPECT_EQ(log[18], "str data/badge");
-  EXPECT_EQ(log[19], "iap");
-  EXPECT_EQ(log[20], "message_box");
+  EXPECT_EQ(ns_shop::iap::iap_data_mgr::instance().build_count(), builds + 1);
+  EXPECT_EQ(mails.get_text(3), "");
+}
+
+// The root registers the daily-mission table: it loads in its place of the fixed order.
+TEST_F(GameMgrTest, TheRootRegistersTheLandedTables) {
+  EXPECT_FALSE(gm().has_table("data/mission_daily"));
+  tenthwave::composition_root::register_tables();
+  EXPECT_TRUE(gm().has_table("data/mission_daily"));
+  EXPECT_FALSE(gm().has_table("data/hero"));
 }
 
 TEST_F(GameMgrTest, FrameRateFollowsLowSpecAndSleepMode) {
@@ -144,10 +161,13 @@ TEST_F(GameMgrTest, ServerClockIsImmuneToTimeZoneChanges) {
   using namespace std::chrono;
   system_clock::time_point now = sys_days{2026y / December / 26} + 9h;
   std::int64_t zone = 9 * 3600;
-  bool online = true;
-  gm().hooks.now = [&] { return now; };
-  gm().hooks.local_utc_offset_sec = [&](system_clock::time_point) { return zone; };
-  gm().hooks.session_is_online = [&] { return online; };
+  gm().clock.now = [&] { return now; };
+  gm().clock.local_utc_offset_sec = [&](system_clock::time_point) { return zone; };
+  using reach = engine::network_reachability;
+  const auto set_online = [](bool in_online) {
+    engine::application::set_internet_reachability(in_online ? reach::reachable_via_local_area : reach::not_reachable);
+  };
+  set_online(true);
 
   EXPECT_EQ(gm().current_time(), -1);
   EXPECT_EQ(gm().current_time_sec(), -1);
@@ -159,10 +179,14 @@ TEST_F(GameMgrTest, ServerClockIsImmuneToTimeZoneChanges) {
   gm().set_server_time_offset(0);
   gm().set_use_server_time_offset(true);
   EXPECT_EQ(gm().current_time_sec(), utc_sec);
-  online = false;
+  // Offline: the device has no network, or the session's client is in its error state.
+  set_online(false);
   EXPECT_EQ(gm().current_time_sec(), -1);
   EXPECT_EQ(gm().server_time_offset(), 0);  // kept while offline
-  online = true;
+  set_online(true);
+  lib_network::http_connect_best::instance().reset(true);
+  EXPECT_EQ(gm().current_time_sec(), -1);
+  lib_network::http_connect_best::instance().reset(false);
 
   EXPECT_FALSE(gm().set_server_time_sec(0));
   ASSERT_TRUE(gm().set_server_time_sec(utc_sec + 100));
@@ -193,7 +217,6 @@ TEST_F(GameMgrTest, MailAndReportOpenAnEscapedMailLink) {
   game_info_mgr& info = game_info_mgr::instance();
   info.set_uid("u-1");
   info.set_nickname("A&B=C");
-  gm().hooks.current_platform_name = [] { return std::string("google"); };
 
   EXPECT_TRUE(gm().send_mail());
   ASSERT_EQ(engine::application::opened_urls().size(), 1u);
@@ -203,7 +226,8 @@ TEST_F(GameMgrTest, MailAndReportOpenAnEscapedMailLink) {
   const std::string rule = std::string(51, '_');
   EXPECT_NE(mail.find("%0A%0A" + rule + "%0AGame%20%3A%20"), std::string::npos);
   EXPECT_NE(mail.find("%0ANickname%20%3A%20A%26B%3DC%0AUID%20%3A%20u-1%0A"), std::string::npos);
-  EXPECT_NE(mail.find("%0APlatform%20%3A%20google%0AVersion%20%3A%20"), std::string::npos);
+  // No platform is signed in before sign-in.
+  EXPECT_NE(mail.find("%0APlatform%20%3A%20%0AVersion%20%3A%20"), std::string::npos);
   EXPECT_EQ(mail.find("Report"), std::string::npos);
   EXPECT_EQ(mail.substr(mail.size() - 54), "%0A" + rule);
 
@@ -216,19 +240,29 @@ TEST_F(GameMgrTest, MailAndReportOpenAnEscapedMailLink) {
   EXPECT_NE(report.find("%0AReport%20UID%20%3A%20other%20id%26x%0A" + rule), std::string::npos);
 }
 
+// A kind that counts its resets.
+struct counted_kind : ns_save_data::save_data_interface {
+  int resets = 0;
+  bool reset() override { return ++resets > 0; }
+  std::vector<std::uint8_t> save_to_data() override { return {}; }
+  bool load_from_data(std::span<const std::uint8_t>, bool) override { return false; }
+  bool save(bool) override { return true; }
+  bool check_data(std::span<const std::uint8_t>) const override { return false; }
+};
+
 TEST_F(GameMgrTest, ReloginDropsDelaysAndFallsBackToDataLoadThenQuit) {
-  bool resets = false, chat = false, session = false;
-  ns_save_data::save_data_hook::exists_slot = [] { return true; };
-  ns_save_data::save_data_hook::reset_all_slot = [&] { return resets = true; };
-  gm().hooks.chat_reset = [&] { chat = true; };
-  gm().hooks.session_reset = [&] { session = true; };
-  std::vector<scene> asked;
-  bool accept_data_load = true;
-  gm().hooks.change_scene = [&](scene s, bool via_loading, bool fade, bool restart, bool panel) {
-    EXPECT_TRUE(via_loading && fade && restart && !panel);
-    asked.push_back(s);
-    return s == scene::DATA_LOAD && accept_data_load;
-  };
+  counted_kind kind;
+  ns_save_data::save_data_mgr::clear_kinds();
+  ns_save_data::save_data_mgr::register_kind(ns_save_data::save_data_enum::type::SHOP, &kind);
+  root_->add_component<ns_save_data::save_data_mgr>();
+  auto* scenes = engine::game_object::create("scene_mgr")->add_component<ns_scene::scene_mgr>();
+  app_->scenes().add("loading", [](engine::app&) {});
+  scenes->reset_scene(scene::LOGIN);  // the change to LOGIN is refused: already there
+  ns_chat::chat_info_mgr::instance().normal_list()->push_back(nullptr);
+  ns_chat::chat_ranking_info_mgr::instance().items()->add("u-2", std::make_shared<ns_chat::chat_ranking_info>());
+  auto& session = ns_network::session::instance();
+  session.server_error("lost");
+  ASSERT_TRUE(session.need_relogin());
   int fired = 0;
   t().start_using_sec(
       ns_timer::timer_enum::type::SAVE_DELAY_HERO, 0.5f, true, [&](const obj_list&) { ++fired; }, nullptr, true);
@@ -236,58 +270,84 @@ TEST_F(GameMgrTest, ReloginDropsDelaysAndFallsBackToDataLoadThenQuit) {
 
   EXPECT_TRUE(gm().relogin(false));
   EXPECT_FALSE(game_info_mgr::instance().is_pause());
-  EXPECT_TRUE(session);
-  EXPECT_FALSE(resets || chat);
-  EXPECT_EQ(asked, (std::vector<scene>{scene::LOGIN, scene::DATA_LOAD}));
+  EXPECT_FALSE(session.need_relogin());
+  EXPECT_FALSE(lib_network::http_connect_best::instance().is_error());
+  EXPECT_EQ(kind.resets, 0);
+  EXPECT_EQ(ns_chat::chat_info_mgr::instance().normal_list()->size(), 1u);
+  // DATA_LOAD, through the loading scene.
+  EXPECT_EQ(scenes->reserved_scene_index(), scene::DATA_LOAD);
   frames(60);
   EXPECT_EQ(fired, 0);
 
-  accept_data_load = false;
-  EXPECT_TRUE(gm().relogin(true));  // both refused: quits
-  EXPECT_TRUE(resets && chat);
+  // Without a scene manager both changes are refused: the game quits.
+  scenes->game_obj().destroy();
+  EXPECT_TRUE(gm().relogin(true));
+  EXPECT_EQ(kind.resets, 1);
+  EXPECT_TRUE(ns_chat::chat_info_mgr::instance().normal_list()->empty());
+  EXPECT_EQ(ns_chat::chat_ranking_info_mgr::instance().items()->count(), 0);
   EXPECT_TRUE(gm().did_quit());
   EXPECT_TRUE(engine::application::quit_requested());
   EXPECT_FALSE(gm().relogin(false));
   EXPECT_FALSE(gm().quit());
+  ns_save_data::save_data_mgr::clear_kinds();
+  tenthwave::composition_root::register_save_kinds();
 }
 
-TEST_F(GameMgrTest, EnterGameAndPopupsNeedTheirServices) {
-  EXPECT_FALSE(gm().enter_game());
-  EXPECT_FALSE(gm().show_coming_soon_popup("t"));
-  std::vector<scene> asked;
-  gm().hooks.change_scene = [&](scene s, bool, bool, bool, bool) {
-    asked.push_back(s);
-    return true;
-  };
+TEST_F(GameMgrTest, EnterGameGoesThroughTheLoadingScene) {
+  EXPECT_FALSE(gm().enter_game());  // no scene manager
+  auto* scenes = engine::game_object::create("scene_mgr")->add_component<ns_scene::scene_mgr>();
+  app_->scenes().add("loading", [](engine::app&) {});
   EXPECT_TRUE(gm().enter_game());
-  EXPECT_EQ(asked, std::vector<scene>{scene::GAME});
+  EXPECT_EQ(scenes->reserved_scene_index(), scene::GAME);
+}
 
+// The collection drops the sound clips nothing plays any more; a held one stays.
+TEST_F(GameMgrTest, DelayedUnloadCollapses) {
+  engine::resources::add_text("sound/a", R"({"length":1})");
+  engine::resources::add_text("sound/b", R"({"length":1})");
+  const auto kept = engine::audio_clips::load("sound/b");
+  EXPECT_TRUE(gm().gc_collect(false));
+  frames(30);
+  ASSERT_NE(engine::audio_clips::load("sound/a"), nullptr);
+  EXPECT_TRUE(gm().gc_collect(false));
+  frames(50);
+  EXPECT_TRUE(engine::audio_clips::held("sound/a"));
+  frames(15);
+  EXPECT_FALSE(engine::audio_clips::held("sound/a"));
+  EXPECT_TRUE(engine::audio_clips::held("sound/b"));
+  EXPECT_TRUE(kept->loaded());
+  ASSERT_NE(engine::audio_clips::load("sound/a"), nullptr);
+  EXPECT_TRUE(gm().gc_collect(true));
+  EXPECT_FALSE(engine::audio_clips::held("sound/a"));
+  engine::audio_clips::reset();
+}
+
+// The coming-soon and connect-help texts open the one-button common popup, closable by the back
+// key.
+class GameMgrPopupTest : public popup_fixture {};
+
+TEST_F(GameMgrPopupTest, HelpAndComingSoonOpenTheCommonPopup) {
   engine::resources::add_text("lang/lang_kr", R"({"infos":[{"i":"CONNECT","s":"T"},{"i":"CONNECT_WAY","s":"W"},)"
                                               R"({"i":"CONNECT_WAY_GOOGLE","s":"G"},{"i":"COMING_SOON","s":"Soon"}]})");
   lang_mgr::instance().reset_for_test();
   lang_mgr::instance().init(true);
-  std::vector<std::string> shown;
-  gm().hooks.show_common_popup = [&](const std::string& title, const std::string& body, bool back_key, bool close) {
-    shown.push_back(title + "|" + body + "|" + std::to_string(back_key) + std::to_string(close));
-    return true;
+  const auto shown = [this] {
+    frames(2);
+    settle();
+    const ns_popup::popup* p = popups().get_item(index::COMMON_POPUP);
+    if (!p) return std::string("none");
+    const auto text = [p](const char* in_path) {
+      const engine::transform* t = p->transform().find(in_path);
+      return t ? t->game_obj().get_component<engine::ui::text>()->get_text() : std::string("?");
+    };
+    std::string out = text("window/txt_title") + "|" + text("window/txt_desc");
+    back_and_settle();
+    return out + (popups().is_show(index::COMMON_POPUP) ? "|open" : "|closed by the back key");
   };
-  EXPECT_TRUE(gm().show_connect_help_popup());
-  EXPECT_TRUE(gm().show_coming_soon_popup("Title"));
-  EXPECT_EQ(shown, (std::vector<std::string>{"T|W\n\nG|10", "Title|Soon|10"}));
-}
-
-TEST_F(GameMgrTest, DelayedUnloadCollapses) {
-  int unloads = 0;
-  gm().hooks.unload_unused_assets = [&] { ++unloads; };
-  EXPECT_TRUE(gm().gc_collect(false));
-  frames(30);
-  EXPECT_TRUE(gm().gc_collect(false));
-  frames(50);
-  EXPECT_EQ(unloads, 0);
-  frames(15);
-  EXPECT_EQ(unloads, 1);
-  EXPECT_TRUE(gm().gc_collect(true));
-  EXPECT_EQ(unloads, 2);
+  EXPECT_TRUE(game_mgr::instance().show_connect_help_popup());
+  EXPECT_EQ(shown(), "T|W\n\nG|closed by the back key");
+  EXPECT_TRUE(game_mgr::instance().show_coming_soon_popup("Title"));
+  EXPECT_EQ(shown(), "Title|Soon|closed by the back key");
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 
 #include <string>
 
+#include "engine/core/app.h"
+#include "engine/core/game_object.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/resources/resources.h"
-#include "src/core/game/conf.h"
+#include "src/app/scene/scene_mgr.h"
 #include "src/core/enums.h"
+#include "src/core/game/conf.h"
 #include "src/core/game/lang_mgr.h"
-#include "src/core/layer_mgr.h"
 #include "src/core/game/sort_mgr.h"
+#include "src/core/layer_mgr.h"
 
 namespace {
 
@@ -90,13 +93,16 @@ TEST(sort_mgr, labels_come_from_stat_scene_or_text_lookups) {
   EXPECT_EQ(sorts.get_stat_index(sort_type::STAT_CRITICAL_PROB), stat::NONE);
   EXPECT_EQ(sorts.get_stat_index(sort_type::SCENE_GAME), stat::NONE);
   lang_mgr::instance().reset_for_test();
-  EXPECT_EQ(sorts.str_type(sort_type::PARTY), "");  // no language loaded, no names installed
+  EXPECT_EQ(sorts.str_type(sort_type::PARTY), "");       // no language loaded
+  EXPECT_EQ(sorts.str_type(sort_type::SCENE_GAME), "");  // no scene manager
 
-  sorts.set_stat_name_hook([](stat in_stat) { return "stat" + std::to_string(static_cast<int>(in_stat)); });
-  sorts.set_scene_name_hook(
-      [](ns_scene::scene_enum::index in_scene) { return "scene" + std::to_string(static_cast<int>(in_scene)); });
+  // The stat manager names the stats, the scene manager the scenes.
+  engine::app app;
+  engine::game_object::create("scene_mgr")->add_component<ns_scene::scene_mgr>();
   engine::resources::add_text("lang/lang_kr", R"({"infos": [{"i": "SORT_PARTY", "s": "[SORT_PARTY]"},
-      {"i": "OVERVIEW", "s": "[OVERVIEW]"}, {"i": "PROPERTY_DEF2", "s": "[PROPERTY_DEF2]"}]})");
+      {"i": "OVERVIEW", "s": "[OVERVIEW]"}, {"i": "PROPERTY_DEF2", "s": "[PROPERTY_DEF2]"},
+      {"i": "ATK", "s": "[ATK]"}, {"i": "MOVE_SPEED", "s": "[MOVE_SPEED]"},
+      {"i": "STORY_DUNGEON", "s": "[STORY_DUNGEON]"}]})");
   lang_mgr::instance().reset_for_test();
   ASSERT_TRUE(lang_mgr::instance().init(false));
 
@@ -105,9 +111,9 @@ TEST(sort_mgr, labels_come_from_stat_scene_or_text_lookups) {
     const char* want;
   };
   const row rows[] = {
-      {sort_type::STAT_ATK, "stat0"},
-      {sort_type::STAT_MOVE_SPEED, "stat3"},
-      {sort_type::SCENE_GAME, "scene1"},
+      {sort_type::STAT_ATK, "[ATK]"},
+      {sort_type::STAT_MOVE_SPEED, "[MOVE_SPEED]"},
+      {sort_type::SCENE_GAME, "[STORY_DUNGEON]"},
       {sort_type::PARTY, "[SORT_PARTY]"},
       {sort_type::STAT_OVERVIEW, "[OVERVIEW]"},
       {sort_type::DEFENSE, "[PROPERTY_DEF2]"},
@@ -118,8 +124,6 @@ TEST(sort_mgr, labels_come_from_stat_scene_or_text_lookups) {
   };
   for (const auto& r : rows) EXPECT_EQ(sorts.str_type(r.type), r.want) << static_cast<int>(r.type);
 
-  sorts.set_stat_name_hook(nullptr);
-  sorts.set_scene_name_hook(nullptr);
   lang_mgr::instance().reset_for_test();
   engine::resources::remove_text("lang/lang_kr");
 }

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/core_fixture.h"
 #include "engine/resources/resources.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/play_time_updater.h"
 #include "src/core/game/time_mgr.h"
 #include "src/core/util_date.h"
+#include "src/player/record_info_mgr.h"
+#include "tests/core/core_fixture.h"
 
 namespace {
 
@@ -106,41 +107,31 @@ TEST(UtilDateTest, WeekdaysAndDates) {
 
 class PlayTimeTest : public core_fixture {
  protected:
+  void SetUp() override {
+    core_fixture::SetUp();
+    ns_record::record_info_mgr::instance().init();
+  }
   void TearDown() override {
-    play_time_updater::add_play_second_hook = nullptr;
-    play_time_updater::mission_daily_add_value_hook = nullptr;
+    ns_record::record_info_mgr::instance().init();
     core_fixture::TearDown();
   }
 };
 
-TEST_F(PlayTimeTest, CountsRealSecondsWhilePausedAndStopsWithoutARecord) {
-  int seconds = 0;
-  bool record = true;
-  std::vector<std::pair<int, std::int64_t>> missions;
-  play_time_updater::add_play_second_hook = [&] {
-    if (!record) return false;
-    ++seconds;
-    return true;
-  };
-  play_time_updater::mission_daily_add_value_hook = [&](int t, std::int64_t v) { missions.emplace_back(t, v); };
+// Real seconds count, also while the game is paused, for as long as the component lives.
+TEST_F(PlayTimeTest, CountsRealSecondsWhilePausedOntoTheRecord) {
+  const auto played = [] { return ns_record::record_info_mgr::instance().play_time(); };
   engine::game_object* obj = engine::game_object::create("play_time");
   obj->add_component<play_time_updater>();
   frames(59);
-  EXPECT_EQ(seconds, 0);
+  EXPECT_EQ(played(), 0);
   frames(2);
-  EXPECT_EQ(seconds, 1);
+  EXPECT_EQ(played(), 1);
   game_info_mgr::instance().set_is_pause(true);
   frames(60 * 3);
-  EXPECT_EQ(seconds, 4);
-  EXPECT_EQ(missions.size(), 4u);
-  EXPECT_EQ(missions.front(), std::make_pair(play_time_updater::MISSION_DAILY_PLAY_TIME, std::int64_t{1}));
-
-  // Once the record manager is gone the routine ends for good.
-  record = false;
+  EXPECT_EQ(played(), 4);
+  obj->destroy();
   frames(60 * 2);
-  record = true;
-  frames(60 * 2);
-  EXPECT_EQ(seconds, 4);
+  EXPECT_EQ(played(), 4);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/features/tutorial/tutorial_mgr.h"
 
 void disconnect_popup::init() {
   hide_when_click_dark_layer_ = false;
@@ -25,7 +26,7 @@ bool disconnect_popup::set_info(const obj_list& in_obj_list) {
   u.set_visible_obj(btn_relogin_.get(), !(scenes && scenes->is_current_scene_login()));
   auto& events = game_event_mgr::instance();
   events.dispatch_goods_visible(false, true);
-  if (end_tutorial_hook) end_tutorial_hook();
+  ns_tutorial::tutorial_mgr::instance().end(true);
   events.dispatch_sleep_mode_visible(false);
   return true;
 }

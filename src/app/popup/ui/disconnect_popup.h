@@ -3,8 +3,6 @@
 // Parameters: 0 the reason (read, not shown).
 #pragma once
 
-#include <functional>
-
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
@@ -14,9 +12,6 @@
 class disconnect_popup : public ns_popup::popup {
  public:
   static constexpr const char* TAG = "disconnect_popup";
-
-  // Ends a running tutorial as skipped (tutorial_mgr.end(true)); installed by the tutorial.
-  static inline std::function<void()> end_tutorial_hook;
 
   bool set_info(const obj_list& in_obj_list) override;
   void onReloginClick();

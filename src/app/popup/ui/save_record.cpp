@@ -1,7 +1,11 @@
 #include "src/app/popup/ui/save_record.h"
 
+#include "src/battle/stage/stage_info_mgr.h"
+#include "src/battle/stage/stage_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/player/record_info_mgr.h"
+#include "src/player/user_info_mgr.h"
 
 namespace {
 
@@ -18,27 +22,39 @@ bool write(engine::ref<engine::ui::text>& in_txt, const std::string& in_str) {
   return util_mgr::instance().set_text(in_txt.get(), in_str, "");
 }
 
-std::string str_lv(int in_lv) {
-  auto& h = save_record::hooks();
-  return in_lv >= 1 && h.str_lv ? h.str_lv(in_lv) : std::string();
-}
+// The level of hero DEVO in the player's roster; -1 while the roster holds no such hero (the
+// roster comes with the hero management).
+int hero_devo_lv() { return -1; }
 
-std::string str_chapter(int in_chapter) {
-  auto& h = save_record::hooks();
-  return in_chapter >= 1 && h.str_chapter ? h.str_chapter(in_chapter) : std::string();
-}
+std::string str_lv(int in_lv) { return ns_stage::stage_mgr::instance().str_lv(in_lv); }
+
+std::string str_chapter(int in_chapter) { return ns_stage::stage_mgr::instance().str_chapter(in_chapter); }
 
 }  // namespace
 
-save_record::service_hooks& save_record::hooks() {
-  static service_hooks h;
-  return h;
+save_record::record save_record::live_record() {
+  ns_user::user_info_mgr& wallet = ns_user::user_info_mgr::instance();
+  const ns_record::record_info_mgr& counts = ns_record::record_info_mgr::instance();
+  const ns_stage::stage_info_mgr& stages = ns_stage::stage_info_mgr::instance();
+  record r;
+  if (const number* gold = wallet.gold()) r.gold = std::make_shared<const number>(*gold);
+  r.star_stone = wallet.starstone();
+  r.hero_lv = hero_devo_lv();
+  r.monster_hunt = counts.hunt_monster_count();
+  r.pick_normal_soldier = counts.pick_normal_soldier_count();
+  r.pick_normal_weapon = counts.pick_normal_equipment_weapon_count();
+  r.pick_normal_acc = counts.pick_normal_equipment_acc_count();
+  r.current_lv = stages.current_lv();
+  r.current_chapter = stages.current_chapter();
+  r.current_stage = stages.current_stage();
+  r.last_lv = stages.last_lv();
+  r.last_chapter = stages.last_chapter();
+  return r;
 }
 
 bool save_record::set_info_client() {
-  if (!hooks().live_record) return false;
-  auto live = hooks().live_record();
-  return live && set_info(&*live);
+  const record live = live_record();
+  return set_info(&live);
 }
 
 bool save_record::set_info(const record* in_record_data) {

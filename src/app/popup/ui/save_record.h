@@ -1,13 +1,11 @@
 // save_record: the block that sums up one save (gold, star stones, hero level, monster hunts,
 // normal draws, current and furthest stage), used where the local and the server save are
-// compared. It fills from the live game (set_info_client, through the hooks the player and
-// stage libraries install) or from a save's brief record (set_info).
+// compared. It fills from the live game (set_info_client: the wallet, the play record, the hero
+// roster and the stage progress) or from a save's brief record (set_info).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -36,14 +34,9 @@ class save_record : public engine::component {
     int last_chapter = 0;
   };
 
-  struct service_hooks {
-    // The live values (wallet, hero DEVO's level, records, stage progress); none until installed.
-    std::function<std::optional<record>()> live_record;
-    // stage_mgr.str_lv / str_chapter; "" below 1 and until installed.
-    std::function<std::string(int)> str_lv;
-    std::function<std::string(int)> str_chapter;
-  };
-  static service_hooks& hooks();
+  // The live values: gold and star stones, the level of hero DEVO, the hunt and draw counts, the
+  // current and furthest stage.
+  static record live_record();
 
   bool set_info_client();
   // False for null.

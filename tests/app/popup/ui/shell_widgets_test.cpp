@@ -9,7 +9,11 @@
 #include "src/app/popup/popup_mgr.h"
 #include "src/app/popup/ui/resolution_select.h"
 #include "src/app/popup/ui/save_record.h"
+#include "src/battle/stage/stage_info_mgr.h"
+#include "src/battle/stage/stage_mgr.h"
 #include "src/core/game/lang_mgr.h"
+#include "src/player/record_info_mgr.h"
+#include "src/player/user_info_mgr.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -22,7 +26,9 @@ class shell_widgets_test : public app_fixture {
   }
   void TearDown() override {
     game_info_mgr::instance().set_maintenance_reserve_str("");
-    save_record::hooks() = {};
+    ns_user::user_info_mgr::instance().init();
+    ns_record::record_info_mgr::instance().init();
+    ns_stage::stage_info_mgr::instance().init();
     app_fixture::TearDown();
     engine::screen::reset();
   }
@@ -54,8 +60,7 @@ TEST_F(shell_widgets_test, the_save_summary_fills_its_lines_and_leaves_unknown_p
     txt.push_back(engine::game_object::create("txt", obj)->add_component<engine::ui::text>());
     rec->set_txt(static_cast<line>(i), txt.back());
   }
-  save_record::hooks().str_lv = [](int lv) { return "Lv" + std::to_string(lv); };
-  save_record::hooks().str_chapter = [](int ch) { return "Ch" + std::to_string(ch); };
+  const ns_stage::stage_mgr& stage = ns_stage::stage_mgr::instance();
   txt[0]->set_text("old gold");
   save_record::record r;
   r.star_stone = 1500;
@@ -70,14 +75,31 @@ TEST_F(shell_widgets_test, the_save_summary_fills_its_lines_and_leaves_unknown_p
   EXPECT_EQ(txt[0]->get_text(), "old gold");  // a null gold amount leaves the line
   EXPECT_EQ(txt[1]->get_text(), lang.get_text("STAR_STONE") + " : 1,500");
   EXPECT_EQ(txt[5]->get_text(), lang_mgr::fill_placeholder(lang.get_text("RECORD_PICK_NORMAL_WEAPON"), 0, "12"));
-  EXPECT_EQ(txt[7]->get_text(), lang_mgr::fill_placeholder(lang.get_text("RECORD_STAGE_CURRENT"), 0, " Ch3 7"));
-  EXPECT_EQ(txt[8]->get_text(), lang_mgr::fill_placeholder(lang.get_text("RECORD_STAGE_MAX"), 0, "Lv2 Ch5"));
+  EXPECT_EQ(txt[7]->get_text(),
+            lang_mgr::fill_placeholder(lang.get_text("RECORD_STAGE_CURRENT"), 0, " " + stage.str_chapter(3) + " 7"));
+  EXPECT_EQ(txt[8]->get_text(), lang_mgr::fill_placeholder(lang.get_text("RECORD_STAGE_MAX"), 0,
+                                                           stage.str_lv(2) + " " + stage.str_chapter(5)));
 
   r.gold = std::make_shared<lib_infinity_number::infinity_number>(std::int64_t{250});
   rec->set_info(&r);
   EXPECT_EQ(txt[0]->get_text(), lang.get_text("GOLD") + " : " + r.gold->ToString());
   EXPECT_FALSE(rec->set_info(nullptr));
-  EXPECT_FALSE(rec->set_info_client());  // nobody gives live values yet
+
+  // The live game: the wallet, the play record and the stage progress.
+  ns_user::user_info_mgr::instance().add_goods(ns_goods::goods_enum::goods_type::STAR_STONE, 42, false, "");
+  ns_record::record_info_mgr::instance().set_pick_normal_equipment_weapon_count(3);
+  auto& stages = ns_stage::stage_info_mgr::instance();
+  stages.add_item(1);
+  stages.add_item(2);
+  stages.get_item(2)->chapter = 4;
+  stages.set_current_chapter(6);
+  ASSERT_TRUE(rec->set_info_client());
+  EXPECT_EQ(txt[1]->get_text(), lang.get_text("STAR_STONE") + " : 42");
+  EXPECT_EQ(txt[5]->get_text(), lang_mgr::fill_placeholder(lang.get_text("RECORD_PICK_NORMAL_WEAPON"), 0, "3"));
+  EXPECT_EQ(txt[7]->get_text(), lang_mgr::fill_placeholder(lang.get_text("RECORD_STAGE_CURRENT"), 0,
+                                                           stage.str_lv(1) + " " + stage.str_chapter(6) + " 1"));
+  EXPECT_EQ(txt[8]->get_text(), lang_mgr::fill_placeholder(lang.get_text("RECORD_STAGE_MAX"), 0,
+                                                           stage.str_lv(2) + " " + stage.str_chapter(4)));
 }
 
 TEST_F(shell_widgets_test, each_window_size_applies_at_once_and_says_so) {

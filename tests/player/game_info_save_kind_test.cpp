@@ -1,5 +1,6 @@
-// The settings saved through the player library's save-data manager: the seam core uses.
-#include "src/player/core_save_seam.h"
+// The settings saved as the save kind GAME, and the played seconds counted onto the record and the
+// daily missions, with the kinds the composition root registers.
+#include "src/player/game_info_save_kind.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,13 +12,16 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
+#include "engine/resources/resources.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/play_time_updater.h"
-#include "src/core/game/save_data_hook.h"
-#include "src/core/serializer.h"
 #include "src/core/game/time_updater.h"
 #include "src/core/game/timer.h"
+#include "src/core/serializer.h"
+#include "src/features/mission/daily/local_data.h"
+#include "src/features/mission/daily/mission_daily_info_mgr.h"
+#include "src/main/composition_root.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/save_data_mgr.h"
 #include "src/player/util_save.h"
@@ -26,7 +30,7 @@ namespace {
 
 using kind = ns_save_data::save_data_enum::type;
 
-class CoreSaveSeamTest : public ::testing::Test {
+class GameInfoSaveKindTest : public ::testing::Test {
  protected:
   void SetUp() override {
     namespace fs = std::filesystem;
@@ -39,8 +43,9 @@ class CoreSaveSeamTest : public ::testing::Test {
     game_mgr::instance().reset_for_test();
     game_info_mgr::instance().init();
     ns_record::record_info_mgr::instance().init();
-    ns_save_data::save_data_mgr::reset_providers();
-    ns_save_data::core_save_seam::install();
+    ns_mission::daily::mission_daily_info_mgr::instance().init();
+    ns_save_data::save_data_mgr::clear_kinds();
+    tenthwave::composition_root::register_save_kinds();
     root_ = engine::game_object::create("persistent");
     root_->add_component<time_updater>();
     root_->add_component<ns_timer::timer>();
@@ -48,9 +53,11 @@ class CoreSaveSeamTest : public ::testing::Test {
   }
   void TearDown() override {
     app_.reset();
-    ns_save_data::save_data_hook::clear();
-    play_time_updater::add_play_second_hook = nullptr;
-    ns_save_data::save_data_mgr::reset_providers();
+    ns_save_data::save_data_mgr::clear_kinds();
+    tenthwave::composition_root::register_save_kinds();
+    ns_mission::daily::local_data::instance().dispose();
+    ns_mission::daily::mission_daily_info_mgr::instance().init();
+    engine::resources::reset();
     game_info_mgr::instance().init();
     game_mgr::instance().reset_for_test();
     engine::application::reset();
@@ -63,7 +70,7 @@ class CoreSaveSeamTest : public ::testing::Test {
   engine::game_object* root_ = nullptr;
 };
 
-TEST_F(CoreSaveSeamTest, OptionChangeIsWrittenAsTheGameKindAndLoadsBack) {
+TEST_F(GameInfoSaveKindTest, OptionChangeIsWrittenAsTheGameKindAndLoadsBack) {
   ns_save_data::save_data_mgr* mgr = ns_save_data::save_data_mgr::instance();
   ASSERT_NE(mgr, nullptr);
   const std::string path = ns_save_data::util_save::get_path(kind::GAME);
@@ -90,11 +97,19 @@ TEST_F(CoreSaveSeamTest, OptionChangeIsWrittenAsTheGameKindAndLoadsBack) {
   EXPECT_EQ(reset->nickname, "");
 }
 
-TEST_F(CoreSaveSeamTest, PlayTimeCountsOntoTheRecord) {
+// Each second goes onto the record and the daily mission PLAY_TIME, which stops at its goal.
+TEST_F(GameInfoSaveKindTest, PlayTimeCountsOntoTheRecordAndTheDailyMission) {
+  using mission = ns_mission::daily::mission_daily_enum::index;
+  engine::resources::add_text("data/mission_daily",
+                              R"({"infos":[null,null,null,null,null,null,null,null,null,{"i":9,"n":"PT","c_c":2}]})");
+  ASSERT_TRUE(ns_mission::daily::local_data::instance().load_data());
   engine::game_object* obj = engine::game_object::create("play_time");
   obj->add_component<play_time_updater>();
   app_->run_frames(60 * 3 + 1);
   EXPECT_EQ(ns_record::record_info_mgr::instance().play_time(), 3);
+  const auto progress = ns_mission::daily::mission_daily_info_mgr::instance().get_item(mission::PLAY_TIME);
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->progress_value, 2);
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include "src/battle/rules/stat/stat_mgr.h"
+
+#include "src/core/game/lang_mgr.h"
+
+namespace ns_unit {
+
+stat_mgr& stat_mgr::instance() {
+  static stat_mgr mgr;
+  return mgr;
+}
+
+std::string stat_mgr::str_name(stat_enum::index in_stat_type) const {
+  const char* key = nullptr;
+  switch (in_stat_type) {
+    case stat_enum::index::ATTACK:
+      key = "ATK";
+      break;
+    case stat_enum::index::HP:
+      key = "HP";
+      break;
+    case stat_enum::index::ATTACK_SPEED:
+      key = "ATK_SPEED";
+      break;
+    case stat_enum::index::MOVE_SPEED:
+      key = "MOVE_SPEED";
+      break;
+    case stat_enum::index::CRITICAL_RATIO:
+      key = "CRITICAL_RATIO";
+      break;
+    case stat_enum::index::CRITICAL_PROB:
+      key = "CRITICAL_PROB";
+      break;
+    case stat_enum::index::DODGE:
+      key = "DODGE";
+      break;
+    case stat_enum::index::HIT:
+      key = "STAT_HIT";
+      break;
+    case stat_enum::index::MP:
+      key = "MP";
+      break;
+    case stat_enum::index::RESISTANCE_POISON:
+      key = "RESISTANCE_POISON";
+      break;
+    case stat_enum::index::DPS:
+      key = "DPS";
+      break;
+    default:
+      return std::string();
+  }
+  return lang_mgr::instance().get_text(key);
+}
+
+}  // namespace ns_unit

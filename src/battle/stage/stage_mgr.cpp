@@ -1,0 +1,27 @@
+#include "src/battle/stage/stage_mgr.h"
+
+#include "src/battle/stage/stage_info_mgr.h"
+#include "src/core/game/lang_mgr.h"
+
+namespace ns_stage {
+
+stage_mgr& stage_mgr::instance() {
+  static stage_mgr mgr;
+  return mgr;
+}
+
+bool stage_mgr::is_clear_already(int in_lv, int in_chapter, int in_stage) const {
+  return stage_info_mgr::instance().is_clear(in_lv, in_chapter, in_stage);
+}
+
+std::string stage_mgr::str_lv(int in_lv) const {
+  if (in_lv < 1) return std::string();
+  return lang_mgr::fill_placeholder(lang_mgr::instance().get_text("STAGE_LV"), 0, std::to_string(in_lv));
+}
+
+std::string stage_mgr::str_chapter(int in_chapter) const {
+  if (in_chapter < 1) return std::string();
+  return lang_mgr::fill_placeholder(lang_mgr::instance().get_text("CHAPTER"), 0, std::to_string(in_chapter));
+}
+
+}  // namespace ns_stage

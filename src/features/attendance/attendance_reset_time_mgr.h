@@ -1,0 +1,25 @@
+// ns_attendance::attendance_reset_time_mgr: the countdown to the next attendance day (timer
+// RESET_COOLTIME_ATTENDANCE, real time). The attendance feature sets it from the server's answer and
+// asks for the new day when it runs out; until that feature exists nothing starts it.
+// Plain process-wide manager, main thread only.
+#pragma once
+
+#include "src/core/game/cooltime_abstract.h"
+
+namespace ns_attendance {
+
+class attendance_reset_time_mgr : public ns_cooltime::cooltime_abstract {
+ public:
+  static constexpr const char* TAG = "ns_attendance.attendance_reset_time_mgr";
+
+  static attendance_reset_time_mgr& instance();
+
+  void onComplete(kind) override {}
+  void onUpdate(kind, float) override {}
+  void onUpdateSec(kind) override {}
+
+ private:
+  attendance_reset_time_mgr();
+};
+
+}  // namespace ns_attendance

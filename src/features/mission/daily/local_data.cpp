@@ -1,0 +1,25 @@
+#include "src/features/mission/daily/local_data.h"
+
+namespace ns_mission::daily {
+
+local_data& local_data::instance() {
+  static local_data table;
+  return table;
+}
+
+local_data::data_ptr local_data::make_data(const json_ptr& in_data) {
+  if (!in_data) return nullptr;
+  auto row = std::make_shared<mission_daily_data>();
+  row->load(static_cast<mission_daily_enum::index>(in_data->i), in_data->n, in_data->c_c);
+  return row;
+}
+
+bool local_data::reset_str() {
+  if (!data_ || data_->count() == 0) return false;
+  for (int key : data_->index_list()) {
+    if (const data_ptr& row = data_->get_item(key)) row->reset_str();
+  }
+  return true;
+}
+
+}  // namespace ns_mission::daily

@@ -1,0 +1,96 @@
+// The not-enough-goods popup of a currency, reached from the goods facade, and the shop tab its
+// confirm button opens.
+#include "src/features/shop/shop_mgr.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/text.h"
+#include "src/player/goods_mgr.h"
+#include "src/player/user_info_mgr.h"
+#include "tests/app/popup_fixture.h"
+
+namespace {
+
+using goods = ns_goods::goods_enum::goods_type;
+using tab = ns_shop::shop_mgr::manage_type;
+
+// The shop screen comes with the shop: this one only keeps what it was opened with.
+class shop_screen : public ns_popup::popup {
+ public:
+  obj_list opened_with;
+  bool set_info(const obj_list& in_obj_list) override {
+    opened_with = in_obj_list;
+    return true;
+  }
+
+ protected:
+  void init() override {}
+};
+
+class shop_mgr_test : public popup_fixture {
+ protected:
+  void SetUp() override {
+    popup_fixture::SetUp();
+    game_info_mgr::instance().load_lang_type(lang_enum::lang_type::ENG, false, false);
+    ns_user::user_info_mgr::instance().init();
+    const auto* row = popups().registry()->get_item(index::SHOP_MANAGE).get();
+    ASSERT_NE(row, nullptr);
+    engine::templates::add("prefab/popup/" + row->path() + "/" + row->filename(), [](engine::game_object& root) {
+      engine::ui::rect_transform::of(root);
+      root.add_component<engine::ui::canvas_group>();
+      root.add_component<shop_screen>();
+    });
+  }
+  void TearDown() override {
+    ns_user::user_info_mgr::instance().init();
+    popup_fixture::TearDown();
+  }
+  // The open common popup's text; "" when none is open.
+  std::string body() {
+    frames(2);
+    settle();
+    const ns_popup::popup* p = popups().get_item(index::COMMON_POPUP);
+    if (!p || !popups().is_show(index::COMMON_POPUP)) return std::string();
+    return p->transform().find("window/txt_desc")->game_obj().get_component<engine::ui::text>()->get_text();
+  }
+  void confirm() {
+    engine::ui::click(&popups().get_item(index::COMMON_POPUP)->transform().find("window/btn_yes")->game_obj());
+    frames(2);
+    settle();
+  }
+};
+
+TEST_F(shop_mgr_test, a_short_currency_asks_and_its_confirm_opens_the_tab_that_sells_it) {
+  ns_user::user_info_mgr::instance().add_goods(goods::STAR_STONE, 40, false, "");
+  ns_reward::reward_data cost(ns_reward::reward_enum::type::GOODS, static_cast<int>(goods::STAR_STONE), 1500);
+  EXPECT_FALSE(ns_goods::goods_mgr::instance().has_goods(&cost, true));
+  EXPECT_EQ(body(), "Not enough Star Stone. (<color=#FF0000>40</color>/1,500)");
+  confirm();
+  const shop_screen* shop = held<shop_screen>(index::SHOP_MANAGE);
+  ASSERT_NE(shop, nullptr);
+  const auto& u = util_mgr::instance();
+  EXPECT_EQ(u.convert_to_type<tab>(shop->opened_with, 0, tab::NONE), tab::STARSTONE);
+  EXPECT_EQ(u.convert_to_type<int>(shop->opened_with, 1, 0), -1);
+}
+
+TEST_F(shop_mgr_test, currencies_without_a_shop_tab_only_ask_and_the_rest_show_nothing) {
+  auto& shop = ns_shop::shop_mgr::instance();
+  const lib_infinity_number::infinity_number need(5000);
+  ASSERT_TRUE(shop.show_goods_shortage_popup(goods::GOLD, 0, &need));
+  EXPECT_EQ(body(), "Not enough Gold. (<color=#FF0000>" +
+                        lib_infinity_number::util_infinity_number::instance().str_num(
+                            ns_user::user_info_mgr::instance().gold()) +
+                        "</color>/" + lib_infinity_number::util_infinity_number::instance().str_num(&need) + ")");
+  confirm();
+  EXPECT_FALSE(popups().is_show(index::SHOP_MANAGE));
+  // A big currency without a big amount, the goods without a shop row and NONE: nothing opens.
+  for (goods g : {goods::CASH, goods::NONE, static_cast<goods>(15)}) {
+    EXPECT_FALSE(shop.show_goods_shortage_popup(g, 5, nullptr)) << static_cast<int>(g);
+  }
+  EXPECT_FALSE(shop.show_goods_shortage_popup(goods::HERO_STONE, 5, nullptr));
+  EXPECT_EQ(body(), "");
+}
+
+}  // namespace
