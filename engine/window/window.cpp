@@ -1,0 +1,98 @@
+#include "engine/window/window.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "engine/core/app.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+bool window::display_announced() {
+  for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    if (const char* s = std::getenv(v); s && *s) return true;
+  }
+  return false;
+}
+
+bool window::open(const std::string& title, std::string& error) {
+  if (window_) return true;
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen::width(),
+                             screen::height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!window_ || !renderer_) {
+    error = SDL_GetError();
+    close();
+    return false;
+  }
+  painter_ = std::make_unique<painter>(renderer_);
+  SDL_StartTextInput();
+  sync_size();
+  return true;
+}
+
+void window::close() {
+  painter_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (window_) {
+    SDL_StopTextInput();
+    SDL_DestroyWindow(window_);
+  }
+  const bool was_open = window_ != nullptr || SDL_WasInit(SDL_INIT_VIDEO);
+  window_ = nullptr;
+  if (was_open) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void window::sync_size() {
+  int w = 0, h = 0, ww = 0, wh = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w < 1 || h < 1) return;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  screen::set_size(w, h);
+  pump_.set_output(h, ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f,
+                   wh > 0 ? static_cast<float>(h) / static_cast<float>(wh) : 1.0f);
+}
+
+void window::draw(const app& a) {
+  builder_.build(a, items_);
+  painter_->draw(items_, frame_builder::background());
+}
+
+void window::run(app& a, double seconds) {
+  if (!window_) return;
+  const double end = seconds > 0.0 ? a.unscaled_time() + seconds : std::numeric_limits<double>::infinity();
+  const int system = a.add_system(frame_phase::render, [this](app& x) {
+    draw(x);
+    SDL_RenderPresent(renderer_);
+    ++frames_;
+  });
+  a.run_realtime([&] {
+    const event_pump::result r = pump_.pump();
+    if (r.resized) sync_size();
+    return !r.quit && a.unscaled_time() + 1e-9 < end;
+  });
+  a.remove_system(system);
+}
+
+std::optional<rgba_image> window::capture(const app& a) {
+  if (!window_) return std::nullopt;
+  draw(a);
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w < 1 || h < 1) return std::nullopt;
+  rgba_image img(w, h);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), w * 4) != 0) return std::nullopt;
+  for (std::size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;  // the window is opaque
+  SDL_RenderPresent(renderer_);
+  return img;
+}
+
+}  // namespace engine
