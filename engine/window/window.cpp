@@ -19,6 +19,10 @@ bool window::open(const std::string& title, std::string& error) {
   if (window_) return true;
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // A desktop's display only: without one SDL would fall back to drivers that show nothing.
+  if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); !chosen || !*chosen) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return false;
@@ -35,6 +39,7 @@ bool window::open(const std::string& title, std::string& error) {
     return false;
   }
   painter_ = std::make_unique<painter>(renderer_);
+  title_ = title;
   SDL_StartTextInput();
   sync_size();
   return true;
@@ -51,6 +56,10 @@ void window::close() {
   const bool was_open = window_ != nullptr || SDL_WasInit(SDL_INIT_VIDEO);
   window_ = nullptr;
   if (was_open) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The last subsystem gone: SDL's own services (its desktop bus connection) go too.
+  if (was_open && SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+    SDL_Quit();
+  }
 }
 
 void window::sync_size() {
@@ -70,7 +79,12 @@ void window::draw(const app& a) {
 void window::run(app& a, double seconds) {
   if (!window_) return;
   const double end = seconds > 0.0 ? a.unscaled_time() + seconds : std::numeric_limits<double>::infinity();
-  const int system = a.add_system(frame_phase::render, [this](app& x) {
+  std::string shown_scene;
+  const int system = a.add_system(frame_phase::render, [this, &shown_scene](app& x) {
+    if (x.active_scene() != shown_scene) {
+      shown_scene = x.active_scene();
+      SDL_SetWindowTitle(window_, (title_ + " - " + shown_scene).c_str());
+    }
     draw(x);
     SDL_RenderPresent(renderer_);
     ++frames_;

@@ -34,8 +34,8 @@ class window {
   // Whether a display is announced to this process (DISPLAY or WAYLAND_DISPLAY is set).
   static bool display_announced();
 
-  // Opens a window of the screen's size; false, with the reason in `error`, when no display
-  // can be reached or SDL fails.
+  // Opens a window of the screen's size on the desktop's display (X11 or Wayland); false, with
+  // the reason in `error`, when no display can be reached or SDL fails.
   bool open(const std::string& title, std::string& error);
   bool is_open() const { return window_ != nullptr; }
   void close();
@@ -60,6 +60,7 @@ class window {
   frame_builder builder_;
   std::vector<draw_item> items_;
   event_pump pump_;
+  std::string title_;  // the scene's name follows it in the title bar
   std::int64_t frames_ = 0;
 };
 

@@ -19,6 +19,7 @@
 #include "src/core/time_updater.h"
 #include "src/core/timer.h"
 #include "src/player/core_save_seam.h"
+#include "src/main/frame_driver.h"
 #include "src/player/save_data_mgr.h"
 
 namespace tenthwave {
@@ -67,6 +68,8 @@ class progress_reporter final : public engine::component {
 
 std::optional<run_options> parse_options(const std::vector<std::string>& args, std::string& out_error) {
   run_options o;
+  o.display = display_mode::automatic;
+  bool forced = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& v) {
@@ -86,6 +89,7 @@ std::optional<run_options> parse_options(const std::vector<std::string>& args, s
         return std::nullopt;
       }
       o.seconds = s;
+      o.seconds_given = true;
     } else if (a == "--speed") {
       double s = 0;
       if (!value(v)) return std::nullopt;
@@ -97,8 +101,24 @@ std::optional<run_options> parse_options(const std::vector<std::string>& args, s
     } else if (a == "--data-dir") {
       if (!value(v)) return std::nullopt;
       o.data_dir = v;
+    } else if (a == "--window" || a == "--headless") {
+      const display_mode m = a == "--window" ? display_mode::window : display_mode::headless;
+      if (forced && o.display != m) {
+        out_error = "--window and --headless exclude each other";
+        return std::nullopt;
+      }
+      o.display = m;
+      forced = true;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return std::nullopt;
+      if (v.empty()) {
+        out_error = "--screenshot needs a file name";
+        return std::nullopt;
+      }
+      o.screenshot = v;
     } else {
-      out_error = "unknown option " + a + " (options: --seconds N, --speed X, --data-dir D)";
+      out_error = "unknown option " + a +
+                  " (options: --seconds N, --speed X, --data-dir D, --window, --headless, --screenshot FILE)";
       return std::nullopt;
     }
   }
@@ -106,7 +126,7 @@ std::optional<run_options> parse_options(const std::vector<std::string>& args, s
   return o;
 }
 
-int run_headless(const run_options& options, std::ostream& out) {
+int run_game(const run_options& options, std::ostream& out, const std::function<void(engine::app&)>& on_started) {
   std::error_code ec;
   std::filesystem::create_directories(options.data_dir, ec);
   if (ec) {
@@ -142,15 +162,14 @@ int run_headless(const run_options& options, std::ostream& out) {
   app.step();
   app.step();
   scenes->change_scene(ns_scene::scene_enum::index::GAME, true, true, true, false);
-  out << "tenthwave headless run: " << options.seconds << " s at speed " << options.speed << ", data in "
-      << options.data_dir << '\n';
-  app.run_seconds(options.seconds);
+  if (on_started) on_started(app);
+  const int frames_rc = frame_driver::run(app, options, out);
   ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance();
   if (!saves || !saves->save_all()) {
     out << "could not write every save file in " << options.data_dir << '\n';
     return 1;
   }
-  return 0;
+  return frames_rc;
 }
 
 }  // namespace tenthwave

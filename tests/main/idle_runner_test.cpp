@@ -35,7 +35,7 @@ TEST(IdleRunnerTest, SecondRunContinuesFromTheSavedFiles) {
   o.data_dir = dir.string();
 
   std::ostringstream first;
-  ASSERT_EQ(tenthwave::run_headless(o, first), 0) << first.str();
+  ASSERT_EQ(tenthwave::run_game(o, first), 0) << first.str();
   EXPECT_NE(first.str().find("[3 s]"), std::string::npos) << first.str();
   EXPECT_NE(first.str().find("scene game"), std::string::npos) << first.str();
   EXPECT_TRUE(std::filesystem::exists(dir / "save_data_record.dat"));
@@ -44,7 +44,7 @@ TEST(IdleRunnerTest, SecondRunContinuesFromTheSavedFiles) {
 
   ns_record::record_info_mgr::instance().reset();  // nothing carried over in memory
   std::ostringstream second;
-  ASSERT_EQ(tenthwave::run_headless(o, second), 0) << second.str();
+  ASSERT_EQ(tenthwave::run_game(o, second), 0) << second.str();
   EXPECT_GE(ns_record::record_info_mgr::instance().play_time(), played + 2);
   std::filesystem::remove_all(dir);
 }

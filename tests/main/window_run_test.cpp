@@ -1,0 +1,214 @@
+// The game in a real window: an X server of its own (Xvfb, started here on a display number it
+// picks itself), the login-to-campaign path with a message popup on top, and the screenshot's
+// pixels. Skipped only when Xvfb is not installed or cannot start (scripts/setup installs it).
+// The window draws through SDL's software path and without a desktop bus, as on a bare X
+// server: Mesa's software GL driver and the bus library keep allocations until exit, which the
+// leak checker would report against system libraries.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/core/app.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/window/png.h"
+#include "src/app/popup_mgr.h"
+#include "src/main/idle_runner.h"
+
+namespace {
+
+// An X server for one test; the display number comes back through -displayfd.
+class xvfb_server {
+ public:
+  bool start(std::string& error) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+      error = "no pipe";
+      return false;
+    }
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(fds[0]);
+      const std::string fd = std::to_string(fds[1]);
+      const int null = ::open("/dev/null", O_WRONLY);
+      if (null >= 0) {
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+      }
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp",
+               "-noreset", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(fds[1]);
+    if (pid_ < 0) {
+      ::close(fds[0]);
+      error = "no fork";
+      return false;
+    }
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::chrono::steady_clock::now() < deadline && number.find('\n') == std::string::npos) {
+      if (::poll(&p, 1, 200) <= 0) continue;
+      char buf[16];
+      const ssize_t n = ::read(fds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      number.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    if (number.empty() || number.find('\n') == std::string::npos) {
+      error = "Xvfb did not start (is the xvfb package installed?)";
+      stop();
+      return false;
+    }
+    display_ = ":" + number.substr(0, number.find('\n'));
+    return true;
+  }
+  void stop() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+  }
+  ~xvfb_server() { stop(); }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+// Opens the message popup once the campaign scene has run for a few frames (a scene's start
+// drops the popups asked for before it).
+class popup_opener final : public engine::component {
+ protected:
+  void update() override {
+    if (done_ || app().active_scene() != "game" || ++frames_in_game_ < 10) return;
+    done_ = ns_popup::popup_mgr::instance().show_common_popup("Notice 안내", "The campaign goes on.");
+  }
+
+ private:
+  bool done_ = false;
+  int frames_in_game_ = 0;
+};
+
+// Sum of the channel differences between two pixels.
+int distance(const std::uint8_t* a, const std::uint8_t* b) {
+  return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+class WindowRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("tw_window_run_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    for (const auto& [name, value] : kept_) {
+      if (const char* old = std::getenv(name)) saved_.emplace_back(name, old);
+      ::setenv(name, value, 1);
+    }
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : kept_) ::unsetenv(name);
+    for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+  const std::vector<std::pair<const char*, const char*>> kept_ = {
+      {"SDL_RENDER_DRIVER", "software"}, {"SDL_FRAMEBUFFER_ACCELERATION", "0"}, {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
+      {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+  std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+TEST_F(WindowRunTest, TheCampaignAndAPopupShowInARealWindow) {
+  xvfb_server x;
+  std::string error;
+  if (!x.start(error)) GTEST_SKIP() << error;
+  ::setenv("DISPLAY", x.display().c_str(), 1);
+
+  tenthwave::run_options o;
+  o.display = tenthwave::display_mode::window;
+  o.seconds = 3.0;
+  o.seconds_given = true;
+  o.data_dir = (dir_ / "data").string();
+  o.screenshot = (dir_ / "shot.png").string();
+  std::ostringstream log;
+  const int rc = tenthwave::run_game(o, log, [](engine::app&) {
+    auto* holder = engine::game_object::create("popup_opener");
+    holder->dont_destroy_on_load();
+    holder->add_component<popup_opener>();
+  });
+  ASSERT_EQ(rc, 0) << log.str();
+  EXPECT_NE(log.str().find("tenthwave window"), std::string::npos) << log.str();
+  EXPECT_NE(log.str().find("scene game"), std::string::npos) << log.str();
+
+  const auto shot = engine::png::read_file(dir_ / "shot.png");
+  ASSERT_TRUE(shot) << log.str();
+  ASSERT_EQ(shot->width, 1360);
+  ASSERT_EQ(shot->height, 768);
+  // The popup's window (640 x 400 at the centre) stands out from the darkened screen around it.
+  const std::uint8_t* corner = shot->at(20, 20);
+  const std::uint8_t* window = shot->at(680, 460);  // between the text and the buttons
+  EXPECT_GT(distance(window, corner), 60);
+  // The title's box (600 x 50, its top 184 pixels above the centre) holds glyphs: pixels that
+  // are neither the window's colour nor blended into it.
+  int glyph = 0;
+  for (int y = 199; y < 249; ++y) {
+    for (int x = 380; x < 980; ++x) glyph += distance(shot->at(x, y), window) > 120 ? 1 : 0;
+  }
+  EXPECT_GT(glyph, 40);
+  EXPECT_LT(glyph, 600 * 50 / 2);  // glyphs, not a filled box
+}
+
+TEST(WindowOptionsTest, DisplayChoiceAndScreenshot) {
+  std::string error;
+  auto o = tenthwave::parse_options({}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->display, tenthwave::display_mode::automatic);
+  EXPECT_FALSE(o->seconds_given);
+  o = tenthwave::parse_options({"--window", "--seconds", "2", "--screenshot", "a.png"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->display, tenthwave::display_mode::window);
+  EXPECT_TRUE(o->seconds_given);
+  EXPECT_EQ(o->screenshot, "a.png");
+  EXPECT_EQ(tenthwave::parse_options({"--headless"}, error)->display, tenthwave::display_mode::headless);
+  for (const auto& bad : std::vector<std::vector<std::string>>{
+           {"--window", "--headless"}, {"--screenshot"}, {"--screenshot", ""}}) {
+    EXPECT_FALSE(tenthwave::parse_options(bad, error)) << bad[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST_F(WindowRunTest, WithoutADisplayTheRunIsHeadlessSaysSoAndStillTakesTheScreenshot) {
+  tenthwave::run_options o;
+  o.display = tenthwave::display_mode::automatic;
+  o.seconds = 1.0;
+  o.data_dir = (dir_ / "data").string();
+  o.screenshot = (dir_ / "headless.png").string();
+  std::ostringstream log;
+  ASSERT_EQ(tenthwave::run_game(o, log), 0) << log.str();
+  EXPECT_NE(log.str().find("headless run (no display"), std::string::npos) << log.str();
+  const auto shot = engine::png::read_file(dir_ / "headless.png");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 1360);
+
+  o.display = tenthwave::display_mode::window;  // forced, with nothing to show it on
+  o.screenshot.clear();
+  std::ostringstream forced;
+  EXPECT_EQ(tenthwave::run_game(o, forced), 1);
+  EXPECT_NE(forced.str().find("cannot open a window"), std::string::npos) << forced.str();
+}
+
+}  // namespace
