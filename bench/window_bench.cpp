@@ -3,7 +3,7 @@
 // under Xvfb draws the same way; a desktop's accelerated renderer is faster). Side by side:
 // building the draw list alone, the whole frame with steady texts, the whole frame with every
 // text changing each frame (numbers ticking), and as the reference, SDL filling the same 2,000
-// rectangles directly with nothing else.
+// rectangles directly with nothing else. Each Time is the cost of one frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -72,12 +72,6 @@ struct busy_scene {
   }
 };
 
-void report(benchmark::State& state) {
-  state.counters["ms_per_frame"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_BuildDrawList(benchmark::State& state) {
   busy_scene s;
   frame_builder builder;
@@ -86,7 +80,6 @@ void BM_BuildDrawList(benchmark::State& state) {
     builder.build(s.a, items);
     benchmark::DoNotOptimize(items.data());
   }
-  report(state);
 }
 BENCHMARK(BM_BuildDrawList)->Unit(benchmark::kMillisecond);
 
@@ -94,7 +87,6 @@ void BM_FrameSteadyTexts(benchmark::State& state) {
   busy_scene s;
   offscreen_view view;
   for (auto _ : state) view.draw(s.a);
-  report(state);
 }
 BENCHMARK(BM_FrameSteadyTexts)->Unit(benchmark::kMillisecond);
 
@@ -107,7 +99,6 @@ void BM_FrameTickingTexts(benchmark::State& state) {
     for (std::size_t i = 0; i < s.texts.size(); ++i) s.texts[i]->set_text("Gold " + std::to_string(tick * 1000 + static_cast<int>(i)));
     view.draw(s.a);
   }
-  report(state);
 }
 BENCHMARK(BM_FrameTickingTexts)->Unit(benchmark::kMillisecond);
 
@@ -128,7 +119,6 @@ void BM_ReferenceSdlRects(benchmark::State& state) {
   }
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(surface);
-  report(state);
 }
 BENCHMARK(BM_ReferenceSdlRects)->Unit(benchmark::kMillisecond);
 

@@ -110,8 +110,27 @@ bool painter::apply_clip(const draw_item& it) {
   return true;
 }
 
+void painter::batch_opacity(bool opaque) {
+  if (!indices_.empty() && opaque != batch_opaque_) flush();
+  batch_opaque_ = opaque;
+}
+
 void painter::quad(const std::array<vec2, 4>& q, color c) {
   const SDL_Color sc = to_sdl(c);
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  if (same(q[0].y, q[1].y) && same(q[2].y, q[3].y) && same(q[0].x, q[3].x) && same(q[1].x, q[2].x)) {
+    // Upright rectangles (nearly everything) are filled as rectangles, far cheaper than
+    // triangles for a software renderer.
+    flush();
+    const float x0 = std::min(q[0].x, q[1].x);
+    const float y0 = std::min(q[0].y, q[3].y);
+    const SDL_FRect r{x0, y0, std::fabs(q[1].x - q[0].x), std::fabs(q[3].y - q[0].y)};
+    SDL_SetRenderDrawBlendMode(target_, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(target_, sc.r, sc.g, sc.b, sc.a);
+    SDL_RenderFillRectF(target_, &r);
+    return;
+  }
+  batch_opacity(sc.a == 255);
   const int base = static_cast<int>(vertices_.size());
   for (const vec2 p : q) vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, sc, SDL_FPoint{0, 0}});
   indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
@@ -120,6 +139,7 @@ void painter::quad(const std::array<vec2, 4>& q, color c) {
 void painter::fan(const std::vector<vec2>& points, color c) {
   if (points.size() < 3) return;
   const SDL_Color sc = to_sdl(c);
+  batch_opacity(sc.a == 255);
   const int base = static_cast<int>(vertices_.size());
   for (const vec2 p : points) vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, sc, SDL_FPoint{0, 0}});
   for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices_.insert(indices_.end(), {base, base + i, base + i + 1});
@@ -135,6 +155,9 @@ void painter::thick_line(vec2 a, vec2 b, float width, color c) {
 
 void painter::flush() {
   if (indices_.empty()) return;
+  // Opaque runs are copied rather than blended: most placeholders are opaque, and blending is
+  // what a software renderer spends its time on.
+  SDL_SetRenderDrawBlendMode(target_, batch_opaque_ ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(target_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                      static_cast<int>(indices_.size()));
   vertices_.clear();
@@ -320,7 +343,6 @@ void painter::draw_label(const draw_item& it) {
   for (const std::string& p : parts) {
     if (const cached_string* s = rendered(p, px, ui::font_style::normal)) {
       const float x = cx - static_cast<float>(s->width) * 0.5f;
-      blit(*s, x + 1.0f, y + 1.0f, color(0.0f, 0.0f, 0.0f, 0.45f * it.label_color.a));
       blit(*s, x, y, it.label_color);
     }
     y += lh;

@@ -59,6 +59,8 @@ class painter {
   void fan(const std::vector<vec2>& points, color c);
   void thick_line(vec2 a, vec2 b, float width, color c);
   void flush();
+  // Starts a new batch when the opacity of what comes next differs from the batch's.
+  void batch_opacity(bool opaque);
   bool apply_clip(const draw_item& it);
   void draw_text(const draw_item& it);
   void draw_label(const draw_item& it);
@@ -78,6 +80,7 @@ class painter {
   std::vector<int> indices_;
   std::vector<line> lines_;
   std::int64_t frame_ = 0;
+  bool batch_opaque_ = false;
   bool clip_on_ = false;
   rect clip_{};
 };
