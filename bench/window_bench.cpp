@@ -4,9 +4,8 @@
 // building the draw list alone, the whole frame with steady texts, the whole frame with every
 // text changing each frame (numbers ticking), and as the reference, SDL filling the same 2,000
 // rectangles directly with nothing else. Each Time is the cost of one frame.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
@@ -58,7 +57,8 @@ struct busy_scene {
       auto& rt = ui::rect_transform::of(*go);
       rt.set_anchors({0, 0}, {0, 0});
       rt.set_size_delta({160, 30});
-      rt.set_anchored_position({static_cast<float>((i * 97) % 1200) + 80.0f, static_cast<float>((i * 31) % 700) + 20.0f});
+      rt.set_anchored_position(
+          {static_cast<float>((i * 97) % 1200) + 80.0f, static_cast<float>((i * 31) % 700) + 20.0f});
       auto* t = go->add_component<ui::text>();
       t->set_font_size(18);
       t->set_text("Gold <color=#FFD700>" + std::to_string(1000 + i * 7) + "</color>");
@@ -96,7 +96,8 @@ void BM_FrameTickingTexts(benchmark::State& state) {
   int tick = 0;
   for (auto _ : state) {
     ++tick;
-    for (std::size_t i = 0; i < s.texts.size(); ++i) s.texts[i]->set_text("Gold " + std::to_string(tick * 1000 + static_cast<int>(i)));
+    for (std::size_t i = 0; i < s.texts.size(); ++i)
+      s.texts[i]->set_text("Gold " + std::to_string(tick * 1000 + static_cast<int>(i)));
     view.draw(s.a);
   }
 }

@@ -13,17 +13,27 @@ namespace {
 std::optional<key> key_of(SDL_Keycode k) {
   switch (k) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return key::escape;
+    case SDLK_AC_BACK:
+      return key::escape;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return key::enter;
-    case SDLK_TAB: return key::tab;
-    case SDLK_SPACE: return key::space;
-    case SDLK_BACKSPACE: return key::backspace;
-    case SDLK_UP: return key::up;
-    case SDLK_DOWN: return key::down;
-    case SDLK_LEFT: return key::left;
-    case SDLK_RIGHT: return key::right;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return key::enter;
+    case SDLK_TAB:
+      return key::tab;
+    case SDLK_SPACE:
+      return key::space;
+    case SDLK_BACKSPACE:
+      return key::backspace;
+    case SDLK_UP:
+      return key::up;
+    case SDLK_DOWN:
+      return key::down;
+    case SDLK_LEFT:
+      return key::left;
+    case SDLK_RIGHT:
+      return key::right;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -48,7 +58,9 @@ vec2 event_pump::to_screen(int x, int y) const {
 
 bool event_pump::feed(const SDL_Event& e, result& r) {
   switch (e.type) {
-    case SDL_QUIT: r.quit = true; break;
+    case SDL_QUIT:
+      r.quit = true;
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) r.resized = true;
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) r.quit = true;
@@ -88,7 +100,8 @@ bool event_pump::feed(const SDL_Event& e, result& r) {
     case SDL_TEXTINPUT:
       if (ui::event_system* es = ui::event_system::current()) es->process_text(e.text.text);
       break;
-    default: break;
+    default:
+      break;
   }
   return true;
 }

@@ -22,9 +22,9 @@ font_set::~font_set() {
 std::string font_set::find_font() {
   std::error_code ec;
   if (const char* env = std::getenv("TW_FONT"); env && *env && std::filesystem::is_regular_file(env, ec)) return env;
-  for (const char* p : {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
-                        "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-                        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
+  for (const char* p :
+       {"/usr/share/fonts/truetype/nanum/NanumGothic.ttf", "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"}) {
     if (std::filesystem::is_regular_file(p, ec)) return p;
   }
   return "";

@@ -112,9 +112,7 @@ rect intersect(const rect& a, const rect& b) {
 }
 
 // A point of the quad (tl, tr, br, bl) at u across and v up from its bottom left.
-vec2 quad_point(const std::array<vec2, 4>& q, float u, float v) {
-  return q[3] + (q[2] - q[3]) * u + (q[0] - q[3]) * v;
-}
+vec2 quad_point(const std::array<vec2, 4>& q, float u, float v) { return q[3] + (q[2] - q[3]) * u + (q[0] - q[3]) * v; }
 
 std::array<vec2, 4> sub_quad(const std::array<vec2, 4>& q, float u0, float v0, float u1, float v1) {
   return {quad_point(q, u0, v1), quad_point(q, u1, v1), quad_point(q, u1, v0), quad_point(q, u0, v0)};
@@ -162,13 +160,15 @@ std::vector<vec2> radial_fan(ui::fill_method m, int origin, bool clockwise, floa
   std::vector<vec2> fan;
   fan.reserve(static_cast<std::size_t>(steps) + 2);
   fan.push_back(centre);
-  for (int i = 0; i <= steps; ++i) fan.push_back(square_exit(centre, start + sweep * static_cast<float>(i) / static_cast<float>(steps)));
+  for (int i = 0; i <= steps; ++i)
+    fan.push_back(square_exit(centre, start + sweep * static_cast<float>(i) / static_cast<float>(steps)));
   return fan;
 }
 
 // A stable number from an id and an index, 0..1.
 float unit_hash(std::int64_t id, int i) {
-  std::uint64_t x = static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(i) * 0xBF58476D1CE4E5B9ull;
+  std::uint64_t x =
+      static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(i) * 0xBF58476D1CE4E5B9ull;
   x ^= x >> 31;
   x *= 0x94D049BB133111EBull;
   x ^= x >> 29;
@@ -294,7 +294,8 @@ struct frame_builder::walker {
     color c = img.drawn_color();
     c.a *= ctx.alpha;
     if (c.a <= invisible) return;
-    if (const auto& m = img.custom_material(); m && m->shader() && m->shader()->name().find("gray") != std::string::npos) {
+    if (const auto& m = img.custom_material();
+        m && m->shader() && m->shader()->name().find("gray") != std::string::npos) {
       c = grey(c);
     }
     const auto& spr = img.get_sprite();

@@ -48,7 +48,9 @@ rgba_image offscreen_view::capture() const {
   rgba_image img(surface_->w, surface_->h);
   SDL_LockSurface(surface_);
   for (int y = 0; y < surface_->h; ++y) {
-    std::memcpy(img.at(0, y), static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface_->pitch),
+    std::memcpy(img.at(0, y),
+                static_cast<const std::uint8_t*>(surface_->pixels) +
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(surface_->pitch),
                 static_cast<std::size_t>(surface_->w) * 4u);
   }
   SDL_UnlockSurface(surface_);

@@ -64,19 +64,25 @@ void painter::draw(const std::vector<draw_item>& items, color background) {
           }
         }
         if (it.edge.a > 0.0f && it.fan.empty()) {
-          for (int i = 0; i < 4; ++i) thick_line(it.quad[static_cast<std::size_t>(i)], it.quad[static_cast<std::size_t>((i + 1) % 4)], 1.0f, it.edge);
+          for (int i = 0; i < 4; ++i)
+            thick_line(it.quad[static_cast<std::size_t>(i)], it.quad[static_cast<std::size_t>((i + 1) % 4)], 1.0f,
+                       it.edge);
         }
         if (!it.label.empty()) draw_label(it);
         break;
-      case draw_kind::text: draw_text(it); break;
+      case draw_kind::text:
+        draw_text(it);
+        break;
       case draw_kind::points:
         for (const vec2 p : it.points) {
           const float h = it.point_px * 0.5f;
-          quad({vec2{p.x - h, p.y - h}, vec2{p.x + h, p.y - h}, vec2{p.x + h, p.y + h}, vec2{p.x - h, p.y + h}}, it.fill);
+          quad({vec2{p.x - h, p.y - h}, vec2{p.x + h, p.y - h}, vec2{p.x + h, p.y + h}, vec2{p.x - h, p.y + h}},
+               it.fill);
         }
         break;
       case draw_kind::lines:
-        for (std::size_t i = 0; i + 1 < it.points.size(); i += 2) thick_line(it.points[i], it.points[i + 1], it.point_px, it.fill);
+        for (std::size_t i = 0; i + 1 < it.points.size(); i += 2)
+          thick_line(it.points[i], it.points[i + 1], it.point_px, it.fill);
         break;
     }
   }
@@ -142,7 +148,8 @@ void painter::fan(const std::vector<vec2>& points, color c) {
   batch_opacity(sc.a == 255);
   const int base = static_cast<int>(vertices_.size());
   for (const vec2 p : points) vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, sc, SDL_FPoint{0, 0}});
-  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+    indices_.insert(indices_.end(), {base, base + i, base + i + 1});
 }
 
 void painter::thick_line(vec2 a, vec2 b, float width, color c) {
@@ -238,11 +245,16 @@ void painter::layout(const draw_item& it, float box_width, std::vector<line>& ou
   };
   for (const auto& run : it.runs) {
     int px = base_px;
-    if (run.size) px = std::clamp(static_cast<int>(std::lround(static_cast<float>(*run.size) * it.unit_px)), font_set::min_px, font_set::max_px);
+    if (run.size)
+      px = std::clamp(static_cast<int>(std::lround(static_cast<float>(*run.size) * it.unit_px)), font_set::min_px,
+                      font_set::max_px);
     ui::font_style st = it.style;
     const bool bold = run.bold || st == ui::font_style::bold || st == ui::font_style::bold_and_italic;
     const bool italic = run.italic || st == ui::font_style::italic || st == ui::font_style::bold_and_italic;
-    st = bold && italic ? ui::font_style::bold_and_italic : bold ? ui::font_style::bold : italic ? ui::font_style::italic : ui::font_style::normal;
+    st = bold && italic ? ui::font_style::bold_and_italic
+         : bold         ? ui::font_style::bold
+         : italic       ? ui::font_style::italic
+                        : ui::font_style::normal;
     color tint = it.text_color;
     if (run.run_color && !it.plain_color) tint = run.run_color->with_alpha(run.run_color->a * it.text_color.a);
 

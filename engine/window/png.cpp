@@ -62,12 +62,22 @@ bool unfilter(std::vector<std::uint8_t>& raw, std::size_t row_bytes, int height,
       const int c = (up && i >= static_cast<std::size_t>(bpp)) ? up[i - static_cast<std::size_t>(bpp)] : 0;
       int add = 0;
       switch (type) {
-        case 0: break;
-        case 1: add = a; break;
-        case 2: add = b; break;
-        case 3: add = (a + b) / 2; break;
-        case 4: add = paeth(a, b, c); break;
-        default: return false;
+        case 0:
+          break;
+        case 1:
+          add = a;
+          break;
+        case 2:
+          add = b;
+          break;
+        case 3:
+          add = (a + b) / 2;
+          break;
+        case 4:
+          add = paeth(a, b, c);
+          break;
+        default:
+          return false;
       }
       px[i] = static_cast<std::uint8_t>(px[i] + add);
     }
@@ -86,11 +96,13 @@ std::vector<std::uint8_t> png::encode(const rgba_image& image) {
     std::uint8_t* out = filtered.data() + static_cast<std::size_t>(y) * (row_bytes + 1);
     const std::uint8_t* in = image.at(0, y);
     out[0] = 1;
-    for (std::size_t i = 0; i < row_bytes; ++i) out[1 + i] = static_cast<std::uint8_t>(in[i] - (i >= 4 ? in[i - 4] : 0));
+    for (std::size_t i = 0; i < row_bytes; ++i)
+      out[1 + i] = static_cast<std::uint8_t>(in[i] - (i >= 4 ? in[i - 4] : 0));
   }
   uLongf packed_size = compressBound(static_cast<uLong>(filtered.size()));
   std::vector<std::uint8_t> packed(packed_size);
-  if (compress2(packed.data(), &packed_size, filtered.data(), static_cast<uLong>(filtered.size()), 6) != Z_OK) return {};
+  if (compress2(packed.data(), &packed_size, filtered.data(), static_cast<uLong>(filtered.size()), 6) != Z_OK)
+    return {};
 
   std::vector<std::uint8_t> out(signature.begin(), signature.end());
   std::vector<std::uint8_t> header;

@@ -4,9 +4,42 @@
 #include <limits>
 
 #include "engine/core/app.h"
+#include "engine/core/game_object.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
+
+namespace {
+
+// Changes the screen's size the way a resized device screen does: every root canvas takes the
+// new size and each UI rectangle below it stays where its anchors put it (the transform keeps
+// a rectangle's place, so the anchored positions, parents first, are put back).
+void resize_screen(int width, int height) {
+  struct kept {
+    ref<ui::rect_transform> rt;
+    vec2 anchored;
+  };
+  std::vector<kept> rects;
+  std::vector<ref<ui::canvas>> roots;
+  for (ui::canvas* c : ui::canvas::all()) {
+    if (!c->is_root() || c->mode() == ui::render_mode::world_space) continue;
+    roots.emplace_back(c);
+    for (ui::rect_transform* rt : c->game_obj().get_components_in_children<ui::rect_transform>(true)) {
+      if (&rt->game_obj() != &c->game_obj()) rects.push_back({rt, rt->anchored_position()});
+    }
+  }
+  screen::set_size(width, height);
+  for (auto& c : roots) {
+    if (c) c->refresh_placement();
+  }
+  for (auto& k : rects) {
+    if (k.rt) k.rt->set_anchored_position(k.anchored);
+  }
+}
+
+}  // namespace
 
 bool window::display_announced() {
   for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -66,7 +99,7 @@ void window::sync_size() {
   int w = 0, h = 0, ww = 0, wh = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w < 1 || h < 1) return;
   SDL_GetWindowSize(window_, &ww, &wh);
-  screen::set_size(w, h);
+  if (w != screen::width() || h != screen::height()) resize_screen(w, h);
   pump_.set_output(h, ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f,
                    wh > 0 ? static_cast<float>(h) / static_cast<float>(wh) : 1.0f);
 }
@@ -103,7 +136,8 @@ std::optional<rgba_image> window::capture(const app& a) {
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w < 1 || h < 1) return std::nullopt;
   rgba_image img(w, h);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), w * 4) != 0) return std::nullopt;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), w * 4) != 0)
+    return std::nullopt;
   for (std::size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;  // the window is opaque
   SDL_RenderPresent(renderer_);
   return img;

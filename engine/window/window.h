@@ -48,6 +48,8 @@ class window {
   std::optional<rgba_image> capture(const app& a);
 
   std::int64_t frames_drawn() const { return frames_; }
+  // The SDL window while open (tests resize it and address events to it), else null.
+  SDL_Window* native() const { return window_; }
   const painter* get_painter() const { return painter_.get(); }
 
  private:

@@ -18,8 +18,8 @@
 #include "src/core/play_time_updater.h"
 #include "src/core/time_updater.h"
 #include "src/core/timer.h"
-#include "src/player/core_save_seam.h"
 #include "src/main/frame_driver.h"
+#include "src/player/core_save_seam.h"
 #include "src/player/save_data_mgr.h"
 
 namespace tenthwave {

@@ -18,12 +18,12 @@ namespace tenthwave {
 enum class display_mode { automatic, window, headless };
 
 struct run_options {
-  double seconds = 5.0;        // real seconds of frames (headless; in a window only when given)
-  bool seconds_given = false;  // a window runs until it is closed unless --seconds was given
-  float speed = 1.0f;          // time scale of the game clock
-  std::string data_dir;        // persistent data folder; empty: the default one
+  double seconds = 5.0;                           // real seconds of frames (headless; in a window only when given)
+  bool seconds_given = false;                     // a window runs until it is closed unless --seconds was given
+  float speed = 1.0f;                             // time scale of the game clock
+  std::string data_dir;                           // persistent data folder; empty: the default one
   display_mode display = display_mode::headless;  // the command line's default is automatic
-  std::string screenshot;      // a PNG of the last frame is written here when set
+  std::string screenshot;                         // a PNG of the last frame is written here when set
 };
 
 // Parses "--seconds N", "--speed X", "--data-dir D", "--window", "--headless",
@@ -32,7 +32,6 @@ std::optional<run_options> parse_options(const std::vector<std::string>& args, s
 
 // Runs the game from its start scene, printing one line per second; answers the exit code.
 // `on_started` (tests) is called once the game has started, before its frames run.
-int run_game(const run_options& options, std::ostream& out,
-             const std::function<void(engine::app&)>& on_started = {});
+int run_game(const run_options& options, std::ostream& out, const std::function<void(engine::app&)>& on_started = {});
 
 }  // namespace tenthwave

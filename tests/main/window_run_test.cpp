@@ -5,19 +5,13 @@
 // server: Mesa's software GL driver and the bus library keep allocations until exit, which the
 // leak checker would report against system libraries.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/core/app.h"
 #include "engine/core/component.h"
@@ -25,70 +19,9 @@
 #include "engine/window/png.h"
 #include "src/app/popup_mgr.h"
 #include "src/main/idle_runner.h"
+#include "tests/engine/window/xvfb_server.h"
 
 namespace {
-
-// An X server for one test; the display number comes back through -displayfd.
-class xvfb_server {
- public:
-  bool start(std::string& error) {
-    int fds[2];
-    if (::pipe(fds) != 0) {
-      error = "no pipe";
-      return false;
-    }
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(fds[0]);
-      const std::string fd = std::to_string(fds[1]);
-      const int null = ::open("/dev/null", O_WRONLY);
-      if (null >= 0) {
-        ::dup2(null, 1);
-        ::dup2(null, 2);
-      }
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp",
-               "-noreset", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(fds[1]);
-    if (pid_ < 0) {
-      ::close(fds[0]);
-      error = "no fork";
-      return false;
-    }
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (std::chrono::steady_clock::now() < deadline && number.find('\n') == std::string::npos) {
-      if (::poll(&p, 1, 200) <= 0) continue;
-      char buf[16];
-      const ssize_t n = ::read(fds[0], buf, sizeof buf);
-      if (n <= 0) break;
-      number.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fds[0]);
-    if (number.empty() || number.find('\n') == std::string::npos) {
-      error = "Xvfb did not start (is the xvfb package installed?)";
-      stop();
-      return false;
-    }
-    display_ = ":" + number.substr(0, number.find('\n'));
-    return true;
-  }
-  void stop() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      ::waitpid(pid_, nullptr, 0);
-    }
-    pid_ = -1;
-  }
-  ~xvfb_server() { stop(); }
-  const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
 
 // Opens the message popup once the campaign scene has run for a few frames (a scene's start
 // drops the popups asked for before it).
@@ -115,28 +48,24 @@ class WindowRunTest : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() / ("tw_window_run_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    for (const auto& [name, value] : kept_) {
+    // Without a display unless a test starts its own.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
       if (const char* old = std::getenv(name)) saved_.emplace_back(name, old);
-      ::setenv(name, value, 1);
+      ::unsetenv(name);
     }
   }
   void TearDown() override {
-    for (const auto& [name, value] : kept_) ::unsetenv(name);
     for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
     std::filesystem::remove_all(dir_);
   }
   std::filesystem::path dir_;
-  const std::vector<std::pair<const char*, const char*>> kept_ = {
-      {"SDL_RENDER_DRIVER", "software"}, {"SDL_FRAMEBUFFER_ACCELERATION", "0"}, {"DBUS_SESSION_BUS_ADDRESS", "disabled:"},
-      {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
   std::vector<std::pair<std::string, std::string>> saved_;
 };
 
 TEST_F(WindowRunTest, TheCampaignAndAPopupShowInARealWindow) {
-  xvfb_server x;
+  window_test::xvfb_server x;
   std::string error;
   if (!x.start(error)) GTEST_SKIP() << error;
-  ::setenv("DISPLAY", x.display().c_str(), 1);
 
   tenthwave::run_options o;
   o.display = tenthwave::display_mode::window;
@@ -184,8 +113,8 @@ TEST(WindowOptionsTest, DisplayChoiceAndScreenshot) {
   EXPECT_TRUE(o->seconds_given);
   EXPECT_EQ(o->screenshot, "a.png");
   EXPECT_EQ(tenthwave::parse_options({"--headless"}, error)->display, tenthwave::display_mode::headless);
-  for (const auto& bad : std::vector<std::vector<std::string>>{
-           {"--window", "--headless"}, {"--screenshot"}, {"--screenshot", ""}}) {
+  for (const auto& bad :
+       std::vector<std::vector<std::string>>{{"--window", "--headless"}, {"--screenshot"}, {"--screenshot", ""}}) {
     EXPECT_FALSE(tenthwave::parse_options(bad, error)) << bad[0];
     EXPECT_FALSE(error.empty());
   }

@@ -1,9 +1,10 @@
+#include "engine/window/event_pump.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/app.h"
 #include "engine/input/input.h"
-#include "engine/window/event_pump.h"
 
 namespace {
 

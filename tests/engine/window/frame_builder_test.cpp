@@ -38,8 +38,8 @@ TEST_F(FrameBuilderTest, OrderFollowsLayersOrdersDistanceAndHierarchyWithOverlay
   make_sprite("far", {0, 0, 5}, "bg", 3);
   make_sprite("near", {0, 0, 1}, "bg", 3);
   make_sprite("low", {0, 0, 0}, "bg", 1);
-  EXPECT_EQ(labels(build()), (std::vector<std::string>{"nested", "low", "far", "near", "back", "child", "sibling",
-                                                       "front", "over"}));
+  EXPECT_EQ(labels(build()),
+            (std::vector<std::string>{"nested", "low", "far", "near", "back", "child", "sibling", "front", "over"}));
 }
 
 TEST_F(FrameBuilderTest, SpritesAndBoxesStandAtTheirTrueSizeAndPlace) {
@@ -128,7 +128,8 @@ TEST_F(FrameBuilderTest, ImageTypesFillSliceAndTile) {
   const draw_item half = only_shape();
   ASSERT_GE(half.fan.size(), 3u);
   EXPECT_FLOAT_EQ(half.fan[0].x, 100.0f);  // the centre first
-  for (std::size_t k = 1; k < half.fan.size(); ++k) EXPECT_LE(half.fan[k].x, 100.001f);  // clockwise from the bottom: the left half
+  for (std::size_t k = 1; k < half.fan.size(); ++k)
+    EXPECT_LE(half.fan[k].x, 100.001f);  // clockwise from the bottom: the left half
   img->set_fill_amount(0.0f);
   EXPECT_TRUE(labels(build()).empty());
 

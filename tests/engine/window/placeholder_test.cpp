@@ -1,9 +1,9 @@
+#include "engine/window/placeholder.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
-
-#include "engine/window/placeholder.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
+#include "engine/window/png.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
-
-#include "engine/window/png.h"
 
 namespace {
 
@@ -86,9 +85,9 @@ TEST(PngTest, ReadsRgbWithEveryRowFilter) {
   const std::vector<std::uint8_t> rows = {
       0, 10, 20, 30, 40, 50, 60,  // none
       1, 10, 20, 30, 30, 30, 30,  // sub: second pixel = first + 30
-      2, 0, 0, 0, 0, 0, 0,        // up: same as the row above
-      3, 5, 10, 15, 25, 25, 25,   // average
-      4, 0, 0, 0, 0, 0, 0,        // Paeth
+      2, 0,  0,  0,  0,  0,  0,   // up: same as the row above
+      3, 5,  10, 15, 25, 25, 25,  // average
+      4, 0,  0,  0,  0,  0,  0,   // Paeth
   };
   const auto img = png::decode(rgb_file(2, 5, rows));
   ASSERT_TRUE(img);
@@ -108,7 +107,8 @@ TEST(PngTest, RefusesMalformedOrLyingFiles) {
   const auto good = png::encode(gradient(8, 8));
   std::vector<std::pair<const char*, std::vector<std::uint8_t>>> cases;
   cases.push_back({"empty", {}});
-  cases.push_back({"truncated", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2))});
+  cases.push_back({"truncated", std::vector<std::uint8_t>(
+                                    good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2))});
   auto bad_crc = good;
   bad_crc[30] ^= 0x40;  // inside IHDR
   cases.push_back({"crc", bad_crc});
@@ -118,8 +118,14 @@ TEST(PngTest, RefusesMalformedOrLyingFiles) {
   // A header promising 16384 x 16384 over a few bytes of data.
   std::vector<std::uint8_t> rows(3 * 2 + 2, 0);
   auto liar = rgb_file(2, 2, rows);
-  liar[16] = 0x00; liar[17] = 0x00; liar[18] = 0x40; liar[19] = 0x00;
-  liar[20] = 0x00; liar[21] = 0x00; liar[22] = 0x40; liar[23] = 0x00;
+  liar[16] = 0x00;
+  liar[17] = 0x00;
+  liar[18] = 0x40;
+  liar[19] = 0x00;
+  liar[20] = 0x00;
+  liar[21] = 0x00;
+  liar[22] = 0x40;
+  liar[23] = 0x00;
   const uLong crc = crc32(0L, liar.data() + 12, 17);
   for (int i = 0; i < 4; ++i) liar[29 + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
   cases.push_back({"lying size", liar});

@@ -45,8 +45,8 @@ class WindowTest : public ui_test::UiTest {
 
   // A box whose image shows the sprite `name` (so its label names it), its bottom-left corner
   // at (x, y) of a full-screen parent.
-  static engine::game_object* make_box(engine::game_object* parent, const std::string& name, float x, float y,
-                                       float w, float h, bool with_sprite = true) {
+  static engine::game_object* make_box(engine::game_object* parent, const std::string& name, float x, float y, float w,
+                                       float h, bool with_sprite = true) {
     auto* go = UiTest::make_box(parent, name, x, y, w, h);
     if (with_sprite) go->get_component<engine::ui::image>()->set_sprite(name);
     return go;
