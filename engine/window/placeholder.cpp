@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -57,29 +58,16 @@ color placeholder::color_for(std::string_view name) {
 std::string placeholder::label_for(std::string_view name, std::size_t max_chars) {
   if (const auto slash = name.find_last_of("/\\"); slash != std::string_view::npos) name.remove_prefix(slash + 1);
   if (const auto dot = name.find_last_of('.'); dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
-  // Count code points, never cutting one in half.
-  std::size_t chars = 0;
-  std::size_t i = 0;
-  while (i < name.size() && chars < max_chars) {
+  // Where each code point starts, so a cut never splits one.
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < name.size();) {
+    starts.push_back(i);
     const auto b = static_cast<unsigned char>(name[i]);
-    const std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-    if (i + len > name.size()) break;
-    i += len;
-    ++chars;
+    i += b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
   }
-  if (i >= name.size()) return std::string(name);
-  if (max_chars < 3) return std::string(name.substr(0, i));
-  // Room for the cut mark: drop the last two code points taken.
-  std::size_t keep = 0;
-  std::size_t taken = 0;
-  for (std::size_t j = 0; j < i && taken + 2 < max_chars;) {
-    const auto b = static_cast<unsigned char>(name[j]);
-    const std::size_t len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
-    j += len;
-    keep = j;
-    ++taken;
-  }
-  return std::string(name.substr(0, keep)) + "..";
+  if (starts.size() <= max_chars) return std::string(name);
+  if (max_chars < 3) return std::string(name.substr(0, starts[max_chars]));
+  return std::string(name.substr(0, starts[max_chars - 2])) + "..";
 }
 
 }  // namespace engine
