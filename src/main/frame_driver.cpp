@@ -30,9 +30,13 @@ int frame_driver::run(engine::app& app, const run_options& options, std::ostream
     engine::window window;
     std::string error;
     if (window.open("tenthwave", error)) {
-      out << "tenthwave window: "
-          << (options.seconds_given ? std::to_string(options.seconds) + " s" : std::string("until it is closed"))
-          << " at speed " << options.speed << ", data in " << options.data_dir << '\n';
+      out << "tenthwave window: ";
+      if (options.seconds_given) {
+        out << options.seconds << " s";
+      } else {
+        out << "until it is closed";
+      }
+      out << " at speed " << options.speed << ", data in " << options.data_dir << '\n';
       window.run(app, options.seconds_given ? options.seconds : 0.0);
       if (options.screenshot.empty()) return 0;
       return write_screenshot(window.capture(app), options.screenshot, out);

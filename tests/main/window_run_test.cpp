@@ -23,18 +23,34 @@
 
 namespace {
 
-// Opens the message popup once the campaign scene has run for a few frames (a scene's start
-// drops the popups asked for before it).
+// Opens the message popup once the campaign scene has started (a scene's start drops the popups
+// asked for before it), and ends the run half a second after its fade-in finished, so a slow,
+// loaded machine still takes the picture with the popup fully shown.
 class popup_opener final : public engine::component {
  protected:
   void update() override {
-    if (done_ || app().active_scene() != "game" || ++frames_in_game_ < 10) return;
-    done_ = ns_popup::popup_mgr::instance().show_common_popup("Notice 안내", "The campaign goes on.");
+    auto& popups = ns_popup::popup_mgr::instance();
+    if (app().active_scene() != "game") return;
+    if (!asked_) {
+      if (++frames_in_game_ >= 3) asked_ = popups.show_common_popup("Notice 안내", "The campaign goes on.");
+      return;
+    }
+    const ns_popup::popup* p = popups.get_item(ns_popup::popup_enum::index::COMMON_POPUP);
+    if (!p || p->state() != ns_popup::popup_enum::state::NORMAL) return;
+    if (shown_at_ < 0.0) shown_at_ = app().unscaled_time();
+    if (app().unscaled_time() - shown_at_ >= 0.5) {
+      shown_in_game = true;
+      app().quit();
+    }
   }
 
+ public:
+  static inline bool shown_in_game = false;
+
  private:
-  bool done_ = false;
+  bool asked_ = false;
   int frames_in_game_ = 0;
+  double shown_at_ = -1.0;
 };
 
 // Sum of the channel differences between two pixels.
@@ -69,11 +85,12 @@ TEST_F(WindowRunTest, TheCampaignAndAPopupShowInARealWindow) {
 
   tenthwave::run_options o;
   o.display = tenthwave::display_mode::window;
-  o.seconds = 3.0;
+  o.seconds = 60.0;  // at most: the popup's opener ends the run once the popup shows
   o.seconds_given = true;
   o.data_dir = (dir_ / "data").string();
   o.screenshot = (dir_ / "shot.png").string();
   std::ostringstream log;
+  popup_opener::shown_in_game = false;
   const int rc = tenthwave::run_game(o, log, [](engine::app&) {
     auto* holder = engine::game_object::create("popup_opener");
     holder->dont_destroy_on_load();
@@ -81,7 +98,7 @@ TEST_F(WindowRunTest, TheCampaignAndAPopupShowInARealWindow) {
   });
   ASSERT_EQ(rc, 0) << log.str();
   EXPECT_NE(log.str().find("tenthwave window"), std::string::npos) << log.str();
-  EXPECT_NE(log.str().find("scene game"), std::string::npos) << log.str();
+  EXPECT_TRUE(popup_opener::shown_in_game) << log.str();  // in the campaign scene, fully faded in
 
   const auto shot = engine::png::read_file(dir_ / "shot.png");
   ASSERT_TRUE(shot) << log.str();
