@@ -1,5 +1,6 @@
 #include "engine/window/window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -100,8 +101,23 @@ void window::sync_size() {
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w < 1 || h < 1) return;
   SDL_GetWindowSize(window_, &ww, &wh);
   if (w != screen::width() || h != screen::height()) resize_screen(w, h);
-  pump_.set_output(h, ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f,
-                   wh > 0 ? static_cast<float>(h) / static_cast<float>(wh) : 1.0f);
+  ratio_x_ = ww > 0 ? static_cast<float>(w) / static_cast<float>(ww) : 1.0f;
+  ratio_y_ = wh > 0 ? static_cast<float>(h) / static_cast<float>(wh) : 1.0f;
+  pump_.set_output(h, ratio_x_, ratio_y_);
+  synced_w_ = w;
+  synced_h_ = h;
+}
+
+void window::follow_resolution_request() {
+  const int w = screen::width();
+  const int h = screen::height();
+  if (w == synced_w_ && h == synced_h_) return;
+  // The game asked for another resolution (the screen's size changed without the window):
+  // the window takes it, and its size event brings the screen to what the window really got.
+  synced_w_ = w;
+  synced_h_ = h;
+  SDL_SetWindowSize(window_, std::max(1, static_cast<int>(static_cast<float>(w) / ratio_x_)),
+                    std::max(1, static_cast<int>(static_cast<float>(h) / ratio_y_)));
 }
 
 void window::draw(const app& a) {
@@ -118,6 +134,7 @@ void window::run(app& a, double seconds) {
       shown_scene = x.active_scene();
       SDL_SetWindowTitle(window_, (title_ + " - " + shown_scene).c_str());
     }
+    follow_resolution_request();
     draw(x);
     SDL_RenderPresent(renderer_);
     ++frames_;

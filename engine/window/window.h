@@ -2,8 +2,9 @@
 // draws the scene (frame_builder -> painter) in the render phase and presents it; between
 // frames it reads the window's events into the engine's input (event_pump) and keeps the
 // screen's size (and with it the safe area and every canvas's scaling) equal to the window's
-// drawable size. run() paces frames to the app's target frame rate. One window at a time; it
-// owns the SDL video session from open() to close().
+// drawable size; a resolution the game asks for through the screen resizes the window. run()
+// paces frames to the app's target frame rate. One window at a time; it owns the SDL video
+// session from open() to close().
 #pragma once
 
 #include <SDL.h>
@@ -54,6 +55,7 @@ class window {
 
  private:
   void sync_size();
+  void follow_resolution_request();
   void draw(const app& a);
 
   SDL_Window* window_ = nullptr;
@@ -63,6 +65,10 @@ class window {
   std::vector<draw_item> items_;
   event_pump pump_;
   std::string title_;  // the scene's name follows it in the title bar
+  int synced_w_ = 0;   // the screen's size as last taken from the window
+  int synced_h_ = 0;
+  float ratio_x_ = 1.0f;  // drawable pixels per window coordinate
+  float ratio_y_ = 1.0f;
   std::int64_t frames_ = 0;
 };
 

@@ -77,6 +77,15 @@ TEST_F(WindowBackendTest, ClicksKeysResizeAndCloseReachTheEngine) {
   EXPECT_GT(button[0] + button[1] + button[2], 0);
   EXPECT_EQ(shot->at(400, 100)[0] + shot->at(400, 100)[1] + shot->at(400, 100)[2], 0);
 
+  // A resolution the game asks for resizes the window.
+  screen::set_resolution(500, 300, false);
+  for (int i = 0; i < 20; ++i) w.run(a, 0.05);
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(w.native(), &ww, &wh);
+  EXPECT_EQ(ww, 500);
+  EXPECT_EQ(wh, 300);
+  EXPECT_EQ(screen::width(), 500);
+
   // Closing the window ends the run long before its time is up.
   SDL_Event quit{};
   quit.type = SDL_QUIT;
