@@ -63,7 +63,9 @@ void painter::draw(const std::vector<draw_item>& items, color background) {
             quad(it.quad, it.fill);
           }
         }
-        if (it.edge.a > 0.0f && it.fan.empty()) {
+        if (it.edge.a > 0.0f && it.fan.empty() && upright(it.quad)) {
+          rim(it.quad, it.edge);
+        } else if (it.edge.a > 0.0f && it.fan.empty()) {
           for (int i = 0; i < 4; ++i)
             thick_line(it.quad[static_cast<std::size_t>(i)], it.quad[static_cast<std::size_t>((i + 1) % 4)], 1.0f,
                        it.edge);
@@ -121,10 +123,24 @@ void painter::batch_opacity(bool opaque) {
   batch_opaque_ = opaque;
 }
 
+bool painter::upright(const std::array<vec2, 4>& q) {
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  return same(q[0].y, q[1].y) && same(q[2].y, q[3].y) && same(q[0].x, q[3].x) && same(q[1].x, q[2].x);
+}
+
+void painter::rim(const std::array<vec2, 4>& q, color c) {
+  flush();
+  const SDL_Color sc = to_sdl(c);
+  const SDL_FRect r{std::min(q[0].x, q[1].x), std::min(q[0].y, q[3].y), std::fabs(q[1].x - q[0].x),
+                    std::fabs(q[3].y - q[0].y)};
+  SDL_SetRenderDrawBlendMode(target_, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(target_, sc.r, sc.g, sc.b, sc.a);
+  SDL_RenderDrawRectF(target_, &r);
+}
+
 void painter::quad(const std::array<vec2, 4>& q, color c) {
   const SDL_Color sc = to_sdl(c);
-  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
-  if (same(q[0].y, q[1].y) && same(q[2].y, q[3].y) && same(q[0].x, q[3].x) && same(q[1].x, q[2].x)) {
+  if (upright(q)) {
     // Upright rectangles (nearly everything) are filled as rectangles, far cheaper than
     // triangles for a software renderer.
     flush();

@@ -55,7 +55,11 @@ class painter {
     float height = 0.0f;
   };
 
+  // Whether a quad is an axis-aligned rectangle (corners in the builder's order).
+  static bool upright(const std::array<vec2, 4>& q);
   void quad(const std::array<vec2, 4>& q, color c);
+  // The one-pixel outline of an upright rectangle, in one call.
+  void rim(const std::array<vec2, 4>& q, color c);
   void fan(const std::vector<vec2>& points, color c);
   void thick_line(vec2 a, vec2 b, float width, color c);
   void flush();
