@@ -25,7 +25,10 @@ std::string cache_key(const std::string& text, int px, ui::font_style style) {
   return k;
 }
 
+// Rendered strings live this many frames unused; past max_strings (texts that change every
+// frame: timers, damage numbers) only those used in the last frame stay.
 constexpr std::int64_t keep_frames = 300;
+constexpr std::size_t max_strings = 2048;
 
 }  // namespace
 
@@ -91,7 +94,7 @@ void painter::draw(const std::vector<draw_item>& items, color background) {
   flush();
   SDL_RenderSetClipRect(target_, nullptr);
   clip_on_ = false;
-  if (frame_ % 60 == 0) forget_unused();
+  if (frame_ % 60 == 0 || strings_.size() > max_strings) forget_unused();
 }
 
 bool painter::apply_clip(const draw_item& it) {
@@ -378,8 +381,9 @@ void painter::draw_label(const draw_item& it) {
 }
 
 void painter::forget_unused() {
+  const std::int64_t keep = strings_.size() > max_strings ? 0 : keep_frames;
   for (auto it = strings_.begin(); it != strings_.end();) {
-    if (frame_ - it->second.used > keep_frames) {
+    if (frame_ - it->second.used > keep) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = strings_.erase(it);
     } else {

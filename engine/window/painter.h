@@ -32,7 +32,7 @@ class painter {
 
   bool has_font() const { return fonts_->usable(); }
   const std::string& font_path() const { return fonts_->path(); }
-  // Rendered strings held for reuse.
+  // Rendered strings held for reuse (bounded: see painter.cpp).
   std::size_t cached_strings() const { return strings_.size(); }
 
  private:

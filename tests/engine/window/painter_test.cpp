@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/text.h"
@@ -67,6 +68,22 @@ TEST_F(PainterTest, TextsLeaveGlyphPixelsInTheirRunsColours) {
   EXPECT_GT(count(img, 200, 0, 400, 100, [](int r, int g, int b) { return r > 128 && g < 60 && b < 60; }), 60);
   EXPECT_EQ(count(img, 0, 100, 400, 200, [](int r, int g, int b) { return r + g + b > 0; }), 0);
   EXPECT_GT(view.get_painter()->cached_strings(), 0u);
+}
+
+TEST_F(PainterTest, TextsThatChangeEveryFrameDoNotPileUp) {
+  // Twenty counters ticking for 150 frames: 3,000 strings, each drawn once.
+  auto* canvas = make_canvas("ui");
+  std::vector<ui::text*> counters;
+  for (int k = 0; k < 20; ++k)
+    counters.push_back(
+        make_text(canvas, "", static_cast<float>(k % 4) * 100.0f, static_cast<float>(k / 4) * 40.0f, 100, 40));
+  for (int frame = 0; frame < 150; ++frame) {
+    for (std::size_t k = 0; k < counters.size(); ++k)
+      counters[k]->set_text(std::to_string(frame * 100 + static_cast<int>(k)));
+    ASSERT_TRUE(view.draw(a));
+  }
+  EXPECT_LE(view.get_painter()->cached_strings(), 2049u);
+  EXPECT_GE(view.get_painter()->cached_strings(), 1u);
 }
 
 TEST_F(PainterTest, MasksClipPixelsAndLaterThingsCoverEarlierOnes) {
