@@ -7,9 +7,9 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "src/core/event.h"
-#include "src/core/game_info_mgr.h"
-#include "src/core/time_updater.h"
-#include "src/core/timer.h"
+#include "src/core/game/game_info_mgr.h"
+#include "src/core/game/time_updater.h"
+#include "src/core/game/timer.h"
 
 namespace {
 

@@ -1,12 +1,15 @@
 // Throughput of the save path: a 10,000-entry keyed table of records through the MS-NRBF
 // writer and reader, and the server text form (gzip + base64) of a 1 MB text.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/codec/gzip.h"
 #include "src/core/serializer.h"
 #include "src/core/util_string.h"
 
@@ -80,6 +83,34 @@ void BM_ReadKeyedTable(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadKeyedTable)->Unit(benchmark::kMillisecond);
 
+// Write and read back in one go (the figure the save path lives with), next to a plain copy of
+// the same number of bytes.
+void BM_WriteReadKeyedTable(benchmark::State& state) {
+  bench_saved s = make_table();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    auto out = serializer::ObjectToByteArraySerialize(s);
+    auto back = serializer::Deserialize<bench_saved>(out);
+    if (!back || back->items_.count() != 10000) state.SkipWithError("table did not read back");
+    bytes = out.size();
+    benchmark::DoNotOptimize(back.get());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_WriteReadKeyedTable)->Unit(benchmark::kMillisecond);
+
+void BM_MemcpyTableBytes(benchmark::State& state) {
+  const auto bytes = serializer::ObjectToByteArraySerialize(make_table());
+  std::vector<std::uint8_t> copy(bytes.size());
+  for (auto _ : state) {
+    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_MemcpyTableBytes)->Unit(benchmark::kMicrosecond);
+
 std::string one_megabyte_text() {
   // Save-text-like content: base64 of varied bytes compresses about as a real save does.
   std::vector<std::uint8_t> raw(786432);
@@ -109,5 +140,69 @@ void BM_Decompress1MB(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_Decompress1MB)->Unit(benchmark::kMillisecond);
+
+// The gzip stage alone, next to zlib itself doing the same work with the same settings (one
+// deflate into a buffer of deflateBound, one inflate into a buffer of the known size).
+std::vector<std::uint8_t> one_megabyte_bytes() {
+  std::string t = one_megabyte_text();
+  return {t.begin(), t.end()};
+}
+
+void BM_GzipCompress1MB(benchmark::State& state) {
+  const auto raw = one_megabyte_bytes();
+  for (auto _ : state) benchmark::DoNotOptimize(engine::codec::gzip::compress(raw));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * raw.size()));
+}
+BENCHMARK(BM_GzipCompress1MB)->Unit(benchmark::kMillisecond);
+
+void BM_ZlibDeflate1MB(benchmark::State& state) {
+  const auto raw = one_megabyte_bytes();
+  for (auto _ : state) {
+    z_stream zs{};
+    deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
+    std::vector<std::uint8_t> out(deflateBound(&zs, static_cast<uLong>(raw.size())));
+    zs.next_in = const_cast<Bytef*>(raw.data());
+    zs.avail_in = static_cast<uInt>(raw.size());
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    if (deflate(&zs, Z_FINISH) != Z_STREAM_END) state.SkipWithError("deflate failed");
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * raw.size()));
+}
+BENCHMARK(BM_ZlibDeflate1MB)->Unit(benchmark::kMillisecond);
+
+void BM_GzipDecompress1MB(benchmark::State& state) {
+  const auto raw = one_megabyte_bytes();
+  const auto packed = *engine::codec::gzip::compress(raw);
+  for (auto _ : state) {
+    auto back = engine::codec::gzip::decompress(packed, raw.size());
+    if (!back || back->size() != raw.size()) state.SkipWithError("bytes did not come back");
+    benchmark::DoNotOptimize(back->data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * raw.size()));
+}
+BENCHMARK(BM_GzipDecompress1MB)->Unit(benchmark::kMillisecond);
+
+void BM_ZlibInflate1MB(benchmark::State& state) {
+  const auto raw = one_megabyte_bytes();
+  const auto packed = *engine::codec::gzip::compress(raw);
+  for (auto _ : state) {
+    z_stream zs{};
+    inflateInit2(&zs, 31);
+    std::vector<std::uint8_t> out(raw.size());
+    zs.next_in = const_cast<Bytef*>(packed.data());
+    zs.avail_in = static_cast<uInt>(packed.size());
+    zs.next_out = out.data();
+    zs.avail_out = static_cast<uInt>(out.size());
+    if (inflate(&zs, Z_FINISH) != Z_STREAM_END) state.SkipWithError("inflate failed");
+    inflateEnd(&zs);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * raw.size()));
+}
+BENCHMARK(BM_ZlibInflate1MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/sorting_layers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
@@ -54,12 +55,34 @@ void BM_FullUiRaycast(benchmark::State& state) {
     benchmark::DoNotOptimize(hits.data());
   }
   state.counters["hits"] = static_cast<double>(hits.size());
-  state.counters["ns_per_widget"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * static_cast<double>(widgets),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_widget"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(widgets),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   sorting_layers::reset();
   screen::reset();
 }
 BENCHMARK(BM_FullUiRaycast)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// A frame of a still UI: 64 root canvases (each with a scaler and a panel) that nothing moves;
+// the canvases only confirm that their placement stands.
+void BM_FrameWithStillCanvases(benchmark::State& state) {
+  app a;
+  screen::set_size(1360, 768);
+  const int canvases = static_cast<int>(state.range(0));
+  for (int c = 0; c < canvases; ++c) {
+    auto* cv_go = game_object::create("canvas" + std::to_string(c));
+    cv_go->add_component<ui::canvas>();
+    cv_go->add_component<ui::canvas_scaler>()->set_reference_resolution({1280, 720});
+    auto* panel = game_object::create("panel", cv_go);
+    ui::rect_transform::of(*panel).set_anchors({0, 0}, {1, 1});
+  }
+  a.step();
+  for (auto _ : state) a.step();
+  state.counters["ns_per_canvas"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(canvases),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  screen::reset();
+}
+BENCHMARK(BM_FrameWithStillCanvases)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

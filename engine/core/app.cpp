@@ -12,7 +12,16 @@ namespace engine {
 
 namespace {
 app* current_app = nullptr;
+
+constexpr std::size_t prefetch_distance = 16;
+// The component's first two cache lines: the engine's part, and the start of the subclass's
+// own fields, which follow it.
+inline void prefetch(const void* p) {
+  if (!p) return;
+  __builtin_prefetch(p);
+  __builtin_prefetch(static_cast<const char*>(p) + 64);
 }
+}  // namespace
 
 app::app() {
   assert(!current_app && "only one app runs at a time");
@@ -25,14 +34,54 @@ app::~app() {
   // Routine frames go before the components they run on.
   routines_.clear();
   start_queue_.clear();
-  components_.clear();
+  updaters_.clear();
+  late_updaters_.clear();
+  dead_objects_.clear();
+  dead_components_.clear();
+  names_.clear();
+  tags_.clear();
   objects_.clear();
   if (current_app == this) current_app = nullptr;
 }
 
 app* app::current() { return current_app; }
 
-void app::register_object(std::unique_ptr<game_object> obj) { objects_.push_back(std::move(obj)); }
+void app::register_object(std::unique_ptr<game_object> obj) {
+  game_object& o = *obj;
+  o.slot_ = objects_.add(std::move(obj));
+  ++live_objects_;
+  names_.add(o);
+  tags_.add(o);
+}
+
+void app::register_component(component* c) {
+  c->update_slot_ = updaters_.add(c);
+  c->late_slot_ = late_updaters_.add(c);
+}
+
+void app::unregister_component(component* c) {
+  if (c->update_slot_ != detail::no_slot) updaters_.take(c->update_slot_);
+  if (c->late_slot_ != detail::no_slot) late_updaters_.take(c->late_slot_);
+  c->update_slot_ = detail::no_slot;
+  c->late_slot_ = detail::no_slot;
+}
+
+void app::note_dead_object(game_object* obj) {
+  names_.remove(*obj);
+  tags_.remove(*obj);
+  --live_objects_;
+  dead_objects_.push_back(obj);
+  has_dead_ = true;
+}
+
+void app::rename(game_object& obj, std::string name, bool tag) {
+  // Only live objects are indexed; a dead one just keeps the new text.
+  const bool indexed = obj.alive();
+  object_index& index = tag ? tags_ : names_;
+  if (indexed) index.remove(obj);
+  (tag ? obj.tag_ : obj.name_) = std::move(name);
+  if (indexed) index.add(obj);
+}
 
 std::shared_ptr<detail::routine_state> app::add_routine(component& owner, routine r) {
   auto h = r.release();
@@ -57,21 +106,33 @@ void app::step(float seconds) {
   apply_scene_load();
   run_systems(frame_phase::input);
   run_starts();
-  const std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    component* c = components_[i];
-    if (c->enabled_state_ && c->started_ && c->alive()) c->update();
-  }
+  tick(updaters_, false);
   run_systems(frame_phase::update);
   run_routines();
-  const std::size_t m = components_.size();
-  for (std::size_t i = 0; i < m; ++i) {
-    component* c = components_[i];
-    if (c->enabled_state_ && c->started_ && c->alive()) c->late_update();
-  }
+  tick(late_updaters_, true);
   run_systems(frame_phase::late_update);
   run_systems(frame_phase::render);
   flush_dead();
+}
+
+void app::tick(detail::slot_list<component*>& list, bool late) {
+  // Components made during the phase are not started yet, so walking to the size read at the
+  // start is enough; a destroyed component's slot is emptied at once. Components live wherever
+  // they were allocated: asking for a few ahead keeps the walk from waiting on memory one
+  // component at a time in large scenes.
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + prefetch_distance < n) prefetch(list[i + prefetch_distance]);
+    component* c = list[i];
+    if (!c || !c->enabled_state_ || !c->started_ || !c->alive()) continue;
+    late ? c->late_update() : c->update();
+    // The base hook answered: the class has none, so the component leaves the list.
+    std::uint32_t& slot = late ? c->late_slot_ : c->update_slot_;
+    if ((late ? c->no_late_update_ : c->no_update_) && slot != detail::no_slot) {
+      list.take(slot);
+      slot = detail::no_slot;
+    }
+  }
 }
 
 void app::run_frames(int frames, float seconds_per_frame) {
@@ -166,43 +227,68 @@ void app::flush_dead() {
   std::erase_if(routines_, [](const std::shared_ptr<detail::routine_state>& s) { return s->done || s->stopped; });
   if (!has_dead_) return;
   has_dead_ = false;
-  std::erase_if(components_, [](component* c) { return !c->alive(); });
+  // Components made this frame wait in the start queue; the dead among them leave it.
   std::erase_if(start_queue_, [](component* c) { return !c->alive(); });
-  for (auto& o : objects_) {
-    if (o->alive()) {
-      std::erase_if(o->components_, [](const std::unique_ptr<component>& c) { return !c->alive(); });
-    } else {
-      o->transform_.detach_from_parent();
+  // Components destroyed on objects that live on.
+  std::vector<component*> dead_components = std::move(dead_components_);
+  dead_components_.clear();
+  for (component* c : dead_components) {
+    game_object& o = *c->owner_;
+    if (!o.alive()) continue;  // released with its object below
+    auto& list = o.components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+      if (it->get() == c) {
+        list.erase(it);
+        break;
+      }
     }
   }
-  std::erase_if(objects_, [](const std::unique_ptr<game_object>& o) { return !o->alive(); });
+  // Dead objects: a live parent drops its dead children in one pass, a live child of a dead
+  // object (moved under it after the destroy) becomes a root, then the memory goes.
+  std::vector<game_object*> dead = std::move(dead_objects_);
+  dead_objects_.clear();
+  std::vector<game_object*> parents;
+  for (game_object* o : dead) {
+    transform* p = o->transform_.parent_;
+    if (p && p->owner_->alive() && !p->owner_->prune_children_) {
+      p->owner_->prune_children_ = true;
+      parents.push_back(p->owner_);
+    }
+    for (transform* c : o->transform_.children_) {
+      if (c->owner_->alive()) c->parent_ = nullptr;
+    }
+  }
+  for (game_object* p : parents) {
+    p->prune_children_ = false;
+    std::erase_if(p->transform_.children_, [](const transform* c) { return !c->owner_->alive(); });
+  }
+  for (game_object* o : dead) objects_.take(o->slot_);
+  objects_.compact([](const std::unique_ptr<game_object>& o, std::uint32_t slot) { o->slot_ = slot; });
+  updaters_.compact([](component* c, std::uint32_t slot) { c->update_slot_ = slot; });
+  late_updaters_.compact([](component* c, std::uint32_t slot) { c->late_slot_ = slot; });
 }
 
-game_object* app::find(std::string_view name) const {
-  for (const auto& o : objects_) {
-    if (o->alive() && o->name() == name && o->active_in_hierarchy()) return o.get();
-  }
-  return nullptr;
-}
+game_object* app::find(std::string_view name) const { return names_.first_active(name); }
 
 game_object* app::find_with_tag(std::string_view tag) const {
-  for (const auto& o : objects_) {
-    if (o->alive() && o->tag() == tag && o->active_in_hierarchy()) return o.get();
+  if (tags_.indexes(tag)) return tags_.first_active(tag);
+  // The default tag is not indexed (nearly every object has it): a walk in creation order.
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    game_object* o = objects_[i].get();
+    if (o && o->alive() && o->tag() == tag && o->active_in_hierarchy()) return o;
   }
   return nullptr;
 }
 
 std::vector<game_object*> app::roots() const {
   std::vector<game_object*> out;
-  for (const auto& o : objects_) {
-    if (o->alive() && !o->transform().parent()) out.push_back(o.get());
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    game_object* o = objects_[i].get();
+    if (o && o->alive() && !o->transform().parent()) out.push_back(o);
   }
   return out;
 }
 
-std::size_t app::object_count() const {
-  return static_cast<std::size_t>(
-      std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->alive(); }));
-}
+std::size_t app::object_count() const { return live_objects_; }
 
 }  // namespace engine

@@ -15,8 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/object_index.h"
 #include "engine/core/routine.h"
 #include "engine/core/scene_registry.h"
+#include "engine/core/slot_list.h"
 
 namespace engine {
 
@@ -61,8 +63,9 @@ class app {
   // The number of the frame being run (the first frame is 1); 0 before the first step.
   std::int64_t frame_count() const { return frame_count_; }
 
-  // Scene objects.
-  game_object* find(std::string_view name) const;  // first active live object of that name
+  // Scene objects. The first active live object of that name (or tag), in creation order;
+  // indexed, so a look-up costs the objects of that name, not the scene.
+  game_object* find(std::string_view name) const;
   game_object* find_with_tag(std::string_view tag) const;
   std::vector<game_object*> roots() const;
   std::size_t object_count() const;
@@ -94,18 +97,36 @@ class app {
   };
 
   void register_object(std::unique_ptr<game_object> obj);
-  void register_component(component* c) { components_.push_back(c); }
+  void register_component(component* c);
+  void unregister_component(component* c);
   void queue_start(component* c) { start_queue_.push_back(c); }
   std::shared_ptr<detail::routine_state> add_routine(component& owner, routine r);
-  void note_dead() { has_dead_ = true; }
+  // Called as an object is destroyed (its subtree one by one): it leaves the indexes at once
+  // and its memory goes at the end of the frame.
+  void note_dead_object(game_object* obj);
+  void note_dead_component(component* c) {
+    dead_components_.push_back(c);
+    has_dead_ = true;
+  }
+  void rename(game_object& obj, std::string name, bool tag);
   void run_systems(frame_phase phase);
+  // Runs update (or late_update) over the list.
+  void tick(detail::slot_list<component*>& list, bool late);
   void run_starts();
   void run_routines();
   void apply_scene_load();
   void flush_dead();
 
-  std::vector<std::unique_ptr<game_object>> objects_;
-  std::vector<component*> components_;
+  detail::slot_list<std::unique_ptr<game_object>> objects_;
+  // Components in creation order that may have an update (late_update): each leaves its list
+  // the first time the empty base hook answers for it.
+  detail::slot_list<component*> updaters_;
+  detail::slot_list<component*> late_updaters_;
+  object_index names_{object_index::key_kind::name};
+  object_index tags_{object_index::key_kind::tag, "Untagged"};
+  std::vector<game_object*> dead_objects_;
+  std::vector<component*> dead_components_;  // destroyed on a live object
+  std::size_t live_objects_ = 0;
   std::vector<component*> start_queue_;
   std::vector<std::shared_ptr<detail::routine_state>> routines_;
   std::vector<system_entry> systems_;

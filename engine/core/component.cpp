@@ -7,11 +7,16 @@
 
 namespace engine {
 
+namespace detail {
+std::uint32_t next_component_type_id() {
+  static std::uint32_t next = 1;
+  return next++;
+}
+}  // namespace detail
+
 component::~component() = default;
 
 engine::transform& component::transform() const { return owner_->transform(); }
-
-engine::app& component::app() const { return owner_->app(); }
 
 void component::set_enabled(bool value) {
   if (enabled_ == value) return;
@@ -60,8 +65,13 @@ void component::run_destroy() {
   }
   stop_all_routines();
   if (awoken_) on_destroy();
+  retire();
+}
+
+void component::retire() {
   mark_dead();
-  owner_->app().note_dead();
+  app_->unregister_component(this);
+  app_->note_dead_component(this);
 }
 
 void component::destroy() { run_destroy(); }

@@ -12,14 +12,18 @@
 // Destroying runs on_disable and on_destroy at once; the component reads as dead from then on
 // and its memory is released at the end of the frame. Routines started on a component stop
 // when it is disabled or destroyed.
+// The base hooks are empty. The base update and late_update also tell the engine that the class
+// has none, so it stops calling them on that component: an override never calls them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "engine/core/slot_list.h"
 
 namespace engine {
 
@@ -33,7 +37,7 @@ class component : public object {
 
   game_object& game_obj() const { return *owner_; }
   engine::transform& transform() const;
-  engine::app& app() const;
+  engine::app& app() const { return *app_; }
 
   bool enabled() const { return enabled_; }
   void set_enabled(bool value);
@@ -60,8 +64,8 @@ class component : public object {
   virtual void awake() {}
   virtual void on_enable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void late_update() {}
+  virtual void update() { no_update_ = true; }
+  virtual void late_update() { no_late_update_ = true; }
   virtual void on_disable() {}
   virtual void on_destroy() {}
 
@@ -72,14 +76,21 @@ class component : public object {
   void refresh_state();  // applies awake / on_enable / on_disable after any activity change
   void run_start();
   void run_destroy();
+  void retire();  // reads as dead from now on and leaves the frame's lists
 
   game_object* owner_ = nullptr;
+  engine::app* app_ = nullptr;
+  std::uint32_t type_id_ = 0;                    // the exact type's id (component_type.h)
+  std::uint32_t update_slot_ = detail::no_slot;  // in the app's update list, or detail::no_slot
+  std::uint32_t late_slot_ = detail::no_slot;
   bool enabled_ = true;
   bool enabled_state_ = false;
   bool awoken_ = false;
   bool started_ = false;
   bool start_queued_ = false;
   bool destroying_ = false;
+  bool no_update_ = false;       // the class has no update of its own
+  bool no_late_update_ = false;  // nor a late_update
   std::vector<std::weak_ptr<detail::routine_state>> routines_;
 };
 

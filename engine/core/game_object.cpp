@@ -1,6 +1,7 @@
 #include "engine/core/game_object.h"
 
 #include <cassert>
+#include <span>
 
 #include "engine/core/app.h"
 
@@ -21,6 +22,10 @@ game_object* game_object::create(std::string name, game_object* parent) {
   return raw;
 }
 
+void game_object::set_name(std::string n) { app_->rename(*this, std::move(n), false); }
+
+void game_object::set_tag(std::string t) { app_->rename(*this, std::move(t), true); }
+
 bool game_object::active_in_hierarchy() const {
   for (const game_object* o = this; o; o = o->parent()) {
     if (!o->active_self_ || !o->alive()) return false;
@@ -28,9 +33,7 @@ bool game_object::active_in_hierarchy() const {
   return true;
 }
 
-game_object* game_object::parent() const {
-  return transform_.parent() ? &transform_.parent()->game_obj() : nullptr;
-}
+game_object* game_object::parent() const { return transform_.parent() ? &transform_.parent()->game_obj() : nullptr; }
 
 void game_object::set_parent(game_object* p, bool world_position_stays) {
   transform_.set_parent(p ? &p->transform_ : nullptr, world_position_stays);
@@ -58,11 +61,12 @@ void game_object::refresh_subtree() {
 void game_object::attach(std::unique_ptr<component> c) {
   component* raw = c.get();
   raw->owner_ = this;
+  raw->app_ = app_;
   components_.push_back(std::move(c));
   if (destroying_ || !alive()) {
+    // Released with its object, which is already on its way out.
     raw->destroying_ = true;
     raw->mark_dead();
-    app_->note_dead();
     return;
   }
   app_->register_component(raw);
@@ -78,8 +82,17 @@ void game_object::collect_subtree(std::vector<game_object*>& out) {
 
 void game_object::destroy() {
   if (destroying_ || !alive()) return;
+  if (transform_.children_.empty()) {
+    game_object* self = this;
+    destroy_all(std::span<game_object* const>(&self, 1));
+    return;
+  }
   std::vector<game_object*> subtree;
   collect_subtree(subtree);
+  destroy_all(subtree);
+}
+
+void game_object::destroy_all(std::span<game_object* const> subtree) {
   for (game_object* o : subtree) o->destroying_ = true;
   for (game_object* o : subtree) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -101,13 +114,14 @@ void game_object::destroy() {
       c->mark_dead();
     }
   }
-  for (game_object* o : subtree) o->mark_dead();
-  app_->note_dead();
+  for (game_object* o : subtree) {
+    for (const auto& c : o->components_) app_->unregister_component(c.get());
+    o->mark_dead();
+    app_->note_dead_object(o);
+  }
 }
 
-void game_object::dont_destroy_on_load() {
-  transform_.root()->game_obj().survive_ = true;
-}
+void game_object::dont_destroy_on_load() { transform_.root()->game_obj().survive_ = true; }
 
 bool game_object::survives_scene_load() const {
   const engine::transform* t = &transform_;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -13,7 +14,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_type.h"
 #include "engine/core/object.h"
+#include "engine/core/object_index.h"
+#include "engine/core/small_object_allocator.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -28,9 +32,9 @@ class game_object final : public object {
   ~game_object() override;
 
   const std::string& name() const { return name_; }
-  void set_name(std::string n) { name_ = std::move(n); }
+  void set_name(std::string n);
   const std::string& tag() const { return tag_; }
-  void set_tag(std::string t) { tag_ = std::move(t); }
+  void set_tag(std::string t);
   bool compare_tag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
   void set_layer(int l) { layer_ = l; }
@@ -57,7 +61,9 @@ class game_object final : public object {
   T* get_component_in_children(bool include_inactive = false) const;
   template <class T>
   std::vector<T*> get_components_in_children(bool include_inactive = false) const;
-  const std::vector<std::unique_ptr<component>>& components() const { return components_; }
+  using component_list =
+      std::vector<std::unique_ptr<component>, detail::small_object_allocator<std::unique_ptr<component>>>;
+  const component_list& components() const { return components_; }
 
   void destroy();
   // Keeps this object's hierarchy (from its root) when another scene loads.
@@ -67,12 +73,15 @@ class game_object final : public object {
  private:
   friend class engine::transform;
   friend class app;
+  friend class object_index;
   game_object(engine::app& owner, std::string name);
 
   void attach(std::unique_ptr<component> c);
   void on_hierarchy_activity_changed(bool was_active);
   void refresh_subtree();
   void collect_subtree(std::vector<game_object*>& out);
+  // Disables, then destroys, the components of every object given (a subtree, parents first).
+  void destroy_all(std::span<game_object* const> subtree);
 
   engine::app* app_;
   std::string name_;
@@ -81,8 +90,17 @@ class game_object final : public object {
   bool active_self_ = true;
   bool survive_ = false;
   bool destroying_ = false;
+  bool prune_children_ = false;           // a child died this frame: the release drops it from children
+  std::uint32_t slot_ = detail::no_slot;  // in the app's object list
+  // Neighbours in the app's name and tag indexes (objects of one name in creation order).
+  game_object* name_prev_ = nullptr;
+  game_object* name_next_ = nullptr;
+  game_object* tag_prev_ = nullptr;
+  game_object* tag_next_ = nullptr;
+  index_chain* name_chain_ = nullptr;
+  index_chain* tag_chain_ = nullptr;
   engine::transform transform_;
-  std::vector<std::unique_ptr<component>> components_;
+  component_list components_;
 };
 
 template <class T, class... Args>
@@ -90,6 +108,7 @@ T* game_object::add_component(Args&&... args) {
   static_assert(std::is_base_of_v<component, T>, "add_component needs a component type");
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = owned.get();
+  owned->type_id_ = detail::component_type_id<T>();
   attach(std::move(owned));
   return raw;
 }
@@ -98,7 +117,7 @@ template <class T>
 T* game_object::get_component() const {
   for (const auto& c : components_) {
     if (!c->alive()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (T* t = detail::component_cast<T>(c.get(), c->type_id_)) return t;
   }
   return nullptr;
 }
@@ -108,7 +127,7 @@ std::vector<T*> game_object::get_components() const {
   std::vector<T*> out;
   for (const auto& c : components_) {
     if (!c->alive()) continue;
-    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    if (T* t = detail::component_cast<T>(c.get(), c->type_id_)) out.push_back(t);
   }
   return out;
 }

@@ -35,6 +35,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/nrbf/byte_writer.h"
 #include "engine/nrbf/graph.h"
 #include "engine/nrbf/reader.h"
 #include "engine/nrbf/writer.h"
@@ -169,6 +170,10 @@ class read_context {
 template <class T, class Enable = void>
 struct codec;
 
+// One address per codec, naming its class shapes in a byte_writer.
+template <class C>
+inline constexpr char shape_tag = 0;
+
 // --- names and member types derived from a codec ---
 
 template <class C>
@@ -233,6 +238,13 @@ struct primitive_codec {
     }
     return out;
   }
+  static void put(byte_writer& w, const T& v) {
+    if constexpr (std::is_floating_point_v<T>) {
+      w.primitive_float(P, v);
+    } else {
+      w.primitive_int(P, static_cast<std::int64_t>(v));
+    }
+  }
   static bool read(read_context& ctx, const value& v, T& out) {
     if (v.k != value::kind::primitive || v.primitive != P) return ctx.fail(std::string("expected ") + Name);
     if constexpr (std::is_floating_point_v<T>) {
@@ -294,6 +306,7 @@ struct codec<decimal_text> {
     texts.push_back(v.text);
     return out;
   }
+  static void put(byte_writer& w, const decimal_text& v) { w.lps(v.text); }
   static bool read(read_context& ctx, const value& v, decimal_text& out) {
     const auto& texts = ctx.in().decimals;
     if (v.k != value::kind::primitive || v.primitive != primitive_type::decimal || v.i < 0 ||
@@ -317,6 +330,8 @@ struct codec<std::optional<std::string>> {
   static value write(write_context& ctx, const std::optional<std::string>& v) {
     return v ? ctx.string(*v) : value::null_value();
   }
+  static void put(byte_writer& w, const std::optional<std::string>& v) { v ? w.string(*v) : w.null(); }
+  static bool is_null(const std::optional<std::string>& v) { return !v; }
   static bool read(read_context& ctx, const value& v, std::optional<std::string>& out) {
     if (v.k == value::kind::null) {
       out.reset();
@@ -336,6 +351,7 @@ struct codec<std::string> {
   static constexpr primitive_type primitive = primitive_type::none;
   static std::string name(const std::string&) { return "System.String"; }
   static value write(write_context& ctx, const std::string& v) { return ctx.string(v); }
+  static void put(byte_writer& w, const std::string& v) { w.string(v); }
   static bool read(read_context& ctx, const value& v, std::string& out) {
     std::optional<std::string> s;
     if (!codec<std::optional<std::string>>::read(ctx, v, s)) return false;
@@ -365,6 +381,15 @@ struct codec<E, std::enable_if_t<declared_enum<E>>> {
     });
     n.values.push_back(codec<underlying>::write(ctx, static_cast<underlying>(v)));
     return value::of_node(ctx.add(std::move(n)));
+  }
+  // Inline, under a negative id of its own.
+  static void put(byte_writer& w, const E& v) {
+    const std::int32_t id = w.inline_id();
+    auto& sh = w.shape(&shape_tag<codec>, [&] {
+      return class_info{name(w.library()), w.library(), {"value__"}, {wire_type<codec<underlying>>(w.library())}};
+    });
+    w.object_header(sh, id);
+    codec<underlying>::put(w, static_cast<underlying>(v));
   }
   static bool read(read_context& ctx, const value& v, E& out) {
     const node* n = ctx.node_of(v);
@@ -413,6 +438,13 @@ struct field_codec_of {
     }
     (void)how;
     return codec<M>::write(ctx, v);
+  }
+  static void put(byte_writer& w, const M& v, form how) {
+    if constexpr (requires { typename array_codec<M>::element; }) {
+      if (how == form::array) return array_codec<M>::put(w, v);
+    }
+    (void)how;
+    codec<M>::put(w, v);
   }
   static member_type type(const std::string& lib, form how) {
     if constexpr (requires { typename array_codec<M>::element; }) {
@@ -466,6 +498,17 @@ struct record_codec {
     ctx.out().nodes[static_cast<std::size_t>(index)].values = std::move(values);
     return index;
   }
+  // The record of a T (queued by a put), members in declaration order.
+  static void emit(byte_writer& w, const void* in_object, std::size_t, std::int32_t in_id) {
+    const T& v = *static_cast<const T*>(in_object);
+    auto& sh = w.shape(&shape_tag<record_codec>, [&] { return shape(w.library()); });
+    w.object_header(sh, in_id);
+    std::apply(
+        [&](const auto&... f) {
+          (field_codec_of<std::remove_cvref_t<decltype(v.*(f.member))>>::put(w, v.*(f.member), f.how), ...);
+        },
+        T::nrbf_members());
+  }
   static bool fill(read_context& ctx, const node& n, T& out) {
     const auto& slots = ctx.slots(*n.cls);
     bool ok = true;
@@ -496,6 +539,10 @@ struct record_codec {
 template <declared_record T>
 struct codec<T> : record_codec<T> {
   static value write(write_context& ctx, const T& v) { return value::of_node(record_codec<T>::make(ctx, v)); }
+  static void put(byte_writer& w, const T& v) { w.object(nullptr, &record_codec<T>::emit, &v); }
+  static void emit_root(byte_writer& w, const void* in_object, std::int32_t in_id) {
+    record_codec<T>::emit(w, in_object, 0, in_id);
+  }
   // A null reads as the default record.
   static bool read(read_context& ctx, const value& v, T& out) {
     if (v.k == value::kind::null) {
@@ -518,6 +565,12 @@ struct codec<std::shared_ptr<T>> : record_codec<T> {
     if (known >= 0) return value::of_node(known);
     return value::of_node(record_codec<T>::make(ctx, *v, v.get()));
   }
+  // A shared object is written once, wherever it is met again.
+  static void put(byte_writer& w, const std::shared_ptr<T>& v) {
+    if (!v) return w.null();
+    w.object(v.get(), &record_codec<T>::emit, v.get());
+  }
+  static bool is_null(const std::shared_ptr<T>& v) { return !v; }
   static bool read(read_context& ctx, const value& v, std::shared_ptr<T>& out) {
     if (v.k == value::kind::null) {
       out = nullptr;
@@ -586,6 +639,70 @@ struct array_codec<std::vector<T>> {
     }
   }
   static value write(write_context& ctx, const std::vector<T>& v) { return value::of_node(make(ctx, v, v.size())); }
+
+  static bool element_is_null(const T& x) {
+    if constexpr (requires { ec::is_null(x); }) {
+      return ec::is_null(x);
+    } else {
+      (void)x;
+      return false;
+    }
+  }
+  // The array record of the elements, padded with empty slots up to in_length.
+  static void emit(byte_writer& w, const void* in_object, std::size_t in_length, std::int32_t in_id) {
+    const auto& v = *static_cast<const std::vector<T>*>(in_object);
+    const std::size_t spare = in_length - v.size();
+    if constexpr (ec::kind == wire_kind::primitive) {
+      w.u8(static_cast<std::uint8_t>(record_type::array_single_primitive));
+      w.i32(in_id);
+      w.i32(static_cast<std::int32_t>(in_length));
+      w.u8(static_cast<std::uint8_t>(ec::primitive));
+      if constexpr (std::is_same_v<T, std::uint8_t>) {
+        w.raw(v.data(), v.size());
+        for (std::size_t i = 0; i < spare; ++i) w.u8(0);
+      } else {
+        for (const T& x : v) ec::put(w, x);
+        for (std::size_t i = 0; i < spare; ++i) ec::put(w, T{});
+      }
+    } else {
+      if constexpr (ec::kind == wire_kind::string) {
+        w.u8(static_cast<std::uint8_t>(record_type::array_single_string));
+        w.i32(in_id);
+        w.i32(static_cast<std::int32_t>(in_length));
+      } else {
+        const member_type element = wire_type<ec>(w.library());
+        if (element.type == binary_type::class_) w.library_id(element.library);
+        w.u8(static_cast<std::uint8_t>(record_type::binary_array));
+        w.i32(in_id);
+        w.u8(0);  // single-dimensional
+        w.i32(1);
+        w.i32(static_cast<std::int32_t>(in_length));
+        w.u8(static_cast<std::uint8_t>(element.type));
+        w.type_info(element);
+      }
+      // Runs of nulls go as one record; spare slots are null, or the zero value of a value type.
+      std::size_t nulls = 0;
+      for (const T& x : v) {
+        if (element_is_null(x)) {
+          ++nulls;
+          continue;
+        }
+        w.null_run(nulls);
+        nulls = 0;
+        ec::put(w, x);
+      }
+      if constexpr (declared_enum<T>) {
+        w.null_run(nulls);
+        for (std::size_t i = 0; i < spare; ++i) ec::put(w, T{});
+      } else {
+        w.null_run(nulls + spare);
+      }
+    }
+  }
+  static void put(byte_writer& w, const std::vector<T>& v) { w.object(nullptr, &emit, &v, v.size()); }
+  static void emit_root(byte_writer& w, const void* in_object, std::int32_t in_id) {
+    emit(w, in_object, static_cast<const std::vector<T>*>(in_object)->size(), in_id);
+  }
 
   // The first in_count elements (all of them when in_count is negative).
   static bool read_prefix(read_context& ctx, const value& v, std::vector<T>& out, std::int64_t in_count) {
@@ -662,6 +779,29 @@ struct list_codec {
     vals = {arr, codec<std::int32_t>::write(ctx, size), codec<std::int32_t>::write(ctx, size)};
     return value::of_node(index);
   }
+  static void emit(byte_writer& w, const void* in_object, std::size_t, std::int32_t in_id) {
+    const auto& v = *static_cast<const std::vector<T>*>(in_object);
+    const std::string& lib = w.library();
+    auto& sh = w.shape(&shape_tag<list_codec>, [&] {
+      return class_info{
+          name(lib),
+          "",
+          {"_items", "_size", "_version"},
+          {wire_type<items>(lib), wire_type<codec<std::int32_t>>(""), wire_type<codec<std::int32_t>>("")}};
+    });
+    w.object_header(sh, in_id);
+    if (v.empty()) {
+      static const std::vector<T> none;
+      w.singleton(items::name(lib), &items::emit, &none, 0);
+    } else {
+      w.object(nullptr, &items::emit, &v, list_capacity(v.size()));
+    }
+    const auto size = static_cast<std::int32_t>(v.size());
+    codec<std::int32_t>::put(w, size);
+    codec<std::int32_t>::put(w, size);
+  }
+  static void put(byte_writer& w, const std::vector<T>& v) { w.object(nullptr, &emit, &v); }
+  static void emit_root(byte_writer& w, const void* in_object, std::int32_t in_id) { emit(w, in_object, 0, in_id); }
   static bool read(read_context& ctx, const value& v, std::vector<T>& out) {
     out.clear();
     if (v.k == value::kind::null) return true;
@@ -784,6 +924,89 @@ struct dictionary_codec {
     return value::of_node(index);
   }
 
+  // What a queued dictionary write needs: its entries and its comparer (kept by the writer).
+  struct job {
+    std::vector<std::pair<const K*, const V*>> entries;
+    comparer_name cmp;
+  };
+  static void emit_user_comparer(byte_writer& w, const void* in_name, std::size_t, std::int32_t in_id) {
+    const char* user_class = static_cast<const char*>(in_name);
+    auto& sh = w.shape(
+        &shape_tag<comparer_name>,
+        [&] {
+          return class_info{user_class, w.library(), {}, {}};
+        },
+        user_class);
+    w.object_header(sh, in_id);
+  }
+  static void emit_default_comparer(byte_writer& w, const void*, std::size_t, std::int32_t in_id) {
+    auto& sh = w.shape(&shape_tag<dictionary_codec>, [&] {
+      return class_info{default_comparer(w.library()), "", {}, {}};
+    });
+    w.object_header(sh, in_id);
+  }
+  static void emit_pairs(byte_writer& w, const void* in_job, std::size_t, std::int32_t in_id) {
+    const job& j = *static_cast<const job*>(in_job);
+    const std::string& lib = w.library();
+    const std::string pname = pair_name(lib);
+    w.u8(static_cast<std::uint8_t>(record_type::binary_array));
+    w.i32(in_id);
+    w.u8(0);
+    w.i32(1);
+    w.i32(static_cast<std::int32_t>(j.entries.size()));
+    w.u8(static_cast<std::uint8_t>(binary_type::system_class));
+    w.lps(pname);
+    auto& sh = w.shape(&shape_tag<std::pair<K, V>>, [&] {
+      return class_info{pname, "", {"key", "value"}, {wire_type<codec<K>>(lib), wire_type<codec<V>>(lib)}};
+    });
+    for (const auto& [k, v] : j.entries) {
+      w.object_header(sh, w.inline_id());
+      codec<K>::put(w, *k);
+      codec<V>::put(w, *v);
+    }
+  }
+  static void emit(byte_writer& w, const void* in_job, std::size_t, std::int32_t in_id) {
+    const job& j = *static_cast<const job*>(in_job);
+    const std::string& lib = w.library();
+    const bool has_pairs = !j.entries.empty();
+    static const char variants[4] = {};
+    const void* variant = j.cmp.user_class ? static_cast<const void*>(j.cmp.user_class) : &variants[0];
+    auto& sh = w.shape(
+        has_pairs ? &variants[1] : &variants[2],
+        [&] {
+          member_type cmp_type =
+              j.cmp.user_class
+                  ? member_type{binary_type::class_, primitive_type::none, j.cmp.user_class, lib}
+                  : member_type{binary_type::system_class, primitive_type::none, default_comparer(lib), ""};
+          class_info c{name(lib),
+                       "",
+                       {"Version", "Comparer", "HashSize"},
+                       {wire_type<codec<std::int32_t>>(""), cmp_type, wire_type<codec<std::int32_t>>("")}};
+          if (has_pairs) {
+            c.member_names.push_back("KeyValuePairs");
+            c.member_types.push_back(
+                member_type{binary_type::system_class, primitive_type::none, pair_name(lib) + "[]", ""});
+          }
+          return c;
+        },
+        variant);
+    w.object_header(sh, in_id);
+    codec<std::int32_t>::put(w, static_cast<std::int32_t>(j.entries.size()));
+    if (j.cmp.user_class) {
+      // Each table made with the game's comparer holds a comparer object of its own.
+      w.object(nullptr, &emit_user_comparer, j.cmp.user_class);
+    } else {
+      w.singleton(default_comparer(lib), &emit_default_comparer, nullptr);
+    }
+    codec<std::int32_t>::put(w, has_pairs ? dictionary_hash_size(j.entries.size()) : 0);
+    if (has_pairs) w.object(nullptr, &emit_pairs, &j);
+  }
+  static void put(byte_writer& w, std::vector<std::pair<const K*, const V*>> entries, comparer_name cmp) {
+    auto j = std::make_shared<job>(job{std::move(entries), cmp});
+    w.object(nullptr, &emit, j.get());
+    w.keep(std::move(j));
+  }
+
   static bool read(read_context& ctx, const value& v, std::vector<std::pair<K, V>>& out) {
     out.clear();
     if (v.k == value::kind::null) return true;
@@ -827,8 +1050,24 @@ struct dictionary_codec {
 
 // --- whole streams ---
 
+// The stream of a root object. Records with a known layout go straight to bytes; a root the
+// byte writer has no form for goes through the object graph (the same bytes).
 template <class T>
 std::vector<std::uint8_t> write_stream(const T& in_root, const std::string& in_library) {
+  if constexpr (requires { &codec<T>::emit_root; }) {
+    byte_writer w(in_library);
+    return w.run([](byte_writer& bw, const void* p, std::size_t, std::int32_t id) { codec<T>::emit_root(bw, p, id); },
+                 &in_root);
+  } else {
+    write_context ctx(in_library);
+    ctx.out().root = codec<T>::write(ctx, in_root);
+    return writer::write(ctx.out());
+  }
+}
+
+// The same stream through the object graph (tests hold the two writers to the same bytes).
+template <class T>
+std::vector<std::uint8_t> write_stream_through_graph(const T& in_root, const std::string& in_library) {
   write_context ctx(in_library);
   ctx.out().root = codec<T>::write(ctx, in_root);
   return writer::write(ctx.out());

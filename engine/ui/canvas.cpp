@@ -94,10 +94,13 @@ const camera* canvas::view_camera() const {
   const canvas* root = this;
   while (!root->is_root()) root = canvas::of(*root->game_obj().parent());
   switch (root->mode_) {
-    case render_mode::screen_space_overlay: return nullptr;
+    case render_mode::screen_space_overlay:
+      return nullptr;
     // Without its render camera a camera canvas draws as an overlay, as the phone engine does.
-    case render_mode::screen_space_camera: return root->world_camera_.get();
-    case render_mode::world_space: return root->event_camera();
+    case render_mode::screen_space_camera:
+      return root->world_camera_.get();
+    case render_mode::world_space:
+      return root->event_camera();
   }
   return nullptr;
 }
@@ -108,20 +111,39 @@ void canvas::refresh_placement() {
   const float k = scale_factor();
   const float w = static_cast<float>(screen::width());
   const float h = static_cast<float>(screen::height());
-  rt.set_anchors({0, 0}, {0, 0});
-  if (rt.pivot() != vec2{0.5f, 0.5f}) rt.set_pivot({0.5f, 0.5f});
-  rt.set_size_delta({w / k, h / k});
-  transform().set_local_euler_angles({});
-  if (const camera* cam = view_camera()) {
+  const camera* cam = view_camera();
+  placement want;
+  want.screen = {w, h};
+  want.scale = k;
+  want.view = cam;
+  if (cam) {
     // In front of its camera, filling the camera's view: UI and world share world units.
     const float world_per_pixel = h > 0.0f ? 2.0f * cam->orthographic_size() / h : 1.0f;
-    transform().set_local_scale({k * world_per_pixel, k * world_per_pixel, 1.0f});
+    want.local_scale = {k * world_per_pixel, k * world_per_pixel, 1.0f};
     const vec3 c = cam->transform().position();
-    transform().set_position({c.x, c.y, c.z + plane_distance_});
+    want.position = {c.x, c.y, c.z + plane_distance_};
+  } else {
+    want.local_scale = {k, k, 1.0f};
+    want.position = {w * 0.5f, h * 0.5f, 0.0f};
+  }
+  want.size_delta = {w / k, h / k};
+  // Nothing it depends on changed, and nobody moved it since: the placement stands.
+  if (placed_ && want == last_ && rt.anchor_min() == vec2{} && rt.anchor_max() == vec2{} &&
+      rt.pivot() == vec2{0.5f, 0.5f} && rt.size_delta() == want.size_delta &&
+      transform().local_euler_angles() == vec3{} && transform().local_scale() == want.local_scale &&
+      transform().local_position() == last_local_ &&
+      (!transform().parent() || transform().position() == want.position)) {
     return;
   }
-  transform().set_local_scale({k, k, 1.0f});
-  transform().set_position({w * 0.5f, h * 0.5f, 0.0f});
+  rt.set_anchors({0, 0}, {0, 0});
+  if (rt.pivot() != vec2{0.5f, 0.5f}) rt.set_pivot({0.5f, 0.5f});
+  rt.set_size_delta(want.size_delta);
+  transform().set_local_euler_angles({});
+  transform().set_local_scale(want.local_scale);
+  transform().set_position(want.position);
+  last_ = want;
+  last_local_ = transform().local_position();
+  placed_ = true;
 }
 
 vec3 canvas::screen_to_canvas_world(vec2 screen) const {

@@ -61,7 +61,8 @@ class canvas : public component {
 
   float scale_factor() const;
   // Places a screen-space root canvas over the screen (called before every hit test and each
-  // frame); nothing for other canvases.
+  // frame); nothing for other canvases. Costs a comparison when neither the screen, the
+  // scaler, the camera nor the canvas's own placement changed since the last time.
   void refresh_placement();
 
   // A screen point in this canvas's world space (screen pixels for screen-space canvases).
@@ -81,6 +82,20 @@ class canvas : public component {
   std::string sorting_layer_name_ = "Default";
   int sorting_order_ = 0;
   bool override_sorting_ = false;
+
+  // What the last placement was made from and set.
+  struct placement {
+    vec2 screen{};
+    float scale = 0.0f;
+    const engine::camera* view = nullptr;
+    vec3 local_scale{};
+    vec3 position{};
+    vec2 size_delta{};
+    friend bool operator==(const placement&, const placement&) = default;
+  };
+  placement last_;
+  vec3 last_local_{};
+  bool placed_ = false;
 };
 
 }  // namespace engine::ui

@@ -33,6 +33,12 @@ class canvas_scaler : public component {
   vec2 reference_{800.0f, 600.0f};
   float match_ = 0.0f;
   float scale_factor_ = 1.0f;
+  // The last scale-with-screen-size answer and what it was made from.
+  mutable bool cached_ = false;
+  mutable vec2 cached_screen_{};
+  mutable vec2 cached_reference_{};
+  mutable float cached_match_ = 0.0f;
+  mutable float cached_factor_ = 1.0f;
 };
 
 }  // namespace engine::ui

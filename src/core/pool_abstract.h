@@ -3,9 +3,14 @@
 // The pool only lends its items out; disposing it lets go of them without touching them. An
 // entry whose scene object has been destroyed meanwhile counts as missing and is never handed
 // out again.
+// Putting back and taking out cost O(1): the pool knows which objects it holds, and an object
+// taken from the middle leaves an empty place that is closed later (before any read by
+// position, or once the empty places outnumber the held objects).
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -35,22 +40,28 @@ class pool_abstract : public disposable_interface {
   pool_item* get_item(int in_index) const;
 
   // Drops the list (the pooled objects are not disposed).
-  void dispose() override { items_.reset(); }
+  void dispose() override;
   bool dispose_items();
 
-  int count() const { return items_ ? static_cast<int>(items_->size()) : 0; }
+  int count() const { return items_ ? static_cast<int>(held_) : 0; }
 
  private:
   struct entry {
-    pool_item* item = nullptr;
+    pool_item* item = nullptr;  // null: an empty place left by a take
     // Tells a destroyed scene object from a live one; never set for an item without an object.
     engine::ref<engine::game_object> obj;
     bool live() const { return item && !obj.missing(); }
   };
 
   pool_item* take(std::size_t in_pos);
+  // Closes the empty places (positions then count held objects only).
+  void close_gaps() const;
 
-  std::unique_ptr<std::vector<entry>> items_;
+  mutable std::unique_ptr<std::vector<entry>> items_;
+  // Each held object's latest place, to refuse a second push without a walk.
+  mutable std::unordered_map<const pool_item*, std::size_t> places_;
+  std::size_t held_ = 0;
+  mutable std::size_t gaps_ = 0;
 };
 
 }  // namespace ns_pool

@@ -31,6 +31,7 @@ struct codec<decimal> {
   static value write(write_context& ctx, const decimal& v) {
     return codec<decimal_text>::write(ctx, decimal_text{v.to_string()});
   }
+  static void put(byte_writer& w, const decimal& v) { w.lps(v.to_string()); }
   static bool read(read_context& ctx, const value& v, decimal& out) {
     decimal_text text;
     if (!codec<decimal_text>::read(ctx, v, text)) return false;
@@ -80,6 +81,24 @@ struct codec<data_struct<K, V, H, E>> {
     ctx.out().nodes[static_cast<std::size_t>(index)].values = {std::move(items), std::move(list)};
     return value::of_node(index);
   }
+
+  static void emit(byte_writer& w, const void* in_table, std::size_t, std::int32_t in_id) {
+    const table& v = *static_cast<const table*>(in_table);
+    const std::string& lib = w.library();
+    auto& sh = w.shape(&shape_tag<codec>, [&] {
+      return class_info{name(lib), lib, {"items_", "index_list_"}, {wire_type<dict>(lib), wire_type<keys>(lib)}};
+    });
+    w.object_header(sh, in_id);
+    std::vector<std::pair<const K*, const V*>> entries;
+    entries.reserve(v.index_list().size());
+    for (const K& k : v.index_list()) {
+      if (const V* item = v.find(k)) entries.emplace_back(&k, item);
+    }
+    dict::put(w, std::move(entries), data_struct_comparer<H, E>());
+    keys::put(w, v.index_list());
+  }
+  static void put(byte_writer& w, const table& v) { w.object(nullptr, &emit, &v); }
+  static void emit_root(byte_writer& w, const void* in_table, std::int32_t in_id) { emit(w, in_table, 0, in_id); }
 
   // The keys come back in the order of index_list_; a key the list lacks follows in the
   // dictionary's order, and a listed key without an entry is dropped.

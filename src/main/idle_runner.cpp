@@ -10,14 +10,14 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
-#include "src/app/persistent_objects.h"
-#include "src/app/scene_builders.h"
-#include "src/app/scene_mgr.h"
-#include "src/core/lang_mgr.h"
+#include "src/main/composition_root.h"
+#include "src/app/scene/ui/scene_builders.h"
+#include "src/app/scene/scene_mgr.h"
+#include "src/core/game/lang_mgr.h"
 #include "src/core/layer_mgr.h"
-#include "src/core/play_time_updater.h"
-#include "src/core/time_updater.h"
-#include "src/core/timer.h"
+#include "src/core/game/play_time_updater.h"
+#include "src/core/game/time_updater.h"
+#include "src/core/game/timer.h"
 #include "src/main/frame_driver.h"
 #include "src/player/core_save_seam.h"
 #include "src/player/save_data_mgr.h"
@@ -134,23 +134,29 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
     return 1;
   }
   engine::app app;
-  app.set_time_scale(options.speed);
   // The first scene's persistent services: clocks, timer, scene manager, loaders, sound, the
   // loading canvas and back-key stack, and the player's saved data, read from the data folder
   // (a fresh player's files are written there on the first run).
   engine::application::set_persistent_data_path(options.data_dir);
-  layer_mgr::instance().apply_to_engine();
   lang_mgr::instance().init(true);
-  ns_save_data::core_save_seam::install();
-  persistent_objects::build();
-  ns_scene::scene_builders::register_all(app);
-  engine::game_object* persistent = engine::game_object::create("persistent");
+  composition_root::start(app);
+  engine::game_object* persistent = engine::game_object::create("progress");
   persistent->dont_destroy_on_load();
-  persistent->add_component<play_time_updater>();
-  persistent->add_component<ns_save_data::save_data_mgr>();
   persistent->add_component<progress_reporter>(out);
-  ns_save_data::save_data_mgr::instance()->load_all(ns_save_data::save_data_enum::type::GAME);
-  ns_save_data::save_data_mgr::instance()->save_auto_timer_start();
+  // As the login does: the settings first, then every other kind.
+  ns_save_data::save_data_mgr* loader = ns_save_data::save_data_mgr::instance();
+  loader->load(ns_save_data::save_data_enum::type::GAME);
+  loader->load_all(ns_save_data::save_data_enum::type::GAME);
+  // Every scene change stops the auto save; the game scene's arrival starts its period again.
+  app.on_scene_loaded([](const std::string& in_scene) {
+    ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+    ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance();
+    if (scenes && saves && in_scene == scenes->get_scene_filename(ns_scene::scene_enum::index::GAME))
+      saves->save_auto_timer_start();
+  });
+  // The requested speed last: making the settings manager (while the persistent set is built or
+  // the settings are read) puts the time scale back to 1.
+  app.set_time_scale(options.speed);
 
   // Start where the game starts, then enter the campaign through the loading scene, as the login
   // does once the player is signed in.
@@ -165,8 +171,12 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   if (on_started) on_started(app);
   const int frames_rc = frame_driver::run(app, options, out);
   ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance();
-  if (!saves || !saves->save_all()) {
-    out << "could not write every save file in " << options.data_dir << '\n';
+  if (!saves) {
+    out << "no save-data manager: nothing was written in " << options.data_dir << '\n';
+    return 1;
+  }
+  if (!saves->save_all()) {
+    out << "could not write every save file in " << options.data_dir << ": " << saves->last_error() << '\n';
     return 1;
   }
   return frames_rc;

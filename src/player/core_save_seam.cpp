@@ -1,8 +1,8 @@
 #include "src/player/core_save_seam.h"
 
-#include "src/core/game_info_mgr.h"
-#include "src/core/play_time_updater.h"
-#include "src/core/save_data_hook.h"
+#include "src/core/game/game_info_mgr.h"
+#include "src/core/game/play_time_updater.h"
+#include "src/core/game/save_data_hook.h"
 #include "src/core/serializer.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/save_data_mgr.h"

@@ -15,7 +15,7 @@
 #include "src/core/data_struct.h"
 #include "src/core/enums.h"
 #include "src/core/serializer.h"
-#include "src/core/timer.h"
+#include "src/core/game/timer.h"
 #include "src/player/reward_enum.h"
 #include "src/player/save_data_enum.h"
 #include "src/player/save_data_interface.h"

@@ -1,6 +1,6 @@
 #include "src/player/goods_log.h"
 
-#include "src/core/game_info_mgr.h"
+#include "src/core/game/game_info_mgr.h"
 #include "src/player/goods_enum.h"
 #include "src/player/packet_client.h"
 

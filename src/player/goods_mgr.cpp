@@ -1,9 +1,8 @@
 #include "src/player/goods_mgr.h"
 
-#include "src/app/atlas_mgr.h"
-#include "src/app/goods_view.h"
-#include "src/app/popup_mgr.h"
-#include "src/core/lang_mgr.h"
+#include "src/app/loader/atlas_mgr.h"
+#include "src/app/popup/popup_mgr.h"
+#include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/user_info_mgr.h"
@@ -21,14 +20,6 @@ bool is_pick_key_index(int i) { return i >= 0 && i <= goods_mgr::PICK_KEY_INDEX_
 
 goods_mgr::goods_mgr() : pick_key_store_(&ns_pick_key::pick_key_info_mgr::instance()) {
   init();
-  // The app shell's cost buttons and goods widgets read pictures and owned amounts through here.
-  auto& view = goods_view::hooks();
-  view.goods_pic = [this](int t) { return get_goods_pic(static_cast<goods_enum::goods_type>(t)); };
-  view.owned = [](int t) { return ns_user::user_info_mgr::instance().get_goods(static_cast<goods_enum::goods_type>(t)); };
-  view.owned_infinity = [](int t) -> const number* {
-    return ns_user::user_info_mgr::instance().get_goods_infinity(static_cast<goods_enum::goods_type>(t));
-  };
-  view.value = [this](int type, int index) { return get_value(static_cast<reward_type>(type), index); };
 }
 
 goods_mgr& goods_mgr::instance() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/nrbf/binding.h"
@@ -28,6 +29,15 @@ struct infinity_number_record {
 template <>
 struct codec<lib_infinity_number::infinity_number> : record_codec<infinity_number_record> {
   static value write(write_context& ctx, const lib_infinity_number::infinity_number& v) {
+    return codec<infinity_number_record>::write(ctx, record_of(v));
+  }
+  // The record is made on the spot; the writer keeps it until its queued write is done.
+  static void put(byte_writer& w, const lib_infinity_number::infinity_number& v) {
+    auto r = std::make_shared<infinity_number_record>(record_of(v));
+    codec<infinity_number_record>::put(w, *r);
+    w.keep(std::move(r));
+  }
+  static infinity_number_record record_of(const lib_infinity_number::infinity_number& v) {
     infinity_number_record r;
     for (int k : v.index_list()) r.items_.add(k, v.get_value(k));
     r.digit_ = v.digit();
@@ -41,7 +51,7 @@ struct codec<lib_infinity_number::infinity_number> : record_codec<infinity_numbe
       t += ".0";
     }
     if (auto scaled = decimal::parse(t)) r.digit_offset_value_ = *scaled;
-    return codec<infinity_number_record>::write(ctx, r);
+    return r;
   }
   static bool read(read_context& ctx, const value& v, lib_infinity_number::infinity_number& out) {
     infinity_number_record r;

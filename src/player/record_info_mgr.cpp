@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "src/core/game_event_mgr.h"
+#include "src/core/game/game_event_mgr.h"
 #include "src/core/serializer.h"
-#include "src/core/timer_enum.h"
+#include "src/core/game/timer_enum.h"
 #include "src/player/save_request.h"
 
 namespace ns_record {

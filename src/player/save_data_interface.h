@@ -23,9 +23,10 @@ class save_data_interface {
   // Asks for the kind's local file: at once when direct, otherwise after the kind's delay.
   virtual bool save(bool in_is_direct) = 0;
   // Whether load_from_data would accept the bytes, without changing anything. Applying a server
-  // copy checks every kind first so that a bad kind cannot leave a half-applied state; a manager
-  // that does not override it is still protected by the rollback that follows a failed apply.
-  virtual bool check_data(std::span<const std::uint8_t> in_bytes) const { return !in_bytes.empty(); }
+  // copy checks every kind first so that a bad kind cannot leave a half-applied state, and a
+  // local file this process has not read or written is asked about before it is kept as the
+  // kind's backup (another kind's or a newer version's file is set aside instead).
+  virtual bool check_data(std::span<const std::uint8_t> in_bytes) const = 0;
 };
 
 }  // namespace ns_save_data

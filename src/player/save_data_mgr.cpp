@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
-#include "src/app/notice_mgr.h"
-#include "src/app/popup_mgr.h"
-#include "src/app/scene_mgr.h"
+#include "src/app/notice/notice_mgr.h"
+#include "src/app/popup/popup_mgr.h"
+#include "src/app/scene/scene_mgr.h"
 #include "src/core/log_mgr.h"
-#include "src/core/timer.h"
+#include "src/core/game/timer.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/user_info_mgr.h"
@@ -144,18 +144,29 @@ void save_data_mgr::ensure_init() {
   init_generation_ = provider_generation_;
 }
 
+bool save_data_mgr::write_kind(type in_type, save_data_interface* in_item) {
+  std::string reason;
+  if (util_save::save(in_type, in_item, &reason)) return true;
+  if (!last_error_.empty()) last_error_ += "; ";
+  last_error_ += save_data_enum::name(in_type) + ": " + reason;
+  log_mgr::instance().log_error(TAG, "save failed : " + save_data_enum::name(in_type) + ": " + reason);
+  return false;
+}
+
 bool save_data_mgr::save(type in_type) {
   ensure_init();
+  last_error_.clear();
   if (in_type == type::NONE) return false;
-  return util_save::save(in_type, items_.get_item(in_type));
+  return write_kind(in_type, items_.get_item(in_type));
 }
 
 bool save_data_mgr::save_all() {
   ensure_init();
+  last_error_.clear();
   if (items_.count() == 0) return false;
   bool all = true;
   for (type kind : std::vector<type>(items_.index_list())) {
-    if (!util_save::save(kind, items_.get_item(kind))) all = false;
+    if (!write_kind(kind, items_.get_item(kind))) all = false;
   }
   return all;
 }
@@ -168,6 +179,7 @@ bool save_data_mgr::load(type in_type) {
 
 bool save_data_mgr::load_all(type in_except_type) {
   ensure_init();
+  last_error_.clear();
   bool any = false;
   for (type kind : std::vector<type>(items_.index_list())) {
     if (kind == in_except_type) continue;
@@ -177,13 +189,13 @@ bool save_data_mgr::load_all(type in_except_type) {
         any = true;
         break;
       case util_save::load_result::ABSENT:
-        util_save::save(kind, item);
+        write_kind(kind, item);
         break;
       case util_save::load_result::UNREADABLE:
         // Never overwrite the only copy: it may be a newer version's file or repairable.
         log_mgr::instance().log_error(TAG, "load error, file set aside : " + save_data_enum::name(kind));
         util_save::set_aside(kind);
-        util_save::save(kind, item);
+        write_kind(kind, item);
         break;
       case util_save::load_result::REFUSED:
         break;
@@ -310,17 +322,21 @@ bool save_data_mgr::make_save_str(const logic::enums::callback_with_obj& in_call
 
 engine::routine save_data_mgr::make_save_str_routine(logic::enums::callback_with_obj in_callback) {
   if (!in_callback || items_.count() == 0) co_return;
+  // Every kind in this frame: a change on a later frame (a grant, a purchase) must not make an
+  // upload that holds some kinds from before it and some from after.
   util_server::blob_table table;
-  const std::vector<type> kinds = items_.index_list();
-  for (type kind : kinds) {
-    // Re-read every frame: a manager may have left the registry meanwhile.
+  int kinds = 0;
+  const std::vector<type> order = items_.index_list();
+  for (type kind : order) {
     save_data_interface* item = items_.get_item(kind);
     if (!item) continue;
     std::vector<std::uint8_t> bytes = item->save_to_data();
     if (bytes.empty()) co_return;
     table.add(kind, std::move(bytes));
-    co_await engine::next_frame{};
+    ++kinds;
   }
+  // The text and the callback keep their frame: one frame per kind after the call.
+  co_await engine::wait_frames{kinds};
   std::string blob = util_server::make_blob(table);
   if (blob.empty()) co_return;
   in_callback(std::make_shared<std::vector<std::any>>(std::vector<std::any>{blob}));

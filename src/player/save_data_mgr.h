@@ -77,6 +77,10 @@ class save_data_mgr : public engine::component {
   bool save(type in_type);
   // Every registered kind; false when the registry is empty or any kind failed to write.
   bool save_all();
+  // The kinds that the last save, save_all or load_all could not write, each with its reason
+  // ("USER: cannot write save_data_user.dat.tmp: No space left on device"), joined by "; ";
+  // empty when every write succeeded.
+  const std::string& last_error() const { return last_error_; }
   bool load(type in_type);
   // Every kind but the excepted one. A kind without any file is written fresh; an unreadable
   // file is tried from its backup, and set aside before a fresh file replaces it. True when at
@@ -99,7 +103,8 @@ class save_data_mgr : public engine::component {
   bool save_auto_timer_stop();
   int auto_save_count() const { return auto_save_count_; }
 
-  // The blob exchange: the routine builds one kind per frame and hands [blob] to the callback.
+  // The blob exchange: every kind's bytes are taken in the frame of the call (one consistent
+  // state); the routine hands [blob] to the callback one frame per kind later.
   bool make_save_str(const logic::enums::callback_with_obj& in_callback_complete);
   bool save_to_server(bool in_is_auto_packet, bool in_need_log);
   bool load_from_server(const std::string& in_str);
@@ -110,6 +115,8 @@ class save_data_mgr : public engine::component {
 
  private:
   void ensure_init();
+  // Writes one kind's file, adding a failure to last_error_.
+  bool write_kind(type in_type, save_data_interface* in_item);
   void on_save_auto_timer_end(const obj_list& in_obj_list);
   engine::routine make_save_str_routine(logic::enums::callback_with_obj in_callback);
 
@@ -118,6 +125,7 @@ class save_data_mgr : public engine::component {
 
   registry items_;
   registry items_enemy_;
+  std::string last_error_;
   int auto_save_count_ = 0;
   bool did_init_ = false;
   int init_generation_ = -1;

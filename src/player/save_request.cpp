@@ -1,6 +1,6 @@
 #include "src/player/save_request.h"
 
-#include "src/core/timer.h"
+#include "src/core/game/timer.h"
 #include "src/player/save_data_mgr.h"
 
 bool save_request::request(ns_save_data::save_data_enum::type in_kind, ns_timer::timer_enum::type in_delay_kind,

@@ -4,7 +4,7 @@
 // (no frame loop) the write happens at once, so a change is never silently left unsaved.
 #pragma once
 
-#include "src/core/timer_enum.h"
+#include "src/core/game/timer_enum.h"
 #include "src/player/save_data_enum.h"
 
 class save_request {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "src/core/serializer.h"
-#include "src/core/timer_enum.h"
+#include "src/core/game/timer_enum.h"
 #include "src/player/goods_mgr.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/save_request.h"

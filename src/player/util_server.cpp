@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/codec/base64.h"
-#include "src/core/conf.h"
+#include "src/core/game/conf.h"
 #include "src/core/log_mgr.h"
 #include "src/core/serializer.h"
 #include "src/core/util_string.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "src/core/game_info_mgr.h"
-#include "src/core/lang_mgr.h"
+#include "src/core/game/game_info_mgr.h"
+#include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
 #include "src/player/goods_mgr.h"
 

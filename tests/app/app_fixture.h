@@ -14,15 +14,16 @@
 #include "engine/resources/resources.h"
 #include "engine/resources/templates.h"
 #include "engine/tween/tweener.h"
-#include "src/app/atlas_mgr.h"
-#include "src/app/loading_obj_mgr.h"
-#include "src/app/persistent_objects.h"
-#include "src/app/scene_abstract.h"
-#include "src/app/scene_builders.h"
-#include "src/app/scene_mgr.h"
-#include "src/app/sound_mgr.h"
-#include "src/core/game_info_mgr.h"
-#include "src/core/game_mgr.h"
+#include "src/app/loader/atlas_mgr.h"
+#include "src/app/loading/loading_obj_mgr.h"
+#include "src/main/persistent_objects.h"
+#include "src/app/scene/scene_abstract.h"
+#include "src/app/scene/ui/scene_builders.h"
+#include "src/main/composition_root.h"
+#include "src/app/scene/scene_mgr.h"
+#include "src/app/sound/sound_mgr.h"
+#include "src/core/game/game_info_mgr.h"
+#include "src/core/game/game_mgr.h"
 
 class app_fixture : public ::testing::Test {
  protected:
@@ -30,8 +31,8 @@ class app_fixture : public ::testing::Test {
     clean();
     app_ = std::make_unique<engine::app>();
     game_info_mgr::instance().init();
-    ns_scene::scene_builders::register_all(*app_);
-    persistent_objects::build();
+    tenthwave::composition_root::register_content(*app_);
+    tenthwave::composition_root::build_services();
   }
   void TearDown() override {
     app_.reset();

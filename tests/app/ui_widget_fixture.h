@@ -19,7 +19,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "src/core/game_info_mgr.h"
+#include "src/core/game/game_info_mgr.h"
 #include "src/core/layer_mgr.h"
 
 class ui_widget_fixture : public ::testing::Test {

@@ -8,10 +8,10 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
-#include "src/core/game_info_mgr.h"
-#include "src/core/game_mgr.h"
-#include "src/core/time_updater.h"
-#include "src/core/timer.h"
+#include "src/core/game/game_info_mgr.h"
+#include "src/core/game/game_mgr.h"
+#include "src/core/game/time_updater.h"
+#include "src/core/game/timer.h"
 
 class core_fixture : public ::testing::Test {
  protected:

@@ -70,6 +70,31 @@ TEST(pool_abstract_test, positions_out_of_range_change_nothing_and_dispose_drops
   EXPECT_EQ(pool.count(), 1);
 }
 
+// Takes from the middle leave the order of the rest as it was: positions, the next take of a
+// kind, and a second push of an object taken out all read as on a plain list.
+TEST(pool_abstract_test, takes_from_the_middle_keep_the_order_of_the_rest) {
+  ns_pool::pool_abstract pool;
+  std::vector<std::unique_ptr<kind_item>> items;
+  for (int i = 0; i < 12; ++i) {
+    items.push_back(std::make_unique<kind_item>(i % 3));
+    ASSERT_TRUE(pool.push(items.back().get()));
+  }
+  // kinds: 0 1 2 0 1 2 0 1 2 0 1 2; take the latest kind 1 (place 10), then kind 0 (9), then 1 (7).
+  EXPECT_EQ(pool.pop(1), items[10].get());
+  EXPECT_EQ(pool.pop(0), items[9].get());
+  EXPECT_EQ(pool.pop(1), items[7].get());
+  EXPECT_EQ(pool.count(), 9);
+  const int rest[] = {0, 1, 2, 3, 4, 5, 6, 8, 11};
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(pool.get_item(k), items[static_cast<std::size_t>(rest[k])].get()) << k;
+  EXPECT_FALSE(pool.push(items[4].get())) << "still held";
+  EXPECT_TRUE(pool.push(items[10].get())) << "taken out, so it may come back";
+  EXPECT_EQ(pool.pop_last(), items[10].get());
+  EXPECT_EQ(pool.pop_at(7), items[8].get());
+  EXPECT_EQ(pool.pop_last(), items[11].get());
+  EXPECT_EQ(pool.pop(2), items[5].get());
+  EXPECT_EQ(pool.count(), 6);
+}
+
 TEST(pool_abstract_test, an_item_whose_object_died_is_never_handed_out) {
   engine::app app;
   auto* obj = engine::game_object::create("bullet");

@@ -2,7 +2,7 @@
 #include <limits>
 #include <vector>
 
-#include "core_fixture.h"
+#include "tests/core/core_fixture.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/rig/rig_animation.h"
 #include "engine/rig/rig_graphic.h"
@@ -10,7 +10,7 @@
 #include "src/core/util_rig.h"
 #include "src/core/util_rig_skin.h"
 #include "src/core/util_rig_ui_skin.h"
-#include "src/core/util_tween.h"
+#include "src/core/game/util_tween.h"
 
 namespace {
 

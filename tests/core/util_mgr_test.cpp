@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core_fixture.h"
+#include "tests/core/core_fixture.h"
 #include "src/core/custom_callback.h"
-#include "src/core/game_enum.h"
+#include "src/core/game/game_enum.h"
 #include "src/core/game_random.h"
 #include "src/core/util_mgr.h"
 

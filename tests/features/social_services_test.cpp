@@ -4,8 +4,8 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
-#include "src/core/game_event_mgr.h"
-#include "src/core/timer.h"
+#include "src/core/game/game_event_mgr.h"
+#include "src/core/game/timer.h"
 #include "src/features/chat/chat_info_mgr.h"
 #include "src/features/chat/chat_mgr.h"
 #include "src/features/chat/chat_ranking_info_mgr.h"

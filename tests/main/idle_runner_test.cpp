@@ -1,18 +1,109 @@
+#include "src/main/idle_runner.h"
+
+#include <fcntl.h>
 #include <gtest/gtest.h>
-
-#include <filesystem>
-#include <sstream>
-#include <string>
-#include <vector>
-
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include "src/main/idle_runner.h"
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "src/core/game/game_info_mgr.h"
+#include "src/core/game/game_mgr.h"
+#include "src/core/serializer.h"
+#include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
+#include "src/player/user_info_mgr.h"
+#include "src/player/util_save.h"
 
 namespace {
 
-TEST(IdleRunnerTest, OptionsAreCheckedAndDefaulted) {
+namespace fs = std::filesystem;
+
+// A fresh data folder per test and the player's managers as a new process has them.
+class IdleRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = scratch_folder() / ("tw_idle_runner_" + std::to_string(::getpid()) + "_" + info->name());
+    fs::remove_all(dir_);
+    reset_player();
+  }
+  void TearDown() override {
+    fs::remove_all(dir_);
+    fs::remove(log_path());
+    reset_player();
+  }
+  // A folder in memory where there is one: a run rewrites the play record every second and
+  // flushes each write to disk, which a busy disk makes slow; what is tested is what is written.
+  static fs::path scratch_folder() {
+    std::error_code ec;
+    if (fs::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return fs::temp_directory_path();
+  }
+  static void reset_player() {
+    game_mgr::instance().reset_frame_clock();
+    game_info_mgr::instance().init();
+    ns_user::user_info_mgr::instance().init();
+    ns_record::record_info_mgr::instance().init();
+    ns_pick_key::pick_key_info_mgr::instance().init();
+  }
+  tenthwave::run_options options(double seconds, float speed = 1.0f) const {
+    tenthwave::run_options o;
+    o.seconds = seconds;
+    o.speed = speed;
+    o.data_dir = dir_.string();
+    return o;
+  }
+  fs::path log_path() const { return dir_.string() + ".log"; }
+
+  // Starts the game executable as ./play does, its output going to log_path(); the process id,
+  // or -1.
+  pid_t start_game(double seconds, float speed) const {
+    const std::vector<std::string> args = {TW_GAME_EXECUTABLE, "--headless", "--seconds", std::to_string(seconds),
+                                           "--speed",          std::to_string(speed), "--data-dir", dir_.string()};
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log_path().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+  }
+  std::string read_log() const {
+    std::ifstream in(log_path());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  // The play time that the record file on disk holds; -1 while there is none.
+  std::int64_t played_on_disk() const {
+    auto payload = ns_save_data::util_save::read_payload((dir_ / "save_data_record.dat").string());
+    auto record = serializer::Deserialize<ns_record::record_info_mgr::saved_data>(payload);
+    return record ? record->play_time : -1;
+  }
+  // The game clock of the last progress line in a run's output; -1 before the first.
+  static double last_game_time(const std::string& out) {
+    const std::string key = "game time ";
+    const std::size_t at = out.rfind(key);
+    return at == std::string::npos ? -1.0 : std::strtod(out.c_str() + at + key.size(), nullptr);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(IdleRunnerTest, OptionsAreCheckedAndDefaulted) {
   std::string error;
   auto o = tenthwave::parse_options({"--seconds", "2.5", "--speed", "3", "--data-dir", "/tmp/x"}, error);
   ASSERT_TRUE(o);
@@ -27,26 +118,93 @@ TEST(IdleRunnerTest, OptionsAreCheckedAndDefaulted) {
 }
 
 // The player's progress survives a restart: the second run reads what the first one wrote.
-TEST(IdleRunnerTest, SecondRunContinuesFromTheSavedFiles) {
-  const auto dir = std::filesystem::temp_directory_path() / ("tw_idle_runner_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  tenthwave::run_options o;
-  o.seconds = 3;
-  o.data_dir = dir.string();
-
+TEST_F(IdleRunnerTest, SecondRunContinuesFromTheSavedFiles) {
   std::ostringstream first;
-  ASSERT_EQ(tenthwave::run_game(o, first), 0) << first.str();
+  ASSERT_EQ(tenthwave::run_game(options(3), first), 0) << first.str();
   EXPECT_NE(first.str().find("[3 s]"), std::string::npos) << first.str();
   EXPECT_NE(first.str().find("scene game"), std::string::npos) << first.str();
-  EXPECT_TRUE(std::filesystem::exists(dir / "save_data_record.dat"));
+  EXPECT_TRUE(fs::exists(dir_ / "save_data_record.dat"));
   const auto played = ns_record::record_info_mgr::instance().play_time();
   EXPECT_GE(played, 2);
 
   ns_record::record_info_mgr::instance().reset();  // nothing carried over in memory
   std::ostringstream second;
-  ASSERT_EQ(tenthwave::run_game(o, second), 0) << second.str();
+  ASSERT_EQ(tenthwave::run_game(options(3), second), 0) << second.str();
   EXPECT_GE(ns_record::record_info_mgr::instance().play_time(), played + 2);
-  std::filesystem::remove_all(dir);
+}
+
+// The settings are read back at the start of the next run, not only written at the end of each.
+TEST_F(IdleRunnerTest, TheSettingsOfOneRunAreReadByTheNext) {
+  game_info_mgr::instance().set_nickname("first run");  // no save-data manager yet: kept in memory
+  std::ostringstream first;
+  ASSERT_EQ(tenthwave::run_game(options(1), first), 0) << first.str();
+
+  game_info_mgr::instance().init();
+  ASSERT_EQ(game_info_mgr::instance().nickname(), "");
+  std::ostringstream second;
+  ASSERT_EQ(tenthwave::run_game(options(1), second), 0) << second.str();
+  EXPECT_EQ(game_info_mgr::instance().nickname(), "first run");
+  // The third run's backup is still the player's, not a new player's defaults.
+  game_info_mgr::instance().init();
+  std::ostringstream third;
+  ASSERT_EQ(tenthwave::run_game(options(1), third), 0) << third.str();
+  auto backup = serializer::Deserialize<game_info_mgr::saved_data>(ns_save_data::util_save::read_payload(
+      ns_save_data::util_save::backup_path((dir_ / "save_data_game.dat").string())));
+  ASSERT_TRUE(backup);
+  EXPECT_EQ(backup->nickname, "first run");
+}
+
+// --speed is the time scale of the game clock for the whole run of a fresh process.
+TEST_F(IdleRunnerTest, TheGameClockFollowsTheSpeed) {
+  for (float speed : {0.5f, 10.0f}) {
+    const pid_t game = start_game(2, speed);
+    ASSERT_GT(game, 0);
+    int status = -1;
+    ASSERT_EQ(::waitpid(game, &status, 0), game);
+    const std::string out = read_log();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_NE(out.find("[2 s]"), std::string::npos) << out;
+    EXPECT_NEAR(last_game_time(out), 2.0 * speed, 0.05 * speed) << out;
+    fs::remove_all(dir_);
+  }
+}
+
+// A long run killed partway has saved as it went: the play record on disk is a second old at
+// most, the auto save has written every kind, and the next run continues from there.
+TEST_F(IdleRunnerTest, AKilledRunLeavesItsProgressForTheNext) {
+  const pid_t child = start_game(86400, 10.0f);  // far longer than the test waits
+  ASSERT_GT(child, 0);
+  bool killed = false;
+  double game_time = -1;
+  std::int64_t played = -1;
+  // Two thousand seconds of play without a record of nine hundred on disk is a failure too.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (!killed && game_time < 20000.0 && std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) break;  // ended before the kill: a failure
+    game_time = last_game_time(read_log());
+    played = played_on_disk();
+    if (game_time > 1000.0 && played > 900) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      killed = true;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  if (!killed) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
+  ASSERT_TRUE(killed) << "game time " << game_time << " s, play time on disk " << played << " s";
+  EXPECT_TRUE(fs::exists(dir_ / "save_data_game.dat"));  // the auto save at 600 s wrote every kind
+  const std::int64_t kept = played_on_disk();
+  EXPECT_GT(kept, 900);
+
+  std::ostringstream next;
+  ASSERT_EQ(tenthwave::run_game(options(2), next), 0) << next.str();
+  EXPECT_GE(ns_record::record_info_mgr::instance().play_time(), kept + 1);
+  EXPECT_GE(played_on_disk(), kept + 1);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/window/png.h"
-#include "src/app/popup_mgr.h"
+#include "src/app/popup/popup_mgr.h"
 #include "src/main/idle_runner.h"
 #include "tests/engine/window/xvfb_server.h"
 

@@ -14,10 +14,10 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
-#include "src/core/game_info_mgr.h"
-#include "src/core/game_mgr.h"
-#include "src/core/time_updater.h"
-#include "src/core/timer.h"
+#include "src/core/game/game_info_mgr.h"
+#include "src/core/game/game_mgr.h"
+#include "src/core/game/time_updater.h"
+#include "src/core/game/timer.h"
 #include "src/player/goods_log.h"
 #include "src/player/packet_client.h"
 #include "src/player/pick_key_info_mgr.h"
@@ -46,6 +46,8 @@ class player_fixture : public ::testing::Test {
     ns_save_data::save_data_mgr::reset_providers();
     ns_save_data::save_data_mgr::hooks() = {};
     ns_save_data::util_save::before_rename_hook = nullptr;
+    ns_save_data::util_save::trace_hook = nullptr;
+    ns_save_data::util_save::forget_files();
     ns_user::user_info_mgr::instance().init();
     ns_record::record_info_mgr::instance().init();
     ns_pick_key::pick_key_info_mgr::instance().init();
@@ -59,6 +61,7 @@ class player_fixture : public ::testing::Test {
     ns_save_data::save_data_mgr::reset_providers();
     ns_save_data::save_data_mgr::hooks() = {};
     ns_save_data::util_save::before_rename_hook = nullptr;
+    ns_save_data::util_save::trace_hook = nullptr;
     goods_log::uid_source() = nullptr;
     engine::application::reset();
     std::filesystem::remove_all(dir_);

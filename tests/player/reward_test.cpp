@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "player_fixture.h"
-#include "src/app/goods_view.h"
+#include "tests/player/player_fixture.h"
+#include "src/main/composition_root.h"
+#include "src/app/ui/pic/goods_view.h"
 #include "src/player/goods_infinity_info_mgr.h"
 #include "src/player/goods_info_mgr.h"
 #include "src/player/goods_mgr.h"
@@ -149,6 +150,7 @@ TEST_F(RewardTest, GoodsFacadeRoutesByTypeAndConvertsExactly) {
   gm().common_shortage_popup_hook = nullptr;
 
   // The app shell's cost buttons see the same amounts.
+  tenthwave::composition_root::connect_pictures();
   EXPECT_EQ(goods_view::owned(1), 16777217);
   EXPECT_EQ(goods_view::value(static_cast<int>(rtype::PICK_KEY), 2), 3);
   ASSERT_NE(goods_view::owned_infinity(0), nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <filesystem>
 #include <fstream>
@@ -10,8 +11,8 @@
 #include <vector>
 
 #include "engine/nrbf/binding.h"
-#include "player_fixture.h"
-#include "src/app/scene_mgr.h"
+#include "tests/player/player_fixture.h"
+#include "src/app/scene/scene_mgr.h"
 #include "src/core/serializer.h"
 #include "src/core/util_string.h"
 #include "src/player/util_server.h"
@@ -48,9 +49,11 @@ class fake_item : public ns_save_data::save_data_interface {
   }
   bool save(bool) override { return true; }
   bool check_data(std::span<const std::uint8_t> in_bytes) const override {
+    ++checks;
     return serializer::Deserialize<saved_data>(in_bytes) != nullptr;
   }
   std::int64_t n = 0;
+  mutable int checks = 0;
   int resets = 0;
   bool fail_save = false;
   bool fail_load = false;
@@ -62,6 +65,20 @@ class SaveDataTest : public player_fixture {
   std::string path(kind k) { return ns_save_data::util_save::get_path(k); }
   void add_fake(kind k, fake_item& item) {
     ns_save_data::save_data_mgr::set_provider(k, [&item] { return &item; });
+  }
+  static std::string read_all(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  // The files set aside next to a kind's file, by name.
+  std::vector<std::string> set_aside_files(const std::string& file) const {
+    std::vector<std::string> out;
+    const std::string prefix = fs::path(file).filename().string() + ".bad";
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      if (entry.path().filename().string().rfind(prefix, 0) == 0) out.push_back(entry.path().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
   }
 };
 
@@ -238,13 +255,106 @@ TEST_F(SaveDataTest, AFileOfAnotherKindIsRefusedAndKept) {
   EXPECT_EQ(wallet().starstone(), 3);
 }
 
-TEST_F(SaveDataTest, SaveAllReportsASingleFailure) {
+TEST_F(SaveDataTest, SaveAllReportsASingleFailureByKindAndReason) {
   fake_item broken;
   broken.fail_save = true;
   add_fake(kind::SHOP, broken);
   EXPECT_FALSE(mgr_->save_all());
   EXPECT_TRUE(fs::exists(path(kind::USER)));  // the others were still written
   EXPECT_FALSE(fs::exists(path(kind::SHOP)));
+  EXPECT_EQ(mgr_->last_error(), "SHOP: the manager built no record");
+  broken.fail_save = false;
+  EXPECT_TRUE(mgr_->save_all());
+  EXPECT_EQ(mgr_->last_error(), "");
+}
+
+// Folders (which no plain remove takes away) left where a save writes or renames: each is set
+// aside like an unreadable file, and the kind saves from then on.
+TEST_F(SaveDataTest, ObstaclesAtTheSavePathsAreSetAside) {
+  using us = ns_save_data::util_save;
+  const std::string rec = path(kind::RECORD);
+  fs::create_directories(us::temp_path(rec) + "/inside");
+  fs::create_directories(rec + "/inside");
+  EXPECT_TRUE(mgr_->save(kind::RECORD)) << mgr_->last_error();
+  EXPECT_TRUE(fs::is_directory(us::temp_path(rec) + ".bad/inside"));
+  EXPECT_TRUE(fs::is_directory(rec + ".bad/inside"));
+  EXPECT_FALSE(us::read_payload(rec).empty());
+
+  fs::create_directories(us::backup_path(rec) + "/inside");
+  fs::create_directories(us::temp_path(us::backup_path(rec)) + "/inside");
+  ns_record::record_info_mgr::instance().set_hunt_boss_count(3);
+  EXPECT_TRUE(mgr_->save(kind::RECORD)) << mgr_->last_error();
+  EXPECT_TRUE(fs::is_directory(us::backup_path(rec) + ".bad/inside"));
+  EXPECT_TRUE(fs::is_directory(us::temp_path(us::backup_path(rec)) + ".bad/inside"));
+  ns_record::record_info_mgr::instance().init();
+  ASSERT_TRUE(ns_record::record_info_mgr::instance().load_from_data(us::read_payload(rec), false));
+  EXPECT_EQ(ns_record::record_info_mgr::instance().hunt_boss_count(), 3);
+  EXPECT_FALSE(us::read_payload(us::backup_path(rec)).empty());  // the file before it
+  EXPECT_TRUE(mgr_->save_all());
+}
+
+// Nothing replaces a file set aside earlier, however many there are.
+TEST_F(SaveDataTest, EverySetAsideFileIsKept) {
+  std::vector<std::string> junk;
+  for (int i = 0; i < 12; ++i) {
+    junk.push_back("junk " + std::to_string(i));
+    write_file(path(kind::RECORD), junk.back());
+    ASSERT_TRUE(mgr_->save(kind::RECORD));
+  }
+  std::vector<std::string> kept;
+  for (const std::string& file : set_aside_files(path(kind::RECORD))) kept.push_back(read_all(file));
+  std::sort(kept.begin(), kept.end());
+  std::sort(junk.begin(), junk.end());
+  EXPECT_EQ(kept, junk);
+}
+
+// Only a file whose record the kind's manager reads is kept as its backup: a file saved over it
+// by another kind or another version is set aside and the backup stays the player's.
+TEST_F(SaveDataTest, OnlyARecordTheKindReadsBecomesItsBackup) {
+  using us = ns_save_data::util_save;
+  wallet().star_stone_add(10, false, "t");
+  ASSERT_TRUE(mgr_->save(kind::USER));
+  wallet().star_stone_add(5, false, "t");
+  ASSERT_TRUE(mgr_->save(kind::USER));  // the backup holds 10
+  ASSERT_TRUE(mgr_->save(kind::RECORD));
+  fs::copy_file(path(kind::RECORD), path(kind::USER), fs::copy_options::overwrite_existing);
+  const std::string foreign = read_all(path(kind::USER));
+
+  wallet().star_stone_add(5, false, "t");
+  ASSERT_TRUE(mgr_->save(kind::USER));
+  EXPECT_EQ(read_all(path(kind::USER) + ".bad"), foreign);
+  wallet().init();
+  ASSERT_TRUE(wallet().load_from_data(us::read_payload(us::backup_path(path(kind::USER))), false));
+  EXPECT_EQ(wallet().starstone(), 10);
+
+  // The manager is asked once about a file it has not itself read or written (one left by an
+  // earlier run), and not again about the files it wrote.
+  fake_item shop;
+  add_fake(kind::SHOP, shop);
+  shop.n = 1;
+  ASSERT_TRUE(mgr_->save(kind::SHOP));
+  ASSERT_TRUE(mgr_->save(kind::SHOP));
+  EXPECT_EQ(shop.checks, 0);
+  us::forget_files();  // as a new process
+  ASSERT_TRUE(mgr_->save(kind::SHOP));
+  ASSERT_TRUE(mgr_->save(kind::SHOP));
+  EXPECT_EQ(shop.checks, 1);
+  EXPECT_TRUE(set_aside_files(path(kind::SHOP)).empty());
+}
+
+// Every file a save renames into place is on disk first, the backup's included.
+TEST_F(SaveDataTest, TheBackupIsFlushedBeforeItsRename) {
+  ASSERT_TRUE(mgr_->save(kind::USER));
+  std::vector<std::string> steps;
+  ns_save_data::util_save::trace_hook = [&](std::string_view step, const std::string& p) {
+    steps.push_back(std::string(step) + " " + fs::path(p).filename().string());
+  };
+  ASSERT_TRUE(mgr_->save(kind::USER));
+  ns_save_data::util_save::trace_hook = nullptr;
+  const std::string folder = dir_.filename().string();
+  EXPECT_EQ(steps, (std::vector<std::string>{"flush save_data_user.dat.tmp", "flush save_data_user.dat.bak.tmp",
+                                             "rename save_data_user.dat.bak.tmp", "rename save_data_user.dat.tmp",
+                                             "flush " + folder}));
 }
 
 TEST_F(SaveDataTest, ASaveTextAppliesAllOrNothing) {
@@ -280,6 +390,26 @@ TEST_F(SaveDataTest, ASaveTextAppliesAllOrNothing) {
   EXPECT_EQ(wallet().starstone(), 77);
   EXPECT_EQ(shop.n, 5);
   EXPECT_TRUE(fs::exists(path(kind::USER)));  // every local file written
+}
+
+// Every kind's bytes are taken in the frame of the call: a grant after it does not mix into
+// the upload.
+TEST_F(SaveDataTest, TheBlobIsOneSnapshotOfTheCallsFrame) {
+  auto& records = ns_record::record_info_mgr::instance();
+  records.set_hunt_boss_count(1);
+  const std::vector<std::uint8_t> records_then = records.save_to_data();
+  const std::vector<std::uint8_t> wallet_then = wallet().save_to_data();
+  std::vector<std::string> blobs;
+  ASSERT_TRUE(mgr_->make_save_str([&](const obj_list& l) { blobs.push_back(std::any_cast<std::string>(l->at(0))); }));
+  records.set_hunt_boss_count(2);
+  frames(1);
+  wallet().star_stone_add(5, false, "t");
+  frames(2);
+  ASSERT_EQ(blobs.size(), 1u);
+  auto table = ns_save_data::util_server::parse_save_text(ns_save_data::util_server::to_save_text(blobs[0]));
+  ASSERT_TRUE(table);
+  EXPECT_EQ(*table->find(kind::RECORD), records_then);
+  EXPECT_EQ(*table->find(kind::USER), wallet_then);
 }
 
 TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "player_fixture.h"
-#include "src/core/game_event_mgr.h"
+#include "tests/player/player_fixture.h"
+#include "src/core/game/game_event_mgr.h"
 #include "src/core/serializer.h"
 
 namespace {

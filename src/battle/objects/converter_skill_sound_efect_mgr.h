@@ -2,7 +2,7 @@
 // The table is empty by design: both directions answer NONE for every key.
 #pragma once
 
-#include "src/app/sound_enum.h"
+#include "src/app/sound/sound_enum.h"
 #include "src/battle/objects/skill_enum.h"
 #include "src/core/converter_abstract.h"
 

@@ -5,7 +5,7 @@
 
 #include "src/battle/rules/ability_enum.h"
 #include "src/core/converter_abstract.h"
-#include "src/core/stat_enum.h"
+#include "src/core/game/stat_enum.h"
 
 class converter_ability_stat_mgr final
     : public converter_abstract<ns_ability::ability_enum::index, ns_unit::stat_enum::index> {

@@ -1,8 +1,7 @@
 #include "src/battle/unit/unit_mgr.h"
 
 #include "engine/ui/rect_transform.h"
-#include "src/app/pic_services.h"
-#include "src/core/lang_mgr.h"
+#include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
 
 namespace ns_unit {
@@ -10,22 +9,6 @@ namespace ns_unit {
 unit_mgr& unit_mgr::instance() {
   static unit_mgr mgr;
   return mgr;
-}
-
-unit_mgr::unit_mgr() { install_pic_services(); }
-
-void unit_mgr::install_pic_services() {
-  auto& hooks = ns_pic::pic_services::hooks();
-  hooks.str_lv = [](std::int64_t in_level) { return unit_mgr::instance().str_lv(in_level); };
-  hooks.str_awakening = [](std::int64_t in_level) { return unit_mgr::instance().str_awakening(in_level); };
-  ns_pic::pic_services::hooks().make_unit_ui = [](int in_unit_type, int in_unit_index, engine::game_object* in_parent,
-                                                  engine::vec2 in_pos, engine::vec3 in_scale, ANCHOR_PRESET in_anchor,
-                                                  bool in_touch_enable, int in_weapon_index, int in_armor_index,
-                                                  int in_berserker_index, bool in_auto_find) -> ns_pic::unit_figure* {
-    return unit_mgr::instance().make_unit_ui(static_cast<unit_enum::unit_type>(in_unit_type), in_unit_index, in_parent,
-                                             in_pos, in_scale, in_anchor, in_touch_enable, in_weapon_index,
-                                             in_armor_index, in_berserker_index, in_auto_find);
-  };
 }
 
 unit_ui* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,

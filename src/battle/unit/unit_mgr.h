@@ -29,7 +29,6 @@ class unit_mgr {
   static unit_mgr& instance();
 
   // Offers the level texts and figures to the item pictures (done when the manager is made).
-  void install_pic_services();
   void set_figure_builder(figure_builder in_builder) { figure_builder_ = std::move(in_builder); }
 
   // A figure under the parent at that anchored position, scale and anchor; null when it cannot
@@ -44,7 +43,7 @@ class unit_mgr {
   std::string str_lv(std::int64_t in_level) const;
 
  private:
-  unit_mgr();
+  unit_mgr() = default;
 
   figure_builder figure_builder_;
 };

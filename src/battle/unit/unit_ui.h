@@ -8,8 +8,8 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "src/app/model_rig_ui.h"
-#include "src/app/unit_figure.h"
+#include "src/app/model/model_rig_ui.h"
+#include "src/app/widget/unit_figure.h"
 
 namespace ns_unit {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "src/core/converter_abstract.h"
-#include "src/core/scene_enum.h"
+#include "src/core/game/scene_enum.h"
 #include "src/features/dungeon/dungeon_enum.h"
 
 class converter_scene_dungeon_mgr final

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "src/core/converter_abstract.h"
-#include "src/core/scene_enum.h"
+#include "src/core/game/scene_enum.h"
 #include "src/features/pvp/pvp_enum.h"
 
 class converter_scene_pvp_mgr final : public converter_abstract<ns_scene::scene_enum::index, ns_pvp::pvp_enum::index> {

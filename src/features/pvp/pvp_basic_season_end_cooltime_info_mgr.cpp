@@ -1,6 +1,6 @@
 #include "src/features/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
 
-#include "src/app/scene_mgr.h"
+#include "src/app/scene/scene_mgr.h"
 
 namespace ns_pvp_basic {
 

@@ -3,7 +3,7 @@
 // stop it on every scene change. Plain process-wide manager, main thread only.
 #pragma once
 
-#include "src/core/cooltime_abstract.h"
+#include "src/core/game/cooltime_abstract.h"
 
 namespace ns_pvp_basic {
 

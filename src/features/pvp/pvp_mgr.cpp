@@ -1,7 +1,7 @@
 #include "src/features/pvp/pvp_mgr.h"
 
-#include "src/app/scene_mgr.h"
-#include "src/core/lang_mgr.h"
+#include "src/app/scene/scene_mgr.h"
+#include "src/core/game/lang_mgr.h"
 
 namespace ns_pvp {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "src/core/scene_enum.h"
+#include "src/core/game/scene_enum.h"
 
 namespace ns_pvp {
 

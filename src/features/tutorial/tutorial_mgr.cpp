@@ -1,7 +1,7 @@
 #include "src/features/tutorial/tutorial_mgr.h"
 
-#include "src/core/game_event_mgr.h"
-#include "src/core/timer.h"
+#include "src/core/game/game_event_mgr.h"
+#include "src/core/game/timer.h"
 
 namespace ns_tutorial {
 

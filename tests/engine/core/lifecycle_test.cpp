@@ -50,9 +50,9 @@ TEST_F(LifecycleTest, OneObjectRunsTheHooksInEngineOrder) {
   p->set_enabled(false);
   p->set_enabled(true);
   go->destroy();
-  EXPECT_EQ(calls, (std::vector<std::string>{"p.awake", "p.on_enable", "p.start", "p.update", "p.late_update",
-                                             "p.update", "p.late_update", "p.on_disable", "p.on_enable",
-                                             "p.on_disable", "p.on_destroy"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"p.awake", "p.on_enable", "p.start", "p.update", "p.late_update", "p.update",
+                                      "p.late_update", "p.on_disable", "p.on_enable", "p.on_disable", "p.on_destroy"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivatedParentFirst) {
@@ -159,6 +159,85 @@ TEST_F(LifecycleTest, DoubleDestroyIsHarmless) {
   go->destroy();
   a.step();
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "p.on_destroy"), 1);
+}
+
+// The frame calls update only on components that have one, found once per component: a hook
+// that a class inherits from its own base still runs every frame, in creation order, and a
+// component without hooks between them changes nothing.
+TEST_F(LifecycleTest, InheritedHooksRunEveryFrameInCreationOrder) {
+  struct quiet : engine::component {};
+  struct named : probe {
+    named() : probe("n") {}
+  };
+  auto* go = game_object::create("x");
+  go->add_component<probe>("a");
+  go->add_component<quiet>();
+  go->add_component<named>();
+  go->add_component<quiet>();
+  for (int frame = 0; frame < 3; ++frame) {
+    calls.clear();
+    a.step();
+    std::vector<std::string> per_frame;
+    for (const auto& c : calls) {
+      if (c.ends_with("update")) per_frame.push_back(c);
+    }
+    EXPECT_EQ(per_frame, (std::vector<std::string>{"a.update", "n.update", "a.late_update", "n.late_update"}))
+        << "frame " << frame;
+  }
+}
+
+// Dead objects are released without touching the living: a parent keeps its live children in
+// order, a child moved under an object after that object was destroyed becomes a root instead of
+// pointing at released memory, and a component destroyed on a live object leaves only its place.
+TEST_F(LifecycleTest, ReleaseKeepsTheLivingAsTheyWere) {
+  auto* parent = game_object::create("parent");
+  std::vector<game_object*> kids;
+  for (int i = 0; i < 6; ++i) kids.push_back(game_object::create("k" + std::to_string(i), parent));
+  auto* doomed = game_object::create("doomed");
+  auto* moved = game_object::create("moved");
+  auto* keeper = game_object::create("keeper");
+  keeper->add_component<probe>("first");
+  auto* second = keeper->add_component<probe>("second");
+  keeper->add_component<probe>("third");
+  kids[1]->destroy();
+  kids[4]->destroy();
+  doomed->destroy();
+  moved->set_parent(doomed);
+  second->destroy();
+  a.step();
+  ASSERT_EQ(parent->transform().child_count(), 4);
+  const int left[] = {0, 2, 3, 5};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(parent->transform().child(i), &kids[static_cast<std::size_t>(left[i])]->transform());
+  EXPECT_EQ(moved->parent(), nullptr);
+  EXPECT_TRUE(moved->alive());
+  EXPECT_EQ(keeper->components().size(), 2u);
+  EXPECT_EQ(a.object_count(), 7u);
+  const auto roots = a.roots();
+  EXPECT_EQ(roots, (std::vector<game_object*>{parent, moved, keeper}));
+}
+
+// Look-ups by type see through bases and interfaces, and answer the first match in add order.
+TEST_F(LifecycleTest, GetComponentFindsDerivedTypesInAddOrder) {
+  struct marker {
+    virtual ~marker() = default;
+  };
+  struct plain : engine::component {};
+  struct marked : engine::component, marker {};
+  struct marked_probe : probe, marker {};
+  auto* go = game_object::create("x");
+  auto* p = go->add_component<plain>();
+  auto* m = go->add_component<marked>();
+  auto* mp = go->add_component<marked_probe>();
+  for (int round = 0; round < 2; ++round) {  // the second round answers from what the first learnt
+    EXPECT_EQ(go->get_component<engine::component>(), p);
+    EXPECT_EQ(go->get_component<marker>(), static_cast<marker*>(m));
+    EXPECT_EQ(go->get_component<probe>(), mp);
+    EXPECT_EQ(go->get_components<marker>(), (std::vector<marker*>{m, mp}));
+    EXPECT_EQ(go->get_component<marked_probe>(), mp);
+  }
+  m->destroy();
+  EXPECT_EQ(go->get_component<marker>(), static_cast<marker*>(mp));
 }
 
 }  // namespace

@@ -48,4 +48,41 @@ TEST(SceneTest, LoadKeepsSurvivorsAndDropsTheRest) {
   EXPECT_EQ(a.object_count(), 3u);
 }
 
+// find and find_with_tag answer the oldest active live object of that name or tag, whatever
+// renames, deactivations and destructions came between.
+TEST(SceneTest, FindAnswersTheOldestActiveMatch) {
+  engine::app a;
+  auto* first = game_object::create("unit");
+  auto* second = game_object::create("unit");
+  auto* third = game_object::create("other");
+  EXPECT_EQ(a.find("unit"), first);
+  first->set_active(false);
+  EXPECT_EQ(a.find("unit"), second);
+  third->set_name("unit");
+  EXPECT_EQ(a.find("unit"), second) << "a rename does not make an object older";
+  first->set_active(true);
+  EXPECT_EQ(a.find("unit"), first);
+  first->set_name("renamed");
+  EXPECT_EQ(a.find("renamed"), first);
+  EXPECT_EQ(a.find("unit"), second);
+  second->destroy();
+  EXPECT_EQ(a.find("unit"), third) << "a destroyed object is not found, even before its release";
+  auto* parent = game_object::create("parent");
+  parent->set_active(false);
+  game_object::create("child", parent);
+  EXPECT_EQ(a.find("child"), nullptr) << "inactive in the hierarchy";
+  EXPECT_EQ(a.find("nobody"), nullptr);
+
+  EXPECT_EQ(a.find_with_tag("Untagged"), first) << "the default tag, too";
+  second = game_object::create("tagged");
+  third->set_tag("Player");
+  second->set_tag("Player");
+  EXPECT_EQ(a.find_with_tag("Player"), third) << "older, though tagged later";
+  third->set_tag("Untagged");
+  EXPECT_EQ(a.find_with_tag("Player"), second);
+  a.step();
+  EXPECT_EQ(a.find_with_tag("Player"), second);
+  EXPECT_EQ(a.find("unit"), third);
+}
+
 }  // namespace

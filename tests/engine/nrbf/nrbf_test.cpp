@@ -183,6 +183,17 @@ TEST(NrbfVectorTest, WriterLaysOutTheSameRecordsAsTheReferenceWriter) {
   expect_same_bytes(nrbf::write_stream(inner, gen_library), vector_file("file_game_info.bin"));
 }
 
+// The byte writer and the graph writer lay out every shape the same, byte for byte (the
+// vectors above pin the first; this pins the second to it on the same records).
+TEST(NrbfVectorTest, ByteWriterAndGraphWriterAgree) {
+  expect_same_bytes(nrbf::write_stream(generator_shapes(), gen_library),
+                    nrbf::write_stream_through_graph(generator_shapes(), gen_library));
+  expect_same_bytes(nrbf::write_stream(generator_game_set(), gen_library),
+                    nrbf::write_stream_through_graph(generator_game_set(), gen_library));
+  auto inner = nrbf::write_stream(generator_game_set(), gen_library);
+  expect_same_bytes(nrbf::write_stream(inner, gen_library), nrbf::write_stream_through_graph(inner, gen_library));
+}
+
 TEST(NrbfVectorTest, GameInfoVectorsReadBack) {
   game_saved d;
   std::string error;

@@ -9,7 +9,7 @@
 #include "engine/ui/finger.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
-#include "ui_fixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 namespace {
 

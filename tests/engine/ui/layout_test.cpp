@@ -7,7 +7,7 @@
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/text.h"
 #include "engine/ui/vertical_layout_group.h"
-#include "ui_fixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "engine/ui/rect_transform.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/app.h"
@@ -6,7 +8,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
 namespace {
@@ -71,6 +72,36 @@ TEST_F(RectTransformTest, ScalerShrinksTheCanvasToTheReferenceResolution) {
   EXPECT_FLOAT_EQ(sc->computed_scale_factor(), 2.0f);
 }
 
+// A still canvas keeps its placement from frame to frame, and whatever it depends on (the
+// screen, its scaler's settings, a parent, a hand that moved it) places it again.
+TEST_F(RectTransformTest, CanvasIsPlacedAgainWhenWhatItDependsOnChanges) {
+  screen::set_size(1360, 768);
+  auto* holder = game_object::create("holder");
+  auto* root = game_object::create("canvas", holder);
+  root->add_component<canvas>();
+  auto* sc = root->add_component<canvas_scaler>();
+  sc->set_reference_resolution({1360, 768});
+  auto& rt = rect_transform::of(*root);
+  a.step();
+  EXPECT_EQ(rt.size(), vec2(1360, 768));
+  EXPECT_EQ(root->transform().position(), vec3(680, 384, 0));
+  screen::set_size(2720, 1536);
+  a.step();
+  EXPECT_EQ(rt.size(), vec2(1360, 768)) << "the scaler doubled";
+  EXPECT_EQ(root->transform().local_scale(), vec3(2, 2, 1));
+  EXPECT_EQ(root->transform().position(), vec3(1360, 768, 0));
+  sc->set_reference_resolution({2720, 1536});
+  a.step();
+  EXPECT_EQ(rt.size(), vec2(2720, 1536));
+  holder->transform().translate({50, 0, 0});
+  root->transform().set_local_scale({3, 3, 3});
+  rt.set_size_delta({10, 10});
+  a.step();
+  EXPECT_EQ(root->transform().position(), vec3(1360, 768, 0)) << "the parent moved";
+  EXPECT_EQ(root->transform().local_scale(), vec3(1, 1, 1));
+  EXPECT_EQ(rt.size(), vec2(2720, 1536));
+}
+
 TEST_F(RectTransformTest, ScreenPointsConvertThroughTheScaledCanvas) {
   screen::set_size(2720, 1536);
   auto* root = game_object::create("canvas");
@@ -104,7 +135,7 @@ TEST_F(RectTransformTest, BestFitPicksTheLargestSizeThatFits) {
   EXPECT_EQ(t->drawn_font_size(), 15);
   t->rect().set_size_delta({100, 100});
   t->set_text("abc");
-  EXPECT_EQ(t->drawn_font_size(), 60);  // the maximum
+  EXPECT_EQ(t->drawn_font_size(), 60);                  // the maximum
   t->set_text("\xEB\x8B\x89\xEB\x84\xA4\xEC\x9E\x84");  // three Hangul syllables: as wide as six letters
   EXPECT_EQ(t->drawn_font_size(), 33);
 }

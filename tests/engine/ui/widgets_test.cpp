@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
-#include "ui_fixture.h"
+#include "tests/engine/ui/ui_fixture.h"
 
 namespace {
 

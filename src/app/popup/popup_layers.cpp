@@ -1,0 +1,28 @@
+#include "src/app/popup/popup_layers.h"
+
+#include "engine/core/app.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/rect_transform.h"
+#include "src/app/popup/popup_enum.h"
+
+engine::game_object* popup_layers::build(engine::game_object* in_parent) {
+  if (!engine::app::current()) return nullptr;
+  auto* root = engine::game_object::create("popup_canvas", in_parent);
+  engine::ui::rect_transform::of(*root);
+  auto* cv = root->add_component<engine::ui::canvas>();
+  cv->set_render_mode(engine::ui::render_mode::screen_space_overlay);
+  cv->set_sorting_order(SORTING_ORDER);
+  root->add_component<engine::ui::graphic_raycaster>();
+  using layer = ns_popup::popup_enum::layer;
+  for (int i = static_cast<int>(layer::RESULT); i <= static_cast<int>(layer::NOTICE); ++i) {
+    const char* tag = ns_popup::popup_enum::layer_tag(static_cast<layer>(i));
+    auto* obj = engine::game_object::create(tag, root);
+    obj->set_tag(tag);
+    auto& rt = engine::ui::rect_transform::of(*obj);
+    rt.set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rt.set_size_delta({0.0f, 0.0f});
+  }
+  return root;
+}

@@ -1,0 +1,63 @@
+// btn_buy_abstract: the cost button: a goods icon and a cost, optionally as owned over cost with
+// the owned part in red when it falls short. It only displays; the screen performs and refuses
+// the purchase. Dimming (interactable false) sets alpha 0.4 but does not block the tap.
+// Goods types are ns_goods::goods_enum::goods_type values (see goods_view).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "src/app/ui/pic/goods_view.h"
+#include "src/core/infinity_number.h"
+
+class btn_buy_abstract : public engine::component {
+ public:
+  static constexpr const char* TAG = "btn_buy";
+  using number = lib_infinity_number::infinity_number;
+
+  virtual void init() {}
+  bool show();
+  bool hide();
+  // False for a negative cost.
+  bool set_info(int in_goods_type, std::int64_t in_value, bool in_is_show_current_value);
+  // False for null or a zero amount; the previous text stays.
+  bool set_info(int in_goods_type, const number* in_value, bool in_is_show_current_value);
+  // A cost given as a reward (type, index, amount): its picture, its amount, and the text in red
+  // when the owned value of that type and index falls short.
+  bool set_info_reward(int in_reward_type, int in_index, std::int64_t in_value);
+  bool set_cost_img(int in_goods_type);
+  bool set_cost_img(const goods_view::sprite_ptr& in_sprite);
+  bool set_cost_text(const std::string& in_str);
+  bool set_cost_text(int in_goods_type, std::int64_t in_value, bool in_is_show_current_value);
+  bool set_cost_text(int in_goods_type, const number* in_value, bool in_is_show_current_value);
+
+  bool interactable() const { return is_interactable_; }
+  void set_interactable(bool in_value);
+  void set_sprite(const goods_view::sprite_ptr& in_sprite);
+
+  // The cost texts shared with the hold cost button; empty for a refused cost.
+  static std::optional<std::string> cost_text(int in_goods_type, std::int64_t in_value, bool in_is_show_current_value);
+  static std::optional<std::string> cost_text(int in_goods_type, const number* in_value, bool in_is_show_current_value);
+
+  // Template data.
+  void set_widgets(engine::ui::image* in_img_btn, engine::ui::image* in_img_cost, engine::ui::text* in_txt_cost) {
+    img_btn_ = in_img_btn;
+    img_cost_ = in_img_cost;
+    txt_cost_ = in_txt_cost;
+  }
+  engine::ui::text* txt_cost() const { return txt_cost_.get(); }
+  engine::ui::image* img_cost() const { return img_cost_.get(); }
+
+ protected:
+  void awake() override { init(); }
+
+  engine::ref<engine::ui::image> img_btn_;
+  engine::ref<engine::ui::image> img_cost_;
+  engine::ref<engine::ui::text> txt_cost_;
+  bool is_interactable_ = true;
+};

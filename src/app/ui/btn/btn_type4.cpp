@@ -1,0 +1,22 @@
+#include "src/app/ui/btn/btn_type4.h"
+
+#include "src/app/ui/pic/goods_view.h"
+#include "src/core/layout_refresh.h"
+#include "src/core/util_mgr.h"
+
+bool btn_type4::set_info(int in_goods_type, int in_value) {
+  if (in_value < 0) return false;
+  if (auto pic = goods_view::goods_pic(in_goods_type); img_goods_ && pic) img_goods_->set_sprite(pic);
+  const auto& u = util_mgr::instance();
+  u.set_text(txt_cost_.get(), u.str_num(in_value), "");
+  layout_refresh::dispatch_refresh();
+  return true;
+}
+
+bool btn_type4::set_count(int in_have_count, int in_need_count) {
+  if (!txt_cost_) return false;
+  const auto& u = util_mgr::instance();
+  std::string have = u.str_num(in_have_count < 0 ? 0 : in_have_count);
+  if (in_have_count < in_need_count) have = u.str_color(have, "#FF0000");
+  return u.set_text(txt_cost_.get(), have + "/" + u.str_num(in_need_count), "");
+}

@@ -1,0 +1,92 @@
+// ns_pic::pic_skill: a skill picture, from a plain skill row or from a hero skill and the team's
+// record of it: the picture (gray and still when not owned, with the spinning ring when owned),
+// level, element, berserker mark, "equipped" mark and, for the six element skills, the element's
+// symbol. Team NONE draws nothing. Calls that arrive before the picture is set up are kept (plain
+// and hero skill separately; the plain one wins) and drawn then.
+#pragma once
+
+#include <optional>
+
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "src/app/ui/pic/pic_button.h"
+#include "src/app/ui/pic/pic_services.h"
+#include "src/app/ui/pic/property.h"
+#include "src/app/ui/widget/tween_rotation_slot.h"
+#include "src/core/disposable_game_obj_interface.h"
+
+namespace ns_pic {
+
+class pic_skill : public engine::component, public disposable_game_obj_interface, public pic_button {
+ public:
+  static constexpr const char* TAG = "ns_pic.pic_skill";
+  static constexpr int NONE = -1;
+  // The element skills DAMAGE_ADD_PROPERTY_WATER (22) .. DAMAGE_ADD_PROPERTY_DARKNESS (27) show the
+  // symbols WATER (0) .. DARKNESS (5).
+  static constexpr int ELEMENT_SKILL_FIRST = 22;
+  static constexpr int ELEMENT_SKILL_LAST = 27;
+
+  engine::game_object* get_game_obj() override { return &game_obj(); }
+
+  bool init();
+  bool set_info(const std::optional<skill_row>& in_row, int in_team, int in_scene_index, int in_set_index);
+  bool set_info(const std::optional<skill_hero_row>& in_row, int in_team, int in_scene_index, int in_set_index);
+  // The index forms (a skill index and a hero skill index are both ints, hence two names).
+  bool set_info_using_skill_index(int in_skill_index, int in_team, int in_scene_index, int in_set_index);
+  bool set_info_using_skill_hero_index(int in_skill_hero_index, int in_team, int in_scene_index, int in_set_index);
+  bool set_info_reserved();
+  bool reset_reserved();
+  bool reset();
+
+  // The skill's picture; hidden when it has none.
+  bool set_pic(int in_skill_index);
+  pic_services::sprite_ptr get_pic(int in_skill_index) const { return pic_services::skill_pic(in_skill_index); }
+  bool set_have(bool in_is_have);
+  bool set_lv(int in_lv);
+  bool set_property(int in_property);
+  bool set_berserker(int in_berserker_index);
+  bool set_visible_equip(bool in_is_visible);
+  bool set_property_obj(int in_skill_index);
+  bool set_alpha(float in_value);
+  bool set_material_default();
+  bool set_material_gray();
+  bool tween_rotation_play();
+  bool tween_rotation_stop();
+  bool show();
+  bool hide();
+
+  void set_use_equip(bool in_value) { use_equip_ = in_value; }
+  void set_use_lv(bool in_value) { use_lv_ = in_value; }
+  void set_img_pic(engine::ui::image* in_img) { img_pic_ = in_img; }
+  void set_img_equip(engine::ui::image* in_img) { img_equip_ = in_img; }
+  void set_txt_lv(engine::ui::text* in_txt) { txt_lv_ = in_txt; }
+  void set_property_widget(property* in_property) { property_ = in_property; }
+  void set_img_berserker(engine::ui::image* in_img) { img_berserker_ = in_img; }
+  void set_tween_rotation(ns_tween::tween_rotation_slot* in_tween) { tween_rotation_ = in_tween; }
+  void set_property_obj_widget(property* in_property) { property_obj_ = in_property; }
+
+ protected:
+  void awake() override;
+
+ private:
+  bool use_equip_ = true;
+  bool use_lv_ = true;
+  engine::ref<engine::ui::image> img_pic_;
+  engine::ref<engine::ui::image> img_equip_;
+  engine::ref<engine::ui::text> txt_lv_;
+  engine::ref<property> property_;
+  engine::ref<engine::ui::image> img_berserker_;
+  engine::ref<ns_tween::tween_rotation_slot> tween_rotation_;
+  engine::ref<property> property_obj_;
+
+  std::optional<skill_row> skill_data_reserved_;
+  std::optional<skill_hero_row> skill_hero_data_reserved_;
+  int team_reserved_ = NONE;
+  int scene_index_reserved_ = NONE;
+  int set_index_reserved_ = NONE;
+  bool did_init_ = false;
+};
+
+}  // namespace ns_pic

@@ -1,0 +1,227 @@
+// game_mgr: the process-wide application service object. It loads every static data table once,
+// in a fixed order, and re-localises their texts after a language change; it owns the relogin
+// and quit paths, the support mail and player report, the frame-rate choice and the game's
+// clocks: this frame's scaled and unscaled seconds (refreshed by time_updater), the local wall
+// clock for display and the server-corrected clock. It holds no game rules.
+// Plain manager, main thread only. The table loaders and the services of later libraries are
+// installed by those libraries (`install_table`, `hooks`).
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "src/core/enums.h"
+#include "src/core/game/game_enum.h"
+#include "src/core/game/scene_enum.h"
+
+#ifndef TW_SUPPORT_MAIL
+#define TW_SUPPORT_MAIL ""
+#endif
+
+class game_mgr {
+ public:
+  static constexpr const char* TAG = "game_mgr";
+  // Where the support mail and player reports go (set at build time).
+  static constexpr const char* SUPPORT_MAIL = TW_SUPPORT_MAIL;
+  // 100 ns ticks from 0001-01-01 to 1970-01-01.
+  static constexpr std::int64_t TICKS_AT_UNIX_EPOCH = 621355968000000000LL;
+  static constexpr std::int64_t TICKS_PER_SEC = 10000000LL;
+  static constexpr float ACTION_INTERVAL_SEC = 0.2f;
+
+  // One static table's loader, installed by the library that owns the table.
+  struct table_loader {
+    std::function<bool()> load_data;
+    std::function<void()> dispose;
+    std::function<bool()> reset_str;
+  };
+  struct table_info {
+    const char* filename;
+    const char* label;
+  };
+  // The tables in load order: where one table's rows are built from another's, the other comes
+  // first (skills after the active and passive skill tables, equipment after ability-make).
+  static constexpr std::array<table_info, 40> JSON_TABLES = {{
+      {"data/buff", "buff data"},
+      {"data/ability", "ability data"},
+      {"data/property", "property data"},
+      {"data/skill_active", "skill active data"},
+      {"data/skill_passive", "skill passive data"},
+      {"data/skill", "skill data"},
+      {"data/skill_hero", "skill_hero data"},
+      {"data/bullet", "bullet data"},
+      {"data/bullet_unit", "bullet_unit data"},
+      {"data/hero", "hero data"},
+      {"data/hero_levelup", "hero_levelup data"},
+      {"data/hero_growth", "hero_growth data"},
+      {"data/soldier", "soldier data"},
+      {"data/soldier_ability_have", "soldier ability_have_data"},
+      {"data/monster", "monster data"},
+      {"data/equipment_ability_make", "equipment abiliyt make data"},
+      {"data/equipment", "equipment data"},
+      {"data/equipment_ability_equip", "equipment ability_equip_data"},
+      {"data/equipment_ability_have", "equipment ability_have_data"},
+      {"data/equipment_armor", "equipment armor data"},
+      {"data/equipment_sub", "equipment_sub data"},
+      {"data/dungeon_dwarf", "dungeon_dwarf data"},
+      {"data/dungeon_flame", "dungeon_flame data"},
+      {"data/dungeon_gate", "dungeon_gate data"},
+      {"data/dungeon_vorun", "dungeon_vorun data"},
+      {"data/shop", "shop data"},
+      {"data/stage", "stage data"},
+      {"data/trophy", "trophy data"},
+      {"data/collection", "collection data"},
+      {"data/awakening_ability", "awakening_ability data"},
+      {"data/quest", "quest data"},
+      {"data/berserker", "berserker data"},
+      {"data/grow_pass", "grow_pass data"},
+      {"data/attendance", "attendance data"},
+      {"data/attendance_newbie", "attendance_newbie data"},
+      {"data/ad", "ad data"},
+      {"data/badge", "badge data"},
+      {"data/mission_daily", "mission_daily data"},
+      {"data/mission", "mission data"},
+      {"data/pick", "pick data"},
+  }};
+  // Tables only read while later tables are built (or not read at all): dropped after the load.
+  static constexpr std::array<const char*, 6> DROPPED_TABLES = {
+      "data/skill_active",           "data/skill_passive",
+      "data/soldier_ability_have",   "data/equipment_ability_equip",
+      "data/equipment_ability_have", "data/equipment_ability_make"};
+  // Tables whose rows cache display texts, re-read in this order after a language change. The
+  // game-object table is among them although it is not loaded by load_json_data.
+  static constexpr std::array<const char*, 19> RESET_STR_TABLES = {
+      "data/hero",    "data/hero_levelup", "data/hero_growth",       "data/soldier",  "data/game_obj",
+      "data/monster", "data/skill",        "data/ability",           "data/property", "data/equipment",
+      "data/trophy",  "data/collection",   "data/mission_daily",     "data/mission",  "data/pick",
+      "data/quest",   "data/berserker",    "data/awakening_ability", "data/badge"};
+
+  // Services of later libraries; empty: absent, answering as each comment says.
+  struct service_hooks {
+    // Whether the network session is online; absent: offline.
+    std::function<bool()> session_is_online;
+    // Resets the network session; absent: nothing.
+    std::function<void()> session_reset;
+    // Resets the chat message store and the chat ranking store; absent: nothing.
+    std::function<void()> chat_reset;
+    // The battle manager's sleep mode; absent: off.
+    std::function<bool()> sleep_mode;
+    // Asks the scene manager for a change (target, through the loading scene, transition fade,
+    // restart the loading time, loading panel); absent: refused.
+    std::function<bool(ns_scene::scene_enum::index, bool, bool, bool, bool)> change_scene;
+    // The current sign-in platform's name; absent: "".
+    std::function<std::string()> current_platform_name;
+    // The common popup (title, body, closable by the back key, close button); absent: refused.
+    std::function<bool(const std::string&, const std::string&, bool, bool)> show_common_popup;
+    // Unloads the resources nothing references; absent: nothing to unload.
+    std::function<void()> unload_unused_assets;
+    // Rebuilds the shop's product catalogue / empties the mailbox text cache after a language
+    // change; absent: nothing.
+    std::function<bool()> iap_data_reset;
+    std::function<bool()> message_box_text_reset;
+    // The wall clock and the local time zone's offset from UTC at a moment, in seconds; absent:
+    // the system's.
+    std::function<std::chrono::system_clock::time_point()> now;
+    std::function<std::int64_t(std::chrono::system_clock::time_point)> local_utc_offset_sec;
+  };
+  service_hooks hooks;
+
+  static game_mgr& instance();
+
+  // The server offset back to "not received".
+  void init();
+
+  // A table's loader, put in its place in the load (or re-localisation) order; false for a file
+  // that is in neither list.
+  bool install_table(std::string_view in_filename, table_loader in_loader);
+  // Loads every installed table once, in the fixed order, then drops the tables only read while
+  // loading; true.
+  bool load_json_data();
+  bool did_load_json_data() const { return did_load_json_data_; }
+  // Re-reads the cached texts of the loaded tables after a language change; true.
+  bool reset_str();
+
+  // Back to the login scene (LOGIN, else DATA_LOAD, else quit); in_need_reset also resets every
+  // save kind and the chat stores.
+  bool relogin(bool in_need_reset);
+  // False when already told to quit.
+  bool quit();
+  bool did_quit() const { return did_quit_; }
+  // Direct: unload now; else one second later (collapsing bursts).
+  bool gc_collect(bool in_is_direct);
+  void onGcCollect(const obj_list& in_list);
+  // 30 frames a second in low-spec or sleep mode, else 60.
+  bool refresh_framerate();
+
+  // time_elapsed_origin_ = the engine's frame seconds without the time scale (1 / target frame
+  // rate while the time scale is 0). The name is the one every caller uses.
+  bool time_udpate();
+  // Unscaled seconds of this frame: the clock of unscaled delays and user-interface waits.
+  float time_elapsed_origin() const { return time_elapsed_origin_; }
+  // Scaled seconds of this frame (game speed, slow motion and pause change it).
+  float time_elapsed() const;
+
+  // Tap debounce: false within 0.2 s of real time of the last accepted call.
+  bool check_action_time();
+
+  game_enum::server_type server_type() const { return game_enum::server_type::KR; }
+
+  // The local wall clock in 100 ns ticks since 0001-01-01 of the local time zone: for display
+  // only, since it jumps with time-zone and daylight-saving changes.
+  std::int64_t client_time() const;
+  std::int64_t client_time_sec() const { return client_time() / TICKS_PER_SEC; }
+  // The same instant on UTC ticks: the base of the server clock.
+  std::int64_t client_time_utc() const;
+
+  // Server clock minus the UTC client clock, in ticks; -1 while not received.
+  std::int64_t server_time_offset() const { return server_time_offset_e_; }
+  void set_server_time_offset(std::int64_t in_value) { server_time_offset_e_ = in_value; }
+  // False while the session is offline, whatever is stored.
+  bool use_server_time_offset() const;
+  void set_use_server_time_offset(bool in_value) { use_server_time_offset_e_ = in_value; }
+  // The server-time answer: a positive time in seconds sets the offset and makes it valid;
+  // false (nothing changed) otherwise.
+  bool set_server_time_sec(std::int64_t in_server_sec);
+  // The server's clock in ticks / seconds; -1 without a trusted server time.
+  std::int64_t current_time() const;
+  std::int64_t current_time_sec() const;
+
+  bool send_mail();
+  // False for an empty target or the player's own uid.
+  bool send_report(const std::string& in_to_uid);
+  // Percent-encodes the text as UTF-8, leaving only the unreserved characters of RFC 3986
+  // (letters, digits, "-", ".", "_", "~"); a space becomes "%20".
+  static std::string escape_url(std::string_view in_url);
+
+  bool show_coming_soon_popup(const std::string& in_str_title);
+  bool show_connect_help_popup() { return show_connect_help_popup_google(); }
+  bool show_connect_help_popup_google();
+  bool show_connect_help_popup_ios();
+  // To the game scene through the loading scene.
+  bool enter_game();
+
+  // Test fixtures: back to the state before the first time_udpate.
+  void reset_frame_clock() { time_elapsed_origin_ = 0.0f; }
+  // Test fixtures: a new instance's state, with no loaders or hooks installed.
+  void reset_for_test();
+
+ private:
+  game_mgr();
+  table_loader* loader_of(std::string_view in_filename);
+  std::string mail_body(const std::string* in_report_uid) const;
+  bool open_mail(const std::string& in_subject_key, const std::string* in_report_uid);
+  std::chrono::system_clock::time_point now() const;
+  double real_time() const;
+
+  float time_elapsed_origin_ = 0.0f;
+  float last_action_time_ = 0.0f;
+  bool did_quit_ = false;
+  bool did_load_json_data_ = false;
+  std::int64_t server_time_offset_e_ = -1;
+  bool use_server_time_offset_e_ = false;
+  // Loaders by position: the 40 load-order tables, then the game-object table.
+  std::array<table_loader, JSON_TABLES.size() + 1> loaders_;
+};

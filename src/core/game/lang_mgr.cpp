@@ -1,0 +1,66 @@
+#include "src/core/game/lang_mgr.h"
+
+#include "src/core/game/game_event_mgr.h"
+#include "src/core/json_helper.h"
+
+lang_mgr& lang_mgr::instance() {
+  static lang_mgr instance_;
+  return instance_;
+}
+
+bool lang_mgr::init(bool in_is_force) {
+  if (!in_is_force && did_init_) return false;
+  // Marked whatever the outcome: a failed first load is retried only when forced.
+  did_init_ = true;
+
+  const auto rows = json_helper::instance().from_file<data_json>(get_filename());
+  if (!rows || rows->empty()) return false;
+
+  std::unordered_map<std::string, std::string> items;
+  for (const auto& row : *rows) {
+    if (row) items.insert_or_assign(row->i, row->s);  // a repeated key keeps its last text
+  }
+  items_ = std::move(items);
+
+  game_event_mgr::instance().dispatch_lang_loadedd();
+  return true;
+}
+
+std::string lang_mgr::get_filename() const {
+  return lang_type() == lang_enum::lang_type::KR ? "lang/lang_kr" : "lang/lang_eng";
+}
+
+std::string lang_mgr::get_text(std::string_view in_index) const {
+  if (in_index.empty() || !items_) return "";
+  auto it = items_->find(std::string(in_index));
+  return it == items_->end() ? "" : it->second;
+}
+
+std::string lang_mgr::str_lang(lang_enum::lang_type in_lang_type) const {
+  switch (in_lang_type) {
+    case lang_enum::lang_type::KR:
+      return "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4";  // 한국어
+    case lang_enum::lang_type::ENG:
+      return "ENGLISH";
+    default:
+      return "";
+  }
+}
+
+std::string lang_mgr::fill_placeholder(std::string in_text, int in_index, std::string_view in_value) {
+  const std::string mark = "{" + std::to_string(in_index) + "}";
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at = in_text.find(mark); at != std::string::npos; at = in_text.find(mark, from)) {
+    out.append(in_text, from, at - from);
+    out.append(in_value);
+    from = at + mark.size();
+  }
+  out.append(in_text, from);
+  return out;
+}
+
+void lang_mgr::reset_for_test() {
+  items_.reset();
+  did_init_ = false;
+}

@@ -1,0 +1,44 @@
+// tenthwave::composition_root: the one place that makes and connects the game. Nothing in the
+// framework, the game state or the views connects itself; ./play and every test fixture start
+// the game through these named parts, in this order:
+//   register_content  once per process: object templates (popups, scenes), the sorting layers
+//                     and the few seams through which the framework reaches the game state
+//   build_services    in a live app: the first scene's persistent services (clock, timer, scene
+//                     manager, loaders, sound, loading canvas, back-key stack), each keeping the
+//                     first instance
+//   build_player_data the save-data manager and the play-time counter, also persistent
+// Main thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class app;
+}
+
+namespace tenthwave {
+
+class composition_root {
+ public:
+  // Templates, scenes of the app, layers and seams; calling it again re-registers the same.
+  static void register_content(engine::app& in_app);
+  // The persistent services; needs a running app (registered content).
+  static void build_services();
+  static void build_player_data();
+  // The item pictures' and goods widgets' reads of the game state.
+  static void connect_pictures();
+  // Both, then the settings and save kinds read from the persistent data folder: what ./play does
+  // before it enters the first scene.
+  static void start(engine::app& in_app);
+
+  // Each framework seam the root binds, and whether it is bound now (the start-up test checks
+  // that every one is).
+  struct seam {
+    std::string name;
+    bool connected = false;
+  };
+  static std::vector<seam> seams();
+};
+
+}  // namespace tenthwave

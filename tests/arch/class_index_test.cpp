@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/arch/class_index.h"
+
+namespace {
+
+TEST(ClassIndexTest, DocsIndexMatchesTheHeaders) {
+  const std::filesystem::path root = TW_SOURCE_DIR;
+  const std::string made = tw_arch::make_class_index(root);
+  const auto path = root / "docs/class_index.md";
+  if (const char* update = std::getenv("TW_UPDATE_DOCS"); update && std::string(update) == "1") {
+    std::ofstream(path) << made;
+  }
+  std::ifstream in(path);
+  std::stringstream held;
+  held << in.rdbuf();
+  EXPECT_TRUE(held.str() == made) << "docs/class_index.md is out of date: run TW_UPDATE_DOCS=1 "
+                                     "./build/dev/tests/arch_tests --gtest_filter='ClassIndex*'";
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "tests/arch/include_layers.h"
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace tw_arch {
+
+const char* layer_name(layer in_layer) {
+  switch (in_layer) {
+    case layer::engine: return "engine";
+    case layer::framework: return "framework";
+    case layer::game: return "game";
+    case layer::views: return "views";
+    case layer::root: return "root";
+    case layer::unknown: break;
+  }
+  return "unknown";
+}
+
+static bool parse_layer(const std::string& in_name, layer& out_layer) {
+  static const std::pair<const char*, layer> names[] = {{"engine", layer::engine},
+                                                        {"framework", layer::framework},
+                                                        {"game", layer::game},
+                                                        {"views", layer::views},
+                                                        {"root", layer::root}};
+  for (const auto& [name, value] : names) {
+    if (in_name == name) {
+      out_layer = value;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool include_layers::load_table(const std::filesystem::path& in_table, std::string& out_error) {
+  std::ifstream in(in_table);
+  if (!in) {
+    out_error = "cannot read " + in_table.string();
+    return false;
+  }
+  prefixes_.clear();
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::string name, prefix;
+    words >> name >> prefix;
+    if (name.empty()) continue;
+    layer l = layer::unknown;
+    if (prefix.empty() || !parse_layer(name, l)) {
+      out_error = in_table.string() + ":" + std::to_string(number) + ": not a layer line: " + line;
+      return false;
+    }
+    prefixes_.emplace_back(prefix, l);
+  }
+  return true;
+}
+
+layer include_layers::layer_of(const std::string& in_path) const {
+  if (in_path.rfind("engine/", 0) == 0) return layer::engine;
+  if (in_path.rfind("src/", 0) != 0) return layer::unknown;
+  if (in_path.find("/ui/") != std::string::npos) return layer::views;
+  layer best = layer::unknown;
+  std::size_t best_len = 0;
+  for (const auto& [prefix, l] : prefixes_) {
+    if (in_path.rfind(prefix, 0) == 0 && prefix.size() > best_len) {
+      best = l;
+      best_len = prefix.size();
+    }
+  }
+  return best;
+}
+
+std::vector<include_layers::violation> include_layers::check_tree(const std::filesystem::path& in_root) const {
+  static const std::regex include_line(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  std::vector<violation> out;
+  for (const char* top : {"engine", "src"}) {
+    const std::filesystem::path dir = in_root / top;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) continue;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (!it->is_regular_file()) continue;
+      const auto ext = it->path().extension();
+      if (ext != ".h" && ext != ".cpp") continue;
+      const std::string rel = std::filesystem::relative(it->path(), in_root).generic_string();
+      const layer from = layer_of(rel);
+      std::ifstream in(it->path());
+      std::string line;
+      int number = 0;
+      while (std::getline(in, line)) {
+        ++number;
+        std::smatch m;
+        if (!std::regex_search(line, m, include_line)) continue;
+        const std::string included = m[1];
+        const layer to = layer_of(included);
+        // Includes outside engine/ and src/ (system and library headers in quotes) do not count.
+        if (to == layer::unknown && included.rfind("src/", 0) != 0) continue;
+        if (from == layer::unknown || to == layer::unknown || static_cast<int>(to) > static_cast<int>(from)) {
+          out.push_back({rel, number, included, from, to});
+        }
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace tw_arch

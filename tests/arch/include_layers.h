@@ -1,0 +1,41 @@
+// include_layers: reads the layer table (src/layers.txt) and checks every quoted include of the
+// engine and the game against it: a file may include its own layer and the layers below it
+// (engine < framework < game < views < root), never one above. Used by the architecture tests
+// over the real tree and over planted trees.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tw_arch {
+
+enum class layer { engine = 0, framework = 1, game = 2, views = 3, root = 4, unknown = 99 };
+
+const char* layer_name(layer in_layer);
+
+class include_layers {
+ public:
+  // Reads "<layer> <folder prefix>" lines; false (with the reason) for an unreadable table or an
+  // unknown layer name.
+  bool load_table(const std::filesystem::path& in_table, std::string& out_error);
+
+  // The layer of a path relative to the source root ("src/app/popup/popup_mgr.h").
+  layer layer_of(const std::string& in_relative_path) const;
+
+  struct violation {
+    std::string file;      // relative path of the including file
+    int line = 0;
+    std::string included;  // the included path
+    layer from = layer::unknown;
+    layer to = layer::unknown;
+  };
+  // Every upward include under engine/ and src/ of the source root.
+  std::vector<violation> check_tree(const std::filesystem::path& in_root) const;
+
+ private:
+  std::vector<std::pair<std::string, layer>> prefixes_;
+};
+
+}  // namespace tw_arch

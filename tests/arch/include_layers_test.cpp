@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "tests/arch/include_layers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tw_arch::include_layers;
+using tw_arch::layer;
+
+std::string describe(const std::vector<include_layers::violation>& in_list) {
+  std::ostringstream out;
+  for (const auto& v : in_list) {
+    out << v.file << ":" << v.line << " (" << tw_arch::layer_name(v.from) << ") includes " << v.included << " ("
+        << tw_arch::layer_name(v.to) << ")\n";
+  }
+  return out.str();
+}
+
+TEST(IncludeLayersTest, NoFileOfTheEngineOrTheGameIncludesALayerAboveItsOwn) {
+  include_layers layers;
+  std::string error;
+  ASSERT_TRUE(layers.load_table(fs::path(TW_SOURCE_DIR) / "src/layers.txt", error)) << error;
+  const auto found = layers.check_tree(TW_SOURCE_DIR);
+  EXPECT_TRUE(found.empty()) << describe(found);
+}
+
+TEST(IncludeLayersTest, EveryGameFolderHasALayer) {
+  include_layers layers;
+  std::string error;
+  ASSERT_TRUE(layers.load_table(fs::path(TW_SOURCE_DIR) / "src/layers.txt", error)) << error;
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(TW_SOURCE_DIR) / "src")) {
+    if (!e.is_regular_file() || (e.path().extension() != ".h" && e.path().extension() != ".cpp")) continue;
+    const auto rel = fs::relative(e.path(), TW_SOURCE_DIR).generic_string();
+    EXPECT_NE(layers.layer_of(rel), layer::unknown) << rel;
+  }
+}
+
+// A copy of the table over a small planted tree: each upward include is reported, each allowed
+// one is not.
+class PlantedTreeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("tw_arch_" + std::to_string(std::random_device{}()));
+    fs::create_directories(root_ / "src");
+    fs::copy_file(fs::path(TW_SOURCE_DIR) / "src/layers.txt", root_ / "src/layers.txt");
+    std::string error;
+    ASSERT_TRUE(layers_.load_table(root_ / "src/layers.txt", error)) << error;
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  void plant(const std::string& in_file, const std::string& in_include) {
+    fs::create_directories((root_ / in_file).parent_path());
+    std::ofstream(root_ / in_file) << "#pragma once\n#include <vector>\n#include \"" << in_include << "\"\n";
+  }
+
+  fs::path root_;
+  include_layers layers_;
+};
+
+TEST_F(PlantedTreeTest, UpwardIncludesFailAndDownwardOnesPass) {
+  struct row {
+    const char* file;
+    const char* include;
+    bool allowed;
+  };
+  const row rows[] = {
+      {"engine/core/a.h", "src/core/data_struct.h", false},
+      {"src/core/b.h", "src/core/game/timer.h", false},
+      {"src/app/list_view/c.h", "src/app/popup/popup_mgr.h", false},
+      {"src/core/d.h", "src/app/ui/pic/pic_goods.h", false},
+      {"src/player/e.h", "src/app/ui/pic/pic_goods.h", false},
+      {"src/features/f/f.h", "src/main/composition_root.h", false},
+      {"src/app/ui/g.h", "src/main/composition_root.h", false},
+      {"src/features/h/h.h", "src/features/zz/not_listed.h", true},
+      {"src/core/i.h", "engine/core/app.h", true},
+      {"src/core/game/j.h", "src/core/data_struct.h", true},
+      {"src/player/k.h", "src/app/popup/popup_mgr.h", true},
+      {"src/features/x/ui/l.h", "src/player/goods_mgr.h", true},
+      {"src/main/m.cpp", "src/app/ui/pic/pic_goods.h", true},
+  };
+  for (const auto& r : rows) {
+    fs::remove_all(root_ / "engine");
+    for (const auto& top : fs::directory_iterator(root_ / "src")) {
+      if (top.is_directory()) fs::remove_all(top.path());
+    }
+    plant(r.file, r.include);
+    const auto found = layers_.check_tree(root_);
+    EXPECT_EQ(found.empty(), r.allowed) << r.file << " -> " << r.include << "\n" << describe(found);
+  }
+}
+
+TEST_F(PlantedTreeTest, APlantedIncludeInTheRealLayoutIsNamedWithItsLine) {
+  plant("src/app/list_view/list_view_planted.h", "src/core/game/game_mgr.h");
+  const auto found = layers_.check_tree(root_);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].file, "src/app/list_view/list_view_planted.h");
+  EXPECT_EQ(found[0].line, 3);
+  EXPECT_EQ(found[0].from, layer::framework);
+  EXPECT_EQ(found[0].to, layer::game);
+}
+
+TEST_F(PlantedTreeTest, ABrokenTableIsRefused) {
+  std::ofstream(root_ / "src/layers.txt") << "framework src/core/\nkernel src/x/\n";
+  std::string error;
+  EXPECT_FALSE(layers_.load_table(root_ / "src/layers.txt", error));
+  EXPECT_NE(error.find("kernel"), std::string::npos);
+}
+
+}  // namespace
