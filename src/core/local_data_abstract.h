@@ -63,6 +63,14 @@ class local_data_abstract {
 
   void dispose() { data_.reset(); }
 
+  // A row made outside the file (fixtures, or rows a table's own rules make), under its key;
+  // replaces the row there. False for a negative key or a null row.
+  bool add_data(int in_index, data_ptr in_data) {
+    if (in_index < 0 || !in_data) return false;
+    if (!data_) data_ = std::make_shared<table>();
+    return data_->add(in_index, std::move(in_data));
+  }
+
   // The table's own key list in file order; null when not loaded.
   std::vector<int>* index_list() { return data_ ? &data_->index_list() : nullptr; }
   const std::vector<int>* index_list() const { return data_ ? &data_->index_list() : nullptr; }

@@ -26,8 +26,6 @@ class composition_root {
   // The persistent services; needs a running app (registered content).
   static void build_services();
   static void build_player_data();
-  // The item pictures' and goods widgets' reads of the game state.
-  static void connect_pictures();
   // Both, then the settings and save kinds read from the persistent data folder: what ./play does
   // before it enters the first scene.
   static void start(engine::app& in_app);

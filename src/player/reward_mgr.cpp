@@ -2,6 +2,13 @@
 
 #include <utility>
 
+#include "src/app/loader/atlas_mgr.h"
+#include "src/battle/unit/unit_mgr.h"
+#include "src/features/badge/badge_mgr.h"
+#include "src/features/collection/collection_mgr.h"
+#include "src/features/equipment/equipment_mgr.h"
+#include "src/features/trophy/trophy_mgr.h"
+#include "src/player/goods_mgr.h"
 #include "src/player/save_data_mgr.h"
 
 namespace ns_reward {
@@ -9,6 +16,30 @@ namespace ns_reward {
 reward_mgr& reward_mgr::instance() {
   static reward_mgr mgr;
   return mgr;
+}
+
+engine::sprites::sprite_ptr reward_mgr::get_pic(reward_enum::type in_type, int in_index) const {
+  using type = reward_enum::type;
+  switch (in_type) {
+    case type::GOODS:
+      return ns_goods::goods_mgr::instance().get_goods_reward_pic(
+          static_cast<ns_goods::goods_enum::goods_type>(in_index));
+    case type::EQUIPMENT:
+      return ns_equipment::equipment_mgr::instance().get_pic(in_index);
+    case type::SOLDIER:
+      return ns_unit::unit_mgr::instance().get_pic(ns_unit::unit_enum::unit_type::SOLDIER, in_index);
+    case type::COLLECTION:
+      return ns_collection::collection_mgr::instance().get_pic(
+          static_cast<ns_collection::collection_enum::index>(in_index));
+    case type::TROPHY:
+      return ns_trophy::trophy_mgr::instance().get_pic(in_index);
+    case type::EXP:
+      return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::COMMON, "goods-exp");
+    case type::BADGE:
+      return ns_badge::badge_mgr::instance().get_pic(static_cast<ns_badge::badge_enum::index>(in_index));
+    default:
+      return nullptr;
+  }
 }
 
 void reward_mgr::init() {

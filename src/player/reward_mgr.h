@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/sprites.h"
 #include "src/core/enums.h"
 #include "src/player/reward_data.h"
 #include "src/player/reward_data_list.h"
@@ -41,6 +42,13 @@ class reward_mgr {
   bool take_after_check_exception(const std::shared_ptr<reward_data_list>& in_list, bool in_is_show_result);
   int pending_check_count() const { return static_cast<int>(pending_.size()); }
   reward_enum::take_type get_take_type(reward_enum::type) const { return reward_enum::take_type::NONE; }
+
+  // The picture of the rewarded thing by its type and index; null for a type without one (pick
+  // keys' pictures come with the pick keys) and for a null record.
+  engine::sprites::sprite_ptr get_pic(reward_enum::type in_type, int in_index) const;
+  engine::sprites::sprite_ptr get_pic(const reward_data* in_data) const {
+    return in_data ? get_pic(in_data->type(), in_data->index()) : nullptr;
+  }
 
   // Seams to later subsystems. check_exception: the session's check (unset: nothing is sent
   // and nothing granted). show_take_result_popup: the take-result popup.

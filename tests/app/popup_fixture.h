@@ -14,10 +14,10 @@
 #include "engine/ui/finger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "src/app/shell/esc_input_checker.h"
 #include "src/app/popup/popup.h"
 #include "src/app/popup/popup_layers.h"
 #include "src/app/popup/popup_mgr.h"
+#include "src/app/shell/esc_input_checker.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
@@ -55,7 +55,6 @@ class popup_fixture : public app_fixture {
     engine::input::reset();
     lang_mgr::instance().init(true);
     ns_popup::popup_mgr::hooks() = {};
-    ns_input_checker::esc_input_checker::hooks() = {};
     if (!ns_input_checker::esc_input_checker::instance()) {
       engine::game_object::create("esc_input_checker")->add_component<ns_input_checker::esc_input_checker>();
     }

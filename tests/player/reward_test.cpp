@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/player/player_fixture.h"
-#include "src/main/composition_root.h"
-#include "src/app/ui/pic/goods_view.h"
+#include "engine/render/sprites.h"
+#include "src/app/loader/atlas_mgr.h"
 #include "src/player/goods_infinity_info_mgr.h"
 #include "src/player/goods_info_mgr.h"
 #include "src/player/goods_mgr.h"
 #include "src/player/reward_data_list.h"
 #include "src/player/reward_mgr.h"
+#include "tests/player/player_fixture.h"
 
 namespace {
 
@@ -148,13 +148,22 @@ TEST_F(RewardTest, GoodsFacadeRoutesByTypeAndConvertsExactly) {
   EXPECT_TRUE(gm().add_goods(rtype::PICK_KEY, 2, std::int64_t{3}, false, ""));
   EXPECT_EQ(gm().get_value(rtype::PICK_KEY, 2), 3);
   gm().common_shortage_popup_hook = nullptr;
+}
 
-  // The app shell's cost buttons see the same amounts.
-  tenthwave::composition_root::connect_pictures();
-  EXPECT_EQ(goods_view::owned(1), 16777217);
-  EXPECT_EQ(goods_view::value(static_cast<int>(rtype::PICK_KEY), 2), 3);
-  ASSERT_NE(goods_view::owned_infinity(0), nullptr);
-  EXPECT_EQ(goods_view::owned_infinity(0), ns_user::user_info_mgr::instance().gold());
+TEST_F(RewardTest, ThePictureOfARewardIsItsOwnersPicture) {
+  engine::sprites::add_atlas("atlas/general/common/common",
+                             {engine::sprite("goods-gold"), engine::sprite("goods-exp")});
+  ns_atlas::atlas_mgr::instance().load(ns_atlas::atlas_enum::type::COMMON);
+  auto& rm = ns_reward::reward_mgr::instance();
+  EXPECT_EQ(rm.get_pic(rtype::GOODS, static_cast<int>(goods::GOLD))->name(), "goods-gold");
+  const ns_reward::reward_data exp(rtype::EXP, 0, std::int64_t{5});
+  EXPECT_EQ(rm.get_pic(&exp)->name(), "goods-exp");
+  EXPECT_EQ(rm.get_pic(rtype::GOODS, -1), nullptr);
+  EXPECT_EQ(rm.get_pic(rtype::BUFF_BLESS, 0), nullptr);
+  EXPECT_EQ(rm.get_pic(rtype::EQUIPMENT, 5), nullptr);  // no such row
+  EXPECT_EQ(rm.get_pic(nullptr), nullptr);
+  ns_atlas::atlas_mgr::instance().init();
+  engine::sprites::reset();
 }
 
 TEST_F(RewardTest, BigStoreRefusesBelowZeroUnlessAskedAndRoundTrips) {

@@ -1,7 +1,9 @@
 #include "src/app/scene/scene_abstract.h"
 
 #include "src/app/widget/ui_raycast_mgr.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/core/game/game_info_mgr.h"
+#include "src/features/berserker/berserker_mgr.h"
 
 namespace ns_scene {
 
@@ -15,8 +17,12 @@ bool scene_abstract::check_exception() {
   if (h.reset_popup_mgr) h.reset_popup_mgr();
   // The hit-test canvases belonged to the previous scene.
   ns_raycast::ui_raycast_mgr::instance().reset();
-  if (h.end_berserker_modes) h.end_berserker_modes();
-  if (h.reset_heroes_play_data) h.reset_heroes_play_data();
+  // Berserker forms end on both sides, and the heroes start the scene afresh.
+  auto& berserker = ns_berserker::berserker_mgr::instance();
+  berserker.reset_berserker(ns_team::team_enum::team_type::MY_TEAM);
+  berserker.reset_berserker(ns_team::team_enum::team_type::ENEMY_TEAM);
+  ns_unit::hero::hero_info_mgr_my::instance().reset_play_data();
+  ns_unit::hero::hero_info_mgr_enemy::instance().reset_play_data();
   game_info_mgr::instance().set_next_scene_index(scene_enum::index::NONE);
   return true;
 }

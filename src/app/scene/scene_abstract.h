@@ -16,9 +16,7 @@ class scene_abstract : public ns_custom::callback::ComponentCustomCallback {
   // Services of later libraries, installed when their managers are made; until then there is
   // nothing of theirs to clear.
   struct service_hooks {
-    std::function<void()> reset_popup_mgr;         // pending opens, dead popups, back order
-    std::function<void()> end_berserker_modes;     // MY_TEAM, then ENEMY_TEAM
-    std::function<void()> reset_heroes_play_data;  // the player's heroes, then the opponent's
+    std::function<void()> reset_popup_mgr;  // pending opens, dead popups, back order
   };
   static service_hooks& hooks();
 

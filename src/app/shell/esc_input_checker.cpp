@@ -5,15 +5,16 @@
 #include "engine/core/game_object.h"
 #include "src/app/popup/popup_mgr.h"
 #include "src/app/scene/scene_mgr.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/util_input.h"
+#include "src/features/berserker/berserker_mgr.h"
+#include "src/features/party/party_mgr.h"
+#include "src/features/skill_equip/skill_equip_mgr.h"
+#include "src/features/skill_hero/skill_hero_mgr.h"
+#include "src/features/tutorial/tutorial_mgr.h"
 
 namespace ns_input_checker {
-
-esc_input_checker::service_hooks& esc_input_checker::hooks() {
-  static service_hooks h;
-  return h;
-}
 
 void esc_input_checker::awake() {
   if (instance_ && instance_.get() != this) {
@@ -68,14 +69,10 @@ void esc_input_checker::update() {
   if (util_input::instance().is_esc_pressed()) check_cancel();
 }
 
-namespace {
-bool call(const std::function<bool()>& in_hook) { return in_hook ? in_hook() : false; }
-}  // namespace
-
 bool esc_input_checker::check_cancel() {
   using index = ns_popup::popup_enum::index;
   auto& popups = ns_popup::popup_mgr::instance();
-  const auto& h = hooks();
+  auto& tutorial = ns_tutorial::tutorial_mgr::instance();
   // A popup that refuses the back key is dropped and the next entry is offered the key.
   while (true) {
     if (popups.is_show(index::SERVER_EXCEPTION)) return false;
@@ -83,7 +80,7 @@ bool esc_input_checker::check_cancel() {
     if ((scenes && scenes->is_current_scene_story()) || popups.is_show(index::STORY_VIEWER)) {
       if (game_event_mgr::instance().dispatch_skip_confirm()) return true;
     }
-    if (call(h.is_tutorial_playing) && call(h.tutorial_skip_confirm)) return true;
+    if (tutorial.is_playing({ns_tutorial::tutorial_enum::index::NONE}) && tutorial.skip_confirm()) return true;
 
     auto top = pop_item();
     if (!top) break;
@@ -94,15 +91,15 @@ bool esc_input_checker::check_cancel() {
         continue;
       }
       case esc_input_enum::type::PARTY_DEPLOY:
-        return call(h.reset_party_deploy);
+        return ns_party::party_mgr::instance().reset_deploy(true);
       case esc_input_enum::type::SKILL_DEPLOY:
-        return call(h.reset_skill_deploy);
+        return ns_skill_equip::skill_equip_mgr::instance().reset_deploy();
       case esc_input_enum::type::SOLDIER_MANAGE_OVERVIEW:
-        return call(h.close_soldier_overview);
+        return ns_unit::soldier::soldier_mgr::instance().dispatch_overview_close();
       case esc_input_enum::type::SKILL_BRIEF:
-        return call(h.hide_skill_brief);
+        return ns_skill_hero::skill_hero_mgr::instance().dispatch_brief_hide();
       case esc_input_enum::type::BERSERKER_BRIEF:
-        return call(h.hide_berserker_brief);
+        return ns_berserker::berserker_mgr::instance().dispatch_brief_hide();
     }
     break;
   }

@@ -1,12 +1,12 @@
 // ns_input_checker::esc_input_checker: the back-key stack. Screens push what they open and
 // remove it when they close; each release of the back key (Escape) closes the top entry, or,
 // with nothing open, hands the key to the scene through event_touch_back_btn. A server-exception
-// popup, a story and a running tutorial take the key first.
+// popup, a story and a running tutorial take the key first. Each screen entry is closed through
+// its owner: the party and skill deploy modes, the soldier overview and the two brief panels.
 // Persistent scene component: the first keeps itself and survives scene loads, a later duplicate
 // destroys its object. The scene manager empties the stack on every scene change.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,19 +20,6 @@ namespace ns_input_checker {
 class esc_input_checker : public engine::component {
  public:
   static constexpr const char* TAG = "ns_input_checker.esc_input_checker";
-
-  // Services of later libraries, installed when their managers are made. Until then no
-  // tutorial runs and each close has nobody to close (false).
-  struct service_hooks {
-    std::function<bool()> is_tutorial_playing;     // any tutorial (NONE)
-    std::function<bool()> tutorial_skip_confirm;   // closes a common popup, or asks to skip
-    std::function<bool()> reset_party_deploy;      // party_mgr.reset_deploy(true)
-    std::function<bool()> reset_skill_deploy;      // skill_equip_mgr.reset_deploy
-    std::function<bool()> close_soldier_overview;  // soldier_mgr.dispatch_overview_close
-    std::function<bool()> hide_skill_brief;        // skill_hero_mgr.dispatch_brief_hide
-    std::function<bool()> hide_berserker_brief;    // berserker_mgr.dispatch_brief_hide
-  };
-  static service_hooks& hooks();
 
   // The live checker, or null.
   static esc_input_checker* instance() { return instance_.get(); }

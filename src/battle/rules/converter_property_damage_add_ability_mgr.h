@@ -1,9 +1,7 @@
 // converter_property_damage_add_ability_mgr: the team-wide damage bonus of an element, and its base ability for texts.
 #pragma once
 
-#include <functional>
-#include <utility>
-
+#include "src/battle/rules/ability/ability_mgr.h"
 #include "src/battle/rules/ability_enum.h"
 #include "src/battle/rules/property_enum.h"
 #include "src/core/converter_abstract.h"
@@ -26,16 +24,9 @@ class converter_property_damage_add_ability_mgr final
   // element has none or the ability table does not know it.
   ns_ability::ability_enum::index get_ability_index(ns_property::property_enum::index in_property) const {
     auto global_index = get_ability_global_index(in_property);
-    if (global_index == ns_ability::ability_enum::index::NONE || !base_index_hook_) {
-      return ns_ability::ability_enum::index::NONE;
-    }
-    return base_index_hook_(global_index);
+    if (global_index == ns_ability::ability_enum::index::NONE) return ns_ability::ability_enum::index::NONE;
+    return ns_ability::ability_mgr::instance().get_base_index(global_index);
   }
-
-  // The ability manager installs its base-index lookup here when it is made; until then no
-  // ability has a table row, so get_ability_index answers NONE.
-  using base_index_fn = std::function<ns_ability::ability_enum::index(ns_ability::ability_enum::index)>;
-  void set_base_index_hook(base_index_fn in_hook) { base_index_hook_ = std::move(in_hook); }
 
  protected:
   void init() override {
@@ -56,6 +47,4 @@ class converter_property_damage_add_ability_mgr final
 
  private:
   converter_property_damage_add_ability_mgr() { init(); }
-
-  base_index_fn base_index_hook_;
 };

@@ -1,6 +1,9 @@
 #include "src/battle/unit/unit_mgr.h"
 
+#include "engine/rig/rig_graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "src/battle/unit/hero/hero_mgr.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
 
@@ -11,12 +14,32 @@ unit_mgr& unit_mgr::instance() {
   return mgr;
 }
 
+std::shared_ptr<unit_local_data> unit_mgr::get_unit_local_data(unit_enum::unit_type in_unit_type,
+                                                               int in_unit_index) const {
+  switch (in_unit_type) {
+    case unit_enum::unit_type::HERO:
+      return hero::hero_mgr::instance().get_data(static_cast<hero::hero_enum::index>(in_unit_index));
+    case unit_enum::unit_type::SOLDIER:
+      return soldier::soldier_mgr::instance().get_data(static_cast<soldier::soldier_enum::index>(in_unit_index));
+    default:
+      return nullptr;
+  }
+}
+
+engine::sprites::sprite_ptr unit_mgr::get_pic(unit_enum::unit_type in_unit_type, int in_unit_index) const {
+  if (in_unit_type != unit_enum::unit_type::SOLDIER) return nullptr;
+  return soldier::soldier_mgr::instance().get_pic(static_cast<soldier::soldier_enum::index>(in_unit_index));
+}
+
 unit_ui* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
                                 engine::vec2 in_pos, engine::vec3 in_scale, ANCHOR_PRESET in_anchor,
-                                bool in_touch_enable, int in_weapon_index, int in_armor_index, int in_berserker_index,
-                                bool in_auto_find) {
+                                bool in_touch_enable, int in_weapon_index, int in_armor_index,
+                                ns_berserker::berserker_enum::index in_berserker_index, bool in_auto_find) {
   (void)in_auto_find;
-  if (!in_parent || !figure_builder_ || in_unit_type == unit_enum::unit_type::NONE) return nullptr;
+  if (!in_parent) return nullptr;
+  std::shared_ptr<unit_local_data> row = get_unit_local_data(in_unit_type, in_unit_index);
+  if (!row) return nullptr;
+  // Wired while inactive, so the figure wakes with its model and dress in place.
   auto* obj = engine::game_object::create("unit_ui", in_parent);
   obj->set_active(false);
   auto& rt = engine::ui::rect_transform::of(*obj);
@@ -24,12 +47,18 @@ unit_ui* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_i
   rt.set_anchors(anchor, anchor);
   rt.set_anchored_position(in_pos);
   obj->transform().set_local_scale(in_scale);
+  auto* graphic = obj->add_component<engine::rig_graphic>(row->filename);
   auto* figure = obj->add_component<unit_ui>();
-  if (!figure_builder_(*figure, in_unit_type, in_unit_index, in_weapon_index, in_armor_index, in_berserker_index)) {
-    obj->destroy();
-    return nullptr;
+  auto model = std::make_shared<ns_model::model_rig_ui>();
+  if (model->init(graphic)) {
+    model->set_raycast_target(in_touch_enable);
+    figure->set_model(std::move(model));
   }
-  if (figure->model()) figure->model()->set_raycast_target(in_touch_enable);
+  figure->set_unit_type(in_unit_type);
+  figure->set_weapon_index(in_weapon_index);
+  figure->set_armor_index(in_armor_index);
+  figure->set_berserker_index(in_berserker_index);
+  figure->set_unit_local_data(std::move(row));
   obj->set_active(true);
   return figure;
 }

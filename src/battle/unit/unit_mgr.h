@@ -1,19 +1,20 @@
-// ns_unit::unit_mgr: the unit services menus use: the level and awakening texts, and menu figures
-// of units. A figure's body (model, weapon, armour) comes from the unit kinds, which install
-// their builder; until then no figure can be made and make_unit_ui answers null. Made on first
-// use, it offers its figures to the item pictures.
+// ns_unit::unit_mgr: the unit services that menus use: the level and awakening texts, any unit
+// kind's table row, and menu figures of units. Plain process-wide manager, main thread only.
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
+#include "engine/render/sprites.h"
 #include "src/battle/unit/unit_enum.h"
+#include "src/battle/unit/unit_local_data.h"
 #include "src/battle/unit/unit_ui.h"
 #include "src/core/enums.h"
+#include "src/features/berserker/berserker_enum.h"
 
 namespace ns_unit {
 
@@ -22,20 +23,21 @@ class unit_mgr {
   static constexpr const char* TAG = "ns_unit.unit_mgr";
   using ANCHOR_PRESET = logic::enums::ANCHOR_PRESET;
 
-  // Builds the figure's body on the new figure object; false when that unit cannot be shown.
-  using figure_builder = std::function<bool(unit_ui& in_figure, unit_enum::unit_type in_unit_type, int in_unit_index,
-                                            int in_weapon_index, int in_armor_index, int in_berserker_index)>;
-
   static unit_mgr& instance();
 
-  // Offers the level texts and figures to the item pictures (done when the manager is made).
-  void set_figure_builder(figure_builder in_builder) { figure_builder_ = std::move(in_builder); }
+  // The row of a hero or soldier (the kinds whose tables exist so far); null otherwise.
+  std::shared_ptr<unit_local_data> get_unit_local_data(unit_enum::unit_type in_unit_type, int in_unit_index) const;
 
-  // A figure under the parent at that anchored position, scale and anchor; null when it cannot
-  // be made. The caller destroys its object.
+  // The unit's portrait: a soldier's picture; null for other kinds (heroes have none).
+  engine::sprites::sprite_ptr get_pic(unit_enum::unit_type in_unit_type, int in_unit_index) const;
+
+  // A figure of the unit under the parent at that anchored position, scale and anchor, dressed
+  // with the weapon, armour and berserker form (-1: none); null without a parent or a table row.
+  // The figure's model is the one named by the row's file name. The caller destroys its object.
   unit_ui* make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
                         engine::vec2 in_pos, engine::vec3 in_scale, ANCHOR_PRESET in_anchor, bool in_touch_enable,
-                        int in_weapon_index, int in_armor_index, int in_berserker_index, bool in_auto_find);
+                        int in_weapon_index, int in_armor_index, ns_berserker::berserker_enum::index in_berserker_index,
+                        bool in_auto_find);
 
   // "AWAKENING_LV" with the level.
   std::string str_awakening(std::int64_t in_level) const;
@@ -44,8 +46,6 @@ class unit_mgr {
 
  private:
   unit_mgr() = default;
-
-  figure_builder figure_builder_;
 };
 
 }  // namespace ns_unit

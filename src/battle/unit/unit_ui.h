@@ -1,6 +1,8 @@
-// ns_unit::unit_ui: a unit's figure in a menu (hero, soldier and armour pictures): its UI
-// skeletal model plays the attack or skill animation once on a tap, and a colour written before
-// the model exists is kept and applied when it arrives.
+// ns_unit::unit_ui: a unit's animated figure in a menu (hero, soldier, armour and berserker
+// pictures, the growth and shop screens): its UI model plays the attack or skill animation once on
+// a tap, and a colour written before the model exists is kept and applied when it arrives. It
+// remembers what it shows: the unit kind and row, and the hero's weapon, armour and berserker form.
+// Made by unit_mgr::make_unit_ui; owned by the picture that asked for it.
 #pragma once
 
 #include <memory>
@@ -9,31 +11,49 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "src/app/model/model_rig_ui.h"
-#include "src/app/widget/unit_figure.h"
+#include "src/battle/unit/unit_enum.h"
+#include "src/battle/unit/unit_local_data.h"
+#include "src/features/berserker/berserker_enum.h"
 
 namespace ns_unit {
 
-class unit_ui : public engine::component, public ns_pic::unit_figure {
+class unit_ui : public engine::component {
  public:
   static constexpr const char* TAG = "ns_unit.unit_ui";
+  static constexpr const char* ANI_NAME_IDLE = "idle";
+  static constexpr const char* ANI_NAME_ATTACK = "attack";
+  static constexpr const char* ANI_NAME_SKILL = "skill";
+  static constexpr int NONE = -1;
 
   // False without a model.
-  bool ani_attack() override { return play_once("attack"); }
-  bool ani_skill() override { return play_once("skill"); }
+  bool ani_idle() { return model_ && model_->play(ANI_NAME_IDLE, true); }
+  bool ani_attack() { return play_once(ANI_NAME_ATTACK); }
+  bool ani_skill() { return play_once(ANI_NAME_SKILL); }
+
+  // The figure's tint; (1, 1, 1, 1) until one is written.
   engine::color color() const { return color_; }
-  void set_color(engine::color in_color) override {
+  void set_color(engine::color in_color) {
     color_ = in_color;
-    has_color_ = true;
     if (model_) model_->set_color(in_color);
   }
-  engine::game_object* figure_obj() override { return &game_obj(); }
 
   ns_model::model_rig_ui* model() const { return model_.get(); }
   // The figure's model, once made; a colour written earlier is applied now.
   void set_model(std::shared_ptr<ns_model::model_rig_ui> in_model) {
     model_ = std::move(in_model);
-    if (model_ && has_color_) model_->set_color(color_);
+    if (model_) model_->set_color(color_);
   }
+
+  unit_enum::unit_type unit_type() const { return unit_type_; }
+  void set_unit_type(unit_enum::unit_type in_type) { unit_type_ = in_type; }
+  int weapon_index() const { return weapon_index_; }
+  void set_weapon_index(int in_index) { weapon_index_ = in_index; }
+  int armor_index() const { return armor_index_; }
+  void set_armor_index(int in_index) { armor_index_ = in_index; }
+  ns_berserker::berserker_enum::index berserker_index() const { return berserker_index_; }
+  void set_berserker_index(ns_berserker::berserker_enum::index in_index) { berserker_index_ = in_index; }
+  const std::shared_ptr<ns_unit::unit_local_data>& unit_local_data() const { return unit_local_data_; }
+  void set_unit_local_data(std::shared_ptr<ns_unit::unit_local_data> in_data) { unit_local_data_ = std::move(in_data); }
 
  protected:
   void on_destroy() override {
@@ -45,7 +65,11 @@ class unit_ui : public engine::component, public ns_pic::unit_figure {
 
   std::shared_ptr<ns_model::model_rig_ui> model_;
   engine::color color_{1, 1, 1, 1};
-  bool has_color_ = false;
+  unit_enum::unit_type unit_type_ = unit_enum::unit_type::NONE;
+  int weapon_index_ = NONE;
+  int armor_index_ = NONE;
+  ns_berserker::berserker_enum::index berserker_index_ = ns_berserker::berserker_enum::index::NONE;
+  std::shared_ptr<ns_unit::unit_local_data> unit_local_data_;
 };
 
 }  // namespace ns_unit

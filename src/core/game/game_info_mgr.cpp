@@ -11,9 +11,10 @@
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/save_data_hook.h"
-#include "src/core/serializer.h"
 #include "src/core/game/timer.h"
+#include "src/core/serializer.h"
 #include "src/core/util_string.h"
+#include "src/features/berserker/berserker_mgr.h"
 
 namespace {
 
@@ -272,7 +273,7 @@ bool game_info_mgr::berserker_mode_toggle() {
     set_is_berserker_mode_auto(false);
   } else {
     set_is_berserker_mode_auto(true);
-    if (hooks.berserker_start) hooks.berserker_start(ns_team::team_enum::team_type::MY_TEAM, true);
+    ns_berserker::berserker_mgr::instance().check_berserker_start(ns_team::team_enum::team_type::MY_TEAM, true);
   }
   return true;
 }
@@ -454,6 +455,4 @@ float game_info_mgr::gold_add_ratio() const {
                                                         : ns_scene::scene_enum::index::NONE);
 }
 
-bool game_info_mgr::is_scrolling() const {
-  return is_scrolling_ || ListView::ListViewScroller::is_scrolling();
-}
+bool game_info_mgr::is_scrolling() const { return is_scrolling_ || ListView::ListViewScroller::is_scrolling(); }

@@ -88,8 +88,6 @@ class game_info_mgr {
     // The stage gold bonus ratio of the whole of MY_TEAM in the scene GAME (team-wide buffs);
     // absent: 0.
     std::function<float()> gold_add_stage_ratio;
-    // Starts the berserker form of a team automatically; absent: nothing starts.
-    std::function<bool(ns_team::team_enum::team_type, bool)> berserker_start;
   };
   service_hooks hooks;
 

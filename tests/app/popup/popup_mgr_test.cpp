@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "src/app/popup/util_popup_info.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/core/game/timer.h"
+#include "src/features/party/party_mgr.h"
+#include "src/features/skill_equip/skill_equip_mgr.h"
+#include "src/features/skill_hero/skill_hero_mgr.h"
 #include "tests/app/popup_fixture.h"
 
 namespace {
@@ -382,28 +386,38 @@ TEST_F(back_key_test, a_server_exception_swallows_the_key_and_a_story_asks_to_sk
   EXPECT_FALSE(popups().is_show(index::STORY_VIEWER));
 }
 
-TEST_F(back_key_test, a_running_tutorial_takes_the_key_when_its_skip_question_accepts_it) {
-  open(index::OPTION);
-  auto& h = ns_input_checker::esc_input_checker::hooks();
-  h.is_tutorial_playing = [] { return true; };
-  h.tutorial_skip_confirm = [] { return true; };
-  back_and_settle();
-  EXPECT_TRUE(popups().is_show(index::OPTION));
-  h.tutorial_skip_confirm = [] { return false; };
-  back_and_settle();
-  EXPECT_FALSE(popups().is_show(index::OPTION));
-}
-
 TEST_F(back_key_test, screen_entries_call_their_closers_and_are_consumed_either_way) {
-  auto& h = ns_input_checker::esc_input_checker::hooks();
-  int party = 0;
-  h.reset_party_deploy = [&party] { return ++party > 0; };
   using type = ns_input_checker::esc_input_enum::type;
-  esc().add_item(type::SKILL_BRIEF, -1);  // nobody listens: consumed, false
-  esc().add_item(type::PARTY_DEPLOY, -1);
+  // The party deploy choice: the back key leaves deploy mode and its entry is gone.
+  auto& party = ns_party::party_mgr::instance();
+  EXPECT_TRUE(party.set_deploy_slot(ns_scene::scene_enum::index::GAME, 0, 2, false));
+  EXPECT_TRUE(party.set_deploy_slot(ns_scene::scene_enum::index::GAME, 0, 1, false));  // one entry only
+  EXPECT_EQ(esc().items()->size(), 1u);
   EXPECT_TRUE(esc().check_cancel());
-  EXPECT_EQ(party, 1);
-  EXPECT_FALSE(esc().check_cancel());
+  EXPECT_FALSE(party.is_deploy_slot_mode());
+  EXPECT_TRUE(esc().items()->empty());
+
+  // The skill deploy choice likewise.
+  auto& skills = ns_skill_equip::skill_equip_mgr::instance();
+  skills.set_deploy_slot_info(1);
+  EXPECT_TRUE(esc().check_cancel());
+  EXPECT_FALSE(skills.is_deploy_slot_mode());
+
+  // The overview and the briefs answer whether someone heard them; nobody listening still
+  // consumes the entry.
+  struct closer {
+    int heard = 0;
+    void onClose() { ++heard; }
+  } c;
+  ns_skill_hero::skill_hero_mgr::instance().event_brief_hide.add(&c, &closer::onClose);
+  for (type t : {type::SOLDIER_MANAGE_OVERVIEW, type::BERSERKER_BRIEF, type::SKILL_BRIEF}) esc().add_item(t, -1);
+  EXPECT_TRUE(esc().check_cancel());   // SKILL_BRIEF: heard
+  EXPECT_FALSE(esc().check_cancel());  // BERSERKER_BRIEF: nobody listens
+  ns_skill_hero::skill_hero_mgr::instance().event_brief_hide.remove(&c, &closer::onClose);
+  ns_unit::soldier::soldier_mgr::instance().event_overview_close.add(&c, &closer::onClose);
+  EXPECT_TRUE(esc().check_cancel());  // SOLDIER_MANAGE_OVERVIEW: heard
+  ns_unit::soldier::soldier_mgr::instance().event_overview_close.remove(&c, &closer::onClose);
+  EXPECT_EQ(c.heard, 2);
   EXPECT_TRUE(esc().items()->empty());
   EXPECT_EQ(scene_backs, 0);
 

@@ -2,7 +2,9 @@
 // product ids' NONE 0) and absent keys; then the converters with no pairs at all.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "src/battle/objects/converter_ability_buff_mgr.h"
@@ -17,6 +19,7 @@
 #include "src/battle/objects/converter_skill_sound_efect_mgr.h"
 #include "src/battle/objects/converter_skill_target_type_hero_mgr.h"
 #include "src/battle/objects/converter_skill_target_type_soldier_mgr.h"
+#include "src/battle/rules/ability/local_data.h"
 #include "src/battle/rules/converter_ability_stat_mgr.h"
 #include "src/battle/rules/converter_property_damage_add_ability_mgr.h"
 #include "src/battle/rules/converter_property_damage_sub_ability_mgr.h"
@@ -179,20 +182,23 @@ TEST(converter, base_lookups_answer_the_empty_value_for_an_absent_key) {
   EXPECT_EQ(converter_grow_pass_product_mgr::instance().get_type2(ns_grow_pass::grow_pass_enum::type::END), "");
 }
 
-TEST(converter, team_damage_base_ability_goes_through_the_ability_table_hook) {
+TEST(converter, team_damage_base_ability_goes_through_the_ability_table) {
   auto& add = converter_property_damage_add_ability_mgr::instance();
-  EXPECT_EQ(add.get_ability_index(property::WATER), ability::NONE);  // no ability table yet
+  auto& table = ns_ability::local_data::instance();
+  table.dispose();
+  EXPECT_EQ(add.get_ability_index(property::WATER), ability::NONE);  // no row yet
 
-  int calls = 0;
-  add.set_base_index_hook([&calls](ability in_index) {
-    ++calls;
-    return static_cast<ability>(num(in_index) - 1);  // the plain twin precedes its global
-  });
+  // The team-wide twin names its plain ability; a row without a base is its own.
+  for (auto [global, base] :
+       {std::pair{ability::ATK_DAMAGE_ADD_PROPERTY_WATER_GLOBAL, ability::ATK_DAMAGE_ADD_PROPERTY_WATER},
+        std::pair{ability::ATK_DAMAGE_ADD_PROPERTY_FIRE_GLOBAL, ability::NONE}}) {
+    table.add_data(num(global), std::make_shared<ns_ability::ability_data>(ns_ability::ability_data{global, base}));
+  }
   EXPECT_EQ(add.get_ability_index(property::WATER), ability::ATK_DAMAGE_ADD_PROPERTY_WATER);
-  EXPECT_EQ(add.get_ability_index(property::BRIGHT), ability::ATK_DAMAGE_ADD_PROPERTY_BRIGHT);
+  EXPECT_EQ(add.get_ability_index(property::FIRE), ability::ATK_DAMAGE_ADD_PROPERTY_FIRE_GLOBAL);
+  EXPECT_EQ(add.get_ability_index(property::BRIGHT), ability::NONE);
   EXPECT_EQ(add.get_ability_index(property::NONE), ability::NONE);
-  EXPECT_EQ(calls, 2);  // an element without a bonus never asks the table
-  add.set_base_index_hook(nullptr);
+  table.dispose();
 }
 
 template <class Conv, class T1, class T2>

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/core/core_fixture.h"
 #include "engine/resources/resources.h"
 #include "src/core/game/conf.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/save_data_hook.h"
 #include "src/core/serializer.h"
+#include "tests/core/core_fixture.h"
 
 namespace {
 
@@ -223,16 +223,9 @@ TEST_F(GameInfoTest, OptionChangesRaiseTheirEventsOnlyOnAChange) {
     info().set_maintenance_reserve_str("soon");
   }
   EXPECT_EQ(app_->target_frame_rate(), 30);
-  bool started = false;
-  info().hooks.berserker_start = [&](ns_team::team_enum::team_type t, bool in_auto) {
-    started = t == ns_team::team_enum::team_type::MY_TEAM && in_auto;
-    return true;
-  };
+  EXPECT_TRUE(info().berserker_mode_toggle());  // on (its start is the berserker manager's)
+  EXPECT_TRUE(info().is_berserker_mode_auto());
   EXPECT_TRUE(info().berserker_mode_toggle());
-  EXPECT_TRUE(started);
-  started = false;
-  EXPECT_TRUE(info().berserker_mode_toggle());
-  EXPECT_FALSE(started);
   EXPECT_FALSE(info().is_berserker_mode_auto());
   info().battle_end();
 

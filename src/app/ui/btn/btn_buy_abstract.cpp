@@ -4,6 +4,9 @@
 #include "src/core/layout_refresh.h"
 #include "src/core/util_infinity_number.h"
 #include "src/core/util_mgr.h"
+#include "src/player/goods_mgr.h"
+#include "src/player/reward_mgr.h"
+#include "src/player/user_info_mgr.h"
 
 namespace {
 constexpr const char* SHORT_COLOR = "#FF0000";
@@ -13,7 +16,7 @@ bool btn_buy_abstract::show() { return util_mgr::instance().set_visible_obj(&gam
 
 bool btn_buy_abstract::hide() { return util_mgr::instance().set_visible_obj(&game_obj(), false); }
 
-bool btn_buy_abstract::set_info(int in_goods_type, std::int64_t in_value, bool in_is_show_current_value) {
+bool btn_buy_abstract::set_info(goods_type in_goods_type, std::int64_t in_value, bool in_is_show_current_value) {
   if (in_value < 0) return false;
   set_cost_img(in_goods_type);
   set_cost_text(in_goods_type, in_value, in_is_show_current_value);
@@ -21,7 +24,7 @@ bool btn_buy_abstract::set_info(int in_goods_type, std::int64_t in_value, bool i
   return true;
 }
 
-bool btn_buy_abstract::set_info(int in_goods_type, const number* in_value, bool in_is_show_current_value) {
+bool btn_buy_abstract::set_info(goods_type in_goods_type, const number* in_value, bool in_is_show_current_value) {
   if (!in_value || in_value->is_empty()) return false;
   set_cost_img(in_goods_type);
   set_cost_text(in_goods_type, in_value, in_is_show_current_value);
@@ -29,21 +32,25 @@ bool btn_buy_abstract::set_info(int in_goods_type, const number* in_value, bool 
   return true;
 }
 
-bool btn_buy_abstract::set_info_reward(int in_reward_type, int in_index, std::int64_t in_value) {
-  set_cost_img(goods_view::reward_pic(in_reward_type, in_index));
+bool btn_buy_abstract::set_info(const ns_reward::reward_data* in_cost_data) {
+  if (!in_cost_data) return false;
+  set_cost_img(ns_reward::reward_mgr::instance().get_pic(in_cost_data));
   if (txt_cost_) {
     const auto& u = util_mgr::instance();
-    u.set_text(txt_cost_.get(), u.str_num(in_value), "");
-    const bool short_of = goods_view::value(in_reward_type, in_index) < in_value;
+    const std::int64_t cost = in_cost_data->value();
+    u.set_text(txt_cost_.get(), u.str_num(cost), "");
+    const bool short_of = ns_goods::goods_mgr::instance().get_value(in_cost_data->type(), in_cost_data->index()) < cost;
     txt_cost_->set_color(short_of ? engine::color(1.0f, 0.0f, 0.0f, 1.0f) : engine::color(1.0f, 1.0f, 1.0f, 1.0f));
   }
   layout_refresh::dispatch_refresh();
   return true;
 }
 
-bool btn_buy_abstract::set_cost_img(int in_goods_type) { return set_cost_img(goods_view::goods_pic(in_goods_type)); }
+bool btn_buy_abstract::set_cost_img(goods_type in_goods_type) {
+  return set_cost_img(ns_goods::goods_mgr::instance().get_goods_pic(in_goods_type));
+}
 
-bool btn_buy_abstract::set_cost_img(const goods_view::sprite_ptr& in_sprite) {
+bool btn_buy_abstract::set_cost_img(const sprite_ptr& in_sprite) {
   if (!img_cost_ || !in_sprite) return false;
   img_cost_->set_sprite(in_sprite);
   return true;
@@ -56,22 +63,22 @@ bool btn_buy_abstract::set_cost_text(const std::string& in_str) {
   return true;
 }
 
-std::optional<std::string> btn_buy_abstract::cost_text(int in_goods_type, std::int64_t in_value,
+std::optional<std::string> btn_buy_abstract::cost_text(goods_type in_goods_type, std::int64_t in_value,
                                                        bool in_is_show_current_value) {
   if (in_value < 0) return std::nullopt;
   const auto& u = util_mgr::instance();
   if (!in_is_show_current_value) return u.str_num(in_value);
-  const std::int64_t owned = goods_view::owned(in_goods_type);
+  const std::int64_t owned = ns_user::user_info_mgr::instance().get_goods(in_goods_type);
   std::string have = u.str_num(owned);
   if (owned < in_value) have = u.str_color(have, SHORT_COLOR);
   return have + "/" + std::to_string(in_value);
 }
 
-std::optional<std::string> btn_buy_abstract::cost_text(int in_goods_type, const number* in_value,
+std::optional<std::string> btn_buy_abstract::cost_text(goods_type in_goods_type, const number* in_value,
                                                        bool in_is_show_current_value) {
   if (!in_value) return std::nullopt;
   if (!in_is_show_current_value) return in_value->ToString();
-  const number* held = goods_view::owned_infinity(in_goods_type);
+  const number* held = ns_user::user_info_mgr::instance().get_goods_infinity(in_goods_type);
   number owned = held ? number(held) : number();
   number cost(in_value);
   std::string have = owned.ToString();
@@ -82,14 +89,14 @@ std::optional<std::string> btn_buy_abstract::cost_text(int in_goods_type, const 
   return have + "/" + cost.ToString();
 }
 
-bool btn_buy_abstract::set_cost_text(int in_goods_type, std::int64_t in_value, bool in_is_show_current_value) {
+bool btn_buy_abstract::set_cost_text(goods_type in_goods_type, std::int64_t in_value, bool in_is_show_current_value) {
   if (!txt_cost_) return false;
   auto str = cost_text(in_goods_type, in_value, in_is_show_current_value);
   if (!str) return false;
   return util_mgr::instance().set_text(txt_cost_.get(), *str, "");
 }
 
-bool btn_buy_abstract::set_cost_text(int in_goods_type, const number* in_value, bool in_is_show_current_value) {
+bool btn_buy_abstract::set_cost_text(goods_type in_goods_type, const number* in_value, bool in_is_show_current_value) {
   if (!txt_cost_) return false;
   auto str = cost_text(in_goods_type, in_value, in_is_show_current_value);
   if (!str) return false;
@@ -101,6 +108,6 @@ void btn_buy_abstract::set_interactable(bool in_value) {
   util_mgr::instance().set_alpha_ui(&game_obj(), in_value ? 1.0f : 0.4f, true);
 }
 
-void btn_buy_abstract::set_sprite(const goods_view::sprite_ptr& in_sprite) {
+void btn_buy_abstract::set_sprite(const sprite_ptr& in_sprite) {
   if (img_btn_) img_btn_->set_sprite(in_sprite);
 }

@@ -1,11 +1,11 @@
 #include "src/app/ui/btn/btn_buy_continuity.h"
 
 #include "src/app/ui/btn/btn_buy_abstract.h"
-#include "src/app/ui/pic/goods_view.h"
 #include "src/core/layout_refresh.h"
 #include "src/core/util_mgr.h"
+#include "src/player/goods_mgr.h"
 
-bool btn_buy_continuity::set_info(int in_goods_type, std::int64_t in_value, bool in_is_show_current_value) {
+bool btn_buy_continuity::set_info(goods_type in_goods_type, std::int64_t in_value, bool in_is_show_current_value) {
   if (in_value < 0) return false;
   set_cost_img(in_goods_type);
   set_cost_text(in_goods_type, in_value, in_is_show_current_value);
@@ -13,7 +13,7 @@ bool btn_buy_continuity::set_info(int in_goods_type, std::int64_t in_value, bool
   return true;
 }
 
-bool btn_buy_continuity::set_info(int in_goods_type, const number* in_value, bool in_is_show_current_value) {
+bool btn_buy_continuity::set_info(goods_type in_goods_type, const number* in_value, bool in_is_show_current_value) {
   if (!in_value) return false;
   set_cost_img(in_goods_type);
   set_cost_text(in_goods_type, in_value, in_is_show_current_value);
@@ -21,8 +21,8 @@ bool btn_buy_continuity::set_info(int in_goods_type, const number* in_value, boo
   return true;
 }
 
-bool btn_buy_continuity::set_cost_img(int in_goods_type) {
-  auto pic = goods_view::goods_pic(in_goods_type);
+bool btn_buy_continuity::set_cost_img(goods_type in_goods_type) {
+  auto pic = ns_goods::goods_mgr::instance().get_goods_pic(in_goods_type);
   if (!img_cost_ || !pic) return false;
   img_cost_->set_sprite(pic);
   return true;
@@ -35,13 +35,14 @@ bool btn_buy_continuity::set_cost_text(const std::string& in_str) {
   return true;
 }
 
-bool btn_buy_continuity::set_cost_text(int in_goods_type, std::int64_t in_value, bool in_is_show_current_value) {
+bool btn_buy_continuity::set_cost_text(goods_type in_goods_type, std::int64_t in_value, bool in_is_show_current_value) {
   if (!txt_cost_) return false;
   auto str = btn_buy_abstract::cost_text(in_goods_type, in_value, in_is_show_current_value);
   return str && util_mgr::instance().set_text(txt_cost_.get(), *str, "");
 }
 
-bool btn_buy_continuity::set_cost_text(int in_goods_type, const number* in_value, bool in_is_show_current_value) {
+bool btn_buy_continuity::set_cost_text(goods_type in_goods_type, const number* in_value,
+                                       bool in_is_show_current_value) {
   if (!txt_cost_) return false;
   auto str = btn_buy_abstract::cost_text(in_goods_type, in_value, in_is_show_current_value);
   return str && util_mgr::instance().set_text(txt_cost_.get(), *str, "");

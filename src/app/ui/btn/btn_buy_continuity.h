@@ -10,21 +10,23 @@
 #include "engine/ui/text.h"
 #include "src/app/ui/btn/btn_buy_continuity_abstract.h"
 #include "src/core/infinity_number.h"
+#include "src/player/goods_enum.h"
 
 class btn_buy_continuity : public btn_buy_continuity_abstract {
  public:
   static constexpr const char* TAG = "btn_buy_continuity";
   using number = lib_infinity_number::infinity_number;
+  using goods_type = ns_goods::goods_enum::goods_type;
 
   void init() override { btn_buy_continuity_abstract::init(); }
   // False for a negative cost.
-  bool set_info(int in_goods_type, std::int64_t in_value, bool in_is_show_current_value);
+  bool set_info(goods_type in_goods_type, std::int64_t in_value, bool in_is_show_current_value);
   // False for null only.
-  bool set_info(int in_goods_type, const number* in_value, bool in_is_show_current_value);
-  bool set_cost_img(int in_goods_type);
+  bool set_info(goods_type in_goods_type, const number* in_value, bool in_is_show_current_value);
+  bool set_cost_img(goods_type in_goods_type);
   bool set_cost_text(const std::string& in_str);
-  bool set_cost_text(int in_goods_type, std::int64_t in_value, bool in_is_show_current_value);
-  bool set_cost_text(int in_goods_type, const number* in_value, bool in_is_show_current_value);
+  bool set_cost_text(goods_type in_goods_type, std::int64_t in_value, bool in_is_show_current_value);
+  bool set_cost_text(goods_type in_goods_type, const number* in_value, bool in_is_show_current_value);
 
   void set_widgets(engine::ui::image* in_img_cost, engine::ui::text* in_txt_cost) {
     img_cost_ = in_img_cost;

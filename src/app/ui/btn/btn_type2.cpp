@@ -3,8 +3,10 @@
 #include "engine/ui/rect_transform.h"
 #include "src/core/layout_refresh.h"
 #include "src/core/util_mgr.h"
+#include "src/player/goods_mgr.h"
+#include "src/player/reward_mgr.h"
 
-bool btn_type2::set_info(int in_goods_type, int in_value) {
+bool btn_type2::set_info(goods_type in_goods_type, int in_value) {
   if (in_value < 0) return false;
   set_img(in_goods_type);
   set_text(in_value);
@@ -12,22 +14,26 @@ bool btn_type2::set_info(int in_goods_type, int in_value) {
   return true;
 }
 
-bool btn_type2::set_info_reward(int in_reward_type, int in_index, std::int64_t in_value) {
-  set_img_reward(in_reward_type, in_index);
-  set_text(in_value);
+bool btn_type2::set_info(const ns_reward::reward_data* in_data) {
+  if (!in_data) return false;
+  set_img(in_data);
+  set_text(in_data->value());
   return true;
 }
 
-bool btn_type2::set_img(int in_goods_type) {
-  return set_img_internal(goods_view::goods_pic(in_goods_type), GOODS_SIZE);
+bool btn_type2::set_img(goods_type in_goods_type) {
+  return set_img_internal(ns_goods::goods_mgr::instance().get_goods_pic(in_goods_type), GOODS_SIZE);
 }
 
-bool btn_type2::set_img_reward(int in_reward_type, int in_index) {
-  if (in_reward_type == goods_view::REWARD_GOODS) return set_img_internal(goods_view::goods_pic(in_index), GOODS_SIZE);
-  return set_img_internal(goods_view::reward_pic(in_reward_type, in_index), REWARD_SIZE);
+bool btn_type2::set_img(const ns_reward::reward_data* in_data) {
+  if (!in_data) return false;
+  if (in_data->type() == ns_reward::reward_enum::type::GOODS) {
+    return set_img(static_cast<goods_type>(in_data->index()));
+  }
+  return set_img_internal(ns_reward::reward_mgr::instance().get_pic(in_data), REWARD_SIZE);
 }
 
-bool btn_type2::set_img_internal(const goods_view::sprite_ptr& in_sprite, float in_size) {
+bool btn_type2::set_img_internal(const engine::sprites::sprite_ptr& in_sprite, float in_size) {
   if (!img_ || !in_sprite) return false;
   img_->set_sprite(in_sprite);
   if (in_size >= 1.0f) engine::ui::rect_transform::of(img_->game_obj()).set_size_delta({in_size, in_size});

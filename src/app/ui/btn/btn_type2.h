@@ -1,28 +1,31 @@
 // btn_type2: a goods or reward icon at a fixed size (37 for goods, 50 for other rewards) and a
-// number. Goods types are ns_goods::goods_enum::goods_type values (see goods_view).
+// number.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/render/sprites.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/app/ui/pic/goods_view.h"
+#include "src/player/goods_enum.h"
+#include "src/player/reward_data.h"
 
 class btn_type2 : public engine::component {
  public:
   static constexpr const char* TAG = "btn_type2";
   static constexpr float GOODS_SIZE = 37.0f;
   static constexpr float REWARD_SIZE = 50.0f;
+  using goods_type = ns_goods::goods_enum::goods_type;
 
   // False for a negative value.
-  bool set_info(int in_goods_type, int in_value);
-  // A reward (type, index, amount).
-  bool set_info_reward(int in_reward_type, int in_index, std::int64_t in_value);
-  bool set_img(int in_goods_type);
-  bool set_img_reward(int in_reward_type, int in_index);
-  bool set_img_internal(const goods_view::sprite_ptr& in_sprite, float in_size);
+  bool set_info(goods_type in_goods_type, int in_value);
+  // A reward's picture and amount; false for null.
+  bool set_info(const ns_reward::reward_data* in_data);
+  bool set_img(goods_type in_goods_type);
+  bool set_img(const ns_reward::reward_data* in_data);
+  bool set_img_internal(const engine::sprites::sprite_ptr& in_sprite, float in_size);
   // False for a negative value or without a text.
   bool set_text(std::int64_t in_value);
 

@@ -1,23 +1,22 @@
-// btn_type3: a goods icon at its template size and a number. Goods types are
-// ns_goods::goods_enum::goods_type values (see goods_view).
+// btn_type3: a goods icon at its template size and a number.
 #pragma once
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/app/ui/pic/goods_view.h"
 #include "src/core/layout_refresh.h"
 #include "src/core/util_mgr.h"
+#include "src/player/goods_mgr.h"
 
 class btn_type3 : public engine::component {
  public:
   static constexpr const char* TAG = "btn_type3";
 
   // False for a negative value.
-  bool set_info(int in_goods_type, int in_value) {
+  bool set_info(ns_goods::goods_enum::goods_type in_goods_type, int in_value) {
     if (in_value < 0) return false;
-    if (auto pic = goods_view::goods_pic(in_goods_type); img_ && pic) img_->set_sprite(pic);
+    if (auto pic = ns_goods::goods_mgr::instance().get_goods_pic(in_goods_type); img_ && pic) img_->set_sprite(pic);
     set_text(in_value);
     layout_refresh::dispatch_refresh();
     return true;

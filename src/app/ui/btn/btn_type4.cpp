@@ -1,12 +1,13 @@
 #include "src/app/ui/btn/btn_type4.h"
 
-#include "src/app/ui/pic/goods_view.h"
 #include "src/core/layout_refresh.h"
 #include "src/core/util_mgr.h"
+#include "src/player/goods_mgr.h"
 
-bool btn_type4::set_info(int in_goods_type, int in_value) {
+bool btn_type4::set_info(ns_goods::goods_enum::goods_type in_goods_type, int in_value) {
   if (in_value < 0) return false;
-  if (auto pic = goods_view::goods_pic(in_goods_type); img_goods_ && pic) img_goods_->set_sprite(pic);
+  if (auto pic = ns_goods::goods_mgr::instance().get_goods_pic(in_goods_type); img_goods_ && pic)
+    img_goods_->set_sprite(pic);
   const auto& u = util_mgr::instance();
   u.set_text(txt_cost_.get(), u.str_num(in_value), "");
   layout_refresh::dispatch_refresh();

@@ -1,5 +1,5 @@
 // btn_type4: a title, a goods icon and a cost or an owned-over-needed count ("{0}/{1}", the owned
-// part in red when short). Goods types are ns_goods::goods_enum::goods_type values.
+// part in red when short).
 #pragma once
 
 #include <string>
@@ -8,13 +8,14 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/player/goods_enum.h"
 
 class btn_type4 : public engine::component {
  public:
   static constexpr const char* TAG = "btn_type4";
 
   // False for a negative value.
-  bool set_info(int in_goods_type, int in_value);
+  bool set_info(ns_goods::goods_enum::goods_type in_goods_type, int in_value);
   // A negative owned count shows as 0.
   bool set_count(int in_have_count, int in_need_count);
   std::string text() const { return txt_title_ ? txt_title_->get_text() : std::string(); }

@@ -1,12 +1,12 @@
 #include "src/app/ui/pic/badge.h"
 
-#include "src/app/ui/pic/pic_services.h"
+#include "src/features/badge/badge_mgr.h"
 
 namespace ns_pic {
 
-bool badge::set_info(int in_badge_index) {
+bool badge::set_info(ns_badge::badge_enum::index in_badge_index) {
   if (!img_) return false;
-  auto sprite = pic_services::badge_pic(in_badge_index);
+  auto sprite = ns_badge::badge_mgr::instance().get_pic(in_badge_index);
   if (!sprite) return false;
   img_->set_sprite(std::move(sprite));
   return true;

@@ -4,6 +4,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
+#include "src/features/badge/badge_enum.h"
 
 namespace ns_pic {
 
@@ -12,7 +13,7 @@ class badge : public engine::component {
   static constexpr const char* TAG = "ns_pic.badge";
 
   // False without an image or when the badge has no sprite (the image is then left as it was).
-  bool set_info(int in_badge_index);
+  bool set_info(ns_badge::badge_enum::index in_badge_index);
   void set_img(engine::ui::image* in_img) { img_ = in_img; }
   engine::ui::image* img() const { return img_.get(); }
 

@@ -4,41 +4,45 @@
 #include "src/core/game/converter_armor_chapter_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment/equipment_mgr.h"
+#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 
 namespace ns_pic {
 
-bool pic_armor::set_info(const std::optional<equipment_row>& in_row, int in_team, int in_scene_index,
-                         int in_set_index) {
+bool pic_armor::set_info(const row_ptr& in_row, team_type in_team, scene_index in_scene_index, int in_set_index) {
   if (!in_row) {
     reset();
     return false;
   }
   if (reserve(in_row, in_team, in_scene_index, in_set_index)) return true;
   const int index = in_row->index;
-  const std::optional<equipment_record> record = pic_services::equipment_info(in_team, index);
-  const bool owned = record.has_value();
+  const auto record = ns_equipment::equipment_info_mgr::get_info(in_team, index);
   const util_mgr& u = util_mgr::instance();
-  if (owned) {
-    set_lv(record->lv);
+  if (record) {
+    set_lv(record->lv());
     u.set_visible_obj(txt_help_.get(), false);
     set_visible_layer(true);
-    set_visible_equip(pic_services::equipment_is_equipped(in_team, in_scene_index, in_set_index, index));
+    set_visible_equip(
+        ns_equipment_equip::equipment_equip_info_mgr::is_equipped(in_team, in_scene_index, in_set_index, index));
   } else {
     set_help(index);
     set_lv(-1);
     set_visible_equip(false);
     set_visible_layer(false);
   }
-  set_unit(index, owned);
+  set_unit(index, record != nullptr);
   return true;
 }
 
-bool pic_armor::set_info(int in_equipment_index, int in_team, int in_scene_index, int in_set_index) {
-  return set_info(pic_services::equipment_data(in_equipment_index), in_team, in_scene_index, in_set_index);
+bool pic_armor::set_info(int in_equipment_index, team_type in_team, scene_index in_scene_index, int in_set_index) {
+  return set_info(ns_equipment::equipment_mgr::instance().get_data(in_equipment_index), in_team, in_scene_index,
+                  in_set_index);
 }
 
 bool pic_armor::set_lv(int in_lv) {
-  return pic_draw::set_lv_text(txt_lv_.get(), in_lv, [&] { return pic_services::str_reinforcement_lv(in_lv); });
+  return pic_draw::set_lv_text(txt_lv_.get(), in_lv,
+                               [&] { return ns_equipment::equipment_mgr::instance().str_reinforcement_lv(in_lv); });
 }
 
 bool pic_armor::set_help(int in_equipment_index) {
@@ -53,14 +57,15 @@ bool pic_armor::set_help(int in_equipment_index) {
 
 bool pic_armor::set_unit(int in_equipment_index, bool in_is_have) {
   if (!transform_unit_) return false;
-  if (!unit_.ensure_hero(in_equipment_index, transform_unit_.get(), FIGURE_SCALE, in_equipment_index, NONE)) {
+  if (!unit_.ensure_hero(in_equipment_index, transform_unit_.get(), FIGURE_SCALE, in_equipment_index,
+                         ns_berserker::berserker_enum::index::NONE)) {
     return false;
   }
   return set_unit_color(in_is_have);
 }
 
 bool pic_armor::set_unit_color(bool in_is_have) {
-  unit_figure* figure = unit_.get();
+  ns_unit::unit_ui* figure = unit_.get();
   if (!figure) return false;
   const bool dark = !in_is_have && is_have_check_;
   figure->set_color(dark ? engine::color(0, 0, 0, 1) : engine::color(1, 1, 1, 1));

@@ -3,20 +3,20 @@
 // set_info that arrives before the picture is set up is kept and drawn then.
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "src/app/ui/pic/pic_hero_figure_base.h"
-#include "src/app/ui/pic/pic_services.h"
+#include "src/features/equipment/equipment_data.h"
 
 namespace ns_pic {
 
-class pic_armor : public pic_hero_figure_base<pic_armor, equipment_row> {
+class pic_armor : public pic_hero_figure_base<pic_armor, ns_equipment::equipment_data> {
  public:
   static constexpr const char* TAG = "ns_pic.pic_armor";
   static constexpr float FIGURE_SCALE = 0.6f;
 
-  bool set_info(const std::optional<equipment_row>& in_row, int in_team, int in_scene_index, int in_set_index);
-  bool set_info(int in_equipment_index, int in_team, int in_scene_index, int in_set_index);
+  bool set_info(const row_ptr& in_row, team_type in_team, scene_index in_scene_index, int in_set_index);
+  bool set_info(int in_equipment_index, team_type in_team, scene_index in_scene_index, int in_set_index);
 
   bool set_lv(int in_lv);
   // The chapter hint; hidden for armour no chapter rewards.

@@ -4,28 +4,29 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 #include "src/app/ui/pic/pic_hero_figure_base.h"
-#include "src/app/ui/pic/pic_services.h"
+#include "src/features/berserker/berserker_data.h"
 
 namespace ns_pic {
 
-class pic_berserker : public pic_hero_figure_base<pic_berserker, berserker_row> {
+class pic_berserker : public pic_hero_figure_base<pic_berserker, ns_berserker::berserker_data> {
  public:
   static constexpr const char* TAG = "ns_pic.pic_berserker";
   static constexpr float FIGURE_SCALE = 0.7f;
+  using berserker_index = ns_berserker::berserker_enum::index;
 
   // False (nothing drawn) for a missing row.
-  bool set_info(const std::optional<berserker_row>& in_row, int in_team, int in_scene_index, int in_set_index);
-  bool set_info(int in_berserker_index, int in_team, int in_scene_index, int in_set_index);
+  bool set_info(const row_ptr& in_row, team_type in_team, scene_index in_scene_index, int in_set_index);
+  bool set_info(berserker_index in_index, team_type in_team, scene_index in_scene_index, int in_set_index);
 
   bool set_lv(std::int64_t in_lv);
   bool set_help(int in_index) {
     (void)in_index;
     return true;
   }
-  bool set_unit(int in_berserker_index, bool in_is_have);
+  bool set_unit(berserker_index in_index, bool in_is_have);
   bool set_unit_color(bool in_is_have);
 };
 

@@ -1,8 +1,12 @@
 #include "src/app/ui/pic/pic_collection.h"
 
 #include "src/app/ui/pic/pic_draw.h"
+#include "src/battle/rules/ability/ability_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/features/collection/collection_info_mgr.h"
+#include "src/features/collection/collection_mgr.h"
+#include "src/features/equipment/equipment_mgr.h"
 
 namespace ns_pic {
 
@@ -26,13 +30,13 @@ bool pic_collection::init() {
   return true;
 }
 
-bool pic_collection::set_info(const std::optional<collection_row>& in_row) {
+bool pic_collection::set_info(const row_ptr& in_row) {
   if (!in_row) return false;
   if (!did_init_) {
     collection_data_reserved_ = in_row;
     return true;
   }
-  const collection_row& row = *in_row;
+  const ns_collection::collection_data& row = *in_row;
   const util_mgr& u = util_mgr::instance();
   if (is_overview_) {
     set_pic(row);
@@ -42,21 +46,22 @@ bool pic_collection::set_info(const std::optional<collection_row>& in_row) {
     u.set_visible_obj(txt_count_.get(), false);
     return true;
   }
-  const std::optional<collection_record> record = pic_services::collection_item(row.index);
-  const int lv = record ? record->lv : 0;
-  const std::int64_t count = record ? record->count : 0;
-  const bool maxed = record && record->is_lv_max;
-  const std::string desc = (record && lv >= 1) ? record->desc : row.default_desc;
+  const auto record = ns_collection::collection_info_mgr_my::instance().get_item(row.index);
+  const int lv = record ? record->lv() : 0;
+  const std::int64_t count = record ? record->count() : 0;
+  const bool maxed = record && record->is_lv_max();
+  const ns_ability::ability_stat_data* ability =
+      (record && lv >= 1) ? record->ability().get() : row.ability_stat_data();
   set_pic(row);
   set_name(row.name);
-  set_desc(desc, lv);
+  set_desc(ability, lv);
   set_lv(lv);
   set_count(row.index, lv, count, maxed);
   return true;
 }
 
-bool pic_collection::set_info(int in_collection_index) {
-  const std::optional<collection_row> row = pic_services::collection_data(in_collection_index);
+bool pic_collection::set_info(collection_index in_collection_index) {
+  const row_ptr row = ns_collection::collection_mgr::instance().get_data(in_collection_index);
   if (!row) return false;
   return set_info(row);
 }
@@ -64,7 +69,7 @@ bool pic_collection::set_info(int in_collection_index) {
 bool pic_collection::set_info_reserved() {
   if (!did_init_) return false;
   if (collection_data_reserved_) {
-    const std::optional<collection_row> row = collection_data_reserved_;
+    const row_ptr row = collection_data_reserved_;
     reset_reserved();
     set_info(row);
   }
@@ -86,9 +91,9 @@ bool pic_collection::reset() {
   return true;
 }
 
-bool pic_collection::set_pic(const collection_row& in_row) {
+bool pic_collection::set_pic(const ns_collection::collection_data& in_row) {
   if (!img_pic_) return false;
-  auto sprite = pic_services::collection_pic(in_row.index);
+  auto sprite = ns_collection::collection_mgr::instance().get_pic(&in_row);
   if (!sprite) return false;
   img_pic_->set_sprite(std::move(sprite));
   return true;
@@ -98,27 +103,31 @@ bool pic_collection::set_name(const std::string& in_str) {
   return pic_draw::set_name_bracketed(txt_name_.get(), in_str);
 }
 
-bool pic_collection::set_desc(const std::string& in_desc, int in_lv) {
-  (void)in_lv;
+bool pic_collection::set_desc(const ns_ability::ability_stat_data* in_ability, int in_lv) {
   if (!txt_desc_) return false;
-  const util_mgr& u = util_mgr::instance();
-  if (in_desc.empty()) return u.set_visible_obj(txt_desc_.get(), false);
-  return pic_draw::show_text(txt_desc_.get(), in_desc);
+  if (!in_ability) return util_mgr::instance().set_visible_obj(txt_desc_.get(), false);
+  const ns_ability::ability_stat_data& a = *in_ability;
+  const std::string text = ns_ability::ability_mgr::instance().str_ability(
+      a.index, in_lv < 1 ? 0.0f : a.ratio, a.probability, a.cooltime, a.duration, a.target_type, a.src_stat_index, -1,
+      ns_skill::skill_enum::index::NONE, "", false, true);
+  return pic_draw::show_text(txt_desc_.get(), text);
 }
 
 bool pic_collection::set_lv(int in_lv) {
   if (!txt_lv_) return false;
-  return pic_draw::show_text(txt_lv_.get(), pic_services::str_reinforcement_lv(std::max(in_lv, 0)));
+  return pic_draw::show_text(txt_lv_.get(),
+                             ns_equipment::equipment_mgr::instance().str_reinforcement_lv(std::max(in_lv, 0)));
 }
 
-bool pic_collection::set_count(int in_index, int in_lv, std::int64_t in_count, bool in_is_lv_max) {
+bool pic_collection::set_count(collection_index in_index, int in_lv, std::int64_t in_count, bool in_is_lv_max) {
   if (!txt_count_) return false;
   const util_mgr& u = util_mgr::instance();
-  if (in_index == NONE || in_lv < 0 || in_count < 0) return u.set_visible_obj(txt_count_.get(), false);
+  if (in_index == collection_index::NONE || in_lv < 0 || in_count < 0)
+    return u.set_visible_obj(txt_count_.get(), false);
   if (in_is_lv_max) {
     u.set_text(txt_count_.get(), lang_mgr::instance().get_text("LV_MAX_BRIEF"), "");
   } else {
-    const std::int64_t cost = pic_services::collection_levelup_cost(in_index, in_lv);
+    const std::int64_t cost = ns_collection::collection_mgr::instance().get_levelup_cost(in_index, in_lv);
     if (cost <= 0) return u.set_visible_obj(txt_count_.get(), false);
     u.set_text(txt_count_.get(), u.str_num(in_count) + "/" + u.str_num(cost), "");
   }

@@ -4,7 +4,8 @@
 // before the picture is set up is kept and drawn then.
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -12,33 +13,34 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/app/ui/pic/pic_button.h"
-#include "src/app/ui/pic/pic_services.h"
 #include "src/core/disposable_game_obj_interface.h"
+#include "src/features/collection/collection_data.h"
 
 namespace ns_pic {
 
 class pic_collection : public engine::component, public disposable_game_obj_interface, public pic_button {
  public:
   static constexpr const char* TAG = "ns_pic.pic_collection";
-  static constexpr int NONE = -1;
+  using row_ptr = std::shared_ptr<ns_collection::collection_data>;
+  using collection_index = ns_collection::collection_enum::index;
 
   engine::game_object* get_game_obj() override { return &game_obj(); }
 
   bool init();
   // False (nothing drawn) for a missing row.
-  bool set_info(const std::optional<collection_row>& in_row);
-  bool set_info(int in_collection_index);
+  bool set_info(const row_ptr& in_row);
+  bool set_info(collection_index in_collection_index);
   bool set_info_reserved();
   bool reset_reserved();
   bool reset();
 
-  bool set_pic(const collection_row& in_row);
+  bool set_pic(const ns_collection::collection_data& in_row);
   bool set_name(const std::string& in_str);
-  // An empty text hides the description.
-  bool set_desc(const std::string& in_desc, int in_lv);
+  // The ability's description at that level (ratio 0 below level 1); a null ability hides it.
+  bool set_desc(const ns_ability::ability_stat_data* in_ability, int in_lv);
   // Always shown, as level 0 at least.
   bool set_lv(int in_lv);
-  bool set_count(int in_index, int in_lv, std::int64_t in_count, bool in_is_lv_max);
+  bool set_count(collection_index in_index, int in_lv, std::int64_t in_count, bool in_is_lv_max);
 
   void set_img_pic(engine::ui::image* in_img) { img_pic_ = in_img; }
   void set_txt_name(engine::ui::text* in_txt) { txt_name_ = in_txt; }
@@ -58,7 +60,7 @@ class pic_collection : public engine::component, public disposable_game_obj_inte
   engine::ref<engine::ui::text> txt_count_;
   bool is_overview_ = false;
 
-  std::optional<collection_row> collection_data_reserved_;
+  row_ptr collection_data_reserved_;
   bool did_init_ = false;
 };
 

@@ -2,7 +2,11 @@
 
 #include "src/app/loader/material_mgr.h"
 #include "src/app/ui/pic/pic_draw.h"
+#include "src/battle/unit/unit_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment/equipment_mgr.h"
+#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 
 namespace ns_pic {
 
@@ -29,8 +33,7 @@ bool pic_equipment::init() {
   return true;
 }
 
-bool pic_equipment::set_info(const std::optional<equipment_row>& in_row, int in_team, int in_scene_index,
-                             int in_set_index) {
+bool pic_equipment::set_info(const row_ptr& in_row, team_type in_team, scene_index in_scene_index, int in_set_index) {
   if (!in_row) {
     reset();
     return false;
@@ -39,29 +42,31 @@ bool pic_equipment::set_info(const std::optional<equipment_row>& in_row, int in_
     equipment_data_reserved_.keep(in_row, in_team, in_scene_index, in_set_index);
     return true;
   }
-  const equipment_row& row = *in_row;
-  const std::optional<equipment_record> record = pic_services::equipment_info(in_team, row.index);
-  const bool owned = record.has_value();
-  const bool equipped = owned && pic_services::equipment_is_equipped(in_team, in_scene_index, in_set_index, row.index);
-  set_pic(row, in_team == NONE || owned);
-  set_lv(owned ? record->lv : -1, owned ? record->awakening : -1);
+  const ns_equipment::equipment_data& row = *in_row;
+  const auto record = ns_equipment::equipment_info_mgr::get_info(in_team, row.index);
+  const bool equipped = record && ns_equipment_equip::equipment_equip_info_mgr::is_equipped(in_team, in_scene_index,
+                                                                                            in_set_index, row.index);
+  set_pic(row, in_team == team_type::NONE || record);
+  set_lv(record ? record->lv() : -1, record ? record->awakening() : -1);
   set_grade(row.grade);
-  set_count(owned ? record->count : -1);
+  set_count(record ? record->card() : -1);
   set_star(row.star);
-  set_property(owned ? record->property : -1);
+  set_property(record ? record->property() : ns_property::property_enum::index::NONE);
   set_visible_equip(equipped);
-  set_visible_lock(owned && record->is_lock);
+  set_visible_lock(record && record->is_lock());
   return true;
 }
 
-bool pic_equipment::set_info(int in_equipment_index, int in_team, int in_scene_index, int in_set_index) {
-  return set_info(pic_services::equipment_data(in_equipment_index), in_team, in_scene_index, in_set_index);
+bool pic_equipment::set_info(int in_equipment_index, team_type in_team, scene_index in_scene_index, int in_set_index) {
+  return set_info(ns_equipment::equipment_mgr::instance().get_data(in_equipment_index), in_team, in_scene_index,
+                  in_set_index);
 }
 
 bool pic_equipment::set_info_reserved() {
   if (!did_init_) return false;
-  equipment_data_reserved_.replay([this](const std::optional<equipment_row>& in_row, int in_team, int in_scene,
-                                         int in_set) { set_info(in_row, in_team, in_scene, in_set); });
+  equipment_data_reserved_.replay([this](const row_ptr& in_row, team_type in_team, scene_index in_scene, int in_set) {
+    set_info(in_row, in_team, in_scene, in_set);
+  });
   reset_reserved();
   return true;
 }
@@ -76,7 +81,7 @@ bool pic_equipment::reset() {
   u.set_visible_obj(obj_equip_.get(), false);
   if (count_) count_->set_info(0);
   if (star_) star_->reset();
-  if (property_) property_->set_info(NONE);
+  if (property_) property_->set_info(ns_property::property_enum::index::NONE);
   u.set_visible_obj(txt_lv_.get(), false);
   u.set_visible_obj(img_lock_.get(), false);
   u.set_text(txt_grade_.get(), "", "");
@@ -84,9 +89,9 @@ bool pic_equipment::reset() {
   return true;
 }
 
-bool pic_equipment::set_pic(const equipment_row& in_row, bool in_is_have) {
+bool pic_equipment::set_pic(const ns_equipment::equipment_data& in_row, bool in_is_have) {
   if (!img_pic_) return false;
-  auto sprite = pic_services::equipment_pic(in_row.index);
+  auto sprite = ns_equipment::equipment_mgr::instance().get_pic(&in_row);
   if (!sprite) return false;
   img_pic_->set_sprite(std::move(sprite));
   lib_material::material_mgr* materials = lib_material::material_mgr::instance();
@@ -103,15 +108,18 @@ bool pic_equipment::set_pic(const equipment_row& in_row, bool in_is_have) {
 
 bool pic_equipment::set_lv(int in_lv, int in_awakening) {
   return pic_draw::set_lv_text(txt_lv_.get(), in_lv, [&] {
-    return pic_services::str_reinforcement_lv(in_lv) + " / " + pic_services::str_awakening(in_awakening);
+    return ns_equipment::equipment_mgr::instance().str_reinforcement_lv(in_lv) + " / " +
+           ns_unit::unit_mgr::instance().str_awakening(in_awakening);
   });
 }
 
-bool pic_equipment::set_grade(int in_grade) {
+bool pic_equipment::set_grade(ns_equipment::equipment_enum::grade in_grade) {
   if (!txt_grade_) return false;
   const util_mgr& u = util_mgr::instance();
-  const std::string text =
-      in_grade == NONE ? "" : u.str_color(pic_services::str_grade(in_grade), pic_services::grade_color(in_grade));
+  const ns_equipment::equipment_mgr& equipment = ns_equipment::equipment_mgr::instance();
+  const std::string text = in_grade == ns_equipment::equipment_enum::grade::NONE
+                               ? ""
+                               : u.str_color(equipment.str_grade(in_grade, false), equipment.get_grade_color(in_grade));
   return u.set_text(txt_grade_.get(), text, "");
 }
 
@@ -121,7 +129,10 @@ bool pic_equipment::set_count(std::int64_t in_count) {
   return count_->set_info(in_count);
 }
 
-bool pic_equipment::set_property(int in_property) { return property_ && property_->set_info(in_property); }
+bool pic_equipment::set_property(ns_property::property_enum::index in_property) {
+  return property_ && property_->set_info(in_property);
+}
+
 bool pic_equipment::set_star(int in_count) { return star_ && star_->set_info(in_count); }
 
 bool pic_equipment::set_visible_equip(bool in_is_visible) {

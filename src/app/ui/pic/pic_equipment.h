@@ -4,19 +4,20 @@
 // that arrives before the picture is set up is kept and drawn then.
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <memory>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/app/widget/count_card.h"
 #include "src/app/ui/pic/pic_button.h"
 #include "src/app/ui/pic/pic_kept_call.h"
-#include "src/app/ui/pic/pic_services.h"
 #include "src/app/ui/pic/property.h"
+#include "src/app/widget/count_card.h"
 #include "src/app/widget/star_list.h"
 #include "src/core/disposable_game_obj_interface.h"
+#include "src/features/equipment/equipment_data.h"
 
 namespace ns_pic {
 
@@ -24,22 +25,25 @@ class pic_equipment : public engine::component, public disposable_game_obj_inter
  public:
   static constexpr const char* TAG = "ns_pic.pic_equipment";
   static constexpr int NONE = -1;
+  using row_ptr = std::shared_ptr<ns_equipment::equipment_data>;
+  using team_type = ns_team::team_enum::team_type;
+  using scene_index = ns_scene::scene_enum::index;
 
   engine::game_object* get_game_obj() override { return &game_obj(); }
 
   bool init();
-  bool set_info(const std::optional<equipment_row>& in_row, int in_team, int in_scene_index, int in_set_index);
-  bool set_info(int in_equipment_index, int in_team, int in_scene_index, int in_set_index);
+  bool set_info(const row_ptr& in_row, team_type in_team, scene_index in_scene_index, int in_set_index);
+  bool set_info(int in_equipment_index, team_type in_team, scene_index in_scene_index, int in_set_index);
   bool set_info_reserved();
   bool reset_reserved();
   bool reset();
 
   // False without an image or a picture.
-  bool set_pic(const equipment_row& in_row, bool in_is_have);
+  bool set_pic(const ns_equipment::equipment_data& in_row, bool in_is_have);
   bool set_lv(int in_lv, int in_awakening);
-  bool set_grade(int in_grade);
+  bool set_grade(ns_equipment::equipment_enum::grade in_grade);
   bool set_count(std::int64_t in_count);
-  bool set_property(int in_property);
+  bool set_property(ns_property::property_enum::index in_property);
   bool set_star(int in_count);
   bool set_visible_equip(bool in_is_visible);
   bool set_visible_lock(bool in_is_visible);
@@ -71,7 +75,7 @@ class pic_equipment : public engine::component, public disposable_game_obj_inter
   bool is_count_visible_ = true;
   bool is_equip_visible_ = false;
 
-  pic_kept_call<equipment_row> equipment_data_reserved_;
+  pic_kept_call<ns_equipment::equipment_data> equipment_data_reserved_;
   bool did_init_ = false;
 };
 

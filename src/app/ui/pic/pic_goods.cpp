@@ -1,8 +1,8 @@
 #include "src/app/ui/pic/pic_goods.h"
 
 #include "src/app/ui/pic/pic_draw.h"
-#include "src/app/ui/pic/pic_services.h"
 #include "src/core/util_mgr.h"
+#include "src/player/goods_mgr.h"
 
 namespace ns_pic {
 
@@ -21,8 +21,8 @@ bool pic_goods::init() {
   return true;
 }
 
-bool pic_goods::set_info(int in_goods_type) {
-  if (in_goods_type == NONE) return false;
+bool pic_goods::set_info(goods_type in_goods_type) {
+  if (in_goods_type == goods_type::NONE) return false;
   if (!did_init_) {
     goods_type_reserved_ = in_goods_type;
     return true;
@@ -34,13 +34,13 @@ bool pic_goods::set_info(int in_goods_type) {
 
 bool pic_goods::set_info_reserved() {
   if (!did_init_) return false;
-  if (goods_type_reserved_ != NONE) set_info(goods_type_reserved_);
+  if (goods_type_reserved_ != goods_type::NONE) set_info(goods_type_reserved_);
   reset_reserved();
   return true;
 }
 
 bool pic_goods::reset_reserved() {
-  goods_type_reserved_ = NONE;
+  goods_type_reserved_ = goods_type::NONE;
   return true;
 }
 
@@ -50,12 +50,14 @@ bool pic_goods::reset() {
   return true;
 }
 
-bool pic_goods::set_pic(int in_goods_type) {
+bool pic_goods::set_pic(goods_type in_goods_type) {
   if (!img_pic_) return false;
-  return pic_draw::show_sprite(img_pic_.get(), pic_services::goods_pic(in_goods_type));
+  return pic_draw::show_sprite(img_pic_.get(), ns_goods::goods_mgr::instance().get_goods_pic(in_goods_type));
 }
 
-bool pic_goods::set_name(int in_goods_type) { return set_name(pic_services::goods_name(in_goods_type)); }
+bool pic_goods::set_name(goods_type in_goods_type) {
+  return set_name(ns_goods::goods_mgr::instance().str_goods(in_goods_type));
+}
 
 bool pic_goods::set_name(const std::string& in_str) {
   return util_mgr::instance().set_text(txt_name_.get(), in_str, "");

@@ -9,25 +9,26 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/core/disposable_game_obj_interface.h"
+#include "src/player/goods_enum.h"
 
 namespace ns_pic {
 
 class pic_goods : public engine::component, public disposable_game_obj_interface {
  public:
   static constexpr const char* TAG = "ns_pic.pic_goods";
-  static constexpr int NONE = -1;
+  using goods_type = ns_goods::goods_enum::goods_type;
 
   engine::game_object* get_game_obj() override { return &game_obj(); }
 
   bool init();
   // False for NONE.
-  bool set_info(int in_goods_type);
+  bool set_info(goods_type in_goods_type);
   bool set_info_reserved();
   bool reset_reserved();
   bool reset();
   // The icon, hidden for a type without one.
-  bool set_pic(int in_goods_type);
-  bool set_name(int in_goods_type);
+  bool set_pic(goods_type in_goods_type);
+  bool set_name(goods_type in_goods_type);
   bool set_name(const std::string& in_str);
 
   void set_img_pic(engine::ui::image* in_img) { img_pic_ = in_img; }
@@ -40,7 +41,7 @@ class pic_goods : public engine::component, public disposable_game_obj_interface
  private:
   engine::ref<engine::ui::image> img_pic_;
   engine::ref<engine::ui::text> txt_name_;
-  int goods_type_reserved_ = NONE;
+  goods_type goods_type_reserved_ = goods_type::NONE;
   bool did_init_ = false;
 };
 

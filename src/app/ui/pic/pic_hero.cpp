@@ -1,8 +1,8 @@
 #include "src/app/ui/pic/pic_hero.h"
 
 #include "src/app/ui/pic/pic_draw.h"
-#include "src/app/ui/pic/pic_services.h"
 #include "src/core/util_mgr.h"
+#include "src/features/equipment/equipment_mgr.h"
 
 namespace ns_pic {
 
@@ -21,7 +21,7 @@ bool pic_hero::init() {
   return true;
 }
 
-bool pic_hero::set_info(int in_equipment_index, int in_badge_index) {
+bool pic_hero::set_info(int in_equipment_index, badge_index in_badge_index) {
   if (!did_init_) {
     equipment_index_reserved_ = in_equipment_index;
     badge_index_reserved_ = in_badge_index;
@@ -42,7 +42,7 @@ bool pic_hero::set_info_reserved() {
 
 bool pic_hero::reset_reserved() {
   equipment_index_reserved_ = NONE;
-  badge_index_reserved_ = NONE;
+  badge_index_reserved_ = badge_index::NONE;
   has_reserved_ = false;
   return true;
 }
@@ -56,10 +56,11 @@ bool pic_hero::reset() {
 
 bool pic_hero::set_pic(int in_equipment_index) {
   if (!img_pic_) return false;
-  return pic_draw::show_sprite(img_pic_.get(), pic_services::armor_icon(in_equipment_index));
+  return pic_draw::show_sprite(img_pic_.get(),
+                               ns_equipment::equipment_mgr::instance().get_armor_icon(in_equipment_index));
 }
 
-bool pic_hero::set_badge(int in_badge_index) {
+bool pic_hero::set_badge(badge_index in_badge_index) {
   if (!badge_) return false;
   const bool drawn = badge_->set_info(in_badge_index);
   util_mgr::instance().set_visible_obj(badge_.get(), drawn);

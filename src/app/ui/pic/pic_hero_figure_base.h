@@ -5,7 +5,7 @@
 // the picture.
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -23,6 +23,9 @@ template <class Derived, class Row>
 class pic_hero_figure_base : public engine::component, public disposable_game_obj_interface, public pic_button {
  public:
   static constexpr int NONE = -1;
+  using row_ptr = std::shared_ptr<Row>;
+  using team_type = ns_team::team_enum::team_type;
+  using scene_index = ns_scene::scene_enum::index;
 
   engine::game_object* get_game_obj() override { return &game_obj(); }
 
@@ -43,7 +46,7 @@ class pic_hero_figure_base : public engine::component, public disposable_game_ob
 
   bool set_info_reserved() {
     if (!did_init_) return false;
-    data_reserved_.replay([this](const std::optional<Row>& in_row, int in_team, int in_scene, int in_set) {
+    data_reserved_.replay([this](const row_ptr& in_row, team_type in_team, scene_index in_scene, int in_set) {
       static_cast<Derived*>(this)->set_info(in_row, in_team, in_scene, in_set);
     });
     reset_reserved();
@@ -75,9 +78,9 @@ class pic_hero_figure_base : public engine::component, public disposable_game_ob
   bool dispose_unit() { return unit_.dispose(); }
   // Bound to the picture's button: the figure plays its attack once.
   void onClick() {
-    if (unit_figure* figure = unit_.get()) figure->ani_attack();
+    if (ns_unit::unit_ui* figure = unit_.get()) figure->ani_attack();
   }
-  unit_figure* unit() const { return unit_.get(); }
+  ns_unit::unit_ui* unit() const { return unit_.get(); }
 
   // Template references and flags.
   void set_obj_equip(engine::game_object* in_obj) { obj_equip_ = in_obj; }
@@ -98,7 +101,7 @@ class pic_hero_figure_base : public engine::component, public disposable_game_ob
   void on_destroy() override { dispose_unit(); }
 
   // Before set-up the call is only kept (the last one wins); false once set up.
-  bool reserve(const std::optional<Row>& in_row, int in_team, int in_scene_index, int in_set_index) {
+  bool reserve(const row_ptr& in_row, team_type in_team, scene_index in_scene_index, int in_set_index) {
     if (did_init_) return false;
     data_reserved_.keep(in_row, in_team, in_scene_index, in_set_index);
     return true;

@@ -3,18 +3,23 @@
 // picture.
 #pragma once
 
-#include <optional>
+#include <memory>
+
+#include "src/core/game/scene_enum.h"
+#include "src/core/game/team_enum.h"
 
 namespace ns_pic {
 
 template <class Row>
 class pic_kept_call {
  public:
-  static constexpr int NONE = -1;
+  using row_ptr = std::shared_ptr<Row>;
+  using team_type = ns_team::team_enum::team_type;
+  using scene_index = ns_scene::scene_enum::index;
 
-  bool has() const { return row_.has_value(); }
+  bool has() const { return row_ != nullptr; }
 
-  void keep(const std::optional<Row>& in_row, int in_team, int in_scene_index, int in_set_index) {
+  void keep(const row_ptr& in_row, team_type in_team, scene_index in_scene_index, int in_set_index) {
     row_ = in_row;
     team_ = in_team;
     scene_index_ = in_scene_index;
@@ -23,25 +28,29 @@ class pic_kept_call {
 
   void clear() {
     row_.reset();
-    team_ = scene_index_ = set_index_ = NONE;
+    team_ = team_type::NONE;
+    scene_index_ = scene_index::NONE;
+    set_index_ = -1;
   }
 
   // Clears the kept call, then hands it to in_draw (row, team, scene, set); false when none was kept.
   template <class Draw>
   bool replay(Draw&& in_draw) {
     if (!row_) return false;
-    const std::optional<Row> row = row_;
-    const int team = team_, scene = scene_index_, set = set_index_;
+    const row_ptr row = row_;
+    const team_type team = team_;
+    const scene_index scene = scene_index_;
+    const int set = set_index_;
     clear();
     in_draw(row, team, scene, set);
     return true;
   }
 
  private:
-  std::optional<Row> row_;
-  int team_ = NONE;
-  int scene_index_ = NONE;
-  int set_index_ = NONE;
+  row_ptr row_;
+  team_type team_ = team_type::NONE;
+  scene_index scene_index_ = scene_index::NONE;
+  int set_index_ = -1;
 };
 
 }  // namespace ns_pic

@@ -2,7 +2,13 @@
 
 #include "src/app/loader/material_mgr.h"
 #include "src/app/ui/pic/pic_draw.h"
+#include "src/battle/objects/skill/skill_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/features/berserker/berserker_mgr.h"
+#include "src/features/equipment/equipment_mgr.h"
+#include "src/features/skill_equip/skill_equip_info_mgr.h"
+#include "src/features/skill_hero/skill_hero_info_mgr.h"
+#include "src/features/skill_hero/skill_hero_mgr.h"
 
 namespace ns_pic {
 
@@ -28,8 +34,8 @@ bool pic_skill::init() {
   return true;
 }
 
-bool pic_skill::set_info(const std::optional<skill_row>& in_row, int in_team, int in_scene_index, int in_set_index) {
-  if (!in_row || in_team == NONE) {
+bool pic_skill::set_info(const skill_ptr& in_row, team_type in_team, scene_index in_scene_index, int in_set_index) {
+  if (!in_row || in_team == team_type::NONE) {
     reset();
     return false;
   }
@@ -43,16 +49,16 @@ bool pic_skill::set_info(const std::optional<skill_row>& in_row, int in_team, in
   set_pic(in_row->index);
   set_have(true);
   set_lv(-1);
-  set_property(NONE);
-  set_berserker(NONE);
+  set_property(property_index::NONE);
+  set_berserker(ns_berserker::berserker_enum::index::NONE);
   set_visible_equip(false);
   set_property_obj(in_row->index);
   return true;
 }
 
-bool pic_skill::set_info(const std::optional<skill_hero_row>& in_row, int in_team, int in_scene_index,
+bool pic_skill::set_info(const skill_hero_ptr& in_row, team_type in_team, scene_index in_scene_index,
                          int in_set_index) {
-  if (!in_row || in_team == NONE) {
+  if (!in_row || in_team == team_type::NONE) {
     reset();
     return false;
   }
@@ -63,13 +69,14 @@ bool pic_skill::set_info(const std::optional<skill_hero_row>& in_row, int in_tea
     set_index_reserved_ = in_set_index;
     return true;
   }
-  const std::optional<skill_row> skill = pic_services::skill_data(in_row->skill_index);
+  const skill_ptr skill = ns_skill::skill_mgr::instance().get_data(in_row->skill_index);
   if (!skill) return false;
-  const std::optional<skill_hero_record> record = pic_services::skill_hero_item(in_team, in_row->index);
-  const int lv = record ? record->lv : -1;
-  const bool equipped = record && pic_services::skill_is_equipped(in_team, in_scene_index, in_set_index, in_row->index);
+  const auto record = ns_skill_hero::skill_hero_info_mgr::get_item(in_team, in_row->index);
+  const int lv = record ? record->lv() : -1;
+  const bool equipped =
+      record && ns_skill_equip::skill_equip_info_mgr::is_equipped(in_team, in_scene_index, in_set_index, in_row->index);
   set_pic(skill->index);
-  set_have(record.has_value());
+  set_have(record != nullptr);
   set_lv(lv);
   set_property(skill->property);
   set_berserker(in_row->berserker_index);
@@ -78,20 +85,21 @@ bool pic_skill::set_info(const std::optional<skill_hero_row>& in_row, int in_tea
   return true;
 }
 
-bool pic_skill::set_info_using_skill_index(int in_skill_index, int in_team, int in_scene_index, int in_set_index) {
-  return set_info(pic_services::skill_data(in_skill_index), in_team, in_scene_index, in_set_index);
+bool pic_skill::set_info(skill_index in_index, team_type in_team, scene_index in_scene_index, int in_set_index) {
+  return set_info(ns_skill::skill_mgr::instance().get_data(in_index), in_team, in_scene_index, in_set_index);
 }
 
-bool pic_skill::set_info_using_skill_hero_index(int in_skill_hero_index, int in_team, int in_scene_index,
-                                                int in_set_index) {
-  return set_info(pic_services::skill_hero_data(in_skill_hero_index), in_team, in_scene_index, in_set_index);
+bool pic_skill::set_info(skill_hero_index in_index, team_type in_team, scene_index in_scene_index, int in_set_index) {
+  return set_info(ns_skill_hero::skill_hero_mgr::instance().get_data(in_index), in_team, in_scene_index, in_set_index);
 }
 
 bool pic_skill::set_info_reserved() {
   if (!did_init_) return false;
-  const std::optional<skill_row> plain = skill_data_reserved_;
-  const std::optional<skill_hero_row> hero = skill_hero_data_reserved_;
-  const int team = team_reserved_, scene = scene_index_reserved_, set = set_index_reserved_;
+  const skill_ptr plain = skill_data_reserved_;
+  const skill_hero_ptr hero = skill_hero_data_reserved_;
+  const team_type team = team_reserved_;
+  const scene_index scene = scene_index_reserved_;
+  const int set = set_index_reserved_;
   reset_reserved();
   if (plain) {
     set_info(plain, team, scene, set);
@@ -104,23 +112,29 @@ bool pic_skill::set_info_reserved() {
 bool pic_skill::reset_reserved() {
   skill_data_reserved_.reset();
   skill_hero_data_reserved_.reset();
-  team_reserved_ = scene_index_reserved_ = set_index_reserved_ = NONE;
+  team_reserved_ = team_type::NONE;
+  scene_index_reserved_ = scene_index::NONE;
+  set_index_reserved_ = -1;
   return true;
 }
 
 bool pic_skill::reset() {
-  set_pic(NONE);
+  set_pic(skill_index::NONE);
   set_lv(-1);
-  set_property(NONE);
-  set_berserker(NONE);
+  set_property(property_index::NONE);
+  set_berserker(ns_berserker::berserker_enum::index::NONE);
   set_visible_equip(false);
   set_have(false);
   return true;
 }
 
-bool pic_skill::set_pic(int in_skill_index) {
+bool pic_skill::set_pic(skill_index in_index) {
   if (!img_pic_) return false;
-  return pic_draw::show_sprite(img_pic_.get(), pic_services::skill_pic(in_skill_index));
+  return pic_draw::show_sprite(img_pic_.get(), get_pic(in_index));
+}
+
+pic_skill::sprite_ptr pic_skill::get_pic(skill_index in_index) const {
+  return ns_skill::skill_mgr::instance().get_pic(in_index);
 }
 
 bool pic_skill::set_have(bool in_is_have) {
@@ -139,21 +153,21 @@ bool pic_skill::set_lv(int in_lv) {
   if (!txt_lv_) return false;
   const util_mgr& u = util_mgr::instance();
   if (in_lv <= 0 || !use_lv_) return u.set_visible_obj(txt_lv_.get(), false);
-  return pic_draw::show_text(txt_lv_.get(), pic_services::str_reinforcement_lv(in_lv));
+  return pic_draw::show_text(txt_lv_.get(), ns_equipment::equipment_mgr::instance().str_reinforcement_lv(in_lv));
 }
 
-bool pic_skill::set_property(int in_property) {
+bool pic_skill::set_property(property_index in_property) {
   if (!property_) return false;
   const util_mgr& u = util_mgr::instance();
-  if (in_property == NONE) return u.set_visible_obj(property_.get(), false);
+  if (in_property == property_index::NONE) return u.set_visible_obj(property_.get(), false);
   property_->set_info(in_property);
   return u.set_visible_obj(property_.get(), true);
 }
 
-bool pic_skill::set_berserker(int in_berserker_index) {
+bool pic_skill::set_berserker(ns_berserker::berserker_enum::index in_index) {
   if (!img_berserker_) return false;
   const util_mgr& u = util_mgr::instance();
-  auto sprite = pic_services::berserker_btn_sprite(in_berserker_index);
+  auto sprite = ns_berserker::berserker_mgr::instance().get_btn_sprite(in_index);
   if (!sprite) return u.set_visible_obj(img_berserker_.get(), false);
   img_berserker_->set_sprite(std::move(sprite));
   return u.set_visible_obj(img_berserker_.get(), true);
@@ -164,14 +178,16 @@ bool pic_skill::set_visible_equip(bool in_is_visible) {
   return util_mgr::instance().set_visible_obj(img_equip_.get(), in_is_visible && use_equip_);
 }
 
-bool pic_skill::set_property_obj(int in_skill_index) {
+bool pic_skill::set_property_obj(skill_index in_index) {
   if (!property_obj_) return false;
   const util_mgr& u = util_mgr::instance();
-  if (in_skill_index < ELEMENT_SKILL_FIRST || in_skill_index > ELEMENT_SKILL_LAST) {
+  const int skill = static_cast<int>(in_index);
+  const int first = static_cast<int>(ELEMENT_SKILL_FIRST);
+  if (skill < first || skill > static_cast<int>(ELEMENT_SKILL_LAST)) {
     return u.set_visible_obj(property_obj_.get(), false);
   }
   u.set_visible_obj(property_obj_.get(), true);
-  return property_obj_->set_info(in_skill_index - ELEMENT_SKILL_FIRST);
+  return property_obj_->set_info(static_cast<property_index>(skill - first));
 }
 
 bool pic_skill::set_alpha(float in_value) {

@@ -5,50 +5,59 @@
 // and hero skill separately; the plain one wins) and drawn then.
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/app/ui/pic/pic_button.h"
-#include "src/app/ui/pic/pic_services.h"
 #include "src/app/ui/pic/property.h"
 #include "src/app/ui/widget/tween_rotation_slot.h"
+#include "src/battle/objects/skill/skill_data.h"
 #include "src/core/disposable_game_obj_interface.h"
+#include "src/core/game/scene_enum.h"
+#include "src/core/game/team_enum.h"
+#include "src/features/skill_hero/skill_hero_data.h"
 
 namespace ns_pic {
 
 class pic_skill : public engine::component, public disposable_game_obj_interface, public pic_button {
  public:
   static constexpr const char* TAG = "ns_pic.pic_skill";
-  static constexpr int NONE = -1;
-  // The element skills DAMAGE_ADD_PROPERTY_WATER (22) .. DAMAGE_ADD_PROPERTY_DARKNESS (27) show the
-  // symbols WATER (0) .. DARKNESS (5).
-  static constexpr int ELEMENT_SKILL_FIRST = 22;
-  static constexpr int ELEMENT_SKILL_LAST = 27;
+  using skill_ptr = std::shared_ptr<ns_skill::skill_data>;
+  using skill_hero_ptr = std::shared_ptr<ns_skill_hero::skill_hero_data>;
+  using skill_index = ns_skill::skill_enum::index;
+  using skill_hero_index = ns_skill_hero::skill_hero_enum::index;
+  using team_type = ns_team::team_enum::team_type;
+  using scene_index = ns_scene::scene_enum::index;
+  using property_index = ns_property::property_enum::index;
+  using sprite_ptr = std::shared_ptr<const engine::sprite>;
+  // The element skills DAMAGE_ADD_PROPERTY_WATER .. DAMAGE_ADD_PROPERTY_DARKNESS show the symbols
+  // WATER .. DARKNESS, in that order.
+  static constexpr skill_index ELEMENT_SKILL_FIRST = skill_index::DAMAGE_ADD_PROPERTY_WATER;
+  static constexpr skill_index ELEMENT_SKILL_LAST = skill_index::DAMAGE_ADD_PROPERTY_DARKNESS;
 
   engine::game_object* get_game_obj() override { return &game_obj(); }
 
   bool init();
-  bool set_info(const std::optional<skill_row>& in_row, int in_team, int in_scene_index, int in_set_index);
-  bool set_info(const std::optional<skill_hero_row>& in_row, int in_team, int in_scene_index, int in_set_index);
-  // The index forms (a skill index and a hero skill index are both ints, hence two names).
-  bool set_info_using_skill_index(int in_skill_index, int in_team, int in_scene_index, int in_set_index);
-  bool set_info_using_skill_hero_index(int in_skill_hero_index, int in_team, int in_scene_index, int in_set_index);
+  bool set_info(const skill_ptr& in_row, team_type in_team, scene_index in_scene_index, int in_set_index);
+  bool set_info(const skill_hero_ptr& in_row, team_type in_team, scene_index in_scene_index, int in_set_index);
+  bool set_info(skill_index in_index, team_type in_team, scene_index in_scene_index, int in_set_index);
+  bool set_info(skill_hero_index in_index, team_type in_team, scene_index in_scene_index, int in_set_index);
   bool set_info_reserved();
   bool reset_reserved();
   bool reset();
 
   // The skill's picture; hidden when it has none.
-  bool set_pic(int in_skill_index);
-  pic_services::sprite_ptr get_pic(int in_skill_index) const { return pic_services::skill_pic(in_skill_index); }
+  bool set_pic(skill_index in_index);
+  sprite_ptr get_pic(skill_index in_index) const;
   bool set_have(bool in_is_have);
   bool set_lv(int in_lv);
-  bool set_property(int in_property);
-  bool set_berserker(int in_berserker_index);
+  bool set_property(property_index in_property);
+  bool set_berserker(ns_berserker::berserker_enum::index in_index);
   bool set_visible_equip(bool in_is_visible);
-  bool set_property_obj(int in_skill_index);
+  bool set_property_obj(skill_index in_index);
   bool set_alpha(float in_value);
   bool set_material_default();
   bool set_material_gray();
@@ -81,11 +90,11 @@ class pic_skill : public engine::component, public disposable_game_obj_interface
   engine::ref<ns_tween::tween_rotation_slot> tween_rotation_;
   engine::ref<property> property_obj_;
 
-  std::optional<skill_row> skill_data_reserved_;
-  std::optional<skill_hero_row> skill_hero_data_reserved_;
-  int team_reserved_ = NONE;
-  int scene_index_reserved_ = NONE;
-  int set_index_reserved_ = NONE;
+  skill_ptr skill_data_reserved_;
+  skill_hero_ptr skill_hero_data_reserved_;
+  team_type team_reserved_ = team_type::NONE;
+  scene_index scene_index_reserved_ = scene_index::NONE;
+  int set_index_reserved_ = -1;
   bool did_init_ = false;
 };
 

@@ -4,18 +4,19 @@
 // arrives before the picture is set up is kept and drawn then.
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <memory>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/widget/count_card.h"
 #include "src/app/ui/pic/pic_button.h"
 #include "src/app/ui/pic/pic_kept_call.h"
-#include "src/app/ui/pic/pic_services.h"
 #include "src/app/ui/pic/property.h"
-#include "src/app/widget/star_list.h"
 #include "src/app/ui/pic/unit_figure_slot.h"
+#include "src/app/widget/count_card.h"
+#include "src/app/widget/star_list.h"
+#include "src/battle/unit/soldier/soldier_data.h"
 #include "src/core/disposable_game_obj_interface.h"
 
 namespace ns_pic {
@@ -24,13 +25,16 @@ class pic_soldier : public engine::component, public disposable_game_obj_interfa
  public:
   static constexpr const char* TAG = "ns_pic.pic_soldier";
   static constexpr int NONE = -1;
-  static constexpr int UNIT_TYPE_SOLDIER = 1;
+  using row_ptr = std::shared_ptr<ns_unit::soldier::soldier_data>;
+  using soldier_index = ns_unit::soldier::soldier_enum::index;
+  using team_type = ns_team::team_enum::team_type;
+  using scene_index = ns_scene::scene_enum::index;
 
   engine::game_object* get_game_obj() override { return &game_obj(); }
 
   bool init();
-  bool set_info(const std::optional<soldier_row>& in_row, int in_team, int in_scene_index, int in_set_index);
-  bool set_info(int in_soldier_index, int in_team, int in_scene_index, int in_set_index);
+  bool set_info(const row_ptr& in_row, team_type in_team, scene_index in_scene_index, int in_set_index);
+  bool set_info(soldier_index in_soldier_index, team_type in_team, scene_index in_scene_index, int in_set_index);
   // False before set-up or when nothing is kept.
   bool set_info_reserved();
   bool reset_reserved();
@@ -39,9 +43,9 @@ class pic_soldier : public engine::component, public disposable_game_obj_interfa
   bool set_lv(std::int64_t in_lv, std::int64_t in_awakening);
   bool set_count(std::int64_t in_count);
   bool set_star(int in_count);
-  bool set_property(int in_property);
+  bool set_property(ns_property::property_enum::index in_property);
   bool set_visible_equip(bool in_is_visible);
-  bool set_unit(int in_soldier_index, bool in_is_have);
+  bool set_unit(soldier_index in_soldier_index, bool in_is_have);
   bool set_unit_color(bool in_is_have);
   bool dispose_unit() { return unit_.dispose(); }
   void onClick();
@@ -55,8 +59,8 @@ class pic_soldier : public engine::component, public disposable_game_obj_interfa
   void set_property_widget(property* in_property) { property_ = in_property; }
   void set_star_list(star_list* in_star) { star_ = in_star; }
 
-  unit_figure* unit() const { return unit_.get(); }
-  int unit_soldier_index() const { return unit_.made_for(); }
+  ns_unit::unit_ui* unit() const { return unit_.get(); }
+  soldier_index unit_soldier_index() const { return static_cast<soldier_index>(unit_.made_for()); }
 
  protected:
   void awake() override;
@@ -71,7 +75,7 @@ class pic_soldier : public engine::component, public disposable_game_obj_interfa
   engine::ref<property> property_;
   engine::ref<star_list> star_;
 
-  pic_kept_call<soldier_row> soldier_data_reserved_;
+  pic_kept_call<ns_unit::soldier::soldier_data> soldier_data_reserved_;
   bool did_init_ = false;
   unit_figure_slot unit_;
 };

@@ -1,7 +1,11 @@
 #include "src/app/ui/pic/pic_trophy.h"
 
 #include "src/app/ui/pic/pic_draw.h"
+#include "src/battle/rules/ability/ability_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/features/equipment/equipment_mgr.h"
+#include "src/features/trophy/trophy_info_mgr.h"
+#include "src/features/trophy/trophy_mgr.h"
 
 namespace ns_pic {
 
@@ -26,7 +30,7 @@ bool pic_trophy::init() {
   return true;
 }
 
-bool pic_trophy::set_info(const std::optional<trophy_row>& in_row, int in_team) {
+bool pic_trophy::set_info(const row_ptr& in_row, team_type in_team) {
   if (!in_row) {
     reset();
     return false;
@@ -36,20 +40,23 @@ bool pic_trophy::set_info(const std::optional<trophy_row>& in_row, int in_team) 
     team_reserved_ = in_team;
     return true;
   }
-  const trophy_row& row = *in_row;
-  const std::optional<trophy_record> record = pic_services::trophy_item(in_team, row.index);
-  const bool owned = record.has_value();
-  set_pic(row, owned || in_team == NONE);
-  set_lv(owned ? record->lv : -1);
-  set_count(owned ? record->count : -1);
+  const ns_trophy::trophy_data& row = *in_row;
+  const auto record = ns_trophy::trophy_info_mgr::get_item(in_team, row.index);
+  set_pic(row, record || in_team == team_type::NONE);
+  set_lv(record ? record->lv() : -1);
+  set_count(record ? record->count() : -1);
   set_star(row.star);
   set_name(row.name);
-  set_desc(owned ? record->desc : row.default_desc);
+  if (record) {
+    set_desc(record->ability().get());
+  } else {
+    set_desc(row.ability_stat_defaul_data ? &row.ability_stat_defaul_data->ability_stat_data() : nullptr);
+  }
   return true;
 }
 
-bool pic_trophy::set_info(int in_trophy_index, int in_team) {
-  const std::optional<trophy_row> row = pic_services::trophy_data(in_trophy_index);
+bool pic_trophy::set_info(int in_trophy_index, team_type in_team) {
+  const row_ptr row = ns_trophy::trophy_mgr::instance().get_data(in_trophy_index);
   if (!row) return false;
   return set_info(row, in_team);
 }
@@ -57,8 +64,8 @@ bool pic_trophy::set_info(int in_trophy_index, int in_team) {
 bool pic_trophy::set_info_reserved() {
   if (!did_init_) return false;
   if (trophy_data_reserved_) {
-    const std::optional<trophy_row> row = trophy_data_reserved_;
-    const int team = team_reserved_;
+    const row_ptr row = trophy_data_reserved_;
+    const team_type team = team_reserved_;
     reset_reserved();
     set_info(row, team);
   }
@@ -68,7 +75,7 @@ bool pic_trophy::set_info_reserved() {
 
 bool pic_trophy::reset_reserved() {
   trophy_data_reserved_.reset();
-  team_reserved_ = NONE;
+  team_reserved_ = team_type::NONE;
   return true;
 }
 
@@ -77,13 +84,13 @@ bool pic_trophy::reset() {
   if (star_) star_->reset();
   util_mgr::instance().set_visible_obj(txt_lv_.get(), false);
   set_name("");
-  set_desc("");
+  set_desc(nullptr);
   return true;
 }
 
-bool pic_trophy::set_pic(const trophy_row& in_row, bool in_is_have) {
+bool pic_trophy::set_pic(const ns_trophy::trophy_data& in_row, bool in_is_have) {
   if (!img_pic_) return false;
-  auto sprite = pic_services::trophy_pic(in_row.index);
+  auto sprite = ns_trophy::trophy_mgr::instance().get_pic(&in_row);
   if (!sprite) return false;
   img_pic_->set_sprite(std::move(sprite));
   img_pic_->set_alpha(in_is_have ? 1.0f : 0.5f);
@@ -91,7 +98,8 @@ bool pic_trophy::set_pic(const trophy_row& in_row, bool in_is_have) {
 }
 
 bool pic_trophy::set_lv(int in_lv) {
-  return pic_draw::set_lv_text(txt_lv_.get(), in_lv, [&] { return pic_services::str_reinforcement_lv(in_lv); });
+  return pic_draw::set_lv_text(txt_lv_.get(), in_lv,
+                               [&] { return ns_equipment::equipment_mgr::instance().str_reinforcement_lv(in_lv); });
 }
 
 bool pic_trophy::set_count(std::int64_t in_count) { return count_ && count_->set_info(in_count); }
@@ -99,8 +107,10 @@ bool pic_trophy::set_star(int in_count) { return star_ && star_->set_info(in_cou
 
 bool pic_trophy::set_name(const std::string& in_str) { return pic_draw::set_name_bracketed(txt_name_.get(), in_str); }
 
-bool pic_trophy::set_desc(const std::string& in_desc) {
-  return util_mgr::instance().set_text(txt_desc_.get(), in_desc, "");
+bool pic_trophy::set_desc(const ns_ability::ability_stat_data* in_ability) {
+  const std::string text = ns_ability::ability_mgr::instance().str_ability_using_data(
+      in_ability, -1, ns_skill::skill_enum::index::NONE, "", false, true);
+  return util_mgr::instance().set_text(txt_desc_.get(), text, "");
 }
 
 }  // namespace ns_pic

@@ -3,18 +3,20 @@
 // arrives before the picture is set up is kept and drawn then.
 #pragma once
 
-#include <optional>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/app/widget/count_card.h"
 #include "src/app/ui/pic/pic_button.h"
-#include "src/app/ui/pic/pic_services.h"
+#include "src/app/widget/count_card.h"
 #include "src/app/widget/star_list.h"
 #include "src/core/disposable_game_obj_interface.h"
+#include "src/core/game/team_enum.h"
+#include "src/features/trophy/trophy_data.h"
 
 namespace ns_pic {
 
@@ -22,24 +24,27 @@ class pic_trophy : public engine::component, public disposable_game_obj_interfac
  public:
   static constexpr const char* TAG = "ns_pic.pic_trophy";
   static constexpr int NONE = -1;
+  using row_ptr = std::shared_ptr<ns_trophy::trophy_data>;
+  using team_type = ns_team::team_enum::team_type;
 
   engine::game_object* get_game_obj() override { return &game_obj(); }
 
   bool init();
-  bool set_info(const std::optional<trophy_row>& in_row, int in_team);
+  bool set_info(const row_ptr& in_row, team_type in_team);
   // False for an index without a row.
-  bool set_info(int in_trophy_index, int in_team);
+  bool set_info(int in_trophy_index, team_type in_team);
   bool set_info_reserved();
   bool reset_reserved();
   bool reset();
 
   // False without an image or a picture (the image is then left as it was).
-  bool set_pic(const trophy_row& in_row, bool in_is_have);
+  bool set_pic(const ns_trophy::trophy_data& in_row, bool in_is_have);
   bool set_lv(int in_lv);
   bool set_count(std::int64_t in_count);
   bool set_star(int in_count);
   bool set_name(const std::string& in_str);
-  bool set_desc(const std::string& in_desc);
+  // The ability's description; a null ability gives the empty text.
+  bool set_desc(const ns_ability::ability_stat_data* in_ability);
 
   void set_img_pic(engine::ui::image* in_img) { img_pic_ = in_img; }
   void set_txt_name(engine::ui::text* in_txt) { txt_name_ = in_txt; }
@@ -59,8 +64,8 @@ class pic_trophy : public engine::component, public disposable_game_obj_interfac
   engine::ref<count_card> count_;
   engine::ref<star_list> star_;
 
-  std::optional<trophy_row> trophy_data_reserved_;
-  int team_reserved_ = NONE;
+  row_ptr trophy_data_reserved_;
+  team_type team_reserved_ = team_type::NONE;
   bool did_init_ = false;
 };
 

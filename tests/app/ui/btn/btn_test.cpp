@@ -2,7 +2,9 @@
 // plain button's values stored before it initialises.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/button.h"
@@ -12,15 +14,20 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "src/app/loader/atlas_info_mgr.h"
+#include "src/app/loader/atlas_mgr.h"
 #include "src/app/ui/btn/btn_buy.h"
 #include "src/app/ui/btn/btn_buy_brief.h"
 #include "src/app/ui/btn/btn_buy_continuity.h"
 #include "src/app/ui/btn/btn_common.h"
 #include "src/app/ui/btn/btn_continuity.h"
-#include "src/app/widget/btn_setting.h"
+#include "src/app/ui/btn/btn_type2.h"
 #include "src/app/ui/btn/btn_type4.h"
+#include "src/app/widget/btn_setting.h"
 #include "src/app/widget/continuity_help.h"
-#include "src/app/ui/pic/goods_view.h"
+#include "src/features/equipment/equipment_mgr.h"
+#include "src/features/equipment/local_data.h"
+#include "src/player/user_info_mgr.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -198,20 +205,21 @@ TEST_F(btn_test, the_setting_button_writes_its_state_colours) {
 
 namespace {
 
-constexpr int STAR_STONE = 1;  // ns_goods::goods_enum::goods_type::STAR_STONE
+constexpr auto STAR_STONE = ns_goods::goods_enum::goods_type::STAR_STONE;
 
+// The cost buttons read the player's wallet, which each test fills as it needs.
 class cost_btn_test : public btn_test {
  protected:
+  void SetUp() override {
+    btn_test::SetUp();
+    ns_user::user_info_mgr::instance().init();
+  }
   void TearDown() override {
-    goods_view::hooks() = {};
+    ns_user::user_info_mgr::instance().init();
+    ns_equipment::local_data::instance().dispose();
     btn_test::TearDown();
   }
-  std::int64_t owned = 0;
-  lib_infinity_number::infinity_number owned_big;
-  void own(std::int64_t in_value) {
-    owned = in_value;
-    goods_view::hooks().owned = [this](int in_type) { return in_type == STAR_STONE ? owned : 0; };
-  }
+  static void own(std::int64_t in_value) { ns_user::user_info_mgr::instance().set_goods(STAR_STONE, in_value, "test"); }
   template <class T>
   T* make_cost(const char* name) {
     auto* obj = make_button(name, false);
@@ -265,6 +273,55 @@ TEST_F(cost_btn_test, a_zero_big_cost_is_refused_by_the_cost_button_and_shown_by
   EXPECT_TRUE(hold->set_info(STAR_STONE, &zero, false));
   EXPECT_EQ(hold->txt_cost()->get_text(), zero.ToString());
   EXPECT_FALSE(hold->set_info(STAR_STONE, nullptr, false));
+}
+
+TEST_F(cost_btn_test, a_reward_cost_shows_its_picture_and_turns_red_when_the_owned_value_falls_short) {
+  // Weapon 3 draws as "weapon-0"; star stones as their goods icon.
+  ns_equipment::local_data::instance().add_data(
+      3, std::make_shared<ns_equipment::equipment_data>(ns_equipment::equipment_data{
+             3, "", "", ns_equipment::equipment_enum::type::WEAPON, ns_equipment::equipment_enum::grade::E, 1, 0}));
+  for (auto [type, name] : {std::pair{ns_atlas::atlas_enum::type::EQUIPMENT1_PIC, "weapon-0"},
+                            std::pair{ns_atlas::atlas_enum::type::COMMON, "goods-star_stone"}}) {
+    const auto& reg = ns_atlas::atlas_info_mgr::instance();
+    engine::sprites::add_atlas("atlas/" + reg.get_path(type) + "/" + reg.get_filename(type), {engine::sprite(name)});
+    ns_atlas::atlas_mgr::instance().load(type);
+  }
+  using rtype = ns_reward::reward_enum::type;
+  auto* b = make_cost<btn_buy_brief>("buy");
+  own(2000);
+  const ns_reward::reward_data stones(rtype::GOODS, static_cast<int>(STAR_STONE), std::int64_t{1500});
+  EXPECT_TRUE(b->set_info(&stones));
+  EXPECT_EQ(b->img_cost()->get_sprite()->name(), "goods-star_stone");
+  EXPECT_EQ(b->txt_cost()->get_text(), "1,500");
+  EXPECT_EQ(b->txt_cost()->get_color(), engine::color(1, 1, 1, 1));
+  own(900);
+  EXPECT_TRUE(b->set_info(&stones));
+  EXPECT_EQ(b->txt_cost()->get_color(), engine::color(1, 0, 0, 1));
+  const ns_reward::reward_data weapon(rtype::EQUIPMENT, 3, std::int64_t{1});
+  EXPECT_TRUE(b->set_info(&weapon));  // no owned value for equipment: short
+  EXPECT_EQ(b->img_cost()->get_sprite()->name(), "weapon-0");
+  EXPECT_EQ(b->txt_cost()->get_color(), engine::color(1, 0, 0, 1));
+  EXPECT_FALSE(b->set_info(static_cast<const ns_reward::reward_data*>(nullptr)));
+
+  // The icon-and-number button sizes goods icons to 37 and other pictures to 50.
+  auto* obj = make_button("type2", false);
+  auto* icon = engine::game_object::create("img", obj)->add_component<engine::ui::image>();
+  auto* num = engine::game_object::create("txt", obj)->add_component<engine::ui::text>();
+  auto* t2 = obj->add_component<btn_type2>();
+  t2->set_widgets(icon, num);
+  obj->set_active(true);
+  const struct {
+    const ns_reward::reward_data* reward;
+    const char* sprite;
+    float size;
+    const char* number;
+  } cases[] = {{&stones, "goods-star_stone", 37.0f, "1,500"}, {&weapon, "weapon-0", 50.0f, "1"}};
+  for (const auto& c : cases) {
+    EXPECT_TRUE(t2->set_info(c.reward));
+    EXPECT_EQ(icon->get_sprite()->name(), c.sprite);
+    EXPECT_FLOAT_EQ(engine::ui::rect_transform::of(icon->game_obj()).size_delta().x, c.size);
+    EXPECT_EQ(num->get_text(), c.number);
+  }
 }
 
 TEST_F(cost_btn_test, a_dimmed_cost_button_still_takes_the_tap) {

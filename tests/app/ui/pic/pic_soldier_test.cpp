@@ -1,47 +1,36 @@
-#include "src/main/composition_root.h"
 #include "src/app/ui/pic/pic_soldier.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/sprites.h"
-#include "src/app/ui/pic/pic_services.h"
 #include "src/battle/unit/unit_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "tests/app/ui_widget_fixture.h"
+#include "tests/app/ui/pic/pic_fixture.h"
 
 namespace {
 
-class pic_soldier_test : public ui_widget_fixture {
+using soldier = ns_unit::soldier::soldier_enum::index;
+
+class pic_soldier_test : public pic_fixture {
  protected:
   void SetUp() override {
-    ui_widget_fixture::SetUp();
-    lang_mgr::instance().set_lang_type_hook([] { return lang_enum::lang_type::ENG; });
-    lang_mgr::instance().init(true);
-    tenthwave::composition_root::connect_pictures();
-    ns_unit::unit_mgr::instance().set_figure_builder(
-        [](ns_unit::unit_ui&, ns_unit::unit_enum::unit_type t, int index, int, int, int) {
-          return t == ns_unit::unit_enum::unit_type::SOLDIER && index < 10;
-        });
-    auto& h = ns_pic::pic_services::hooks();
-    h.soldier_data = [](int i) -> std::optional<ns_pic::soldier_row> {
-      if (i < 0 || i > 20) return std::nullopt;
-      return ns_pic::soldier_row{i, 2, -1};
-    };
-    // Team 0 owns soldier 5: 4 stars, level 3, awakening 1, 1,200 copies, in the party.
-    h.soldier_item = [](int team, int i) -> std::optional<ns_pic::soldier_record> {
-      if (team == 0 && i == 5) return ns_pic::soldier_record{4, 3, 1, 1200};
-      return std::nullopt;
-    };
-    h.is_party = [](int team, int, int, int i) { return team == 0 && i == 5; };
-  }
-  void TearDown() override {
-    ns_unit::unit_mgr::instance().set_figure_builder(nullptr);
-    ns_pic::pic_services::hooks().soldier_data = nullptr;
-    ns_pic::pic_services::hooks().soldier_item = nullptr;
-    ns_pic::pic_services::hooks().is_party = nullptr;
-    lang_mgr::instance().reset_for_test();
-    ui_widget_fixture::TearDown();
+    pic_fixture::SetUp();
+    // Soldiers 5 (ROMI) and 6 (NOAH), two stars each; the player owns ROMI at level 3, awakening 1
+    // with 1,200 spare cards and fields it in the campaign's party.
+    for (soldier s : {soldier::ROMI, soldier::NOAH}) {
+      ns_unit::soldier::soldier_data row;
+      row.index = static_cast<int>(s);
+      row.filename = "sample_hero";
+      row.star = 2;
+      add_row(ns_unit::soldier::local_data::instance(), row.index, row);
+    }
+    auto& mine = ns_unit::soldier::soldier_info_mgr_my::instance();
+    auto romi = mine.add_item(soldier::ROMI);
+    romi->set_lv(3);
+    romi->set_awakening(1);
+    romi->set_card(1200);
+    ns_party::party_info_mgr_my::instance().party_set(scene::GAME, 0, 0, soldier::ROMI);
   }
 
   ns_pic::pic_soldier* make_pic() {
@@ -53,10 +42,10 @@ class pic_soldier_test : public ui_widget_fixture {
     pic->set_transform_unit(unit_parent);
     mark_ = engine::game_object::create("equip", obj);
     pic->set_obj_equip(mark_);
-    lv_ = engine::game_object::create("lv", obj)->add_component<engine::ui::text>();
+    lv_ = text(obj, "lv");
     pic->set_txt_lv(lv_);
     auto* card = engine::game_object::create("count", obj)->add_component<ns_pic::count_card>();
-    count_ = engine::game_object::create("txt", &card->game_obj())->add_component<engine::ui::text>();
+    count_ = text(&card->game_obj(), "txt");
     card->set_txt(count_);
     pic->set_count_card(card);
     auto* stars = engine::game_object::create("stars", obj)->add_component<ns_pic::star_list>();
@@ -90,36 +79,42 @@ TEST_F(pic_soldier_test, level_texts_read_the_language_and_refuse_negative_level
 
 TEST_F(pic_soldier_test, an_owned_soldier_is_drawn_from_the_teams_record_and_a_stranger_in_black) {
   auto* pic = make_pic();
-  EXPECT_TRUE(pic->set_info(5, 0, 1, 0));  // before set-up: kept
+  EXPECT_TRUE(pic->set_info(soldier::ROMI, team::MY_TEAM, scene::GAME, 0));  // before set-up: kept
   EXPECT_EQ(pic->unit(), nullptr);
   pic->game_obj().set_active(true);
-  EXPECT_EQ(lit(), 4);
+  EXPECT_EQ(lit(), 2);  // the record's star is its row's
   EXPECT_EQ(lv_->get_text(), "Lv.3 / +1");
   EXPECT_EQ(count_->get_text(), "1,200");
   EXPECT_TRUE(mark_->active_self());
-  ASSERT_NE(pic->unit(), nullptr);
-  auto* figure = dynamic_cast<ns_unit::unit_ui*>(pic->unit());
+  ns_unit::unit_ui* figure = pic->unit();
   ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->unit_type(), ns_unit::unit_enum::unit_type::SOLDIER);
+  EXPECT_EQ(figure->unit_local_data()->index, static_cast<int>(soldier::ROMI));
+  ASSERT_NE(figure->model(), nullptr);
+  EXPECT_EQ(figure->model()->skeleton_graphic()->model(), "sample_hero");  // the row's file name
   EXPECT_EQ(figure->color(), engine::color(1, 1, 1, 1));
+  EXPECT_EQ(figure->model()->color(), engine::color(1, 1, 1, 1));
 
-  // The same soldier for another team: the figure is kept and turns black.
-  EXPECT_TRUE(pic->set_info(5, 1, 1, 0));
+  // The same soldier for the opponent, who owns none: the figure is kept and turns black.
+  EXPECT_TRUE(pic->set_info(soldier::ROMI, team::ENEMY_TEAM, scene::GAME, 0));
   EXPECT_EQ(pic->unit(), figure);
-  EXPECT_EQ(figure->color(), engine::color(0, 0, 0, 1));
-  EXPECT_EQ(lit(), 2);
+  EXPECT_EQ(figure->model()->color(), engine::color(0, 0, 0, 1));
   EXPECT_FALSE(lv_->game_obj().active_self());
   EXPECT_EQ(count_->get_text(), "");
   EXPECT_FALSE(mark_->active_self());
 
-  // A catalogue view (team NONE) draws in full colour.
-  pic->set_info(5, -1, -1, -1);
+  // A catalogue view (team NONE) draws in full colour; another soldier gets its own figure.
+  pic->set_info(soldier::ROMI, team::NONE, scene::NONE, -1);
   EXPECT_EQ(figure->color(), engine::color(1, 1, 1, 1));
+  pic->set_info(soldier::NOAH, team::MY_TEAM, scene::GAME, 0);
+  EXPECT_NE(pic->unit(), figure);
+  EXPECT_EQ(pic->unit_soldier_index(), soldier::NOAH);
+  EXPECT_FALSE(mark_->active_self());  // not in the party
 
-  // A soldier the unit kinds cannot show: the old figure goes, nothing is kept.
-  pic->set_info(15, 0, 1, 0);
+  // A soldier without a row: the empty state, and the figure goes with it.
+  EXPECT_FALSE(pic->set_info(soldier::PRING, team::MY_TEAM, scene::GAME, 0));
   EXPECT_EQ(pic->unit(), nullptr);
-  EXPECT_EQ(pic->unit_soldier_index(), -1);
-  EXPECT_FALSE(pic->set_info(99, 0, 1, 0));
+  EXPECT_EQ(pic->unit_soldier_index(), soldier::NONE);
   EXPECT_EQ(lit(), 0);
 }
 
@@ -131,42 +126,30 @@ TEST_F(pic_soldier_test, an_owned_soldier_is_drawn_from_the_teams_record_and_a_s
 
 namespace {
 
+using berserker = ns_berserker::berserker_enum::index;
+
 class pic_hero_figure_test : public pic_soldier_test {
  protected:
   void SetUp() override {
     pic_soldier_test::SetUp();
-    ns_unit::unit_mgr::instance().set_figure_builder(
-        [this](ns_unit::unit_ui&, ns_unit::unit_enum::unit_type t, int, int, int armor, int berserker) {
-          last_armor_ = armor;
-          last_berserker_ = berserker;
-          return t == ns_unit::unit_enum::unit_type::HERO;
-        });
-    auto& h = ns_pic::pic_services::hooks();
-    h.equipment_data = [](int i) -> std::optional<ns_pic::equipment_row> { return ns_pic::equipment_row{i, 1, 0}; };
-    h.equipment_info = [](int team, int i) -> std::optional<ns_pic::equipment_record> {
-      if (team == 0 && i == 1) return ns_pic::equipment_record{1, 4, 0, -1, false};
-      return std::nullopt;
-    };
-    h.str_reinforcement_lv = [](int lv) { return "+" + std::to_string(lv); };
-    h.berserker_data = [](int i) -> std::optional<ns_pic::berserker_row> {
-      if (i < 0) return std::nullopt;
-      return ns_pic::berserker_row{i};
-    };
-    // Only the opponent (team 1) owns form 2, at level 6, and has it on.
-    h.berserker_item = [](int team, int i) -> std::optional<ns_pic::berserker_record> {
-      if (team == 1 && i == 2) return ns_pic::berserker_record{6};
-      return std::nullopt;
-    };
-    h.berserker_is_equipped = [](int team, int, int, int i) { return team == 1 && i == 2; };
-  }
-  void TearDown() override {
-    auto& h = ns_pic::pic_services::hooks();
-    h.equipment_data = nullptr;
-    h.equipment_info = nullptr;
-    h.berserker_data = nullptr;
-    h.berserker_item = nullptr;
-    h.berserker_is_equipped = nullptr;
-    pic_soldier_test::TearDown();
+    ns_unit::hero::hero_data devo;
+    devo.index = 0;
+    devo.filename = "sample_hero";
+    add_row(ns_unit::hero::local_data::instance(), 0, devo);
+    // Armour 1 is owned at level 4; the chapter-3 armour is not.
+    for (int i : {1, converter_armor_chapter_mgr::instance().get_armor_index(3)}) {
+      add_row(ns_equipment::local_data::instance(), i,
+              ns_equipment::equipment_data{i, "", "", ns_equipment::equipment_enum::type::ARMOR,
+                                           ns_equipment::equipment_enum::grade::E, 1, i});
+    }
+    ns_equipment::equipment_info_mgr_my::instance().add_item(1)->set_lv(4);
+    // Only the opponent owns SLIME, at level 6, and has it set in PvP.
+    ns_berserker::berserker_data slime;
+    slime.index = berserker::SLIME;
+    add_row(ns_berserker::local_data::instance(), 1, slime);
+    ns_berserker::berserker_info_mgr_enemy::instance().add_item(berserker::SLIME);
+    ns_berserker::berserker_info_mgr_enemy::instance().get_item(berserker::SLIME)->set_lv(6);
+    ns_berserker_equip::berserker_equip_info_mgr_enemy::instance().equip_set(scene::PVP_BASIC, 1, berserker::SLIME);
   }
   template <class P>
   P* make(engine::ui::text*& help, engine::game_object*& layer) {
@@ -174,8 +157,8 @@ class pic_hero_figure_test : public pic_soldier_test {
     obj->set_active(false);
     auto* pic = obj->add_component<P>();
     pic->set_transform_unit(engine::game_object::create("unit", obj));
-    pic->set_txt_lv(lv_ = engine::game_object::create("lv", obj)->add_component<engine::ui::text>());
-    help = engine::game_object::create("help", obj)->add_component<engine::ui::text>();
+    pic->set_txt_lv(lv_ = text(obj, "lv"));
+    help = text(obj, "help");
     pic->set_txt_help(help);
     layer = engine::game_object::create("layer", obj);
     pic->set_obj_layer(layer);
@@ -185,10 +168,6 @@ class pic_hero_figure_test : public pic_soldier_test {
     obj->set_active(true);
     return pic;
   }
-  static engine::color color_of(ns_pic::unit_figure* f) { return dynamic_cast<ns_unit::unit_ui*>(f)->color(); }
-
-  int last_armor_ = -2;
-  int last_berserker_ = -2;
 };
 
 TEST_F(pic_hero_figure_test, armour_not_owned_shows_its_chapter_hint_and_a_dark_figure) {
@@ -197,41 +176,49 @@ TEST_F(pic_hero_figure_test, armour_not_owned_shows_its_chapter_hint_and_a_dark_
   auto* pic = make<ns_pic::pic_armor>(help, layer);
   const int armor = converter_armor_chapter_mgr::instance().get_armor_index(3);
   ASSERT_GE(armor, 0);
-  EXPECT_TRUE(pic->set_info(armor, 0, 1, 0));
+  EXPECT_TRUE(pic->set_info(armor, team::MY_TEAM, scene::GAME, 0));
   EXPECT_EQ(help->get_text(), "Reward of chapter 3");
   EXPECT_TRUE(help->game_obj().active_self());
   EXPECT_FALSE(layer->active_self());
   EXPECT_FALSE(lv_->game_obj().active_self());
-  EXPECT_EQ(last_armor_, armor);
-  EXPECT_EQ(color_of(pic->unit()), engine::color(0, 0, 0, 1));
+  ASSERT_NE(pic->unit(), nullptr);
+  EXPECT_EQ(pic->unit()->unit_type(), ns_unit::unit_enum::unit_type::HERO);
+  EXPECT_EQ(pic->unit()->armor_index(), armor);
+  EXPECT_EQ(pic->unit()->color(), engine::color(0, 0, 0, 1));
 
   // Owned armour without a chapter: level shown, hint hidden, layer shown, figure in colour.
-  EXPECT_TRUE(pic->set_info(1, 0, 1, 0));
+  EXPECT_TRUE(pic->set_info(1, team::MY_TEAM, scene::GAME, 0));
   EXPECT_FALSE(help->game_obj().active_self());
   EXPECT_TRUE(layer->active_self());
-  EXPECT_EQ(lv_->get_text(), "+4");
-  EXPECT_EQ(color_of(pic->unit()), engine::color(1, 1, 1, 1));
+  EXPECT_EQ(lv_->get_text(), "Lv.4");
+  EXPECT_EQ(pic->unit()->color(), engine::color(1, 1, 1, 1));
   pic->set_help(1);  // no chapter: hidden
   EXPECT_FALSE(help->game_obj().active_self());
+
+  // Without the hero's row no figure can be made.
+  ns_unit::hero::local_data::instance().dispose();
+  EXPECT_TRUE(pic->set_info(armor, team::MY_TEAM, scene::GAME, 0));
+  EXPECT_EQ(pic->unit(), nullptr);
 }
 
 TEST_F(pic_hero_figure_test, a_berserker_drawn_for_the_opponent_reads_the_opponents_records) {
   engine::ui::text* help = nullptr;
   engine::game_object* layer = nullptr;
   auto* pic = make<ns_pic::pic_berserker>(help, layer);
-  EXPECT_TRUE(pic->set_info(2, 1, 7, 0));
+  EXPECT_TRUE(pic->set_info(berserker::SLIME, team::ENEMY_TEAM, scene::PVP_BASIC, 1));
   EXPECT_EQ(lv_->get_text(), "Lv.6");
   EXPECT_TRUE(layer->active_self());
   EXPECT_TRUE(mark_->active_self());
-  EXPECT_EQ(last_berserker_, 2);
-  auto* figure = pic->unit();
-  EXPECT_EQ(color_of(figure), engine::color(1, 1, 1, 1));
-  EXPECT_TRUE(pic->set_info(2, 0, 7, 0));  // the player does not own it
-  EXPECT_EQ(pic->unit(), figure);          // same form: same figure
+  ns_unit::unit_ui* figure = pic->unit();
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(figure->berserker_index(), berserker::SLIME);
+  EXPECT_EQ(figure->color(), engine::color(1, 1, 1, 1));
+  EXPECT_TRUE(pic->set_info(berserker::SLIME, team::MY_TEAM, scene::PVP_BASIC, 1));  // the player does not own it
+  EXPECT_EQ(pic->unit(), figure);                                                    // same form: same figure
   EXPECT_FALSE(layer->active_self());
   EXPECT_FALSE(mark_->active_self());
   EXPECT_FALSE(lv_->game_obj().active_self());
-  EXPECT_FALSE(pic->set_info(-1, 0, 7, 0));
+  EXPECT_FALSE(pic->set_info(berserker::MOLOCH, team::MY_TEAM, scene::PVP_BASIC, 1));  // no row
 }
 
 }  // namespace

@@ -2,31 +2,21 @@
 #include <string>
 
 #include "engine/render/sprites.h"
+#include "engine/resources/templates.h"
+#include "engine/ui/rect_transform.h"
 #include "src/app/ui/pic/badge.h"
-#include "src/app/widget/count_card.h"
 #include "src/app/ui/pic/pic_goods.h"
 #include "src/app/ui/pic/pic_hero.h"
-#include "src/app/ui/pic/pic_services.h"
 #include "src/app/ui/pic/property.h"
+#include "src/app/widget/count_card.h"
 #include "src/app/widget/star_list.h"
-#include "tests/app/ui_widget_fixture.h"
+#include "tests/app/ui/pic/pic_fixture.h"
 
 namespace {
 
-class pic_test : public ui_widget_fixture {
+class pic_test : public pic_fixture {
  protected:
-  void TearDown() override {
-    ns_pic::pic_services::hooks() = {};
-    engine::sprites::reset();
-    ui_widget_fixture::TearDown();
-  }
   static std::shared_ptr<const engine::sprite> sprite(const std::string& name) { return engine::sprites::get(name); }
-  static engine::ui::image* image(engine::game_object* parent, const char* name) {
-    return engine::game_object::create(name, parent)->add_component<engine::ui::image>();
-  }
-  static engine::ui::text* text(engine::game_object* parent, const char* name) {
-    return engine::game_object::create(name, parent)->add_component<engine::ui::text>();
-  }
 };
 
 TEST_F(pic_test, count_cards_show_nothing_for_none_and_commas_from_a_thousand) {
@@ -72,44 +62,43 @@ TEST_F(pic_test, star_rows_light_the_first_stars_and_stop_at_the_end) {
 }
 
 TEST_F(pic_test, the_element_symbol_is_made_once_per_element_and_remade_on_request) {
+  using element = ns_property::property_enum::index;
+  auto& elements = ns_property::local_data::instance();
+  add_row(elements, 1, ns_property::property_data{element::FIRE, "FIRE", "fire"});
+  add_row(elements, 3, ns_property::property_data{element::WIND, "WIND", "bare"});
   int made = 0;
   engine::templates::add("prefab/property/fire", [&](engine::game_object& root) {
     ++made;
     engine::ui::rect_transform::of(root);
-    root.add_component<engine::ui::image>();
+    root.add_component<ns_property::property_obj>();
   });
   engine::templates::add("prefab/property/bare", [](engine::game_object&) {});
-  auto& h = ns_pic::pic_services::hooks();
-  h.property_ui_path = [](int i) {
-    return i == 1 ? std::string("prefab/property/fire") : i == 9 ? "prefab/property/bare" : "";
-  };
-  h.property_obj_of = [](engine::game_object& o) -> engine::component* { return o.get_component<engine::ui::image>(); };
 
   auto* obj = engine::game_object::create("property");
   auto* p = obj->add_component<ns_pic::property>();
-  EXPECT_FALSE(p->set_obj(1));  // no parent transform
+  EXPECT_FALSE(p->set_obj(element::FIRE));  // no parent transform
   auto* holder = engine::game_object::create("holder", obj);
   p->set_transform_obj(holder);
-  EXPECT_TRUE(p->set_info(1));
-  EXPECT_TRUE(p->set_info(1));
+  EXPECT_TRUE(p->set_info(element::FIRE));
+  EXPECT_TRUE(p->set_info(element::FIRE));
   EXPECT_EQ(made, 1);
   ASSERT_NE(p->property_obj(), nullptr);
   EXPECT_EQ(engine::ui::rect_transform::of(p->property_obj()->game_obj()).anchor_min(), (engine::vec2{0.5f, 0.5f}));
-  EXPECT_TRUE(p->set_obj(1));
+  EXPECT_TRUE(p->set_obj(element::FIRE));
   EXPECT_EQ(made, 2);
   frames(1);
   EXPECT_EQ(holder->transform().child_count(), 1);
-  // An element without a symbol: nothing made, true all the same.
-  EXPECT_TRUE(p->set_info(-1));
+  // An element without a row: nothing made, true all the same.
+  EXPECT_TRUE(p->set_info(element::WATER));
   EXPECT_EQ(p->property_obj(), nullptr);
   EXPECT_FALSE(p->dispose_obj());
   // A symbol template without its component stays under the parent, unusable.
-  EXPECT_EQ(p->make_obj(9), nullptr);
+  EXPECT_EQ(p->make_obj(element::WIND), nullptr);
 }
 
 TEST_F(pic_test, a_goods_picture_drawn_before_set_up_draws_the_last_call_then) {
-  ns_pic::pic_services::hooks().goods_pic = [](int t) { return t == 2 ? sprite("gold") : nullptr; };
-  ns_pic::pic_services::hooks().goods_name = [](int t) { return t == 2 ? std::string("Gold") : ""; };
+  using goods = ns_goods::goods_enum::goods_type;
+  atlas(atlas_type::COMMON, {"goods-gold"});
   auto* obj = engine::game_object::create("goods");
   obj->set_active(false);
   auto* pic = obj->add_component<ns_pic::pic_goods>();
@@ -117,24 +106,26 @@ TEST_F(pic_test, a_goods_picture_drawn_before_set_up_draws_the_last_call_then) {
   auto* name = text(obj, "name");
   pic->set_img_pic(img);
   pic->set_txt_name(name);
-  EXPECT_TRUE(pic->set_info(5));
-  EXPECT_TRUE(pic->set_info(2));
+  EXPECT_TRUE(pic->set_info(goods::STAR_STONE));
+  EXPECT_TRUE(pic->set_info(goods::GOLD));
   EXPECT_EQ(name->get_text(), "");
   obj->set_active(true);
   EXPECT_EQ(name->get_text(), "Gold");
   EXPECT_TRUE(img->game_obj().active_self());
-  EXPECT_EQ(img->get_sprite()->name(), "gold");
-  EXPECT_FALSE(pic->set_info(ns_pic::pic_goods::NONE));
-  pic->set_info(7);  // no icon: hidden
+  EXPECT_EQ(sprite_name(img), "goods-gold");
+  EXPECT_FALSE(pic->set_info(goods::NONE));
+  pic->set_info(goods::CASH);  // no icon: hidden
   EXPECT_FALSE(img->game_obj().active_self());
   EXPECT_EQ(pic->get_game_obj(), obj);
 }
 
 TEST_F(pic_test, a_hero_picture_shows_its_badge_only_when_it_could_be_drawn) {
-  ns_pic::pic_services::hooks().armor_icon = [](int i) { return i == 3 ? sprite("armor-3") : nullptr; };
-  ns_pic::pic_services::hooks().badge_pic = [](int i) {
-    return i >= 0 ? sprite("badge-" + std::to_string(i)) : nullptr;
-  };
+  using badge = ns_badge::badge_enum::index;
+  add_row(ns_equipment::local_data::instance(), 60,
+          ns_equipment::equipment_data{60, "", "", ns_equipment::equipment_enum::type::ARMOR,
+                                       ns_equipment::equipment_enum::grade::E, 1, 3});
+  atlas(atlas_type::ARMOR_ICON, {"3"});
+  atlas(atlas_type::INGAME, {"badge-1"});
   auto* obj = engine::game_object::create("hero");
   obj->set_active(false);
   auto* pic = obj->add_component<ns_pic::pic_hero>();
@@ -143,15 +134,15 @@ TEST_F(pic_test, a_hero_picture_shows_its_badge_only_when_it_could_be_drawn) {
   b->set_img(image(&b->game_obj(), "img"));
   pic->set_img_pic(img);
   pic->set_badge_widget(b);
-  pic->set_info(3, 1);
+  pic->set_info(60, badge::CLEAR_LV_1);
   obj->set_active(true);
-  EXPECT_TRUE(img->game_obj().active_self());
+  EXPECT_EQ(sprite_name(img), "3");  // the armour's type order
   EXPECT_TRUE(b->game_obj().active_self());
-  EXPECT_EQ(b->img()->get_sprite()->name(), "badge-1");
-  pic->set_info(4, -1);
+  EXPECT_EQ(sprite_name(b->img()), "badge-1");
+  pic->set_info(61, badge::NONE);  // no row: icon "-1", which names nothing
   EXPECT_FALSE(img->game_obj().active_self());
   EXPECT_FALSE(b->game_obj().active_self());
-  EXPECT_EQ(b->img()->get_sprite()->name(), "badge-1");  // left as it was
+  EXPECT_EQ(sprite_name(b->img()), "badge-1");  // left as it was
 }
 
 }  // namespace
@@ -162,23 +153,25 @@ namespace {
 
 class pic_equipment_test : public pic_test {
  protected:
+  using grade = ns_equipment::equipment_enum::grade;
+
   void SetUp() override {
     pic_test::SetUp();
-    auto& h = ns_pic::pic_services::hooks();
-    h.equipment_data = [](int i) -> std::optional<ns_pic::equipment_row> {
-      if (i != 7) return std::nullopt;
-      return ns_pic::equipment_row{7, 3, 2};
-    };
-    h.equipment_info = [](int team, int i) -> std::optional<ns_pic::equipment_record> {
-      if (team == 0 && i == 7) return ns_pic::equipment_record{2, 5, 1, 1, true};
-      return std::nullopt;
-    };
-    h.equipment_is_equipped = [](int team, int, int, int) { return team == 0; };
-    h.equipment_pic = [](int i) { return sprite("equip-" + std::to_string(i)); };
-    h.str_reinforcement_lv = [](int lv) { return "+" + std::to_string(lv); };
-    h.str_awakening = [](std::int64_t a) { return "A" + std::to_string(a); };
-    h.str_grade = [](int) { return std::string("S"); };
-    h.grade_color = [](int) { return std::string("#FFCC00"); };
+    // Weapon 7 (type order 4, grade C, 3 stars); the player owns it at level 5, awakening 1, with
+    // two spare cards, locked, of the FIRE element, and carries it in the campaign.
+    add_row(ns_equipment::local_data::instance(), 7,
+            ns_equipment::equipment_data{7, "", "", ns_equipment::equipment_enum::type::WEAPON, grade::C, 3, 4});
+    atlas(atlas_type::EQUIPMENT1_PIC, {"weapon-4"});
+    auto& mine = ns_equipment::equipment_info_mgr_my::instance();
+    auto item = mine.add_item(7);
+    mine.add_item(7);
+    mine.add_item(7);
+    item->set_lv(5);
+    item->set_awakening(1);
+    item->set_is_lock(true);
+    item->set_property(ns_property::property_enum::index::FIRE);
+    ns_equipment_equip::equipment_equip_info_mgr_my::instance().equip_set(
+        scene::GAME, 0, ns_equipment::equipment_enum::type::WEAPON, 7);
 
     obj_ = engine::game_object::create("pic");
     obj_->set_active(false);
@@ -211,16 +204,19 @@ class pic_equipment_test : public pic_test {
 };
 
 TEST_F(pic_equipment_test, owned_pieces_are_drawn_in_full_strangers_dimmed_and_catalogue_views_in_full) {
-  EXPECT_TRUE(pic_->set_info(7, 0, 1, 0));  // kept until set-up
+  EXPECT_TRUE(pic_->set_info(7, team::MY_TEAM, scene::GAME, 0));  // kept until set-up
   obj_->set_active(true);
+  EXPECT_EQ(sprite_name(img_), "weapon-4");
   EXPECT_FLOAT_EQ(img_->alpha(), 1.0f);
-  EXPECT_EQ(lv_->get_text(), "+5 / A1");
-  EXPECT_EQ(grade_->get_text(), "<color=#FFCC00>S</color>");
+  EXPECT_EQ(lv_->get_text(), "Lv.5 / +1");
+  EXPECT_EQ(grade_->get_text(), "<color=#66FFFF>C</color>");
   EXPECT_EQ(count_->get_text(), "2");
   EXPECT_TRUE(lock_->game_obj().active_self());
   EXPECT_TRUE(mark_->active_self());
+  EXPECT_TRUE(pic_->set_info(7, team::MY_TEAM, scene::DUNGEON_DWARF, 0));  // not carried there
+  EXPECT_FALSE(mark_->active_self());
 
-  EXPECT_TRUE(pic_->set_info(7, 1, 1, 0));
+  EXPECT_TRUE(pic_->set_info(7, team::ENEMY_TEAM, scene::GAME, 0));  // the opponent owns nothing
   EXPECT_FLOAT_EQ(img_->alpha(), 0.6f);
   EXPECT_FALSE(lv_->game_obj().active_self());
   EXPECT_TRUE(count_->game_obj().active_self());
@@ -228,10 +224,10 @@ TEST_F(pic_equipment_test, owned_pieces_are_drawn_in_full_strangers_dimmed_and_c
   EXPECT_FALSE(lock_->game_obj().active_self());
   EXPECT_FALSE(mark_->active_self());
 
-  EXPECT_TRUE(pic_->set_info(7, -1, -1, -1));
+  EXPECT_TRUE(pic_->set_info(7, team::NONE, scene::NONE, -1));
   EXPECT_FLOAT_EQ(img_->alpha(), 1.0f);
 
-  EXPECT_FALSE(pic_->set_info(8, 0, 1, 0));  // no row: the empty state
+  EXPECT_FALSE(pic_->set_info(8, team::MY_TEAM, scene::GAME, 0));  // no row: the empty state
   EXPECT_FALSE(img_->game_obj().active_self());
   EXPECT_EQ(grade_->get_text(), "");
 }
@@ -240,63 +236,62 @@ TEST_F(pic_equipment_test, owned_pieces_are_drawn_in_full_strangers_dimmed_and_c
 
 #include "src/app/ui/pic/pic_collection.h"
 #include "src/app/ui/pic/pic_trophy.h"
-#include "src/core/game/lang_mgr.h"
 
 namespace {
 
-TEST_F(pic_test, a_trophy_not_owned_shows_half_transparent_with_its_default_ability) {
-  auto& h = ns_pic::pic_services::hooks();
-  h.trophy_data = [](int i) -> std::optional<ns_pic::trophy_row> {
-    if (i != 4) return std::nullopt;
-    return ns_pic::trophy_row{4, 2, "Golden cup", "ATK +1%"};
-  };
-  h.trophy_item = [](int team, int) -> std::optional<ns_pic::trophy_record> {
-    if (team == 0) return ns_pic::trophy_record{3, 5, "ATK +4%"};
-    return std::nullopt;
-  };
-  h.trophy_pic = [](int) { return sprite("trophy"); };
-  h.str_reinforcement_lv = [](int lv) { return "+" + std::to_string(lv); };
+TEST_F(pic_test, a_trophy_not_owned_shows_half_transparent_and_an_owned_one_its_level_and_cards) {
+  add_row(ns_trophy::local_data::instance(), 4, ns_trophy::trophy_data{4, "Golden cup", "CUP", 2, nullptr});
+  atlas(atlas_type::TROPHY_PIC, {"4"});
+  auto& mine = ns_trophy::trophy_info_mgr_my::instance();
+  ASSERT_TRUE(mine.add_item(4));
+  ASSERT_TRUE(mine.add_item(4));
+  mine.get_item(4)->set_lv(3);
+
   auto* obj = engine::game_object::create("trophy");
   obj->set_active(false);
   auto* pic = obj->add_component<ns_pic::pic_trophy>();
   auto* img = image(obj, "img");
   auto* name = text(obj, "name");
-  auto* desc = text(obj, "desc");
   auto* lv = text(obj, "lv");
+  auto* card = engine::game_object::create("count", obj)->add_component<ns_pic::count_card>();
+  auto* count = text(&card->game_obj(), "txt");
+  card->set_txt(count);
   pic->set_img_pic(img);
   pic->set_txt_name(name);
-  pic->set_txt_desc(desc);
+  pic->set_txt_desc(text(obj, "desc"));
   pic->set_txt_lv(lv);
+  pic->set_count_card(card);
   obj->set_active(true);
   EXPECT_EQ(name->get_text(), "<>");  // the reset form
-  EXPECT_FALSE(pic->set_info(9, 0));
-  EXPECT_TRUE(pic->set_info(4, 1));
+  EXPECT_FALSE(pic->set_info(9, team::MY_TEAM));
+  EXPECT_TRUE(pic->set_info(4, team::ENEMY_TEAM));
+  EXPECT_EQ(sprite_name(img), "4");
   EXPECT_FLOAT_EQ(img->alpha(), 0.5f);
   EXPECT_EQ(name->get_text(), "<Golden cup>");
-  EXPECT_EQ(desc->get_text(), "ATK +1%");
   EXPECT_FALSE(lv->game_obj().active_self());
-  EXPECT_TRUE(pic->set_info(4, 0));
+  EXPECT_EQ(count->get_text(), "");
+  EXPECT_TRUE(pic->set_info(4, team::MY_TEAM));
   EXPECT_FLOAT_EQ(img->alpha(), 1.0f);
-  EXPECT_EQ(desc->get_text(), "ATK +4%");
-  EXPECT_EQ(lv->get_text(), "+3");
+  EXPECT_EQ(lv->get_text(), "Lv.3");
+  EXPECT_EQ(count->get_text(), "1");
 }
 
 TEST_F(pic_test, collection_counts_show_progress_max_or_nothing) {
-  lang_mgr::instance().set_lang_type_hook([] { return lang_enum::lang_type::ENG; });
-  lang_mgr::instance().init(true);
-  auto& h = ns_pic::pic_services::hooks();
-  h.collection_data = [](int i) -> std::optional<ns_pic::collection_row> {
-    return ns_pic::collection_row{i, "Shell", "HP +0%"};
-  };
-  // Entry 1 is maxed, entry 2 at level 2 with 3 copies, entry 3 at a level with no cost.
-  h.collection_item = [](int i) -> std::optional<ns_pic::collection_record> {
-    if (i == 1) return ns_pic::collection_record{5, 0, true, "HP +5%"};
-    if (i == 2) return ns_pic::collection_record{2, 3, false, "HP +2%"};
-    if (i == 3) return ns_pic::collection_record{1, 3, false, "HP +1%"};
-    return std::nullopt;
-  };
-  h.collection_levelup_cost = [](int i, int lv) -> std::int64_t { return i == 2 ? lv * 5 : 0; };
-  h.str_reinforcement_lv = [](int lv) { return "+" + std::to_string(lv); };
+  using collection = ns_collection::collection_enum::index;
+  // Every row costs 5 + 5 x level copies; COLLECTION_1 caps at level 5, COLLECTION_3 has no cost.
+  auto& rows = ns_collection::local_data::instance();
+  for (int i : {1, 2, 4}) {
+    add_row(rows, i, ns_collection::collection_data{static_cast<collection>(i), "Shell", "", 5, 5, 5, nullptr});
+  }
+  add_row(rows, 3, ns_collection::collection_data{collection::COLLECTION_3, "Shell", "", -1, -1, -1, nullptr});
+  auto& mine = ns_collection::collection_info_mgr_my::instance();
+  mine.add_item(collection::COLLECTION_1, 1);
+  mine.get_item(collection::COLLECTION_1)->set_lv(5);
+  mine.add_item(collection::COLLECTION_2, 3);
+  mine.get_item(collection::COLLECTION_2)->set_lv(1);
+  mine.add_item(collection::COLLECTION_3, 3);
+  mine.get_item(collection::COLLECTION_3)->set_lv(1);
+
   auto* obj = engine::game_object::create("collection");
   obj->set_active(false);
   auto* pic = obj->add_component<ns_pic::pic_collection>();
@@ -308,48 +303,58 @@ TEST_F(pic_test, collection_counts_show_progress_max_or_nothing) {
   pic->set_txt_lv(lv);
   pic->set_txt_count(count);
   obj->set_active(true);
-  EXPECT_EQ(lv->get_text(), "+0");  // reset shows level 0
+  EXPECT_EQ(lv->get_text(), "Lv.0");  // reset shows level 0
   const struct {
-    int index;
+    collection index;
     const char* count;  // nullptr: hidden
-    const char* desc;
-  } cases[] = {{1, "MAX", "HP +5%"}, {2, "3/10", "HP +2%"}, {3, nullptr, "HP +1%"}, {4, nullptr, "HP +0%"}};
+    const char* lv;
+  } cases[] = {{collection::COLLECTION_1, "MAX", "Lv.5"},
+               {collection::COLLECTION_2, "3/10", "Lv.1"},
+               {collection::COLLECTION_3, nullptr, "Lv.1"},
+               {collection::COLLECTION_4, "0/5", "Lv.0"}};  // not held yet
   for (const auto& c : cases) {
     EXPECT_TRUE(pic->set_info(c.index));
-    EXPECT_EQ(count->game_obj().active_self(), c.count != nullptr) << c.index;
+    EXPECT_EQ(count->game_obj().active_self(), c.count != nullptr) << static_cast<int>(c.index);
     if (c.count) {
       EXPECT_EQ(count->get_text(), c.count);
     }
-    EXPECT_EQ(desc->get_text(), c.desc);
+    EXPECT_EQ(lv->get_text(), c.lv);
+    EXPECT_FALSE(desc->game_obj().active_self());  // no row here has an ability
   }
-  lang_mgr::instance().reset_for_test();
+  EXPECT_FALSE(pic->set_info(collection::COLLECTION_5));
 }
 
 }  // namespace
 
 #include "src/app/ui/pic/pic_skill.h"
+#include "src/app/ui/widget/tween_rotation_slot.h"
 
 namespace {
 
 TEST_F(pic_test, skill_pictures_level_element_symbols_and_the_owned_ring) {
-  auto& h = ns_pic::pic_services::hooks();
-  h.skill_data = [](int i) -> std::optional<ns_pic::skill_row> {
-    if (i < 0) return std::nullopt;
-    return ns_pic::skill_row{i, 1};
-  };
-  h.skill_hero_data = [](int i) -> std::optional<ns_pic::skill_hero_row> { return ns_pic::skill_hero_row{i, 22, -1}; };
-  h.skill_hero_item = [](int team, int i) -> std::optional<ns_pic::skill_hero_record> {
-    if (team == 0 && i == 1) return ns_pic::skill_hero_record{4};
-    return std::nullopt;
-  };
-  h.skill_is_equipped = [](int, int, int, int) { return true; };
-  h.skill_pic = [](int i) { return i >= 0 ? sprite("skill-" + std::to_string(i)) : nullptr; };
-  h.str_reinforcement_lv = [](int lv) { return "+" + std::to_string(lv); };
-  std::vector<int> symbols;
-  h.property_ui_path = [&](int i) {
-    symbols.push_back(i);
-    return std::string();
-  };
+  using skill = ns_skill::skill_enum::index;
+  using hero_skill = ns_skill_hero::skill_hero_enum::index;
+  using element = ns_property::property_enum::index;
+  for (skill s : {skill::DAMAGE_ADD_PROPERTY_WATER, skill::BERSERKER_GAUGE_BUFF}) {
+    add_row(ns_skill::local_data::instance(), static_cast<int>(s), ns_skill::skill_data{s, element::WATER});
+  }
+  for (hero_skill h : {hero_skill::HP_ADD_PASSIVE, hero_skill::ATK_ADD_PASSIVE}) {
+    add_row(ns_skill_hero::local_data::instance(), static_cast<int>(h),
+            ns_skill_hero::skill_hero_data{h, skill::DAMAGE_ADD_PROPERTY_WATER,
+                                           ns_berserker::berserker_enum::index::NONE, -1});
+  }
+  add_row(ns_property::local_data::instance(), 0, ns_property::property_data{element::WATER, "WATER", "water"});
+  int symbols = 0;
+  engine::templates::add("prefab/property/water", [&](engine::game_object& root) {
+    ++symbols;
+    engine::ui::rect_transform::of(root);
+    root.add_component<ns_property::property_obj>();
+  });
+  atlas(atlas_type::SKILL_PIC, {"22", "28"});
+  // The player owns HP_ADD_PASSIVE at level 4 and has it in a slot of the campaign's set.
+  ns_skill_hero::skill_hero_info_mgr_my::instance().add_item(hero_skill::HP_ADD_PASSIVE)->set_lv(4);
+  ASSERT_TRUE(
+      ns_skill_equip::skill_equip_info_mgr_my::instance().equip_set(scene::GAME, 0, 1, hero_skill::HP_ADD_PASSIVE));
 
   auto* obj = engine::game_object::create("skill");
   obj->set_active(false);
@@ -367,24 +372,25 @@ TEST_F(pic_test, skill_pictures_level_element_symbols_and_the_owned_ring) {
   pic->set_property_obj_widget(symbol);
   obj->set_active(true);
 
-  EXPECT_FALSE(pic->set_info_using_skill_index(5, -1, 1, 0));  // team NONE: the empty state
+  EXPECT_FALSE(pic->set_info(skill::BERSERKER_GAUGE_BUFF, team::NONE, scene::GAME, 0));  // the empty state
   EXPECT_FALSE(img->game_obj().active_self());
 
-  EXPECT_TRUE(pic->set_info_using_skill_hero_index(1, 0, 1, 0));
-  EXPECT_TRUE(img->game_obj().active_self());
-  EXPECT_EQ(lv->get_text(), "+4");
+  EXPECT_TRUE(pic->set_info(hero_skill::HP_ADD_PASSIVE, team::MY_TEAM, scene::GAME, 0));
+  EXPECT_EQ(sprite_name(img), "22");
+  EXPECT_EQ(lv->get_text(), "Lv.4");
   EXPECT_TRUE(equip->game_obj().active_self());
   EXPECT_TRUE(ring->is_playing());
   EXPECT_TRUE(symbol->game_obj().active_self());
-  EXPECT_EQ(symbols, (std::vector<int>{0}));  // skill 22: the WATER symbol
+  EXPECT_EQ(symbols, 1);  // skill 22: the WATER symbol
 
-  EXPECT_TRUE(pic->set_info_using_skill_hero_index(2, 0, 1, 0));  // not owned
+  EXPECT_TRUE(pic->set_info(hero_skill::ATK_ADD_PASSIVE, team::MY_TEAM, scene::GAME, 0));  // not owned
   EXPECT_FALSE(ring->is_playing());
   EXPECT_FALSE(lv->game_obj().active_self());
   EXPECT_FALSE(equip->game_obj().active_self());
 
-  EXPECT_TRUE(pic->set_info_using_skill_index(28, 0, 1, 0));
+  EXPECT_TRUE(pic->set_info(skill::BERSERKER_GAUGE_BUFF, team::MY_TEAM, scene::GAME, 0));
   EXPECT_FALSE(symbol->game_obj().active_self());
+  EXPECT_FALSE(pic->set_info(hero_skill::FIREBALL, team::MY_TEAM, scene::GAME, 0));  // no row
   pic->set_lv(0);
   EXPECT_FALSE(lv->game_obj().active_self());
   pic->set_alpha(3.0f);

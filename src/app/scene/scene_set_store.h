@@ -1,0 +1,82 @@
+// ns_scene::scene_set_store<Set>: the loadouts one side keeps per battle scene: for every battle
+// scene of the scene table (GAME, the dungeons, PVP_BASIC, the raid), in index order, its
+// numbered sets (two in PVP_BASIC, one elsewhere) and which of them is current. Each set is a
+// Set made as Set(scene, set index); what a set holds (equipment, skills, a berserker form, a
+// party) is the Set's own. A negative set index always means the scene's current set. The base
+// of each loadout store (equipment, skills, berserker forms, parties); main thread only.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "src/app/scene/scene_index_comparer.h"
+#include "src/app/scene/util_scene_info.h"
+#include "src/core/data_struct.h"
+#include "src/core/game/team_enum.h"
+
+namespace ns_scene {
+
+template <class Set>
+class scene_set_store {
+ public:
+  using index = scene_enum::index;
+  using team_type = ns_team::team_enum::team_type;
+  using set_ptr = std::shared_ptr<Set>;
+
+  struct scene_sets {
+    data_struct<int, set_ptr> items;
+    int current_set_index = 0;
+  };
+
+  static int get_set_count(index in_scene_index) { return in_scene_index == index::PVP_BASIC ? 2 : 1; }
+
+  // Every battle scene again with fresh sets, current set 0 (a new store).
+  void init() {
+    items_.init();
+    const util_scene_info scenes;
+    for (int i = 0; i < static_cast<int>(index::END); ++i) {
+      const auto scene = static_cast<index>(i);
+      auto row = scenes.get_item(scene);
+      if (!row || !is_battle_type(row->type())) continue;
+      auto record = std::make_shared<scene_sets>();
+      for (int set = 0; set < get_set_count(scene); ++set) record->items.add(set, std::make_shared<Set>(scene, set));
+      items_.add(scene, std::move(record));
+    }
+  }
+
+  // Null for NONE or a scene without sets.
+  scene_sets* get_scene(index in_scene_index) const {
+    if (in_scene_index == index::NONE) return nullptr;
+    return items_.get_item(in_scene_index).get();
+  }
+  // The set; a negative set is the scene's current one. Null when the scene or set is missing.
+  Set* get_set(index in_scene_index, int in_set_index) const {
+    scene_sets* record = get_scene(in_scene_index);
+    if (!record) return nullptr;
+    const int set = in_set_index < 0 ? record->current_set_index : in_set_index;
+    return set < 0 ? nullptr : record->items.get_item(set).get();
+  }
+  // False for a missing scene; a set that does not exist leaves the current one.
+  bool set_current_set_index(index in_scene_index, int in_set_index) {
+    scene_sets* record = get_scene(in_scene_index);
+    if (!record) return false;
+    if (in_set_index >= 0 && record->items.has_item(in_set_index)) record->current_set_index = in_set_index;
+    return true;
+  }
+  const std::vector<index>& index_list() const { return items_.index_list(); }
+  team_type team() const { return team_; }
+
+ protected:
+  explicit scene_set_store(team_type in_team) : team_(in_team) { init(); }
+
+ private:
+  static bool is_battle_type(scene_enum::type in_type) {
+    using type = scene_enum::type;
+    return in_type == type::GAME || in_type == type::DUNGEON || in_type == type::PVP || in_type == type::RAID;
+  }
+
+  team_type team_ = team_type::NONE;
+  data_struct<index, std::shared_ptr<scene_sets>, scene_index_comparer::hash, scene_index_comparer> items_;
+};
+
+}  // namespace ns_scene

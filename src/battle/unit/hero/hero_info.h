@@ -1,0 +1,33 @@
+// ns_unit::hero::hero_info: the hero a side owns: its level and awakening, and its battle state
+// between hero actors (play data). Owned by its roster (hero_info_mgr).
+#pragma once
+
+#include <memory>
+
+#include "src/battle/unit/hero/hero_play_data.h"
+#include "src/battle/unit/hero_enum.h"
+
+namespace ns_unit::hero {
+
+class hero_info {
+ public:
+  static constexpr const char* TAG = "ns_unit.hero.hero_info";
+
+  explicit hero_info(hero_enum::index in_index) : index_(in_index) {}
+
+  hero_enum::index index() const { return index_; }
+  int lv() const { return lv_; }
+  int awakening() const { return awakening_; }
+  const std::shared_ptr<hero_play_data>& play_data() const { return play_data_; }
+
+  // Resets the play data; false without it.
+  bool reset_play_data() { return play_data_ && play_data_->reset(); }
+
+ private:
+  hero_enum::index index_ = hero_enum::index::NONE;
+  int lv_ = 1;
+  int awakening_ = 0;
+  std::shared_ptr<hero_play_data> play_data_ = std::make_shared<hero_play_data>();
+};
+
+}  // namespace ns_unit::hero

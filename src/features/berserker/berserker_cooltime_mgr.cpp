@@ -1,0 +1,78 @@
+#include "src/features/berserker/berserker_cooltime_mgr.h"
+
+#include <algorithm>
+
+#include "src/core/game/game_enum.h"
+#include "src/features/berserker/berserker_info_mgr.h"
+#include "src/features/berserker/berserker_mgr.h"
+#include "src/features/berserker_equip/berserker_equip_info_mgr.h"
+
+namespace ns_berserker {
+
+namespace {
+
+ns_cooltime::cooltime_abstract::kind timer_kind_of(ns_team::team_enum::team_type in_team) {
+  using kind = ns_cooltime::cooltime_abstract::kind;
+  return in_team == ns_team::team_enum::team_type::ENEMY_TEAM ? kind::BERSERKER_ENEMY : kind::BERSERKER_MY;
+}
+
+}  // namespace
+
+berserker_cooltime_mgr& berserker_cooltime_mgr::get_instance(team_type in_team) {
+  return ns_team::team_store_or_my<berserker_cooltime_mgr>(in_team);
+}
+
+berserker_cooltime_mgr::berserker_cooltime_mgr(team_type in_team)
+    : cooltime_abstract(timer_kind_of(in_team), false), team_(in_team) {}
+
+void berserker_cooltime_mgr::set_current_gauge(int in_value) {
+  current_gauge_ = std::clamp(in_value, 0, berserker_enum::BERSERKER_GAUGE_MAX);
+  berserker_mgr::instance().dispatch_gauge_refresh(team_, current_gauge_, berserker_enum::BERSERKER_GAUGE_MAX);
+}
+
+bool berserker_cooltime_mgr::is_gauge_full() const { return current_gauge_ > berserker_enum::BERSERKER_GAUGE_MAX - 1; }
+
+bool berserker_cooltime_mgr::init() {
+  current_gauge_ = 0;
+  return true;
+}
+
+bool berserker_cooltime_mgr::check_start() {
+  if (is_berserker_ing() || !is_gauge_full()) return false;
+  const float duration = get_duration();
+  if (duration < DURATION_MIN) return false;
+  set_current_gauge(0);
+  start_timer(duration);
+  berserker_mgr& mgr = berserker_mgr::instance();
+  mgr.dispatch_berserker_mode_state_refresh(team_, game_enum::berserker_state::START);
+  mgr.dispatch_time_refresh(team_, cooltime_remain_sec(), cooltime_sec());
+  return true;
+}
+
+bool berserker_cooltime_mgr::reset() {
+  stop_timer();
+  set_current_gauge(0);
+  berserker_mgr::instance().dispatch_berserker_mode_state_refresh(team_, game_enum::berserker_state::END);
+  return true;
+}
+
+float berserker_cooltime_mgr::get_duration() const {
+  const berserker_enum::index form =
+      ns_berserker_equip::berserker_equip_info_mgr::get_berserker_index(team_, ns_scene::scene_enum::index::NONE, -1);
+  if (form == berserker_enum::index::NONE) return 0.0f;
+  auto owned = berserker_info_mgr::get_item(team_, form);
+  // The team-wide BERSERKER_TIME_BUFF seconds join this once the global buffs exist.
+  return owned ? owned->duration() : 0.0f;
+}
+
+void berserker_cooltime_mgr::onComplete(kind in_timer_type) {
+  (void)in_timer_type;
+  reset();
+}
+
+void berserker_cooltime_mgr::onUpdate(kind in_timer_type, float in_remain_sec) {
+  (void)in_timer_type;
+  berserker_mgr::instance().dispatch_time_refresh(team_, in_remain_sec, cooltime_sec());
+}
+
+}  // namespace ns_berserker

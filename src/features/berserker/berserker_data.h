@@ -1,0 +1,23 @@
+// ns_berserker::berserker_data: one row of the berserker table "data/berserker": a form, its name,
+// the hero template it wears, its level cap and its duration in battle. Costs, buffs and the
+// form's ability come with the berserker tables. Read-only once the table holds it.
+#pragma once
+
+#include <string>
+
+#include "src/features/berserker/berserker_enum.h"
+
+namespace ns_berserker {
+
+struct berserker_data {
+  berserker_enum::index index = berserker_enum::index::NONE;
+  std::string name;
+  std::string name_lang;
+  std::string filename;
+  // Below 1: no cap.
+  int max_lv = -1;
+  // Seconds the form lasts once started.
+  float duration = 0.0f;
+};
+
+}  // namespace ns_berserker

@@ -1,0 +1,32 @@
+// ns_berserker::berserker_info: a berserker form a side owns, at its level. Owned by its store
+// (berserker_info_mgr).
+#pragma once
+
+#include <cstdint>
+
+#include "src/features/berserker/berserker_enum.h"
+
+namespace ns_berserker {
+
+class berserker_info {
+ public:
+  static constexpr const char* TAG = "ns_berserker.berserker_info";
+
+  // A new form at level 1.
+  explicit berserker_info(berserker_enum::index in_index) : index_(in_index) {}
+
+  berserker_enum::index index() const { return index_; }
+  std::int64_t lv() const { return lv_; }
+  // A negative level is ignored.
+  void set_lv(std::int64_t in_value) {
+    if (in_value >= 0) lv_ = in_value;
+  }
+  // The row's duration in seconds; 0 without a row.
+  float duration() const;
+
+ private:
+  berserker_enum::index index_ = berserker_enum::index::NONE;
+  std::int64_t lv_ = 1;
+};
+
+}  // namespace ns_berserker

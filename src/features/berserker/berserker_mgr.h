@@ -1,0 +1,61 @@
+// ns_berserker::berserker_mgr: the one entry to the berserker forms, so far table lookups, the
+// form's button sprite, the battle side's mode start and end (forwarded to that side's
+// berserker_cooltime_mgr) and the events screens and the HUD listen to. It keeps no player state:
+// owned forms are in berserker_info_mgr, equipped ones in berserker_equip_info_mgr. Buying,
+// levelling and the team buff come with the berserker rules. Plain process-wide manager.
+#pragma once
+
+#include <memory>
+
+#include "engine/render/sprites.h"
+#include "src/core/event.h"
+#include "src/core/game/game_enum.h"
+#include "src/core/game/team_enum.h"
+#include "src/features/berserker/berserker_data.h"
+
+namespace ns_berserker {
+
+class berserker_mgr {
+ public:
+  static constexpr const char* TAG = "ns_berserker.berserker_mgr";
+  using team_type = ns_team::team_enum::team_type;
+
+  static berserker_mgr& instance();
+
+  ns_custom::event<void()> event_brief_hide;
+  // team, current gauge, maximum.
+  ns_custom::event<void(team_type, int, int)> event_gauge_refresh;
+  // team, remaining seconds, duration seconds.
+  ns_custom::event<void(team_type, float, float)> event_time_refresh;
+  ns_custom::event<void(team_type, game_enum::berserker_state)> event_berserker_mode_state_refresh;
+
+  // Null for NONE or a form without a row.
+  std::shared_ptr<berserker_data> get_data(berserker_enum::index in_index) const;
+  // "berserker-{0}" of atlas INGAME; null below 0.
+  engine::sprites::sprite_ptr get_btn_sprite(berserker_enum::index in_index) const;
+
+  // Starts that side's form. For MY_TEAM only when in_is_auto matches the player's automatic
+  // berserker setting (automatic starts with it on, the HUD button with it off); other sides
+  // always ask. False when the mode does not start.
+  bool check_berserker_start(team_type in_team, bool in_is_auto);
+  bool is_berserker_ing(team_type in_team) const;
+  // Ends that side's mode (gauge 0, END reported); true.
+  bool reset_berserker(team_type in_team);
+
+  // Each raises its event at once; false when nobody listens.
+  bool dispatch_brief_hide() const { return event_brief_hide.raise(); }
+  bool dispatch_gauge_refresh(team_type in_team, int in_gauge, int in_max) const {
+    return event_gauge_refresh.raise(in_team, in_gauge, in_max);
+  }
+  bool dispatch_time_refresh(team_type in_team, float in_remain_sec, float in_duration) const {
+    return event_time_refresh.raise(in_team, in_remain_sec, in_duration);
+  }
+  bool dispatch_berserker_mode_state_refresh(team_type in_team, game_enum::berserker_state in_state) const {
+    return event_berserker_mode_state_refresh.raise(in_team, in_state);
+  }
+
+ private:
+  berserker_mgr() = default;
+};
+
+}  // namespace ns_berserker

@@ -1,0 +1,24 @@
+// ns_berserker::local_data: the berserker table "data/berserker", rows keyed by their position
+// (the form index). Its rows are read from the file by the berserker tables' own loading; until
+// then it holds the rows added in code. Lazy process-wide singleton.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "src/core/local_data_abstract.h"
+#include "src/features/berserker/berserker_data.h"
+
+namespace ns_berserker {
+
+class local_data : public local_json_data::local_data_abstract<berserker_data, nlohmann::json> {
+ public:
+  static local_data& instance() {
+    static local_data table;
+    return table;
+  }
+
+ private:
+  local_data() : local_data_abstract("berserker data", "data/berserker") {}
+};
+
+}  // namespace ns_berserker

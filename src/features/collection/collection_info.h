@@ -1,0 +1,39 @@
+// ns_collection::collection_info: a collection a side holds: its level (0 until first levelled),
+// the copies held, and the ability at that level (null at level 0 or without one; the level
+// formula that computes it comes with the collection rules). Owned by its store.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "src/battle/rules/ability/ability_stat_data.h"
+#include "src/features/collection/collection_enum.h"
+
+namespace ns_collection {
+
+class collection_info {
+ public:
+  static constexpr const char* TAG = "ns_collection.collection_info";
+
+  explicit collection_info(collection_enum::index in_index) : index_(in_index) {}
+
+  collection_enum::index index() const { return index_; }
+  int lv() const { return lv_; }
+  void set_lv(int in_value) {
+    if (in_value >= 0) lv_ = in_value;
+  }
+  std::int64_t count() const { return count_; }
+  void set_count(std::int64_t in_value) { count_ = in_value; }
+  // True without a row; false when the row has no cap (max_lv below 1).
+  bool is_lv_max() const;
+  const std::shared_ptr<ns_ability::ability_stat_data>& ability() const { return ability_; }
+  void set_ability(std::shared_ptr<ns_ability::ability_stat_data> in_ability) { ability_ = std::move(in_ability); }
+
+ private:
+  collection_enum::index index_ = collection_enum::index::NONE;
+  int lv_ = 0;
+  std::int64_t count_ = 0;
+  std::shared_ptr<ns_ability::ability_stat_data> ability_;
+};
+
+}  // namespace ns_collection

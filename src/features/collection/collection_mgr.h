@@ -1,0 +1,35 @@
+// ns_collection::collection_mgr: the collection facade, so far the table lookup, the collection
+// picture and the copies a level-up costs. Plain process-wide manager, main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/render/sprites.h"
+#include "src/features/collection/collection_data.h"
+
+namespace ns_collection {
+
+class collection_mgr {
+ public:
+  static constexpr const char* TAG = "ns_collection.collection_mgr";
+
+  static collection_mgr& instance();
+
+  // Null for NONE or a collection without a row.
+  std::shared_ptr<collection_data> get_data(collection_enum::index in_index) const;
+  // Copies needed to rise from that level: count_start + count_add x level; -1 without a row,
+  // below level 0, at the cap, or when the row's cost fields are not set.
+  std::int64_t get_levelup_cost(collection_enum::index in_index, int in_lv) const;
+  // The sprite named by the collection index in atlas COLLECTION_PIC; null for a null row or a
+  // negative index.
+  engine::sprites::sprite_ptr get_pic(const collection_data* in_data) const;
+  engine::sprites::sprite_ptr get_pic(collection_enum::index in_index) const {
+    return get_pic(get_data(in_index).get());
+  }
+
+ private:
+  collection_mgr() = default;
+};
+
+}  // namespace ns_collection

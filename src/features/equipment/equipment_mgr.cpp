@@ -1,0 +1,91 @@
+#include "src/features/equipment/equipment_mgr.h"
+
+#include <array>
+
+#include "src/app/loader/atlas_mgr.h"
+#include "src/core/game/lang_mgr.h"
+#include "src/features/equipment/local_data.h"
+
+namespace ns_equipment {
+
+namespace {
+
+struct grade_row {
+  const char* letter;
+  const char* color;
+};
+constexpr std::array<grade_row, 6> GRADES = {{
+    {"E", "#FFFFFF"},
+    {"D", "#FFCC00"},
+    {"C", "#66FFFF"},
+    {"B", "#9900FF"},
+    {"A", "#33FF66"},
+    {"S", "#FF0000"},
+}};
+
+const grade_row* find_grade(equipment_enum::grade in_grade) {
+  const int i = static_cast<int>(in_grade);
+  return i >= 0 && i < static_cast<int>(GRADES.size()) ? &GRADES[static_cast<std::size_t>(i)] : nullptr;
+}
+
+const char* pic_kind(equipment_enum::type in_type) {
+  switch (in_type) {
+    case equipment_enum::type::WEAPON:
+      return "weapon";
+    case equipment_enum::type::ACCESSORY:
+      return "acc";
+    case equipment_enum::type::ARMOR:
+      return "armor";
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+equipment_mgr& equipment_mgr::instance() {
+  static equipment_mgr mgr;
+  return mgr;
+}
+
+std::shared_ptr<equipment_data> equipment_mgr::get_data(int in_equipment_index) const {
+  return local_data::instance().get_data_using_index(in_equipment_index);
+}
+
+engine::sprites::sprite_ptr equipment_mgr::get_pic(const equipment_data* in_data) const {
+  if (!in_data || in_data->type_order < 0) return nullptr;
+  const char* kind = pic_kind(in_data->type);
+  if (!kind) return nullptr;
+  return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::EQUIPMENT1_PIC,
+                                                    std::string(kind) + "-" + std::to_string(in_data->type_order));
+}
+
+engine::sprites::sprite_ptr equipment_mgr::get_pic(int in_equipment_index) const {
+  if (in_equipment_index < 0) return nullptr;
+  return get_pic(get_data(in_equipment_index).get());
+}
+
+engine::sprites::sprite_ptr equipment_mgr::get_armor_icon(int in_equipment_index) const {
+  auto row = get_data(in_equipment_index);
+  return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::ARMOR_ICON,
+                                                    std::to_string(row ? row->type_order : -1));
+}
+
+std::string equipment_mgr::get_grade_color(equipment_enum::grade in_grade) const {
+  const grade_row* row = find_grade(in_grade);
+  return row ? row->color : "";
+}
+
+std::string equipment_mgr::str_grade(equipment_enum::grade in_grade, bool in_is_add_grade) const {
+  const grade_row* row = find_grade(in_grade);
+  if (!row) return {};
+  if (!in_is_add_grade) return row->letter;
+  return lang_mgr::fill_placeholder(lang_mgr::instance().get_text("EQUIPMENT_GRADE"), 0, row->letter);
+}
+
+std::string equipment_mgr::str_reinforcement_lv(int in_lv) const {
+  if (in_lv < 0) return {};
+  return lang_mgr::fill_placeholder(lang_mgr::instance().get_text("LV"), 0, std::to_string(in_lv));
+}
+
+}  // namespace ns_equipment

@@ -1,0 +1,39 @@
+// ns_equipment::equipment_mgr: the equipment facade, so far the table lookup and the presentation
+// screens need: item pictures, armour icons, grade letters and colours, and level texts. Plain
+// process-wide manager, main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/sprites.h"
+#include "src/features/equipment/equipment_data.h"
+
+namespace ns_equipment {
+
+class equipment_mgr {
+ public:
+  static constexpr const char* TAG = "ns_equipment.equipment_mgr";
+
+  static equipment_mgr& instance();
+
+  // Null for a negative index or an index without a row.
+  std::shared_ptr<equipment_data> get_data(int in_equipment_index) const;
+  // "{kind}-{type order}" ("weapon", "acc", "armor") of atlas EQUIPMENT1_PIC; null for a null row,
+  // another type or a negative type order.
+  engine::sprites::sprite_ptr get_pic(const equipment_data* in_data) const;
+  engine::sprites::sprite_ptr get_pic(int in_equipment_index) const;
+  // The row's type order in atlas ARMOR_ICON ("-1" without a row, which names nothing).
+  engine::sprites::sprite_ptr get_armor_icon(int in_equipment_index) const;
+  // E "#FFFFFF", D "#FFCC00", C "#66FFFF", B "#9900FF", A "#33FF66", S "#FF0000"; "" otherwise.
+  std::string get_grade_color(equipment_enum::grade in_grade) const;
+  // The grade letter (inside "EQUIPMENT_GRADE" with in_is_add_grade); "" outside E..S.
+  std::string str_grade(equipment_enum::grade in_grade, bool in_is_add_grade) const;
+  // "LV" with the level in plain digits; "" below 0.
+  std::string str_reinforcement_lv(int in_lv) const;
+
+ private:
+  equipment_mgr() = default;
+};
+
+}  // namespace ns_equipment

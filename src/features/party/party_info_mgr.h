@@ -1,0 +1,40 @@
+// ns_party::party_info_mgr: the soldiers one side fields in each battle scene's sets: the player's
+// store (party_info_mgr_my) and a loaded PvP opponent's (party_info_mgr_enemy). Saving, notices,
+// the refresh event and the team buffs come with the party rules. Main thread only.
+#pragma once
+
+#include "src/app/scene/scene_set_store.h"
+#include "src/core/game/team_store.h"
+#include "src/features/party/party_info.h"
+
+namespace ns_party {
+
+class party_info_mgr : public ns_scene::scene_set_store<party_info> {
+ public:
+  static constexpr const char* TAG = "ns_party.party_info_mgr";
+  using scene_index = ns_scene::scene_enum::index;
+  using soldier_index = party_info::soldier_index;
+
+  // MY_TEAM's store, ENEMY_TEAM's, null for any other team.
+  static party_info_mgr* get_info_mgr(team_type in_team);
+  // Whether the soldier has a slot in that team's party; false for NONE, a team without a store
+  // or a missing party.
+  static bool is_party(team_type in_team, scene_index in_scene_index, int in_set_index, soldier_index in_soldier);
+
+  // A negative set is the scene's current one; null for NONE or a missing scene or set.
+  party_info* get_party_info(scene_index in_scene_index, int in_set_index) const {
+    return get_set(in_scene_index, in_set_index);
+  }
+  bool is_party(scene_index in_scene_index, int in_set_index, soldier_index in_soldier) const;
+  // Puts a soldier this side owns (or -1) into a slot by the party's rules; false for a negative
+  // slot, a missing party, a soldier not owned or a refusal of the rules.
+  bool party_set(scene_index in_scene_index, int in_set_index, int in_slot, soldier_index in_soldier);
+
+ protected:
+  explicit party_info_mgr(team_type in_team) : scene_set_store(in_team) {}
+};
+
+using party_info_mgr_my = ns_team::team_store<party_info_mgr, ns_team::team_enum::team_type::MY_TEAM>;
+using party_info_mgr_enemy = ns_team::team_store<party_info_mgr, ns_team::team_enum::team_type::ENEMY_TEAM>;
+
+}  // namespace ns_party

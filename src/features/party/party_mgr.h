@@ -1,0 +1,47 @@
+// ns_party::party_mgr: the party facade, so far the soldier screens' half-made "deploy" choice (a
+// party slot or a soldier picked first), the back-key entry that cancels it and its two events.
+// Labels, the party buff and saved parties come with the party rules. Plain process-wide manager.
+#pragma once
+
+#include "src/battle/unit/soldier_enum.h"
+#include "src/core/event.h"
+#include "src/core/game/scene_enum.h"
+
+namespace ns_party {
+
+class party_mgr {
+ public:
+  static constexpr const char* TAG = "ns_party.party_mgr";
+  using scene_index = ns_scene::scene_enum::index;
+  using soldier_index = ns_unit::soldier::soldier_enum::index;
+
+  static party_mgr& instance();
+
+  ns_custom::event<void()> event_deploy_slot_select;
+  ns_custom::event<void()> event_deploy_soldier_select;
+
+  // Each stores its half (the other half stays), puts PARTY_DEPLOY on top of the back-key stack
+  // and raises its event with in_need_dispatch; true.
+  bool set_deploy_slot(scene_index in_scene_index, int in_set_index, int in_slot, bool in_need_dispatch);
+  bool set_deploy_soldier(soldier_index in_soldier, bool in_need_dispatch);
+  // Clears both halves (the slot first, each with its event when in_need_dispatch) and leaves no
+  // PARTY_DEPLOY entry on the back-key stack; true.
+  bool reset_deploy(bool in_need_dispatch);
+
+  scene_index deploy_scene_index() const { return deploy_scene_index_; }
+  int deploy_set_index() const { return deploy_set_index_; }
+  int deploy_slot() const { return deploy_slot_; }
+  soldier_index deploy_soldier_index() const { return deploy_soldier_index_; }
+  bool is_deploy_slot_mode() const { return deploy_set_index_ >= 0 && deploy_slot_ >= 0; }
+  bool is_deploy_soldier_mode() const { return deploy_soldier_index_ != soldier_index::NONE; }
+
+ private:
+  party_mgr() = default;
+
+  scene_index deploy_scene_index_ = scene_index::NONE;
+  int deploy_set_index_ = -1;
+  int deploy_slot_ = -1;
+  soldier_index deploy_soldier_index_ = soldier_index::NONE;
+};
+
+}  // namespace ns_party

@@ -1,0 +1,30 @@
+// ns_skill_hero::skill_hero_mgr: the hero skill facade, so far the table lookup and the brief
+// panel's hide request (which the back key raises). Buying, level-ups and the team buff come with
+// the skill tree's rules. Plain process-wide manager, main thread only.
+#pragma once
+
+#include <memory>
+
+#include "src/core/event.h"
+#include "src/features/skill_hero/skill_hero_data.h"
+
+namespace ns_skill_hero {
+
+class skill_hero_mgr {
+ public:
+  static constexpr const char* TAG = "ns_skill_hero.skill_hero_mgr";
+
+  static skill_hero_mgr& instance();
+
+  ns_custom::event<void()> event_brief_hide;
+
+  // Null for NONE or a skill without a row.
+  std::shared_ptr<skill_hero_data> get_data(skill_hero_enum::index in_index) const;
+  // Asks the skill brief to hide; false when nobody listens.
+  bool dispatch_brief_hide() const { return event_brief_hide.raise(); }
+
+ private:
+  skill_hero_mgr() = default;
+};
+
+}  // namespace ns_skill_hero

@@ -1,0 +1,70 @@
+// The game state of the unit kinds and the growth features (their tables and the stores of
+// both sides), back to empty: fixtures that touch it call reset_game_state when they start and end.
+#pragma once
+
+#include "src/battle/objects/skill/local_data.h"
+#include "src/battle/rules/ability/local_data.h"
+#include "src/battle/rules/property/local_data.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/soldier/local_data.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/features/berserker/berserker_info_mgr.h"
+#include "src/features/berserker/local_data.h"
+#include "src/features/berserker_equip/berserker_equip_info_mgr.h"
+#include "src/features/collection/collection_info_mgr.h"
+#include "src/features/collection/local_data.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment/local_data.h"
+#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
+#include "src/features/party/party_info_mgr.h"
+#include "src/features/party/party_mgr.h"
+#include "src/features/skill_equip/skill_equip_info_mgr.h"
+#include "src/features/skill_equip/skill_equip_mgr.h"
+#include "src/features/skill_hero/local_data.h"
+#include "src/features/skill_hero/skill_hero_info_mgr.h"
+#include "src/features/trophy/local_data.h"
+#include "src/features/trophy/trophy_info_mgr.h"
+
+inline void reset_game_state() {
+  ns_ability::local_data::instance().dispose();
+  ns_property::local_data::instance().dispose();
+  ns_skill::local_data::instance().dispose();
+  ns_unit::soldier::local_data::instance().dispose();
+  ns_unit::hero::local_data::instance().dispose();
+  ns_equipment::local_data::instance().dispose();
+  ns_berserker::local_data::instance().dispose();
+  ns_trophy::local_data::instance().dispose();
+  ns_collection::local_data::instance().dispose();
+  ns_skill_hero::local_data::instance().dispose();
+  ns_unit::soldier::soldier_info_mgr_my::instance().init();
+  ns_unit::soldier::soldier_info_mgr_enemy::instance().init();
+  ns_unit::hero::hero_info_mgr_my::instance().init();
+  ns_unit::hero::hero_info_mgr_enemy::instance().init();
+  ns_equipment::equipment_info_mgr_my::instance().init();
+  ns_equipment::equipment_info_mgr_enemy::instance().init();
+  ns_equipment_equip::equipment_equip_info_mgr_my::instance().init();
+  ns_equipment_equip::equipment_equip_info_mgr_enemy::instance().init();
+  ns_berserker::berserker_info_mgr_my::instance().init();
+  ns_berserker::berserker_info_mgr_enemy::instance().init();
+  ns_berserker_equip::berserker_equip_info_mgr_my::instance().init();
+  ns_berserker_equip::berserker_equip_info_mgr_enemy::instance().init();
+  ns_trophy::trophy_info_mgr_my::instance().init();
+  ns_trophy::trophy_info_mgr_enemy::instance().init();
+  ns_collection::collection_info_mgr_my::instance().init();
+  ns_collection::collection_info_mgr_enemy::instance().init();
+  ns_skill_hero::skill_hero_info_mgr_my::instance().init();
+  ns_skill_hero::skill_hero_info_mgr_enemy::instance().init();
+  ns_skill_equip::skill_equip_info_mgr_my::instance().init();
+  ns_skill_equip::skill_equip_info_mgr_enemy::instance().init();
+  ns_party::party_info_mgr_my::instance().init();
+  ns_party::party_info_mgr_enemy::instance().init();
+  ns_party::party_mgr::instance().reset_deploy(false);
+  ns_skill_equip::skill_equip_mgr::instance().reset_deploy();
+  for (auto t : {ns_team::team_enum::team_type::MY_TEAM, ns_team::team_enum::team_type::ENEMY_TEAM}) {
+    auto* mode = &ns_berserker::berserker_cooltime_mgr::get_instance(t);
+    mode->stop_timer();
+    mode->init();
+  }
+}
