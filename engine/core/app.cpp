@@ -99,7 +99,7 @@ void app::step(float seconds) {
   if (seconds < 0.0f) seconds = 0.0f;
   ++frame_count_;
   unscaled_delta_time_ = seconds;
-  delta_time_ = std::min(seconds, maximum_delta_time_) * time_scale_;
+  delta_time_ = std::min(seconds, maximum_delta_time_) * time_scale_ * run_speed_;
   unscaled_time_ += static_cast<double>(seconds);
   time_ += static_cast<double>(delta_time_);
 

@@ -55,6 +55,11 @@ class app {
   double unscaled_time() const { return unscaled_time_; }
   float time_scale() const { return time_scale_; }
   void set_time_scale(float scale) { time_scale_ = scale < 0.0f ? 0.0f : scale; }
+  // The runner's fast-forward of the scaled clock (1 normally; negative and NaN count as 0). The
+  // game's own time scale (its speed, slow motion, pause) applies on top, so the game changing
+  // its time scale never undoes a runner's choice.
+  float run_speed() const { return run_speed_; }
+  void set_run_speed(float speed) { run_speed_ = speed > 0.0f ? speed : 0.0f; }
   // A frame counts at most this many seconds on the scaled clock (a stall never jumps a battle).
   float maximum_delta_time() const { return maximum_delta_time_; }
   void set_maximum_delta_time(float s) { maximum_delta_time_ = s; }
@@ -144,6 +149,7 @@ class app {
   double time_ = 0.0;
   double unscaled_time_ = 0.0;
   float time_scale_ = 1.0f;
+  float run_speed_ = 1.0f;
   float maximum_delta_time_ = 1.0f / 3.0f;
   int target_frame_rate_ = -1;
   std::int64_t frame_count_ = 0;

@@ -1,9 +1,9 @@
 #include "engine/ui/graphic_raycaster.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "engine/core/game_object.h"
+#include "engine/core/kind_cache.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -42,26 +42,17 @@ vec3 to_local(const engine::transform& t, vec3 parent_point, vec3 world_point) {
 
 enum kind_flags : unsigned { k_graphic = 1, k_rect = 2, k_group = 4, k_mask = 8, k_canvas = 16 };
 
-// What a component is to the hit test, cached per concrete type: a hit test over thousands of
-// widgets would otherwise spend most of its time in dynamic_cast.
+// What a component is to the hit test.
 unsigned kind_of(component* c) {
-  struct entry {
-    const std::type_info* type;
-    unsigned kinds;
-  };
-  static std::vector<entry> cache;
-  const std::type_info* t = &typeid(*c);
-  for (const entry& e : cache) {
-    if (e.type == t) return e.kinds;
-  }
-  unsigned k = 0;
-  if (dynamic_cast<graphic*>(c)) k |= k_graphic;
-  if (dynamic_cast<rect_transform*>(c)) k |= k_rect;
-  if (dynamic_cast<canvas_group*>(c)) k |= k_group;
-  if (dynamic_cast<rect_mask_2d*>(c)) k |= k_mask;
-  if (dynamic_cast<canvas*>(c)) k |= k_canvas;
-  cache.push_back({t, k});
-  return k;
+  return cached_kind(*c, [](const component& x) {
+    unsigned k = 0;
+    if (dynamic_cast<const graphic*>(&x)) k |= k_graphic;
+    if (dynamic_cast<const rect_transform*>(&x)) k |= k_rect;
+    if (dynamic_cast<const canvas_group*>(&x)) k |= k_group;
+    if (dynamic_cast<const rect_mask_2d*>(&x)) k |= k_mask;
+    if (dynamic_cast<const canvas*>(&x)) k |= k_canvas;
+    return k;
+  });
 }
 
 // One object and its subtree, in drawing order (parents before children, siblings in order).

@@ -18,6 +18,7 @@
 #include "src/core/game/timer.h"
 #include "src/core/layer_mgr.h"
 #include "src/main/composition_root.h"
+#include "src/main/frame_driver.h"
 #include "src/player/save_data_mgr.h"
 
 namespace tenthwave {
@@ -66,6 +67,8 @@ class progress_reporter final : public engine::component {
 
 std::optional<run_options> parse_options(const std::vector<std::string>& args, std::string& out_error) {
   run_options o;
+  o.display = display_mode::automatic;
+  bool forced = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& v) {
@@ -85,19 +88,36 @@ std::optional<run_options> parse_options(const std::vector<std::string>& args, s
         return std::nullopt;
       }
       o.seconds = s;
+      o.seconds_given = true;
     } else if (a == "--speed") {
       double s = 0;
       if (!value(v)) return std::nullopt;
       if (!parse_double(v, s) || s < 0 || s > 100) {
-        out_error = "--speed takes a time scale from 0 to 100";
+        out_error = "--speed takes a game-clock speed from 0 to 100";
         return std::nullopt;
       }
       o.speed = static_cast<float>(s);
     } else if (a == "--data-dir") {
       if (!value(v)) return std::nullopt;
       o.data_dir = v;
+    } else if (a == "--window" || a == "--headless") {
+      const display_mode m = a == "--window" ? display_mode::window : display_mode::headless;
+      if (forced && o.display != m) {
+        out_error = "--window and --headless exclude each other";
+        return std::nullopt;
+      }
+      o.display = m;
+      forced = true;
+    } else if (a == "--screenshot") {
+      if (!value(v)) return std::nullopt;
+      if (v.empty()) {
+        out_error = "--screenshot needs a file name";
+        return std::nullopt;
+      }
+      o.screenshot = v;
     } else {
-      out_error = "unknown option " + a + " (options: --seconds N, --speed X, --data-dir D)";
+      out_error = "unknown option " + a +
+                  " (options: --seconds N, --speed X, --data-dir D, --window, --headless, --screenshot FILE)";
       return std::nullopt;
     }
   }
@@ -105,7 +125,7 @@ std::optional<run_options> parse_options(const std::vector<std::string>& args, s
   return o;
 }
 
-int run_headless(const run_options& options, std::ostream& out) {
+int run_game(const run_options& options, std::ostream& out, const std::function<void(engine::app&)>& on_started) {
   std::error_code ec;
   std::filesystem::create_directories(options.data_dir, ec);
   if (ec) {
@@ -133,9 +153,9 @@ int run_headless(const run_options& options, std::ostream& out) {
     if (scenes && saves && in_scene == scenes->get_scene_filename(ns_scene::scene_enum::index::GAME))
       saves->save_auto_timer_start();
   });
-  // The requested speed last: making the settings manager (while the persistent set is built or
-  // the settings are read) puts the time scale back to 1.
-  app.set_time_scale(options.speed);
+  // The requested speed fast-forwards the game clock under the game's own time scale, which the
+  // settings, pauses and battle speeds keep changing.
+  app.set_run_speed(options.speed);
 
   // Start where the game starts, then enter the campaign through the loading scene, as the login
   // does once the player is signed in.
@@ -147,9 +167,8 @@ int run_headless(const run_options& options, std::ostream& out) {
   app.step();
   app.step();
   scenes->change_scene(ns_scene::scene_enum::index::GAME, true, true, true, false);
-  out << "tenthwave headless run: " << options.seconds << " s at speed " << options.speed << ", data in "
-      << options.data_dir << '\n';
-  app.run_seconds(options.seconds);
+  if (on_started) on_started(app);
+  const int frames_rc = frame_driver::run(app, options, out);
   ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance();
   if (!saves) {
     out << "no save-data manager: nothing was written in " << options.data_dir << '\n';
@@ -159,7 +178,7 @@ int run_headless(const run_options& options, std::ostream& out) {
     out << "could not write every save file in " << options.data_dir << ": " << saves->last_error() << '\n';
     return 1;
   }
-  return 0;
+  return frames_rc;
 }
 
 }  // namespace tenthwave

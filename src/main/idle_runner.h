@@ -1,24 +1,37 @@
-// Command-line options of the game executable and the headless run that prints progress.
-// Owned by main(); lives for the whole run.
+// Command-line options of the game executable and the run that prints progress, in a window or
+// headless. Owned by main(); lives for the whole run.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+namespace engine {
+class app;
+}
+
 namespace tenthwave {
 
+// Where the frames go: a window when a display is announced (automatic), or forced either way.
+enum class display_mode { automatic, window, headless };
+
 struct run_options {
-  double seconds = 5.0;     // real seconds of frames to run headless
-  float speed = 1.0f;       // time scale of the game clock
-  std::string data_dir;     // persistent data folder; empty: the default one
+  double seconds = 5.0;                           // real seconds of frames (headless; in a window only when given)
+  bool seconds_given = false;                     // a window runs until it is closed unless --seconds was given
+  float speed = 1.0f;                             // time scale of the game clock
+  std::string data_dir;                           // persistent data folder; empty: the default one
+  display_mode display = display_mode::headless;  // the command line's default is automatic
+  std::string screenshot;                         // a PNG of the last frame is written here when set
 };
 
-// Parses "--seconds N", "--speed X", "--data-dir D" (and "--help"); an error text on failure.
+// Parses "--seconds N", "--speed X", "--data-dir D", "--window", "--headless",
+// "--screenshot FILE" (and "--help"); an error text on failure.
 std::optional<run_options> parse_options(const std::vector<std::string>& args, std::string& out_error);
 
-// Runs the headless app with its start scene, printing one line per second; answers the exit code.
-int run_headless(const run_options& options, std::ostream& out);
+// Runs the game from its start scene, printing one line per second; answers the exit code.
+// `on_started` (tests) is called once the game has started, before its frames run.
+int run_game(const run_options& options, std::ostream& out, const std::function<void(engine::app&)>& on_started = {});
 
 }  // namespace tenthwave

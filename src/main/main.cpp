@@ -9,7 +9,9 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   for (const auto& a : args) {
     if (a == "--help" || a == "-h") {
-      std::cout << "usage: tenthwave [--seconds N] [--speed X] [--data-dir D]\n";
+      std::cout << "usage: tenthwave [--seconds N] [--speed X] [--data-dir D] [--window | --headless]"
+                   " [--screenshot FILE]\n"
+                   "  opens a window when DISPLAY or WAYLAND_DISPLAY is set, else runs headless\n";
       return 0;
     }
   }
@@ -19,5 +21,5 @@ int main(int argc, char** argv) {
     std::cerr << "tenthwave: " << error << '\n';
     return 2;
   }
-  return tenthwave::run_headless(*options, std::cout);
+  return tenthwave::run_game(*options, std::cout);
 }

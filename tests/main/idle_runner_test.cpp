@@ -69,9 +69,8 @@ class IdleRunnerTest : public ::testing::Test {
   // Starts the game executable as ./play does, its output going to log_path(); the process id,
   // or -1.
   pid_t start_game(double seconds, float speed) const {
-    const std::vector<std::string> args = {TW_GAME_EXECUTABLE, "--seconds",           std::to_string(seconds),
-                                           "--speed",          std::to_string(speed), "--data-dir",
-                                           dir_.string()};
+    const std::vector<std::string> args = {TW_GAME_EXECUTABLE, "--headless", "--seconds", std::to_string(seconds),
+                                           "--speed",          std::to_string(speed), "--data-dir", dir_.string()};
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -121,7 +120,7 @@ TEST_F(IdleRunnerTest, OptionsAreCheckedAndDefaulted) {
 // The player's progress survives a restart: the second run reads what the first one wrote.
 TEST_F(IdleRunnerTest, SecondRunContinuesFromTheSavedFiles) {
   std::ostringstream first;
-  ASSERT_EQ(tenthwave::run_headless(options(3), first), 0) << first.str();
+  ASSERT_EQ(tenthwave::run_game(options(3), first), 0) << first.str();
   EXPECT_NE(first.str().find("[3 s]"), std::string::npos) << first.str();
   EXPECT_NE(first.str().find("scene game"), std::string::npos) << first.str();
   EXPECT_TRUE(fs::exists(dir_ / "save_data_record.dat"));
@@ -130,7 +129,7 @@ TEST_F(IdleRunnerTest, SecondRunContinuesFromTheSavedFiles) {
 
   ns_record::record_info_mgr::instance().reset();  // nothing carried over in memory
   std::ostringstream second;
-  ASSERT_EQ(tenthwave::run_headless(options(3), second), 0) << second.str();
+  ASSERT_EQ(tenthwave::run_game(options(3), second), 0) << second.str();
   EXPECT_GE(ns_record::record_info_mgr::instance().play_time(), played + 2);
 }
 
@@ -138,17 +137,17 @@ TEST_F(IdleRunnerTest, SecondRunContinuesFromTheSavedFiles) {
 TEST_F(IdleRunnerTest, TheSettingsOfOneRunAreReadByTheNext) {
   game_info_mgr::instance().set_nickname("first run");  // no save-data manager yet: kept in memory
   std::ostringstream first;
-  ASSERT_EQ(tenthwave::run_headless(options(1), first), 0) << first.str();
+  ASSERT_EQ(tenthwave::run_game(options(1), first), 0) << first.str();
 
   game_info_mgr::instance().init();
   ASSERT_EQ(game_info_mgr::instance().nickname(), "");
   std::ostringstream second;
-  ASSERT_EQ(tenthwave::run_headless(options(1), second), 0) << second.str();
+  ASSERT_EQ(tenthwave::run_game(options(1), second), 0) << second.str();
   EXPECT_EQ(game_info_mgr::instance().nickname(), "first run");
   // The third run's backup is still the player's, not a new player's defaults.
   game_info_mgr::instance().init();
   std::ostringstream third;
-  ASSERT_EQ(tenthwave::run_headless(options(1), third), 0) << third.str();
+  ASSERT_EQ(tenthwave::run_game(options(1), third), 0) << third.str();
   auto backup = serializer::Deserialize<game_info_mgr::saved_data>(ns_save_data::util_save::read_payload(
       ns_save_data::util_save::backup_path((dir_ / "save_data_game.dat").string())));
   ASSERT_TRUE(backup);
@@ -203,7 +202,7 @@ TEST_F(IdleRunnerTest, AKilledRunLeavesItsProgressForTheNext) {
   EXPECT_GT(kept, 900);
 
   std::ostringstream next;
-  ASSERT_EQ(tenthwave::run_headless(options(2), next), 0) << next.str();
+  ASSERT_EQ(tenthwave::run_game(options(2), next), 0) << next.str();
   EXPECT_GE(ns_record::record_info_mgr::instance().play_time(), kept + 1);
   EXPECT_GE(played_on_disk(), kept + 1);
 }

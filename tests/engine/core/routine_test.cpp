@@ -173,3 +173,25 @@ TEST(RoutineTest, WaitUntilWithCapturingCondition) {
 }
 
 }  // namespace
+
+namespace {
+
+// The runner's fast-forward multiplies the scaled clock under the game's own time scale and
+// leaves real time alone; a later time-scale change by the game keeps it.
+TEST(AppClockTest, RunSpeedFastForwardsTheScaledClockUnderTheTimeScale) {
+  engine::app a;
+  a.set_run_speed(10.0f);
+  a.run_frames(60);
+  EXPECT_NEAR(a.time(), 10.0, 1e-3);
+  EXPECT_NEAR(a.unscaled_time(), 1.0, 1e-3);
+  a.set_time_scale(0.5f);
+  a.run_frames(60);
+  EXPECT_NEAR(a.time(), 15.0, 1e-3);
+  a.set_time_scale(0.0f);  // a pause still stands the game still
+  a.run_frames(60);
+  EXPECT_NEAR(a.time(), 15.0, 1e-3);
+  a.set_run_speed(-3.0f);
+  EXPECT_EQ(a.run_speed(), 0.0f);
+}
+
+}  // namespace

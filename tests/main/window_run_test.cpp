@@ -1,0 +1,160 @@
+// The game in a real window: an X server of its own (Xvfb, started here on a display number it
+// picks itself), the login-to-campaign path with a message popup on top, and the screenshot's
+// pixels. Skipped only when Xvfb is not installed or cannot start (scripts/setup installs it).
+// The window draws through SDL's software path and without a desktop bus, as on a bare X
+// server: Mesa's software GL driver and the bus library keep allocations until exit, which the
+// leak checker would report against system libraries.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/app.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/window/png.h"
+#include "src/app/popup/popup_mgr.h"
+#include "src/main/idle_runner.h"
+#include "tests/engine/window/xvfb_server.h"
+
+namespace {
+
+// Opens the message popup once the campaign scene has started (a scene's start drops the popups
+// asked for before it), and ends the run half a second after its fade-in finished, so a slow,
+// loaded machine still takes the picture with the popup fully shown.
+class popup_opener final : public engine::component {
+ protected:
+  void update() override {
+    auto& popups = ns_popup::popup_mgr::instance();
+    if (app().active_scene() != "game") return;
+    if (!asked_) {
+      if (++frames_in_game_ >= 3) asked_ = popups.show_common_popup("Notice 안내", "The campaign goes on.");
+      return;
+    }
+    const ns_popup::popup* p = popups.get_item(ns_popup::popup_enum::index::COMMON_POPUP);
+    if (!p || p->state() != ns_popup::popup_enum::state::NORMAL) return;
+    if (shown_at_ < 0.0) shown_at_ = app().unscaled_time();
+    if (app().unscaled_time() - shown_at_ >= 0.5) {
+      shown_in_game = true;
+      app().quit();
+    }
+  }
+
+ public:
+  static inline bool shown_in_game = false;
+
+ private:
+  bool asked_ = false;
+  int frames_in_game_ = 0;
+  double shown_at_ = -1.0;
+};
+
+// Sum of the channel differences between two pixels.
+int distance(const std::uint8_t* a, const std::uint8_t* b) {
+  return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+class WindowRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("tw_window_run_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    // Without a display unless a test starts its own.
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+      if (const char* old = std::getenv(name)) saved_.emplace_back(name, old);
+      ::unsetenv(name);
+    }
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+  std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+TEST_F(WindowRunTest, TheCampaignAndAPopupShowInARealWindow) {
+  window_test::xvfb_server x;
+  std::string error;
+  if (!x.start(error)) GTEST_SKIP() << error;
+
+  tenthwave::run_options o;
+  o.display = tenthwave::display_mode::window;
+  o.seconds = 60.0;  // at most: the popup's opener ends the run once the popup shows
+  o.seconds_given = true;
+  o.data_dir = (dir_ / "data").string();
+  o.screenshot = (dir_ / "shot.png").string();
+  std::ostringstream log;
+  popup_opener::shown_in_game = false;
+  const int rc = tenthwave::run_game(o, log, [](engine::app&) {
+    auto* holder = engine::game_object::create("popup_opener");
+    holder->dont_destroy_on_load();
+    holder->add_component<popup_opener>();
+  });
+  ASSERT_EQ(rc, 0) << log.str();
+  EXPECT_NE(log.str().find("tenthwave window"), std::string::npos) << log.str();
+  EXPECT_TRUE(popup_opener::shown_in_game) << log.str();  // in the campaign scene, fully faded in
+
+  const auto shot = engine::png::read_file(dir_ / "shot.png");
+  ASSERT_TRUE(shot) << log.str();
+  ASSERT_EQ(shot->width, 1360);
+  ASSERT_EQ(shot->height, 768);
+  // The popup's window (640 x 400 at the centre) stands out from the darkened screen around it.
+  const std::uint8_t* corner = shot->at(20, 20);
+  const std::uint8_t* window = shot->at(680, 460);  // between the text and the buttons
+  EXPECT_GT(distance(window, corner), 60);
+  // The title's box (600 x 50, its top 184 pixels above the centre) holds glyphs: pixels that
+  // are neither the window's colour nor blended into it.
+  int glyph = 0;
+  for (int y = 199; y < 249; ++y) {
+    for (int x = 380; x < 980; ++x) glyph += distance(shot->at(x, y), window) > 120 ? 1 : 0;
+  }
+  EXPECT_GT(glyph, 40);
+  EXPECT_LT(glyph, 600 * 50 / 2);  // glyphs, not a filled box
+}
+
+TEST(WindowOptionsTest, DisplayChoiceAndScreenshot) {
+  std::string error;
+  auto o = tenthwave::parse_options({}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->display, tenthwave::display_mode::automatic);
+  EXPECT_FALSE(o->seconds_given);
+  o = tenthwave::parse_options({"--window", "--seconds", "2", "--screenshot", "a.png"}, error);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->display, tenthwave::display_mode::window);
+  EXPECT_TRUE(o->seconds_given);
+  EXPECT_EQ(o->screenshot, "a.png");
+  EXPECT_EQ(tenthwave::parse_options({"--headless"}, error)->display, tenthwave::display_mode::headless);
+  for (const auto& bad :
+       std::vector<std::vector<std::string>>{{"--window", "--headless"}, {"--screenshot"}, {"--screenshot", ""}}) {
+    EXPECT_FALSE(tenthwave::parse_options(bad, error)) << bad[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST_F(WindowRunTest, WithoutADisplayTheRunIsHeadlessSaysSoAndStillTakesTheScreenshot) {
+  tenthwave::run_options o;
+  o.display = tenthwave::display_mode::automatic;
+  o.seconds = 1.0;
+  o.data_dir = (dir_ / "data").string();
+  o.screenshot = (dir_ / "headless.png").string();
+  std::ostringstream log;
+  ASSERT_EQ(tenthwave::run_game(o, log), 0) << log.str();
+  EXPECT_NE(log.str().find("headless run (no display"), std::string::npos) << log.str();
+  const auto shot = engine::png::read_file(dir_ / "headless.png");
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, 1360);
+
+  o.display = tenthwave::display_mode::window;  // forced, with nothing to show it on
+  o.screenshot.clear();
+  std::ostringstream forced;
+  EXPECT_EQ(tenthwave::run_game(o, forced), 1);
+  EXPECT_NE(forced.str().find("cannot open a window"), std::string::npos) << forced.str();
+}
+
+}  // namespace
