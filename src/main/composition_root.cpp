@@ -80,6 +80,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"save kind USER", save_data_mgr::is_registered(kind::USER)},
       {"save kind RECORD", save_data_mgr::is_registered(kind::RECORD)},
       {"save kind PICK_KEY", save_data_mgr::is_registered(kind::PICK_KEY)},
+      {"table data/buff", game_mgr::instance().has_table("data/buff")},
       {"table data/mission_daily", game_mgr::instance().has_table("data/mission_daily")},
   };
 }

@@ -17,7 +17,18 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/app.h"
+#include "src/app/scene/scene_mgr.h"
+#include "src/app/shell/esc_input_checker.h"
+#include "src/app/shell/resource_loader.h"
+#include "src/app/sound/sound_mgr.h"
+#include "src/battle/unit/unit_mgr.h"
 #include "src/core/game/game_info_mgr.h"
+#include "src/core/game/sort_mgr.h"
+#include "src/core/game/time_updater.h"
+#include "src/core/game/timer.h"
+#include "src/main/composition_root.h"
+#include "src/player/save_data_mgr.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/serializer.h"
 #include "src/player/pick_key_info_mgr.h"
@@ -102,6 +113,34 @@ class IdleRunnerTest : public ::testing::Test {
 
   fs::path dir_;
 };
+
+// Started the way ./play starts it, the game has every seam the composition root binds connected,
+// its persistent services made, and the services that once stayed silent answering.
+TEST_F(IdleRunnerTest, StartedAsPlayEverySeamIsConnected) {
+  std::vector<tenthwave::composition_root::seam> seams;
+  bool services = false;
+  std::string pvp_name, sort_label, level_text;
+  std::ostringstream out;
+  ASSERT_EQ(tenthwave::run_game(options(0.5), out, [&](engine::app&) {
+              seams = tenthwave::composition_root::seams();
+              services = ns_scene::scene_mgr::instance() && ns_timer::timer::instance() &&
+                         time_updater::instance() && ns_sound::sound_mgr::instance() &&
+                         ns_loader::resource_loader::instance() &&
+                         ns_input_checker::esc_input_checker::instance() &&
+                         ns_save_data::save_data_mgr::instance();
+              pvp_name = ns_scene::scene_mgr::instance()->str_name(ns_scene::scene_enum::index::PVP_BASIC);
+              sort_label = ns_sort::sort_mgr::instance().str_type(ns_sort::sort_enum::type::SCENE_GAME);
+              level_text = ns_unit::unit_mgr::instance().str_lv(5);
+            }),
+            0)
+      << out.str();
+  ASSERT_FALSE(seams.empty());
+  for (const auto& s : seams) EXPECT_TRUE(s.connected) << s.name;
+  EXPECT_TRUE(services);
+  EXPECT_FALSE(pvp_name.empty());
+  EXPECT_FALSE(sort_label.empty());
+  EXPECT_FALSE(level_text.empty());
+}
 
 TEST_F(IdleRunnerTest, OptionsAreCheckedAndDefaulted) {
   std::string error;

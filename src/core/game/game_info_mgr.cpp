@@ -39,11 +39,7 @@ game_info_mgr& game_info_mgr::instance() {
   return mgr;
 }
 
-game_info_mgr::game_info_mgr() {
-  init();
-  // The string table reads the language in force from here.
-  lang_mgr::instance().set_lang_type_hook([] { return game_info_mgr::instance().lang_type(); });
-}
+game_info_mgr::game_info_mgr() { init(); }
 
 bool game_info_mgr::init() {
   apply_time_scale(1.0f);

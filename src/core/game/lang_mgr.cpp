@@ -1,6 +1,7 @@
 #include "src/core/game/lang_mgr.h"
 
 #include "src/core/game/game_event_mgr.h"
+#include "src/core/game/game_info_mgr.h"
 #include "src/core/json_helper.h"
 
 lang_mgr& lang_mgr::instance() {
@@ -25,6 +26,8 @@ bool lang_mgr::init(bool in_is_force) {
   game_event_mgr::instance().dispatch_lang_loadedd();
   return true;
 }
+
+lang_enum::lang_type lang_mgr::lang_type() const { return game_info_mgr::instance().lang_type(); }
 
 std::string lang_mgr::get_filename() const {
   return lang_type() == lang_enum::lang_type::KR ? "lang/lang_kr" : "lang/lang_eng";

@@ -24,8 +24,6 @@ class lang_mgr {
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(data_json, i, s)
   };
 
-  using lang_type_fn = std::function<lang_enum::lang_type()>;
-
   static lang_mgr& instance();
 
   // Loads the current language's file. False when skipped (already initialised and not forced)
@@ -40,10 +38,8 @@ class lang_mgr {
   // are ordinary characters, and the value is never read as a pattern.
   static std::string fill_placeholder(std::string in_text, int in_index, std::string_view in_value);
 
-  // The settings manager installs its language here; until then the language is KR, the
-  // settings' own start value.
-  void set_lang_type_hook(lang_type_fn in_hook) { lang_type_hook_ = std::move(in_hook); }
-  lang_enum::lang_type lang_type() const { return lang_type_hook_ ? lang_type_hook_() : lang_enum::lang_type::KR; }
+  // The language in force: the settings' language.
+  lang_enum::lang_type lang_type() const;
 
   // Tests only: forget the loaded texts and the first-init mark.
   void reset_for_test();
@@ -53,5 +49,4 @@ class lang_mgr {
 
   std::optional<std::unordered_map<std::string, std::string>> items_;
   bool did_init_ = false;
-  lang_type_fn lang_type_hook_;
 };

@@ -119,8 +119,7 @@ class GameInfoTest : public core_fixture {
     engine::resources::add_text("lang/lang_kr", R"({"infos":[{"i":"UPDATE_DESC_VERSION","s":"버전 {0}"}]})");
     engine::resources::add_text("lang/lang_eng", R"({"infos":[{"i":"UPDATE_DESC_VERSION","s":"Version {0}"}]})");
     lang_mgr::instance().reset_for_test();
-    lang_mgr::instance().set_lang_type_hook([] { return game_info_mgr::instance().lang_type(); });
-    game_mgr::instance().reset_for_test();
+        game_mgr::instance().reset_for_test();
   }
   void TearDown() override {
     ns_global_buff::global_buff_ability_mgr::instance().reset();

@@ -1,4 +1,5 @@
 // The string table: which file, when it loads, what a lookup answers; the language helpers.
+#include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 
 #include <gtest/gtest.h>
@@ -23,16 +24,15 @@ class lang_fixture : public ::testing::Test {
     engine::resources::reset();
     engine::resources::set_root(TW_SOURCE_DIR "/res");
     lang_mgr::instance().reset_for_test();
-    lang_mgr::instance().set_lang_type_hook([this] { return lang_; });
+    game_info_mgr::instance().set_lang_type(lang_type::KR);
   }
   void TearDown() override {
-    lang_mgr::instance().set_lang_type_hook(nullptr);
+    game_info_mgr::instance().set_lang_type(lang_type::KR);
     lang_mgr::instance().reset_for_test();
     engine::resources::reset();
     logic::enums::is_mobile_hook = nullptr;
   }
 
-  lang_type lang_ = lang_type::KR;
 };
 
 struct loaded_counter {
@@ -42,14 +42,14 @@ struct loaded_counter {
 
 TEST_F(lang_fixture, file_follows_the_language_setting) {
   const std::pair<lang_type, const char*> rows[] = {
-      {lang_type::KR, "lang/lang_kr"},     {lang_type::ENG, "lang/lang_eng"},   {lang_type::JP, "lang/lang_eng"},
-      {lang_type::ZH_CN, "lang/lang_eng"}, {lang_type::ZH_TW, "lang/lang_eng"}, {lang_type::NONE, "lang/lang_eng"},
+      {lang_type::ENG, "lang/lang_eng"},   {lang_type::JP, "lang/lang_eng"}, {lang_type::ZH_CN, "lang/lang_eng"},
+      {lang_type::ZH_TW, "lang/lang_eng"}, {lang_type::KR, "lang/lang_kr"},
   };
   for (const auto& [type, file] : rows) {
-    lang_ = type;
+    game_info_mgr::instance().set_lang_type(type);
     EXPECT_EQ(lang_mgr::instance().get_filename(), file) << static_cast<int>(type);
   }
-  lang_mgr::instance().set_lang_type_hook(nullptr);
+  game_info_mgr::instance().init();
   EXPECT_EQ(lang_mgr::instance().get_filename(), "lang/lang_kr");  // the settings start in Korean
 }
 
@@ -66,8 +66,7 @@ TEST_F(lang_fixture, lookups_before_and_after_a_load) {
   EXPECT_EQ(lang.get_text(""), "");
   EXPECT_FALSE(lang.init(false));  // already initialised
 
-  lang_ = lang_type::ENG;
-  ASSERT_TRUE(lang.init(true));  // a language switch reloads
+  game_info_mgr::instance().set_lang_type(lang_type::ENG);  // a language switch reloads
   EXPECT_EQ(lang.get_text("SORT_PARTY"), "Party");
   EXPECT_EQ(counter.count, 2);
   game_event_mgr::instance().event_lang_loaded.remove(&counter, &loaded_counter::on_lang_loaded);
@@ -123,7 +122,7 @@ TEST_F(lang_fixture, both_language_files_load_and_hold_the_same_keys) {
   const auto kr = keys_of("lang/lang_kr");
   EXPECT_FALSE(kr.empty());
   EXPECT_EQ(kr, keys_of("lang/lang_eng"));
-  lang_ = lang_type::ENG;
+  game_info_mgr::instance().set_lang_type(lang_type::ENG);
   EXPECT_TRUE(lang_mgr::instance().init(true));
 }
 

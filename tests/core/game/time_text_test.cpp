@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/resources/resources.h"
+#include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/play_time_updater.h"
 #include "src/core/game/time_mgr.h"
@@ -27,11 +28,11 @@ class TimeTextTest : public ::testing::Test {
       {"i":"TIME_DAY_BRIEF2","s":"D"},{"i":"TIME_HOUR_BRIEF2","s":"H"},{"i":"TIME_MIN_BRIEF2","s":"M"},
       {"i":"TIME_SEC_BRIEF2","s":"S"}]})");
     lang_mgr::instance().reset_for_test();
-    lang_mgr::instance().set_lang_type_hook([] { return lang_enum::lang_type::KR; });
+    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
     ASSERT_TRUE(lang_mgr::instance().init(true));
   }
   void TearDown() override {
-    lang_mgr::instance().set_lang_type_hook(nullptr);
+    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
     lang_mgr::instance().reset_for_test();
     engine::resources::reset();
   }

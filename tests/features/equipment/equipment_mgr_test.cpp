@@ -1,5 +1,6 @@
 // Owned equipment and the equipment texts: a second copy is a card (armours are unique), and the
 // grade, level and picture names the screens show.
+#include "src/core/game/game_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ TEST_F(equipment_test, a_second_copy_is_a_card_and_armours_are_unique) {
 }
 
 TEST_F(equipment_test, grade_and_level_texts) {
-  lang_mgr::instance().set_lang_type_hook([] { return lang_enum::lang_type::ENG; });
+  game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
   lang_mgr::instance().init(true);
   const auto& m = ns_equipment::equipment_mgr::instance();
   const struct {

@@ -10,6 +10,7 @@
 #include "engine/render/sprites.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/core/game/game_info_mgr.h"
 #include "src/app/loader/atlas_info_mgr.h"
 #include "src/app/loader/atlas_mgr.h"
 #include "src/core/game/lang_mgr.h"
@@ -25,7 +26,7 @@ class pic_fixture : public ui_widget_fixture {
 
   void SetUp() override {
     ui_widget_fixture::SetUp();
-    lang_mgr::instance().set_lang_type_hook([] { return lang_enum::lang_type::ENG; });
+    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
     lang_mgr::instance().init(true);
     ns_goods::goods_mgr::instance().init();
     reset_game_state();

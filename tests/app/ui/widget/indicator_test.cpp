@@ -2,6 +2,7 @@
 
 #include "engine/platform/application.h"
 #include "engine/ui/text.h"
+#include "src/core/game/game_info_mgr.h"
 #include "src/app/widget/alarm.h"
 #include "src/app/widget/alarm_count.h"
 #include "src/app/widget/canvas_bright.h"
@@ -22,7 +23,7 @@ class indicator_test : public ui_widget_fixture {
  protected:
   void SetUp() override {
     ui_widget_fixture::SetUp();
-    lang_mgr::instance().set_lang_type_hook([] { return lang_enum::lang_type::ENG; });
+    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
     lang_mgr::instance().init(true);
   }
   void TearDown() override {
