@@ -513,6 +513,17 @@ struct decimal_access {
     m >>= tz;
     e += tz;
     const u128 lowest = pow10_128(digits - 1), beyond = pow10_128(digits);
+    // A value that is exact within the digits needs no rounding (1.5f, 0.25f, 2000.0f): m * 2^e
+    // is m * 5^-e / 10^-e, already without trailing zeros (m is odd).
+    if (e >= 0) {
+      if (e < 64 && (e == 0 || (m >> (64 - e)) == 0) && (static_cast<u128>(m) << e) < beyond) {
+        return make(static_cast<u128>(m) << e, 0, neg);
+      }
+    } else if (-e <= decimal::MAX_SCALE - 1) {
+      u128 c = m;
+      for (int i = 0; i < -e && c < beyond; ++i) c *= 5;
+      if (c < beyond) return make(c, -e, neg);
+    }
     int x = static_cast<int>(std::floor(std::log10(a)));  // the decimal exponent, maybe one off
     for (;;) {
       int p = digits - 1 - x;
