@@ -29,7 +29,7 @@ endfunction()
 # One GoogleTest executable per area; each test case becomes a ctest test. Its main (tw_test_main,
 # tests/support) fails a test on an error line of the engine's log that the test did not declare.
 function(tw_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_SHUFFLE" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tw_test_main GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -38,18 +38,26 @@ function(tw_test name)
                        PROPERTIES ENVIRONMENT "TW_RES_DIR=${PROJECT_SOURCE_DIR}/res")
   # The whole executable once more in one process, shuffled and repeated, so that a test that
   # passes only in a fresh process (state left behind by another test) fails.
-  add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=2 --gtest_brief=1)
-  set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "TW_RES_DIR=${PROJECT_SOURCE_DIR}/res")
+  if(NOT ARG_NO_SHUFFLE)
+    add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=2 --gtest_brief=1)
+    set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "TW_RES_DIR=${PROJECT_SOURCE_DIR}/res")
+  endif()
 endfunction()
 
 # tw_test_area(<area> <folder>): the executable <area>_tests of every .cpp under the folder,
 # linked with the whole game.
+# NO_SHUFFLE: no whole shuffled run (for long seeded runs whose order cannot matter).
 function(tw_test_area area folder)
+  cmake_parse_arguments(ARG "NO_SHUFFLE" "" "" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  tw_test(${area}_tests SOURCES ${sources} DEPS tw_root)
+  if(ARG_NO_SHUFFLE)
+    tw_test(${area}_tests SOURCES ${sources} DEPS tw_root NO_SHUFFLE)
+  else()
+    tw_test(${area}_tests SOURCES ${sources} DEPS tw_root)
+  endif()
 endfunction()
 
 # tw_bench(<name> SOURCES <files...> DEPS <libraries...>)

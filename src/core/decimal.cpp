@@ -140,6 +140,39 @@ struct wide {
     for (int i = 3; i > 0; --i) w[i] = (w[i] << 1) | (w[i - 1] >> 63);
     w[0] <<= 1;
   }
+  // Shifts by 0..255 bits; bits pushed out are lost.
+  void shl(int n) {
+    const int limbs = n / 64, bits = n % 64;
+    for (int i = 3; i >= 0; --i) {
+      const int src = i - limbs;
+      std::uint64_t v = 0;
+      if (src >= 0) {
+        v = w[src] << bits;
+        if (bits != 0 && src > 0) v |= w[src - 1] >> (64 - bits);
+      }
+      w[i] = v;
+    }
+  }
+  void shr(int n) {
+    const int limbs = n / 64, bits = n % 64;
+    for (int i = 0; i < 4; ++i) {
+      const int src = i + limbs;
+      std::uint64_t v = 0;
+      if (src < 4) {
+        v = w[src] >> bits;
+        if (bits != 0 && src < 3) v |= w[src + 1] << (64 - bits);
+      }
+      w[i] = v;
+    }
+  }
+  // True when any bit below bit n is set.
+  bool any_below(int n) const {
+    for (int i = 0; i < 4 && n > 0; ++i, n -= 64) {
+      const std::uint64_t mask = n >= 64 ? ~0ull : ((1ull << n) - 1);
+      if ((w[i] & mask) != 0) return true;
+    }
+    return false;
+  }
 
   friend int cmp(const wide& a, const wide& b) {
     for (int i = 3; i >= 0; --i) {
@@ -320,6 +353,11 @@ struct decimal_access {
     const u128 ca = coef(a), cb = coef(b);
     const int s = a.scale() + b.scale();
     const bool neg = a.is_negative() != b.is_negative();
+    // Zero products show their scale in texts and saved forms: with both coefficients inside
+    // 32 bits a scale beyond 47 can only give zero, and gives it at scale 0; a zero times a
+    // wider coefficient is plain 0 too.
+    const bool narrow = (ca >> 32) == 0 && (cb >> 32) == 0;
+    if (narrow ? s > decimal::MAX_SCALE + 19 : (ca == 0 || cb == 0)) return decimal();
     if ((ca >> 64) == 0 && (cb >> 64) == 0) {
       const u128 p = ca * cb;
       if (fits96(p) && s <= decimal::MAX_SCALE) return make(p, s, neg);
@@ -335,6 +373,15 @@ struct decimal_access {
     const int min_scale = std::max(scale, 0);
     const bool neg = a.is_negative() != b.is_negative();
     if (ca == 0) return make(0, min_scale, false);
+    // A quotient that is not whole at the operands' own scale drops every trailing zero it
+    // ends with (an inexact one too, and an underflow is plain 0); a whole one keeps that scale.
+    const bool beyond_own_scale = ca % cb != 0;
+    auto result = div_nonzero(ca, cb, scale, min_scale, neg);
+    if (result && beyond_own_scale) *result = result->normalized();
+    return result;
+  }
+
+  static std::optional<decimal> div_nonzero(u128 ca, u128 cb, int scale, int min_scale, bool neg) {
     if (const int k = exact_pow10(cb); k >= 0) {
       // Dividing by 10^k only moves the point: exact, then as few zeros as the scales allow.
       int s = scale + k;
@@ -373,6 +420,8 @@ struct decimal_access {
   static std::optional<decimal> mod(const decimal& a, const decimal& b) {
     const u128 ca = coef(a), cb = coef(b);
     if (cb == 0) return std::nullopt;
+    // A dividend smaller than the divisor is its own remainder, scale and all.
+    if (compare_magnitude(a, b) < 0) return a;
     const int s = std::max(a.scale(), b.scale());
     u128 a128 = ca, b128 = cb;
     if (scale_up_128(ca, s - a.scale(), a128) && scale_up_128(cb, s - b.scale(), b128)) {
@@ -420,50 +469,97 @@ struct decimal_access {
     return make(q, decimals, neg);
   }
 
-  // Parses the digits of a to_chars scientific text ("-1.234567e+05") into a decimal.
-  static std::optional<decimal> from_scientific(const char* first, const char* last, int digits) {
-    bool neg = false;
-    if (first != last && *first == '-') {
-      neg = true;
-      ++first;
+  // m * 2^e * 10^p split into its floor and how the dropped fraction compares with one half
+  // (-1 below, 0 exactly half, 1 above). m < 2^53; the callers keep the floor below 10^17.
+  struct scaled_binary {
+    u128 floor;
+    int half;
+  };
+  static scaled_binary scale_binary(std::uint64_t m, int e, int p) {
+    if (p < 0) {
+      // Only values of 10^6 and more come here, so the binary point lies at most a few bits
+      // below the units and the divisor stays inside 128 bits.
+      const u128 num = e >= 0 ? static_cast<u128>(m) << e : static_cast<u128>(m);
+      const u128 div = pow10_128(-p) << (e < 0 ? -e : 0);
+      const u128 r = num % div;
+      return {num / div, r * 2 < div ? -1 : (r * 2 == div ? 0 : 1)};
     }
-    std::uint64_t m = 0;
-    while (first != last && *first != 'e') {
-      if (*first != '.') m = m * 10 + static_cast<std::uint64_t>(*first - '0');
-      ++first;
+    wide num = wide::of(m);
+    num.mul_pow10(p);
+    if (e >= 0) {
+      num.shl(e);
+      return {num.low128(), -1};
     }
-    int e = 0;
-    if (first != last) std::from_chars(first[1] == '+' ? first + 2 : first + 1, last, e);
-    const int shift = e - (digits - 1);
-    if (shift > 0) {
-      if (shift + digits > 30) return std::nullopt;
-      const u128 c = static_cast<u128>(m) * pow10_128(shift);
-      if (!fits96(c)) return std::nullopt;
-      return make(c, 0, neg);
+    const int z = -e;
+    const bool half_bit = num.bit(z - 1), below = num.any_below(z - 1);
+    num.shr(z);
+    return {num.low128(), !half_bit ? -1 : (below ? 1 : 0)};
+  }
+
+  // A binary value rounded once, half to even, to `digits` significant digits, or to 28 places
+  // where that keeps fewer digits. Trailing zeros go while the scale allows, but at most
+  // digits - 1 of them: a value that rounds up to the next power of ten keeps one (0.01f is
+  // 0.00999999977..., which becomes 0.010).
+  static std::optional<decimal> from_binary(double in_value, int digits) {
+    if (!std::isfinite(in_value)) return std::nullopt;
+    const bool neg = std::signbit(in_value);
+    const double a = std::fabs(in_value);
+    if (a >= 0x1p96) return std::nullopt;
+    if (a < 0x1p-96) return decimal();  // below half of the smallest step
+    int e2 = 0;
+    std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(std::frexp(a, &e2), 53));
+    int e = e2 - 53;
+    const int tz = __builtin_ctzll(m);
+    m >>= tz;
+    e += tz;
+    const u128 lowest = pow10_128(digits - 1), beyond = pow10_128(digits);
+    // A value that is exact within the digits needs no rounding (1.5f, 0.25f, 2000.0f): m * 2^e
+    // is m * 5^-e / 10^-e, already without trailing zeros (m is odd).
+    if (e >= 0) {
+      if (e < 64 && (e == 0 || (m >> (64 - e)) == 0) && (static_cast<u128>(m) << e) < beyond) {
+        return make(static_cast<u128>(m) << e, 0, neg);
+      }
+    } else if (-e <= decimal::MAX_SCALE - 1) {
+      u128 c = m;
+      for (int i = 0; i < -e && c < beyond; ++i) c *= 5;
+      if (c < beyond) return make(c, -e, neg);
     }
-    auto r = reduce(wide::of(m), -shift, false, neg);
-    if (r) *r = r->normalized();
-    return r;
+    int x = static_cast<int>(std::floor(std::log10(a)));  // the decimal exponent, maybe one off
+    for (;;) {
+      int p = digits - 1 - x;
+      const bool capped = p > decimal::MAX_SCALE;
+      if (capped) p = decimal::MAX_SCALE;
+      const scaled_binary s = scale_binary(m, e, p);
+      if (!capped && s.floor >= beyond) {
+        ++x;
+        continue;
+      }
+      if (!capped && s.floor < lowest) {
+        --x;
+        continue;
+      }
+      u128 mant = s.floor;
+      if (s.half > 0 || (s.half == 0 && (mant & 1) != 0)) ++mant;
+      if (mant == 0) return decimal();
+      if (p < 0) {
+        u128 c = 0;
+        if (!scale_up_128(mant, -p, c) || !fits96(c)) return std::nullopt;
+        return make(c, 0, neg);
+      }
+      for (int strip = std::min(p, digits - 1); strip > 0 && mant % 10 == 0; --strip) {
+        mant /= 10;
+        --p;
+      }
+      return make(mant, p, neg);
+    }
   }
 };
 
 using A = decimal_access;
 
-std::optional<decimal> decimal::from_float(float in_value) {
-  if (!std::isfinite(in_value)) return std::nullopt;
-  if (in_value == 0.0f) return decimal();
-  char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof(buf), in_value, std::chars_format::scientific, 6);
-  return A::from_scientific(buf, res.ptr, 7);
-}
+std::optional<decimal> decimal::from_float(float in_value) { return A::from_binary(in_value, 7); }
 
-std::optional<decimal> decimal::from_double(double in_value) {
-  if (!std::isfinite(in_value)) return std::nullopt;
-  if (in_value == 0.0) return decimal();
-  char buf[40];
-  const auto res = std::to_chars(buf, buf + sizeof(buf), in_value, std::chars_format::scientific, 14);
-  return A::from_scientific(buf, res.ptr, 15);
-}
+std::optional<decimal> decimal::from_double(double in_value) { return A::from_binary(in_value, 15); }
 
 std::optional<decimal> decimal::parse(std::string_view in_text) {
   auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };

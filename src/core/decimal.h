@@ -42,10 +42,12 @@ class decimal {
     }
   }
 
-  // A float rounded to 7 significant digits (1.2f is exactly 1.2); nullopt for NaN, infinities
-  // and magnitudes beyond the range. Magnitudes below 10^-28 become 0.
+  // A float's exact value rounded once, half to even, to 7 significant digits (1.2f is exactly
+  // 1.2), or to 28 places where that keeps fewer (so tiny values become 0); nullopt for NaN,
+  // infinities and magnitudes of 2^96 and more. Trailing zeros go, except the one a rounding that
+  // carries into the next power of ten leaves (0.01f is 0.00999999977..., which gives "0.010").
   static std::optional<decimal> from_float(float in_value);
-  // A double rounded to 15 significant digits.
+  // The same for a double, with 15 significant digits.
   static std::optional<decimal> from_double(double in_value);
   // Invariant text: optional white space, optional sign, digits with at most one "." (no
   // exponent, no group separators). Extra fraction digits round half to even; nullopt for
@@ -73,9 +75,14 @@ class decimal {
   // Exact-or-rounded arithmetic; nullopt on overflow (and on division by zero).
   static std::optional<decimal> checked_add(const decimal& in_a, const decimal& in_b);
   static std::optional<decimal> checked_sub(const decimal& in_a, const decimal& in_b);
+  // The scales add; a zero product has scale 0 when one coefficient is wider than 32 bits, or
+  // when both fit in 32 bits and the scales add up to more than 47.
   static std::optional<decimal> checked_mul(const decimal& in_a, const decimal& in_b);
+  // A quotient that is whole at scale(a) - scale(b) keeps that scale (at least 0); any other,
+  // rounded or not, drops its trailing zeros (an underflow is plain 0).
   static std::optional<decimal> checked_div(const decimal& in_a, const decimal& in_b);
-  // Remainder with the dividend's sign (truncating division), scale of the finer operand.
+  // Remainder with the dividend's sign (truncating division), scale of the finer operand; a
+  // dividend smaller in size than the divisor is its own remainder, unchanged.
   static std::optional<decimal> checked_mod(const decimal& in_a, const decimal& in_b);
 
   // Saturating forms: an overflow gives the largest magnitude of the right sign; x / 0 gives the

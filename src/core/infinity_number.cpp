@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <string_view>
 #include <climits>
 #include <cmath>
-#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "src/core/util_infinity_number.h"
@@ -14,40 +14,565 @@
 
 namespace lib_infinity_number {
 
+using detail::u128;
+
 namespace {
+
+__extension__ typedef __int128 i128;
 
 // Digits per group above this would let a group's limit (ten times the base) leave the
 // decimal's range.
 constexpr int DIGIT_MAX = 18;
+// The default base, 10^10, as the integer paths use it; other group sizes take the decimal paths.
+constexpr std::int64_t BASE = 10000000000LL;
+constexpr std::int64_t LIMIT = 100000000000LL;
+// Whole parts stay within this, so that a sum or difference of two never overflows.
+constexpr std::int64_t WHOLE_MAX = (std::int64_t{1} << 62) - 1;
+constexpr std::uint32_t SIGN_MASK = 0x80000000u;
 
-// Group results gathered before any is stored, so that a refused operation leaves the number as
-// it was. Inline room for the handful of groups a number has; no allocation on that path.
-class group_buffer {
- public:
-  void push(int in_digit, const decimal& in_value) {
-    if (count_ < INLINE) {
-      inline_[count_] = {in_digit, in_value};
-    } else {
-      heap_.emplace_back(in_digit, in_value);
-    }
-    ++count_;
+struct pow10_tables {
+  u128 pow10[39];
+  u128 fit96[39];  // the largest c with c * 10^k below 2^96
+  constexpr pow10_tables() : pow10(), fit96() {
+    pow10[0] = 1;
+    for (int i = 1; i < 39; ++i) pow10[i] = pow10[i - 1] * 10;
+    const u128 max96 = (static_cast<u128>(1) << 96) - 1;
+    for (int i = 0; i < 39; ++i) fit96[i] = max96 / pow10[i];
   }
-  template <class F>
-  void for_each(F&& in_f) const {
-    for (int i = 0; i < count_; ++i) {
-      const auto& e = i < INLINE ? inline_[static_cast<std::size_t>(i)] : heap_[static_cast<std::size_t>(i - INLINE)];
-      in_f(e.first, e.second);
-    }
-  }
-
- private:
-  static constexpr int INLINE = 16;
-  std::array<std::pair<int, decimal>, INLINE> inline_{};
-  std::vector<std::pair<int, decimal>> heap_;
-  int count_ = 0;
 };
+constexpr pow10_tables TABLES;
+
+// fit96 as 64-bit integers (capped), for the whole-group loops: a whole w at scale s fits while
+// w <= FIT64[s].
+struct fit64_table {
+  std::int64_t v[29];
+  constexpr fit64_table() : v() {
+    for (int i = 0; i < 29; ++i) {
+      const u128 f = TABLES.fit96[i];
+      v[i] = f > static_cast<u128>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(f);
+    }
+  }
+  constexpr std::int64_t operator[](int in_s) const { return v[in_s]; }
+};
+constexpr fit64_table FIT64;
+
+// The largest scale up to in_cap at which x * 10^scale stays inside 96 bits; -1 when none.
+int fit_scale(u128 in_x, int in_cap) {
+  if (in_x == 0) return in_cap;
+  // x has d or d + 1 digits, d from its bit length; fit96[k] has 29 - k digits.
+  const int bits = (in_x >> 64) != 0 ? 128 - __builtin_clzll(static_cast<std::uint64_t>(in_x >> 64))
+                                     : 64 - __builtin_clzll(static_cast<std::uint64_t>(in_x));
+  int s = std::min(in_cap, 29 - (((bits - 1) * 1233) >> 12) - 1);
+  while (s >= 0 && in_x > TABLES.fit96[s]) --s;
+  return s;
+}
+
+constexpr u128 pow10(int in_k) { return TABLES.pow10[in_k]; }
+
+u128 coefficient(const decimal& in_d) {
+  return (static_cast<u128>(in_d.hi()) << 64) | (static_cast<u128>(in_d.mid()) << 32) | in_d.lo();
+}
+
+decimal make_decimal(u128 in_c, int in_scale, bool in_negative) {
+  const std::uint32_t flags =
+      (static_cast<std::uint32_t>(in_scale) << 16) | (in_negative && in_c != 0 ? SIGN_MASK : 0u);
+  return *decimal::from_bits(static_cast<std::uint32_t>(in_c), static_cast<std::uint32_t>(in_c >> 32),
+                             static_cast<std::uint32_t>(in_c >> 64), flags);
+}
+
+// x / 10^k and x % 10^k, in 64 bits when x allows.
+void divmod_pow10(u128 in_x, int in_k, u128& out_q, u128& out_r) {
+  if ((in_x >> 64) == 0 && in_k <= 19) {
+    const auto x = static_cast<std::uint64_t>(in_x);
+    const auto p = static_cast<std::uint64_t>(pow10(in_k));
+    out_q = x / p;
+    out_r = x % p;
+    return;
+  }
+  out_q = in_x / pow10(in_k);
+  out_r = in_x % pow10(in_k);
+}
+
+// Trailing decimal zeros of a nonzero x, counted up to in_max.
+int trailing_zeros(u128 in_x, int in_max) {
+  int z = 0;
+  // Whole runs of zeros first, while x is beyond 64 bits.
+  for (int k = 16; k >= 1 && (in_x >> 64) != 0; k /= 2) {
+    while (z + k <= in_max && (in_x >> 64) != 0 && in_x % pow10(k) == 0) {
+      in_x /= pow10(k);
+      z += k;
+    }
+  }
+  while (z < in_max) {
+    if ((in_x >> 64) == 0) {
+      auto x = static_cast<std::uint64_t>(in_x);
+      while (z < in_max && x % 10 == 0) {
+        x /= 10;
+        ++z;
+      }
+      return z;
+    }
+    if (in_x % 10 != 0) return z;
+    in_x /= 10;
+    ++z;
+  }
+  return z;
+}
 
 }  // namespace
+
+// One group's value: exactly the decimal the arithmetic gives it, value and scale. A value of
+// magnitude below 2^62 is held as its floor w and the fraction f / 10^s (s the decimal's scale);
+// larger ones (and a negative zero read from a record) keep the decimal's own bits. The
+// operations below give exactly the decimal operations' results: integer paths where the result
+// is exact, the decimal itself otherwise.
+struct infinity_number::group_value {
+  static constexpr std::uint8_t ABSENT = 0, WHOLE = 1, SPLIT = 2, BIG = 3;
+  std::int64_t w = 0;  // WHOLE, SPLIT: the floor; BIG: the decimal's flags
+  u128 f = 0;          // SPLIT: the fraction in units of 10^-s (0 < f < 10^s); BIG: the coefficient
+  std::uint8_t s = 0;  // WHOLE, SPLIT: the decimal's scale
+  std::uint8_t k = WHOLE;
+
+  static group_value whole(std::int64_t in_w, int in_s) { return {in_w, 0, static_cast<std::uint8_t>(in_s), WHOLE}; }
+  static group_value zero() { return whole(0, 0); }
+
+  static group_value of(const decimal& in_d) {
+    const u128 c = coefficient(in_d);
+    const int s = in_d.scale();
+    const bool neg = in_d.is_negative();
+    const group_value big{static_cast<std::int64_t>(in_d.flags()), c, 0, BIG};
+    if (neg && c == 0) return big;
+    u128 q = c, r = 0;
+    if (s > 0) divmod_pow10(c, s, q, r);
+    if (q >= static_cast<u128>(WHOLE_MAX)) return big;
+    const auto sc = static_cast<std::uint8_t>(s);
+    if (!neg) return {static_cast<std::int64_t>(q), r, sc, r != 0 ? SPLIT : WHOLE};
+    if (r == 0) return {-static_cast<std::int64_t>(q), 0, sc, WHOLE};
+    return {-static_cast<std::int64_t>(q) - 1, pow10(s) - r, sc, SPLIT};
+  }
+
+  decimal to_decimal() const {
+    if (k == BIG) {
+      return *decimal::from_bits(static_cast<std::uint32_t>(f), static_cast<std::uint32_t>(f >> 32),
+                                 static_cast<std::uint32_t>(f >> 64), static_cast<std::uint32_t>(w));
+    }
+    const i128 v = static_cast<i128>(w) * static_cast<i128>(pow10(s)) + static_cast<i128>(f);
+    return make_decimal(v < 0 ? static_cast<u128>(-v) : static_cast<u128>(v), s, v < 0);
+  }
+
+  int sign() const {
+    if (k == BIG) return to_decimal().sign();
+    return w < 0 ? -1 : (w == 0 && f == 0 ? 0 : 1);
+  }
+  bool is_zero() const { return k == BIG ? to_decimal().is_zero() : (w == 0 && f == 0); }
+  // The reference test for a fraction to move down: positive and not integral.
+  bool fractional() const {
+    if (k == BIG) {
+      const decimal d = to_decimal();
+      return d.sign() > 0 && !d.is_integral();
+    }
+    return k == SPLIT && w >= 0;
+  }
+  // v >= n and v > n for an integer n.
+  bool at_least(std::int64_t in_n) const { return k == BIG ? to_decimal() >= decimal(in_n) : w >= in_n; }
+  bool above(std::int64_t in_n) const {
+    return k == BIG ? to_decimal() > decimal(in_n) : (w > in_n || (w == in_n && f != 0));
+  }
+  group_value floor() const { return k == BIG ? of(to_decimal().floor()) : whole(w, 0); }
+
+  // A value of magnitude m + f / 10^s (f < 10^s) and that sign, as the decimal holds it: its
+  // coefficient inside 96 bits, dropping as few fraction digits as that takes, rounded half to
+  // even. nullopt where the integer path cannot follow (beyond 2^62).
+  static std::optional<group_value> fitted(bool in_negative, u128 in_m, u128 in_f, int in_s) {
+    int t = in_s;
+    u128 m = in_m, f = in_f;
+    // The coefficient m * 10^t + f fits for certain while m + 1 <= fit96[t].
+    while (m >= TABLES.fit96[t] && !(m == TABLES.fit96[t] && m * pow10(t) + f <= TABLES.fit96[0])) {
+      if (t == 0) return std::nullopt;
+      --t;
+      // Round in_f to t digits, half to even on the whole coefficient's last digit.
+      const int drop = in_s - t;
+      u128 q = 0, r = 0;
+      divmod_pow10(in_f, drop, q, r);
+      const u128 half = pow10(drop) / 2;
+      const bool odd = t > 0 ? (q & 1) != 0 : (in_m & 1) != 0;
+      m = in_m;
+      f = q;
+      if (r > half || (r == half && odd)) {
+        if (++f == pow10(t)) {
+          f = 0;
+          ++m;
+        }
+      }
+    }
+    if (m >= static_cast<u128>(WHOLE_MAX)) return std::nullopt;
+    const auto sc = static_cast<std::uint8_t>(t);
+    const auto mw = static_cast<std::int64_t>(m);
+    if (!in_negative || (m == 0 && f == 0)) return group_value{mw, f, sc, f != 0 ? SPLIT : WHOLE};
+    if (f == 0) return group_value{-mw, 0, sc, WHOLE};
+    return group_value{-mw - 1, pow10(t) - f, sc, SPLIT};
+  }
+
+  // a + b or a - b on the integer path (both below 2^62), as the decimal gives it.
+  static std::optional<group_value> sum_exact(const group_value& in_a, const group_value& in_b, bool in_subtract) {
+    if (in_a.k == BIG || in_b.k == BIG) return std::nullopt;
+    const int s = std::max(in_a.s, in_b.s);
+    std::int64_t w = in_subtract ? in_a.w - in_b.w : in_a.w + in_b.w;
+    u128 f = 0;
+    if (in_a.f != 0 || in_b.f != 0) {
+      const u128 fa = in_a.f * pow10(s - in_a.s), fb = in_b.f * pow10(s - in_b.s), one = pow10(s);
+      if (!in_subtract) {
+        f = fa + fb;
+        if (f >= one) {
+          f -= one;
+          ++w;
+        }
+      } else if (fa >= fb) {
+        f = fa - fb;
+      } else {
+        f = fa + one - fb;
+        --w;
+      }
+    }
+    if (w > WHOLE_MAX || w < -WHOLE_MAX) return std::nullopt;
+    if (w >= 0) {
+      if (static_cast<u128>(w) < TABLES.fit96[s])
+        return group_value{w, f, static_cast<std::uint8_t>(s), f != 0 ? SPLIT : WHOLE};
+      return fitted(false, static_cast<u128>(w), f, s);
+    }
+    // The magnitude of w + f / 10^s.
+    if (f == 0) {
+      if (static_cast<u128>(-w) < TABLES.fit96[s]) return group_value{w, 0, static_cast<std::uint8_t>(s), WHOLE};
+      return fitted(true, static_cast<u128>(-w), 0, s);
+    }
+    if (static_cast<u128>(-w) <= TABLES.fit96[s]) return group_value{w, f, static_cast<std::uint8_t>(s), SPLIT};
+    return fitted(true, static_cast<u128>(-w - 1), pow10(s) - f, s);
+  }
+  // The same with the decimal's checked arithmetic behind it (nullopt: beyond its range).
+  static std::optional<group_value> sum_checked(const group_value& in_a, const group_value& in_b, bool in_subtract) {
+    if (auto r = sum_exact(in_a, in_b, in_subtract)) return r;
+    const auto d = in_subtract ? decimal::checked_sub(in_a.to_decimal(), in_b.to_decimal())
+                               : decimal::checked_add(in_a.to_decimal(), in_b.to_decimal());
+    if (!d) return std::nullopt;
+    return of(*d);
+  }
+  // ... and with its saturating operators, as the normalisation passes use them.
+  static group_value sum(const group_value& in_a, const group_value& in_b, bool in_subtract) {
+    if (in_a.k == WHOLE && in_b.k == WHOLE) {
+      const std::int64_t r = in_subtract ? in_a.w - in_b.w : in_a.w + in_b.w;
+      const std::uint8_t s = std::max(in_a.s, in_b.s);
+      if ((r >= 0 ? r : -r) < FIT64[s]) return whole(r, s);
+    }
+    if (auto r = sum_exact(in_a, in_b, in_subtract)) return *r;
+    return of(in_subtract ? in_a.to_decimal() - in_b.to_decimal() : in_a.to_decimal() + in_b.to_decimal());
+  }
+
+  // v * B (saturating). The integer path takes a pure fraction (what the fraction pass moves down).
+  static group_value times_base(const group_value& in_v, const decimal& in_base, bool in_fast) {
+    if (in_fast && in_v.k == SPLIT && in_v.w == 0) {
+      const int s = in_v.s;
+      // The product's coefficient f * 10^21 at scale s + 11 drops as few of its zeros as it must.
+      // f * 10^e fits with e = t - s + 10, so t - s + 10 is the fitting scale of f itself.
+      const int e = fit_scale(in_v.f, std::min(s + 11, decimal::MAX_SCALE) - s + 10);
+      const int t = e + s - 10;
+      if (e >= 0) {
+        if (s <= 10) return whole(static_cast<std::int64_t>(in_v.f * pow10(10 - s)), t);
+        u128 q = 0, r = 0;
+        divmod_pow10(in_v.f, s - 10, q, r);
+        return {static_cast<std::int64_t>(q), r * pow10(e), static_cast<std::uint8_t>(t), r != 0 ? SPLIT : WHOLE};
+      }
+    }
+    return of(in_v.to_decimal() * in_base);
+  }
+
+  // |v| / B (saturating), the amount a negative group borrows from the one above.
+  static group_value abs_over_base(const group_value& in_v, const decimal& in_base, bool in_fast) {
+    if (in_fast && in_v.k == WHOLE && in_v.w < 0) {
+      // |v| = W at scale s, coefficient W * 10^s: the quotient W / 10^10 keeps scale s - 11 when
+      // it is whole there (s + zeros of W >= 21); otherwise every trailing zero goes.
+      const int s = in_v.s;
+      const auto w = static_cast<std::uint64_t>(-in_v.w);
+      int tz = 0;
+      for (std::uint64_t x = w; tz < 19 && x % 10 == 0; x /= 10) ++tz;
+      const int r_scale = s + tz < 21 ? std::max(10 - tz, 0) : std::max(s - 11, 0);
+      const std::uint64_t rem = w % BASE;
+      const u128 f = r_scale >= 10 ? static_cast<u128>(rem) * pow10(r_scale - 10)
+                                   : static_cast<u128>(rem / static_cast<std::uint64_t>(pow10(10 - r_scale)));
+      return {static_cast<std::int64_t>(w / BASE), f, static_cast<std::uint8_t>(r_scale), f != 0 ? SPLIT : WHOLE};
+    }
+    if (in_fast && in_v.k == SPLIT && in_v.w < 0 && in_v.s <= 18) {
+      // |v| = W + F / 10^s with 0 < F < 10^s: the coefficient's trailing zeros are F's (fewer
+      // than s, so fewer than 21: every zero goes), and the quotient by 10^10 is
+      // W div 10^10 + ((W mod 10^10) * 10^s + F) / 10^(s + 10).
+      const int s = in_v.s;
+      const auto whole_part = static_cast<std::uint64_t>(-in_v.w) - 1;
+      const u128 f = pow10(s) - in_v.f;
+      const int tz = trailing_zeros(f, s);
+      const int r_scale = s + 10 - tz;
+      if (r_scale <= decimal::MAX_SCALE) {
+        const u128 low = static_cast<u128>(whole_part % BASE) * pow10(s - tz) + (tz > 0 ? f / pow10(tz) : f);
+        return {static_cast<std::int64_t>(whole_part / BASE), low, static_cast<std::uint8_t>(r_scale), SPLIT};
+      }
+    }
+    return of(in_v.to_decimal().abs() / in_base);
+  }
+
+  // For a carry from v >= B: Floor(Floor(v) / B) and Floor(v) % B.
+  static void split_carry(const group_value& in_v, const decimal& in_base, bool in_fast, group_value& out_carry,
+                          group_value& out_rest) {
+    if (in_fast && in_v.k != BIG) {
+      out_carry = whole(in_v.w / BASE, 0);
+      out_rest = whole(in_v.w % BASE, 11);
+      return;
+    }
+    const decimal w = in_v.to_decimal().floor();
+    out_carry = of((w / in_base).floor());
+    out_rest = of(w % in_base);
+  }
+
+  // v * factor and v / factor (checked), for a factor of coefficient in_fc at scale in_fs.
+  static std::optional<group_value> scaled(const group_value& in_v, const decimal& in_factor, u128 in_fc, int in_fs,
+                                           bool in_multiply) {
+    if (in_v.k == WHOLE && in_v.w > 0 && (in_fc >> 64) == 0) {
+      const u128 w = static_cast<u128>(in_v.w);
+      if (in_multiply) {
+        // Value P / 10^fs with P = w * fc; the decimal's coefficient P * 10^s at scale s + fs
+        // drops as few of its zeros as it must.
+        const u128 p = w * in_fc;
+        const int e = fit_scale(p, std::min(in_v.s + in_fs, decimal::MAX_SCALE) - in_fs);
+        const int t = e + in_fs;
+        if (e >= 0) {
+          u128 q = p, r = 0;
+          if (in_fs > 0) divmod_pow10(p, in_fs, q, r);
+          if (q < static_cast<u128>(WHOLE_MAX)) {
+            return group_value{static_cast<std::int64_t>(q), r * pow10(e), static_cast<std::uint8_t>(t),
+                               r != 0 ? SPLIT : WHOLE};
+          }
+        }
+      } else if (in_fs == 0 && in_fc < (static_cast<u128>(1) << 32)) {
+        const auto d = static_cast<std::uint64_t>(in_fc);
+        const std::uint64_t q = static_cast<std::uint64_t>(w) / d, rem = static_cast<std::uint64_t>(w) % d;
+        const std::uint64_t scale_mod = static_cast<std::uint64_t>(pow10(in_v.s) % d);
+        if ((rem * scale_mod) % d == 0) {
+          // A quotient whole at the group's own scale keeps that scale.
+          const u128 f = static_cast<u128>(rem) * pow10(in_v.s) / d;
+          return group_value{static_cast<std::int64_t>(q), f, in_v.s, f != 0 ? SPLIT : WHOLE};
+        }
+        // Otherwise the quotient takes as many digits as fit (at most 28 after the point),
+        // rounded half to even, and then drops its trailing zeros. A divisor of twos and fives
+        // only ends early: rem / d has max(twos, fives) digits, exactly.
+        {
+          int twos = __builtin_ctzll(d), fives = 0;
+          std::uint64_t m = d >> twos;
+          while (m % 5 == 0) {
+            m /= 5;
+            ++fives;
+          }
+          const int digits = std::max(twos, fives);
+          if (m == 1 && digits <= decimal::MAX_SCALE && static_cast<u128>(q) < TABLES.fit96[digits]) {
+            u128 f = static_cast<u128>(rem) * (pow10(digits) / d);
+            const int z = trailing_zeros(f, digits);
+            if (z > 0) f /= pow10(z);
+            return group_value{static_cast<std::int64_t>(q), f, static_cast<std::uint8_t>(digits - z), SPLIT};
+          }
+        }
+        // q + rem / d at the largest scale t where the rounded coefficient fits (rem * 10^t
+        // stays inside 128 bits).
+        const int t0 = fit_scale(static_cast<u128>(q) + 1, decimal::MAX_SCALE);
+        for (int t = std::min(t0 + 1, decimal::MAX_SCALE); t >= t0 && t >= 0; --t) {
+          if (static_cast<u128>(q) > TABLES.fit96[t]) continue;
+          const u128 num = static_cast<u128>(rem) * pow10(t);
+          u128 f = num / d;
+          const u128 r = num % d;
+          std::uint64_t qq = q;
+          const bool odd = t > 0 ? (f & 1) != 0 : (qq & 1) != 0;
+          if (2 * r > d || (2 * r == d && odd)) {
+            if (++f == pow10(t)) {
+              f = 0;
+              ++qq;
+            }
+          }
+          if (static_cast<u128>(qq) > TABLES.fit96[t] ||
+              (static_cast<u128>(qq) == TABLES.fit96[t] && static_cast<u128>(qq) * pow10(t) + f > TABLES.fit96[0])) {
+            continue;
+          }
+          int sc = t;
+          if (f == 0) {
+            sc = 0;
+          } else if (const int z = trailing_zeros(f, t); z > 0) {
+            f /= pow10(z);
+            sc -= z;
+          }
+          return group_value{static_cast<std::int64_t>(qq), f, static_cast<std::uint8_t>(sc), f != 0 ? SPLIT : WHOLE};
+        }
+      }
+    }
+    const auto d = in_multiply ? decimal::checked_mul(in_v.to_decimal(), in_factor)
+                               : decimal::checked_div(in_v.to_decimal(), in_factor);
+    if (!d) return std::nullopt;
+    return of(*d);
+  }
+};
+
+using gv = infinity_number::group_value;
+
+// --- Storage ---
+
+struct infinity_number::far_groups {
+  int cap = 0;
+  std::vector<std::int64_t> whole;
+  std::vector<u128> frac;
+  std::vector<std::uint8_t> scale;
+  std::vector<std::uint8_t> kind;
+};
+
+int infinity_number::capacity() const { return far_ ? far_->cap : INLINE_GROUPS; }
+std::int64_t* infinity_number::whole_data() { return far_ ? far_->whole.data() : whole_; }
+const std::int64_t* infinity_number::whole_data() const { return far_ ? far_->whole.data() : whole_; }
+u128* infinity_number::frac_data() { return far_ ? far_->frac.data() : frac_; }
+const u128* infinity_number::frac_data() const { return far_ ? far_->frac.data() : frac_; }
+std::uint8_t* infinity_number::scale_data() { return far_ ? far_->scale.data() : scale_; }
+const std::uint8_t* infinity_number::scale_data() const { return far_ ? far_->scale.data() : scale_; }
+std::uint8_t* infinity_number::kind_data() { return far_ ? far_->kind.data() : kind_; }
+const std::uint8_t* infinity_number::kind_data() const { return far_ ? far_->kind.data() : kind_; }
+
+void infinity_number::reserve_group(int in_digit) {
+  if (in_digit >= capacity()) {
+    const int cap = std::max(capacity() * 2, in_digit + 1);
+    auto grown = std::make_unique<far_groups>();
+    grown->cap = cap;
+    grown->whole.resize(static_cast<std::size_t>(cap));
+    grown->frac.resize(static_cast<std::size_t>(cap));
+    grown->scale.resize(static_cast<std::size_t>(cap));
+    grown->kind.resize(static_cast<std::size_t>(cap));
+    const auto n = static_cast<std::size_t>(size_);
+    std::copy_n(whole_data(), n, grown->whole.data());
+    std::copy_n(frac_data(), n, grown->frac.data());
+    std::copy_n(scale_data(), n, grown->scale.data());
+    std::copy_n(kind_data(), n, grown->kind.data());
+    far_ = std::move(grown);
+  }
+  if (in_digit >= size_) {
+    std::fill(kind_data() + size_, kind_data() + in_digit + 1, gv::ABSENT);
+    size_ = in_digit + 1;
+  }
+}
+
+inline gv infinity_number::read(int in_digit) const {
+  if (in_digit < 0 || in_digit >= size_ || !has_store_) return gv::zero();
+  const std::uint8_t k = kind_data()[in_digit];
+  if (k == gv::ABSENT) return gv::zero();
+  return {whole_data()[in_digit], k == gv::WHOLE ? 0 : frac_data()[in_digit], scale_data()[in_digit], k};
+}
+
+inline void infinity_number::put(int in_digit, const gv& in_value) {
+  plain_ = false;
+  if (in_digit >= size_ || kind_data()[in_digit] == gv::ABSENT) {
+    if (sorted_ && in_digit < size_) materialise_order();
+    reserve_group(in_digit);
+    if (!sorted_) order_.push_back(in_digit);
+    ++count_;
+  }
+  whole_data()[in_digit] = in_value.w;
+  frac_data()[in_digit] = in_value.f;
+  scale_data()[in_digit] = in_value.s;
+  kind_data()[in_digit] = in_value.k;
+}
+
+void infinity_number::materialise_order() {
+  order_.clear();
+  walk_keys(false, [this](int g) {
+    order_.push_back(g);
+    return true;
+  });
+  sorted_ = false;
+}
+
+bool infinity_number::check_plain() const {
+  if (plain_) return true;
+  if (!sorted_ || count_ != size_) return false;
+  const std::int64_t* w = whole_data();
+  const std::uint8_t* k = kind_data();
+  bool plain = true;
+  for (int g = 0; g < size_; ++g) plain &= (k[g] == gv::WHOLE) & (static_cast<std::uint64_t>(w[g]) < BASE);
+  plain_ = plain;
+  return plain;
+}
+
+void infinity_number::clear_groups() {
+  plain_ = true;
+  size_ = 0;
+  count_ = 0;
+  sorted_ = true;
+  order_.clear();
+}
+
+void infinity_number::copy_nonzero_groups(const infinity_number& in_src) {
+  if (&in_src == this) {
+    // Drop the zero groups in place, keeping the order of the rest.
+    const infinity_number copy(std::move(*this));
+    digit_ = copy.digit_;
+    digit_offset_value_ = copy.digit_offset_value_;
+    has_store_ = true;
+    copy_nonzero_groups(copy);
+    return;
+  }
+  clear_groups();
+  plain_ = false;
+  if (in_src.plain_ && in_src.size_ <= INLINE_GROUPS) {
+    // Whole groups: the arrays as they are, then the zero groups out.
+    far_.reset();
+    const int n = in_src.size_;
+    std::copy_n(in_src.whole_data(), n, whole_);
+    std::copy_n(in_src.scale_data(), n, scale_);
+    std::copy_n(in_src.kind_data(), n, kind_);
+    int top = -1, count = 0;
+    for (int g = 0; g < n; ++g) {
+      const bool zero = whole_[g] == 0;
+      kind_[g] = zero ? gv::ABSENT : gv::WHOLE;
+      count += zero ? 0 : 1;
+      top = zero ? top : g;
+    }
+    size_ = top + 1;
+    count_ = count;
+    plain_ = count_ == size_;
+    return;
+  }
+  const std::uint8_t* sk = in_src.kind_data();
+  const std::int64_t* sw = in_src.whole_data();
+  const u128* sf = in_src.frac_data();
+  const std::uint8_t* ss = in_src.scale_data();
+  auto nonzero = [&](int g) {
+    return sk[g] == gv::SPLIT || (sk[g] == gv::WHOLE ? sw[g] != 0 : !in_src.read(g).is_zero());
+  };
+  if (in_src.sorted_) {
+    int top = in_src.size_ - 1;
+    while (top >= 0 && (sk[top] == gv::ABSENT || !nonzero(top))) --top;
+    if (top < 0) return;
+    reserve_group(top);
+    std::int64_t* w = whole_data();
+    u128* f = frac_data();
+    std::uint8_t* s = scale_data();
+    std::uint8_t* k = kind_data();
+    for (int g = 0; g <= top; ++g) {
+      if (sk[g] == gv::ABSENT || !nonzero(g)) {
+        k[g] = gv::ABSENT;
+        continue;
+      }
+      w[g] = sw[g];
+      if (sk[g] != gv::WHOLE) f[g] = sf[g];
+      s[g] = ss[g];
+      k[g] = sk[g];
+      ++count_;
+    }
+    return;
+  }
+  for (const int g : in_src.order_) {
+    if (nonzero(g)) put(g, in_src.read(g));
+  }
+}
+
+// --- Construction ---
 
 infinity_number::infinity_number(zero_tag, int in_digit)
     : digit_(in_digit < 1 || in_digit > DIGIT_MAX ? infinity_number_enum::DIGIT_DEFAULT : in_digit) {
@@ -68,6 +593,12 @@ infinity_number::infinity_number(const infinity_number* in_src) {
     return;
   }
   digit_ = in_src->digit_;
+  if (in_src->has_store_) {
+    // The base the group size gives, as the source has it.
+    digit_offset_value_ = in_src->digit_offset_value_;
+    if (in_src->count_ > 0) copy_nonzero_groups(*in_src);
+    return;
+  }
   init();
   clone(in_src);
 }
@@ -80,8 +611,36 @@ infinity_number& infinity_number::operator=(const infinity_number& in_src) {
   return *this;
 }
 
+infinity_number::infinity_number(infinity_number&& in_src) noexcept { *this = std::move(in_src); }
+
+infinity_number& infinity_number::operator=(infinity_number&& in_src) noexcept {
+  if (this == &in_src) return *this;
+  if (in_src.far_) {
+    far_ = std::move(in_src.far_);
+  } else {
+    far_.reset();
+    const auto n = static_cast<std::size_t>(in_src.size_);
+    std::copy_n(in_src.whole_, n, whole_);
+    std::copy_n(in_src.frac_, n, frac_);
+    std::copy_n(in_src.scale_, n, scale_);
+    std::copy_n(in_src.kind_, n, kind_);
+  }
+  size_ = in_src.size_;
+  count_ = in_src.count_;
+  sorted_ = in_src.sorted_;
+  order_ = std::move(in_src.order_);
+  digit_ = in_src.digit_;
+  digit_offset_value_ = in_src.digit_offset_value_;
+  has_store_ = in_src.has_store_;
+  plain_ = in_src.plain_;
+  in_src.clear_groups();
+  return *this;
+}
+
+infinity_number::~infinity_number() = default;
+
 void infinity_number::init() {
-  items_.init();
+  clear_groups();
   has_store_ = true;
   set_digit_offset_value();
 }
@@ -103,61 +662,116 @@ bool infinity_number::set_digit_offset_value() {
   return true;
 }
 
+// --- Reading ---
+
 decimal infinity_number::get_value(int in_digit) const {
-  if (in_digit < 0 || !has_store_) return decimal();
-  const decimal* v = items_.find(in_digit);
-  return v ? *v : decimal();
+  if (in_digit < 0 || in_digit >= size_ || !has_store_ || kind_data()[in_digit] == gv::ABSENT) return decimal();
+  return read(in_digit).to_decimal();
 }
 
 bool infinity_number::set_value(int in_digit, const decimal& in_value) {
   if (in_digit < 0 || !has_store_) return false;
-  put(in_digit, in_value);
+  put(in_digit, gv::of(in_value));
   return true;
 }
 
-void infinity_number::put(int in_digit, const decimal& in_value) {
-  if (decimal* v = items_.find(in_digit)) {
-    *v = in_value;
-  } else {
-    items_.add(in_digit, in_value);
-  }
+data_struct<int, decimal> infinity_number::items() const {
+  data_struct<int, decimal> out;
+  walk_keys(false, [&](int g) {
+    out.add(g, get_value(g));
+    return true;
+  });
+  return out;
+}
+
+const std::vector<int>& infinity_number::index_list() const {
+  key_view_.clear();
+  walk_keys(false, [this](int g) {
+    key_view_.push_back(g);
+    return true;
+  });
+  return key_view_;
 }
 
 bool infinity_number::is_empty() const {
-  if (!has_store_) return true;
-  for (const int g : items_.index_list()) {
-    if (!get_value(g).is_zero()) return false;
+  bool empty = true;
+  walk_keys(false, [&](int g) {
+    empty = read(g).is_zero();
+    return empty;
+  });
+  return empty;
+}
+
+int infinity_number::compare_order(const infinity_number& in_a, const infinity_number& in_b) {
+  const std::int64_t* aw = in_a.whole_data();
+  const std::int64_t* bw = in_b.whole_data();
+  if (in_a.has_store_ && in_a.check_plain() && in_b.check_plain()) {
+    // Dense whole groups: the top group of 1 or more, then the whole parts side by side.
+    int ta = in_a.size_ - 1, tb = in_b.size_ - 1;
+    while (ta > 0 && aw[ta] < 1) --ta;
+    while (tb > 0 && bw[tb] < 1) --tb;
+    ta = std::max(ta, 0);
+    tb = std::max(tb, 0);
+    if (ta != tb) return ta > tb ? 1 : -1;
+    if (in_a.size_ == 0 || in_b.size_ == 0) {
+      const std::int64_t a = in_a.size_ == 0 ? 0 : aw[0], b = in_b.size_ == 0 ? 0 : bw[0];
+      return a == b ? 0 : (a > b ? 1 : -1);
+    }
+    for (int g = ta; g >= 0; --g) {
+      if (aw[g] != bw[g]) return aw[g] > bw[g] ? 1 : -1;
+    }
+    return 0;
   }
-  return true;
+  const int ms = in_a.max_digit(), mt = in_b.max_digit();
+  if (ms != mt) return ms > mt ? 1 : -1;
+  const std::uint8_t* ak = in_a.kind_data();
+  const std::uint8_t* bk = in_b.kind_data();
+  for (int g = ms; g >= 0; --g) {
+    // The floor of a group below 2^62 is its whole part; an absent group counts as 0.
+    const std::uint8_t ka = g < in_a.size_ ? ak[g] : gv::ABSENT, kb = g < in_b.size_ ? bk[g] : gv::ABSENT;
+    if (ka != gv::BIG && kb != gv::BIG) {
+      const std::int64_t a = ka == gv::ABSENT ? 0 : aw[g], b = kb == gv::ABSENT ? 0 : bw[g];
+      if (a != b) return a > b ? 1 : -1;
+      continue;
+    }
+    const decimal da = in_a.read(g).floor().to_decimal(), db = in_b.read(g).floor().to_decimal();
+    if (da != db) return da > db ? 1 : -1;
+  }
+  return 0;
 }
 
 int infinity_number::max_digit() const {
-  int best = 0;
-  if (!has_store_) return best;
-  const decimal one(1);
-  for (const int g : items_.index_list()) {
-    if (g > best && get_value(g) >= one) best = g;
+  if (!has_store_) return 0;
+  const std::uint8_t* k = kind_data();
+  const std::int64_t* w = whole_data();
+  for (int g = size_ - 1; g > 0; --g) {
+    const std::uint8_t kg = k[g];
+    if (kg == gv::ABSENT) continue;
+    if (kg == gv::BIG ? read(g).at_least(1) : w[g] >= 1) return g;
   }
-  return best;
+  return 0;
 }
 
 decimal infinity_number::real_value() const {
   decimal r;
   if (!has_store_) return r;
   const float base = digit_offset_value_.to_float();
-  for (const int g : items_.index_list()) {
+  bool saturated = false;
+  walk_keys(false, [&](int g) {
     const decimal v = get_value(g);
-    if (v.is_zero()) continue;
+    if (v.is_zero()) return true;
     // The float power of the base, taken to 7 digits: exactly 1, 10^10 and 10^20 for groups 0..2.
     const auto m = decimal::from_float(std::pow(base, static_cast<float>(g)));
-    if (!m) return decimal::max_value();
-    const auto p = decimal::checked_mul(v, *m);
-    if (!p) return decimal::max_value();
-    const auto s = decimal::checked_add(r, *p);
-    if (!s) return decimal::max_value();
+    const auto p = m ? decimal::checked_mul(v, *m) : std::nullopt;
+    const auto s = p ? decimal::checked_add(r, *p) : std::nullopt;
+    if (!s) {
+      saturated = true;
+      return false;
+    }
     r = *s;
-  }
-  return r;
+    return true;
+  });
+  return saturated ? decimal::max_value() : r;
 }
 
 // --- Changing ---
@@ -191,12 +805,26 @@ bool infinity_number::add(int in_digit, const decimal& in_value, bool in_need_re
 }
 
 bool infinity_number::add(const infinity_number* in_target_value, bool in_need_refresh) {
+  if (in_need_refresh && in_target_value != nullptr && add_normalised(*in_target_value)) return true;
   return calc(infinity_number_enum::ADD, in_target_value, in_need_refresh);
 }
 
 bool infinity_number::sub(infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh) {
   if (in_target_value == nullptr) return false;
-  const auto c = util_infinity_number::instance().compare(this, in_target_value);
+  // The comparison has always left both key lists sorted.
+  if (in_target_value->has_store_) in_target_value->sort_digit();
+  return subtract_checked(in_target_value, in_is_below_0_enable, in_need_refresh);
+}
+
+bool infinity_number::sub(const infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh) {
+  if (in_target_value == nullptr) return false;
+  return subtract_checked(in_target_value, in_is_below_0_enable, in_need_refresh);
+}
+
+bool infinity_number::subtract_checked(const infinity_number* in_target_value, bool in_is_below_0_enable,
+                                       bool in_need_refresh) {
+  if (in_target_value->has_store_) sort_digit();
+  const auto c = util_infinity_number::instance().compare(static_cast<const infinity_number*>(this), in_target_value);
   if (c == infinity_number_enum::SMALL) {
     if (!in_is_below_0_enable) return false;
     return reset();
@@ -206,13 +834,13 @@ bool infinity_number::sub(infinity_number* in_target_value, bool in_is_below_0_e
 
 bool infinity_number::sub(const decimal& in_value, bool in_need_refresh) {
   if (in_value.sign() <= 0) return false;
-  infinity_number target(in_value, digit_);
+  const infinity_number target(in_value, digit_);
   return sub(&target, false, in_need_refresh);
 }
 
 bool infinity_number::sub(float in_value, bool in_need_refresh) {
   if (const auto v = decimal::from_float(in_value)) return sub(*v, in_need_refresh);
-  infinity_number target(in_value, digit_);  // a float beyond one decimal, as add reads it
+  const infinity_number target(in_value, digit_);  // a float beyond one decimal, as add reads it
   if (target.is_empty()) return false;
   return sub(&target, false, in_need_refresh);
 }
@@ -242,45 +870,38 @@ bool infinity_number::divide(float in_value, bool in_need_refresh) {
 
 bool infinity_number::reset() {
   if (!has_store_) return false;
-  items_.reset();
+  clear_groups();
   return true;
 }
 
 bool infinity_number::reset(const decimal& in_value) {
   if (!has_store_) return false;
-  items_.reset();
+  clear_groups();
   add(in_value, true);
   return true;
 }
 
 bool infinity_number::reset(float in_value) {
   if (!has_store_) return false;
-  items_.reset();
+  clear_groups();
   add(in_value, true);
   return true;
 }
 
 bool infinity_number::clone(const infinity_number* in_src) {
   if (!has_store_) return false;
-  if (in_src == nullptr || !in_src->has_store_ || in_src->items_.count() == 0) {
-    items_.reset();
+  if (in_src == nullptr || !in_src->has_store_ || in_src->count_ == 0) {
+    clear_groups();
     return false;
   }
-  // Gathered first: the source may be this number.
-  group_buffer groups;
-  for (const int g : in_src->items_.index_list()) {
-    const decimal v = in_src->get_value(g);
-    if (!v.is_zero()) groups.push(g, v);
-  }
-  items_.reset();
-  groups.for_each([this](int g, const decimal& v) { items_.add(g, v); });
+  copy_nonzero_groups(*in_src);
   return true;
 }
 
 bool infinity_number::sort_digit() {
-  if (!has_store_ || items_.count() == 0) return false;
-  auto& keys = items_.index_list();
-  std::sort(keys.begin(), keys.end());
+  if (!has_store_ || count_ == 0) return false;
+  sorted_ = true;
+  order_.clear();
   return true;
 }
 
@@ -288,26 +909,186 @@ bool infinity_number::sort_digit() {
 
 bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type, const infinity_number* in_target_value,
                            bool in_need_refresh) {
-  if (in_target_value == nullptr || !has_store_ || !in_target_value->has_store_ || in_target_value->items_.count() == 0) {
+  if (in_target_value == nullptr || !has_store_ || !in_target_value->has_store_ || in_target_value->count_ == 0) {
     return false;
   }
   if (in_operator_type != infinity_number_enum::ADD && in_operator_type != infinity_number_enum::SUB) return false;
-  const bool is_add = in_operator_type == infinity_number_enum::ADD;
-  // Every group sum first: one beyond the decimal's range refuses the whole operation.
-  group_buffer sums;
-  const auto& keys = in_target_value->items_.index_list();
-  const std::size_t count = keys.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const int g = keys[i];
-    if (g < 0) continue;
-    const decimal t = in_target_value->get_value(g);
-    if (t.sign() <= 0) continue;
-    const auto r = is_add ? decimal::checked_add(get_value(g), t) : decimal::checked_sub(get_value(g), t);
-    if (!r) return false;
-    sums.push(g, *r);
+  const bool is_sub = in_operator_type == infinity_number_enum::SUB;
+  const infinity_number& t = *in_target_value;
+  // Only a group beyond 2^62 can take a sum out of the decimal's range; without one, every group
+  // is done in place (the target may be this number: each group is read before it is written).
+  bool any_big = false;
+  if (!check_plain() || !t.check_plain()) {
+    const std::uint8_t* tk = t.kind_data();
+    const std::uint8_t* k = kind_data();
+    if (t.sorted_) {
+      for (int g = 0; g < t.size_; ++g) any_big |= tk[g] == gv::BIG || (g < size_ && k[g] == gv::BIG);
+    } else {
+      for (const int g : t.order_) any_big |= tk[g] == gv::BIG || (g < size_ && k[g] == gv::BIG);
+    }
   }
-  sums.for_each([this](int g, const decimal& v) { put(g, v); });
+  plain_ = false;
+  if (!any_big) {
+    // One group, read before it is written.
+    auto one = [&](int g) {
+      const gv tv = t.read(g);
+      if (tv.sign() > 0) put(g, *gv::sum_checked(read(g), tv, is_sub));
+    };
+    if (t.sorted_) {
+      // The hot case: whole groups on both sides, in place.
+      const std::int64_t* tw = t.whole_data();
+      const std::uint8_t* ts = t.scale_data();
+      const std::uint8_t* tk = t.kind_data();
+      const int n = t.size_;
+      // Locals, not members, in the loop: a byte store could alias any member.
+      std::int64_t* w = whole_data();
+      std::uint8_t* sc = scale_data();
+      const std::uint8_t* k = kind_data();
+      int size = size_;
+      for (int g = 0; g < n; ++g) {
+        const std::uint8_t tkg = tk[g];
+        if (tkg == gv::ABSENT) continue;
+        if (tkg == gv::WHOLE && g < size && k[g] == gv::WHOLE) {
+          const std::int64_t tg = tw[g];
+          if (tg <= 0) continue;  // only positive target groups count
+          const std::int64_t r = is_sub ? w[g] - tg : w[g] + tg;
+          const std::uint8_t rs = std::max(sc[g], ts[g]);
+          const std::int64_t mag = r >= 0 ? r : -r;
+          if (mag < FIT64[rs] && mag <= WHOLE_MAX) {
+            w[g] = r;
+            sc[g] = rs;
+            continue;
+          }
+        }
+        one(g);
+        w = whole_data();
+        sc = scale_data();
+        k = kind_data();
+        size = size_;
+      }
+    } else {
+      for (const int g : t.order_) one(g);
+    }
+  } else {
+    // Every group sum first: one beyond the decimal's range refuses the whole operation.
+    std::vector<std::pair<int, gv>> sums;
+    bool ok = true;
+    t.walk_keys(false, [&](int g) {
+      const gv tv = t.read(g);
+      if (tv.sign() <= 0) return true;
+      const auto r = gv::sum_checked(read(g), tv, is_sub);
+      if (!r) ok = false;
+      if (ok) sums.emplace_back(g, *r);
+      return ok;
+    });
+    if (!ok) return false;
+    for (const auto& [g, v] : sums) put(g, v);
+  }
   if (in_need_refresh) refresh();
+  return true;
+}
+
+// Adding one normalised number to another, normalising after: the group sums and the carry pass
+// in one loop. For dense numbers of whole groups below the base at scales up to 18 (every sum
+// then fits at its scale), with the default base; false, and nothing done, otherwise. Each group
+// is the reference's sum (the larger scale, or this group's own when the target's group is 0)
+// plus the carry from below; a group that reaches B keeps its remainder at scale 11.
+// Plain but for a fraction in group 0 (what x1.5 or a division leaves).
+bool infinity_number::plain_above_zero() const {
+  if (check_plain()) return true;
+  if (!sorted_ || count_ != size_ || size_ == 0) return false;
+  const std::int64_t* w = whole_data();
+  const std::uint8_t* k = kind_data();
+  bool plain = k[0] == gv::SPLIT && static_cast<std::uint64_t>(w[0]) < BASE;
+  for (int g = 1; g < size_; ++g) plain &= (k[g] == gv::WHOLE) & (static_cast<std::uint64_t>(w[g]) < BASE);
+  return plain;
+}
+
+bool infinity_number::add_normalised(const infinity_number& in_t) {
+  if (!has_store_ || !in_t.has_store_ || in_t.count_ == 0 || digit_ != infinity_number_enum::DIGIT_DEFAULT ||
+      this == &in_t || size_ == 0 || std::max(size_, in_t.size_) + 1 > capacity() || !plain_above_zero() ||
+      !in_t.plain_above_zero()) {
+    return false;
+  }
+  const int n = size_, nt = in_t.size_;
+  std::int64_t carry = 0;
+  int first = 0;
+  if (kind_data()[0] == gv::SPLIT || in_t.kind_data()[0] == gv::SPLIT) {
+    // Group 0 with a fraction: the reference's sum, then its carry (dropping the fraction).
+    const gv t0 = in_t.read(0);
+    gv r = t0.sign() > 0 ? gv::sum(read(0), t0, false) : read(0);
+    if (r.w >= BASE) {
+      carry = r.w / BASE;
+      r = gv::whole(r.w % BASE, 11);
+    }
+    put(0, r);
+    first = 1;
+  }
+  std::int64_t* w = whole_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  const std::int64_t* tw = in_t.whole_data();
+  const std::uint8_t* ts = in_t.scale_data();
+  // Both present: the sum of two groups below B and a carry of 0 or 1 carries at most 1. A sum
+  // whose coefficient leaves 96 bits at its scale drops zeros down to a scale where it fits.
+  const int both = std::min(n, nt);
+  for (int g = first; g < both; ++g) {
+    const std::int64_t t = tw[g];
+    std::int64_t r = w[g] + t + carry;
+    const std::uint8_t own = sc[g], larger = std::max(own, ts[g]);
+    std::uint8_t rs = t > 0 ? larger : own;
+    carry = static_cast<std::int64_t>(r >= BASE);
+    r -= BASE & -carry;
+    // 11 on a carry, without a branch (carries come as they come).
+    rs = static_cast<std::uint8_t>(rs ^ ((rs ^ 11u) & (0u - static_cast<unsigned>(carry))));
+    if (rs > 18) {
+      while (r > FIT64[rs]) --rs;  // beyond scale 18 a group near B may not fit
+    }
+    w[g] = r;
+    sc[g] = rs;
+  }
+  // This number's groups above the target's take the carry only.
+  for (int g = std::max(both, first); g < n && carry != 0; ++g) {
+    std::int64_t r = w[g] + carry;
+    carry = r >= BASE ? 1 : 0;
+    if (carry != 0) {
+      r -= BASE;
+      sc[g] = 11;
+    } else {
+      while (r > FIT64[sc[g]]) --sc[g];
+    }
+    w[g] = r;
+  }
+  // The target's groups above this number's join it (a zero group with no carry stays out).
+  for (int g = std::max(n, first); g < nt; ++g) {
+    const std::int64_t t = tw[g];
+    if (t == 0 && carry == 0) {
+      w[g] = 0;
+      k[g] = gv::ABSENT;
+      continue;
+    }
+    std::int64_t r = t + carry;
+    std::uint8_t rs = t > 0 ? ts[g] : 0;
+    carry = r >= BASE ? 1 : 0;
+    if (carry != 0) {
+      r -= BASE;
+      rs = 11;
+    }
+    w[g] = r;
+    sc[g] = rs;
+    k[g] = gv::WHOLE;
+    ++count_;
+  }
+  const int top = std::max(n, nt);
+  size_ = top;
+  if (carry != 0) {
+    w[top] = carry;
+    sc[top] = 0;
+    k[top] = gv::WHOLE;
+    ++count_;
+    size_ = top + 1;
+  }
+  plain_ = count_ == size_ && k[0] == gv::WHOLE;
   return true;
 }
 
@@ -315,35 +1096,105 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
                            bool in_need_refresh) {
   if (in_digit < 0 || !has_store_ || in_value.sign() <= 0) return false;
   if (in_operator_type != infinity_number_enum::ADD && in_operator_type != infinity_number_enum::SUB) return false;
-  const decimal cur = get_value(in_digit);
-  const auto r = in_operator_type == infinity_number_enum::ADD ? decimal::checked_add(cur, in_value)
-                                                               : decimal::checked_sub(cur, in_value);
+  const auto r = gv::sum_checked(read(in_digit), gv::of(in_value), in_operator_type == infinity_number_enum::SUB);
   if (!r) return false;
   put(in_digit, *r);
-  if (in_need_refresh || *r > LIMIT_VALUE) refresh();
+  if (in_need_refresh || r->above(LIMIT)) refresh();
   return true;
 }
 
 bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type, const decimal& in_value,
                            bool in_need_refresh) {
   if (!has_store_ || in_value.sign() <= 0) return false;
-  if (in_operator_type != infinity_number_enum::MULTIPLY && in_operator_type != infinity_number_enum::DIVIDE) return false;
-  if (in_value == decimal(1) || items_.count() == 0) return false;
+  if (in_operator_type != infinity_number_enum::MULTIPLY && in_operator_type != infinity_number_enum::DIVIDE)
+    return false;
+  const u128 fc = coefficient(in_value);
+  const int fs = in_value.scale();
+  if (fc == pow10(fs) || count_ == 0) return false;  // exactly 1
   const bool is_mul = in_operator_type == infinity_number_enum::MULTIPLY;
-  group_buffer results;
-  bool exceeded = false;
-  const auto& keys = items_.index_list();
-  const std::size_t count = keys.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const int g = keys[i];
-    const decimal v = get_value(g);
-    if (v.is_zero()) continue;
-    const auto r = is_mul ? decimal::checked_mul(v, in_value) : decimal::checked_div(v, in_value);
-    if (!r) return false;
-    if (*r > LIMIT_VALUE) exceeded = true;
-    results.push(g, *r);
+  // A factor below 2^32, or a divisor of 10^-10 and more, cannot take a group below 2^62 out of
+  // the decimal's range: then every group is done in place, with no refusal possible.
+  bool in_place = is_mul ? (fc >> 32) == 0 : fs <= 10;
+  if (in_place) {
+    walk_keys(false, [&](int g) {
+      in_place = kind_data()[g] != gv::BIG;
+      return in_place;
+    });
   }
-  results.for_each([this](int g, const decimal& v) { put(g, v); });
+  bool exceeded = false;
+  if (in_place && is_mul && fs <= 2 && check_plain()) {
+    // The hot case: a short factor (x2, x1.5, x1.25) on whole groups, straight on the arrays.
+    // Each group's decimal product: P / 10^fs with P = w * fc, its coefficient P * 10^s at scale
+    // s + fs, dropping as few zeros as it must to fit.
+    plain_ = false;
+    std::int64_t* w = whole_data();
+    u128* fr = frac_data();
+    std::uint8_t* sc = scale_data();
+    std::uint8_t* k = kind_data();
+    const auto c = static_cast<std::uint64_t>(fc);
+    for (int g = 0; g < size_; ++g) {
+      if (w[g] == 0) continue;
+      const u128 p = static_cast<u128>(static_cast<std::uint64_t>(w[g])) * c;  // below 2^66
+      const int e = fit_scale(p, std::min(sc[g] + fs, decimal::MAX_SCALE) - fs);
+      std::uint64_t q = 0, r = 0;
+      const auto p64 = static_cast<std::uint64_t>(p);
+      if ((p >> 64) != 0 || e < 0 || p >= static_cast<u128>(WHOLE_MAX)) {
+        const gv r = *gv::scaled(read(g), in_value, fc, fs, true);
+        if (r.above(LIMIT)) exceeded = true;
+        put(g, r);
+        w = whole_data();
+        fr = frac_data();
+        sc = scale_data();
+        k = kind_data();
+        continue;
+      }
+      switch (fs) {
+        case 0:
+          q = p64;
+          break;
+        case 1:
+          q = p64 / 10;
+          r = p64 % 10;
+          break;
+        default:
+          q = p64 / 100;
+          r = p64 % 100;
+          break;
+      }
+      w[g] = static_cast<std::int64_t>(q);
+      sc[g] = static_cast<std::uint8_t>(e + fs);
+      if (r != 0) {
+        fr[g] = static_cast<u128>(r) * pow10(e);
+        k[g] = gv::SPLIT;
+      }
+      if (w[g] > LIMIT || (w[g] == LIMIT && r != 0)) exceeded = true;
+    }
+  } else if (in_place) {
+    walk_keys(false, [&](int g) {
+      const gv v = read(g);
+      if (v.is_zero()) return true;
+      const gv r = *gv::scaled(v, in_value, fc, fs, is_mul);
+      if (r.above(LIMIT)) exceeded = true;
+      put(g, r);
+      return true;
+    });
+  } else {
+    std::vector<std::pair<int, gv>> results;
+    bool ok = true;
+    walk_keys(false, [&](int g) {
+      const gv v = read(g);
+      if (v.is_zero()) return true;
+      const auto r = gv::scaled(v, in_value, fc, fs, is_mul);
+      if (!r) ok = false;
+      if (ok) {
+        if (r->above(LIMIT)) exceeded = true;
+        results.emplace_back(g, *r);
+      }
+      return ok;
+    });
+    if (!ok) return false;
+    for (const auto& [g, v] : results) put(g, v);
+  }
   if (in_need_refresh || exceeded) refresh();
   return true;
 }
@@ -355,170 +1206,461 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
 // except when the neighbour sits earlier in the list and now needs repair itself: the same
 // repairs in the same order, without rescanning a number's groups after every one.
 //
-// The passes reach the values through pointers taken once per normalisation (a hash map keeps
-// its elements in place while it grows), parallel to the key list.
-class infinity_number::group_cache {
- public:
-  explicit group_cache(data_struct<int, decimal>& in_items) : items_(in_items) {
-    for (const int g : items_.index_list()) push(items_.find(g));
-  }
-  const std::vector<int>& keys() const { return items_.index_list(); }
-  std::ptrdiff_t size() const { return static_cast<std::ptrdiff_t>(items_.index_list().size()); }
-  decimal& at(std::ptrdiff_t i) {
-    return *(i < INLINE ? inline_[static_cast<std::size_t>(i)] : heap_[static_cast<std::size_t>(i - INLINE)]);
-  }
-  std::ptrdiff_t position(int in_digit) const {
-    const auto& k = keys();
-    const auto it = std::find(k.begin(), k.end(), in_digit);
-    return it == k.end() ? -1 : it - k.begin();
-  }
-  // The group's value, made as 0 at the end of the key list when absent.
-  decimal& slot(int in_digit, std::ptrdiff_t& out_position) {
-    out_position = position(in_digit);
-    if (out_position < 0) {
-      items_.add(in_digit, decimal());
-      push(items_.find(in_digit));
-      out_position = size() - 1;
+// The ascending view walks the stored indices directly and knows the highest positive group
+// without a scan; when a repair would need a neighbour that is missing inside the number (it
+// would join the end of the key list, out of order) it stops before changing anything, and the
+// listed view, which keeps positions, carries on from there: the groups before that point need
+// no repair, so both views make the same repairs.
+struct infinity_number::sorted_keys {
+  static constexpr int END = -1;
+  infinity_number& n;
+  int top_positive = -1;
+
+  explicit sorted_keys(infinity_number& in_n) : n(in_n) { find_top_positive(n.size_ - 1); }
+  void find_top_positive(int in_from) {
+    top_positive = -1;
+    for (int g = in_from; g >= 0; --g) {
+      if (present(g) && n.read(g).sign() > 0) {
+        top_positive = g;
+        return;
+      }
     }
-    return at(out_position);
+  }
+  bool present(int in_g) const { return n.kind_data()[in_g] != gv::ABSENT; }
+  int first() const { return next(-1); }
+  int last() const { return previous(n.size_); }
+  int next(int in_i) const {
+    for (int g = in_i + 1; g < n.size_; ++g) {
+      if (present(g)) return g;
+    }
+    return END;
+  }
+  int previous(int in_i) const {
+    for (int g = in_i - 1; g >= 0; --g) {
+      if (present(g)) return g;
+    }
+    return END;
+  }
+  int key(int in_i) const { return in_i; }
+  gv value(int in_i) const { return n.read(in_i); }
+  // Cheap tests that a group needs no repair in a pass (a group beyond 2^62 is always looked at).
+  bool clean_negative(int in_i) const {
+    const std::uint8_t k = n.kind_data()[in_i];
+    return k != gv::BIG && n.whole_data()[in_i] >= 0;
+  }
+  bool clean_fraction(int in_i) const {
+    const std::uint8_t k = n.kind_data()[in_i];
+    return k == gv::WHOLE || (k == gv::SPLIT && n.whole_data()[in_i] < 0);
+  }
+  bool clean_carry(int in_i) const {
+    const std::uint8_t k = n.kind_data()[in_i];
+    return k != gv::BIG && n.whole_data()[in_i] < BASE;
+  }
+  void set(int in_i, const gv& in_v) {
+    n.put(in_i, in_v);
+    if (in_v.sign() > 0) {
+      top_positive = std::max(top_positive, in_i);
+    } else if (in_i == top_positive) {
+      find_top_positive(in_i - 1);
+    }
+  }
+  bool positive_above(int in_g) const { return top_positive > in_g; }
+  // The position of group g, made (as 0) at the end when it is missing; END to stop.
+  int slot(int in_g) {
+    if (in_g < n.size_ && present(in_g)) return in_g;
+    if (in_g < n.size_) return END;
+    n.put(in_g, gv::zero());
+    return in_g;
+  }
+  void zero_all() {
+    for (int g = 0; g < n.size_; ++g) {
+      if (present(g)) n.put(g, gv::zero());
+    }
+    top_positive = -1;
+  }
+};
+
+struct infinity_number::listed_keys {
+  static constexpr int END = -1;
+  infinity_number& n;
+  std::vector<int> keys;
+
+  explicit listed_keys(infinity_number& in_n) : n(in_n) {
+    keys.reserve(static_cast<std::size_t>(n.count_) + 4);
+    n.walk_keys(false, [this](int g) {
+      keys.push_back(g);
+      return true;
+    });
+    // The key list is kept here while the passes run; normalisation ends sorted.
+    n.sorted_ = true;
+    n.order_.clear();
+  }
+  int size() const { return static_cast<int>(keys.size()); }
+  int first() const { return keys.empty() ? END : 0; }
+  int last() const { return size() - 1; }
+  int next(int in_i) const { return in_i + 1 < size() ? in_i + 1 : END; }
+  int previous(int in_i) const { return in_i - 1; }
+  int key(int in_i) const { return keys[static_cast<std::size_t>(in_i)]; }
+  gv value(int in_i) const { return n.read(key(in_i)); }
+  bool clean_negative(int) const { return false; }
+  bool clean_fraction(int) const { return false; }
+  bool clean_carry(int) const { return false; }
+  void set(int in_i, const gv& in_v) { n.put(key(in_i), in_v); }
+  bool positive_above(int in_g) const {
+    for (const int g : keys) {
+      if (g > in_g && n.read(g).sign() > 0) return true;
+    }
+    return false;
+  }
+  int slot(int in_g) {
+    const auto it = std::find(keys.begin(), keys.end(), in_g);
+    if (it != keys.end()) return static_cast<int>(it - keys.begin());
+    keys.push_back(in_g);
+    if (in_g < n.size_) {
+      // Stored without joining any order: the list here is the order until the end.
+      n.reserve_group(in_g);
+      n.plain_ = false;
+      n.whole_data()[in_g] = 0;
+      n.scale_data()[in_g] = 0;
+      n.kind_data()[in_g] = gv::WHOLE;
+      ++n.count_;
+    } else {
+      n.put(in_g, gv::zero());
+    }
+    return size() - 1;
+  }
+  void zero_all() {
+    for (const int g : keys) n.put(g, gv::zero());
+  }
+};
+
+template <class Keys>
+int infinity_number::run_passes(Keys& io_keys, int in_first_pass) {
+  infinity_number& n = io_keys.n;
+  const decimal& base = n.digit_offset_value_;
+  const bool fast = n.digit_ == infinity_number_enum::DIGIT_DEFAULT;
+  constexpr int END = Keys::END;
+
+  // Negatives, first entry to last: a negative group borrows |v| / B from the group above, and
+  // a borrow from a group that is absent or too small moves on upward, until a group repays it
+  // (or it fades below the decimal's scale, far under a positive group: rounding only).
+  // Where nothing above the negative group is positive, borrowing upward could only lose the
+  // debt (5 - 10^20 would stay 5): the debt moves down instead, exactly (v * B into the group
+  // below), so the lower groups repay it, and a debt reaching group 0 means a negative total,
+  // which ends as zero with every group left at 0.
+  if (in_first_pass <= 0) {
+    for (int i = io_keys.first(); i != END;) {
+      if (io_keys.clean_negative(i)) {
+        i = io_keys.next(i);
+        continue;
+      }
+      const int g = io_keys.key(i);
+      const gv v = io_keys.value(i);
+      if (g < 0 || v.sign() >= 0) {
+        i = io_keys.next(i);
+        continue;
+      }
+      int j = END;
+      if (io_keys.positive_above(g)) {
+        const gv amount = gv::abs_over_base(v, base, fast);
+        if (!amount.is_zero()) {
+          j = io_keys.slot(g + 1);
+          if (j == END) return 0;
+          io_keys.set(j, gv::sum(io_keys.value(j), amount, true));
+        }
+      } else if (g == 0) {
+        io_keys.zero_all();
+        break;
+      } else {
+        const gv moved = gv::times_base(v, base, fast);
+        j = io_keys.slot(g - 1);
+        if (j == END) return 0;
+        io_keys.set(j, gv::sum(io_keys.value(j), moved, false));
+      }
+      io_keys.set(i, gv::zero());
+      i = (j != END && j < i && io_keys.value(j).sign() < 0) ? j : io_keys.next(i);
+    }
   }
 
- private:
-  void push(decimal* in_value) {
-    if (count_ < INLINE) {
-      inline_[static_cast<std::size_t>(count_)] = in_value;
-    } else {
-      heap_.push_back(in_value);
+  // Fractions, last entry to first: a fractional group above 0 passes its fraction times B to
+  // the group below; the first fractional group 0 met ends the pass (it keeps its fraction).
+  if (in_first_pass <= 1) {
+    for (int i = io_keys.last(); i != END && i >= 0;) {
+      if (io_keys.clean_fraction(i)) {
+        i = io_keys.previous(i);
+        continue;
+      }
+      const int g = io_keys.key(i);
+      const gv v = io_keys.value(i);
+      if (g < 0 || !v.fractional()) {
+        i = io_keys.previous(i);
+        continue;
+      }
+      if (g == 0) break;
+      const gv whole = v.floor();
+      const gv moved = gv::times_base(gv::sum(v, whole, true), base, fast);
+      const int j = io_keys.slot(g - 1);
+      if (j == END) return 1;
+      io_keys.set(j, gv::sum(io_keys.value(j), moved, false));
+      io_keys.set(i, whole);
+      i = (j > i && io_keys.value(j).fractional()) ? j : io_keys.previous(i);
     }
-    ++count_;
   }
-  static constexpr std::ptrdiff_t INLINE = 16;
-  data_struct<int, decimal>& items_;
-  std::array<decimal*, INLINE> inline_{};
-  std::vector<decimal*> heap_;
-  std::ptrdiff_t count_ = 0;
-};
+
+  // Carries, first entry to last: a group at or above B keeps Floor(v) mod B and passes
+  // Floor(Floor(v) / B) up (a fraction of such a group is dropped).
+  const std::int64_t b = fast ? BASE : 0;
+  for (int i = io_keys.first(); i != END;) {
+    if (fast && io_keys.clean_carry(i)) {
+      i = io_keys.next(i);
+      continue;
+    }
+    const int g = io_keys.key(i);
+    const gv v = io_keys.value(i);
+    if (g < 0 || (fast ? !v.at_least(b) : v.to_decimal() < base)) {
+      i = io_keys.next(i);
+      continue;
+    }
+    gv carry, rest;
+    gv::split_carry(v, base, fast, carry, rest);
+    int j = END;
+    if (carry.sign() > 0 && g < INT_MAX) {
+      j = io_keys.slot(g + 1);
+      if (j == END) return 2;
+      io_keys.set(j, gv::sum(io_keys.value(j), carry, false));
+    }
+    io_keys.set(i, rest);
+    const bool again =
+        j != END && j < i && (fast ? io_keys.value(j).at_least(b) : io_keys.value(j).to_decimal() >= base);
+    i = again ? j : io_keys.next(i);
+  }
+  return -1;
+}
+
+// The common case in one sweep: ascending keys, the default base, every group whole and not
+// negative (group 0 may hold a fraction). The negative and fraction passes have nothing to do
+// then, and the carry pass is this loop. -1 when done; 2 when a carry would go into a missing
+// group inside the number (left to the carry pass, nothing changed at that group yet); 0 when
+// the case does not apply.
+int infinity_number::carry_sweep() {
+  if (!sorted_ || digit_ != infinity_number_enum::DIGIT_DEFAULT) return 0;
+  {
+    const std::int64_t* w = whole_data();
+    const std::uint8_t* k = kind_data();
+    const int size = size_;
+    for (int g = 0; g < size; ++g) {
+      const std::uint8_t kg = k[g];
+      if (kg == gv::ABSENT) continue;
+      if ((kg != gv::WHOLE && !(kg == gv::SPLIT && g == 0)) || w[g] < 0) return 0;
+    }
+  }
+  return carry_sweep_from_clean();
+}
+
+// The carry pass alone, for ascending keys with no negative group and no fraction above group 0.
+int infinity_number::carry_sweep_from_clean() {
+  plain_ = false;
+  std::int64_t* w = whole_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  int size = size_;
+  bool plain = count_ == size_;
+  for (int g = 0; g < size; ++g) {
+    if (k[g] == gv::ABSENT) continue;
+    if (k[g] == gv::BIG) return 2;               // a carry made a group beyond the integer range
+    plain &= k[g] == gv::WHOLE || w[g] >= BASE;  // a carried group ends whole
+    if (w[g] < BASE) continue;
+    const std::int64_t carry = w[g] / BASE;
+    bool moved = false;
+    if (g + 1 < size) {
+      if (k[g + 1] == gv::ABSENT) return 2;
+      const std::int64_t up = w[g + 1] + carry;
+      if (static_cast<u128>(up) < TABLES.fit96[sc[g + 1]] && up <= WHOLE_MAX) {
+        w[g + 1] = up;
+      } else {
+        put(g + 1, gv::sum(read(g + 1), gv::whole(carry, 0), false));
+        moved = true;
+      }
+    } else {
+      put(g + 1, gv::whole(carry, 0));
+      moved = true;
+    }
+    if (moved) {
+      w = whole_data();
+      sc = scale_data();
+      k = kind_data();
+      size = size_;
+    }
+    w[g] %= BASE;
+    sc[g] = 11;
+    k[g] = gv::WHOLE;
+  }
+  // Every group now below B; plain when dense and whole (a group made by a carry is both).
+  plain_ = plain && count_ == size_;
+  return -1;
+}
+
+// The negative and fraction passes over a dense number with ascending keys and no group beyond
+// 2^62, at the default base, straight on the group arrays: the same repairs as the passes make
+// through the ascending view (a dense number never needs a missing neighbour), looking only at
+// the groups that need one. Then the carry sweep. Answers as run_passes does; 0 (nothing done)
+// when the case does not apply, or where a negative group has nothing positive above it.
+int infinity_number::dense_sweep() {
+  if (!sorted_ || count_ != size_ || digit_ != infinity_number_enum::DIGIT_DEFAULT) return 0;
+  const int n = size_;
+  {
+    const std::uint8_t* k = kind_data();
+    bool big = false;
+    for (int g = 0; g < n; ++g) big |= k[g] == gv::BIG;
+    if (big) return 0;
+  }
+  const decimal& base = digit_offset_value_;
+  const std::int64_t* w = whole_data();
+  const std::uint8_t* k = kind_data();
+  auto positive = [&](int g) { return w[g] > 0 || (w[g] == 0 && k[g] == gv::SPLIT); };
+  // Negatives, ascending; the highest positive group tells whether one is above.
+  int top_positive = n - 1;
+  while (top_positive >= 0 && !positive(top_positive)) --top_positive;
+  std::int64_t* ww = whole_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* kk = kind_data();
+  for (int g = 0; g < n; ++g) {
+    if (w[g] >= 0) continue;
+    if (top_positive <= g) return 0;  // the passes take it from here
+    if (g + 1 < n && kk[g] == gv::WHOLE && w[g] > -BASE && kk[g + 1] == gv::WHOLE && w[g + 1] >= 1) {
+      // The common borrow: a whole group below 0 under a whole group of 1 or more. It borrows
+      // |d| / B: kept at scale s - 11 when that is whole (s + zeros >= 21), otherwise with every
+      // trailing zero dropped (scale 10 - zeros); the lender becomes (v - 1) + (B - |d|) / B at
+      // the larger scale, exactly when its coefficient fits there.
+      const std::int64_t d = -ww[g];
+      std::int64_t x = d;
+      int zeros = 0;
+      while (x % 10 == 0) {
+        x /= 10;
+        ++zeros;
+      }
+      const int amount_scale = sc[g] + zeros >= 21 ? sc[g] - 11 : 10 - zeros;
+      const int ls = std::max(static_cast<int>(sc[g + 1]), amount_scale);
+      if (static_cast<u128>(ww[g + 1]) >= TABLES.fit96[ls]) goto general;
+      const auto rest = static_cast<u128>(BASE - d);
+      const u128 f = ls >= 10 ? rest * pow10(ls - 10) : rest / pow10(10 - ls);
+      ww[g + 1] -= 1;
+      frac_data()[g + 1] = f;
+      sc[g + 1] = static_cast<std::uint8_t>(ls);
+      kk[g + 1] = gv::SPLIT;
+      ww[g] = 0;
+      sc[g] = 0;
+      plain_ = false;
+      continue;
+    }
+  general:
+    const gv amount = gv::abs_over_base(read(g), base, true);
+    if (!amount.is_zero()) {
+      put(g + 1, gv::sum(read(g + 1), amount, true));
+      w = whole_data();
+      k = kind_data();
+      if (g + 1 == top_positive && !positive(g + 1)) {
+        while (top_positive >= 0 && !positive(top_positive)) --top_positive;
+      }
+    }
+    put(g, gv::zero());
+    w = whole_data();
+    k = kind_data();
+  }
+  // Fractions, descending, until group 0 (which keeps its fraction).
+  for (int g = n - 1; g > 0; --g) {
+    if (k[g] != gv::SPLIT || w[g] < 0) continue;
+    {
+      // The common step in closed form: the fraction f / 10^s moved down is f * 10^(10 - s),
+      // whole when s <= 10, at the largest scale up to s + 11 (at most 28) where it fits; added
+      // to a whole group it takes the larger scale, or less where the sum would not fit.
+      std::int64_t* wd = whole_data();
+      std::uint8_t* sd = scale_data();
+      std::uint8_t* kd = kind_data();
+      const u128 f = frac_data()[g];
+      const int fs = sd[g];
+      u128 mq = 0, mr = 0;
+      if (fs <= 10) {
+        mq = f * pow10(10 - fs);
+      } else {
+        divmod_pow10(f, fs - 10, mq, mr);
+      }
+      if (mr == 0 && wd[g - 1] >= 0 && (kd[g - 1] == gv::WHOLE || kd[g - 1] == gv::SPLIT)) {
+        const auto moved = static_cast<std::int64_t>(mq);
+        const int t = fit_scale(static_cast<u128>(moved), std::min(fs + 11, decimal::MAX_SCALE));
+        const std::int64_t down = wd[g - 1] + moved;
+        const int full = std::max(static_cast<int>(sd[g - 1]), t);
+        int ds = -1;
+        if (t >= 0 && down <= WHOLE_MAX) {
+          if (kd[g - 1] == gv::WHOLE) {
+            // The larger scale, or the largest below it where the sum fits.
+            for (ds = full; down > FIT64[ds];) --ds;
+          } else {
+            // A group with a fraction of its own (x.5 after x1.5, say): the same as long as only
+            // zeros of its fraction go; at ds + 1 a sum of exactly fit96[ds + 1] might still fit,
+            // and that edge goes the long way.
+            ds = fit_scale(static_cast<u128>(down) + 1, full);
+            if (ds < sd[g - 1] || (ds != full && static_cast<u128>(down) == TABLES.fit96[ds + 1])) {
+              ds = -1;
+            } else {
+              frac_data()[g - 1] *= pow10(ds - sd[g - 1]);
+            }
+          }
+        }
+        if (ds >= 0) {
+          wd[g - 1] = down;
+          sd[g - 1] = static_cast<std::uint8_t>(ds);
+          sd[g] = 0;
+          kd[g] = gv::WHOLE;
+          plain_ = false;
+          w = whole_data();
+          k = kind_data();
+          continue;
+        }
+      }
+    }
+    const gv v = read(g);
+    const gv whole = v.floor();
+    const gv moved = gv::times_base(gv::sum(v, whole, true), base, true);
+    put(g - 1, gv::sum(read(g - 1), moved, false));
+    put(g, whole);
+    w = whole_data();
+    k = kind_data();
+  }
+  const int stopped = carry_sweep_from_clean();
+  return stopped;
+}
 
 bool infinity_number::refresh() {
   if (!has_store_) return false;
-  group_cache groups(items_);
-  refresh_negative(groups);
-  refresh_fraction(groups);
-  refresh_carry(groups);
+  int stopped = carry_sweep();
+  if (stopped == 0) stopped = dense_sweep();
+  if (stopped == 0 && sorted_) {
+    sorted_keys keys(*this);
+    stopped = run_passes(keys, 0);
+  }
+  if (stopped >= 0) {
+    listed_keys keys(*this);
+    run_passes(keys, stopped);
+  }
   sort_digit();
   return true;
-}
-
-// Negatives, first entry to last: a negative group borrows |v| / B from the group above, and
-// a borrow from a group that is absent or too small moves on upward, until a group repays it
-// (or it fades below the decimal's scale, far under a positive group: rounding only).
-// Where nothing above the negative group is positive, borrowing upward could only lose the
-// debt (5 - 10^20 would stay 5): the debt moves down instead, exactly (v * B into the group
-// below), so the lower groups repay it, and a debt reaching group 0 means a negative total,
-// which ends as zero with every group left at 0.
-bool infinity_number::refresh_negative(group_cache& io_groups) {
-  bool any = false;
-  std::ptrdiff_t i = 0;
-  while (i < io_groups.size()) {
-    const int g = io_groups.keys()[static_cast<std::size_t>(i)];
-    const decimal v = io_groups.at(i);
-    if (g < 0 || v.sign() >= 0) {
-      ++i;
-      continue;
-    }
-    any = true;
-    bool positive_above = false;
-    for (std::ptrdiff_t k = 0; k < io_groups.size() && !positive_above; ++k) {
-      positive_above = io_groups.keys()[static_cast<std::size_t>(k)] > g && io_groups.at(k).sign() > 0;
-    }
-    std::ptrdiff_t j = -1;
-    if (positive_above) {
-      const decimal amount = v.abs() / digit_offset_value_;
-      if (!amount.is_zero()) {
-        decimal& up = io_groups.slot(g + 1, j);
-        up = up - amount;
-      }
-    } else if (g == 0) {
-      for (std::ptrdiff_t k = 0; k < io_groups.size(); ++k) io_groups.at(k) = decimal();
-      return true;
-    } else {
-      decimal& down = io_groups.slot(g - 1, j);
-      down = down + v * digit_offset_value_;
-    }
-    io_groups.at(i) = decimal();
-    i = (j >= 0 && j < i && io_groups.at(j).sign() < 0) ? j : i + 1;
-  }
-  return any;
-}
-
-// Fractions, last entry to first: a fractional group above 0 passes its fraction times B to
-// the group below; the first fractional group 0 met ends the pass (it keeps its fraction).
-bool infinity_number::refresh_fraction(group_cache& io_groups) {
-  auto fractional = [](const decimal& v) { return v.sign() > 0 && !v.is_integral(); };
-  bool any = false;
-  std::ptrdiff_t i = io_groups.size() - 1;
-  while (i >= 0) {
-    const int g = io_groups.keys()[static_cast<std::size_t>(i)];
-    const decimal v = io_groups.at(i);
-    if (g < 0 || !fractional(v)) {
-      --i;
-      continue;
-    }
-    if (g == 0) break;
-    any = true;
-    const decimal whole = v.floor();
-    std::ptrdiff_t j = -1;
-    decimal& down = io_groups.slot(g - 1, j);
-    down = down + (v - whole) * digit_offset_value_;
-    io_groups.at(i) = whole;
-    i = (j > i && fractional(io_groups.at(j))) ? j : i - 1;
-  }
-  return any;
-}
-
-// Carries, first entry to last: a group at or above B keeps Floor(v) mod B and passes
-// Floor(Floor(v) / B) up (a fraction of such a group is dropped).
-bool infinity_number::refresh_carry(group_cache& io_groups) {
-  bool any = false;
-  std::ptrdiff_t i = 0;
-  while (i < io_groups.size()) {
-    const int g = io_groups.keys()[static_cast<std::size_t>(i)];
-    const decimal v = io_groups.at(i);
-    if (g < 0 || v < digit_offset_value_) {
-      ++i;
-      continue;
-    }
-    any = true;
-    const decimal whole = v.floor();
-    const decimal carry = (whole / digit_offset_value_).floor();
-    std::ptrdiff_t j = -1;
-    if (carry.sign() > 0 && g < INT_MAX) {
-      decimal& up = io_groups.slot(g + 1, j);
-      up = up + carry;
-    }
-    io_groups.at(i) = whole % digit_offset_value_;
-    i = (j >= 0 && j < i && io_groups.at(j) >= digit_offset_value_) ? j : i + 1;
-  }
-  return any;
 }
 
 // --- Texts ---
 
 std::string infinity_number::ToString(bool in_use_comma) const {
-  if (digit_offset_value_ < decimal(1) || !has_store_ || items_.count() == 0) return "0";
+  if (digit_offset_value_ < decimal(1) || !has_store_ || count_ == 0) return "0";
   const decimal one(1);
-  const auto& keys = items_.index_list();
   int top = -1;
   decimal top_value;
-  for (std::size_t i = keys.size(); i-- > 0;) {
-    const int g = keys[i];
-    if (g < 0) continue;
+  walk_keys(true, [&](int g) {
     const decimal v = get_value(g);
-    if (v < one) continue;
+    if (v < one) return true;
     top = g;
     top_value = v;
-    break;
-  }
+    return false;
+  });
   if (top < 0) return "0";
   const std::uint64_t main_max = UINT64_MAX;
   std::uint64_t main = top_value.round().to_uint64().value_or(main_max);
@@ -539,13 +1681,11 @@ std::string infinity_number::ToString(bool in_use_comma) const {
 
 std::string infinity_number::ToStringDebug() const {
   std::string out;
-  if (!has_store_) return out;
-  const auto& keys = items_.index_list();
-  for (std::size_t i = keys.size(); i-- > 0;) {
-    const decimal v = get_value(keys[i]);
-    if (v.is_zero()) continue;
-    out += "[" + std::to_string(keys[i]) + "]" + v.to_string();
-  }
+  walk_keys(true, [&](int g) {
+    const decimal v = get_value(g);
+    if (!v.is_zero()) out += "[" + std::to_string(g) + "]" + v.to_string();
+    return true;
+  });
   return out;
 }
 

@@ -6,9 +6,16 @@
 // Normalised form (after refresh): no negative group, every group below B, only group 0 may hold
 // a fraction, key list ascending. Operations without normalisation may leave groups above B or
 // below 0 until the next refresh.
+//
+// Each group keeps the exact decimal the arithmetic gives it (value and scale: texts and saved
+// records show both), held as a whole part and a fraction in a group-indexed array: 32 groups
+// inline, more on the heap. Whole groups take plain integer paths; the decimal arithmetic runs
+// only where a group holds a fraction that needs it, or leaves the integer range.
 #pragma once
 
 #include <concepts>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +24,12 @@
 #include "src/core/infinity_number_enum.h"
 
 namespace lib_infinity_number {
+
+class util_infinity_number;
+
+namespace detail {
+__extension__ typedef unsigned __int128 u128;
+}  // namespace detail
 
 class infinity_number {
  public:
@@ -33,15 +46,16 @@ class infinity_number {
   explicit infinity_number(const decimal& in_value, int in_digit = 0);
   explicit infinity_number(float in_value, int in_digit = 0);
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  explicit infinity_number(T in_value, int in_digit = 0) : infinity_number(decimal(in_value), in_digit) {}
-  // A copy of the source; with no source the number has no group store: it reads as zero,
-  // prints "0" and no operation changes it.
+  requires(!std::same_as<T, bool>) explicit infinity_number(T in_value, int in_digit = 0)
+      : infinity_number(decimal(in_value), in_digit) {}
+  // A copy of the source's non-zero groups in its key order; with no source the number has no
+  // group store: it reads as zero, prints "0" and no operation changes it.
   explicit infinity_number(const infinity_number* in_src);
   infinity_number(const infinity_number& in_src) : infinity_number(&in_src) {}
   infinity_number& operator=(const infinity_number& in_src);
-  infinity_number(infinity_number&&) noexcept = default;
-  infinity_number& operator=(infinity_number&&) noexcept = default;
+  infinity_number(infinity_number&& in_src) noexcept;
+  infinity_number& operator=(infinity_number&& in_src) noexcept;
+  ~infinity_number();
 
   // An empty group store and a recomputed base.
   void init();
@@ -53,14 +67,25 @@ class infinity_number {
   decimal get_value(int in_digit) const;
   // Stores the value as it is (no normalisation, no checks); false for a negative index.
   bool set_value(int in_digit, const decimal& in_value);
-  const data_struct<int, decimal>& items() const { return items_; }
+  // A snapshot of the groups as a keyed table, in key order.
+  data_struct<int, decimal> items() const;
+  // The number of stored groups (zero groups included).
+  int group_count() const { return count_; }
   int digit() const { return digit_; }
   // The base B.
   const decimal& digit_offset_value() const { return digit_offset_value_; }
   bool has_store() const { return has_store_; }
-  // The key list of the group store, live.
-  std::vector<int>& index_list() { return items_.index_list(); }
-  const std::vector<int>& index_list() const { return items_.index_list(); }
+  // The key list of the group store (group indices in the order they were first stored; sorted
+  // by normalisation), valid until the number next changes.
+  const std::vector<int>& index_list() const;
+  // Every stored group as (index, value), in key order or (in_last_first) the other way.
+  template <class F>
+  void for_each_group(F&& in_f, bool in_last_first = false) const {
+    walk_keys(in_last_first, [&](int g) {
+      in_f(g, get_value(g));
+      return true;
+    });
+  }
   // The zero test: no groups, or every group exactly 0 (a group of 0.4 is not empty).
   bool is_empty() const;
   // The highest group index whose value is 1 or more; 0 when there is none.
@@ -76,8 +101,7 @@ class infinity_number {
   // group its exponent names. Refused for 0 or less, NaN and infinities.
   bool add(float in_value, bool in_need_refresh);
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  bool add(T in_value, bool in_need_refresh) {
+  requires(!std::same_as<T, bool>) bool add(T in_value, bool in_need_refresh) {
     return add(decimal(in_value), in_need_refresh);
   }
   // Into group in_digit.
@@ -85,20 +109,26 @@ class infinity_number {
   // Group by group; normalises only when asked. Refused when the target is missing or has no
   // groups.
   bool add(const infinity_number* in_target_value, bool in_need_refresh);
-  bool add(const infinity_number& in_target_value, bool in_need_refresh) { return add(&in_target_value, in_need_refresh); }
+  bool add(const infinity_number& in_target_value, bool in_need_refresh) {
+    return add(&in_target_value, in_need_refresh);
+  }
 
-  // Below the target: refused, or (in_is_below_0_enable) the number becomes zero.
-  // The comparison sorts the target's key list too, so the target is not const.
+  // Below the target: refused, or (in_is_below_0_enable) the number becomes zero. Through a
+  // non-const target the comparison leaves the target's key list sorted, as it always has.
   bool sub(infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh);
   bool sub(infinity_number& in_target_value, bool in_is_below_0_enable, bool in_need_refresh) {
+    return sub(&in_target_value, in_is_below_0_enable, in_need_refresh);
+  }
+  // The same without touching the target.
+  bool sub(const infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh);
+  bool sub(const infinity_number& in_target_value, bool in_is_below_0_enable, bool in_need_refresh) {
     return sub(&in_target_value, in_is_below_0_enable, in_need_refresh);
   }
   // Refused for a value of 0 or less and for a value above the number.
   bool sub(const decimal& in_value, bool in_need_refresh);
   bool sub(float in_value, bool in_need_refresh);
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  bool sub(T in_value, bool in_need_refresh) {
+  requires(!std::same_as<T, bool>) bool sub(T in_value, bool in_need_refresh) {
     return sub(decimal(in_value), in_need_refresh);
   }
   // From group in_digit, without a below-zero test (normalisation clamps a negative total).
@@ -132,9 +162,16 @@ class infinity_number {
   // Every non-zero group, last key first, as "[g]value" with the decimal's own text.
   std::string ToStringDebug() const;
 
+  // One group's value in the form the arithmetic works on (see the source file).
+  struct group_value;
+
  private:
+  friend class util_infinity_number;
   struct zero_tag {};
-  infinity_number(zero_tag, int in_digit);
+  explicit infinity_number(zero_tag, int in_digit);
+
+  static constexpr int INLINE_GROUPS = 32;
+  struct far_groups;
 
   // The three forms of the internal operation.
   bool calc(infinity_number_enum::operator_type in_operator_type, const infinity_number* in_target_value,
@@ -142,20 +179,90 @@ class infinity_number {
   bool calc(infinity_number_enum::operator_type in_operator_type, int in_digit, const decimal& in_value,
             bool in_need_refresh);
   bool calc(infinity_number_enum::operator_type in_operator_type, const decimal& in_value, bool in_need_refresh);
+  bool subtract_checked(const infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh);
+  // Adding a plain number to a plain one with normalisation, in one loop; false (nothing done)
+  // when the case does not apply.
+  bool add_normalised(const infinity_number& in_target);
+  // Plain, or plain but for a fraction in group 0.
+  bool plain_above_zero() const;
+  // The order of two numbers (-1, 0, 1): the top group of 1 or more first, then the floors of
+  // the groups from there down.
+  static int compare_order(const infinity_number& in_a, const infinity_number& in_b);
 
+  // --- Group storage ---
+  int capacity() const;
+  std::int64_t* whole_data();
+  const std::int64_t* whole_data() const;
+  detail::u128* frac_data();
+  const detail::u128* frac_data() const;
+  std::uint8_t* scale_data();
+  const std::uint8_t* scale_data() const;
+  std::uint8_t* kind_data();
+  const std::uint8_t* kind_data() const;
+  // Room for group in_digit (new slots absent).
+  void reserve_group(int in_digit);
+  group_value read(int in_digit) const;
   // A plain group update (a new group joins the end of the key list).
-  void put(int in_digit, const decimal& in_value);
-  // The three passes of refresh over the groups' values; each answers whether it repaired
-  // anything.
-  class group_cache;
-  bool refresh_negative(group_cache& io_groups);
-  bool refresh_fraction(group_cache& io_groups);
-  bool refresh_carry(group_cache& io_groups);
+  void put(int in_digit, const group_value& in_value);
+  void clear_groups();
+  void copy_nonzero_groups(const infinity_number& in_src);
+  // The key list, first entry to last or the other way; in_f answers whether to go on.
+  template <class F>
+  void walk_keys(bool in_last_first, F&& in_f) const;
+  void materialise_order();
 
-  data_struct<int, decimal> items_;
+  // Normalisation. Sweeps straight over the group arrays take the common shapes (only carries;
+  // a dense number); the three passes take everything, walking the key list through one of two
+  // views: the stored indices ascending, or the keys in their listed order. Each answers -1 when
+  // done, or the pass (0 negatives, 1 fractions, 2 carries) it leaves to the next way.
+  struct sorted_keys;
+  struct listed_keys;
+  int carry_sweep();
+  int carry_sweep_from_clean();
+  int dense_sweep();
+  template <class Keys>
+  static int run_passes(Keys& io_keys, int in_first_pass);
+
+  std::int64_t whole_[INLINE_GROUPS];
+  detail::u128 frac_[INLINE_GROUPS];
+  std::uint8_t scale_[INLINE_GROUPS];
+  std::uint8_t kind_[INLINE_GROUPS];
+  std::unique_ptr<far_groups> far_;
+  int size_ = 0;                       // one past the highest stored group index
+  int count_ = 0;                      // stored groups
+  bool sorted_ = true;                 // the key list is the stored indices ascending
+  std::vector<int> order_;             // the key list otherwise
+  mutable std::vector<int> key_view_;  // index_list()'s answer
   int digit_ = infinity_number_enum::DIGIT_DEFAULT;
   decimal digit_offset_value_;
   bool has_store_ = true;
+  // Known to be plain: keys ascending and dense, every group whole, from 0 to below 10^10 (what
+  // normalisation of whole amounts leaves). A cache: every change of the groups clears it,
+  // check_plain() sets it again.
+  mutable bool plain_ = true;
+  bool check_plain() const;
 };
+
+template <class F>
+void infinity_number::walk_keys(bool in_last_first, F&& in_f) const {
+  if (!has_store_) return;
+  if (!sorted_) {
+    const auto n = static_cast<std::ptrdiff_t>(order_.size());
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+      if (!in_f(order_[static_cast<std::size_t>(in_last_first ? n - 1 - i : i)])) return;
+    }
+    return;
+  }
+  const std::uint8_t* kinds = kind_data();  // 0: no group at that index
+  if (in_last_first) {
+    for (int g = size_ - 1; g >= 0; --g) {
+      if (kinds[g] != 0 && !in_f(g)) return;
+    }
+  } else {
+    for (int g = 0; g < size_; ++g) {
+      if (kinds[g] != 0 && !in_f(g)) return;
+    }
+  }
+}
 
 }  // namespace lib_infinity_number

@@ -23,21 +23,22 @@ bool util_infinity_number::init_symbol_list() {
 
 // --- Arithmetic ---
 
-infinity_number_enum::compare_result util_infinity_number::compare(infinity_number* in_src,
-                                                                   infinity_number* in_target) const {
+infinity_number_enum::compare_result util_infinity_number::compare(const infinity_number* in_src,
+                                                                   const infinity_number* in_target) const {
   if (in_src == nullptr) return infinity_number_enum::NONE;
   if (in_target == nullptr || !in_target->has_store()) return infinity_number_enum::BIG;
-  in_src->sort_digit();
-  in_target->sort_digit();
-  const int ms = in_src->max_digit();
-  const int mt = in_target->max_digit();
-  if (ms != mt) return ms > mt ? infinity_number_enum::BIG : infinity_number_enum::SMALL;
-  for (int g = ms; g >= 0; --g) {
-    const decimal a = in_src->get_value(g).floor();
-    const decimal b = in_target->get_value(g).floor();
-    if (a != b) return a > b ? infinity_number_enum::BIG : infinity_number_enum::SMALL;
-  }
+  const int c = infinity_number::compare_order(*in_src, *in_target);
+  if (c != 0) return c > 0 ? infinity_number_enum::BIG : infinity_number_enum::SMALL;
   return infinity_number_enum::SAME;
+}
+
+infinity_number_enum::compare_result util_infinity_number::compare(infinity_number* in_src,
+                                                                   infinity_number* in_target) const {
+  if (in_src != nullptr && in_target != nullptr && in_target->has_store()) {
+    in_src->sort_digit();
+    in_target->sort_digit();
+  }
+  return compare(static_cast<const infinity_number*>(in_src), static_cast<const infinity_number*>(in_target));
 }
 
 namespace {
@@ -73,6 +74,14 @@ float util_infinity_number::calc_ratio(const infinity_number* in_value_current,
 
 std::shared_ptr<infinity_number> util_infinity_number::sub(const infinity_number* in_first,
                                                            infinity_number* in_second) const {
+  if (in_first == nullptr || in_second == nullptr) return nullptr;
+  auto out = std::make_shared<infinity_number>(in_first);
+  out->sub(in_second, true, true);
+  return out;
+}
+
+std::shared_ptr<infinity_number> util_infinity_number::sub(const infinity_number* in_first,
+                                                           const infinity_number* in_second) const {
   if (in_first == nullptr || in_second == nullptr) return nullptr;
   auto out = std::make_shared<infinity_number>(in_first);
   out->sub(in_second, true, true);
@@ -147,21 +156,18 @@ bool util_infinity_number::str_digit_internal(int in_digit, std::string& io_str)
 
 std::string util_infinity_number::convert_to_str(const infinity_number* in_number, int in_digit_count_max) const {
   std::string out;
-  if (in_number == nullptr || !in_number->has_store() || in_number->items().count() == 0) return out;
-  const auto& keys = in_number->index_list();
+  if (in_number == nullptr || !in_number->has_store() || in_number->group_count() == 0) return out;
   int written = 0;
-  for (std::size_t i = keys.size(); i-- > 0;) {
-    const int g = keys[i];
-    if (g < 0) continue;
+  in_number->walk_keys(true, [&](int g) {
     const decimal n = in_number->get_value(g).floor();
-    if (n.sign() <= 0) continue;
+    if (n.sign() <= 0) return true;
     if (written > 0) out += '/';
     out += std::to_string(g);
     out += ',';
     out += n.to_string();
     ++written;
-    if (in_digit_count_max >= 0 && written >= in_digit_count_max) break;
-  }
+    return !(in_digit_count_max >= 0 && written >= in_digit_count_max);
+  });
   return out;
 }
 

@@ -32,15 +32,19 @@ class util_infinity_number {
   const std::vector<std::string>& symbol_list() const { return symbol_list_; }
 
   // --- Arithmetic ---
-  // The order of in_src against in_target; sorts both key lists. NONE when in_src is missing,
-  // BIG when in_target is missing; a target without groups counts as zero (zero against zero
-  // is SAME). Fractions are ignored (0.5 and 0.3 are SAME).
+  // The order of in_src against in_target. NONE when in_src is missing, BIG when in_target is
+  // missing; a target without groups counts as zero (zero against zero is SAME). Fractions are
+  // ignored (0.5 and 0.3 are SAME). Nothing is sorted or copied.
+  infinity_number_enum::compare_result compare(const infinity_number* in_src, const infinity_number* in_target) const;
+  // The same; through non-const numbers both key lists end sorted, as they always have.
   infinity_number_enum::compare_result compare(infinity_number* in_src, infinity_number* in_target) const;
   // current / maximum as a float, for gauges; 0 when either is missing or the maximum is zero.
   // Numbers beyond the decimal's range are compared by their two highest groups.
   float calc_ratio(const infinity_number* in_value_current, const infinity_number* in_value_max) const;
   // A copy of the first minus the second, clamped at zero; null when either is missing.
   std::shared_ptr<infinity_number> sub(const infinity_number* in_first, infinity_number* in_second) const;
+  // The same without touching the second.
+  std::shared_ptr<infinity_number> sub(const infinity_number* in_first, const infinity_number* in_second) const;
   // A copy of the first divided by the value of the second (unchanged when that is zero); null
   // when either is missing. A divisor beyond the decimal's range divides exactly group-shifted.
   std::shared_ptr<infinity_number> divide(const infinity_number* in_first, const infinity_number* in_second) const;

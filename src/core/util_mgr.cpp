@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -92,14 +91,69 @@ std::string util_mgr::str_money(double in_value) const { return "$" + str_num(st
 std::string util_mgr::str_float(float in_value) {
   if (std::isnan(in_value)) return "NaN";
   if (std::isinf(in_value)) return in_value > 0 ? "Infinity" : "-Infinity";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(in_value));
-  std::string s(buf);
-  for (char& c : s) {
-    if (c == 'e') c = 'E';
+  if (in_value == 0.0f) return "0";  // and never "-0"
+  // Seven significant digits, rounded to nearest; an exact tie at the eighth digit goes away
+  // from zero (16388445 is 1.638845E+07, 123456.25 is 123456.3).
+  const double v = std::fabs(static_cast<double>(in_value));
+  char buf[160];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 7);
+  std::string digits;
+  int exp10 = 0;
+  const auto read_exponent = [&](char* end) {
+    const char* e = std::find(buf, end, 'e') + 1;
+    std::from_chars(*e == '+' ? e + 1 : e, end, exp10);
+  };
+  bool tie = buf[8] == '5';
+  if (tie) {
+    // Only a value whose exact expansion ends in that 5 is a tie.
+    res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 120);
+    tie = buf[8] == '5';
+    for (const char* c = buf + 9; tie && c != res.ptr && *c != 'e'; ++c) {
+      if (*c != '0') {
+        tie = false;
+        break;
+      }
+    }
   }
-  if (s == "-0") s = "0";
-  return s;
+  if (tie) {
+    digits.assign(buf, 1);
+    digits.append(buf + 2, 6);
+    read_exponent(res.ptr);
+    int i = 6;
+    for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i) digits[static_cast<std::size_t>(i)] = '0';
+    if (i < 0) {
+      digits[0] = '1';
+      ++exp10;
+    } else {
+      ++digits[static_cast<std::size_t>(i)];
+    }
+  } else {
+    res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 6);
+    digits.assign(buf, 1);
+    digits.append(buf + 2, 6);
+    read_exponent(res.ptr);
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+  std::string out = in_value < 0 ? "-" : "";
+  if (exp10 < -4 || exp10 >= 7) {
+    out += digits[0];
+    if (digits.size() > 1) out += "." + digits.substr(1);
+    const int mag = exp10 < 0 ? -exp10 : exp10;
+    out += exp10 < 0 ? "E-" : "E+";
+    if (mag < 10) out += '0';
+    out += std::to_string(mag);
+  } else if (exp10 < 0) {
+    out += "0." + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+  } else {
+    const auto whole = static_cast<std::size_t>(exp10 + 1);
+    if (digits.size() <= whole) {
+      out += digits + std::string(whole - digits.size(), '0');
+    } else {
+      out += digits.substr(0, whole) + "." + digits.substr(whole);
+    }
+  }
+  return out;
 }
 
 // --- Percent and rounding ---

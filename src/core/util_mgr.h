@@ -50,7 +50,8 @@ class util_mgr {
   std::string str_num(float in_value) const;
   std::string str_money(std::int64_t in_value) const;
   std::string str_money(double in_value) const;
-  // A float's general text: up to 7 significant digits (1/3 is 0.3333333, 12.5 is 12.5).
+  // A float's general text: up to 7 significant digits (1/3 is 0.3333333, 12.5 is 12.5), an exact
+  // tie at the eighth digit rounded away from zero; "1E-05" and "1.638845E+07" outside 1E-04..1E+07.
   static std::string str_float(float in_value);
 
   // --- Percent and rounding ---

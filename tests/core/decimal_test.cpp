@@ -19,6 +19,34 @@ decimal d(const char* in_text) {
 
 std::string text(const std::optional<decimal>& in_value) { return in_value ? in_value->to_string() : "overflow"; }
 
+// One checked operation, "a op b", and the text it must give.
+struct op_row {
+  const char* a;
+  char op;
+  const char* b;
+  const char* out;
+};
+
+template <std::size_t N>
+void expect_rows(const op_row (&in_rows)[N]) {
+  for (const auto& r : in_rows) {
+    const decimal a = d(r.a), b = d(r.b);
+    std::optional<decimal> v;
+    switch (r.op) {
+      case '+': v = decimal::checked_add(a, b); break;
+      case '-': v = decimal::checked_sub(a, b); break;
+      case '*': v = decimal::checked_mul(a, b); break;
+      case '/': v = decimal::checked_div(a, b); break;
+      default: v = decimal::checked_mod(a, b); break;
+    }
+    EXPECT_EQ(text(v), r.out) << r.a << ' ' << r.op << ' ' << r.b;
+    // Zero is never negative.
+    if (v) {
+      EXPECT_FALSE(v->is_zero() && v->is_negative()) << r.a << ' ' << r.op << ' ' << r.b;
+    }
+  }
+}
+
 TEST(DecimalTest, ParseAndTextKeepTheScale) {
   struct row {
     const char* in;
@@ -102,13 +130,7 @@ TEST(DecimalTest, ExactArithmeticKeepsTheScale) {
 }
 
 TEST(DecimalTest, InexactResultsRoundHalfToEven) {
-  struct row {
-    const char* a;
-    char op;
-    const char* b;
-    const char* out;
-  };
-  const row rows[] = {
+  const op_row rows[] = {
       {"1", '/', "3", "0.3333333333333333333333333333"},
       {"2", '/', "3", "0.6666666666666666666666666667"},
       {"10", '/', "3", "3.3333333333333333333333333333"},
@@ -125,22 +147,51 @@ TEST(DecimalTest, InexactResultsRoundHalfToEven) {
       // Below the smallest step the result is zero, never negative zero.
       {"0.0000000000000000000000000001", '*', "0.1", "0.0000000000000000000000000000"},
       {"-0.0000000000000000000000000001", '*', "0.1", "0.0000000000000000000000000000"},
-      {"0.0000000000000000000000000001", '/', "3", "0.0000000000000000000000000000"},
+      {"0.0000000000000000000000000001", '/', "3", "0"},
       {"5", '/', "0.0000000000000000000000000001", "50000000000000000000000000000"},
   };
-  for (const auto& r : rows) {
-    const decimal a = d(r.a), b = d(r.b);
-    std::optional<decimal> v;
-    switch (r.op) {
-      case '+': v = decimal::checked_add(a, b); break;
-      case '*': v = decimal::checked_mul(a, b); break;
-      default: v = decimal::checked_div(a, b); break;
-    }
-    EXPECT_EQ(text(v), r.out) << r.a << ' ' << r.op << ' ' << r.b;
-    if (v) {
-      EXPECT_FALSE(v->is_negative() && v->is_zero());
-    }
-  }
+  expect_rows(rows);
+}
+
+// The scales of zero products, inexact quotients and small remainders show in texts and saved
+// forms, so they follow the runtime's rules exactly.
+TEST(DecimalTest, ScalesOfZerosQuotientsAndRemainders) {
+  const op_row rows[] = {
+      // A zero product: scale 0 beside a coefficient wider than 32 bits, or when both fit in
+      // 32 bits and the scales add up to more than 47; otherwise the scales add (at most 28).
+      {"0.000000000000000000000000", '*', "9999999999999999999999", "0"},
+      {"0.00", '*', "4294967296", "0"},
+      {"-4294967296.0", '*', "0.0", "0"},
+      {"0.00", '*', "4294967295", "0.00"},
+      {"0.00", '*', "-5.0", "0.000"},
+      {"0.0000000000000000000000000000", '*', "0.0000000000000000001", "0.0000000000000000000000000000"},
+      {"0.0000000000000000000000000000", '*', "0.00000000000000000001", "0"},
+      // Nonzero products that underflow follow the same split.
+      {"0.0000000000000000000000000001", '*', "0.0000000000000000001", "0.0000000000000000000000000000"},
+      {"0.0000000000000000000000000001", '*', "0.00000000000000000001", "0"},
+      {"0.0000000000000000000000000001", '*', "0.0000000000004294967296", "0.0000000000000000000000000000"},
+      // A quotient that is not whole at the operands' own scale drops its trailing zeros;
+      // one that is keeps that scale.
+      {"10000000000000000000000000185", '/', "2.3", "4347826086956521739130434863"},
+      {"1", '/', "237", "0.00421940928270042194092827"},
+      {"-0.0000000000000000000000000001", '/', "3", "0"},
+      {"1.0", '/', "0.16", "6.25"},
+      {"1.00", '/', "1", "1.00"},
+      {"12.00", '/', "4", "3.00"},
+      {"0.00", '/', "7", "0.00"},
+      {"1000", '/', "0.8", "1250"},
+      // A dividend smaller than the divisor is the remainder, unchanged.
+      {"754", '%', "-10000000000000000.1", "754"},
+      {"-1.50", '%', "7", "-1.50"},
+      {"0.0", '%', "0.001", "0.0"},
+      {"0.0000000000000000000000000001", '%', "79228162514264337593543950335", "0.0000000000000000000000000001"},
+      // Otherwise the remainder has the finer scale; equal sizes give zero at that scale.
+      {"5", '%', "-5.00", "0.00"},
+      {"-5.00", '%', "5", "0.00"},
+      {"7.5", '%', "2", "1.5"},
+      {"10", '%', "0.3", "0.1"},
+  };
+  expect_rows(rows);
 }
 
 TEST(DecimalTest, OverflowIsAResultNeverAnException) {
@@ -214,6 +265,8 @@ TEST(DecimalTest, FloatsBecomeSevenSignificantDigits) {
   };
   for (const auto& r : rows) EXPECT_EQ(text(decimal::from_float(r.in)), r.out) << r.in;
   EXPECT_FALSE(decimal::from_float(3.0e38f));
+  EXPECT_FALSE(decimal::from_float(0x1p96f));  // 2^96 is one past the largest coefficient
+  EXPECT_EQ(text(decimal::from_float(0x1.fffffep95f)), "79228160000000000000000000000");
   EXPECT_FALSE(decimal::from_float(1.0e29f));
   EXPECT_FALSE(decimal::from_float(std::numeric_limits<float>::quiet_NaN()));
   EXPECT_FALSE(decimal::from_float(std::numeric_limits<float>::infinity()));
@@ -222,6 +275,50 @@ TEST(DecimalTest, FloatsBecomeSevenSignificantDigits) {
   EXPECT_EQ(text(decimal::from_double(1.0 / 3.0)), "0.333333333333333");
   EXPECT_EQ(text(decimal::from_double(1e15)), "1000000000000000");
   EXPECT_FALSE(decimal::from_double(1e300));
+  EXPECT_FALSE(decimal::from_double(-0x1p96));
+}
+
+// Conversions from binary: one rounding of the exact binary value, to 7 (float) or 15 (double)
+// significant digits, or to 28 places where that keeps fewer; trailing zeros go, except the one
+// left when the rounding carries into the next power of ten.
+TEST(DecimalTest, BinaryValuesRoundOnceAndKeepTheCarrysZero) {
+  struct row {
+    double in;
+    bool is_float;
+    const char* out;
+  };
+  const row rows[] = {
+      // Far below the smallest step: zero, never a read past a table.
+      {6.37e-89, false, "0"},
+      {1e-300, false, "0"},
+      {-5e-324, false, "0"},
+      {1e-45, true, "0"},
+      {4.9e-29, false, "0"},
+      {5.1e-29, false, "0.0000000000000000000000000001"},
+      // One rounding: to 7 digits first would leave exactly half a step, and 0.
+      {5.00000002e-29f, true, "0.0000000000000000000000000001"},
+      {-5.00000002e-29, false, "-0.0000000000000000000000000001"},
+      {0x1.41d00ep-75f, true, "0.0000000000000000000000332747"},  // 3.32746547e-23
+      {0x1.88393p-75f, true, "0.0000000000000000000000405549"},   // 4.05549479e-23
+      {1.23456789012345e-20, false, "0.0000000000000000000123456789"},
+      // Carries into the next power of ten keep one zero.
+      {0.01f, true, "0.010"},
+      {0.0001f, true, "0.00010"},
+      {1e-21f, true, "0.0000000000000000000010"},
+      {1e-6, false, "0.0000010"},
+      {1e-12, false, "0.0000000000010"},
+      // Exact or rounded down: every trailing zero goes.
+      {0.1f, true, "0.1"},
+      {1e-3f, true, "0.001"},
+      {0.01, false, "0.01"},
+      {1e11f, true, "100000000000"},  // 99999997952 carries too, at scale 0
+      {1234566.5f, true, "1234566"},  // an exact tie goes to even
+      {1234567.5f, true, "1234568"},
+  };
+  for (const auto& r : rows) {
+    const auto v = r.is_float ? decimal::from_float(static_cast<float>(r.in)) : decimal::from_double(r.in);
+    EXPECT_EQ(text(v), r.out) << r.in << (r.is_float ? "f" : "");
+  }
 }
 
 TEST(DecimalTest, ConversionsOutAreNearestOrChecked) {

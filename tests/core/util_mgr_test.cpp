@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "tests/core/core_fixture.h"
+#include "tests/core/exact_integer.h"
 #include "src/core/custom_callback.h"
 #include "src/core/game/game_enum.h"
 #include "src/core/game_random.h"
@@ -34,6 +40,90 @@ TEST(UtilMgrTest, NumberTexts) {
   EXPECT_EQ(u().str_percent(0.0f, true), "0%");
   EXPECT_EQ(u().str_percent(0.0f, false), "0");
   EXPECT_EQ(u().str_percent(0.125f, true), "12.5%");
+}
+
+// The general float text: seven significant digits, fixed from 1E-04 up to below 1E+07,
+// trailing zeros dropped; an exact tie at the eighth digit rounds away from zero.
+TEST(UtilMgrTest, FloatTexts) {
+  const struct {
+    float in;
+    const char* out;
+  } cases[] = {
+      {16388445.0f, "1.638845E+07"}, {123456.25f, "123456.3"},     {-123456.25f, "-123456.3"},
+      {1234566.5f, "1234567"},       {1234.5625f, "1234.563"},     {0.11328125f, "0.1132813"},
+      {2999998.5f, "2999999"},       {1999999.5f, "2000000"},      {1234567.0f, "1234567"},
+      {12345678.0f, "1.234568E+07"}, {1.0e7f, "1E+07"},            {0.0001f, "0.0001"},
+      {0.00001f, "1E-05"},           {1.0f / 3.0f, "0.3333333"},   {-0.0f, "0"},
+      {1.0e-45f, "1.401298E-45"},    {3.4028235e38f, "3.402823E+38"}, {100.0f, "100"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(util_mgr::str_float(c.in), c.out) << c.in;
+  EXPECT_EQ(util_mgr::str_float(std::numeric_limits<float>::quiet_NaN()), "NaN");
+  EXPECT_EQ(util_mgr::str_float(-std::numeric_limits<float>::infinity()), "-Infinity");
+}
+
+// True when 2 * in_value is exactly in_odd * 10^in_pow10 (in_value > 0).
+bool twice_is(float in_value, std::uint64_t in_odd, int in_pow10) {
+  int e = 0;
+  const auto m = static_cast<std::uint64_t>(std::ldexp(std::frexp(in_value, &e), 24));
+  e -= 24;
+  exact_integer left = exact_integer::of(2 * m), right = exact_integer::of(in_odd);
+  if (e > 0) left.shl(e);
+  if (e < 0) right.shl(-e);
+  if (in_pow10 < 0) left.mul_pow10(-in_pow10);
+  if (in_pow10 > 0) right.mul_pow10(in_pow10);
+  return compare(left, right) == 0;
+}
+
+// The C library's correctly rounded "%.7g" (ties to even), with the ties it rounded down moved
+// up, away from zero.
+std::string reference_float_text(float in_value, bool& out_tie) {
+  out_tie = false;
+  if (in_value == 0.0f) return "0";
+  const float a = std::fabs(in_value);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6e", static_cast<double>(a));
+  std::uint64_t digits = 0;
+  for (const char* c = buf; *c != 'e'; ++c) {
+    if (*c != '.') digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
+  }
+  const int unit = std::atoi(std::strchr(buf, 'e') + 1) - 6;
+  double shown = a;
+  out_tie = twice_is(a, 2 * digits + 1, unit);
+  if (out_tie) shown = std::strtod((std::to_string(digits + 1) + "e" + std::to_string(unit)).c_str(), nullptr);
+  std::snprintf(buf, sizeof buf, "%.7g", shown);
+  std::string text = in_value < 0 ? "-" : "";
+  for (const char* c = buf; *c != 0; ++c) text += *c == 'e' ? 'E' : *c;
+  return text;
+}
+
+TEST(UtilMgrTest, RandomFloatTextsRoundToNearestWithTiesAway) {
+  std::mt19937_64 rng(1806);
+  int ties = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const auto pick = rng();
+    float v = 0.0f;
+    switch (pick % 3) {
+      case 0: {  // any finite float
+        auto bits = static_cast<std::uint32_t>(rng());
+        if ((bits & 0x7F800000u) == 0x7F800000u) bits &= 0xBFFFFFFFu;
+        std::memcpy(&v, &bits, sizeof v);
+        break;
+      }
+      case 1:  // eight digits with a last 5 nearby: n + 0.5 below 2^23, or integers from 10^7
+        v = (pick & 8) != 0 ? static_cast<float>(1000000 + rng() % 7388608) + 0.5f
+                            : static_cast<float>(10000000 + rng() % 6777216);
+        break;
+      default:  // short binary fractions, whose decimals end early
+        v = std::ldexp(static_cast<float>(rng() % 16777216), -static_cast<int>(rng() % 40));
+        break;
+    }
+    if ((pick & 16) != 0) v = -v;
+    bool tie = false;
+    const std::string want = reference_float_text(v, tie);
+    ties += tie ? 1 : 0;
+    ASSERT_EQ(util_mgr::str_float(v), want) << std::hexfloat << v;
+  }
+  EXPECT_GT(ties, 5000);  // the rule under test is exercised, not just the plain roundings
 }
 
 TEST(UtilMgrTest, RoundingHalvesToEven) {

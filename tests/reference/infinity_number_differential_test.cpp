@@ -1,0 +1,415 @@
+// The big number against its reference (the first implementation, kept in reference_*): seeded
+// random operations on pools of numbers of 1 to 40 groups (whole, fractional, negative, unsorted,
+// beyond the decimal's range), every answer, text, saved form and resulting state compared.
+// Ten cases of 100,000 operations each, so that they run side by side.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/reference/reference_infinity_number.h"
+#include "tests/reference/reference_util_infinity_number.h"
+#include "src/core/decimal.h"
+#include "src/core/infinity_number.h"
+#include "src/core/util_infinity_number.h"
+
+namespace {
+
+namespace ref = reference_infinity_number;
+namespace cur = lib_infinity_number;
+
+__extension__ typedef unsigned __int128 u128;
+
+constexpr int OPERATIONS_PER_CASE = 100000;
+constexpr int POOL = 6;
+constexpr int MAX_GROUPS = 40;
+
+bool same_bits(const decimal& in_a, const decimal& in_b) {
+  return in_a.lo() == in_b.lo() && in_a.mid() == in_b.mid() && in_a.hi() == in_b.hi() && in_a.flags() == in_b.flags();
+}
+
+template <class N>
+std::string describe(const N& in_n) {
+  std::ostringstream out;
+  out << (in_n.has_store() ? "" : "(no store) ") << "digit " << in_n.digit() << " base "
+      << in_n.digit_offset_value().to_string() << " keys";
+  for (const int g : in_n.index_list())
+    out << " [" << g << "]" << in_n.get_value(g).to_string() << "/f" << std::hex << in_n.get_value(g).flags()
+        << std::dec;
+  return out.str();
+}
+
+// The same store, base, key list and group values, bit for bit: what texts and saved records
+// are made of.
+::testing::AssertionResult same_state(const ref::infinity_number& in_r, const cur::infinity_number& in_c) {
+  bool equal = in_r.has_store() == in_c.has_store() && in_r.digit() == in_c.digit() &&
+               same_bits(in_r.digit_offset_value(), in_c.digit_offset_value()) &&
+               in_r.index_list() == in_c.index_list();
+  if (equal) {
+    for (const int g : in_r.index_list()) equal = equal && same_bits(in_r.get_value(g), in_c.get_value(g));
+  }
+  if (equal) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\n  reference " << describe(in_r) << "\n  current   " << describe(in_c);
+}
+
+std::string text(const decimal& in_d) {
+  std::ostringstream out;
+  out << in_d.to_string() << "/f" << std::hex << in_d.flags();
+  return out.str();
+}
+
+// --- Random inputs ---
+
+class inputs {
+ public:
+  explicit inputs(std::uint64_t in_seed) : rng_(in_seed) {}
+
+  std::uint64_t next() { return rng_(); }
+  int below(int in_n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(in_n)); }
+  bool chance(int in_percent) { return below(100) < in_percent; }
+
+  decimal make(u128 in_c, int in_scale, bool in_negative) {
+    const u128 c = in_c & ((static_cast<u128>(1) << 96) - 1);
+    return *decimal::from_bits(
+        static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(c >> 32), static_cast<std::uint32_t>(c >> 64),
+        (static_cast<std::uint32_t>(in_scale) << 16) | (in_negative && c != 0 ? 0x80000000u : 0u));
+  }
+
+  // Amounts and factors: mostly what the game passes (whole amounts, short fractions), with
+  // zeros, negatives, exactly 1, and values near the decimal's limits.
+  decimal amount() {
+    switch (below(12)) {
+      case 0:
+        return decimal(1 + below(1000));
+      case 1:
+        return decimal(static_cast<std::int64_t>(next() % 100000000000ULL));
+      case 2:
+        return decimal(static_cast<std::int64_t>(next() % 1000000000000000000ULL));
+      case 3:
+        return make(next() % 100000, 1 + below(4), false);  // 1.5, 0.25, ...
+      case 4:
+        return make(next(), below(29), false);
+      case 5:
+        return make((static_cast<u128>(next()) << 64) | next(), below(29), chance(10));
+      case 6:
+        return decimal(below(3) - 1);  // -1, 0, 1
+      case 7:
+        return *decimal::parse(chance(50) ? "1.000" : "2.0");
+      case 8:
+        return make(next() % 1000, 28 - below(5), false);  // tiny
+      case 9:
+        return decimal::max_value() - decimal(below(1000));
+      case 10:
+        return decimal(2 + below(9));
+      default:
+        return make(next() % 10000000000ULL, below(12), false);
+    }
+  }
+
+  float factor_float() {
+    switch (below(8)) {
+      case 0:
+        return 1.5f;
+      case 1:
+        return 0.5f + static_cast<float>(below(40)) * 0.25f;
+      case 2:
+        return static_cast<float>(1 + below(100));
+      case 3:
+        return std::ldexp(1.0f + static_cast<float>(below(1000)) / 1000.0f, below(200) - 100);
+      case 4:
+        return chance(50) ? std::numeric_limits<float>::infinity() : std::numeric_limits<float>::quiet_NaN();
+      case 5:
+        return -static_cast<float>(below(10));
+      case 6:
+        return 1.0e30f * static_cast<float>(1 + below(1000));
+      default: {
+        std::uint32_t bits = static_cast<std::uint32_t>(next());
+        float f = 0.0f;
+        std::memcpy(&f, &bits, sizeof f);
+        return f;
+      }
+    }
+  }
+
+  // A group value for set_value and raw numbers: whole groups below the base most of the time,
+  // then fractions, negatives, zeros of every scale, big values and a negative zero.
+  decimal group() {
+    switch (below(14)) {
+      case 0:
+        return make(0, below(29), false);
+      case 1:
+        return make(next() % 100000000000ULL, below(3) == 0 ? 11 : 0, false);
+      case 2:
+        return make(next() % 10000000000ULL * 100000000000ULL, 11, false);  // a group at scale 11
+      case 3:
+        return make(next() % 100000, below(6), chance(30));
+      case 4:
+        return make(next(), below(29), chance(20));
+      case 5:
+        return make((static_cast<u128>(next()) << 64) | next(), below(29), chance(10));
+      case 6:
+        return *decimal::from_bits(0, 0, 0, 0x80000000u | (static_cast<std::uint32_t>(below(29)) << 16));
+      case 7:
+        return decimal(-1 - below(100));
+      default:
+        return decimal(static_cast<std::int64_t>(next() % 10000000000ULL));
+    }
+  }
+
+  int group_index() { return below(MAX_GROUPS + 2) - (chance(3) ? 3 : 0); }
+
+  // A saved form of up to 40 groups, dense or sparse, sometimes with groups above the base.
+  std::string saved_form() {
+    const int groups = 1 + below(MAX_GROUPS);
+    const bool sparse = chance(30);
+    std::string out;
+    for (int g = groups - 1; g >= 0; --g) {
+      if (sparse && chance(40)) continue;
+      std::uint64_t v = next() % 10000000000ULL;
+      if (chance(5)) v = 0;
+      if (chance(3)) v = next() % 1000000000000000ULL;
+      if (!out.empty()) out += '/';
+      out += std::to_string(g) + "," + std::to_string(v);
+    }
+    if (chance(5)) out += "/x,5//0,-3";
+    return out;
+  }
+
+ private:
+  std::mt19937_64 rng_;
+};
+
+// --- One world per implementation: the same pools, the same operations ---
+
+template <class Number, class Util>
+struct world {
+  std::vector<Number> pool = std::vector<Number>(POOL);
+  Util& util = Util::instance();
+
+  // Rebuilds pool[i] from a recipe drawn by the caller (both worlds get the same draws).
+  void build(int in_i, int in_kind, const std::string& in_saved, const std::vector<std::pair<int, decimal>>& in_raw,
+             const decimal& in_value, float in_float) {
+    Number& n = pool[static_cast<std::size_t>(in_i)];
+    switch (in_kind) {
+      case 0: {
+        auto from = util.convert_from_str(in_saved);
+        n = from ? *from : Number();
+        break;
+      }
+      case 1:
+        n = Number();
+        for (const auto& [g, v] : in_raw) n.set_value(g, v);
+        break;
+      case 2:
+        n = Number(in_value);
+        break;
+      case 3:
+        n = Number(in_float);
+        break;
+      case 4:
+        // Another group size (only ever asked for by tools): every path has to take it.
+        n = Number::with_digit(1 + static_cast<int>(in_raw.size()) % 18);
+        for (const auto& [g, v] : in_raw) n.set_value(g, v);
+        break;
+      default:
+        n = Number(static_cast<const Number*>(nullptr));
+        break;
+    }
+  }
+
+  // One operation; its answers as a text.
+  std::string run(int in_op, int in_i, int in_j, const decimal& in_value, float in_float, int in_digit, bool in_flag_a,
+                  bool in_flag_b, int in_limit) {
+    Number& a = pool[static_cast<std::size_t>(in_i)];
+    Number& b = pool[static_cast<std::size_t>(in_j)];
+    std::ostringstream out;
+    switch (in_op) {
+      case 0:
+        out << a.add(in_value, in_flag_a);
+        break;
+      case 1:
+        out << a.add(in_float, in_flag_a);
+        break;
+      case 2:
+        out << a.add(in_digit, in_value, in_flag_a);
+        break;
+      case 3:
+        out << a.add(&b, in_flag_a);
+        break;
+      case 4:
+        out << a.sub(&b, in_flag_a, in_flag_b);
+        break;
+      case 5:
+        out << a.sub(in_value, in_flag_a);
+        break;
+      case 6:
+        out << a.sub(in_float, in_flag_a);
+        break;
+      case 7:
+        out << a.sub(in_digit, in_value, in_flag_a);
+        break;
+      case 8:
+        out << a.multiply(in_value, in_flag_a);
+        break;
+      case 9:
+        out << a.multiply(in_float, in_flag_a);
+        break;
+      case 10:
+        out << a.divide(in_value, in_flag_a);
+        break;
+      case 11:
+        out << a.divide(in_float, in_flag_a);
+        break;
+      case 12:
+        out << a.reset();
+        break;
+      case 13:
+        out << a.reset(in_value);
+        break;
+      case 14:
+        out << a.reset(in_float);
+        break;
+      case 15:
+        out << a.clone(in_flag_a ? &a : &b);
+        break;
+      case 16:
+        out << a.refresh();
+        break;
+      case 17:
+        out << a.sort_digit();
+        break;
+      case 18:
+        out << util.compare(&a, &b);
+        break;
+      case 19:
+        out << util.calc_ratio(&a, &b);
+        break;
+      case 20: {
+        auto d = util.sub(&a, &b);
+        out << (d ? util.convert_to_str(d.get(), -1) + "|" + d->ToStringDebug() : "null");
+        break;
+      }
+      case 21: {
+        auto q = util.divide(&a, &b);
+        out << (q ? util.convert_to_str(q.get(), -1) + "|" + q->ToStringDebug() : "null");
+        break;
+      }
+      case 22:
+        out << a.ToString(true) << "|" << a.ToString(false) << "|" << a.ToStringDebug() << "|" << util.str_num(&a);
+        break;
+      case 23: {
+        const std::string saved = util.convert_to_str(&a, in_limit);
+        auto back = util.convert_from_str(saved);
+        out << saved << "|" << (back ? back->ToStringDebug() : "null");
+        break;
+      }
+      case 24:
+        out << a.is_empty() << "|" << a.max_digit() << "|" << text(a.real_value());
+        break;
+      case 25:
+        out << text(a.get_value(in_digit));
+        break;
+      case 26:
+        out << a.set_value(in_digit, in_value);
+        break;
+      case 27: {
+        Number copy(a);
+        b = copy;
+        out << copy.ToStringDebug();
+        break;
+      }
+      case 28:
+        out << a.add(in_value, in_flag_a) << a.sub(&b, true, true) << a.multiply(in_float, true);
+        break;
+      default: {
+        // The battle's hit: a copy, scaled, taken off and put back.
+        Number hit(b);
+        out << hit.multiply(1.5f, true) << a.sub(&hit, true, true) << a.add(&hit, true);
+        break;
+      }
+    }
+    return out.str();
+  }
+};
+
+using reference_world = world<ref::infinity_number, ref::util_infinity_number>;
+using current_world = world<cur::infinity_number, cur::util_infinity_number>;
+
+void run_case(std::uint64_t in_seed) {
+  inputs in(in_seed);
+  reference_world r;
+  current_world c;
+  auto rebuild = [&](int i) {
+    const int roll = in.below(100);
+    const int kind = roll < 40 ? 0 : (roll < 70 ? 1 : (roll < 82 ? 2 : (roll < 92 ? 3 : (roll < 98 ? 4 : 5))));
+    const std::string saved = in.saved_form();
+    std::vector<std::pair<int, decimal>> raw;
+    for (int n = 1 + in.below(MAX_GROUPS); n > 0; --n) raw.emplace_back(in.group_index(), in.group());
+    const decimal value = in.amount();
+    const float f = in.factor_float();
+    r.build(i, kind, saved, raw, value, f);
+    c.build(i, kind, saved, raw, value, f);
+  };
+  for (int i = 0; i < POOL; ++i) rebuild(i);
+
+  for (int step = 0; step < OPERATIONS_PER_CASE; ++step) {
+    const int i = in.below(POOL), j = in.below(POOL);
+    // Numbers that grew past the range of interest start again.
+    if (r.pool[static_cast<std::size_t>(i)].index_list().size() > static_cast<std::size_t>(MAX_GROUPS + 5) ||
+        in.chance(2)) {
+      rebuild(i);
+    }
+    const int op = in.below(30);
+    const decimal value = in.amount();
+    const float f = in.factor_float();
+    const int digit = in.group_index();
+    const bool flag_a = in.chance(70), flag_b = in.chance(70);
+    const int limit = in.below(4) - 1;
+    const std::string before =
+        describe(r.pool[static_cast<std::size_t>(i)]) + "\n  other  " + describe(r.pool[static_cast<std::size_t>(j)]);
+    const std::string want = r.run(op, i, j, value, f, digit, flag_a, flag_b, limit);
+    const std::string got = c.run(op, i, j, value, f, digit, flag_a, flag_b, limit);
+    ASSERT_EQ(got, want) << "step " << step << " op " << op << " value " << value.to_string() << " float " << f
+                         << " digit " << digit << " flags " << flag_a << flag_b << "\n  before " << before;
+    ASSERT_TRUE(same_state(r.pool[static_cast<std::size_t>(i)], c.pool[static_cast<std::size_t>(i)]))
+        << "step " << step << " op " << op << " value " << value.to_string() << " float " << f << " digit " << digit
+        << " flags " << flag_a << flag_b << "\n  before " << before;
+    ASSERT_TRUE(same_state(r.pool[static_cast<std::size_t>(j)], c.pool[static_cast<std::size_t>(j)]))
+        << "step " << step << " op " << op << " (second operand)";
+  }
+}
+
+class InfinityNumberDifferentialTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(InfinityNumberDifferentialTest, MatchesTheReference) { run_case(3400 + static_cast<std::uint64_t>(GetParam())); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberDifferentialTest, ::testing::Range(0, 10));
+
+// The const overloads leave their operands alone and agree with the sorting ones.
+TEST(InfinityNumberDifferentialTest, ConstOperandsAreNotTouched) {
+  auto& util = cur::util_infinity_number::instance();
+  cur::infinity_number a;
+  a.set_value(2, decimal(7));
+  a.set_value(0, decimal(3));
+  cur::infinity_number b;
+  b.set_value(1, decimal(5));
+  b.set_value(0, decimal(9));
+  const cur::infinity_number& cb = b;
+  EXPECT_EQ(util.compare(&a, &cb), cur::infinity_number_enum::BIG);
+  EXPECT_EQ(b.index_list(), (std::vector<int>{1, 0}));
+  cur::infinity_number x(a);
+  EXPECT_TRUE(x.sub(&cb, false, true));
+  EXPECT_EQ(b.index_list(), (std::vector<int>{1, 0}));
+  cur::infinity_number y(a);
+  EXPECT_TRUE(y.sub(&b, false, true));
+  EXPECT_EQ(b.index_list(), (std::vector<int>{0, 1}));  // the non-const form sorts, as before
+  EXPECT_EQ(x.ToStringDebug(), y.ToStringDebug());
+}
+
+}  // namespace
