@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "src/player/save_data_enum.h"
 #include "src/player/save_data_interface.h"
 #include "src/player/save_data_type_comparer.h"
+#include "src/player/util_save.h"
 
 namespace ns_save_data {
 
@@ -93,8 +95,10 @@ class save_data_mgr : public engine::component {
 
  private:
   void ensure_init();
-  // Writes one kind's file, adding a failure to last_error_.
+  // Writes one kind's file / several kinds' files together, adding each failure to last_error_;
+  // the number written.
   bool write_kind(type in_type, save_data_interface* in_item);
+  int write_kinds(std::span<util_save::kind_write> io_kinds);
   void on_save_auto_timer_end(const obj_list& in_obj_list);
   engine::routine make_save_str_routine(logic::enums::callback_with_obj in_callback);
 

@@ -18,7 +18,7 @@ std::string util_server::make_save_text(const blob_table& in_table) {
 std::string util_server::make_blob(const blob_table& in_table) {
   std::string text = make_save_text(in_table);
   if (text.empty()) return {};
-  return util_string::instance().compress(text);
+  return util_string::instance().compress(text, BLOB_GZIP_LEVEL);
 }
 
 std::string util_server::to_save_text(std::string_view in_received) {

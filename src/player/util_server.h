@@ -20,6 +20,11 @@ class save_data_mgr;
 class util_server {
  public:
   static constexpr const char* TAG = "ns_save_data.util_server";
+  // The blob's gzip level, chosen by measurement (bench/save_data_bench, BM_BlobGzipLevel): on
+  // 36 kinds of 10 KB each millisecond spent going from level 1 to 5 saves some 4 KB, from 5 to
+  // 6 some 0.3 KB; level 5 costs about half of zlib's default (6) for 2 % more bytes, and on the
+  // kinds a new account holds today it is within 3 % of the smallest.
+  static constexpr int BLOB_GZIP_LEVEL = 5;
   using blob_table = data_struct<save_data_enum::type, std::vector<std::uint8_t>>;
 
   // The save text (layer 4) of a table; empty when it cannot be serialised.
