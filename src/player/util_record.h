@@ -1,0 +1,23 @@
+// ns_save_data::util_record: reads the brief record of a save text (the base64 text of the kind
+// table, layer 4 of the server blob) without applying it: each kind the brief needs is read
+// through the serializer's reader, which treats the text as hostile. Stateless.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "src/player/record_brief_data.h"
+
+namespace ns_save_data {
+
+class util_record {
+ public:
+  static constexpr const char* TAG = "ns_save_data.util_record";
+
+  // The brief of a save text; null for an empty text, text that is not a kind table, or a table
+  // without kinds. A kind whose record does not read fills nothing and is listed in the brief's
+  // unread_kinds; sums and counts beyond their field's range are held at its limits.
+  static std::shared_ptr<ns_record::record_brief_data> make_record_data(std::string_view in_str);
+};
+
+}  // namespace ns_save_data
