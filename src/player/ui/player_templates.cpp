@@ -1,0 +1,154 @@
+#include "src/player/ui/player_templates.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/render/sprites.h"
+#include "engine/resources/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "src/app/popup/ui/popup_template_kit.h"
+#include "src/app/ui/pic/pic_armor.h"
+#include "src/app/ui/pic/pic_equipment.h"
+#include "src/app/ui/pic/pic_soldier.h"
+#include "src/app/ui/pic/property.h"
+#include "src/app/widget/count_card.h"
+#include "src/app/widget/star_item.h"
+#include "src/app/widget/star_list.h"
+#include "src/player/ui/take_result/item.h"
+#include "src/player/ui/take_result/list.h"
+#include "src/player/ui/take_result/reward_take_result.h"
+#include "src/player/ui/take_result/reward_take_result_single.h"
+
+namespace {
+
+using engine::game_object;
+using engine::vec2;
+
+using kit = popup_template_kit;
+
+// The popup's close button at the window's upper right.
+void make_close_button(game_object* window, ns_popup::popup* owner, vec2 pos) {
+  kit::make_button(window, "btn_close", pos, owner, &ns_popup::popup::onCloseClick);
+}
+
+ns_pic::star_list* make_stars(game_object* parent) {
+  auto* stars = kit::make_box(parent, "star_list", {0.0f, -70.0f}, {150.0f, 30.0f})->add_component<ns_pic::star_list>();
+  stars->set_sprite_normal(engine::sprites::get("star"));
+  for (int i = 0; i < 5; ++i) {
+    auto* s = kit::make_box(&stars->game_obj(), "star", {-60.0f + 30.0f * static_cast<float>(i), 0.0f}, {28.0f, 28.0f})
+                  ->add_component<ns_pic::star_item>();
+    s->set_img(s->game_obj().add_component<engine::ui::image>());
+    stars->add_item(s);
+  }
+  return stars;
+}
+
+ns_pic::count_card* make_count(game_object* parent) {
+  auto* card = kit::make_box(parent, "count_card", {50.0f, 70.0f}, {80.0f, 30.0f})->add_component<ns_pic::count_card>();
+  card->set_txt(kit::make_text(&card->game_obj(), "txt", {0.0f, 0.0f}, {80.0f, 30.0f}));
+  return card;
+}
+
+ns_pic::property* make_property(game_object* parent) {
+  auto* obj = kit::make_box(parent, "property", {-70.0f, 70.0f}, {40.0f, 40.0f});
+  auto* p = obj->add_component<ns_pic::property>();
+  p->set_transform_obj(obj);
+  return p;
+}
+
+engine::ui::button* make_pic_button(game_object* obj) {
+  obj->add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.0f));
+  return obj->add_component<engine::ui::button>();
+}
+
+// The item pictures the single result shows, hidden until the reward's type asks for one.
+ns_pic::pic_soldier* make_pic_soldier(game_object* parent) {
+  auto* obj = kit::make_box(parent, "pic_soldier", {0.0f, 40.0f}, {200.0f, 200.0f});
+  obj->set_active(false);
+  auto* pic = obj->add_component<ns_pic::pic_soldier>();
+  pic->set_btn(make_pic_button(obj));
+  pic->set_transform_unit(kit::make_box(obj, "unit", {0.0f, -20.0f}, {160.0f, 160.0f}));
+  pic->set_obj_equip(kit::make_box(obj, "obj_equip", {70.0f, -70.0f}, {30.0f, 30.0f}));
+  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, 90.0f}, {200.0f, 30.0f}));
+  pic->set_count_card(make_count(obj));
+  pic->set_property_widget(make_property(obj));
+  pic->set_star_list(make_stars(obj));
+  return pic;
+}
+
+ns_pic::pic_equipment* make_pic_equipment(game_object* parent) {
+  auto* obj = kit::make_box(parent, "pic_equipment", {0.0f, 40.0f}, {200.0f, 200.0f});
+  obj->set_active(false);
+  auto* pic = obj->add_component<ns_pic::pic_equipment>();
+  pic->set_btn(make_pic_button(obj));
+  pic->set_img_pic(kit::make_image(obj, "img_pic", {0.0f, 0.0f}, {160.0f, 160.0f}));
+  pic->set_obj_equip(kit::make_box(obj, "obj_equip", {70.0f, -70.0f}, {30.0f, 30.0f}));
+  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, 90.0f}, {200.0f, 30.0f}));
+  pic->set_txt_grade(kit::make_text(obj, "txt_grade", {-80.0f, 90.0f}, {40.0f, 30.0f}));
+  pic->set_count_card(make_count(obj));
+  pic->set_property_widget(make_property(obj));
+  pic->set_star_list(make_stars(obj));
+  pic->set_img_lock(kit::make_image(obj, "img_lock", {-70.0f, -70.0f}, {30.0f, 30.0f}));
+  return pic;
+}
+
+ns_pic::pic_armor* make_pic_armor(game_object* parent) {
+  auto* obj = kit::make_box(parent, "pic_armor", {0.0f, 40.0f}, {200.0f, 200.0f});
+  obj->set_active(false);
+  auto* pic = obj->add_component<ns_pic::pic_armor>();
+  pic->set_btn(make_pic_button(obj));
+  pic->set_obj_equip(kit::make_box(obj, "obj_equip", {70.0f, -70.0f}, {30.0f, 30.0f}));
+  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, 90.0f}, {200.0f, 30.0f}));
+  pic->set_txt_help(kit::make_text(obj, "txt_help", {0.0f, -90.0f}, {200.0f, 30.0f}));
+  pic->set_transform_unit(kit::make_box(obj, "unit", {0.0f, -20.0f}, {160.0f, 160.0f}));
+  pic->set_obj_layer(kit::make_box(obj, "obj_layer", {0.0f, 0.0f}, {200.0f, 200.0f}));
+  return pic;
+}
+
+// --- reward results ---
+
+void build_reward_take_result_item(game_object& root) {
+  engine::ui::rect_transform::of(root).set_size_delta({560.0f, 80.0f});
+  root.add_component<engine::ui::image>()->set_raycast_target(false);
+  auto* row = root.add_component<ns_reward::take_result::item>();
+  row->set_widgets(kit::make_image(&root, "img_reward", {-230.0f, 0.0f}, {70.0f, 70.0f}),
+                   kit::make_text(&root, "txt", {40.0f, 0.0f}, {440.0f, 70.0f}));
+}
+
+void build_reward_take_result(game_object& root) {
+  auto* window = kit::make_popup_window(root, {640.0f, 560.0f});
+  auto* p = root.add_component<ns_reward::take_result::reward_take_result>();
+  auto* list_obj = kit::make_box(window, "list", {0.0f, 20.0f}, {580.0f, 400.0f});
+  auto* proto = engine::templates::instantiate(player_templates::REWARD_TAKE_RESULT_ITEM, list_obj);
+  auto* rows = list_obj->add_component<ns_reward::take_result::list>();
+  if (proto) rows->templates.emplace_back(proto);
+  auto* help = kit::make_text(window, "txt_help", {0.0f, -220.0f}, {600.0f, 40.0f});
+  make_close_button(window, p, {260.0f, 240.0f});
+  p->set_widgets(rows, help);
+}
+
+void build_reward_take_result_single(game_object& root) {
+  auto* window = kit::make_popup_window(root, {560.0f, 520.0f});
+  auto* p = root.add_component<ns_reward::take_result::reward_take_result_single>();
+  ns_reward::take_result::reward_take_result_single::widgets w;
+  w.img_reward = kit::make_image(window, "img_reward", {0.0f, 40.0f}, {200.0f, 200.0f});
+  w.pic_soldier = make_pic_soldier(window);
+  w.pic_equipment = make_pic_equipment(window);
+  w.pic_armor = make_pic_armor(window);
+  w.txt_reward = kit::make_text(window, "txt_reward", {0.0f, -120.0f}, {520.0f, 50.0f});
+  w.txt_help = kit::make_text(window, "txt_help", {0.0f, -190.0f}, {520.0f, 40.0f});
+  make_close_button(window, p, {220.0f, 220.0f});
+  p->set_widgets(w);
+}
+
+}  // namespace
+
+void player_templates::register_all() {
+  engine::templates::add(REWARD_TAKE_RESULT_ITEM, build_reward_take_result_item);
+  engine::templates::add(REWARD_TAKE_RESULT, build_reward_take_result);
+  engine::templates::add(REWARD_TAKE_RESULT_SINGLE, build_reward_take_result_single);
+}
