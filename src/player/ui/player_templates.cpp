@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/sprites.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/button.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/app/popup/ui/popup_template_kit.h"
+#include "src/app/tween/tween_alpha.h"
 #include "src/app/ui/pic/pic_armor.h"
 #include "src/app/ui/pic/pic_equipment.h"
 #include "src/app/ui/pic/pic_soldier.h"
@@ -18,6 +20,15 @@
 #include "src/app/widget/count_card.h"
 #include "src/app/widget/star_item.h"
 #include "src/app/widget/star_list.h"
+#include "src/battle/stage/ui/util_reward_abstract.h"
+#include "src/core/game/lang_mgr.h"
+#include "src/core/layer_enum.h"
+#include "src/player/ui/reward_obj/reward_obj_blackball.h"
+#include "src/player/ui/reward_obj/reward_obj_dark_slime.h"
+#include "src/player/ui/reward_obj/reward_obj_lucky_bag.h"
+#include "src/player/ui/reward_obj/reward_obj_normal.h"
+#include "src/player/ui/reward_obj/reward_obj_pumpkin.h"
+#include "src/player/ui/reward_obj/reward_obj_santa_slime.h"
 #include "src/player/ui/take_result/item.h"
 #include "src/player/ui/take_result/list.h"
 #include "src/player/ui/take_result/reward_take_result.h"
@@ -145,9 +156,50 @@ void build_reward_take_result_single(game_object& root) {
   p->set_widgets(w);
 }
 
+// --- battle-field drops ---
+
+// A drop's root: its sprite, its fade from opaque to clear and the drop component of its look.
+template <class Drop>
+Drop* build_drop(game_object& root, const char* in_sprite) {
+  auto* renderer = root.add_component<engine::sprite_renderer>();
+  renderer->set_sorting_layer_name(layer_enum::OBJ_TOP);
+  if (in_sprite) renderer->set_sprite(engine::sprites::get(in_sprite));
+  auto* fade = root.add_component<ns_tween::tween_alpha>();
+  fade->set_alpha_from(1.0f);
+  fade->set_alpha_to(0.0f);
+  fade->set_ease_type(engine::ease_type::in_quad);
+  auto* drop = root.add_component<Drop>();
+  drop->set_tween_alpha(fade);
+  return drop;
+}
+
+void build_reward_obj_normal(game_object& root) {
+  auto* drop = build_drop<ns_reward::reward_obj_normal>(root, nullptr);
+  drop->set_sprite_renderer(root.get_component<engine::sprite_renderer>());
+}
+
+std::string drop_path(const char* in_look) {
+  return lang_mgr::fill_placeholder(ns_scene_ingame::util_reward_abstract::TEMPLATE_PATH, 0, in_look);
+}
+
 }  // namespace
 
 void player_templates::register_all() {
+  engine::templates::add(drop_path(REWARD_OBJ_NORMAL), build_reward_obj_normal);
+  engine::templates::add(drop_path(REWARD_OBJ_BLACKBALL), [](game_object& root) {
+    build_drop<ns_reward::reward_obj_blackball>(root, "goods-blackball");
+  });
+  engine::templates::add(drop_path(REWARD_OBJ_DARK_SLIME), [](game_object& root) {
+    build_drop<ns_reward::reward_obj_dark_slime>(root, "goods-dark_slime");
+  });
+  engine::templates::add(drop_path(REWARD_OBJ_LUCKY_BAG), [](game_object& root) {
+    build_drop<ns_reward::reward_obj_lucky_bag>(root, "goods-lucky_bag");
+  });
+  engine::templates::add(drop_path(REWARD_OBJ_PUMPKIN),
+                         [](game_object& root) { build_drop<ns_reward::reward_obj_pumpkin>(root, "goods-pumpkin"); });
+  engine::templates::add(drop_path(REWARD_OBJ_SANTA_SLIME), [](game_object& root) {
+    build_drop<ns_reward::reward_obj_santa_slime>(root, "goods-santa_slime");
+  });
   engine::templates::add(REWARD_TAKE_RESULT_ITEM, build_reward_take_result_item);
   engine::templates::add(REWARD_TAKE_RESULT, build_reward_take_result);
   engine::templates::add(REWARD_TAKE_RESULT_SINGLE, build_reward_take_result_single);

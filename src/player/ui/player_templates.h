@@ -12,6 +12,13 @@ class player_templates {
   static constexpr const char* REWARD_TAKE_RESULT = "prefab/popup/reward/reward_take_result";
   static constexpr const char* REWARD_TAKE_RESULT_ITEM = "prefab/popup/reward/reward_take_result_item";
   static constexpr const char* REWARD_TAKE_RESULT_SINGLE = "prefab/popup/reward/reward_take_result_single";
+  // The looks of the battle-field drops, under "prefab/reward/ingame/{look}".
+  static constexpr const char* REWARD_OBJ_NORMAL = "reward_obj_normal";
+  static constexpr const char* REWARD_OBJ_BLACKBALL = "reward_obj_blackball";
+  static constexpr const char* REWARD_OBJ_DARK_SLIME = "reward_obj_dark_slime";
+  static constexpr const char* REWARD_OBJ_LUCKY_BAG = "reward_obj_lucky_bag";
+  static constexpr const char* REWARD_OBJ_PUMPKIN = "reward_obj_pumpkin";
+  static constexpr const char* REWARD_OBJ_SANTA_SLIME = "reward_obj_santa_slime";
 
   // Registers (or re-registers) every template above.
   static void register_all();
