@@ -1,6 +1,7 @@
 #include "src/player/ui/player_templates.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "src/app/popup/ui/popup_template_kit.h"
 #include "src/app/tween/tween_alpha.h"
+#include "src/app/tween/tween_value.h"
 #include "src/app/ui/pic/pic_armor.h"
 #include "src/app/ui/pic/pic_equipment.h"
 #include "src/app/ui/pic/pic_soldier.h"
@@ -23,6 +25,28 @@
 #include "src/battle/stage/ui/util_reward_abstract.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/layer_enum.h"
+#include "src/player/ui/goods/controller.h"
+#include "src/player/ui/goods/goods_berserker_stone.h"
+#include "src/player/ui/goods/goods_blackball.h"
+#include "src/player/ui/goods/goods_dark_slime.h"
+#include "src/player/ui/goods/goods_equipment_stone.h"
+#include "src/player/ui/goods/goods_gold.h"
+#include "src/player/ui/goods/goods_hero_stone.h"
+#include "src/player/ui/goods/goods_key.h"
+#include "src/player/ui/goods/goods_key_dungeon_dwarf.h"
+#include "src/player/ui/goods/goods_key_dungeon_flame.h"
+#include "src/player/ui/goods/goods_key_dungeon_gate.h"
+#include "src/player/ui/goods/goods_key_dungeon_vorun.h"
+#include "src/player/ui/goods/goods_key_pvp_basic.h"
+#include "src/player/ui/goods/goods_lucky_bag.h"
+#include "src/player/ui/goods/goods_mileage.h"
+#include "src/player/ui/goods/goods_pumpkin.h"
+#include "src/player/ui/goods/goods_santa_slime.h"
+#include "src/player/ui/goods/goods_skill_stone.h"
+#include "src/player/ui/goods/goods_starstone.h"
+#include "src/player/ui/goods/slot.h"
+#include "src/player/ui/goods/slot2.h"
+#include "src/player/ui/goods/slot3.h"
 #include "src/player/ui/reward_obj/reward_obj_blackball.h"
 #include "src/player/ui/reward_obj/reward_obj_dark_slime.h"
 #include "src/player/ui/reward_obj/reward_obj_lucky_bag.h"
@@ -33,6 +57,7 @@
 #include "src/player/ui/take_result/list.h"
 #include "src/player/ui/take_result/reward_take_result.h"
 #include "src/player/ui/take_result/reward_take_result_single.h"
+#include "src/player/util_str.h"
 
 namespace {
 
@@ -156,6 +181,88 @@ void build_reward_take_result_single(game_object& root) {
   p->set_widgets(w);
 }
 
+// --- the goods bar ---
+
+using goods = ns_goods::goods_enum::goods_type;
+
+// A counter of the bar: the goods' picture, its amount text and a tap on the whole counter.
+template <class Counter>
+void make_counter(game_object* in_bar, ns_goods::controller* in_controller, goods in_type, int in_slot) {
+  game_object* obj =
+      kit::make_box(in_bar, Counter::TAG, {-600.0f + 170.0f * static_cast<float>(in_slot % 8), 0.0f}, {160.0f, 50.0f});
+  obj->add_component<engine::ui::image>()->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.5f));
+  auto* btn = obj->add_component<engine::ui::button>();
+  auto* counter = obj->add_component<Counter>();
+  counter->set_goods_type(in_type);
+  auto* pic = kit::make_image(obj, "img_goods", {-55.0f, 0.0f}, {44.0f, 44.0f});
+  const std::string sprite = ns_goods::util_str::pic_name(in_type);
+  if (!sprite.empty()) pic->set_sprite(engine::sprites::get(sprite));
+  auto* txt = kit::make_text(obj, "txt", {22.0f, 0.0f}, {110.0f, 44.0f});
+  counter->set_txt(txt);
+  if constexpr (std::is_base_of_v<ns_goods::goods_normal, Counter>) {
+    auto* tween = txt->game_obj().add_component<ns_tween::tween_value>();
+    tween->set_txt(txt);
+    tween->set_use_comma(true);
+    counter->set_tween(tween);
+  }
+  engine::ref<Counter> target(counter);
+  btn->on_click().add([target] {
+    if (target) target->onClick();
+  });
+  in_controller->add_item(counter);
+}
+
+void build_goods_bar(game_object& root) {
+  auto& rt = engine::ui::rect_transform::of(root);
+  rt.set_anchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rt.set_size_delta({1360.0f, 60.0f});
+  rt.set_anchored_position({0.0f, -30.0f});
+  auto* bar = root.add_component<ns_goods::controller>();
+  int slot = 0;
+  make_counter<ns_goods::goods_gold>(&root, bar, goods::GOLD, slot++);
+  make_counter<ns_goods::goods_starstone>(&root, bar, goods::STAR_STONE, slot++);
+  make_counter<ns_goods::goods_equipment_stone>(&root, bar, goods::EQUIPMENT_STONE, slot++);
+  make_counter<ns_goods::goods_hero_stone>(&root, bar, goods::HERO_STONE, slot++);
+  make_counter<ns_goods::goods_skill_stone>(&root, bar, goods::SKILL_STONE, slot++);
+  make_counter<ns_goods::goods_berserker_stone>(&root, bar, goods::BERSERKER_STONE, slot++);
+  make_counter<ns_goods::goods_mileage>(&root, bar, goods::MILEAGE, slot++);
+  make_counter<ns_goods::goods_key_dungeon_dwarf>(&root, bar, goods::KEY_DUNGEON_DWARF, slot++);
+  make_counter<ns_goods::goods_key_dungeon_flame>(&root, bar, goods::KEY_DUNGEON_FLAME, slot++);
+  make_counter<ns_goods::goods_key_dungeon_gate>(&root, bar, goods::KEY_DUNGEON_GATE, slot++);
+  make_counter<ns_goods::goods_key_dungeon_vorun>(&root, bar, goods::KEY_DUNGEON_VORUN, slot++);
+  make_counter<ns_goods::goods_key_pvp_basic>(&root, bar, goods::KEY_PVP_BASIC, slot++);
+  make_counter<ns_goods::goods_santa_slime>(&root, bar, goods::SANTA_SLIME2, slot++);
+  // The event goods have no names of their own: the unnamed types 14 to 17.
+  make_counter<ns_goods::goods_pumpkin>(&root, bar, static_cast<goods>(14), slot++);
+  make_counter<ns_goods::goods_blackball>(&root, bar, static_cast<goods>(15), slot++);
+  make_counter<ns_goods::goods_lucky_bag>(&root, bar, static_cast<goods>(16), slot++);
+  make_counter<ns_goods::goods_dark_slime>(&root, bar, static_cast<goods>(17), slot++);
+  bar->set_show_list({goods::GOLD, goods::STAR_STONE});
+  bar->set_is_use_visible_event(true);
+}
+
+void build_goods_key(game_object& root) {
+  engine::ui::rect_transform::of(root).set_size_delta({160.0f, 50.0f});
+  auto* key = root.add_component<ns_goods::goods_key>();
+  key->set_widgets(kit::make_image(&root, "img", {-55.0f, 0.0f}, {44.0f, 44.0f}),
+                   kit::make_text(&root, "txt", {22.0f, 0.0f}, {110.0f, 44.0f}));
+}
+
+// A slot: its picture, its amount below it and a tap on the whole slot.
+template <class Slot>
+void build_slot(game_object& root) {
+  engine::ui::rect_transform::of(root).set_size_delta({100.0f, 120.0f});
+  root.add_component<engine::ui::image>()->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.4f));
+  auto* btn = root.add_component<engine::ui::button>();
+  auto* slot = root.add_component<Slot>();
+  slot->set_widgets(kit::make_image(&root, "img_pic", {0.0f, 15.0f}, {80.0f, 80.0f}),
+                    kit::make_text(&root, "txt_value", {0.0f, -45.0f}, {100.0f, 30.0f}));
+  engine::ref<Slot> target(slot);
+  btn->on_click().add([target] {
+    if (target) target->onClick();
+  });
+}
+
 // --- battle-field drops ---
 
 // A drop's root: its sprite, its fade from opaque to clear and the drop component of its look.
@@ -185,6 +292,11 @@ std::string drop_path(const char* in_look) {
 }  // namespace
 
 void player_templates::register_all() {
+  engine::templates::add(GOODS_BAR, build_goods_bar);
+  engine::templates::add(GOODS_KEY, build_goods_key);
+  engine::templates::add(SLOT, build_slot<ns_goods::slot>);
+  engine::templates::add(SLOT2, build_slot<ns_goods::slot2>);
+  engine::templates::add(SLOT3, build_slot<ns_goods::slot3>);
   engine::templates::add(drop_path(REWARD_OBJ_NORMAL), build_reward_obj_normal);
   engine::templates::add(drop_path(REWARD_OBJ_BLACKBALL), [](game_object& root) {
     build_drop<ns_reward::reward_obj_blackball>(root, "goods-blackball");

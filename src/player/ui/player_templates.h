@@ -12,6 +12,13 @@ class player_templates {
   static constexpr const char* REWARD_TAKE_RESULT = "prefab/popup/reward/reward_take_result";
   static constexpr const char* REWARD_TAKE_RESULT_ITEM = "prefab/popup/reward/reward_take_result_item";
   static constexpr const char* REWARD_TAKE_RESULT_SINGLE = "prefab/popup/reward/reward_take_result_single";
+  // The goods bar (its counters for every goods it can show; gold and star stones by default),
+  // the key counter and the reward and cost slots.
+  static constexpr const char* GOODS_BAR = "prefab/goods/goods_bar";
+  static constexpr const char* GOODS_KEY = "prefab/goods/goods_key";
+  static constexpr const char* SLOT = "prefab/goods/slot";
+  static constexpr const char* SLOT2 = "prefab/goods/slot2";
+  static constexpr const char* SLOT3 = "prefab/goods/slot3";
   // The looks of the battle-field drops, under "prefab/reward/ingame/{look}".
   static constexpr const char* REWARD_OBJ_NORMAL = "reward_obj_normal";
   static constexpr const char* REWARD_OBJ_BLACKBALL = "reward_obj_blackball";
