@@ -15,6 +15,7 @@
 #include "src/app/popup/ui/popup_template_kit.h"
 #include "src/app/tween/tween_alpha.h"
 #include "src/app/tween/tween_value.h"
+#include "src/app/ui/btn/btn_common.h"
 #include "src/app/ui/pic/pic_armor.h"
 #include "src/app/ui/pic/pic_equipment.h"
 #include "src/app/ui/pic/pic_soldier.h"
@@ -47,6 +48,7 @@
 #include "src/player/ui/goods/slot.h"
 #include "src/player/ui/goods/slot2.h"
 #include "src/player/ui/goods/slot3.h"
+#include "src/player/ui/goods_help/goods_help.h"
 #include "src/player/ui/reward_obj/reward_obj_blackball.h"
 #include "src/player/ui/reward_obj/reward_obj_dark_slime.h"
 #include "src/player/ui/reward_obj/reward_obj_lucky_bag.h"
@@ -181,6 +183,21 @@ void build_reward_take_result_single(game_object& root) {
   p->set_widgets(w);
 }
 
+// --- goods help ---
+
+void build_goods_help(game_object& root) {
+  auto* window = kit::make_popup_window(root, {600.0f, 440.0f});
+  auto* p = root.add_component<ns_goods::help::goods_help>();
+  ns_goods::help::goods_help::widgets w;
+  w.txt_title = kit::make_text(window, "txt_title", {0.0f, 180.0f}, {520.0f, 50.0f});
+  w.img_pic = kit::make_image(window, "img_pic", {0.0f, 80.0f}, {120.0f, 120.0f});
+  w.txt_desc = kit::make_text(window, "txt_desc", {0.0f, -40.0f}, {540.0f, 110.0f});
+  auto* action = kit::make_button(window, "btn_action", {0.0f, -160.0f}, p, &ns_goods::help::goods_help::onActionClick);
+  w.btn_action = action->game_obj().add_component<btn_common>();
+  make_close_button(window, p, {260.0f, 180.0f});
+  p->set_widgets(w);
+}
+
 // --- the goods bar ---
 
 using goods = ns_goods::goods_enum::goods_type;
@@ -292,6 +309,7 @@ std::string drop_path(const char* in_look) {
 }  // namespace
 
 void player_templates::register_all() {
+  engine::templates::add(GOODS_HELP, build_goods_help);
   engine::templates::add(GOODS_BAR, build_goods_bar);
   engine::templates::add(GOODS_KEY, build_goods_key);
   engine::templates::add(SLOT, build_slot<ns_goods::slot>);

@@ -12,6 +12,7 @@ class player_templates {
   static constexpr const char* REWARD_TAKE_RESULT = "prefab/popup/reward/reward_take_result";
   static constexpr const char* REWARD_TAKE_RESULT_ITEM = "prefab/popup/reward/reward_take_result_item";
   static constexpr const char* REWARD_TAKE_RESULT_SINGLE = "prefab/popup/reward/reward_take_result_single";
+  static constexpr const char* GOODS_HELP = "prefab/popup/goods/goods_help";
   // The goods bar (its counters for every goods it can show; gold and star stones by default),
   // the key counter and the reward and cost slots.
   static constexpr const char* GOODS_BAR = "prefab/goods/goods_bar";
