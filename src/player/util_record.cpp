@@ -229,10 +229,14 @@ bool fill(brief& out, kind in_kind, bytes in_bytes) {
 std::shared_ptr<brief> util_record::make_record_data(std::string_view in_str) {
   if (in_str.empty()) return nullptr;
   std::shared_ptr<util_server::blob_table> table = util_server::parse_save_text(in_str);
-  if (!table || table->count() == 0) return nullptr;
+  return table ? make_record_data(*table) : nullptr;
+}
+
+std::shared_ptr<brief> util_record::make_record_data(const util_server::blob_table& in_table) {
+  if (in_table.count() == 0) return nullptr;
   auto out = std::make_shared<brief>();
-  for (kind k : table->index_list()) {
-    const std::vector<std::uint8_t>* data = table->find(k);
+  for (kind k : in_table.index_list()) {
+    const std::vector<std::uint8_t>* data = in_table.find(k);
     if (!data || data->empty()) continue;
     if (!fill(*out, k, *data)) out->add_unread_kind(k);
   }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "src/player/record_brief_data.h"
+#include "src/player/util_server.h"
 
 namespace ns_save_data {
 
@@ -18,6 +19,8 @@ class util_record {
   // without kinds. A kind whose record does not read fills nothing and is listed in the brief's
   // unread_kinds; sums and counts beyond their field's range are held at its limits.
   static std::shared_ptr<ns_record::record_brief_data> make_record_data(std::string_view in_str);
+  // The brief of a save text's kind table already read; null for a table without kinds.
+  static std::shared_ptr<ns_record::record_brief_data> make_record_data(const util_server::blob_table& in_table);
 };
 
 }  // namespace ns_save_data

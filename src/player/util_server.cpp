@@ -172,7 +172,9 @@ util_server::recent_state util_server::check_recent_state(const brief* in_server
 bool util_server::check_server_recent_for_save(const std::string& in_str, bool, std::int32_t in_login_count_server,
                                                const std::string&) {
   if (in_str.empty()) return false;
-  std::shared_ptr<brief> server = util_record::make_record_data(in_str);
+  std::shared_ptr<blob_table> table = parse_save_text(in_str);
+  if (table && table->count() == 0) return false;  // a copy without kinds holds nothing to lose
+  std::shared_ptr<brief> server = table ? util_record::make_record_data(*table) : nullptr;
   // A copy this client cannot read may hold progress it cannot see (a newer version's save):
   // overwriting it would lose that, so the upload waits for a client that can read it.
   if (!server || !server->unread_kinds().empty()) {

@@ -55,10 +55,10 @@ class util_server {
   static recent_state check_recent_state(const brief* in_server_record_data, std::int32_t in_login_count_server,
                                          bool in_is_for_load);
   // The upload gate: true when the upload must not happen, the session's server error raised.
-  // An empty text (no server copy) lets it go ahead. A text this client cannot read, whole or in
-  // part (a newer version's copy, a damaged one), is never overwritten: "[check_server_recent_for_save]
-  // server save unreadable". A server copy ahead: "[check_server_recent_for_save] server recent".
-  // in_is_auto_save and in_str_save_time_server are not read.
+  // An empty text (no server copy) or a copy without kinds lets it go ahead. A text this client cannot read, whole or
+  // in part (a newer version's copy, a damaged one), is never overwritten: "[check_server_recent_for_save] server save
+  // unreadable". A server copy ahead: "[check_server_recent_for_save] server recent". in_is_auto_save and
+  // in_str_save_time_server are not read.
   static bool check_server_recent_for_save(const std::string& in_str, bool in_is_auto_save,
                                            std::int32_t in_login_count_server,
                                            const std::string& in_str_save_time_server);

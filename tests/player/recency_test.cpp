@@ -350,6 +350,7 @@ TEST_F(RecencyTest, TheUploadAndTheLoadTestAsATableOfCases) {
 TEST_F(RecencyTest, TheUploadGateRefusesANewerOrAnUnreadableServerCopy) {
   EXPECT_FALSE(util_server::check_server_recent_for_save("", false, 5, ""));  // no copy: upload
   EXPECT_FALSE(util_server::check_server_recent_for_save(record_text(0), false, 5, ""));
+  EXPECT_FALSE(util_server::check_server_recent_for_save(text_of(util_server::blob_table{}), false, 5, ""));
   EXPECT_FALSE(ns_network::session::instance().need_relogin());
 
   EXPECT_TRUE(util_server::check_server_recent_for_save(record_text(0, 3), false, 5, ""));

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "src/app/loader/atlas_info_mgr.h"
 #include "src/app/loader/atlas_mgr.h"
+#include "src/app/popup/ui/popup_template_kit.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/player/goods_mgr.h"
@@ -23,6 +24,21 @@
 #include "tests/app/content_rows.h"
 #include "tests/app/popup_fixture.h"
 #include "tests/game_state.h"
+
+// A stand-in for the screens of later subsystems that takes any parameter list and keeps it.
+class spy_popup : public ns_popup::popup {
+ public:
+  bool set_info(const obj_list& in_obj_list) override {
+    last_list = in_obj_list;
+    ++set_info_count;
+    return in_obj_list != nullptr;
+  }
+  obj_list last_list;
+  int set_info_count = 0;
+
+ protected:
+  void init() override {}
+};
 
 class view_fixture : public popup_fixture {
  protected:
@@ -48,6 +64,15 @@ class view_fixture : public popup_fixture {
     popup_fixture::TearDown();
   }
 
+  // A spy_popup template at the row's path.
+  static void add_spy_template(index in_index) {
+    auto* row = popups().registry()->get_item(in_index).get();
+    ASSERT_NE(row, nullptr);
+    engine::templates::add("prefab/popup/" + row->path() + "/" + row->filename(), [](engine::game_object& root) {
+      popup_template_kit::make_popup_window(root, {400.0f, 300.0f});
+      root.add_component<spy_popup>();
+    });
+  }
   // The atlas of a type, loaded with sprites of these names.
   static void atlas(atlas_type in_type, const std::vector<std::string>& in_names) {
     tw_test::lay_atlas(in_type, in_names);

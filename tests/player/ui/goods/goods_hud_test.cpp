@@ -151,6 +151,31 @@ TEST_F(GoodsHudTest, ACountJumpsOrCountsUpAndAHiddenCounterCatchesUpAtOnce) {
   EXPECT_EQ(text_of(bar->get_item(goods::GOLD)->txt()), wallet().gold()->ToString());
 }
 
+TEST_F(GoodsHudTest, ATapOnACurrencyOpensTheShopTabThatSellsIt) {
+  add_spy_template(index::SHOP_MANAGE);  // stands in for the shop's own screen
+  ns_goods::controller* bar = make_bar();
+  using tab = ns_shop::shop_mgr::manage_type;
+  const struct {
+    goods type;
+    tab want;
+  } rows[] = {
+      {goods::STAR_STONE, tab::STARSTONE}, {goods::MILEAGE, tab::MILEAGE}, {goods::KEY_DUNGEON_GATE, tab::ITEM}};
+  for (const auto& r : rows) {
+    ASSERT_TRUE(bar->show_item(r.type));
+    tap(&bar->get_item(r.type)->game_obj());
+    auto* shop = held<spy_popup>(index::SHOP_MANAGE);
+    ASSERT_NE(shop, nullptr) << static_cast<int>(r.type);
+    EXPECT_EQ(util_mgr::instance().convert_to_type<tab>(shop->last_list, 0, tab::NONE), r.want);
+    EXPECT_EQ(util_mgr::instance().convert_to_type<int>(shop->last_list, 1, 0), -1);
+    back_and_settle();
+    EXPECT_FALSE(popups().is_show(index::SHOP_MANAGE));
+  }
+  // The skill-stone counter does nothing.
+  ASSERT_TRUE(bar->show_item(goods::SKILL_STONE));
+  tap(&bar->get_item(goods::SKILL_STONE)->game_obj());
+  EXPECT_FALSE(popups().is_show_anything());
+}
+
 TEST_F(GoodsHudTest, TheKeyCounterShowsItsKeyAndFollowsItEvenHidden) {
   wallet().key_dungeon_dwarf_add(3, false, "test");
   auto* key = make<ns_goods::goods_key>(player_templates::GOODS_KEY);
