@@ -220,7 +220,8 @@ TEST_F(RewardTest, GoodsNamesAndCostTexts) {
   } texts[] = {
       {rtype::EXP, 0, 1500, lang_mgr::instance().get_text("EXP") + " +1,500"},
       {rtype::GOODS, 1, 30, gm().str_cost(goods::STAR_STONE, 30, nullptr, true)},
-      {rtype::BUFF_BLESS, 0, 2, " +2" + lang_mgr::instance().get_text("HOUR")},
+      {rtype::BUFF_BLESS, 0, 2,
+       lang_mgr::instance().get_text("BUFF_BLESS_GOLDY") + " +2" + lang_mgr::instance().get_text("HOUR")},
       {rtype::BADGE, 3, 1, lang_mgr::instance().get_text("BADGE_NONE") + " x1"},
   };
   for (const auto& t : texts)
