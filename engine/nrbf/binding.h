@@ -631,8 +631,32 @@ void for_each_field(F&& in_f) {
 template <class T, class F>
 using field_codec = field_codec_of<std::remove_cvref_t<decltype(std::declval<T&>().*(std::declval<F>().member))>>;
 
+// The type arguments a class name calls for: the sum of the arities after its backquotes
+// ("outer`1+inner`2" takes three).
+constexpr std::size_t generic_arity(const char* in_name) {
+  std::size_t n = 0;
+  for (; *in_name; ++in_name) {
+    if (*in_name != '`') continue;
+    std::size_t arity = 0;
+    while (in_name[1] >= '0' && in_name[1] <= '9') arity = arity * 10 + static_cast<std::size_t>(*++in_name - '0');
+    n += arity;
+  }
+  return n;
+}
+template <class T>
+constexpr std::size_t declared_arguments() {
+  if constexpr (requires { typename T::nrbf_generic; }) {
+    return std::tuple_size_v<typename T::nrbf_generic>;
+  } else {
+    return 0;
+  }
+}
+
 template <declared_record T>
 struct record_codec {
+  // A generic class is always named closed, as a standard writer names it.
+  static_assert(generic_arity(T::nrbf_name) == declared_arguments<T>(),
+                "a generic record class names each of its type arguments in nrbf_generic");
   static constexpr wire_kind kind = wire_kind::user_class;
   static constexpr primitive_type primitive = primitive_type::none;
   static std::string name(const std::string& lib) {
