@@ -501,9 +501,17 @@ class stream_parser {
         around.pop_back();
         continue;
       }
-      const primitive_type p = f.is_array ? f.element : f.members[f.filled];
+      if (f.is_array && f.element != primitive_type::none) {
+        // An array of bare primitives: every element one after the other.
+        while (f.filled != f.total) {
+          put(f, cell(cell::kind::primitive, static_cast<std::uint32_t>(pos_)));
+          skip_primitive(f.element);
+        }
+        continue;
+      }
+      const primitive_type p = f.is_array ? primitive_type::none : f.members[f.filled];
       if (p != primitive_type::none) {
-        const std::size_t size = f.is_array ? 0 : f.sizes[f.filled];
+        const std::size_t size = f.sizes[f.filled];
         put(f, cell(cell::kind::primitive, static_cast<std::uint32_t>(pos_)));
         if (size == 0) {
           skip_primitive(p);
