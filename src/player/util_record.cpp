@@ -1,3 +1,4 @@
+#include "src/player/pick_key_info_mgr.h"
 #include "src/player/util_record.h"
 
 #include <algorithm>
@@ -148,11 +149,12 @@ bool read_stage(bytes in_bytes, brief& out) {
 }
 
 bool read_pick_key(bytes in_bytes, brief& out) {
-  using record = ns_goods::goods_info_saved_data;
+  using key = ns_pick_key::pick_key_enum::index;
+  using record = ns_goods::goods_info_saved_data<key, ns_pick_key::pick_key_index_comparer>;
   return read<record>(in_bytes, [&](const record& r) {
     std::int64_t sum = 0;
-    for (std::int32_t key : r.items.index_list()) {
-      if (const ns_goods::goods_info* item = r.items.find(key)) sum = add_held(sum, item->value());
+    for (key k : r.items.index_list()) {
+      if (const ns_goods::goods_info<key>* item = r.items.find(k)) sum = add_held(sum, item->value());
     }
     out.set_pick_key_count(sum);
   });

@@ -145,11 +145,12 @@ TEST_F(RecencyTest, TheBriefReadsEachKindItComparesOutOfTheSaveText) {
   picks.take_reward_lv_acc = 4;
   put(t, kind::PICK, picks);
 
-  ns_goods::goods_info_saved_data keys;
+  using pick_key = ns_pick_key::pick_key_enum::index;
+  ns_goods::goods_info_saved_data<pick_key, ns_pick_key::pick_key_index_comparer> keys;
   for (auto [k, v] : {std::pair{0, 3}, std::pair{4, 9}}) {
-    ns_goods::goods_info key(k, -1);
+    ns_goods::goods_info<pick_key> key(static_cast<pick_key>(k), -1);
     key.set_value(v);
-    keys.items.add(k, key);
+    keys.items.add(static_cast<pick_key>(k), key);
   }
   put(t, kind::PICK_KEY, keys);
 

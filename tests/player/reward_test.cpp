@@ -30,6 +30,7 @@ using sub = ns_goods::goods_enum::sub_type;
 std::string text(const number* n) { return n ? n->ToStringDebug() : "null"; }
 
 enum class key_kind : int { A = 0, B = 1, C = 2 };
+constexpr const char* nrbf_enum_name(key_kind) { return "key_kind"; }
 
 // A concrete store over a small index enum, recording its change notices.
 class key_store : public ns_goods::goods_info_mgr<key_kind> {
