@@ -14,6 +14,7 @@
 #include "src/core/log_mgr.h"
 #include "src/net/session.h"
 #include "src/player/save_data_connect_mgr.h"
+#include "src/player/util_record.h"
 #include "src/player/util_save.h"
 #include "src/player/util_server.h"
 
@@ -334,6 +335,10 @@ bool save_data_mgr::save_to_server(bool in_is_auto_packet, bool in_need_log) {
 bool save_data_mgr::load_from_server(const std::string& in_str) {
   ensure_init();
   return util_server::load_from_server(*this, in_str);
+}
+
+std::shared_ptr<ns_record::record_brief_data> save_data_mgr::make_record_data(const std::string& in_str) {
+  return util_record::make_record_data(in_str);
 }
 
 }  // namespace ns_save_data

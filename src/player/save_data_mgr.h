@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/core/routine.h"
 #include "src/core/data_struct.h"
 #include "src/core/enums.h"
+#include "src/player/record_brief_data.h"
 #include "src/player/save_data_enum.h"
 #include "src/player/save_data_interface.h"
 #include "src/player/save_data_type_comparer.h"
@@ -88,6 +90,8 @@ class save_data_mgr : public engine::component {
   bool make_save_str(const logic::enums::callback_with_obj& in_callback_complete);
   bool save_to_server(bool in_is_auto_packet, bool in_need_log);
   bool load_from_server(const std::string& in_str);
+  // The brief record of a save text (util_record::make_record_data).
+  std::shared_ptr<ns_record::record_brief_data> make_record_data(const std::string& in_str);
 
  protected:
   void awake() override;
