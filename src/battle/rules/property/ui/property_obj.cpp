@@ -22,15 +22,18 @@ bool property_obj::init_model() {
   if (!is_graphic_valid()) return false;
   auto made = std::make_shared<ns_model::model_rig_ui>();
   if (!made->init(model_obj_.get())) return false;
+  made->event_complete.add(this, &property_obj::onComplete);
   made->set_raycast_target(false);
   model_ = std::move(made);
   return true;
 }
 
+void property_obj::onComplete(const std::string& in_ani_name) { (void)in_ani_name; }
+
 bool property_obj::ani_idle() { return model_ && model_->play(ANI_NAME_IDLE, true); }
 
 void property_obj::on_destroyed() {
-  if (model_) model_->dispose();
+  if (model_) model_->dispose();  // drops its listeners too
   model_.reset();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -38,8 +39,11 @@ class property_obj : public ns_custom::callback::ComponentCustomCallback {
  private:
   engine::routine set_up();
   bool is_graphic_valid() const;
-  // Wraps a valid graphic and stops it taking pointer hits; false (no model) otherwise.
+  // Wraps a valid graphic, listens to its animation ends and stops it taking pointer hits; false
+  // (no model) otherwise.
   bool init_model();
+  // An animation ended: the symbol only idles, so nothing follows.
+  void onComplete(const std::string& in_ani_name);
 
   engine::ref<engine::rig_graphic> model_obj_;
   std::shared_ptr<ns_model::model_rig_ui> model_;
