@@ -36,11 +36,13 @@ class local_data_abstract {
     auto rows = json_helper::instance().from_file<json_T>(filename_);
     if (!rows || rows->empty()) return false;
     auto next = std::make_shared<table>();
+    loading_ = next;
     for (std::size_t i = 0; i < rows->size(); ++i) {
       const json_ptr& row = (*rows)[i];
       if (!row) continue;
       if (data_ptr made = make_data(row)) next->add(static_cast<int>(i), std::move(made));
     }
+    loading_.reset();
     data_ = std::move(next);
     load_complete();
     dispatch_load_complete();
@@ -83,9 +85,32 @@ class local_data_abstract {
   const std::string& filename() const { return filename_; }
 
  protected:
+  // Each row's reset_str in key order (for the tables whose rows cache texts); true when at least
+  // one row was visited.
+  bool reset_str_rows() {
+    bool visited = false;
+    if constexpr (requires(data_T& row) { row.reset_str(); }) {
+      if (!data_) return false;
+      for (int key : data_->index_list()) {
+        if (const data_ptr row = data_->get_item(key)) {
+          row->reset_str();
+          visited = true;
+        }
+      }
+    }
+    return visited;
+  }
+
+  // While load_data runs, the rows this load has made so far (for a make_data that refuses a
+  // row by what came before it); null otherwise.
+  const table* loading_table() const { return loading_.get(); }
+
   std::shared_ptr<table> data_;
   std::string tag_;
   std::string filename_;
+
+ private:
+  std::shared_ptr<table> loading_;
 };
 
 }  // namespace local_json_data

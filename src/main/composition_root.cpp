@@ -7,6 +7,11 @@
 #include "src/app/shell/resource_loader_hook.h"
 #include "src/battle/objects/buff/local_data.h"
 #include "src/battle/objects/bullet/local_bullet_unit_data.h"
+#include "src/battle/objects/skill/local_active_data.h"
+#include "src/battle/objects/skill/local_data.h"
+#include "src/battle/objects/skill/local_passive_data.h"
+#include "src/battle/rules/ability/local_data.h"
+#include "src/battle/rules/property/local_data.h"
 #include "src/core/enums.h"
 #include "src/core/factory_loader.h"
 #include "src/core/game/game_mgr.h"
@@ -50,6 +55,11 @@ void composition_root::register_save_kinds() {
 void composition_root::register_tables() {
   game_mgr& game = game_mgr::instance();
   game.install_table(ns_buff::local_data::instance());
+  game.install_table(ns_ability::local_data::instance());
+  game.install_table(ns_property::local_data::instance());
+  game.install_table(ns_skill::local_active_data::instance());
+  game.install_table(ns_skill::local_passive_data::instance());
+  game.install_table(ns_skill::local_data::instance());
   game.install_table(ns_bullet::local_bullet_unit_data::instance());
   game.install_table(ns_mission::daily::local_data::instance());
 }
@@ -85,6 +95,11 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"save kind RECORD", save_data_mgr::is_registered(kind::RECORD)},
       {"save kind PICK_KEY", save_data_mgr::is_registered(kind::PICK_KEY)},
       {"table data/buff", game_mgr::instance().has_table("data/buff")},
+      {"table data/ability", game_mgr::instance().has_table("data/ability")},
+      {"table data/property", game_mgr::instance().has_table("data/property")},
+      {"table data/skill_active", game_mgr::instance().has_table("data/skill_active")},
+      {"table data/skill_passive", game_mgr::instance().has_table("data/skill_passive")},
+      {"table data/skill", game_mgr::instance().has_table("data/skill")},
       {"table data/bullet_unit", game_mgr::instance().has_table("data/bullet_unit")},
       {"table data/mission_daily", game_mgr::instance().has_table("data/mission_daily")},
   };

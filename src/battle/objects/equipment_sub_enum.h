@@ -1,4 +1,5 @@
-// ns_equipment_sub::equipment_sub_enum: the add-on weapons that fire their own shots in battle.
+// ns_equipment_sub::equipment_sub_enum: the add-on weapons that fire their own shots in battle, and
+// their kinds (ATTACK items shoot; any other kind only shows).
 #pragma once
 
 namespace ns_equipment_sub {
@@ -14,6 +15,8 @@ class equipment_sub_enum {
     ARROW = 4,
     END = 5,
   };
+
+  enum class type : int { NONE = -1, ATTACK = 0, END = 1 };
 };
 
 }  // namespace ns_equipment_sub

@@ -1,11 +1,15 @@
-// ns_skill::skill_enum: every skill by index and the kinds of units a skill reaches. Skills after 34
-// are numbered n * 100 + 12 with gaps; the numbers are the skill table's keys.
+// ns_skill::skill_enum: every skill by index, the kinds of units a skill reaches, and the kinds of
+// the skill table's rows (use, object, trigger, show, action, side). Skills after 34 are numbered
+// n * 100 + 12 with gaps; the numbers are the skill table's keys.
 #pragma once
 
 namespace ns_skill {
 
 class skill_enum {
  public:
+  // Seconds a skill waits before it tries again when its use was refused.
+  static constexpr float SKILL_WAITING_COOLTIME = 1.0f;
+
   enum class index : int {
     NONE = -1,
     FIREBALL_TYPE1 = 0,
@@ -122,6 +126,16 @@ class skill_enum {
     HERO_UNIQUE_DEVO = 12,
     END = 13,
   };
+
+  enum class use_type : int { NONE = -1, ACTIVE = 0, PASSIVE = 1, END = 2 };
+  // Whether an active skill shows an object; NONE applies the effect at once.
+  enum class object_type : int { NONE = -1, NORMAL = 0, MONO = 1, END = 2 };
+  enum class trigger_type : int { NONE = -1, NORMAL = 0, BULLET = 1, END = 2 };
+  // ONE: one object for all targets; EACH: one per target.
+  enum class show_type : int { NONE = -1, ONE = 0, EACH = 1, END = 2 };
+  // ATTACK skills hit their targets; every other action applies the skill's buff.
+  enum class action_type : int { NONE = -1, ATTACK = 0, HEAL = 1, BUFF = 2, DEBUFF = 3, SUMMON = 4, REVIVAL = 5, END = 6 };
+  enum class target_side : int { NONE = 0, LEFT = 1, RIGHT = 2, END = 3 };
 };
 
 }  // namespace ns_skill

@@ -1,11 +1,42 @@
-// ns_ability::ability_enum: every ability by index. A team-wide twin (_GLOBAL, twice spelt _GLBAL)
-// follows its plain ability; the misspellings are part of the saved and table data.
+// ns_ability::ability_enum: every ability by index, and the kinds an ability table row gives it:
+// kind (which also decides whom it acts on), sub kind, how a container stores it, and which of
+// its numbers grow with level. A team-wide twin (_GLOBAL, twice spelt _GLBAL) follows its plain
+// ability; the misspellings (also PROB_INDEPENENT) are part of the saved and table data.
 #pragma once
 
 namespace ns_ability {
 
 class ability_enum {
  public:
+  // The colour of ability numbers in description texts.
+  static constexpr const char* STR_COLOR_ABILITY = "#00FFFF";
+  // The largest share by which abilities may shorten a skill cooldown.
+  static constexpr float MAX_COOLTIME_REDUCE_RATIO = 0.5f;
+  // The lowest total damage-ratio adjustment of a hit: a hit keeps at least 1 % of its damage.
+  static constexpr float MAX_DAMAGE_REDUCE_RATIO = -0.99f;
+
+  enum class type : int {
+    NONE = -1,
+    SKILL = 0,
+    BUFF = 1,
+    DEBUFF = 2,
+    STAT = 3,
+    ATTACK = 4,
+    SUMMON = 5,
+    EQUIPMENT_SUB = 6,
+    TEAM = 7,
+    END = 8,
+  };
+
+  enum class sub_type : int { NONE = -1, ONLY_TYPE = 0, PROB_INDEPENENT = 1, END = 2 };
+
+  // How a container stores the ability: ONCE never, PROB as numbers (ratio, probability,
+  // cooldown, duration), STAT_CHANGE as summed values per source, ETC as a flag.
+  enum class effect_type : int { NONE = -1, ONCE = 0, PROB = 1, STAT_CHANGE = 2, ETC = 3 };
+
+  // Which number grows with level.
+  enum class levelup_type : int { NONE = -1, RATIO = 0, DURATION = 1, COOLTIME = 2, PROB = 3, END = 4 };
+
   enum class index : int {
     NONE = -1,
     ATK_PERCENT_ADD = 0,

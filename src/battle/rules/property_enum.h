@@ -1,10 +1,14 @@
-// ns_property::property_enum: the elements a unit or an attack belongs to.
+// ns_property::property_enum: the elements a unit or an attack belongs to, the result of an attack
+// element against a defence element, and the attack ratio each result adds.
 #pragma once
 
 namespace ns_property {
 
 class property_enum {
  public:
+  static constexpr float STRONG_BUFF_RATIO = 0.2f;
+  static constexpr float WEAK_BUFF_RATIO = -0.2f;
+
   enum class index : int {
     NONE = -1,
     WATER = 0,
@@ -15,6 +19,8 @@ class property_enum {
     DARKNESS = 5,
     END = 6,
   };
+
+  enum class result : int { DRAW = 0, STRONG = 1, WEAK = 2 };
 };
 
 }  // namespace ns_property

@@ -24,7 +24,7 @@ struct collection_data {
 
   // The default ability's numbers at level 1; null when the row has none.
   const ns_ability::ability_stat_data* ability_stat_data() const {
-    return ability_stat_default_data ? &ability_stat_default_data->ability_stat_data() : nullptr;
+    return ability_stat_default_data ? ability_stat_default_data->ability_stat_data().get() : nullptr;
   }
 };
 

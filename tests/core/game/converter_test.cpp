@@ -192,7 +192,10 @@ TEST(converter, team_damage_base_ability_goes_through_the_ability_table) {
   for (auto [global, base] :
        {std::pair{ability::ATK_DAMAGE_ADD_PROPERTY_WATER_GLOBAL, ability::ATK_DAMAGE_ADD_PROPERTY_WATER},
         std::pair{ability::ATK_DAMAGE_ADD_PROPERTY_FIRE_GLOBAL, ability::NONE}}) {
-    table.add_data(num(global), std::make_shared<ns_ability::ability_data>(ns_ability::ability_data{global, base}));
+    ns_ability::json_data row;
+    row.i = num(global);
+    row.b_i = num(base);
+    table.add_data(num(global), std::make_shared<ns_ability::ability_data>(row));
   }
   EXPECT_EQ(add.get_ability_index(property::WATER), ability::ATK_DAMAGE_ADD_PROPERTY_WATER);
   EXPECT_EQ(add.get_ability_index(property::FIRE), ability::ATK_DAMAGE_ADD_PROPERTY_FIRE_GLOBAL);

@@ -108,7 +108,8 @@ bool pic_collection::set_desc(const ns_ability::ability_stat_data* in_ability, i
   if (!in_ability) return util_mgr::instance().set_visible_obj(txt_desc_.get(), false);
   const ns_ability::ability_stat_data& a = *in_ability;
   const std::string text = ns_ability::ability_mgr::instance().str_ability(
-      a.index, in_lv < 1 ? 0.0f : a.ratio, a.probability, a.cooltime, a.duration, a.target_type, a.src_stat_index, -1,
+      a.index(), in_lv < 1 ? 0.0f : a.ratio(), a.probability(), a.cooltime(), a.duration(), a.target_type(),
+      a.src_stat_index(), -1,
       ns_skill::skill_enum::index::NONE, "", false, true);
   return pic_draw::show_text(txt_desc_.get(), text);
 }

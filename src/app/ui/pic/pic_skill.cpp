@@ -46,13 +46,13 @@ bool pic_skill::set_info(const skill_ptr& in_row, team_type in_team, scene_index
     set_index_reserved_ = in_set_index;
     return true;
   }
-  set_pic(in_row->index);
+  set_pic(in_row->index());
   set_have(true);
   set_lv(-1);
   set_property(property_index::NONE);
   set_berserker(ns_berserker::berserker_enum::index::NONE);
   set_visible_equip(false);
-  set_property_obj(in_row->index);
+  set_property_obj(in_row->index());
   return true;
 }
 
@@ -75,13 +75,13 @@ bool pic_skill::set_info(const skill_hero_ptr& in_row, team_type in_team, scene_
   const int lv = record ? record->lv() : -1;
   const bool equipped =
       record && ns_skill_equip::skill_equip_info_mgr::is_equipped(in_team, in_scene_index, in_set_index, in_row->index);
-  set_pic(skill->index);
+  set_pic(skill->index());
   set_have(record != nullptr);
   set_lv(lv);
-  set_property(skill->property);
+  set_property(skill->property());
   set_berserker(in_row->berserker_index);
   set_visible_equip(equipped);
-  set_property_obj(skill->index);
+  set_property_obj(skill->index());
   return true;
 }
 

@@ -50,7 +50,7 @@ bool pic_trophy::set_info(const row_ptr& in_row, team_type in_team) {
   if (record) {
     set_desc(record->ability().get());
   } else {
-    set_desc(row.ability_stat_defaul_data ? &row.ability_stat_defaul_data->ability_stat_data() : nullptr);
+    set_desc(row.ability_stat_defaul_data ? row.ability_stat_defaul_data->ability_stat_data().get() : nullptr);
   }
   return true;
 }

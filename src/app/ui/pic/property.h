@@ -5,7 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "src/battle/rules/property/property_obj.h"
+#include "src/battle/rules/property/ui/property_obj.h"
 #include "src/battle/rules/property_enum.h"
 
 namespace ns_pic {

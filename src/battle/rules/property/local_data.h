@@ -1,24 +1,38 @@
-// ns_property::local_data: the element table "data/property", rows keyed by their position (the
-// element index). Its rows are read from the file by the table loading of its own rules; until
-// then it holds the rows added in code. Lazy process-wide singleton.
+// ns_property::local_data: the loader of the element table "data/property" (label "property
+// data"), rows keyed by their position (the element index). Loaded with the other tables at
+// start-up; made on first use.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <memory>
 
+#include "src/battle/rules/property/json_data.h"
 #include "src/battle/rules/property/property_data.h"
 #include "src/core/local_data_abstract.h"
 
 namespace ns_property {
 
-class local_data : public local_json_data::local_data_abstract<property_data, nlohmann::json> {
+class local_data : public local_json_data::local_data_abstract<property_data, json_data> {
  public:
+  static constexpr const char* TAG = "property data";
+  static constexpr const char* FILENAME = "data/property";
+
   static local_data& instance() {
     static local_data table;
     return table;
   }
 
+  data_ptr make_data(const json_ptr& in_data) override {
+    if (!in_data) return nullptr;
+    auto row = std::make_shared<property_data>();
+    row->load(in_data.get());
+    return row;
+  }
+
+  // Every row's name in the current language; true when there was at least one row.
+  bool reset_str() { return reset_str_rows(); }
+
  private:
-  local_data() : local_data_abstract("property data", "data/property") {}
+  local_data() : local_data_abstract(TAG, FILENAME) {}
 };
 
 }  // namespace ns_property

@@ -18,6 +18,15 @@ namespace {
 class pic_test : public pic_fixture {
  protected:
   static std::shared_ptr<const engine::sprite> sprite(const std::string& name) { return engine::sprites::get(name); }
+  // An element row with its name key and symbol file.
+  static ns_property::property_data element_row(ns_property::property_enum::index in_index, const char* in_name,
+                                                const char* in_file) {
+    ns_property::json_data row;
+    row.i = static_cast<int>(in_index);
+    row.n = in_name;
+    row.f = in_file;
+    return ns_property::property_data(row);
+  }
 };
 
 TEST_F(pic_test, count_cards_show_nothing_for_none_and_commas_from_a_thousand) {
@@ -65,8 +74,8 @@ TEST_F(pic_test, star_rows_light_the_first_stars_and_stop_at_the_end) {
 TEST_F(pic_test, the_element_symbol_is_made_once_per_element_and_remade_on_request) {
   using element = ns_property::property_enum::index;
   auto& elements = ns_property::local_data::instance();
-  add_row(elements, 1, ns_property::property_data{element::FIRE, "FIRE", "fire"});
-  add_row(elements, 3, ns_property::property_data{element::WIND, "WIND", "bare"});
+  add_row(elements, 1, element_row(element::FIRE, "FIRE", "fire"));
+  add_row(elements, 3, element_row(element::WIND, "WIND", "bare"));
   int made = 0;
   engine::templates::add("prefab/property/fire", [&](engine::game_object& root) {
     ++made;
@@ -340,14 +349,17 @@ TEST_F(pic_test, skill_pictures_level_element_symbols_and_the_owned_ring) {
   using hero_skill = ns_skill_hero::skill_hero_enum::index;
   using element = ns_property::property_enum::index;
   for (skill s : {skill::DAMAGE_ADD_PROPERTY_WATER, skill::BERSERKER_GAUGE_BUFF}) {
-    add_row(ns_skill::local_data::instance(), static_cast<int>(s), ns_skill::skill_data{s, element::WATER});
+    ns_skill::json_data row;
+    row.i = static_cast<int>(s);
+    row.pp = static_cast<int>(element::WATER);
+    add_row(ns_skill::local_data::instance(), row.i, ns_skill::skill_data(row));
   }
   for (hero_skill h : {hero_skill::HP_ADD_PASSIVE, hero_skill::ATK_ADD_PASSIVE}) {
     add_row(ns_skill_hero::local_data::instance(), static_cast<int>(h),
             ns_skill_hero::skill_hero_data{h, skill::DAMAGE_ADD_PROPERTY_WATER,
                                            ns_berserker::berserker_enum::index::NONE, -1});
   }
-  add_row(ns_property::local_data::instance(), 0, ns_property::property_data{element::WATER, "WATER", "water"});
+  add_row(ns_property::local_data::instance(), 0, element_row(element::WATER, "WATER", "water"));
   int symbols = 0;
   engine::templates::add("prefab/property/water", [&](engine::game_object& root) {
     ++symbols;

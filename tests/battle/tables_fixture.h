@@ -1,0 +1,45 @@
+// The skill, ability, element and add-on tables empty at the start and end of each test, with
+// helpers that lay table texts over the resource folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/resources/resources.h"
+#include "src/battle/objects/skill/local_active_data.h"
+#include "src/battle/objects/skill/local_data.h"
+#include "src/battle/objects/skill/local_passive_data.h"
+#include "src/battle/objects/equipment_sub/local_data.h"
+#include "src/battle/rules/ability/local_data.h"
+#include "src/battle/rules/property/local_data.h"
+
+class tables_fixture : public ::testing::Test {
+ protected:
+  void SetUp() override { clean(); }
+  void TearDown() override { clean(); }
+  static void clean() {
+    engine::resources::reset();
+    ns_skill::local_data::instance().dispose();
+    ns_skill::local_active_data::instance().dispose();
+    ns_skill::local_passive_data::instance().dispose();
+    ns_ability::local_data::instance().dispose();
+    ns_property::local_data::instance().dispose();
+    ns_equipment_sub::local_data::instance().dispose();
+  }
+
+  // The side tables (an empty body leaves one empty), then the skill table, from the bodies of
+  // their {"infos":[...]} texts.
+  static void load_skills(const std::string& in_active, const std::string& in_passive, const std::string& in_skill) {
+    load_table(ns_skill::local_active_data::instance(), in_active);
+    load_table(ns_skill::local_passive_data::instance(), in_passive);
+    load_table(ns_skill::local_data::instance(), in_skill);
+  }
+  template <class Table>
+  static void load_table(Table& in_table, const std::string& in_rows) {
+    if (in_rows.empty()) return;
+    engine::resources::add_text(in_table.filename(), R"({"infos":[)" + in_rows + "]}");
+    ASSERT_TRUE(in_table.load_data()) << in_table.filename();
+  }
+  static void load_abilities(const std::string& in_rows) { load_table(ns_ability::local_data::instance(), in_rows); }
+};
