@@ -104,6 +104,9 @@ class skill_enum {
     END = 8313,
   };
 
+  // Whether a skill fires from its slot (ACTIVE) or works by itself (PASSIVE).
+  enum class use_type : int { NONE = -1, ACTIVE = 0, PASSIVE = 1, END = 2 };
+
   // Which units a skill reaches.
   enum class target_type : int {
     NONE = -1,

@@ -16,6 +16,11 @@ std::shared_ptr<skill_data> skill_mgr::get_data(skill_enum::index in_index) cons
   return local_data::instance().get_data_using_index(static_cast<int>(in_index));
 }
 
+bool skill_mgr::is_active_skill(skill_enum::index in_index) const {
+  const std::shared_ptr<skill_data> row = get_data(in_index);
+  return row && row->use_type == skill_enum::use_type::ACTIVE;
+}
+
 engine::sprites::sprite_ptr skill_mgr::get_pic(skill_enum::index in_index) const {
   if (in_index == skill_enum::index::NONE) return nullptr;
   return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::SKILL_PIC,

@@ -1,8 +1,8 @@
-// ns_ability::ability_mgr: the front of the ability rules, so far the table's base-ability link
-// and the description texts. A description is written from the ability table row's template;
-// the templates and the text utility come with the ability rules themselves, and until they
-// exist every description is the empty text (as the rules answer while their text part is
-// missing). Plain process-wide manager.
+// ns_ability::ability_mgr: the front of the ability rules, so far the table's base-ability link,
+// the active-but-passive mark and the description texts. A description is written from the
+// ability table row's template; the templates and the text utility come with the ability rules
+// themselves, and until they exist every description is the empty text (as the rules answer
+// while their text part is missing). Plain process-wide manager.
 #pragma once
 
 #include <string>
@@ -21,6 +21,11 @@ class ability_mgr {
   // The plain ability a row names as its base; in_index itself when it names none; NONE when the
   // table has no row of that index.
   ability_enum::index get_base_index(ability_enum::index in_index) const;
+  // Whether an ability fires like a skill although it is passive; no ability of the game does.
+  bool is_active_but_passive(ability_enum::index in_index) const {
+    (void)in_index;
+    return false;
+  }
 
   // The description of an ability from explicit numbers.
   std::string str_ability(ability_enum::index in_ability_index, float in_ratio, float in_probability, float in_cooltime,
