@@ -20,6 +20,7 @@
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/save_data_mgr.h"
+#include "src/player/ui/player_templates.h"
 #include "src/player/user_info_mgr.h"
 
 namespace tenthwave {
@@ -27,6 +28,7 @@ namespace tenthwave {
 void composition_root::register_content(engine::app& in_app) {
   layer_mgr::instance().apply_to_engine();
   popup_templates::register_all();
+  player_templates::register_all();
   ns_scene::scene_builders::register_all(in_app);
   // The framework's object factories load through the game's resource loader, and its store
   // links take the form of the sign-in platform.
