@@ -263,7 +263,8 @@ bool unit::remove_event() {
     m->event_appear_ani_end.remove(this, &unit::onAppearAniEnd);
     m->event_ani_end.remove(this, &unit::onAniEnd);
   }
-  if (const std::shared_ptr<ns_cooltime::cooltime> set = brain_ ? brain_->cooltime() : nullptr) {
+  // The set subscribed to, which a hero's brain may no longer serve (its play data let go).
+  if (const std::shared_ptr<ns_cooltime::cooltime> set = subscribed_cooltime_.lock()) {
     set->event_cooltime_end.remove(this, &unit::onCooltimeEnd);
     set->event_cooltime_1sec_passed.remove(this, &unit::onCooltime1SecPassed);
     set->event_cooltime_passed.remove(this, &unit::onCooltimePassed);
