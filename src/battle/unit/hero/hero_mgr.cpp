@@ -14,10 +14,6 @@ std::shared_ptr<hero_data> hero_mgr::get_data(hero_enum::index in_index) const {
   return local_data::instance().get_data_using_index(static_cast<int>(in_index));
 }
 
-}  // namespace ns_unit::hero
-
-namespace ns_unit::hero {
-
 float hero_mgr::get_move_vel(ns_team::team_enum::team_type in_team) const {
   if (in_team == ns_team::team_enum::team_type::OTHER_TEAM) {
     const std::shared_ptr<hero_data> row = get_data(hero_enum::index::DEVO);
