@@ -248,6 +248,57 @@ TEST_F(unit_state_test, a_forced_attack_goes_at_once_and_a_lost_target_waits_for
   EXPECT_EQ(soldier->current_state_type(), state::IDLE_COOLTIME);
 }
 
+TEST_F(unit_state_test, a_hit_during_the_hurt_animation_plays_it_again_without_a_state_change) {
+  test_unit* u = make_ready(team::MY_TEAM, 3001);
+  ASSERT_TRUE(u->reset_basic_state(state::IDLE_COOLTIME, false, false));
+  ASSERT_TRUE(u->set_state_idle_cooltime());
+  ASSERT_TRUE(u->set_state_hurt(false));
+  ASSERT_EQ(u->current_state_type(), state::HURT);
+  step({u}, 2);  // 0.25 s of the 0.3 s animation
+  ASSERT_TRUE(u->set_state_hurt(false));
+  EXPECT_EQ(u->current_state_type(), state::HURT);
+  step({u});  // 0.375 s after the first hit: the replayed animation still runs
+  EXPECT_EQ(u->current_state_type(), state::HURT);
+  step({u}, 2);
+  EXPECT_EQ(u->current_state_type(), state::IDLE_COOLTIME);
+}
+
+// Which basic state a unit takes at battle start: its side, the scene and whether it can walk.
+TEST_F(unit_state_test, the_basic_state_follows_the_side_and_the_scene) {
+  const struct {
+    const char* what;
+    ns_scene::scene_enum::index scene;
+    team side;
+    kind k;
+    bool ok;
+    state expected;
+  } table[] = {
+      {"the party walks", ns_scene::scene_enum::index::GAME, team::MY_TEAM, kind::SOLDIER, true, state::MOVE},
+      {"a unit whose table row cannot walk waits, even in the party", ns_scene::scene_enum::index::GAME,
+       team::MY_TEAM, kind::MONSTER, true, state::IDLE_COOLTIME},
+      {"the campaign's enemies wait", ns_scene::scene_enum::index::GAME, team::ENEMY_TEAM, kind::SOLDIER, true,
+       state::IDLE_COOLTIME},
+      {"in PvP both sides walk", ns_scene::scene_enum::index::PVP_BASIC, team::ENEMY_TEAM, kind::HERO, true,
+       state::MOVE},
+      {"no third side outside the raid", ns_scene::scene_enum::index::GAME, team::OTHER_TEAM, kind::HERO, false,
+       state::NONE},
+  };
+  int id = 3001;
+  for (const auto& row : table) {
+    if (scenes().current_scene_index() != row.scene) enter_battle(row.scene);
+    test_unit* u = make_ready(row.side, id++, row.k);
+    EXPECT_EQ(ns_unit::unit_mgr::instance().battle_start(u), row.ok) << row.what;
+    EXPECT_EQ(u->basic_state(), row.expected) << row.what;
+    EXPECT_EQ(u->current_state_type(), row.ok ? state::APPEAR : state::NONE) << row.what;
+  }
+  // Outside a battle an enemy keeps the basic state it had.
+  battle_mgr::instance().dispose_team();
+  test_unit* u = make_ready(team::ENEMY_TEAM, id, kind::SOLDIER);
+  ASSERT_TRUE(u->reset_basic_state(state::MOVE, false, false));
+  EXPECT_FALSE(ns_unit::unit_mgr::instance().battle_start(u));
+  EXPECT_EQ(u->basic_state(), state::MOVE);
+}
+
 TEST_F(unit_state_test, a_cooldown_that_kills_a_walking_unit_ends_its_step) {
   enter_battle();
   ASSERT_TRUE(ns_unit::hero::hero_mgr::instance().set_move_vel(team::MY_TEAM, 4.0f));
