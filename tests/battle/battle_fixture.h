@@ -25,8 +25,11 @@
 #include "src/battle/objects/particle/particle_mgr.h"
 #include "src/battle/objects/particle/ui/particle_item.h"
 #include "src/battle/objects/particle/ui/particle_sub_item.h"
+#include "src/battle/unit/hp_gauge.h"
 #include "src/battle/unit/unit.h"
+#include "src/battle/unit/unit_model_obj.h"
 #include "tests/app/app_fixture.h"
+#include "tests/battle/test_unit.h"
 
 class battle_fixture : public app_fixture {
  protected:
@@ -62,16 +65,34 @@ class battle_fixture : public app_fixture {
     engine::rig_data::clear_cache();
   }
 
+  // A unit's template as an editor sets it up: the unit component on the root, a model child
+  // carrying the unit's rig (the default rig unless res/rig/<model> says otherwise), and for
+  // monsters a health bar child.
+  template <class Unit = test_unit>
+  static Unit* make_unit_object(const std::string& in_name, ns_unit::unit_enum::unit_type in_type,
+                                const std::string& in_model = "test_unit") {
+    auto* obj = engine::game_object::create(in_name);
+    auto* model = engine::game_object::create("model", obj);
+    model->add_component<engine::mesh_renderer>();
+    model->add_component<engine::rig_animation>(in_model);
+    auto* model_obj = model->add_component<ns_unit::unit_model_obj>();
+    auto* u = obj->add_component<Unit>();
+    u->set_model_obj(model_obj);
+    if (in_type == ns_unit::unit_enum::unit_type::MONSTER) {
+      u->set_hp_gauge(engine::game_object::create("hp_gauge", obj)->add_component<ns_unit::hp_gauge>());
+    }
+    return u;
+  }
+
   // A unit of that side and id standing at (x, y), with a body box of that size on its feet.
-  template <class Unit = ns_unit::unit>
+  template <class Unit = test_unit>
   Unit* make_unit(ns_team::team_enum::team_type in_team, int in_id, float in_width = 1.0f, float in_height = 2.0f,
                   float in_x = 0.0f, float in_y = 0.0f,
                   ns_unit::unit_enum::unit_type in_type = ns_unit::unit_enum::unit_type::SOLDIER) {
-    auto* obj = engine::game_object::create("unit_" + std::to_string(in_id));
-    auto* marker = engine::game_object::create("rect", obj);
-    marker->add_component<engine::box_collider_2d>(engine::vec2{0.0f, in_height * 0.5f},
+    Unit* u = make_unit_object<Unit>("unit_" + std::to_string(in_id), in_type);
+    auto* marker = engine::game_object::create("rect", &u->game_obj());
+    marker->template add_component<engine::box_collider_2d>(engine::vec2{0.0f, in_height * 0.5f},
                                                    engine::vec2{in_width, in_height});
-    auto* u = obj->add_component<Unit>();
     auto data = std::make_shared<ns_unit::unit_make_data>(in_type, in_id, 0, 1, 0, in_team,
                                                           ns_unit::unit_enum::make_type::NORMAL, -1, 0.0f);
     EXPECT_TRUE(u->init(data, false));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,9 +23,13 @@ class logging_state : public state<owner*> {
   explicit logging_state(std::string name) : name_(std::move(name)) {}
   void enter(owner* s) override { note(s, "enter"); if (on_enter) on_enter(s); }
   void execute(owner* s, float) override { note(s, "execute"); }
-  void exit(owner* s) override { note(s, "exit"); }
+  void exit(owner* s) override {
+    note(s, "exit");
+    if (on_exit) on_exit(s);
+  }
   void dispose() override { ++disposed; }
   std::function<void(owner*)> on_enter;
+  std::function<void(owner*)> on_exit;
   int disposed = 0;
 
  private:
@@ -93,6 +98,34 @@ TEST_F(StateMachineTest, ReentrantChangeRunsToTheEndFirst) {
   ASSERT_TRUE(brain->change_state(1));
   EXPECT_EQ(o.log, (std::vector<std::string>{"B.enter(1,-1)", "B.exit(2,1)", "C.enter(2,1)"}));
   EXPECT_EQ(brain->current_state(), states[2]);
+}
+
+// A change asked for from an exit or an enter waits for the running one: every state entered is
+// exited once, in order, and the last request wins.
+TEST_F(StateMachineTest, ChangesAskedForDuringAChangeFollowItInOrder) {
+  ASSERT_TRUE(brain->change_state(0));
+  states[0]->on_exit = [](owner* s) { EXPECT_TRUE(s->brain->change_state(3)); };
+  states[1]->on_enter = [](owner* s) { EXPECT_TRUE(s->brain->change_state(2)); };
+  o.log.clear();
+  ASSERT_TRUE(brain->change_state(1));
+  // The type answers the latest request from the moment it is asked for.
+  EXPECT_EQ(o.log, (std::vector<std::string>{"A.exit(1,0)", "B.enter(3,0)", "B.exit(2,1)", "D.enter(2,1)",
+                                             "D.exit(2,3)", "C.enter(2,3)"}));
+  EXPECT_EQ(brain->current_state(), states[2]);
+  EXPECT_EQ(brain->current_type(), 2);
+}
+
+// Disposing the machine from inside a change stops the change; what was waiting never runs.
+TEST_F(StateMachineTest, ADisposeDuringAChangeDropsWhatWaits) {
+  ASSERT_TRUE(brain->change_state(0));
+  states[1]->on_enter = [](owner* s) {
+    s->brain->change_state(2);
+    s->brain->dispose();
+  };
+  o.log.clear();
+  ASSERT_TRUE(brain->change_state(1));
+  EXPECT_EQ(o.log, (std::vector<std::string>{"A.exit(1,0)", "B.enter(1,0)"}));
+  EXPECT_EQ(brain->current_state(), nullptr);
 }
 
 TEST_F(StateMachineTest, StepsGlobalThenCurrentAndStopsAfterDispose) {

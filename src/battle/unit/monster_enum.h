@@ -2,6 +2,9 @@
 // from its table row, never from its name here.
 #pragma once
 
+#include <array>
+#include <string>
+
 namespace ns_unit::monster {
 
 class monster_enum {
@@ -110,6 +113,117 @@ class monster_enum {
     VORUN_AS = 99,
     END = 100,
   };
+
+  // The member name of an index ("BOSS_ASMO"); "NONE", "END", or the number outside the enum.
+  static std::string index_name(index in_index) {
+    static constexpr std::array<const char*, 100> names = {
+        "BOSS_SLIME_BIG",
+        "BOSS_ASMO",
+        "SKELETON",
+        "BOSS_MAHOM",
+        "VORUN_SLIME",
+        "VORUN_SNOWMAN",
+        "VORUN_PAPU",
+        "SKELETON_ARCHER",
+        "POISON_BLUE",
+        "SKULL_MAGICIAN_LEADER",
+        "BIG_SKULL_AX",
+        "VORUN_NIGHT_CAT",
+        "VORUN_DEMON",
+        "VORUN_STONE",
+        "DINI",
+        "DURION",
+        "DWARF_DARK",
+        "MARTIN",
+        "BOSS_UMPARU",
+        "BOSS_LANCER",
+        "BOSS_MARTIN_KING",
+        "BOSS_ADOON",
+        "VORUN_DEKOO",
+        "DWARF",
+        "DWARF_RED",
+        "MARTIN_MINI",
+        "VORUN_LULUMU",
+        "BOSS_BALD",
+        "BALL",
+        "BOSS_BEAST",
+        "BLACK_PRIEST",
+        "BLACK_STONE_1",
+        "BLACK_STONE_2",
+        "BLACK_STONE_3",
+        "BUCKY",
+        "BOSS_BULKA",
+        "DARK_CLOTH",
+        "DARK_KNIGHT",
+        "DARK_MOMO",
+        "DARK_READER",
+        "DARK_READER_BLUE",
+        "DARK_READER_GREEN",
+        "DARK_READER_PURPLE",
+        "DARK_READER_RED",
+        "VORUN_RUGANI",
+        "BOSS_DEUS",
+        "DROOBY",
+        "DROOBY_HORN",
+        "BOSS_GGULUNG",
+        "BOSS_GGULUNG_BLUE",
+        "BOSS_GGULUNG_GREEN",
+        "BOSS_GGULUNG_PURPLE",
+        "BOSS_GGULUNG_RED",
+        "BOSS_GRUUL",
+        "GRUUN",
+        "BOSS_GUESDE",
+        "IRON_BALL",
+        "KNIFE_BEAR",
+        "BOSS_KUMA",
+        "BOSS_LEMA",
+        "MAGICIAN_ICE",
+        "MIGUEL_1",
+        "MIGUEL_1_S",
+        "MIGUEL_2",
+        "MIGUEL_2_S",
+        "MIGUEL_3",
+        "MIGUEL_3_S",
+        "BOSS_NABRI",
+        "POISON",
+        "POISON_BLACK",
+        "POISON_GRAY",
+        "POISON_GREEN",
+        "POISON_PURPLE",
+        "POODING_CROWN",
+        "POODING_DARK",
+        "POODING_HELMET",
+        "SKELETON_HIGH",
+        "SKELETON_ARCHER_HIGH",
+        "BOSS_SKELETON_KING",
+        "SKELETON_MACE",
+        "SKELETON_MAGICIAN",
+        "SKELETON_RANGER",
+        "SKELETON_SNIPER",
+        "SKELETON_SNIPER_S",
+        "SKELETON_SORCERER",
+        "SLIME_DARK",
+        "SLIME_DARK_S",
+        "BOSS_SLIME_GOLD",
+        "SOUL_LIGHT_1",
+        "SOUL_LIGHT_2",
+        "SOUL_LIGHT_3",
+        "ULI",
+        "ULI_BLUE",
+        "ULI_RED",
+        "UNDEAD_AX",
+        "ELIA",
+        "MUSHROOM_BLUE",
+        "VORUN_MOLOCH",
+        "VORUN_MUSHROOM_BLUE",
+        "VORUN_AS",
+    };
+    const int i = static_cast<int>(in_index);
+    if (in_index == index::NONE) return "NONE";
+    if (in_index == index::END) return "END";
+    if (i < 0 || i >= static_cast<int>(names.size())) return std::to_string(i);
+    return names[static_cast<std::size_t>(i)];
+  }
 };
 
 }  // namespace ns_unit::monster

@@ -1,5 +1,6 @@
 #include "src/battle/unit/ui_scene.h"
 
+#include "engine/core/game_object.h"
 #include "src/battle/objects/buff/buff_shield.h"
 
 namespace ns_unit {
@@ -9,6 +10,42 @@ ui_scene::~ui_scene() { dispose_buff_list(); }
 void ui_scene::init_buff_list() {
   dispose_buff_list();
   buff_list_ = std::make_unique<ns_buff::buff_list>();
+}
+
+bool ui_scene::init_hp_gauge(unit_enum::hp_gauge_type in_type, hp_gauge* in_hp_gauge) {
+  if (!in_hp_gauge) return false;
+  hp_gauge_ = in_hp_gauge;
+  in_hp_gauge->set_type(in_type);
+  return true;
+}
+
+bool ui_scene::refresh_hp_gauge(const lib_infinity_number::infinity_number* in_hp,
+                                const lib_infinity_number::infinity_number* in_max_hp) {
+  hp_gauge* gauge = hp_gauge_.get();
+  return gauge && gauge->set_ratio(in_hp, in_max_hp);
+}
+
+bool ui_scene::set_hp_gauge_visible(bool in_is_visible) {
+  hp_gauge* gauge = hp_gauge_.get();
+  if (!gauge) return false;
+  gauge->game_obj().set_active(in_is_visible);
+  return true;
+}
+
+bool ui_scene::set_hp_gauge_pos(engine::vec2 in_pos) {
+  hp_gauge* gauge = hp_gauge_.get();
+  if (!gauge) return false;
+  engine::vec3 p = gauge->transform().local_position();
+  gauge->transform().set_local_position({in_pos.x, in_pos.y, p.z});
+  return true;
+}
+
+bool ui_scene::dispose_hp_gauge() {
+  hp_gauge* gauge = hp_gauge_.get();
+  hp_gauge_.reset();
+  if (!gauge) return false;
+  gauge->game_obj().destroy();
+  return true;
 }
 
 ns_buff::buff_abstract* ui_scene::buff_get(ns_buff::buff_enum::index in_buff_index) const {

@@ -1,12 +1,16 @@
-// ns_unit::ui_scene: a unit's in-scene UI, kept by the unit: its row of buff icons (the health
-// bar joins it with the unit core). Made with the unit's first initialisation, disposed with
-// the unit. Main thread only.
+// ns_unit::ui_scene: a unit's in-scene UI, kept by the unit: its health bar (taken from the
+// unit's template, absent on units that use the boss gauge) and its row of buff icons. Made with
+// the unit's first initialisation, disposed with the unit. Main thread only.
 #pragma once
 
 #include <memory>
 
+#include "engine/core/ref.h"
+#include "engine/core/vec2.h"
 #include "src/battle/objects/buff/buff_enum.h"
 #include "src/battle/objects/buff/buff_list.h"
+#include "src/battle/unit/hp_gauge.h"
+#include "src/battle/unit/unit_enum.h"
 #include "src/core/disposable_interface.h"
 
 namespace ns_buff {
@@ -31,6 +35,17 @@ class ui_scene : public disposable_interface {
   void init() { init_buff_list(); }
   void init_buff_list();
 
+  // Keeps the bar and gives it the look of that type; false for none.
+  bool init_hp_gauge(unit_enum::hp_gauge_type in_type, hp_gauge* in_hp_gauge);
+  hp_gauge* get_hp_gauge() const { return hp_gauge_.get(); }
+  // The bar's fill from the numbers; false without a bar.
+  bool refresh_hp_gauge(const lib_infinity_number::infinity_number* in_hp,
+                        const lib_infinity_number::infinity_number* in_max_hp);
+  // Shows or hides the bar's scene object; false without a bar.
+  bool set_hp_gauge_visible(bool in_is_visible);
+  // The bar's local position; false without a bar.
+  bool set_hp_gauge_pos(engine::vec2 in_pos);
+
   ns_buff::buff_abstract* buff_get(ns_buff::buff_enum::index in_buff_index) const;
   // Makes the icon on first use, else sets its ratio and shows it again.
   bool buff_show(ns_buff::buff_enum::index in_buff_index, unit* in_unit, float in_ratio);
@@ -42,10 +57,16 @@ class ui_scene : public disposable_interface {
 
   ns_buff::buff_list* buff_list() const { return buff_list_.get(); }
 
-  void dispose() override { dispose_buff_list(); }
+  void dispose() override {
+    dispose_hp_gauge();
+    dispose_buff_list();
+  }
+  // Destroys the bar's scene object and forgets it; false without one.
+  bool dispose_hp_gauge();
   bool dispose_buff_list();
 
  private:
+  engine::ref<hp_gauge> hp_gauge_;
   std::unique_ptr<ns_buff::buff_list> buff_list_;
 };
 

@@ -2,7 +2,11 @@
 
 #include "engine/rig/rig_graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "src/battle/rules/ability/ability_container.h"
 #include "src/battle/unit/hero/hero_mgr.h"
+#include "src/battle/unit/monster/monster_mgr.h"
+#include "src/battle/unit/unit.h"
+#include "src/battle/unit/util_basic_state.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
@@ -24,6 +28,65 @@ std::shared_ptr<unit_local_data> unit_mgr::get_unit_local_data(unit_enum::unit_t
     default:
       return nullptr;
   }
+}
+
+float unit_mgr::get_origin_move_vel(unit_enum::unit_type in_unit_type, int in_unit_index) const {
+  const std::shared_ptr<unit_local_data> row = get_unit_local_data(in_unit_type, in_unit_index);
+  return row && row->base_stat() ? row->base_stat()->move_speed() : -1.0f;
+}
+
+bool unit_mgr::is_enable_move(const unit* in_unit) const {
+  return in_unit && is_enable_move(in_unit->unit_type(), in_unit->index());
+}
+
+bool unit_mgr::is_enable_move(unit_enum::unit_type in_unit_type, int in_unit_index) const {
+  return get_origin_move_vel(in_unit_type, in_unit_index) > 0.0f;
+}
+
+namespace {
+
+monster::monster_enum::index monster_index(const unit* in_unit) {
+  return static_cast<monster::monster_enum::index>(in_unit->index());
+}
+
+bool is_monster(const unit* in_unit) { return in_unit && in_unit->unit_type() == unit_enum::unit_type::MONSTER; }
+
+}  // namespace
+
+bool unit_mgr::is_boss(const unit* in_unit) const { return in_unit && is_boss(in_unit->unit_type(), in_unit->index()); }
+
+bool unit_mgr::is_boss(unit_enum::unit_type in_unit_type, int in_unit_index) const {
+  return in_unit_type == unit_enum::unit_type::MONSTER &&
+         monster::monster_mgr::instance().is_boss(static_cast<monster::monster_enum::index>(in_unit_index));
+}
+
+bool unit_mgr::is_boss_pure(const unit* in_unit) const {
+  return is_monster(in_unit) && monster::monster_mgr::instance().is_boss_pure(monster_index(in_unit));
+}
+
+bool unit_mgr::is_vorun(const unit* in_unit) const {
+  return is_monster(in_unit) && monster::monster_mgr::instance().is_vorun(monster_index(in_unit));
+}
+
+bool unit_mgr::is_bomb_type(const unit* in_unit) const {
+  return is_monster(in_unit) && monster::monster_mgr::instance().is_bomb_type(monster_index(in_unit));
+}
+
+float unit_mgr::get_skill_cooltime(float in_origin_time, const ns_ability::ability_container* in_ability_data) const {
+  if (!in_ability_data) return in_origin_time;
+  // No ability reduces a skill's cooldown, so the reduction ratio is 0.
+  const float value = in_origin_time;
+  return value < 1.0f ? 1.0f : value;
+}
+
+bool unit_mgr::battle_start(unit* in_unit) const {
+  if (!in_unit) return false;
+  in_unit->reset_target();
+  return util_basic_state::instance().reset_basic_state(in_unit, true);
+}
+
+bool unit_mgr::reset_basic_state(unit* in_unit, bool in_is_change_force) const {
+  return util_basic_state::instance().reset_basic_state(in_unit, in_is_change_force);
 }
 
 engine::sprites::sprite_ptr unit_mgr::get_pic(unit_enum::unit_type in_unit_type, int in_unit_index) const {

@@ -1,6 +1,7 @@
 // ns_unit::unit_mgr: the unit services so far: the level and awakening texts, any unit kind's
-// table row, which kinds can be hit, and menu figures of units. Plain process-wide manager, main
-// thread only.
+// table row and what it says (walking, boss, vorun, bomb), which kinds can be hit, the skill
+// cooldown after ability reductions, a unit's battle start, the skill-cooldown event of the skill
+// buttons, and menu figures of units. Plain process-wide manager, main thread only.
 #pragma once
 
 #include <cstdint>
@@ -15,16 +16,59 @@
 #include "src/battle/unit/unit_local_data.h"
 #include "src/battle/unit/unit_ui.h"
 #include "src/core/enums.h"
+#include "src/core/event.h"
+#include "src/core/game/team_enum.h"
 #include "src/features/berserker/berserker_enum.h"
 
+namespace ns_ability {
+class ability_container;
+}  // namespace ns_ability
+
 namespace ns_unit {
+
+class unit;
 
 class unit_mgr {
  public:
   static constexpr const char* TAG = "ns_unit.unit_mgr";
   using ANCHOR_PRESET = logic::enums::ANCHOR_PRESET;
 
+  using delegate_skill_cooltime_set = void(ns_team::team_enum::team_type in_team, unit_enum::unit_type in_unit_type,
+                                           int in_unit_index, int in_slot, float in_time);
+  // A skill slot's cooldown was (re)started with that many seconds, for the skill buttons.
+  ns_custom::event<delegate_skill_cooltime_set> event_skill_cooltime_set;
+
   static unit_mgr& instance();
+
+  // The row's table move speed; -1 without a row or table stats.
+  float get_origin_move_vel(unit_enum::unit_type in_unit_type, int in_unit_index) const;
+  // The row's table move speed is above 0.
+  bool is_enable_move(const unit* in_unit) const;
+  bool is_enable_move(unit_enum::unit_type in_unit_type, int in_unit_index) const;
+  // A MONSTER whose row is a boss (BOSS, VORUN or SPECIAL_BOSS), exactly a BOSS, a vorun, the
+  // walking bomb.
+  bool is_boss(const unit* in_unit) const;
+  bool is_boss(unit_enum::unit_type in_unit_type, int in_unit_index) const;
+  bool is_boss_pure(const unit* in_unit) const;
+  bool is_vorun(const unit* in_unit) const;
+  bool is_bomb_type(const unit* in_unit) const;
+  // No tutorial step follows an attack.
+  bool check_tuto_after_attack(const unit* in_unit) const {
+    (void)in_unit;
+    return false;
+  }
+  // A skill's cooldown after the holder's reductions: unchanged without a container, else never
+  // below 1 s (no ability shortens it).
+  float get_skill_cooltime(float in_origin_time, const ns_ability::ability_container* in_ability_data) const;
+
+  // The unit drops its target and takes its basic state with the change forced; false for none.
+  bool battle_start(unit* in_unit) const;
+  bool reset_basic_state(unit* in_unit, bool in_is_change_force) const;
+
+  bool dispatch_skill_cooltime_set(ns_team::team_enum::team_type in_team, unit_enum::unit_type in_unit_type,
+                                   int in_unit_index, int in_slot, float in_time) {
+    return event_skill_cooltime_set.raise(in_team, in_unit_type, in_unit_index, in_slot, in_time);
+  }
 
   // The row of a hero or soldier (the kinds whose tables exist so far); null otherwise.
   std::shared_ptr<unit_local_data> get_unit_local_data(unit_enum::unit_type in_unit_type, int in_unit_index) const;

@@ -137,14 +137,14 @@ TEST_F(unit_records_test, a_target_record_keeps_the_hit_box_as_it_was_picked) {
 }
 
 TEST_F(unit_records_test, a_monster_is_hit_on_its_hit_box_for_its_facing) {
-  auto* obj = engine::game_object::create("monster");
+  test_unit* u = make_unit_object("monster", unit_enum::unit_type::MONSTER);
+  engine::game_object* obj = &u->game_obj();
   auto add_box = [obj](const char* in_name, engine::vec2 in_offset, engine::vec2 in_size) {
     engine::game_object::create(in_name, obj)->add_component<engine::box_collider_2d>(in_offset, in_size);
   };
   add_box("rect", {0.0f, 1.0f}, {2.0f, 2.0f});
   add_box("rect_hit", {0.5f, 1.5f}, {1.0f, 1.0f});
   add_box("rect_hit_flip", {-0.5f, 1.5f}, {1.0f, 3.0f});
-  auto* u = obj->add_component<ns_unit::unit>();
   ASSERT_TRUE(
       u->init(std::make_shared<ns_unit::unit_make_data>(unit_enum::unit_type::MONSTER, 7001, 0, 1, 0, team::ENEMY_TEAM,
                                                         unit_enum::make_type::NORMAL, -1, 0.0f),

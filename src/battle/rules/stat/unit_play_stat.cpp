@@ -15,6 +15,16 @@ void unit_play_stat::set_hp(const number* in_value) {
   copy_into(hp_, in_value);
 }
 
+bool unit_play_stat::sub_hp(const number* in_value) {
+  if (!in_value) return false;
+  if (in_value == &hp_) {
+    hp_.reset();
+    return true;
+  }
+  hp_.sub(in_value, true, true);
+  return true;
+}
+
 bool unit_play_stat::is_max_hp() const {
   const auto result = lib_infinity_number::util_infinity_number::instance().compare(&hp_, &max_hp_);
   return result == lib_infinity_number::infinity_number_enum::BIG ||

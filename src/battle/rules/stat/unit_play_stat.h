@@ -18,6 +18,11 @@ class unit_play_stat {
   const number& hp() const { return hp_; }
   // The old hp becomes prev_hp, then a copy of the amount (zero for none or an empty amount).
   void set_hp(const number* in_value);
+  // Takes the amount off the hit points in place (prev_hp stays), stopping at zero; false for
+  // none.
+  bool sub_hp(const number* in_value);
+  // The hit points become zero in place (prev_hp stays).
+  void zero_hp() { hp_.reset(); }
   const number& prev_hp() const { return prev_hp_; }
   void set_prev_hp(const number* in_value) { copy_into(prev_hp_, in_value); }
   const number& max_hp() const { return max_hp_; }

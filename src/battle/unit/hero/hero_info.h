@@ -20,8 +20,16 @@ class hero_info {
   int awakening() const { return awakening_; }
   const std::shared_ptr<hero_play_data>& play_data() const { return play_data_; }
 
-  // Resets the play data; false without it.
-  bool reset_play_data() { return play_data_ && play_data_->reset(); }
+  // Resets the play data's cooldowns, stats, abilities and HP/MP (a fresh start); false without
+  // it.
+  bool reset_play_data() {
+    if (!play_data_) return false;
+    play_data_->reset_cooltime();
+    play_data_->reset_stat();
+    play_data_->reset_ability_data();
+    play_data_->reset_play_stat();
+    return true;
+  }
 
  private:
   hero_enum::index index_ = hero_enum::index::NONE;

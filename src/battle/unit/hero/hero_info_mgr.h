@@ -1,6 +1,6 @@
 // ns_unit::hero::hero_info_mgr: the heroes one side owns: the player's roster (hero_info_mgr_my)
-// and a loaded PvP opponent's (hero_info_mgr_enemy). Experience, stats and saving come with the
-// hero roster's rules. Main thread only.
+// and a loaded PvP opponent's (hero_info_mgr_enemy), and the walking speed the side's party
+// shares. Experience, stats and saving come with the hero roster's rules. Main thread only.
 #pragma once
 
 #include <memory>
@@ -27,8 +27,21 @@ class hero_info_mgr : public ns_team::owned_store<hero_enum::index, hero_info> {
   // Resets the play data of every entry; false for an empty roster.
   bool reset_play_data();
 
+  // An empty roster and no move velocity yet.
+  void init() {
+    owned_store::init();
+    move_vel_ = -1.0f;
+  }
+  // The walking speed of this side's party as its hero actor last published it; -1 before
+  // that. Not saved.
+  float move_vel() const { return move_vel_; }
+  void set_move_vel(float in_value) { move_vel_ = in_value; }
+
  protected:
   explicit hero_info_mgr(team_type in_team) : owned_store(in_team) {}
+
+ private:
+  float move_vel_ = -1.0f;
 };
 
 using hero_info_mgr_my = ns_team::team_store<hero_info_mgr, ns_team::team_enum::team_type::MY_TEAM>;

@@ -15,7 +15,7 @@ using index = ns_buff::buff_enum::index;
 using team = ns_team::team_enum::team_type;
 
 // A hero in berserker form: its particles are drawn twice as large.
-class berserker_unit : public ns_unit::unit {
+class berserker_unit : public test_unit {
  public:
   bool is_berserker_unit() const override { return true; }
 };

@@ -1,0 +1,51 @@
+// ns_team::util_team_abstract: the query object of one battle side, shared process-wide. It holds
+// no container: every call looks its side's container up through the battle manager, so outside a
+// battle scene (and for the other side outside the raid) every query finds none and answers
+// null, false or NONE. This form answers the lookups by id and by kind and the all-idle and
+// all-walk requests; the side's other queries, group actions and placement join it with the
+// battle teams. Main thread only.
+#pragma once
+
+#include "src/battle/unit/unit_enum.h"
+#include "src/core/game/team_enum.h"
+
+namespace ns_unit {
+class unit;
+}  // namespace ns_unit
+
+namespace ns_team {
+
+class team_abstract;
+
+class util_team_abstract {
+ public:
+  static constexpr const char* TAG = "ns_team.util_team_abstract";
+  using team_type = team_enum::team_type;
+
+  virtual ~util_team_abstract() = default;
+
+  // The side's container now; null outside battle scenes.
+  virtual team_abstract* team() const = 0;
+  // The container's side; NONE without container.
+  team_type get_team_type() const;
+
+  // Null for a negative id or without container.
+  ns_unit::unit* get_unit_using_id(int in_id) const;
+  // The first unit, walking the ids from the first (or from the last), of that kind (and of that
+  // table row when in_unit_index is 0 or more) that can be hit, or any such unit with
+  // in_is_force; null for NONE, no ids or none.
+  ns_unit::unit* get_unit_using_type(ns_unit::unit_enum::unit_type in_unit_type, int in_unit_index,
+                                     bool in_is_force, bool in_is_find_from_start) const;
+  bool is_proper_unit(const ns_unit::unit* in_unit, ns_unit::unit_enum::unit_type in_unit_type, int in_unit_index,
+                      bool in_is_force) const;
+
+  // Every unit of the side into IDLE, or into MOVE (MOVE_FORCE when forced); true when the side
+  // had ids.
+  bool set_state_idle() const;
+  bool set_state_move(bool in_is_force) const;
+
+ protected:
+  util_team_abstract() = default;
+};
+
+}  // namespace ns_team

@@ -1,0 +1,23 @@
+// ns_unit::util_ability_before_dead: the step a dying unit offers its abilities before its death
+// goes on (a revival that would cancel it). No ability of the game acts there, so the step
+// changes nothing and the death always proceeds. Stateless, shared.
+#pragma once
+
+namespace ns_unit {
+
+class unit;
+
+class util_ability_before_dead {
+ public:
+  static constexpr const char* TAG = "ns_unit.util_ability_before_dead";
+
+  static util_ability_before_dead& instance();
+
+  // Whether an ability acted; false: nothing cancels a death.
+  bool use_ability(unit* in_unit) const;
+
+ private:
+  util_ability_before_dead() = default;
+};
+
+}  // namespace ns_unit

@@ -1,0 +1,16 @@
+// ns_unit::state_skill_rush: the rush skill's move; no cooldown advances. Its move comes with
+// the skill states.
+#pragma once
+
+#include "src/battle/unit/state/state_unit_abstract.h"
+
+namespace ns_unit {
+
+class state_skill_rush : public state_unit_abstract {
+ public:
+  static constexpr const char* TAG = "ns_unit.state_skill_rush";
+
+  state_skill_rush() : state_unit_abstract(unit_enum::state_type::SKILL_RUSH) {}
+};
+
+}  // namespace ns_unit

@@ -1,0 +1,100 @@
+#include "src/battle/unit/util_unit.h"
+
+#include "src/app/scene/scene_mgr.h"
+#include "src/battle/objects/battle_mgr.h"
+#include "src/battle/objects/team/team_abstract.h"
+#include "src/battle/objects/team/util_team_abstract.h"
+#include "src/battle/rules/stat/unit_stat.h"
+#include "src/battle/unit/unit.h"
+#include "src/core/util_mgr.h"
+
+namespace ns_unit {
+
+namespace {
+
+bool is_pvp_scene() {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  return scenes && scenes->is_current_scene_pvp();
+}
+
+}  // namespace
+
+util_unit& util_unit::instance() {
+  static util_unit util;
+  return util;
+}
+
+bool util_unit::is_critical(const unit_stat* in_unit_stat) const {
+  if (!in_unit_stat) return false;
+  return util_mgr::instance().is_random_prob_ok(in_unit_stat->critical_prob());
+}
+
+bool util_unit::do_after_buff_state_end(unit* in_unit) const {
+  if (!in_unit || in_unit->is_dead()) return false;
+  if (in_unit->is_attack_cooltime_ok()) in_unit->add_attack_cooltime();
+  in_unit->add_cooltime(ns_cooltime::cooltime_enum::type::CHECK_USE_SKILL, 0.01f, false, true, false, false, true);
+  return true;
+}
+
+unit* util_unit::get_target_unit_using_target_id(unit* in_unit) const {
+  if (!in_unit || !in_unit->data() || in_unit->target_id() < 0) return nullptr;
+  using team = ns_team::team_enum::team_type;
+  const team side = in_unit->team_for_find_target();
+  if (side == team::NONE) return nullptr;
+  const ns_team::util_team_abstract* opponents = battle_mgr::instance().get_opponent_util_team(side);
+  return opponents ? opponents->get_unit_using_id(in_unit->target_id()) : nullptr;
+}
+
+bool util_unit::reset_target_opponent_team(ns_team::team_enum::team_type in_team) const {
+  if (in_team == ns_team::team_enum::team_type::NONE) return false;
+  ns_team::team_abstract* opponents = battle_mgr::instance().get_opponent_team(in_team);
+  if (!opponents || opponents->count() == 0) return false;
+  for (int id : opponents->unit_index_list()) {
+    if (unit* u = opponents->get_unit(id)) u->reset_target();
+  }
+  return true;
+}
+
+bool util_unit::move_x(unit* in_unit, float in_distance, unit* in_target, float in_range) const {
+  if (!in_unit || in_unit == in_target || !in_target || !(in_distance > 0.0f) || !in_unit->data()) return false;
+  using team = ns_team::team_enum::team_type;
+  switch (in_unit->team()) {
+    case team::MY_TEAM:
+    case team::OTHER_TEAM:
+      if (in_unit->right() + in_range > in_target->left()) {
+        if (!is_pvp_scene()) in_unit->set_x(in_target->left() - in_unit->width_half_using_dir() - in_range + 0.01f);
+        return false;
+      }
+      break;
+    case team::ENEMY_TEAM:
+      if (in_unit->left() - in_range < in_target->right()) return false;
+      break;
+    default:
+      return false;
+  }
+  return move_x(in_unit, in_distance);
+}
+
+bool util_unit::move_x(unit* in_unit, float in_distance) const {
+  if (!in_unit || !in_unit->data() || !(in_distance > 0.0f)) return false;
+  const float before = in_unit->x();
+  const float after = in_unit->target_dir() == unit_enum::dir::LEFT ? before - in_distance : before + in_distance;
+  if (after == before) return false;
+  in_unit->set_x(after);
+  return true;
+}
+
+unit_enum::dir util_unit::refresh_target_dir(unit* in_unit, const unit* in_target) const {
+  if (!in_unit || !in_unit->data()) return unit_enum::dir::NONE;
+  if (!in_target) return in_unit->target_dir();
+  const unit_enum::dir wanted = in_target->center_x() < in_unit->center_x() ? unit_enum::dir::LEFT : unit_enum::dir::RIGHT;
+  if (wanted != in_unit->target_dir()) in_unit->set_dir(wanted, false);
+  return wanted;
+}
+
+std::optional<ns_rect::rect_center> util_unit::make_hit_rect(const unit* in_unit) const {
+  if (!in_unit) return std::nullopt;
+  return in_unit->rect_hit();
+}
+
+}  // namespace ns_unit

@@ -1,0 +1,71 @@
+// ns_unit::util_unit: the shared unit-level utility of the battle side: the critical roll, the
+// main unit of a unit, what a unit does when a disabling state ends, the lookup of a unit's
+// current target, the steps along the lane (with the stop at the attack range) and turning
+// toward a target. Made on first use; stateless; main thread only.
+#pragma once
+
+#include <optional>
+
+#include "src/battle/unit/unit_enum.h"
+#include "src/core/game/team_enum.h"
+#include "src/core/rect_center.h"
+
+namespace ns_team {
+class util_team_abstract;
+}  // namespace ns_team
+
+namespace ns_unit {
+
+class unit;
+class unit_stat;
+
+class util_unit {
+ public:
+  static constexpr const char* TAG = "ns_unit.util_unit";
+
+  static util_unit& instance();
+
+  // A roll against the CRITICAL_PROB stat: always at 1 or above, never at 0 or below; false
+  // without stats.
+  bool is_critical(const unit_stat* in_unit_stat) const;
+  // Every unit is its own main unit.
+  unit* get_main_unit(unit* in_unit) const { return in_unit; }
+
+  // After a stun, dazzle, flattening or hurt: the attack cooldown starts again when it may, and
+  // the selected skill is tried 0.01 s later; false for a missing or dead unit.
+  bool do_after_buff_state_end(unit* in_unit) const;
+  // Kills nothing; true.
+  bool dead_all(ns_team::util_team_abstract* in_util_team) const {
+    (void)in_util_team;
+    return true;
+  }
+
+  // The unit's current target: looked up by id among the opponents of the side it searches;
+  // null for no unit, no record or no target.
+  unit* get_target_unit_using_target_id(unit* in_unit) const;
+  // Clears the target of every unit opposing the side; false when there is no such side.
+  bool reset_target_opponent_team(ns_team::team_enum::team_type in_team) const;
+
+  // One step toward the target that stops at the attack range: a unit walking right whose reach
+  // passes the target's left edge stops (outside PvP it is put exactly at its range); one
+  // walking left stops where it is. False when it did not move.
+  bool move_x(unit* in_unit, float in_distance, unit* in_target, float in_range) const;
+  // The plain step in the facing direction (left when facing LEFT); false when nothing moved.
+  bool move_x(unit* in_unit, float in_distance) const;
+  // Turns the unit toward the target (LEFT when the target's centre is left of its own); the
+  // direction it faces, the current one without target, NONE without unit or record.
+  unit_enum::dir refresh_target_dir(unit* in_unit, const unit* in_target) const;
+  // No unit of the game teleports.
+  bool stop_teleport(unit* in_unit) const {
+    (void)in_unit;
+    return false;
+  }
+
+  // The unit's world hit area; nullopt for no unit.
+  std::optional<ns_rect::rect_center> make_hit_rect(const unit* in_unit) const;
+
+ private:
+  util_unit() = default;
+};
+
+}  // namespace ns_unit
