@@ -6,6 +6,9 @@ namespace ns_ability {
 
 class ability_enum {
  public:
+  // Which number grows with level.
+  enum class levelup_type : int { NONE = -1, RATIO = 0, DURATION = 1, COOLTIME = 2, PROB = 3, END = 4 };
+
   enum class index : int {
     NONE = -1,
     ATK_PERCENT_ADD = 0,
