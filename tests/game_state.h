@@ -9,6 +9,11 @@
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/hero/local_growth_data.h"
+#include "src/battle/unit/hero/local_levelup_data.h"
+#include "src/battle/unit/monster/local_data.h"
+#include "src/battle/unit/monster/monster_mgr.h"
+#include "src/battle/unit/soldier/local_ability_have_data.h"
 #include "src/battle/unit/soldier/local_data.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
@@ -43,6 +48,11 @@ inline void reset_game_state() {
   ns_skill::local_data::instance().dispose();
   ns_unit::soldier::local_data::instance().dispose();
   ns_unit::hero::local_data::instance().dispose();
+  ns_unit::hero::local_levelup_data::instance().dispose();
+  ns_unit::hero::local_growth_data::instance().dispose();
+  ns_unit::soldier::local_ability_have_data::instance().dispose();
+  ns_unit::monster::local_data::instance().dispose();
+  ns_unit::monster::monster_mgr::instance().init();
   ns_equipment::local_data::instance().dispose();
   ns_berserker::local_data::instance().dispose();
   ns_trophy::local_data::instance().dispose();

@@ -12,6 +12,14 @@
 #include "src/battle/objects/skill/local_passive_data.h"
 #include "src/battle/rules/ability/local_data.h"
 #include "src/battle/rules/property/local_data.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/hero/local_growth_data.h"
+#include "src/battle/unit/hero/local_levelup_data.h"
+#include "src/battle/unit/monster/local_data.h"
+#include "src/battle/unit/soldier/local_ability_have_data.h"
+#include "src/battle/unit/soldier/local_data.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/core/enums.h"
 #include "src/core/factory_loader.h"
 #include "src/core/game/game_mgr.h"
@@ -48,7 +56,11 @@ void composition_root::register_save_kinds() {
   using ns_save_data::save_data_mgr;
   save_data_mgr::register_kind(kind::GAME, &ns_save_data::game_info_save_kind::instance());
   save_data_mgr::register_kind(kind::USER, &ns_user::user_info_mgr::instance());
+  save_data_mgr::register_kind(kind::HERO, &ns_unit::hero::hero_info_mgr_my::instance());
+  save_data_mgr::register_enemy_kind(kind::HERO, &ns_unit::hero::hero_info_mgr_enemy::instance());
   save_data_mgr::register_kind(kind::RECORD, &ns_record::record_info_mgr::instance());
+  save_data_mgr::register_kind(kind::SOLDIER, &ns_unit::soldier::soldier_info_mgr_my::instance());
+  save_data_mgr::register_enemy_kind(kind::SOLDIER, &ns_unit::soldier::soldier_info_mgr_enemy::instance());
   save_data_mgr::register_kind(kind::PICK_KEY, &ns_pick_key::pick_key_info_mgr::instance());
 }
 
@@ -61,6 +73,12 @@ void composition_root::register_tables() {
   game.install_table(ns_skill::local_passive_data::instance());
   game.install_table(ns_skill::local_data::instance());
   game.install_table(ns_bullet::local_bullet_unit_data::instance());
+  game.install_table(ns_unit::hero::local_data::instance());
+  game.install_table(ns_unit::hero::local_levelup_data::instance());
+  game.install_table(ns_unit::hero::local_growth_data::instance());
+  game.install_table(ns_unit::soldier::local_data::instance());
+  game.install_table(ns_unit::soldier::local_ability_have_data::instance());
+  game.install_table(ns_unit::monster::local_data::instance());
   game.install_table(ns_mission::daily::local_data::instance());
 }
 
@@ -92,7 +110,9 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
       {"save kind GAME", save_data_mgr::is_registered(kind::GAME)},
       {"save kind USER", save_data_mgr::is_registered(kind::USER)},
+      {"save kind HERO", save_data_mgr::is_registered(kind::HERO)},
       {"save kind RECORD", save_data_mgr::is_registered(kind::RECORD)},
+      {"save kind SOLDIER", save_data_mgr::is_registered(kind::SOLDIER)},
       {"save kind PICK_KEY", save_data_mgr::is_registered(kind::PICK_KEY)},
       {"table data/buff", game_mgr::instance().has_table("data/buff")},
       {"table data/ability", game_mgr::instance().has_table("data/ability")},
@@ -101,6 +121,12 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"table data/skill_passive", game_mgr::instance().has_table("data/skill_passive")},
       {"table data/skill", game_mgr::instance().has_table("data/skill")},
       {"table data/bullet_unit", game_mgr::instance().has_table("data/bullet_unit")},
+      {"table data/hero", game_mgr::instance().has_table("data/hero")},
+      {"table data/hero_levelup", game_mgr::instance().has_table("data/hero_levelup")},
+      {"table data/hero_growth", game_mgr::instance().has_table("data/hero_growth")},
+      {"table data/soldier", game_mgr::instance().has_table("data/soldier")},
+      {"table data/soldier_ability_have", game_mgr::instance().has_table("data/soldier_ability_have")},
+      {"table data/monster", game_mgr::instance().has_table("data/monster")},
       {"table data/mission_daily", game_mgr::instance().has_table("data/mission_daily")},
   };
 }

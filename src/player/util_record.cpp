@@ -1,4 +1,3 @@
-#include "src/player/pick_key_info_mgr.h"
 #include "src/player/util_record.h"
 
 #include <algorithm>
@@ -30,6 +29,7 @@
 #include "src/features/skill_hero/skill_hero_info_record.h"
 #include "src/features/trophy/trophy_info_record.h"
 #include "src/player/goods_info_mgr.h"
+#include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "src/player/util_server.h"
@@ -120,7 +120,7 @@ bool read_hero(bytes in_bytes, brief& out) {
   using record = ns_unit::hero::hero_info_mgr_saved_data;
   return read<record>(in_bytes, [&](const record& r) {
     const auto devo = ns_unit::hero::hero_enum::index::DEVO;
-    const auto entry = r.get_item(static_cast<std::int32_t>(devo));
+    const auto entry = r.get_item(devo);
     if (!entry) return;
     out.set_hero_lv(ns_unit::hero::hero_mgr::instance().get_data(devo) ? ns_unit::hero::util_exp::get_lv(entry->exp)
                                                                        : -1);

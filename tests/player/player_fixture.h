@@ -15,6 +15,8 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/time_updater.h"
@@ -56,6 +58,10 @@ class player_fixture : public ::testing::Test {
     ns_record::record_info_mgr::instance().init();
     ns_pick_key::pick_key_info_mgr::instance().init();
     ns_badge::badge_info_mgr_my::instance().init();
+    ns_unit::hero::hero_info_mgr_my::instance().init();
+    ns_unit::hero::hero_info_mgr_enemy::instance().init();
+    ns_unit::soldier::soldier_info_mgr_my::instance().init();
+    ns_unit::soldier::soldier_info_mgr_enemy::instance().init();
     game_info_mgr::instance().set_uid("u-1");
     ns_network::session::instance().reset_for_test();
     ns_network::session::instance().set_db_index(3);

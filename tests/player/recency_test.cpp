@@ -111,9 +111,9 @@ TEST_F(RecencyTest, TheBriefReadsEachKindItComparesOutOfTheSaveText) {
 
   ns_unit::hero::hero_info_mgr_saved_data hero;
   auto devo = std::make_shared<ns_unit::hero::hero_info_record>();
-  devo->index = 0;
+  devo->index = ns_unit::hero::hero_enum::index::DEVO;
   devo->exp = 185;  // the first total of level 11
-  hero.items.add(0, devo);
+  hero.items.add(devo->index, devo);
   put(t, kind::HERO, hero);
 
   ns_equipment::equipment_info_mgr_saved_data equipment;
@@ -239,8 +239,9 @@ TEST_F(RecencyTest, SumsOfAHostileTextAreHeldAtTheirLimits) {
   put(t, kind::PICK, picks);
   ns_unit::hero::hero_info_mgr_saved_data hero;
   auto devo = std::make_shared<ns_unit::hero::hero_info_record>();
+  devo->index = ns_unit::hero::hero_enum::index::DEVO;
   devo->exp = max64;
-  hero.items.add(0, devo);
+  hero.items.add(devo->index, devo);
   put(t, kind::HERO, hero);
 
   std::shared_ptr<brief> b = ns_save_data::util_record::make_record_data(text_of(t));

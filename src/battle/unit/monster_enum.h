@@ -1,5 +1,5 @@
-// ns_unit::monster::monster_enum: every monster by index. A monster's kind (normal, boss ...) comes
-// from its table row, never from its name here.
+// ns_unit::monster::monster_enum: the monster types and every monster by index. A monster's type
+// (normal, boss ...) comes from its table row, never from its name here.
 #pragma once
 
 #include <array>
@@ -9,6 +9,15 @@ namespace ns_unit::monster {
 
 class monster_enum {
  public:
+  enum class type : int {
+    NONE = -1,
+    NORMAL = 0,
+    BOSS = 1,
+    VORUN = 2,
+    SPECIAL_BOSS = 3,
+    END = 4,
+  };
+
   enum class index : int {
     NONE = -1,
     BOSS_SLIME_BIG = 0,

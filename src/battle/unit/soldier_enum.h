@@ -6,6 +6,9 @@ namespace ns_unit::soldier {
 
 class soldier_enum {
  public:
+  static constexpr int STAR_MAX = 5;
+  static constexpr int AWAKENING_MAX = 10;
+
   enum class index : int {
     NONE = -1,
     LENA = 0,
@@ -41,6 +44,11 @@ class soldier_enum {
     OOKA = 30,
     END = 31,
   };
+
+  // The member name of a soldier ("LENA"); "" outside the soldiers.
+  static const char* index_name(index in_index);
 };
+
+constexpr const char* nrbf_enum_name(soldier_enum::index) { return "ns_unit.soldier.soldier_enum+index"; }
 
 }  // namespace ns_unit::soldier

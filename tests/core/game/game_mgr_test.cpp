@@ -124,12 +124,15 @@ TEST_F(GameMgrTest, ResetStrWalksTheTextTablesThenTheCaches) {
   EXPECT_EQ(mails.get_text(3), "");
 }
 
-// The root registers the daily-mission table: it loads in its place of the fixed order.
+// The root registers the tables whose loaders exist: each loads in its place of the fixed order.
 TEST_F(GameMgrTest, TheRootRegistersTheLandedTables) {
   EXPECT_FALSE(gm().has_table("data/mission_daily"));
   tenthwave::composition_root::register_tables();
-  EXPECT_TRUE(gm().has_table("data/mission_daily"));
-  EXPECT_FALSE(gm().has_table("data/hero"));
+  for (const char* table :
+       {"data/mission_daily", "data/hero", "data/hero_growth", "data/soldier_ability_have", "data/monster"}) {
+    EXPECT_TRUE(gm().has_table(table)) << table;
+  }
+  EXPECT_FALSE(gm().has_table("data/stage"));
 }
 
 TEST_F(GameMgrTest, FrameRateFollowsLowSpecAndSleepMode) {

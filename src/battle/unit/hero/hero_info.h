@@ -1,11 +1,15 @@
-// ns_unit::hero::hero_info: the hero a side owns: its level and awakening, and its battle state
-// between hero actors (play data). Owned by its roster (hero_info_mgr).
+// ns_unit::hero::hero_info: the hero a side owns: its experience total and awakening (saved), the
+// level derived from the experience, its stats for the management screens and the hero actor,
+// and its battle state between hero actors (play data). Owned by its roster (hero_info_mgr).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
+#include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/hero/hero_play_data.h"
 #include "src/battle/unit/hero_enum.h"
+#include "src/core/game/scene_enum.h"
 
 namespace ns_unit::hero {
 
@@ -13,13 +17,55 @@ class hero_info {
  public:
   static constexpr const char* TAG = "ns_unit.hero.hero_info";
 
-  explicit hero_info(hero_enum::index in_index) : index_(in_index) {}
+  // A new hero (no experience, no awakening), set up from its table row.
+  explicit hero_info(hero_enum::index in_index) : hero_info(in_index, 0, 0) {}
+  // A hero as saved, set up from its table row.
+  hero_info(hero_enum::index in_index, std::int64_t in_exp, int in_awakening)
+      : index_(in_index), exp_(in_exp), awakening_(in_awakening) {
+    set_after_load();
+  }
 
   hero_enum::index index() const { return index_; }
+  std::int64_t exp() const { return exp_; }
+  // Negative totals are ignored.
+  void set_exp(std::int64_t in_value) {
+    if (in_value >= 0) exp_ = in_value;
+  }
+  // -1 for a hero whose row is missing (its level was never derived).
   int lv() const { return lv_; }
+  void set_lv(int in_value) { lv_ = in_value; }
   int awakening() const { return awakening_; }
+  // Values outside 0..AWAKENING_LV_MAX are ignored.
+  void set_awakening(int in_value) {
+    if (in_value >= 0 && in_value <= hero_enum::AWAKENING_LV_MAX) awakening_ = in_value;
+  }
+  bool is_awakening_max() const { return awakening_ > hero_enum::AWAKENING_LV_MAX - 1; }
+  // Null for a hero whose row is missing.
+  unit_stat* stat() const { return stat_.get(); }
   const std::shared_ptr<hero_play_data>& play_data() const { return play_data_; }
 
+  // The derived parts from the table row: level from the experience, a fresh stat set from the
+  // row's base stats and fresh play data. False (nothing made) without an index or a row.
+  bool set_after_load();
+  // Level 1, a new stat set named after the hero, new play data.
+  void init_nonserialized_items();
+  // The level of the experience total; true.
+  bool refresh_lv();
+
+  // Adds experience (a sum beyond the 64-bit range is held at its maximum), levels up when the
+  // total reaches a new level, and raises the experience event. Does not save. False for 0 or
+  // less.
+  bool add_exp(std::int64_t in_value);
+  // A new level from the experience: tops up the player's stat points (held plus spent reach 2
+  // per level gained past 1, never taken away), runs the auto save and raises the level event.
+  // False when the level did not rise.
+  bool check_level_up();
+
+  // Forgets the scene whose stats were refreshed; true.
+  bool reset_did_refresh_stat() {
+    refresh_stat_scene_index_ = ns_scene::scene_enum::index::NONE;
+    return true;
+  }
   // Resets the play data's cooldowns, stats, abilities and HP/MP (a fresh start); false without
   // it.
   bool reset_play_data() {
@@ -33,9 +79,12 @@ class hero_info {
 
  private:
   hero_enum::index index_ = hero_enum::index::NONE;
-  int lv_ = 1;
+  std::int64_t exp_ = 0;
   int awakening_ = 0;
-  std::shared_ptr<hero_play_data> play_data_ = std::make_shared<hero_play_data>();
+  int lv_ = -1;
+  std::unique_ptr<unit_stat> stat_;
+  ns_scene::scene_enum::index refresh_stat_scene_index_ = ns_scene::scene_enum::index::NONE;
+  std::shared_ptr<hero_play_data> play_data_;
 };
 
 }  // namespace ns_unit::hero

@@ -1,19 +1,22 @@
 // ns_unit::hero::hero_info_record: the saved form of one owned hero (index, experience total and
 // awakening; the level is derived from the experience after loading), and
-// hero_info_mgr_saved_data, the record of save kind HERO: every owned hero keyed by its index.
-// The live roster converts to and from it when the hero rules save; a save's brief record reads it.
+// hero_info_mgr_saved_data, the record of save kind HERO: every owned hero keyed by its index
+// through the roster's comparer. The roster converts to and from it when it saves and loads; a
+// save's brief record reads it.
 #pragma once
 
 #include <cstdint>
 #include <tuple>
 
 #include "engine/nrbf/binding.h"
+#include "src/battle/unit/hero/hero_index_comparer.h"
+#include "src/battle/unit/hero_enum.h"
 #include "src/core/saved_items.h"
 
 namespace ns_unit::hero {
 
 struct hero_info_record {
-  std::int32_t index = -1;
+  hero_enum::index index = hero_enum::index::NONE;
   std::int64_t exp = 0;
   std::int32_t awakening = 0;
 
@@ -26,6 +29,7 @@ struct hero_info_record {
 };
 
 inline constexpr char hero_info_mgr_saved_data_name[] = "ns_unit.hero.hero_info_mgr+saved_data";
-using hero_info_mgr_saved_data = saved_items<hero_info_record, hero_info_mgr_saved_data_name>;
+using hero_info_mgr_saved_data =
+    saved_items<hero_info_record, hero_info_mgr_saved_data_name, hero_enum::index, hero_index_comparer>;
 
 }  // namespace ns_unit::hero

@@ -50,4 +50,15 @@ std::int64_t util_exp::get_next_exp_from_current_lv(int in_lv) {
   return at.next - at.start;
 }
 
+std::shared_ptr<unit_level_data> util_exp::make_level_data(std::int64_t in_exp) {
+  const level_span at = walk([in_exp](const level_span& s) { return in_exp >= s.next; });
+  return std::make_shared<unit_level_data>(at.lv, at.next, at.start, in_exp);
+}
+
+std::shared_ptr<unit_level_data> util_exp::make_level_data_using_lv(int in_lv) {
+  if (in_lv <= 0) return nullptr;
+  const level_span at = walk([in_lv](const level_span& s) { return s.lv < in_lv; });
+  return std::make_shared<unit_level_data>(at.lv, at.next, at.start, at.start);
+}
+
 }  // namespace ns_unit::hero

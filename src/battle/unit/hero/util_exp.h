@@ -4,15 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "src/battle/rules/level/unit_level_data.h"
+#include "src/battle/unit/hero_enum.h"
 
 namespace ns_unit::hero {
 
 class util_exp {
  public:
   static constexpr const char* TAG = "ns_unit.hero.util_exp";
-  static constexpr std::int64_t EXP_BASE = 5;
-  static constexpr std::int64_t EXP_INC = 3;
-  static constexpr std::int64_t EXP_INC2 = 2;
+  static constexpr std::int64_t EXP_BASE = hero_enum::EXP_BASE;
+  static constexpr std::int64_t EXP_INC = hero_enum::EXP_INC;
+  static constexpr std::int64_t EXP_INC2 = hero_enum::EXP_INC2;
 
   // The level of an experience total (1 below EXP_BASE, negative totals included). Totals near the
   // 64-bit limit stop at the last level whose start the range can hold.
@@ -21,6 +25,11 @@ class util_exp {
   static std::int64_t get_next_exp(int in_lv);
   // The experience span of a level (next start minus own start); -1 for a level of 0 or less.
   static std::int64_t get_next_exp_from_current_lv(int in_lv);
+  // The level record of an experience total (never null): level, where it and the next start,
+  // and the total itself.
+  static std::shared_ptr<unit_level_data> make_level_data(std::int64_t in_exp);
+  // The record of a level as at its first total; null for a level of 0 or less.
+  static std::shared_ptr<unit_level_data> make_level_data_using_lv(int in_lv);
 };
 
 }  // namespace ns_unit::hero

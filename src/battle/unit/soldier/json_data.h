@@ -1,20 +1,49 @@
 // ns_unit::soldier::json_data: one record of the soldier table "data/soldier" as the file writes
-// it: so far the keys every unit row shares (the soldier's own keys come with the soldier tables).
+// it: the keys every unit row shares (the attack and HP ratios are not read for soldiers) and the
+// soldier's own: gacha flag `p_e` (only 1 is drawable), star `st`, level cap `m_l`, element `p`,
+// job key `j`, awakening growth of its skill (`a_a_t`, `a_a_v`) and card cap `m_c`. A missing key
+// reads as -1 (the empty text for `j`, 0 for `a_a_v`).
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "src/battle/unit/unit_json_data.h"
 
 namespace ns_unit::soldier {
 
-struct json_data : unit_json_data {};
+struct json_data : unit_json_data {
+  int p_e = -1;
+  int st = -1;
+  int m_l = -1;
+  int p = -1;
+  std::string j;
+  int a_a_t = -1;
+  float a_a_v = 0.0f;
+  int m_c = -1;
+};
 
 inline void from_json(const nlohmann::json& in_json, json_data& out_data) {
   ns_unit::from_json(in_json, static_cast<unit_json_data&>(out_data));
+  out_data.p_e = in_json.value("p_e", out_data.p_e);
+  out_data.st = in_json.value("st", out_data.st);
+  out_data.m_l = in_json.value("m_l", out_data.m_l);
+  out_data.p = in_json.value("p", out_data.p);
+  out_data.j = in_json.value("j", out_data.j);
+  out_data.a_a_t = in_json.value("a_a_t", out_data.a_a_t);
+  out_data.a_a_v = in_json.value("a_a_v", out_data.a_a_v);
+  out_data.m_c = in_json.value("m_c", out_data.m_c);
 }
 inline void to_json(nlohmann::json& out_json, const json_data& in_data) {
   ns_unit::to_json(out_json, static_cast<const unit_json_data&>(in_data));
+  out_json["p_e"] = in_data.p_e;
+  out_json["st"] = in_data.st;
+  out_json["m_l"] = in_data.m_l;
+  out_json["p"] = in_data.p;
+  out_json["j"] = in_data.j;
+  out_json["a_a_t"] = in_data.a_a_t;
+  out_json["a_a_v"] = in_data.a_a_v;
+  out_json["m_c"] = in_data.m_c;
 }
 
 }  // namespace ns_unit::soldier

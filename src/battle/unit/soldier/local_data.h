@@ -1,35 +1,41 @@
-// ns_unit::soldier::local_data: the soldier table "data/soldier", rows keyed by their position
-// (the soldier index). A record gives a row its shared unit keys (the soldier's own keys and the
-// start-up load come with the soldier tables); rows can also be added in code. Lazy process-wide
-// singleton.
+// ns_unit::soldier::local_data: the soldier table "data/soldier" (label "soldier data"), rows keyed
+// by their position, which must be the soldier index (a misplaced row is dropped at load). Rows
+// can also be added in code. Loaded right after the hero tables; lazy process-wide singleton.
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "src/battle/unit/local_unit_data_abstract.h"
 #include "src/battle/unit/soldier/json_data.h"
 #include "src/battle/unit/soldier/soldier_data.h"
-#include "src/core/local_data_abstract.h"
 
 namespace ns_unit::soldier {
 
-class local_data : public local_json_data::local_data_abstract<soldier_data, json_data> {
+class local_data : public local_unit_data_abstract<soldier_data, json_data> {
  public:
+  static constexpr const char* TAG = "soldier data";
+  static constexpr const char* FILENAME = "data/soldier";
+
   static local_data& instance() {
     static local_data table;
     return table;
   }
 
-  // A row from the record's shared unit keys (name, file, table stats, bullets).
-  data_ptr make_data(const json_ptr& in_data) override {
-    if (!in_data) return nullptr;
-    auto row = std::make_shared<soldier_data>();
-    row->set_base_info(in_data.get());
-    row->set_base_stat(in_data.get());
-    return row;
+  // The gacha pool of a star grade: the drawable rows of that star in key order (maybe none);
+  // null for a star of 0 or less or an empty table.
+  std::shared_ptr<std::vector<data_ptr>> get_pick_enable_data_list(int in_star) const {
+    if (in_star <= 0 || !data_ || data_->count() < 1) return nullptr;
+    auto out = std::make_shared<std::vector<data_ptr>>();
+    for (int key : data_->index_list()) {
+      const data_ptr row = data_->get_item(key);
+      if (row && row->pick_enable && row->star == in_star) out->push_back(row);
+    }
+    return out;
   }
 
  private:
-  local_data() : local_data_abstract("soldier data", "data/soldier") {}
+  local_data() : local_unit_data_abstract(TAG, FILENAME) {}
 };
 
 }  // namespace ns_unit::soldier

@@ -1,19 +1,22 @@
 // ns_unit::soldier::soldier_info_record: the saved form of one owned soldier (index, level,
 // awakening and spare cards), and soldier_info_mgr_saved_data, the record of save kind SOLDIER:
-// every owned soldier keyed by its index in the order first granted. The live roster converts to
-// and from it when the soldier rules save; a save's brief record reads it.
+// every owned soldier keyed by its index (through the roster's comparer) in the order first
+// granted. The roster converts to and from it when it saves and loads; a save's brief record
+// reads it.
 #pragma once
 
 #include <cstdint>
 #include <tuple>
 
 #include "engine/nrbf/binding.h"
+#include "src/battle/unit/soldier/soldier_index_comparer.h"
+#include "src/battle/unit/soldier_enum.h"
 #include "src/core/saved_items.h"
 
 namespace ns_unit::soldier {
 
 struct soldier_info_record {
-  std::int32_t soldier_index = -1;
+  soldier_enum::index soldier_index = soldier_enum::index::NONE;
   std::int32_t lv = 1;
   std::int32_t awakening = 0;
   std::int64_t card = 0;
@@ -28,6 +31,7 @@ struct soldier_info_record {
 };
 
 inline constexpr char soldier_info_mgr_saved_data_name[] = "ns_unit.soldier.soldier_info_mgr+saved_data";
-using soldier_info_mgr_saved_data = saved_items<soldier_info_record, soldier_info_mgr_saved_data_name>;
+using soldier_info_mgr_saved_data =
+    saved_items<soldier_info_record, soldier_info_mgr_saved_data_name, soldier_enum::index, soldier_index_comparer>;
 
 }  // namespace ns_unit::soldier
