@@ -183,11 +183,21 @@ class infinity_number {
   // Adding a plain number to a plain one with normalisation, in one loop; false (nothing done)
   // when the case does not apply.
   bool add_normalised(const infinity_number& in_target);
+  // The same for taking off a number found smaller.
+  bool sub_normalised(const infinity_number& in_target);
+  // Normalisation from where a sweep stopped (its answer; -1: nothing left), then the sorting.
+  bool finish_refresh(int in_stopped);
   // Plain, or plain but for a fraction in group 0.
   bool plain_above_zero() const;
   // The order of two numbers (-1, 0, 1): the top group of 1 or more first, then the floors of
   // the groups from there down.
-  static int compare_order(const infinity_number& in_a, const infinity_number& in_b);
+  static int compare_order(const infinity_number& in_a, const infinity_number& in_b) {
+    if (in_a.shape_ != SHAPE_UNKNOWN && in_b.shape_ != SHAPE_UNKNOWN) return compare_dense(in_a, in_b);
+    return compare_general(in_a, in_b);
+  }
+  // Of two dense numbers: their whole parts side by side.
+  static int compare_dense(const infinity_number& in_a, const infinity_number& in_b);
+  static int compare_general(const infinity_number& in_a, const infinity_number& in_b);
 
   // --- Group storage ---
   int capacity() const;
@@ -236,10 +246,12 @@ class infinity_number {
   int digit_ = infinity_number_enum::DIGIT_DEFAULT;
   decimal digit_offset_value_;
   bool has_store_ = true;
-  // Known to be plain: keys ascending and dense, every group whole, from 0 to below 10^10 (what
-  // normalisation of whole amounts leaves). A cache: every change of the groups clears it,
-  // check_plain() sets it again.
-  mutable bool plain_ = true;
+  // What is known of the groups' shape. Dense: keys ascending and dense, every group from 0 to
+  // below 10^10 and whole, but for a fraction group 0 may hold (what normalisation leaves);
+  // plain: group 0 whole too. A cache: every change of the groups forgets it, check_plain() and
+  // plain_above_zero() find it again.
+  enum : std::uint8_t { SHAPE_UNKNOWN, SHAPE_DENSE, SHAPE_PLAIN };
+  mutable std::uint8_t shape_ = SHAPE_UNKNOWN;
   bool check_plain() const;
 };
 

@@ -612,7 +612,7 @@ void run_dense_case(std::uint64_t in_seed) {
     const std::string want = r.run(op, i, j, factor, f, flag);
     const std::string got = c.run(op, i, j, factor, f, flag);
     ASSERT_EQ(got, want) << "step " << step << " op " << op << " factor " << factor.to_string() << " float " << f
-                         << " flag " << flag << "\n  before " << before();
+                         << " flag " << flag << "\n  before " << before() << "\n  cur " << describe(c.pool[static_cast<std::size_t>(i)]) << "\n  cur other " << describe(c.pool[static_cast<std::size_t>(j)]);
     ASSERT_TRUE(same_state(r.pool[static_cast<std::size_t>(i)], c.pool[static_cast<std::size_t>(i)]))
         << "step " << step << " op " << op << " factor " << factor.to_string() << " float " << f << " flag " << flag
         << "\n  before " << before();
