@@ -31,8 +31,19 @@ struct lcg {
   }
 };
 
+// Objects carry one of a thousand names, as objects made from a game's templates carry their
+// template's name (the names are made once, not formatted for every object).
+const std::string& name_of(std::int64_t i) {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (int k = 0; k < 1000; ++k) out.push_back("o" + std::to_string(k));
+    return out;
+  }();
+  return names[static_cast<std::size_t>(i % 1000)];
+}
+
 engine::game_object* make_object(std::int64_t i) {
-  auto* o = engine::game_object::create("o" + std::to_string(i % 1000));
+  auto* o = engine::game_object::create(name_of(i));
   o->add_component<spinner>();
   return o;
 }

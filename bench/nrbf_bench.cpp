@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -148,61 +149,53 @@ std::vector<std::uint8_t> one_megabyte_bytes() {
   return {t.begin(), t.end()};
 }
 
-void BM_GzipCompress1MB(benchmark::State& state) {
+// One zlib pass over in_bytes with the gzip stage's settings, into a buffer of its own (as the
+// stage makes one): a deflate, or an inflate into in_inflated_size bytes. Empty when zlib does
+// not finish.
+std::optional<std::vector<std::uint8_t>> zlib_pass(bool in_deflate, const std::vector<std::uint8_t>& in_bytes,
+                                                   std::size_t in_inflated_size) {
+  z_stream zs{};
+  const int init = in_deflate ? deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY)
+                              : inflateInit2(&zs, 31);
+  if (init != Z_OK) return std::nullopt;
+  std::vector<std::uint8_t> out(in_deflate ? deflateBound(&zs, static_cast<uLong>(in_bytes.size())) : in_inflated_size);
+  zs.next_in = const_cast<Bytef*>(in_bytes.data());
+  zs.avail_in = static_cast<uInt>(in_bytes.size());
+  zs.next_out = out.data();
+  zs.avail_out = static_cast<uInt>(out.size());
+  const bool done = (in_deflate ? deflate(&zs, Z_FINISH) : inflate(&zs, Z_FINISH)) == Z_STREAM_END;
+  out.resize(zs.total_out);
+  in_deflate ? deflateEnd(&zs) : inflateEnd(&zs);
+  if (!done) return std::nullopt;
+  return out;
+}
+
+// The engine's gzip stage (in_ours) or zlib's own pass, compressing or inflating 1 MB.
+void gzip_stage(benchmark::State& state, bool in_deflate, bool in_ours) {
   const auto raw = one_megabyte_bytes();
-  for (auto _ : state) benchmark::DoNotOptimize(engine::codec::gzip::compress(raw));
+  const auto packed = *engine::codec::gzip::compress(raw);
+  for (auto _ : state) {
+    std::optional<std::vector<std::uint8_t>> out;
+    if (!in_ours) {
+      out = zlib_pass(in_deflate, in_deflate ? raw : packed, raw.size());
+    } else if (in_deflate) {
+      out = engine::codec::gzip::compress(raw);
+    } else {
+      out = engine::codec::gzip::decompress(packed, raw.size());
+    }
+    if (!out || (!in_deflate && out->size() != raw.size())) state.SkipWithError("the bytes did not come through");
+    if (out) benchmark::DoNotOptimize(out->data());
+  }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * raw.size()));
 }
+
+void BM_GzipCompress1MB(benchmark::State& state) { gzip_stage(state, true, true); }
 BENCHMARK(BM_GzipCompress1MB)->Unit(benchmark::kMillisecond);
-
-void BM_ZlibDeflate1MB(benchmark::State& state) {
-  const auto raw = one_megabyte_bytes();
-  for (auto _ : state) {
-    z_stream zs{};
-    deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 31, 8, Z_DEFAULT_STRATEGY);
-    std::vector<std::uint8_t> out(deflateBound(&zs, static_cast<uLong>(raw.size())));
-    zs.next_in = const_cast<Bytef*>(raw.data());
-    zs.avail_in = static_cast<uInt>(raw.size());
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
-    if (deflate(&zs, Z_FINISH) != Z_STREAM_END) state.SkipWithError("deflate failed");
-    out.resize(zs.total_out);
-    deflateEnd(&zs);
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * raw.size()));
-}
+void BM_ZlibDeflate1MB(benchmark::State& state) { gzip_stage(state, true, false); }
 BENCHMARK(BM_ZlibDeflate1MB)->Unit(benchmark::kMillisecond);
-
-void BM_GzipDecompress1MB(benchmark::State& state) {
-  const auto raw = one_megabyte_bytes();
-  const auto packed = *engine::codec::gzip::compress(raw);
-  for (auto _ : state) {
-    auto back = engine::codec::gzip::decompress(packed, raw.size());
-    if (!back || back->size() != raw.size()) state.SkipWithError("bytes did not come back");
-    benchmark::DoNotOptimize(back->data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * raw.size()));
-}
+void BM_GzipDecompress1MB(benchmark::State& state) { gzip_stage(state, false, true); }
 BENCHMARK(BM_GzipDecompress1MB)->Unit(benchmark::kMillisecond);
-
-void BM_ZlibInflate1MB(benchmark::State& state) {
-  const auto raw = one_megabyte_bytes();
-  const auto packed = *engine::codec::gzip::compress(raw);
-  for (auto _ : state) {
-    z_stream zs{};
-    inflateInit2(&zs, 31);
-    std::vector<std::uint8_t> out(raw.size());
-    zs.next_in = const_cast<Bytef*>(packed.data());
-    zs.avail_in = static_cast<uInt>(packed.size());
-    zs.next_out = out.data();
-    zs.avail_out = static_cast<uInt>(out.size());
-    if (inflate(&zs, Z_FINISH) != Z_STREAM_END) state.SkipWithError("inflate failed");
-    inflateEnd(&zs);
-    benchmark::DoNotOptimize(out.data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * raw.size()));
-}
+void BM_ZlibInflate1MB(benchmark::State& state) { gzip_stage(state, false, false); }
 BENCHMARK(BM_ZlibInflate1MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -64,11 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)nrbf::read_stream(bytes, payload, error);
   std::vector<std::pair<kind, std::vector<std::uint8_t>>> pairs;
   {
-    nrbf::read_result g = nrbf::reader::read(bytes);
-    if (g.value) {
-      nrbf::read_context ctx(*g.value);
-      (void)nrbf::dictionary_codec<kind, std::vector<std::uint8_t>>::read(ctx, g.value->root, pairs);
+    nrbf::stream_index in;
+    if (nrbf::stream_index::build(bytes, nrbf::read_limits{}, in, error)) {
+      nrbf::read_context ctx(in);
+      (void)nrbf::dictionary_codec<kind, std::vector<std::uint8_t>>::read(ctx, ctx.root(), pairs);
     }
   }
+  (void)nrbf::reader::read(bytes);  // the graph form of the same bytes
   return 0;
 }

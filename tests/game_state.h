@@ -5,21 +5,31 @@
 #include "src/battle/objects/skill/local_data.h"
 #include "src/battle/rules/ability/local_data.h"
 #include "src/battle/rules/property/local_data.h"
+#include "src/battle/unit/hero/hero_growth_info_mgr.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/battle/unit/hero/local_data.h"
 #include "src/battle/unit/soldier/local_data.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/local_data.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/collection/collection_info_mgr.h"
 #include "src/features/collection/local_data.h"
+#include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
+#include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
+#include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/local_data.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
+#include "src/features/grow_pass/grow_pass_info_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
+#include "src/features/pick/pick_info_mgr.h"
+#include "src/features/quest/quest_info_mgr.h"
+#include "src/features/shop/shop_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/local_data.h"
@@ -60,6 +70,19 @@ inline void reset_game_state() {
   ns_skill_equip::skill_equip_info_mgr_enemy::instance().init();
   ns_party::party_info_mgr_my::instance().init();
   ns_party::party_info_mgr_enemy::instance().init();
+  ns_unit::hero::hero_levelup_info_mgr_my::instance().init();
+  ns_unit::hero::hero_levelup_info_mgr_enemy::instance().init();
+  ns_unit::hero::hero_growth_info_mgr_my::instance().init();
+  ns_unit::hero::hero_growth_info_mgr_enemy::instance().init();
+  ns_awakening_ability::awakening_ability_info_mgr_my::instance().init();
+  ns_awakening_ability::awakening_ability_info_mgr_enemy::instance().init();
+  ns_grow_pass::grow_pass_info_mgr::instance().init();
+  ns_pick::pick_info_mgr::instance().init();
+  ns_quest::quest_info_mgr::instance().init();
+  ns_shop::shop_info_mgr::instance().init();
+  ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance().init();
+  ns_dungeon::flame::dungeon_flame_info_mgr::instance().init();
+  ns_dungeon::vorun::dungeon_vorun_info_mgr::instance().init();
   ns_party::party_mgr::instance().reset_deploy(false);
   ns_skill_equip::skill_equip_mgr::instance().reset_deploy();
   for (auto t : {ns_team::team_enum::team_type::MY_TEAM, ns_team::team_enum::team_type::ENEMY_TEAM}) {

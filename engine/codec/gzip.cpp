@@ -15,10 +15,11 @@ constexpr std::size_t chunk = 64 * 1024;
 constexpr std::size_t max_ratio = 1032;
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> gzip::compress(std::span<const std::uint8_t> in_bytes) {
+std::optional<std::vector<std::uint8_t>> gzip::compress(std::span<const std::uint8_t> in_bytes, int in_level) {
   if (in_bytes.size() > UINT_MAX) return std::nullopt;
+  static_assert(DEFAULT_LEVEL == Z_DEFAULT_COMPRESSION);
   z_stream zs{};
-  if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzip_window, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+  if (deflateInit2(&zs, in_level, Z_DEFLATED, gzip_window, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
     return std::nullopt;
   }
   std::vector<std::uint8_t> out(deflateBound(&zs, static_cast<uLong>(in_bytes.size())));

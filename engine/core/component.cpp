@@ -34,6 +34,7 @@ void component::refresh_state() {
     active = owner_->active_in_hierarchy();
   }
   const bool should = active && enabled_;
+  if (should != enabled_state_) owner_->transform().note_change();
   if (should && !enabled_state_) {
     enabled_state_ = true;
     if (!started_ && !start_queued_) {
@@ -70,6 +71,7 @@ void component::run_destroy() {
 
 void component::retire() {
   mark_dead();
+  owner_->transform().note_change();
   app_->unregister_component(this);
   app_->note_dead_component(this);
 }

@@ -43,6 +43,8 @@ void game_object::set_active(bool value) {
   if (active_self_ == value || destroying_ || !alive()) return;
   const bool was = active_in_hierarchy();
   active_self_ = value;
+  transform_.note_change();
+  if (engine::transform* p = transform_.parent()) p->note_change();  // its layout holds one child more or less
   on_hierarchy_activity_changed(was);
 }
 
@@ -63,6 +65,7 @@ void game_object::attach(std::unique_ptr<component> c) {
   raw->owner_ = this;
   raw->app_ = app_;
   components_.push_back(std::move(c));
+  transform_.note_change();
   if (destroying_ || !alive()) {
     // Released with its object, which is already on its way out.
     raw->destroying_ = true;
@@ -117,6 +120,8 @@ void game_object::destroy_all(std::span<game_object* const> subtree) {
   for (game_object* o : subtree) {
     for (const auto& c : o->components_) app_->unregister_component(c.get());
     o->mark_dead();
+    // Its parent's layout no longer holds it.
+    if (engine::transform* p = o->transform_.parent()) p->note_change();
     app_->note_dead_object(o);
   }
 }

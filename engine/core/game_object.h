@@ -99,6 +99,8 @@ class game_object final : public object {
   game_object* tag_next_ = nullptr;
   index_chain* name_chain_ = nullptr;
   index_chain* tag_chain_ = nullptr;
+  std::uint32_t name_waiting_ = object_index::not_waiting;  // its place among those not linked yet
+  std::uint32_t tag_waiting_ = object_index::not_waiting;
   engine::transform transform_;
   component_list components_;
 };

@@ -22,9 +22,41 @@ object_index::chain*& object_index::chain_of(game_object& obj) const {
   return kind_ == key_kind::name ? obj.name_chain_ : obj.tag_chain_;
 }
 
+std::uint32_t& object_index::waiting_at(game_object& obj) const {
+  return kind_ == key_kind::name ? obj.name_waiting_ : obj.tag_waiting_;
+}
+
 void object_index::add(game_object& obj) {
+  if (key_of(obj) == unindexed_) return;
+  // Objects that died since the last look-up leave holes: once they are most of the list, the
+  // living ones close up.
+  if (waiting_.size() >= 1024 && waiting_live_ * 2 < waiting_.size()) {
+    std::size_t to = 0;
+    for (game_object* o : waiting_) {
+      if (!o) continue;
+      waiting_at(*o) = static_cast<std::uint32_t>(to);
+      waiting_[to++] = o;
+    }
+    waiting_.resize(to);
+  }
+  waiting_at(obj) = static_cast<std::uint32_t>(waiting_.size());
+  waiting_.push_back(&obj);
+  ++waiting_live_;
+}
+
+void object_index::catch_up() const {
+  auto* self = const_cast<object_index*>(this);
+  for (game_object* o : self->waiting_) {
+    if (!o) continue;
+    waiting_at(*o) = not_waiting;
+    self->link(*o);
+  }
+  self->waiting_.clear();
+  self->waiting_live_ = 0;
+}
+
+void object_index::link(game_object& obj) {
   const std::string& key = key_of(obj);
-  if (key == unindexed_) return;
   auto it = heads_.find(std::string_view(key));
   if (it == heads_.end()) it = heads_.emplace(key, chain{}).first;
   chain& c = it->second;
@@ -42,6 +74,17 @@ void object_index::add(game_object& obj) {
 }
 
 void object_index::remove(game_object& obj) {
+  std::uint32_t& at = waiting_at(obj);
+  if (at != not_waiting) {
+    waiting_[at] = nullptr;
+    at = not_waiting;
+    --waiting_live_;
+    return;
+  }
+  unlink(obj);
+}
+
+void object_index::unlink(game_object& obj) {
   chain* c = chain_of(obj);
   if (!c) return;  // not indexed
   game_object* p = prev(obj);
@@ -61,6 +104,7 @@ void object_index::remove(game_object& obj) {
 
 game_object* object_index::first_active(std::string_view key) const {
   assert(key != unindexed_);
+  if (!waiting_.empty()) catch_up();
   auto it = heads_.find(key);
   if (it == heads_.end()) return nullptr;
   for (game_object* o = it->second.head; o; o = kind_ == key_kind::name ? o->name_next_ : o->tag_next_) {

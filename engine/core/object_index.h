@@ -1,15 +1,19 @@
 // The app's index of its live objects by name or by tag, so app::find and find_with_tag look
 // only at objects of that name. Each key holds its objects in creation order, threaded through
-// the objects themselves (two neighbour pointers per index), so adding, renaming and removing
-// cost O(1) for the newest object and the look-up answers the same object a walk over every
-// object in creation order would. Owned by the app; objects leave it when they are destroyed.
+// the objects themselves (two neighbour pointers per index), so the look-up answers the same
+// object a walk over every object in creation order would. Objects join it when it is next
+// asked: until then a new (or renamed) object only waits in a list, so objects made and
+// destroyed between look-ups cost the index nothing. Owned by the app; objects leave it when
+// they are destroyed.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +28,7 @@ struct index_chain {
 class object_index {
  public:
   enum class key_kind { name, tag };
+  static constexpr std::uint32_t not_waiting = 0xFFFFFFFFu;
 
   // Objects whose key is in_unindexed (the default tag every object starts with) are left out.
   explicit object_index(key_kind in_kind, std::string in_unindexed = {})
@@ -39,6 +44,8 @@ class object_index {
   game_object* first_active(std::string_view key) const;
   void clear() {
     heads_.clear();
+    waiting_.clear();
+    waiting_live_ = 0;
     empty_ = 0;
   }
 
@@ -53,11 +60,20 @@ class object_index {
   game_object*& prev(game_object& obj) const;
   game_object*& next(game_object& obj) const;
   chain*& chain_of(game_object& obj) const;
+  std::uint32_t& waiting_at(game_object& obj) const;
+  // Threads an object into its key's chain, in creation order.
+  void link(game_object& obj);
+  void unlink(game_object& obj);
+  // Links every object still waiting, in the order they came.
+  void catch_up() const;
 
   key_kind kind_;
   std::string unindexed_;
   std::size_t empty_ = 0;  // keys without objects, kept for reuse
   std::unordered_map<std::string, chain, text_hash, std::equal_to<>> heads_;
+  // Objects not linked yet (null where one was destroyed first), and how many of them live.
+  std::vector<game_object*> waiting_;
+  std::size_t waiting_live_ = 0;
 };
 
 }  // namespace engine

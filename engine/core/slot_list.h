@@ -40,7 +40,11 @@ class slot_list {
   void compact(F&& moved) {
     if (holes_ == 0 || holes_ * 4 < items_.size()) return;
     std::size_t to = 0;
-    for (std::size_t from = 0; from < items_.size(); ++from) {
+    const std::size_t n = items_.size();
+    for (std::size_t from = 0; from < n; ++from) {
+      // moved() writes into the item: asking for items a little ahead keeps the pass from
+      // waiting on memory one item at a time in large scenes.
+      if (from + prefetch_distance < n) prefetch(items_[from + prefetch_distance]);
       if (!items_[from]) continue;
       if (to != from) {
         items_[to] = std::move(items_[from]);
@@ -58,6 +62,11 @@ class slot_list {
   }
 
  private:
+  static constexpr std::size_t prefetch_distance = 16;
+  static void prefetch(const E& in_item) {
+    if (in_item) __builtin_prefetch(&*in_item, 1);
+  }
+
   std::vector<E> items_;
   std::size_t holes_ = 0;
 };

@@ -76,7 +76,7 @@ transform::affine transform::world_matrix() const {
 vec3 transform::position() const { return parent_ ? parent_->world_matrix().apply(local_position_) : local_position_; }
 
 void transform::set_position(vec3 world) {
-  local_position_ = parent_ ? parent_->world_matrix().inverse_apply(world) : world;
+  set_local_position(parent_ ? parent_->world_matrix().inverse_apply(world) : world);
 }
 
 vec3 transform::lossy_scale() const {
@@ -101,6 +101,8 @@ bool transform::is_child_of(const transform& other) const {
 
 void transform::detach_from_parent() {
   if (!parent_) return;
+  parent_->changed_ = true;
+  changed_ = true;
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
@@ -117,6 +119,8 @@ bool transform::set_parent(transform* new_parent, bool world_position_stays) {
   if (new_parent) {
     parent_ = new_parent;
     new_parent->children_.push_back(this);
+    new_parent->changed_ = true;
+    changed_ = true;
   }
   if (world_position_stays) {
     set_position(world_pos);
@@ -152,6 +156,7 @@ void transform::set_sibling_index(int index) {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  parent_->changed_ = true;
 }
 
 void transform::set_as_last_sibling() {

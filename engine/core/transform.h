@@ -21,7 +21,11 @@ class transform {
   game_object& game_obj() const { return *owner_; }
 
   vec3 local_position() const { return local_position_; }
-  void set_local_position(vec3 p) { local_position_ = p; }
+  void set_local_position(vec3 p) {
+    if (p == local_position_) return;
+    local_position_ = p;
+    moved_ = true;
+  }
   vec3 local_scale() const { return local_scale_; }
   void set_local_scale(vec3 s) { local_scale_ = s; }
   vec3 local_euler_angles() const { return local_euler_; }
@@ -34,7 +38,7 @@ class transform {
   vec3 lossy_scale() const;
   vec3 euler_angles() const;
   void set_euler_angles(vec3 world);
-  void translate(vec3 delta) { local_position_ += delta; }
+  void translate(vec3 delta) { set_local_position(local_position_ + delta); }
 
   vec3 transform_point(vec3 local) const;          // local point -> world
   vec3 inverse_transform_point(vec3 world) const;  // world point -> local
@@ -56,6 +60,23 @@ class transform {
   transform* find(std::string_view path) const;
   bool is_child_of(const transform& other) const;
 
+  // Layouts lay out again only what changed since they last looked. A change of the children
+  // (added, removed, reordered), of the object's activity or of its components marks the
+  // transform (the UI parts mark what else a layout reads); a change of the local position
+  // marks it moved (its parent's layout places it, its own does not read it). take_change and
+  // take_move answer a mark and clear it. A new transform starts marked.
+  void note_change() { changed_ = true; }
+  bool take_change() {
+    const bool was = changed_;
+    changed_ = false;
+    return was;
+  }
+  bool take_move() {
+    const bool was = moved_;
+    moved_ = false;
+    return was;
+  }
+
  private:
   friend class game_object;
   friend class app;
@@ -69,6 +90,8 @@ class transform {
   vec3 local_position_{};
   vec3 local_scale_ = vec3::one();
   vec3 local_euler_{};
+  bool changed_ = true;
+  bool moved_ = true;
 };
 
 }  // namespace engine

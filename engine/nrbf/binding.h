@@ -1,5 +1,5 @@
-// Declared record classes onto the object graph and back. A record class declares itself once,
-// next to its fields, and that one declaration drives both directions:
+// Declared record classes to MS-NRBF bytes and back. A record class declares itself once, next
+// to its fields, and that one declaration drives both directions:
 //
 //   struct saved_data {
 //     std::string uid; std::int32_t login_count = -1; lang_type lang = lang_type::NONE;
@@ -11,18 +11,30 @@
 //   enum class lang_type : std::int32_t { ... };
 //   constexpr const char* nrbf_enum_name(lang_type) { return "lang_enum+lang_type"; }  // found by ADL
 //
+// A generic record class also names its type arguments (`using nrbf_generic = std::tuple<Index>;`
+// with nrbf_name "ns_goods.goods_info`1"): it is written and read by its closed name, as a
+// standard writer names it ("ns_goods.goods_info`1[[ns_pick_key.pick_key_enum+index, lib]]").
+//
 // Field types map to the wire as a standard writer lays out the matching shapes: fixed-width
 // integers, float, double and bool as primitives; std::string (null reads as "") and
 // std::optional<std::string> as strings; declared enums as value-type records with one
 // member value__; declared records by value or as std::shared_ptr (shared objects are written
 // once); std::vector<std::uint8_t> as a byte array; other std::vector<T> as List<T>, or as T[]
 // with field(..., form::array). Further types plug in by specialising engine::nrbf::codec.
-// Reading never creates a class by its name: only the declared classes at each position are
-// accepted, members are matched by name (a missing member keeps its default).
+//
+// Writing goes straight to bytes (byte_writer.h); the same records can also be laid out as an
+// object graph (write_stream_through_graph, for tests that hold the two to the same bytes).
+// Reading decodes typed values straight from the checked stream (stream_index.h). It never
+// creates a class by its name: only the declared classes at each position are accepted,
+// members are matched by name (a missing member keeps its default), a shared object is decoded
+// once, and a record met again inside itself (a loop) refuses the stream.
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,7 +42,6 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
-#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -38,6 +49,7 @@
 #include "engine/nrbf/byte_writer.h"
 #include "engine/nrbf/graph.h"
 #include "engine/nrbf/reader.h"
+#include "engine/nrbf/stream_index.h"
 #include "engine/nrbf/writer.h"
 
 namespace engine::nrbf {
@@ -50,6 +62,8 @@ struct decimal_text {
 };
 
 enum class wire_kind { primitive, string, primitive_array, string_array, user_class, system_class };
+
+// --- writing through an object graph ---
 
 class write_context {
  public:
@@ -105,6 +119,17 @@ class write_context {
   std::unordered_map<std::string, std::shared_ptr<const class_info>> shapes_;
 };
 
+// --- reading ---
+
+// One member or element value as a codec reads it: a primitive (its type and byte offset), a
+// null, or a record (its number in the stream's index).
+struct slot {
+  enum class kind : std::uint8_t { null, primitive, record };
+  kind k = kind::null;
+  primitive_type primitive = primitive_type::none;
+  std::uint32_t at = 0;
+};
+
 class read_context {
  public:
   // Guards against payloads that are small on the wire but large once copied out (a long
@@ -112,16 +137,49 @@ class read_context {
   static constexpr int max_depth = 64;
   static constexpr std::size_t max_units = std::size_t{1} << 26;
 
-  explicit read_context(const graph& in_graph) : g_(in_graph) {}
+  explicit read_context(const stream_index& in_index) : in_(in_index) {}
 
-  const graph& in() const { return g_; }
-  const node* node_of(const value& v) const {
-    if (v.k != value::kind::node || v.node < 0 || static_cast<std::size_t>(v.node) >= g_.nodes.size()) return nullptr;
-    return &g_.nodes[static_cast<std::size_t>(v.node)];
+  const stream_index& in() const { return in_; }
+  slot root() const { return slot{slot::kind::record, primitive_type::none, in_.root()}; }
+  // The record a slot holds, or null.
+  [[gnu::always_inline]] const stream_index::record* record_of(const slot& s) const {
+    return s.k == slot::kind::record ? &in_.at(s.at) : nullptr;
   }
-  bool fail(std::string in_error) {
+  // Member k of an object record.
+  slot member(const stream_index::record& r, std::int32_t k) const { return member(members_of(r), k); }
+  // The same for many members of one record, looked up once.
+  struct members_view {
+    const stream_index::cell* cells;
+    const primitive_type* primitives;
+  };
+  [[gnu::always_inline]] members_view members_of(const stream_index::record& r) const {
+    return members_view{in_.cells() + r.first, in_.shape_of(r).primitives.data()};
+  }
+  [[gnu::always_inline]] slot member(const members_view& m, std::int32_t k) const {
+    return of_cell(m.cells[k], m.primitives[k]);
+  }
+  // Element k of an array record.
+  [[gnu::always_inline]] slot element(const stream_index::record& r, std::uint32_t k) const {
+    if (r.k == node::kind::primitive_array) {
+      if (r.primitive == primitive_type::char_ || r.primitive == primitive_type::decimal) {
+        return slot{slot::kind::primitive, r.primitive, in_.cell_at(r.first + k).payload()};
+      }
+      return slot{slot::kind::primitive, r.primitive,
+                  r.at + k * static_cast<std::uint32_t>(stream_index::fixed_size(r.primitive))};
+    }
+    const member_type& e = in_.element_of(r);
+    return of_cell(in_.cell_at(r.first + k), e.type == binary_type::primitive ? e.primitive : primitive_type::none);
+  }
+
+  [[gnu::cold, gnu::noinline]] bool fail(std::string in_error) {
     if (error_.empty()) error_ = std::move(in_error);
     return false;
+  }
+  [[gnu::cold, gnu::noinline]] bool fail(const char* in_error) { return fail(std::string(in_error)); }
+  // The failure "expected <name>", its text made only when it happens.
+  [[gnu::cold, gnu::noinline]] bool expected(std::string (*in_name)(const std::string&),
+                                             const char* in_prefix = "expected ") {
+    return fail(in_prefix + in_name(std::string()));
   }
   const std::string& error() const { return error_; }
   bool charge(std::size_t n) {
@@ -129,50 +187,145 @@ class read_context {
     units_ += n;
     return true;
   }
-  bool enter() {
-    if (++depth_ > max_depth) return fail("records nest too deeply");
+  // Around the decoding of a record that holds others: refused beyond the depth the declared
+  // types can have, and for a record met again inside itself.
+  bool begin(std::uint32_t in_record) {
+    if (depth_ >= max_depth) return fail("records nest too deeply");
+    // Only a record held in more than one slot can be met again inside itself.
+    if (in_.at(in_record).shared()) {
+      if (marks_.size() < in_.size()) marks_.resize(in_.size());
+      if (marks_[in_record] & busy) return fail("records nest in a loop");
+      marks_[in_record] |= busy;
+    }
+    ++depth_;
     return true;
   }
-  void leave() { --depth_; }
+  void end(std::uint32_t in_record) {
+    if (in_.at(in_record).shared()) marks_[in_record] &= ~busy;
+    --depth_;
+  }
 
-  std::shared_ptr<void> memo(std::int32_t in_node, std::type_index in_type) const {
-    auto it = memo_.find({in_node, in_type});
-    return it == memo_.end() ? nullptr : it->second;
+  // What a codec worked out once for a class shape: whether the class is the one it reads, and
+  // where the members it wants stand (-1: the shape lacks one).
+  struct view {
+    bool accepted = false;
+    std::vector<std::int32_t> members;
+  };
+  template <class Tag, class F>
+  const view& view_of(const stream_index::record& r, F&& in_make) {
+    const std::size_t tag = type_number<Tag>();
+    if (views_.size() <= r.type) views_.resize(in_.shape_count());
+    // Mostly one codec reads a shape: its view is the shape's first.
+    shape_views& known = views_[r.type];
+    if (known.first_tag == tag + 1) return *known.first;
+    return other_view(known, tag, [&] { return in_make(in_.shape_of(r)); });
   }
-  void remember(std::int32_t in_node, std::type_index in_type, std::shared_ptr<void> in_object) {
-    memo_.emplace(std::make_pair(in_node, in_type), std::move(in_object));
+  // The object record a slot holds, read by codec C as a class of C's name with the named
+  // members: the record and its view, or null (failing) for anything else.
+  template <class C>
+  const view* open_object(const slot& s, std::initializer_list<const char*> in_members,
+                          const stream_index::record*& out_record, const char* in_prefix = "expected ") {
+    out_record = record_of(s);
+    if (!out_record || out_record->k != node::kind::object) {
+      expected(&C::name, in_prefix);
+      return nullptr;
+    }
+    const view& v =
+        view_of<C>(*out_record, [&](const stream_index::shape& sh) { return named(sh, C::name({}), in_members); });
+    if (!v.accepted) {
+      expected(&C::name, in_prefix);
+      return nullptr;
+    }
+    return &v;
   }
-  // A class's name without assembly qualifiers, worked out once per shape.
-  const std::string& bare_name(const class_info& in_class) {
-    auto it = bare_names_.find(&in_class);
-    if (it != bare_names_.end()) return it->second;
-    return bare_names_.emplace(&in_class, strip_qualifiers(in_class.name)).first->second;
+  // A view accepting shapes of the given bare name, with the named members.
+  static view named(const stream_index::shape& in_shape, const std::string& in_name,
+                    std::initializer_list<const char*> in_members) {
+    view v;
+    v.accepted = in_shape.bare_name == in_name;
+    for (const char* m : in_members) v.members.push_back(position(in_shape, m));
+    return v;
   }
-  // Member name -> slot for a class shape, built once per shape.
-  const std::unordered_map<std::string, std::size_t>& slots(const class_info& in_class) {
-    auto it = slots_.find(&in_class);
-    if (it != slots_.end()) return it->second;
-    std::unordered_map<std::string, std::size_t> m;
-    for (std::size_t i = 0; i < in_class.member_names.size(); ++i) m.emplace(in_class.member_names[i], i);
-    return slots_.emplace(&in_class, std::move(m)).first->second;
+  static std::int32_t position(const stream_index::shape& in_shape, const char* in_member) {
+    const auto& names = in_shape.info->member_names;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (names[i] == in_member) return static_cast<std::int32_t>(i);
+    }
+    return -1;
+  }
+
+  // The object already decoded from a record as a T, or null. Only a record held in more than
+  // one slot is remembered.
+  template <class T>
+  std::shared_ptr<T> memo(std::uint32_t in_record) const {
+    if (!in_.at(in_record).shared()) return nullptr;
+    const std::size_t type = type_number<T>();
+    const std::uint32_t k = in_record < marks_.size() ? marks_[in_record] & ~busy : 0;
+    if (k == 0) return nullptr;
+    if (memo_[k - 1].type == type) return std::static_pointer_cast<T>(memo_[k - 1].object);
+    auto it = other_memo_.find({in_record, type});
+    return it == other_memo_.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+  }
+  template <class T>
+  void remember(std::uint32_t in_record, std::shared_ptr<T> in_object) {
+    if (!in_.at(in_record).shared()) return;
+    if (marks_.size() < in_.size()) marks_.resize(in_.size());
+    if ((marks_[in_record] & ~busy) == 0) {
+      memo_.push_back(memo_entry{type_number<T>(), std::move(in_object)});
+      marks_[in_record] |= static_cast<std::uint32_t>(memo_.size());
+    } else {
+      other_memo_.emplace(std::make_pair(in_record, type_number<T>()), std::move(in_object));
+    }
   }
 
  private:
-  const graph& g_;
+  static constexpr std::uint32_t busy = std::uint32_t{1} << 31;
+  struct memo_entry {
+    std::size_t type;
+    std::shared_ptr<void> object;
+  };
+
+  [[gnu::always_inline]] slot of_cell(stream_index::cell c, primitive_type in_declared) const {
+    using k = stream_index::cell::kind;
+    if (c.k() == k::record) return slot{slot::kind::record, primitive_type::none, c.payload()};
+    if (c.k() == k::primitive) return slot{slot::kind::primitive, in_declared, c.payload()};
+    if (c.k() == k::typed_primitive) {
+      return slot{slot::kind::primitive, static_cast<primitive_type>(in_.bytes()[c.payload()]), c.payload() + 1};
+    }
+    return slot{};
+  }
+
+  const stream_index& in_;
   std::string error_;
   std::size_t units_ = 0;
   int depth_ = 0;
-  std::map<std::pair<std::int32_t, std::type_index>, std::shared_ptr<void>> memo_;
-  std::unordered_map<const class_info*, std::unordered_map<std::string, std::size_t>> slots_;
-  std::unordered_map<const class_info*, std::string> bare_names_;
+  // Per record: whether it is being decoded (busy), and 1 + its entry in memo_ (0: none).
+  std::vector<std::uint32_t> marks_;
+  struct shape_views {
+    std::size_t first_tag = 0;  // 1 + the tag of first, 0: none yet
+    std::unique_ptr<view> first;
+    std::vector<std::pair<std::size_t, std::unique_ptr<view>>> others;
+  };
+  template <class F>
+  const view& other_view(shape_views& io_known, std::size_t in_tag, F&& in_make) {
+    if (io_known.first_tag == 0) {
+      io_known.first_tag = in_tag + 1;
+      io_known.first = std::make_unique<view>(in_make());
+      return *io_known.first;
+    }
+    for (const auto& [t, v] : io_known.others) {
+      if (t == in_tag) return *v;
+    }
+    io_known.others.emplace_back(in_tag, std::make_unique<view>(in_make()));
+    return *io_known.others.back().second;
+  }
+  std::vector<shape_views> views_;
+  std::vector<memo_entry> memo_;
+  std::map<std::pair<std::uint32_t, std::size_t>, std::shared_ptr<void>> other_memo_;
 };
 
 template <class T, class Enable = void>
 struct codec;
-
-// One address per codec, naming its class shapes in a byte_writer.
-template <class C>
-inline constexpr char shape_tag = 0;
 
 // --- names and member types derived from a codec ---
 
@@ -215,22 +368,82 @@ std::string qualified_name(const std::string& lib) {
   return C::name(lib) + ", " + (C::kind == wire_kind::user_class ? lib : std::string(system_library));
 }
 
-template <class C>
-bool name_matches(read_context& ctx, const node& n) {
-  return n.cls && ctx.bare_name(*n.cls) == C::name(std::string());
+// The type arguments of a closed generic name: "[[A, lib],[B, lib]]".
+template <class... A>
+std::string generic_arguments(const std::string& lib) {
+  std::string out = "[";
+  ((out += (out.size() > 1 ? ",[" : "[") + qualified_name<codec<A>>(lib) + "]"), ...);
+  return out + "]";
+}
+template <class Tuple>
+struct generic_arguments_of;
+template <class... A>
+struct generic_arguments_of<std::tuple<A...>> {
+  static std::string get(const std::string& lib) { return generic_arguments<A...>(lib); }
+};
+
+// A value read from the bytes of a fixed-size primitive of type P.
+template <class T, primitive_type P>
+T primitive_at(const stream_index& in, std::uint32_t at) {
+  if constexpr (P == primitive_type::single) {
+    const std::uint32_t bits = in.u32(at);
+    float f;
+    std::memcpy(&f, &bits, 4);
+    return static_cast<T>(f);
+  } else if constexpr (P == primitive_type::double_) {
+    const std::uint64_t bits = in.u64(at);
+    double d;
+    std::memcpy(&d, &bits, 8);
+    return static_cast<T>(d);
+  } else if constexpr (P == primitive_type::boolean) {
+    return in.bytes()[at] != 0;
+  } else if constexpr (sizeof(T) == 1) {
+    return static_cast<T>(in.bytes()[at]);
+  } else if constexpr (sizeof(T) == 2) {
+    return static_cast<T>(static_cast<std::uint16_t>(in.bytes()[at] | (in.bytes()[at + 1] << 8)));
+  } else if constexpr (sizeof(T) == 4) {
+    return static_cast<T>(in.u32(at));
+  } else {
+    return static_cast<T>(in.u64(at));
+  }
 }
 
 // --- primitives ---
 
-template <class T, primitive_type P, const char* Name>
-struct primitive_codec {
+// The C++ types that are primitives on the wire, their wire codes and their system names.
+using primitive_types = std::tuple<bool, std::uint8_t, std::int8_t, std::int16_t, std::uint16_t, std::int32_t,
+                                   std::uint32_t, std::int64_t, std::uint64_t, float, double>;
+inline constexpr primitive_type primitive_codes[] = {
+    primitive_type::boolean, primitive_type::byte,   primitive_type::sbyte,  primitive_type::int16,
+    primitive_type::uint16,  primitive_type::int32,  primitive_type::uint32, primitive_type::int64,
+    primitive_type::uint64,  primitive_type::single, primitive_type::double_};
+inline constexpr const char* primitive_names[] = {"System.Boolean", "System.Byte",   "System.SByte",  "System.Int16",
+                                                  "System.UInt16",  "System.Int32",  "System.UInt32", "System.Int64",
+                                                  "System.UInt64",  "System.Single", "System.Double"};
+
+template <class T, class List = primitive_types>
+struct primitive_index;
+template <class T, class... L>
+struct primitive_index<T, std::tuple<L...>> {
+  static constexpr int value = [] {
+    int i = 0;
+    int found = -1;
+    ((std::is_same_v<T, L>&& found < 0 ? found = i : 0, ++i), ...);
+    return found;
+  }();
+};
+template <class T>
+concept wire_primitive = primitive_index<T>::value >= 0;
+
+template <wire_primitive T>
+struct codec<T> {
   static constexpr wire_kind kind = wire_kind::primitive;
-  static constexpr primitive_type primitive = P;
-  static std::string name(const std::string&) { return Name; }
+  static constexpr primitive_type primitive = primitive_codes[primitive_index<T>::value];
+  static std::string name(const std::string&) { return primitive_names[primitive_index<T>::value]; }
   static value write(write_context&, const T& v) {
     value out;
     out.k = value::kind::primitive;
-    out.primitive = P;
+    out.primitive = primitive;
     if constexpr (std::is_floating_point_v<T>) {
       out.d = v;
     } else {
@@ -238,62 +451,14 @@ struct primitive_codec {
     }
     return out;
   }
-  static void put(byte_writer& w, const T& v) {
-    if constexpr (std::is_floating_point_v<T>) {
-      w.primitive_float(P, v);
-    } else {
-      w.primitive_int(P, static_cast<std::int64_t>(v));
-    }
-  }
-  static bool read(read_context& ctx, const value& v, T& out) {
-    if (v.k != value::kind::primitive || v.primitive != P) return ctx.fail(std::string("expected ") + Name);
-    if constexpr (std::is_floating_point_v<T>) {
-      out = static_cast<T>(v.d);
-    } else if constexpr (std::is_same_v<T, bool>) {
-      out = v.i != 0;
-    } else {
-      out = static_cast<T>(v.i);
-    }
+  static void put(byte_writer& w, const T& v) { w.fixed(v); }
+  static T at(const stream_index& in, std::uint32_t in_at) { return primitive_at<T, primitive>(in, in_at); }
+  static bool read(read_context& ctx, const slot& s, T& out) {
+    if (s.k != slot::kind::primitive || s.primitive != primitive) return ctx.expected(&name);
+    out = at(ctx.in(), s.at);
     return true;
   }
 };
-
-namespace names {
-inline constexpr char boolean[] = "System.Boolean";
-inline constexpr char byte[] = "System.Byte";
-inline constexpr char sbyte[] = "System.SByte";
-inline constexpr char int16[] = "System.Int16";
-inline constexpr char uint16[] = "System.UInt16";
-inline constexpr char int32[] = "System.Int32";
-inline constexpr char uint32[] = "System.UInt32";
-inline constexpr char int64[] = "System.Int64";
-inline constexpr char uint64[] = "System.UInt64";
-inline constexpr char single[] = "System.Single";
-inline constexpr char double_[] = "System.Double";
-}  // namespace names
-
-template <>
-struct codec<bool> : primitive_codec<bool, primitive_type::boolean, names::boolean> {};
-template <>
-struct codec<std::uint8_t> : primitive_codec<std::uint8_t, primitive_type::byte, names::byte> {};
-template <>
-struct codec<std::int8_t> : primitive_codec<std::int8_t, primitive_type::sbyte, names::sbyte> {};
-template <>
-struct codec<std::int16_t> : primitive_codec<std::int16_t, primitive_type::int16, names::int16> {};
-template <>
-struct codec<std::uint16_t> : primitive_codec<std::uint16_t, primitive_type::uint16, names::uint16> {};
-template <>
-struct codec<std::int32_t> : primitive_codec<std::int32_t, primitive_type::int32, names::int32> {};
-template <>
-struct codec<std::uint32_t> : primitive_codec<std::uint32_t, primitive_type::uint32, names::uint32> {};
-template <>
-struct codec<std::int64_t> : primitive_codec<std::int64_t, primitive_type::int64, names::int64> {};
-template <>
-struct codec<std::uint64_t> : primitive_codec<std::uint64_t, primitive_type::uint64, names::uint64> {};
-template <>
-struct codec<float> : primitive_codec<float, primitive_type::single, names::single> {};
-template <>
-struct codec<double> : primitive_codec<double, primitive_type::double_, names::double_> {};
 
 template <>
 struct codec<decimal_text> {
@@ -307,13 +472,11 @@ struct codec<decimal_text> {
     return out;
   }
   static void put(byte_writer& w, const decimal_text& v) { w.lps(v.text); }
-  static bool read(read_context& ctx, const value& v, decimal_text& out) {
-    const auto& texts = ctx.in().decimals;
-    if (v.k != value::kind::primitive || v.primitive != primitive_type::decimal || v.i < 0 ||
-        static_cast<std::size_t>(v.i) >= texts.size()) {
+  static bool read(read_context& ctx, const slot& s, decimal_text& out) {
+    if (s.k != slot::kind::primitive || s.primitive != primitive_type::decimal) {
       return ctx.fail("expected System.Decimal");
     }
-    const std::string& text = texts[static_cast<std::size_t>(v.i)];
+    const std::string_view text = ctx.in().decimal_text(s.at);
     if (!ctx.charge(text.size())) return false;
     out.text = text;
     return true;
@@ -321,6 +484,27 @@ struct codec<decimal_text> {
 };
 
 // --- strings ---
+
+template <>
+struct codec<std::string> {
+  static constexpr wire_kind kind = wire_kind::string;
+  static constexpr primitive_type primitive = primitive_type::none;
+  static std::string name(const std::string&) { return "System.String"; }
+  static value write(write_context& ctx, const std::string& v) { return ctx.string(v); }
+  static void put(byte_writer& w, const std::string& v) { w.string(v); }
+  // A null reads as "".
+  static bool read(read_context& ctx, const slot& s, std::string& out) {
+    if (s.k == slot::kind::null) {
+      out.clear();
+      return true;
+    }
+    const stream_index::record* r = ctx.record_of(s);
+    if (!r || r->k != node::kind::string) return ctx.fail("expected a string");
+    if (!ctx.charge(r->count + std::size_t{1})) return false;
+    out = ctx.in().text(*r);
+    return true;
+  }
+};
 
 template <>
 struct codec<std::optional<std::string>> {
@@ -332,30 +516,14 @@ struct codec<std::optional<std::string>> {
   }
   static void put(byte_writer& w, const std::optional<std::string>& v) { v ? w.string(*v) : w.null(); }
   static bool is_null(const std::optional<std::string>& v) { return !v; }
-  static bool read(read_context& ctx, const value& v, std::optional<std::string>& out) {
-    if (v.k == value::kind::null) {
+  static bool read(read_context& ctx, const slot& s, std::optional<std::string>& out) {
+    if (s.k == slot::kind::null) {
       out.reset();
       return true;
     }
-    const node* n = ctx.node_of(v);
-    if (!n || n->k != node::kind::string) return ctx.fail("expected a string");
-    if (!ctx.charge(n->text.size() + 1)) return false;
-    out = n->text;
-    return true;
-  }
-};
-
-template <>
-struct codec<std::string> {
-  static constexpr wire_kind kind = wire_kind::string;
-  static constexpr primitive_type primitive = primitive_type::none;
-  static std::string name(const std::string&) { return "System.String"; }
-  static value write(write_context& ctx, const std::string& v) { return ctx.string(v); }
-  static void put(byte_writer& w, const std::string& v) { w.string(v); }
-  static bool read(read_context& ctx, const value& v, std::string& out) {
-    std::optional<std::string> s;
-    if (!codec<std::optional<std::string>>::read(ctx, v, s)) return false;
-    out = s ? std::move(*s) : std::string();
+    std::string text;
+    if (!codec<std::string>::read(ctx, s, text)) return false;
+    out = std::move(text);
     return true;
   }
 };
@@ -367,38 +535,35 @@ concept declared_enum = std::is_enum_v<E> && requires(E e) {
   { nrbf_enum_name(e) } -> std::convertible_to<const char*>;
 };
 
-template <class E>
-struct codec<E, std::enable_if_t<declared_enum<E>>> {
+template <declared_enum E>
+struct codec<E> {
   using underlying = std::underlying_type_t<E>;
   static constexpr wire_kind kind = wire_kind::user_class;
   static constexpr primitive_type primitive = primitive_type::none;
   static std::string name(const std::string&) { return nrbf_enum_name(E{}); }
+  static class_info shape(const std::string& lib) {
+    return class_info{name(lib), lib, {"value__"}, {wire_type<codec<underlying>>(lib)}};
+  }
   static value write(write_context& ctx, const E& v) {
     node n;
     n.value_type = true;
-    n.cls = ctx.shape(name(ctx.library()), [&] {
-      return class_info{name(ctx.library()), ctx.library(), {"value__"}, {wire_type<codec<underlying>>(ctx.library())}};
-    });
+    n.cls = ctx.shape(name(ctx.library()), [&] { return shape(ctx.library()); });
     n.values.push_back(codec<underlying>::write(ctx, static_cast<underlying>(v)));
     return value::of_node(ctx.add(std::move(n)));
   }
   // Inline, under a negative id of its own.
   static void put(byte_writer& w, const E& v) {
     const std::int32_t id = w.inline_id();
-    auto& sh = w.shape(&shape_tag<codec>, [&] {
-      return class_info{name(w.library()), w.library(), {"value__"}, {wire_type<codec<underlying>>(w.library())}};
-    });
-    w.object_header(sh, id);
+    w.object_header(w.shape<codec>([&] { return shape(w.library()); }), id);
     codec<underlying>::put(w, static_cast<underlying>(v));
   }
-  static bool read(read_context& ctx, const value& v, E& out) {
-    const node* n = ctx.node_of(v);
-    if (!n || n->k != node::kind::object || !name_matches<codec>(ctx, *n)) return ctx.fail("expected enum " + name({}));
-    const auto& slots = ctx.slots(*n->cls);
-    auto it = slots.find("value__");
-    if (it == slots.end()) return ctx.fail("enum without value__");
+  static bool read(read_context& ctx, const slot& s, E& out) {
+    const stream_index::record* r = nullptr;
+    const read_context::view* v = ctx.open_object<codec>(s, {"value__"}, r, "expected enum ");
+    if (!v) return false;
+    if (v->members[0] < 0) return ctx.fail("enum without value__");
     underlying u{};
-    if (!codec<underlying>::read(ctx, n->values[it->second], u)) return false;
+    if (!codec<underlying>::read(ctx, ctx.member(*r, v->members[0]), u)) return false;
     out = static_cast<E>(u);
     return true;
   }
@@ -432,107 +597,136 @@ struct array_codec;
 // The codec of one declared field (a vector field may ask for the array form).
 template <class M>
 struct field_codec_of {
+  static constexpr bool has_array_form = requires { typename array_codec<M>::element; };
   static value write(write_context& ctx, const M& v, form how) {
-    if constexpr (requires { typename array_codec<M>::element; }) {
+    if constexpr (has_array_form) {
       if (how == form::array) return array_codec<M>::write(ctx, v);
     }
-    (void)how;
     return codec<M>::write(ctx, v);
   }
   static void put(byte_writer& w, const M& v, form how) {
-    if constexpr (requires { typename array_codec<M>::element; }) {
+    if constexpr (has_array_form) {
       if (how == form::array) return array_codec<M>::put(w, v);
     }
-    (void)how;
     codec<M>::put(w, v);
   }
   static member_type type(const std::string& lib, form how) {
-    if constexpr (requires { typename array_codec<M>::element; }) {
+    if constexpr (has_array_form) {
       if (how == form::array) return wire_type<array_codec<M>>(lib);
     }
-    (void)how;
     return wire_type<codec<M>>(lib);
   }
-  static bool read(read_context& ctx, const value& v, M& out, form how) {
-    if constexpr (requires { typename array_codec<M>::element; }) {
-      if (how == form::array) return array_codec<M>::read(ctx, v, out);
+  static bool read(read_context& ctx, const slot& s, M& out, form how) {
+    if constexpr (has_array_form) {
+      if (how == form::array) return array_codec<M>::read(ctx, s, out);
     }
-    (void)how;
-    return codec<M>::read(ctx, v, out);
+    return codec<M>::read(ctx, s, out);
   }
 };
 
+template <class T, class F>
+void for_each_field(F&& in_f) {
+  std::apply([&](const auto&... f) { (in_f(f), ...); }, T::nrbf_members());
+}
+template <class T, class F>
+using field_codec = field_codec_of<std::remove_cvref_t<decltype(std::declval<T&>().*(std::declval<F>().member))>>;
+
+// The type arguments a class name calls for: the sum of the arities after its backquotes
+// ("outer`1+inner`2" takes three).
+constexpr std::size_t generic_arity(const char* in_name) {
+  std::size_t n = 0;
+  for (; *in_name; ++in_name) {
+    if (*in_name != '`') continue;
+    std::size_t arity = 0;
+    while (in_name[1] >= '0' && in_name[1] <= '9') arity = arity * 10 + static_cast<std::size_t>(*++in_name - '0');
+    n += arity;
+  }
+  return n;
+}
+template <class T>
+constexpr std::size_t declared_arguments() {
+  if constexpr (requires { typename T::nrbf_generic; }) {
+    return std::tuple_size_v<typename T::nrbf_generic>;
+  } else {
+    return 0;
+  }
+}
+
 template <declared_record T>
 struct record_codec {
+  // A generic class is always named closed, as a standard writer names it.
+  static_assert(generic_arity(T::nrbf_name) == declared_arguments<T>(),
+                "a generic record class names each of its type arguments in nrbf_generic");
   static constexpr wire_kind kind = wire_kind::user_class;
   static constexpr primitive_type primitive = primitive_type::none;
-  static std::string name(const std::string&) { return T::nrbf_name; }
+  static std::string name(const std::string& lib) {
+    if constexpr (requires { typename T::nrbf_generic; }) {
+      return T::nrbf_name + generic_arguments_of<typename T::nrbf_generic>::get(lib);
+    } else {
+      return T::nrbf_name;
+    }
+  }
 
   static class_info shape(const std::string& lib) {
-    class_info c{T::nrbf_name, lib, {}, {}};
-    std::apply(
-        [&](const auto&... f) {
-          (c.member_names.push_back(f.name), ...);
-          (c.member_types.push_back(
-               field_codec_of<std::remove_cvref_t<decltype(std::declval<T&>().*(f.member))>>::type(lib, f.how)),
-           ...);
-        },
-        T::nrbf_members());
+    class_info c{name(lib), lib, {}, {}};
+    for_each_field<T>([&](const auto& f) {
+      c.member_names.push_back(f.name);
+      c.member_types.push_back(field_codec<T, decltype(f)>::type(lib, f.how));
+    });
     return c;
   }
   // in_identity: the shared object being written, remembered before its members so that a
   // member leading back to it becomes a reference.
   static std::int32_t make(write_context& ctx, const T& v, const void* in_identity = nullptr) {
     node n;
-    n.cls = ctx.shape(T::nrbf_name, [&] { return shape(ctx.library()); });
+    n.cls = ctx.shape(name(ctx.library()), [&] { return shape(ctx.library()); });
     std::int32_t index = ctx.add(std::move(n));
     if (in_identity) ctx.remember(in_identity, index);
     std::vector<value> values;
-    std::apply(
-        [&](const auto&... f) {
-          (values.push_back(
-               field_codec_of<std::remove_cvref_t<decltype(v.*(f.member))>>::write(ctx, v.*(f.member), f.how)),
-           ...);
-        },
-        T::nrbf_members());
+    for_each_field<T>(
+        [&](const auto& f) { values.push_back(field_codec<T, decltype(f)>::write(ctx, v.*(f.member), f.how)); });
     ctx.out().nodes[static_cast<std::size_t>(index)].values = std::move(values);
     return index;
   }
   // The record of a T (queued by a put), members in declaration order.
   static void emit(byte_writer& w, const void* in_object, std::size_t, std::int32_t in_id) {
     const T& v = *static_cast<const T*>(in_object);
-    auto& sh = w.shape(&shape_tag<record_codec>, [&] { return shape(w.library()); });
-    w.object_header(sh, in_id);
-    std::apply(
-        [&](const auto&... f) {
-          (field_codec_of<std::remove_cvref_t<decltype(v.*(f.member))>>::put(w, v.*(f.member), f.how), ...);
-        },
-        T::nrbf_members());
+    w.object_header(w.shape<record_codec>([&] { return shape(w.library()); }), in_id);
+    for_each_field<T>([&](const auto& f) { field_codec<T, decltype(f)>::put(w, v.*(f.member), f.how); });
   }
-  static bool fill(read_context& ctx, const node& n, T& out) {
-    const auto& slots = ctx.slots(*n.cls);
+  // The members of record in_record (an object) into out.
+  static bool fill(read_context& ctx, std::uint32_t in_record, T& out) {
+    const stream_index::record& r = ctx.in().at(in_record);
+    const auto& v = ctx.view_of<record_codec>(r, [](const stream_index::shape& s) {
+      read_context::view made;
+      made.accepted = s.bare_name == name({});
+      for_each_field<T>([&](const auto& f) { made.members.push_back(read_context::position(s, f.name)); });
+      return made;
+    });
+    if (!v.accepted) return refused(ctx, r);
+    if (!ctx.charge(1) || !ctx.begin(in_record)) return false;
     bool ok = true;
-    std::apply(
-        [&](const auto&... f) {
-          ((ok = ok &&
-                 [&] {
-                   auto it = slots.find(f.name);
-                   if (it == slots.end()) return true;  // written before the member existed: keep the default
-                   return field_codec_of<std::remove_cvref_t<decltype(out.*(f.member))>>::read(
-                       ctx, n.values[it->second], out.*(f.member), f.how);
-                 }()),
-           ...);
-        },
-        T::nrbf_members());
+    std::size_t i = 0;
+    const read_context::members_view m = ctx.members_of(r);
+    for_each_field<T>([&](const auto& f) {
+      const std::int32_t k = v.members[i++];
+      // A member the record was written without keeps its default.
+      if (ok && k >= 0) ok = field_codec<T, decltype(f)>::read(ctx, ctx.member(m, k), out.*(f.member), f.how);
+    });
+    ctx.end(in_record);
     return ok;
   }
-  static const node* object_node(read_context& ctx, const value& v) {
-    const node* n = ctx.node_of(v);
-    if (!n || n->k != node::kind::object || !name_matches<record_codec>(ctx, *n)) {
-      ctx.fail(std::string("expected ") + T::nrbf_name + (n && n->cls ? " but found " + n->cls->name : std::string()));
+  [[gnu::cold, gnu::noinline]] static bool refused(read_context& ctx, const stream_index::record& r) {
+    return ctx.fail("expected " + name({}) + " but found " + ctx.in().shape_of(r).info->name);
+  }
+  // The object record a slot holds, or null (failing).
+  static const stream_index::record* object_of(read_context& ctx, const slot& s) {
+    const stream_index::record* r = ctx.record_of(s);
+    if (!r || r->k != node::kind::object) {
+      ctx.expected(&name);
       return nullptr;
     }
-    return n;
+    return r;
   }
 };
 
@@ -544,16 +738,12 @@ struct codec<T> : record_codec<T> {
     record_codec<T>::emit(w, in_object, 0, in_id);
   }
   // A null reads as the default record.
-  static bool read(read_context& ctx, const value& v, T& out) {
-    if (v.k == value::kind::null) {
+  static bool read(read_context& ctx, const slot& s, T& out) {
+    if (s.k == slot::kind::null) {
       out = T{};
       return true;
     }
-    const node* n = record_codec<T>::object_node(ctx, v);
-    if (!n || !ctx.charge(1) || !ctx.enter()) return false;
-    bool ok = record_codec<T>::fill(ctx, *n, out);
-    ctx.leave();
-    return ok;
+    return record_codec<T>::object_of(ctx, s) && record_codec<T>::fill(ctx, s.at, out);
   }
 };
 
@@ -565,30 +755,27 @@ struct codec<std::shared_ptr<T>> : record_codec<T> {
     if (known >= 0) return value::of_node(known);
     return value::of_node(record_codec<T>::make(ctx, *v, v.get()));
   }
-  // A shared object is written once, wherever it is met again.
+  // A shared object is written once, wherever it is met again. One no other pointer holds
+  // can be met only here, so the writer need not remember it.
   static void put(byte_writer& w, const std::shared_ptr<T>& v) {
     if (!v) return w.null();
-    w.object(v.get(), &record_codec<T>::emit, v.get());
+    w.object(v.use_count() > 1 ? v.get() : nullptr, &record_codec<T>::emit, v.get());
   }
   static bool is_null(const std::shared_ptr<T>& v) { return !v; }
-  static bool read(read_context& ctx, const value& v, std::shared_ptr<T>& out) {
-    if (v.k == value::kind::null) {
+  // A record met again is the object decoded the first time.
+  static bool read(read_context& ctx, const slot& s, std::shared_ptr<T>& out) {
+    if (s.k == slot::kind::null) {
       out = nullptr;
       return true;
     }
-    const node* n = record_codec<T>::object_node(ctx, v);
-    if (!n) return false;
-    if (auto known = ctx.memo(v.node, typeid(T))) {
-      out = std::static_pointer_cast<T>(known);
+    if (!record_codec<T>::object_of(ctx, s)) return false;
+    if (auto known = ctx.memo<T>(s.at)) {
+      out = std::move(known);
       return true;
     }
-    if (!ctx.charge(1) || !ctx.enter()) return false;
     auto made = std::make_shared<T>();
-    bool ok = record_codec<T>::fill(ctx, *n, *made);
-    ctx.leave();
-    if (!ok) return false;
-    // Remembered only once complete, so a cycle runs into the depth limit instead of a loop.
-    ctx.remember(v.node, typeid(T), made);
+    if (!record_codec<T>::fill(ctx, s.at, *made)) return false;
+    ctx.remember<T>(s.at, made);
     out = std::move(made);
     return true;
   }
@@ -657,9 +844,11 @@ struct array_codec<std::vector<T>> {
       w.i32(in_id);
       w.i32(static_cast<std::int32_t>(in_length));
       w.u8(static_cast<std::uint8_t>(ec::primitive));
-      if constexpr (std::is_same_v<T, std::uint8_t>) {
-        w.raw(v.data(), v.size());
-        for (std::size_t i = 0; i < spare; ++i) w.u8(0);
+      if constexpr (std::is_same_v<T, std::uint8_t> ||
+                    (std::endian::native == std::endian::little && std::is_integral_v<T> && !std::is_same_v<T, bool>)) {
+        // Already the bytes of the stream.
+        w.raw(v.data(), v.size() * sizeof(T));
+        w.zeros(spare * sizeof(T));
       } else {
         for (const T& x : v) ec::put(w, x);
         for (std::size_t i = 0; i < spare; ++i) ec::put(w, T{});
@@ -705,45 +894,47 @@ struct array_codec<std::vector<T>> {
   }
 
   // The first in_count elements (all of them when in_count is negative).
-  static bool read_prefix(read_context& ctx, const value& v, std::vector<T>& out, std::int64_t in_count) {
+  static bool read_prefix(read_context& ctx, const slot& s, std::vector<T>& out, std::int64_t in_count) {
     out.clear();
-    if (v.k == value::kind::null) return in_count <= 0 ? true : ctx.fail("missing array");
-    const node* n = ctx.node_of(v);
-    if (!n) return ctx.fail("expected an array");
+    if (s.k == slot::kind::null) return in_count <= 0 ? true : ctx.fail("missing array");
+    const stream_index::record* r = ctx.record_of(s);
+    if (!r) return ctx.fail("expected an array");
     if constexpr (ec::kind == wire_kind::primitive) {
-      if (n->k != node::kind::primitive_array || n->element.primitive != ec::primitive)
+      if (r->k != node::kind::primitive_array || r->primitive != ec::primitive) {
         return ctx.fail("expected a primitive array");
-      std::size_t len = std::is_same_v<T, std::uint8_t> ? n->bytes.size() : n->values.size();
-      std::size_t count = in_count < 0 ? len : static_cast<std::size_t>(in_count);
-      if (count > len) return ctx.fail("count beyond the array");
-      if (!ctx.charge(count)) return false;
-      if constexpr (std::is_same_v<T, std::uint8_t>) {
-        out.assign(n->bytes.begin(), n->bytes.begin() + static_cast<std::ptrdiff_t>(count));
-      } else {
-        out.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-          T item{};  // through a local: std::vector<bool> has no element references
-          if (!ec::read(ctx, n->values[i], item)) return false;
-          out.push_back(item);
-        }
       }
+    } else {
+      if (r->k != node::kind::array) return ctx.fail("expected an array");
+    }
+    const std::size_t count = in_count < 0 ? r->count : static_cast<std::size_t>(in_count);
+    if (count > r->count) return ctx.fail("count beyond the array");
+    if (!ctx.charge(count)) return false;
+    if constexpr (std::is_same_v<T, std::uint8_t>) {
+      const std::uint8_t* first = ctx.in().bytes().data() + r->at;
+      out.assign(first, first + count);
+      return true;
+    } else if constexpr (requires(const stream_index& in) { ec::at(in, 0u); }) {
+      // Fixed-size primitives, straight from their bytes.
+      out.reserve(count);
+      const auto size = static_cast<std::uint32_t>(stream_index::fixed_size(ec::primitive));
+      for (std::uint32_t i = 0, at = r->at; i < count; ++i, at += size) out.push_back(ec::at(ctx.in(), at));
       return true;
     } else {
-      if (n->k != node::kind::array) return ctx.fail("expected an array");
-      std::size_t len = n->values.size();
-      std::size_t count = in_count < 0 ? len : static_cast<std::size_t>(in_count);
-      if (count > len) return ctx.fail("count beyond the array");
-      if (!ctx.charge(count)) return false;
-      out.reserve(count);
-      for (std::size_t i = 0; i < count; ++i) {
-        T item{};
-        if (!ec::read(ctx, n->values[i], item)) return false;
-        out.push_back(std::move(item));
+      if constexpr (ec::kind != wire_kind::primitive) {
+        if (!ctx.begin(s.at)) return false;
       }
-      return true;
+      out.reserve(count);
+      bool ok = true;
+      for (std::uint32_t i = 0; ok && i < count; ++i) {
+        T item{};  // through a local: std::vector<bool> has no element references
+        ok = ec::read(ctx, ctx.element(*r, i), item);
+        if (ok) out.push_back(std::move(item));
+      }
+      if constexpr (ec::kind != wire_kind::primitive) ctx.end(s.at);
+      return ok;
     }
   }
-  static bool read(read_context& ctx, const value& v, std::vector<T>& out) { return read_prefix(ctx, v, out, -1); }
+  static bool read(read_context& ctx, const slot& s, std::vector<T>& out) { return read_prefix(ctx, s, out, -1); }
 };
 
 // Capacity that a growing list reaches after adding n items one by one.
@@ -760,17 +951,17 @@ struct list_codec {
   static constexpr wire_kind kind = wire_kind::system_class;
   static constexpr primitive_type primitive = primitive_type::none;
   static std::string name(const std::string& lib) {
-    return "System.Collections.Generic.List`1[[" + qualified_name<codec<T>>(lib) + "]]";
+    return "System.Collections.Generic.List`1" + generic_arguments<T>(lib);
+  }
+  static class_info shape(const std::string& lib) {
+    return class_info{name(lib),
+                      "",
+                      {"_items", "_size", "_version"},
+                      {wire_type<items>(lib), wire_type<codec<std::int32_t>>(""), wire_type<codec<std::int32_t>>("")}};
   }
   static value write(write_context& ctx, const std::vector<T>& v) {
     node n;
-    n.cls = ctx.shape(name(ctx.library()), [&] {
-      return class_info{
-          name(ctx.library()),
-          "",
-          {"_items", "_size", "_version"},
-          {wire_type<items>(ctx.library()), wire_type<codec<std::int32_t>>(""), wire_type<codec<std::int32_t>>("")}};
-    });
+    n.cls = ctx.shape(name(ctx.library()), [&] { return shape(ctx.library()); });
     std::int32_t index = ctx.add(std::move(n));
     std::int32_t size = static_cast<std::int32_t>(v.size());
     value arr = v.empty() ? ctx.singleton(items::name(ctx.library()), [&] { return items::make(ctx, v, 0); })
@@ -782,14 +973,7 @@ struct list_codec {
   static void emit(byte_writer& w, const void* in_object, std::size_t, std::int32_t in_id) {
     const auto& v = *static_cast<const std::vector<T>*>(in_object);
     const std::string& lib = w.library();
-    auto& sh = w.shape(&shape_tag<list_codec>, [&] {
-      return class_info{
-          name(lib),
-          "",
-          {"_items", "_size", "_version"},
-          {wire_type<items>(lib), wire_type<codec<std::int32_t>>(""), wire_type<codec<std::int32_t>>("")}};
-    });
-    w.object_header(sh, in_id);
+    w.object_header(w.shape<list_codec>([&] { return shape(lib); }), in_id);
     if (v.empty()) {
       static const std::vector<T> none;
       w.singleton(items::name(lib), &items::emit, &none, 0);
@@ -802,21 +986,29 @@ struct list_codec {
   }
   static void put(byte_writer& w, const std::vector<T>& v) { w.object(nullptr, &emit, &v); }
   static void emit_root(byte_writer& w, const void* in_object, std::int32_t in_id) { emit(w, in_object, 0, in_id); }
-  static bool read(read_context& ctx, const value& v, std::vector<T>& out) {
+  // The list a slot holds: its items array and size (a null list has size 0).
+  static bool open(read_context& ctx, const slot& s, slot& out_items, std::int32_t& out_size) {
+    out_items = slot{};
+    out_size = 0;
+    if (s.k == slot::kind::null) return true;
+    const stream_index::record* r = nullptr;
+    const read_context::view* v = ctx.open_object<list_codec>(s, {"_items", "_size"}, r);
+    if (!v) return false;
+    if (v->members[0] < 0 || v->members[1] < 0) return ctx.fail("list without _items or _size");
+    if (!codec<std::int32_t>::read(ctx, ctx.member(*r, v->members[1]), out_size)) return false;
+    if (out_size < 0) return ctx.fail("negative list size");
+    out_items = ctx.member(*r, v->members[0]);
+    return true;
+  }
+  static bool read(read_context& ctx, const slot& s, std::vector<T>& out) {
     out.clear();
-    if (v.k == value::kind::null) return true;
-    const node* n = ctx.node_of(v);
-    if (!n || n->k != node::kind::object || !name_matches<list_codec>(ctx, *n)) return ctx.fail("expected " + name({}));
-    const auto& slots = ctx.slots(*n->cls);
-    auto items_slot = slots.find("_items");
-    auto size_slot = slots.find("_size");
-    if (items_slot == slots.end() || size_slot == slots.end()) return ctx.fail("list without _items or _size");
+    slot elements;
     std::int32_t size = 0;
-    if (!codec<std::int32_t>::read(ctx, n->values[size_slot->second], size)) return false;
-    if (size < 0) return ctx.fail("negative list size");
-    if (!ctx.enter()) return false;
-    bool ok = items::read_prefix(ctx, n->values[items_slot->second], out, size);
-    ctx.leave();
+    if (!open(ctx, s, elements, size)) return false;
+    if (s.k == slot::kind::null) return true;
+    if (!ctx.begin(s.at)) return false;
+    const bool ok = items::read_prefix(ctx, elements, out, size);
+    ctx.end(s.at);
     return ok;
   }
 };
@@ -844,9 +1036,7 @@ template <class K, class V>
 struct dictionary_codec {
   static constexpr wire_kind kind = wire_kind::system_class;
   static constexpr primitive_type primitive = primitive_type::none;
-  static std::string args(const std::string& lib) {
-    return "[[" + qualified_name<codec<K>>(lib) + "],[" + qualified_name<codec<V>>(lib) + "]]";
-  }
+  static std::string args(const std::string& lib) { return generic_arguments<K, V>(lib); }
   static std::string name(const std::string& lib) { return "System.Collections.Generic.Dictionary`2" + args(lib); }
   static std::string pair_name(const std::string& lib) {
     return "System.Collections.Generic.KeyValuePair`2" + args(lib);
@@ -854,45 +1044,49 @@ struct dictionary_codec {
   static std::string default_comparer(const std::string& lib) {
     const char* kind_name =
         codec<K>::kind == wire_kind::user_class ? "EnumEqualityComparer`1" : "GenericEqualityComparer`1";
-    return std::string("System.Collections.Generic.") + kind_name + "[[" + qualified_name<codec<K>>(lib) + "]]";
+    return std::string("System.Collections.Generic.") + kind_name + generic_arguments<K>(lib);
+  }
+  static member_type comparer_type(comparer_name cmp, const std::string& lib) {
+    return cmp.user_class ? member_type{binary_type::class_, primitive_type::none, cmp.user_class, lib}
+                          : member_type{binary_type::system_class, primitive_type::none, default_comparer(lib), ""};
+  }
+  static class_info shape(comparer_name cmp, bool has_pairs, const std::string& lib) {
+    class_info c{name(lib),
+                 "",
+                 {"Version", "Comparer", "HashSize"},
+                 {wire_type<codec<std::int32_t>>(""), comparer_type(cmp, lib), wire_type<codec<std::int32_t>>("")}};
+    if (has_pairs) {
+      c.member_names.push_back("KeyValuePairs");
+      c.member_types.push_back(member_type{binary_type::system_class, primitive_type::none, pair_name(lib) + "[]", ""});
+    }
+    return c;
+  }
+  static class_info pair_shape(const std::string& lib) {
+    return class_info{pair_name(lib), "", {"key", "value"}, {wire_type<codec<K>>(lib), wire_type<codec<V>>(lib)}};
   }
 
   // Entries in their order (pointers into the caller's storage).
   static value write(write_context& ctx, const std::vector<std::pair<const K*, const V*>>& entries, comparer_name cmp) {
     const std::string& lib = ctx.library();
-    member_type cmp_type;
     value cmp_value;
     if (cmp.user_class) {
       // Each table made with the game's comparer holds a comparer object of its own.
-      cmp_type = member_type{binary_type::class_, primitive_type::none, cmp.user_class, lib};
       node cmp_node;
       cmp_node.cls = ctx.shape(cmp.user_class, [&] { return class_info{cmp.user_class, lib, {}, {}}; });
       cmp_value = value::of_node(ctx.add(std::move(cmp_node)));
     } else {
       std::string cname = default_comparer(lib);
-      cmp_type = member_type{binary_type::system_class, primitive_type::none, cname, ""};
       cmp_value = ctx.singleton(cname, [&] {
         node cmp_node;
         cmp_node.cls = ctx.shape(cname, [&] { return class_info{cname, "", {}, {}}; });
         return ctx.add(std::move(cmp_node));
       });
     }
-    bool has_pairs = !entries.empty();
-    std::string dname = name(lib);
+    const bool has_pairs = !entries.empty();
     node d;
     d.cls = ctx.shape(
-        dname + (cmp.user_class ? std::string("\n") + cmp.user_class : std::string()) + (has_pairs ? "" : "\n0"), [&] {
-          class_info c{dname,
-                       "",
-                       {"Version", "Comparer", "HashSize"},
-                       {wire_type<codec<std::int32_t>>(""), cmp_type, wire_type<codec<std::int32_t>>("")}};
-          if (has_pairs) {
-            c.member_names.push_back("KeyValuePairs");
-            c.member_types.push_back(
-                member_type{binary_type::system_class, primitive_type::none, pair_name(lib) + "[]", ""});
-          }
-          return c;
-        });
+        name(lib) + (cmp.user_class ? std::string("\n") + cmp.user_class : std::string()) + (has_pairs ? "" : "\n0"),
+        [&] { return shape(cmp, has_pairs, lib); });
     std::int32_t index = ctx.add(std::move(d));
     std::vector<value> vals;
     vals.push_back(codec<std::int32_t>::write(ctx, static_cast<std::int32_t>(entries.size())));
@@ -901,11 +1095,8 @@ struct dictionary_codec {
     if (has_pairs) {
       node arr;
       arr.k = node::kind::array;
-      std::string pname = pair_name(lib);
-      arr.element = member_type{binary_type::system_class, primitive_type::none, pname, ""};
-      auto pshape = ctx.shape(pname, [&] {
-        return class_info{pname, "", {"key", "value"}, {wire_type<codec<K>>(lib), wire_type<codec<V>>(lib)}};
-      });
+      arr.element = member_type{binary_type::system_class, primitive_type::none, pair_name(lib), ""};
+      auto pshape = ctx.shape(pair_name(lib), [&] { return pair_shape(lib); });
       std::vector<value> items;
       items.reserve(entries.size());
       for (const auto& [k, v] : entries) {
@@ -929,36 +1120,35 @@ struct dictionary_codec {
     std::vector<std::pair<const K*, const V*>> entries;
     comparer_name cmp;
   };
+  template <bool HasPairs>
+  struct shape_of_table;
+  struct pair_tag;
+  struct default_comparer_tag;
   static void emit_user_comparer(byte_writer& w, const void* in_name, std::size_t, std::int32_t in_id) {
     const char* user_class = static_cast<const char*>(in_name);
-    auto& sh = w.shape(
-        &shape_tag<comparer_name>,
-        [&] {
-          return class_info{user_class, w.library(), {}, {}};
-        },
-        user_class);
-    w.object_header(sh, in_id);
+    w.object_header(w.shape<comparer_name>(user_class,
+                                           [&] {
+                                             return class_info{user_class, w.library(), {}, {}};
+                                           }),
+                    in_id);
   }
   static void emit_default_comparer(byte_writer& w, const void*, std::size_t, std::int32_t in_id) {
-    auto& sh = w.shape(&shape_tag<dictionary_codec>, [&] {
+    w.object_header(w.shape<default_comparer_tag>([&] {
       return class_info{default_comparer(w.library()), "", {}, {}};
-    });
-    w.object_header(sh, in_id);
+    }),
+                    in_id);
   }
   static void emit_pairs(byte_writer& w, const void* in_job, std::size_t, std::int32_t in_id) {
     const job& j = *static_cast<const job*>(in_job);
     const std::string& lib = w.library();
-    const std::string pname = pair_name(lib);
     w.u8(static_cast<std::uint8_t>(record_type::binary_array));
     w.i32(in_id);
     w.u8(0);
     w.i32(1);
     w.i32(static_cast<std::int32_t>(j.entries.size()));
     w.u8(static_cast<std::uint8_t>(binary_type::system_class));
-    w.lps(pname);
-    auto& sh = w.shape(&shape_tag<std::pair<K, V>>, [&] {
-      return class_info{pname, "", {"key", "value"}, {wire_type<codec<K>>(lib), wire_type<codec<V>>(lib)}};
-    });
+    w.lps(pair_name(lib));
+    auto& sh = w.shape<pair_tag>([&] { return pair_shape(lib); });
     for (const auto& [k, v] : j.entries) {
       w.object_header(sh, w.inline_id());
       codec<K>::put(w, *k);
@@ -969,28 +1159,10 @@ struct dictionary_codec {
     const job& j = *static_cast<const job*>(in_job);
     const std::string& lib = w.library();
     const bool has_pairs = !j.entries.empty();
-    static const char variants[4] = {};
-    const void* variant = j.cmp.user_class ? static_cast<const void*>(j.cmp.user_class) : &variants[0];
-    auto& sh = w.shape(
-        has_pairs ? &variants[1] : &variants[2],
-        [&] {
-          member_type cmp_type =
-              j.cmp.user_class
-                  ? member_type{binary_type::class_, primitive_type::none, j.cmp.user_class, lib}
-                  : member_type{binary_type::system_class, primitive_type::none, default_comparer(lib), ""};
-          class_info c{name(lib),
-                       "",
-                       {"Version", "Comparer", "HashSize"},
-                       {wire_type<codec<std::int32_t>>(""), cmp_type, wire_type<codec<std::int32_t>>("")}};
-          if (has_pairs) {
-            c.member_names.push_back("KeyValuePairs");
-            c.member_types.push_back(
-                member_type{binary_type::system_class, primitive_type::none, pair_name(lib) + "[]", ""});
-          }
-          return c;
-        },
-        variant);
-    w.object_header(sh, in_id);
+    auto make = [&] { return shape(j.cmp, has_pairs, lib); };
+    w.object_header(has_pairs ? w.shape<shape_of_table<true>>(j.cmp.user_class, make)
+                              : w.shape<shape_of_table<false>>(j.cmp.user_class, make),
+                    in_id);
     codec<std::int32_t>::put(w, static_cast<std::int32_t>(j.entries.size()));
     if (j.cmp.user_class) {
       // Each table made with the game's comparer holds a comparer object of its own.
@@ -1007,51 +1179,57 @@ struct dictionary_codec {
     w.keep(std::move(j));
   }
 
-  static bool read(read_context& ctx, const value& v, std::vector<std::pair<K, V>>& out) {
-    out.clear();
-    if (v.k == value::kind::null) return true;
-    const node* n = ctx.node_of(v);
-    if (!n || n->k != node::kind::object || !name_matches<dictionary_codec>(ctx, *n))
-      return ctx.fail("expected " + name({}));
-    const auto& slots = ctx.slots(*n->cls);
-    auto pairs = slots.find("KeyValuePairs");
-    if (pairs == slots.end()) return true;  // never filled
-    const node* arr = ctx.node_of(n->values[pairs->second]);
-    if (n->values[pairs->second].k == value::kind::null) return true;
+  // Calls in_f(key, value) for every pair, in their order; false (failing) for a malformed
+  // table or a false from in_f.
+  template <class F>
+  static bool for_each_pair(read_context& ctx, const slot& s, F&& in_f) {
+    if (s.k == slot::kind::null) return true;
+    const stream_index::record* r = nullptr;
+    const read_context::view* v = ctx.open_object<dictionary_codec>(s, {"KeyValuePairs"}, r);
+    if (!v) return false;
+    if (v->members[0] < 0) return true;  // never filled
+    const slot pairs = ctx.member(*r, v->members[0]);
+    if (pairs.k == slot::kind::null) return true;
+    const stream_index::record* arr = ctx.record_of(pairs);
     if (!arr || arr->k != node::kind::array) return ctx.fail("dictionary pairs are not an array");
-    if (!ctx.charge(arr->values.size()) || !ctx.enter()) return false;
-    std::string pname = pair_name({});
-    out.reserve(arr->values.size());
-    for (const value& pv : arr->values) {
-      const node* p = ctx.node_of(pv);
-      if (!p || p->k != node::kind::object || !p->cls || ctx.bare_name(*p->cls) != pname) {
-        ctx.leave();
-        return ctx.fail("expected " + pname);
+    if (!ctx.charge(arr->count) || !ctx.begin(pairs.at)) return false;
+    bool ok = true;
+    for (std::uint32_t i = 0; ok && i < arr->count; ++i) {
+      const stream_index::record* p = ctx.record_of(ctx.element(*arr, i));
+      const read_context::view* pv = nullptr;
+      if (p && p->k == node::kind::object) {
+        pv = &ctx.view_of<pair_tag>(*p, [](const stream_index::shape& sh) {
+          return read_context::named(sh, pair_name({}), {"key", "value"});
+        });
       }
-      const auto& ps = ctx.slots(*p->cls);
-      auto ks = ps.find("key");
-      auto vs = ps.find("value");
-      if (ks == ps.end() || vs == ps.end()) {
-        ctx.leave();
-        return ctx.fail("key-value pair without key or value");
+      if (!pv || !pv->accepted) {
+        ok = ctx.expected(&pair_name);
+      } else if (pv->members[0] < 0 || pv->members[1] < 0) {
+        ok = ctx.fail("key-value pair without key or value");
+      } else {
+        K key{};
+        V value{};
+        const read_context::members_view m = ctx.members_of(*p);
+        ok = codec<K>::read(ctx, ctx.member(m, pv->members[0]), key) &&
+             codec<V>::read(ctx, ctx.member(m, pv->members[1]), value) && in_f(std::move(key), std::move(value));
       }
-      std::pair<K, V> e{};
-      if (!codec<K>::read(ctx, p->values[ks->second], e.first) ||
-          !codec<V>::read(ctx, p->values[vs->second], e.second)) {
-        ctx.leave();
-        return false;
-      }
-      out.push_back(std::move(e));
     }
-    ctx.leave();
-    return true;
+    ctx.end(pairs.at);
+    return ok;
+  }
+  static bool read(read_context& ctx, const slot& s, std::vector<std::pair<K, V>>& out) {
+    out.clear();
+    return for_each_pair(ctx, s, [&](K&& k, V&& v) {
+      out.emplace_back(std::move(k), std::move(v));
+      return true;
+    });
   }
 };
 
 // --- whole streams ---
 
-// The stream of a root object. Records with a known layout go straight to bytes; a root the
-// byte writer has no form for goes through the object graph (the same bytes).
+// The stream of a root object, straight to bytes; a root the byte writer has no form for goes
+// through the object graph (the same bytes).
 template <class T>
 std::vector<std::uint8_t> write_stream(const T& in_root, const std::string& in_library) {
   if constexpr (requires { &codec<T>::emit_root; }) {
@@ -1076,17 +1254,10 @@ std::vector<std::uint8_t> write_stream_through_graph(const T& in_root, const std
 // Reads a stream whose root must be a T; false with the reason in out_error otherwise.
 template <class T>
 bool read_stream(std::span<const std::uint8_t> in_bytes, T& out, std::string& out_error) {
-  read_result r = reader::read(in_bytes);
-  if (!r.value) {
-    out_error = r.error;
-    return false;
-  }
-  read_context ctx(*r.value);
-  if (r.value->root.k == value::kind::null) {
-    out_error = "null root";
-    return false;
-  }
-  if (!codec<T>::read(ctx, r.value->root, out)) {
+  stream_index in;
+  if (!stream_index::build(in_bytes, read_limits{}, in, out_error)) return false;
+  read_context ctx(in);
+  if (!codec<T>::read(ctx, ctx.root(), out)) {
     out_error = ctx.error().empty() ? "unreadable root" : ctx.error();
     return false;
   }

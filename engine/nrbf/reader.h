@@ -1,27 +1,19 @@
-// Reads one MS-NRBF stream from untrusted bytes into an object graph. Every payload is taken
-// as hostile: records are read with an explicit stack (no recursion on the payload's depth),
-// every count is checked against the bytes that are actually left before anything is
-// allocated, each record is decoded once, and references are resolved only after the whole
-// stream has been read. Nothing is instantiated by name: the graph is plain data.
+// Reads one MS-NRBF stream from untrusted bytes into an object graph: the stream is checked and
+// indexed first (stream_index.h, which holds every rule for hostile payloads), then laid out as
+// plain nodes, one per record, in the order the records stand. Nothing is instantiated by name:
+// the graph is plain data. Declared record classes read straight from the index instead
+// (binding.h); the graph is for tools and tests that look at a stream as it is.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "engine/nrbf/graph.h"
+#include "engine/nrbf/stream_index.h"
 
 namespace engine::nrbf {
-
-struct read_limits {
-  // Members and elements over the whole stream. Null runs can claim many slots from a few
-  // bytes, so the stream's size bounds them too: a standard writer's null runs are list
-  // padding, never more slots than the elements beside them.
-  std::size_t max_slots = std::size_t{1} << 21;
-  std::size_t slots_per_byte = 32;
-};
 
 struct read_result {
   std::optional<graph> value;  // empty on error

@@ -1,7 +1,6 @@
-// Lays an object graph out as one MS-NRBF stream, in the order a standard writer uses: the
-// root first, then every referenced object breadth-first in the order it was first met;
-// strings inline at first use and referenced afterwards; value types inline; one library
-// record per library and one full class record per class (later objects reuse its metadata).
+// Lays an object graph out as one MS-NRBF stream through the byte writer (byte_writer.h: the
+// standard writer's order, ids and record forms). Graph nodes keep their identity: a node met
+// again is referenced, and two string nodes of equal text stay two strings.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,9 @@
 // Sizes its own rectangle to what its content needs (its layout group's, or its text's,
-// preferred size) on each layout rebuild, per axis.
+// preferred size) on each layout rebuild that finds something changed, per axis.
 #pragma once
+
+#include <optional>
+#include <utility>
 
 #include "engine/core/component.h"
 
@@ -13,6 +16,17 @@ class content_size_fitter : public component {
   static constexpr const char* TAG = "engine.ui.content_size_fitter";
   fit_mode horizontal_fit = fit_mode::unconstrained;
   fit_mode vertical_fit = fit_mode::unconstrained;
+
+  // Whether a setting changed since the last call (the first call answers true).
+  bool settings_changed() {
+    const std::pair<fit_mode, fit_mode> now{horizontal_fit, vertical_fit};
+    const bool changed = seen_ != now;
+    seen_ = now;
+    return changed;
+  }
+
+ private:
+  std::optional<std::pair<fit_mode, fit_mode>> seen_;
 };
 
 }  // namespace engine::ui

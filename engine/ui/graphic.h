@@ -55,6 +55,8 @@ class graphic : public component {
  protected:
   graphic() = default;
   void awake() override;
+  // What a layout reads of this graphic (its text, its sprite) changed.
+  void changed() { transform().note_change(); }
 
  private:
   color color_ = color::white();

@@ -21,8 +21,25 @@ class grid_layout_group : public layout_group {
 
   vec2 preferred_size() override;
   void set_layout() override;
+  bool settings_changed() override {
+    const bool base = layout_group::settings_changed();
+    return differs(seen_, grid_settings{cell_size, cell_spacing, start_corner, start_axis_vertical, constraint,
+                                        constraint_count}) ||
+           base;
+  }
   // Columns and rows for n children at the group's current size.
   std::pair<int, int> grid_shape(int n) const;
+
+ private:
+  struct grid_settings {
+    vec2 cell_size, cell_spacing;
+    grid_corner start_corner;
+    bool start_axis_vertical;
+    grid_constraint constraint;
+    int constraint_count;
+    friend bool operator==(const grid_settings&, const grid_settings&) = default;
+  };
+  std::optional<grid_settings> seen_;
 };
 
 }  // namespace engine::ui

@@ -7,7 +7,7 @@
 
 namespace engine::ui {
 
-void image::set_sprite(std::string_view name) { sprite_ = sprites::get(name); }
+void image::set_sprite(std::string_view name) { set_sprite(sprites::get(name)); }
 
 void image::set_fill_amount(float a) {
   if (std::isnan(a)) return;

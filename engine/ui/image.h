@@ -18,12 +18,18 @@ class image : public graphic {
   static constexpr const char* TAG = "engine.ui.image";
 
   const std::shared_ptr<const engine::sprite>& get_sprite() const { return sprite_; }
-  void set_sprite(std::shared_ptr<const engine::sprite> s) { sprite_ = std::move(s); }
+  void set_sprite(std::shared_ptr<const engine::sprite> s) {
+    sprite_ = std::move(s);
+    changed();
+  }
   // By name: a loose sprite, else a placeholder that says so.
   void set_sprite(std::string_view name);
 
   image_type type() const { return type_; }
-  void set_type(image_type t) { type_ = t; }
+  void set_type(image_type t) {
+    type_ = t;
+    changed();
+  }
   engine::ui::fill_method get_fill_method() const { return fill_method_; }
   void set_fill_method(engine::ui::fill_method m) { fill_method_ = m; }
   float fill_amount() const { return fill_amount_; }

@@ -19,6 +19,11 @@ std::vector<rect_transform*> layout_group::layout_children() const {
   return out;
 }
 
+bool layout_group::settings_changed() {
+  return differs(seen_, settings{padding, spacing, child_alignment, child_control_width, child_control_height,
+                                 child_force_expand_width, child_force_expand_height});
+}
+
 vec2 layout_group::alignment_fraction() const {
   const int a = static_cast<int>(child_alignment);
   return {static_cast<float>(a % 3) * 0.5f, static_cast<float>(a / 3) * 0.5f};

@@ -8,10 +8,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
 namespace engine::ui {
@@ -31,25 +31,12 @@ pending_state& pending() {
 }
 
 layout_group* group_of(const game_object& o) {
+  layout_group* first = o.get_component<layout_group>();
+  if (!first || first->is_active_and_enabled()) return first;
   for (layout_group* g : o.get_components<layout_group>()) {
     if (g->is_active_and_enabled()) return g;
   }
   return nullptr;
-}
-
-void rebuild_tree(rect_transform& rt) {
-  for (engine::transform* t : rt.transform().children()) {
-    game_object& c = t->game_obj();
-    if (!c.alive() || !c.active_self()) continue;
-    if (auto* crt = c.get_component<rect_transform>()) rebuild_tree(*crt);
-  }
-  game_object& o = rt.game_obj();
-  if (auto* f = o.get_component<content_size_fitter>(); f && f->is_active_and_enabled()) {
-    const vec2 pref = layout_rebuilder::preferred_size(rt);
-    if (f->horizontal_fit != fit_mode::unconstrained) rt.set_size_with_current_anchors(axis::horizontal, pref.x);
-    if (f->vertical_fit != fit_mode::unconstrained) rt.set_size_with_current_anchors(axis::vertical, pref.y);
-  }
-  if (layout_group* g = group_of(o)) g->set_layout();
 }
 
 void flush(engine::app&) {
@@ -71,8 +58,8 @@ vec2 layout_rebuilder::preferred_size(rect_transform& child) {
     pref = g->preferred_size();
   } else if (auto* t = o.get_component<text>(); t && t->is_active_and_enabled()) {
     pref = {t->preferred_width(), t->preferred_height()};
-  } else if (auto* i = o.get_component<image>(); i && i->is_active_and_enabled() && i->get_sprite() &&
-                                                 i->type() != image_type::sliced) {
+  } else if (auto* i = o.get_component<image>();
+             i && i->is_active_and_enabled() && i->get_sprite() && i->type() != image_type::sliced) {
     pref = i->get_sprite()->size();  // a picture wants its own pixel size
   }
   if (auto* le = o.get_component<layout_element>(); le && le->is_active_and_enabled()) {
@@ -84,12 +71,53 @@ vec2 layout_rebuilder::preferred_size(rect_transform& child) {
   return pref;
 }
 
+// Lays out the subtree of rt where something changed since its last layout, children first;
+// answers whether its parent's layout must run again (something in it changed, or it moved).
+// An object is laid out again when its own inputs changed (its transform's mark: children,
+// activity, components, rectangle, text or sprite; the settings of its size fitter, layout
+// group or layout element; its size, which a parent that resizes changes without touching it)
+// or anything below it did, since its size and its group's placing read its children.
+// Otherwise laying it out again would set exactly what it holds: every value a layout writes
+// marks the object it changes.
+bool layout_rebuilder::rebuild_tree(rect_transform& rt, vec2 in_parent_size) {
+  game_object& o = rt.game_obj();
+  content_size_fitter* f = o.get_component<content_size_fitter>();
+  if (f && !f->is_active_and_enabled()) f = nullptr;
+  layout_group* g = group_of(o);
+  layout_element* le = o.get_component<layout_element>();
+  const bool moved = rt.transform().take_move();
+  bool changed = rt.transform().take_change();
+  if (f && f->settings_changed()) changed = true;
+  if (g && g->settings_changed()) changed = true;
+  if (le && le->settings_changed()) changed = true;
+  const vec2 size = rt.rect_for_parent_size(in_parent_size).size();
+  if (!rt.laid_out_ || rt.laid_out_size_ != size) changed = true;
+  for (engine::transform* t : rt.transform().children()) {
+    game_object& c = t->game_obj();
+    if (!c.alive() || !c.active_self()) continue;
+    if (auto* crt = c.get_component<rect_transform>()) changed = rebuild_tree(*crt, size) || changed;
+  }
+  if (changed) {
+    if (f) {
+      const vec2 pref = layout_rebuilder::preferred_size(rt);
+      if (f->horizontal_fit != fit_mode::unconstrained) rt.set_size_with_current_anchors(axis::horizontal, pref.x);
+      if (f->vertical_fit != fit_mode::unconstrained) rt.set_size_with_current_anchors(axis::vertical, pref.y);
+    }
+    if (g) g->set_layout();
+  }
+  rt.laid_out_size_ = rt.rect_for_parent_size(in_parent_size).size();
+  rt.laid_out_ = true;
+  return changed || moved;
+}
+
 void layout_rebuilder::force_rebuild_layout_immediate(rect_transform& root) {
   if (!root.alive()) return;
   ++rebuilds;
-  // Second pass: children that the first pass resized lay out their own children again.
-  rebuild_tree(root);
-  rebuild_tree(root);
+  const rect_transform* parent = root.parent_rect();
+  const vec2 parent_size = parent ? parent->size() : vec2{};
+  // Second pass: children that the first pass resized lay out their own children again (when
+  // the first found nothing changed, it wrote nothing either).
+  if (rebuild_tree(root, parent_size)) rebuild_tree(root, parent_size);
 }
 
 void layout_rebuilder::mark_layout_for_rebuild(rect_transform& root) {

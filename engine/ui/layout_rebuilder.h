@@ -1,8 +1,9 @@
-// Runs layouts. A rebuild of a rectangle lays out its whole subtree: children first (so a row
-// of rows knows its rows' sizes), then its own size fitter and layout group; a second pass
-// settles children whose size the parent set. mark_layout_for_rebuild queues a rebuild for the
-// end of the frame (the late phase); the same rectangle is rebuilt once however often it is
-// marked.
+// Runs layouts. A rebuild of a rectangle lays out its subtree: children first (so a row of rows
+// knows its rows' sizes), then its own size fitter and layout group; a second pass settles
+// children whose size the parent set. Only objects where something their layout reads changed
+// since their last layout are laid out again (the result is the same as laying out everything).
+// mark_layout_for_rebuild queues a rebuild for the end of the frame (the late phase); the same
+// rectangle is rebuilt once however often it is marked.
 #pragma once
 
 #include "engine/core/vec2.h"
@@ -20,6 +21,10 @@ class layout_rebuilder {
   static vec2 preferred_size(rect_transform& child);
   // How many rebuilds ran (tests read it to see that marks coalesce).
   static long long rebuild_count();
+
+ private:
+  // in_parent_size: the size of rt's parent (passed down the walk).
+  static bool rebuild_tree(rect_transform& rt, vec2 in_parent_size);
 };
 
 }  // namespace engine::ui

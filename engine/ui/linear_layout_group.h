@@ -11,12 +11,17 @@ class linear_layout_group : public layout_group {
   bool reverse_arrangement = false;
   vec2 preferred_size() override;
   void set_layout() override;
+  bool settings_changed() override {
+    const bool base = layout_group::settings_changed();
+    return differs(seen_reverse_, reverse_arrangement) || base;
+  }
 
  protected:
   explicit linear_layout_group(bool in_vertical) : vertical_(in_vertical) {}
 
  private:
   bool vertical_;
+  std::optional<bool> seen_reverse_;
 };
 
 }  // namespace engine::ui

@@ -39,9 +39,16 @@ void rect_transform::set_anchor_max(vec2 a) { set_anchors(anchor_min_, a); }
 
 void rect_transform::set_anchors(vec2 min, vec2 max) {
   const vec2 ap = anchored_position();
+  if (min != anchor_min_ || max != anchor_max_) transform().note_change();
   anchor_min_ = min;
   anchor_max_ = max;
   set_anchored_position(ap);
+}
+
+void rect_transform::set_size_delta(vec2 s) {
+  if (s == size_delta_) return;
+  size_delta_ = s;
+  transform().note_change();
 }
 
 void rect_transform::set_pivot(vec2 p) {
@@ -49,6 +56,7 @@ void rect_transform::set_pivot(vec2 p) {
   const vec2 shift{(p.x - pivot_.x) * r.width, (p.y - pivot_.y) * r.height};
   // Rotation and scale of the object itself apply to the pivot's shift in the parent's space.
   const vec3 s = transform().local_scale();
+  if (p != pivot_) transform().note_change();
   pivot_ = p;
   const vec3 lp = transform().local_position();
   transform().set_local_position({lp.x + shift.x * s.x, lp.y + shift.y * s.y, lp.z});
@@ -69,11 +77,13 @@ rect rect_transform::rect_for_parent_size(vec2 parent_size) const {
 void rect_transform::set_size_with_current_anchors(axis a, float size) {
   vec2 parent_size{};
   if (const rect_transform* p = parent_rect()) parent_size = p->size();
+  vec2 delta = size_delta_;
   if (a == axis::horizontal) {
-    size_delta_.x = size - parent_size.x * (anchor_max_.x - anchor_min_.x);
+    delta.x = size - parent_size.x * (anchor_max_.x - anchor_min_.x);
   } else {
-    size_delta_.y = size - parent_size.y * (anchor_max_.y - anchor_min_.y);
+    delta.y = size - parent_size.y * (anchor_max_.y - anchor_min_.y);
   }
+  set_size_delta(delta);
 }
 
 void rect_transform::set_size(vec2 s) {

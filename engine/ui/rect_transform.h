@@ -33,7 +33,7 @@ class rect_transform : public component {
   // Keeps the rectangle where it is on screen.
   void set_pivot(vec2 p);
   vec2 size_delta() const { return size_delta_; }
-  void set_size_delta(vec2 s) { size_delta_ = s; }
+  void set_size_delta(vec2 s);
   vec2 anchored_position() const;
   void set_anchored_position(vec2 p);
 
@@ -63,12 +63,18 @@ class rect_transform : public component {
   bool local_point_to_screen(vec2 local, vec2& out_screen) const;
 
  private:
+  friend class layout_rebuilder;
+
   vec2 anchor_reference() const;  // the anchors' point in the parent, at this pivot
 
   vec2 anchor_min_{0.5f, 0.5f};
   vec2 anchor_max_{0.5f, 0.5f};
   vec2 pivot_{0.5f, 0.5f};
   vec2 size_delta_{100.0f, 100.0f};
+  // The size its layout was last worked out at (the layout rebuilder's bookkeeping: a parent
+  // that changes size changes this rectangle's size without touching it).
+  vec2 laid_out_size_{};
+  bool laid_out_ = false;
 };
 
 }  // namespace engine::ui

@@ -41,20 +41,24 @@ std::vector<rich_text::run> text::runs() const {
 std::string text::plain_text() const { return rich_ ? rich_text::strip(text_) : text_; }
 
 vec2 text::estimated_size(int size) const {
-  const std::string plain = plain_text();
-  int lines = 1;
-  int widest = 0;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t nl = plain.find('\n', start);
-    const std::string_view line = std::string_view(plain).substr(start, nl == std::string::npos ? nl : nl - start);
-    widest = std::max(widest, half_widths(line));
-    if (nl == std::string::npos) break;
-    ++lines;
-    start = nl + 1;
+  if (widest_ < 0) {
+    const std::string plain = plain_text();
+    int lines = 1;
+    int widest = 0;
+    std::size_t start = 0;
+    while (true) {
+      const std::size_t nl = plain.find('\n', start);
+      const std::string_view line = std::string_view(plain).substr(start, nl == std::string::npos ? nl : nl - start);
+      widest = std::max(widest, half_widths(line));
+      if (nl == std::string::npos) break;
+      ++lines;
+      start = nl + 1;
+    }
+    widest_ = widest;
+    lines_ = lines;
   }
   const float s = static_cast<float>(size);
-  return {static_cast<float>(widest) * s * 0.5f, static_cast<float>(lines) * s * line_spacing_};
+  return {static_cast<float>(widest_) * s * 0.5f, static_cast<float>(lines_) * s * line_spacing_};
 }
 
 int text::drawn_font_size() {

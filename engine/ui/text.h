@@ -21,17 +21,35 @@ class text : public graphic {
   static constexpr const char* TAG = "engine.ui.text";
 
   const std::string& get_text() const { return text_; }
-  void set_text(std::string t) { text_ = std::move(t); }
+  void set_text(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    widest_ = -1;
+    changed();
+  }
   int font_size() const { return font_size_; }
-  void set_font_size(int s) { font_size_ = s < 0 ? 0 : s; }
+  void set_font_size(int s) {
+    font_size_ = s < 0 ? 0 : s;
+    changed();
+  }
   font_style style() const { return style_; }
-  void set_style(font_style s) { style_ = s; }
+  void set_style(font_style s) {
+    style_ = s;
+    changed();
+  }
   text_anchor alignment() const { return alignment_; }
   void set_alignment(text_anchor a) { alignment_ = a; }
   bool supports_rich_text() const { return rich_; }
-  void set_supports_rich_text(bool v) { rich_ = v; }
+  void set_supports_rich_text(bool v) {
+    rich_ = v;
+    widest_ = -1;
+    changed();
+  }
   float line_spacing() const { return line_spacing_; }
-  void set_line_spacing(float v) { line_spacing_ = v; }
+  void set_line_spacing(float v) {
+    line_spacing_ = v;
+    changed();
+  }
 
   bool best_fit() const { return best_fit_; }
   void set_best_fit(bool v) { best_fit_ = v; }
@@ -62,6 +80,9 @@ class text : public graphic {
   bool best_fit_ = false;
   int min_size_ = 10;
   int max_size_ = 40;
+  // The block's widest line (in half widths) and its lines, worked out once per text.
+  mutable int widest_ = -1;
+  mutable int lines_ = 1;
 };
 
 }  // namespace engine::ui

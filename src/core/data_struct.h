@@ -27,6 +27,12 @@ class data_struct {
     index_list_.clear();
   }
 
+  // Room for n keys, so a table about to be filled grows once.
+  void reserve(std::size_t n) {
+    items_.reserve(n);
+    index_list_.reserve(n);
+  }
+
   bool reset() {
     items_.clear();
     index_list_.clear();

@@ -241,7 +241,8 @@ struct decimal_access {
     return (static_cast<u128>(d.hi_) << 64) | (static_cast<u128>(d.mid_) << 32) | d.lo_;
   }
   static decimal make(u128 c, int scale, bool neg) {
-    return decimal(static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(c >> 32), static_cast<std::uint32_t>(c >> 64),
+    return decimal(static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(c >> 32),
+                   static_cast<std::uint32_t>(c >> 64),
                    (static_cast<std::uint32_t>(scale) << 16) | ((neg && c != 0) ? decimal::SIGN_MASK : 0u));
   }
 
@@ -339,7 +340,8 @@ struct decimal_access {
         if (fits96(sum) && s <= decimal::MAX_SCALE) return make(sum, s, na);
         return reduce(wide::of(sum), s, false, na);
       }
-      if (a128 >= b128) return fits96(a128 - b128) ? make(a128 - b128, s, na) : reduce(wide::of(a128 - b128), s, false, na);
+      if (a128 >= b128)
+        return fits96(a128 - b128) ? make(a128 - b128, s, na) : reduce(wide::of(a128 - b128), s, false, na);
       return fits96(b128 - a128) ? make(b128 - a128, s, nb) : reduce(wide::of(b128 - a128), s, false, nb);
     }
     wide wa = wide::of(ca), wb = wide::of(cb);
@@ -443,8 +445,10 @@ struct decimal_access {
       return a128 == b128 ? 0 : (a128 < b128 ? -1 : 1);
     }
     wide wa = wide::of(ca), wb = wide::of(cb);
-    if (sa < sb) wa.mul_pow10(sb - sa);
-    else wb.mul_pow10(sa - sb);
+    if (sa < sb)
+      wa.mul_pow10(sb - sa);
+    else
+      wb.mul_pow10(sa - sb);
     return cmp(wa, wb);
   }
 
@@ -459,11 +463,20 @@ struct decimal_access {
     const bool neg = d.is_negative();
     bool up = false;
     switch (in_mode) {
-      case mode::TRUNCATE: break;
-      case mode::FLOOR: up = neg && r != 0; break;
-      case mode::CEILING: up = !neg && r != 0; break;
-      case mode::HALF_EVEN: up = r * 2 > p || (r * 2 == p && (q & 1) != 0); break;
-      case mode::HALF_AWAY: up = r * 2 >= p; break;
+      case mode::TRUNCATE:
+        break;
+      case mode::FLOOR:
+        up = neg && r != 0;
+        break;
+      case mode::CEILING:
+        up = !neg && r != 0;
+        break;
+      case mode::HALF_EVEN:
+        up = r * 2 > p || (r * 2 == p && (q & 1) != 0);
+        break;
+      case mode::HALF_AWAY:
+        up = r * 2 >= p;
+        break;
     }
     if (up) ++q;
     return make(q, decimals, neg);
@@ -562,6 +575,28 @@ std::optional<decimal> decimal::from_float(float in_value) { return A::from_bina
 std::optional<decimal> decimal::from_double(double in_value) { return A::from_binary(in_value, 15); }
 
 std::optional<decimal> decimal::parse(std::string_view in_text) {
+  // Short plain numbers (the common case: "-12.50") are read in 64 bits: at most 19 digits
+  // always fit, need no rounding and keep every digit and the scale as written.
+  if (!in_text.empty() && in_text.size() <= 20) {
+    const bool minus = in_text.front() == '-';
+    std::uint64_t c = 0;
+    int digits = 0, fraction = 0;
+    bool point = false, plain = true;
+    for (std::size_t i = minus ? 1 : 0; i < in_text.size(); ++i) {
+      const char ch = in_text[i];
+      if (ch >= '0' && ch <= '9') {
+        c = c * 10 + static_cast<std::uint64_t>(ch - '0');
+        ++digits;
+        fraction += point ? 1 : 0;
+      } else if (ch == '.' && !point) {
+        point = true;
+      } else {
+        plain = false;
+        break;
+      }
+    }
+    if (plain && digits > 0 && digits <= 19) return A::make(c, fraction, minus);
+  }
   auto is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
   while (!in_text.empty() && is_space(in_text.front())) in_text.remove_prefix(1);
   while (!in_text.empty() && is_space(in_text.back())) in_text.remove_suffix(1);
@@ -607,8 +642,12 @@ std::optional<decimal> decimal::from_bits(std::uint32_t in_lo, std::uint32_t in_
   return decimal(in_lo, in_mid, in_hi, in_flags);
 }
 
-std::optional<decimal> decimal::checked_add(const decimal& in_a, const decimal& in_b) { return A::add(in_a, in_b, false); }
-std::optional<decimal> decimal::checked_sub(const decimal& in_a, const decimal& in_b) { return A::add(in_a, in_b, true); }
+std::optional<decimal> decimal::checked_add(const decimal& in_a, const decimal& in_b) {
+  return A::add(in_a, in_b, false);
+}
+std::optional<decimal> decimal::checked_sub(const decimal& in_a, const decimal& in_b) {
+  return A::add(in_a, in_b, true);
+}
 std::optional<decimal> decimal::checked_mul(const decimal& in_a, const decimal& in_b) { return A::mul(in_a, in_b); }
 std::optional<decimal> decimal::checked_div(const decimal& in_a, const decimal& in_b) { return A::div(in_a, in_b); }
 std::optional<decimal> decimal::checked_mod(const decimal& in_a, const decimal& in_b) { return A::mod(in_a, in_b); }
@@ -713,23 +752,36 @@ double decimal::to_double() const {
 }
 
 std::string decimal::to_string() const {
+  char text[max_text];
+  return std::string(text, to_chars(text));
+}
+
+std::size_t decimal::to_chars(char* out) const {
   char digits[40];
   int n = 0;
-  u128 c = A::coef(*this);
-  do {
-    digits[n++] = static_cast<char>('0' + static_cast<int>(c % 10));
-    c /= 10;
-  } while (c != 0);
+  auto put_digits = [&](auto c) {
+    do {
+      digits[n++] = static_cast<char>('0' + static_cast<int>(c % 10));
+      c /= 10;
+    } while (c != 0);
+  };
+  const u128 c = A::coef(*this);
+  // A coefficient inside 64 bits (the common case) divides far faster there.
+  if ((c >> 64) == 0) {
+    put_digits(static_cast<std::uint64_t>(c));
+  } else {
+    put_digits(c);
+  }
   const int s = scale();
   while (n <= s) digits[n++] = '0';
-  std::string out;
-  out.reserve(static_cast<std::size_t>(n) + 2);
-  if (is_negative() && !is_zero()) out.push_back('-');
-  for (int i = n - 1; i >= 0; --i) {
-    out.push_back(digits[i]);
-    if (i == s && s > 0) out.push_back('.');
+  std::size_t t = 0;
+  if (is_negative() && !is_zero()) out[t++] = '-';
+  for (int i = n - 1; i >= s; --i) out[t++] = digits[i];
+  if (s > 0) {
+    out[t++] = '.';
+    for (int i = s - 1; i >= 0; --i) out[t++] = digits[i];
   }
-  return out;
+  return t;
 }
 
 std::size_t decimal::hash() const {

@@ -26,12 +26,12 @@ class decimal {
 
   // Every integer fits exactly (the coefficient has 96 bits).
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  constexpr decimal(T in_value) {  // NOLINT(google-explicit-constructor): integers convert like literals
+  requires(!std::same_as<T, bool>) constexpr decimal(
+      T in_value) {  // NOLINT(google-explicit-constructor): integers convert like literals
     if constexpr (std::is_signed_v<T>) {
       const bool neg = in_value < 0;
-      const std::uint64_t mag =
-          neg ? ~static_cast<std::uint64_t>(static_cast<std::int64_t>(in_value)) + 1 : static_cast<std::uint64_t>(in_value);
+      const std::uint64_t mag = neg ? ~static_cast<std::uint64_t>(static_cast<std::int64_t>(in_value)) + 1
+                                    : static_cast<std::uint64_t>(in_value);
       lo_ = static_cast<std::uint32_t>(mag);
       mid_ = static_cast<std::uint32_t>(mag >> 32);
       flags_ = neg ? SIGN_MASK : 0;
@@ -141,6 +141,9 @@ class decimal {
 
   // Invariant text with the scale kept: "1.50", "-0.003", "12".
   std::string to_string() const;
+  // The same text into out (room for max_text characters); answers its length.
+  static constexpr std::size_t max_text = 32;
+  std::size_t to_chars(char* out) const;
 
   std::size_t hash() const;
 

@@ -6,6 +6,7 @@
 // ("Serialize error : ..." / "Deserialize error : ...") and answered with an empty result.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -30,12 +31,17 @@ struct codec<decimal> {
   static value write(write_context& ctx, const decimal& v) {
     return codec<decimal_text>::write(ctx, decimal_text{v.to_string()});
   }
-  static void put(byte_writer& w, const decimal& v) { w.lps(v.to_string()); }
-  static bool read(read_context& ctx, const value& v, decimal& out) {
-    decimal_text text;
-    if (!codec<decimal_text>::read(ctx, v, text)) return false;
-    auto parsed = decimal::parse(text.text);
-    if (!parsed) return ctx.fail("not a decimal: " + text.text);
+  static void put(byte_writer& w, const decimal& v) {
+    char text[decimal::max_text];
+    w.lps(std::string_view(text, v.to_chars(text)));
+  }
+  static bool read(read_context& ctx, const slot& s, decimal& out) {
+    if (s.k != slot::kind::primitive || s.primitive != primitive_type::decimal) {
+      return ctx.fail("expected System.Decimal");
+    }
+    const std::string_view text = ctx.in().decimal_text(s.at);
+    auto parsed = decimal::parse(text);
+    if (!parsed) return ctx.fail("not a decimal: " + std::string(text));
     out = *parsed;
     return true;
   }
@@ -62,20 +68,25 @@ struct codec<data_struct<K, V, H, E>> {
   static constexpr wire_kind kind = wire_kind::user_class;
   static constexpr primitive_type primitive = primitive_type::none;
   static std::string name(const std::string& lib) { return "data_struct`2" + dict::args(lib); }
+  static class_info shape(const std::string& lib) {
+    return class_info{name(lib), lib, {"items_", "index_list_"}, {wire_type<dict>(lib), wire_type<keys>(lib)}};
+  }
+  // The entries in the order of the key list.
+  static std::vector<std::pair<const K*, const V*>> entries(const table& v) {
+    std::vector<std::pair<const K*, const V*>> out;
+    out.reserve(v.index_list().size());
+    for (const K& k : v.index_list()) {
+      if (const V* item = v.find(k)) out.emplace_back(&k, item);
+    }
+    return out;
+  }
 
   static value write(write_context& ctx, const table& v) {
     const std::string& lib = ctx.library();
     node n;
-    n.cls = ctx.shape(name(lib), [&] {
-      return class_info{name(lib), lib, {"items_", "index_list_"}, {wire_type<dict>(lib), wire_type<keys>(lib)}};
-    });
+    n.cls = ctx.shape(name(lib), [&] { return shape(lib); });
     std::int32_t index = ctx.add(std::move(n));
-    std::vector<std::pair<const K*, const V*>> entries;
-    entries.reserve(v.index_list().size());
-    for (const K& k : v.index_list()) {
-      if (const V* item = v.find(k)) entries.emplace_back(&k, item);
-    }
-    value items = dict::write(ctx, entries, data_struct_comparer<H, E>());
+    value items = dict::write(ctx, entries(v), data_struct_comparer<H, E>());
     value list = keys::write(ctx, v.index_list());
     ctx.out().nodes[static_cast<std::size_t>(index)].values = {std::move(items), std::move(list)};
     return value::of_node(index);
@@ -83,17 +94,8 @@ struct codec<data_struct<K, V, H, E>> {
 
   static void emit(byte_writer& w, const void* in_table, std::size_t, std::int32_t in_id) {
     const table& v = *static_cast<const table*>(in_table);
-    const std::string& lib = w.library();
-    auto& sh = w.shape(&shape_tag<codec>, [&] {
-      return class_info{name(lib), lib, {"items_", "index_list_"}, {wire_type<dict>(lib), wire_type<keys>(lib)}};
-    });
-    w.object_header(sh, in_id);
-    std::vector<std::pair<const K*, const V*>> entries;
-    entries.reserve(v.index_list().size());
-    for (const K& k : v.index_list()) {
-      if (const V* item = v.find(k)) entries.emplace_back(&k, item);
-    }
-    dict::put(w, std::move(entries), data_struct_comparer<H, E>());
+    w.object_header(w.shape<codec>([&] { return shape(w.library()); }), in_id);
+    dict::put(w, entries(v), data_struct_comparer<H, E>());
     keys::put(w, v.index_list());
   }
   static void put(byte_writer& w, const table& v) { w.object(nullptr, &emit, &v); }
@@ -101,23 +103,58 @@ struct codec<data_struct<K, V, H, E>> {
 
   // The keys come back in the order of index_list_; a key the list lacks follows in the
   // dictionary's order, and a listed key without an entry is dropped.
-  static bool read(read_context& ctx, const value& v, table& out) {
+  static bool read(read_context& ctx, const slot& s, table& out) {
     out.init();
-    if (v.k == value::kind::null) return true;
-    const node* n = ctx.node_of(v);
-    if (!n || n->k != node::kind::object || !name_matches<codec>(ctx, *n)) return ctx.fail("expected " + name({}));
-    const auto& slots = ctx.slots(*n->cls);
-    auto items_slot = slots.find("items_");
-    auto list_slot = slots.find("index_list_");
-    if (!ctx.enter()) return false;
-    std::vector<std::pair<K, V>> pairs;
-    std::vector<K> order;
-    bool ok = (items_slot == slots.end() || dict::read(ctx, n->values[items_slot->second], pairs)) &&
-              (list_slot == slots.end() || keys::read(ctx, n->values[list_slot->second], order));
-    ctx.leave();
+    if (s.k == slot::kind::null) return true;
+    const stream_index::record* r = nullptr;
+    const read_context::view* v = ctx.open_object<codec>(s, {"items_", "index_list_"}, r);
+    if (!v || !ctx.begin(s.at)) return false;
+    const bool ok = fill(ctx, v->members[0] < 0 ? slot{} : ctx.member(*r, v->members[0]),
+                         v->members[1] < 0 ? slot{} : ctx.member(*r, v->members[1]), out);
+    ctx.end(s.at);
+    return ok;
+  }
+
+ private:
+  static bool fill(read_context& ctx, const slot& in_items, const slot& in_list, table& out) {
+    slot listed;
+    std::int32_t size = 0;
+    if (!keys::open(ctx, in_list, listed, size)) return false;
+    // Room for the listed keys (as many as the stream holds, not as many as it claims).
+    if (const stream_index::record* r = ctx.record_of(listed)) {
+      out.reserve(std::min<std::size_t>(static_cast<std::size_t>(size), r->count));
+    }
+    // As written, the list names the entries in their own order: each goes in as it is read.
+    std::uint32_t matched = 0;
+    bool in_order = true;
+    std::vector<std::pair<K, V>> rest;
+    const bool ok = dict::for_each_pair(ctx, in_items, [&](K&& k, V&& item) {
+      if (in_order) {
+        K key{};
+        in_order = static_cast<std::int32_t>(matched) < size && listed_key(ctx, listed, matched, key) && key == k;
+        if (in_order) {
+          ++matched;
+          out.add(k, std::move(item));
+          return true;
+        }
+      }
+      rest.emplace_back(std::move(k), std::move(item));
+      return true;
+    });
     if (!ok) return false;
+    if (in_order && static_cast<std::int32_t>(matched) == size) return true;
+    // Otherwise: listed keys first, in the list's order, then the others in the dictionary's.
     table found;
-    for (auto& [k, item] : pairs) found.add(k, std::move(item));
+    for (const K& k : out.index_list()) found.add(k, out.get_item(k));
+    for (auto& [k, item] : rest) found.add(k, std::move(item));
+    std::vector<K> order;
+    if (in_list.k != slot::kind::null) {
+      if (!ctx.begin(in_list.at)) return false;
+      const bool read_keys = keys::items::read_prefix(ctx, listed, order, size);
+      ctx.end(in_list.at);
+      if (!read_keys) return false;
+    }
+    out.init();
     for (const K& k : order) {
       if (!out.has_item(k) && found.has_item(k)) out.add(k, found.get_item(k));
     }
@@ -125,6 +162,17 @@ struct codec<data_struct<K, V, H, E>> {
       if (!out.has_item(k)) out.add(k, found.get_item(k));
     }
     return true;
+  }
+  // Key i of the list's items (an error is left to the full read of the list).
+  static bool listed_key(read_context& ctx, const slot& in_items, std::uint32_t i, K& out) {
+    const stream_index::record* r = ctx.record_of(in_items);
+    if (!r || i >= r->count) return false;
+    if constexpr (codec<K>::kind == wire_kind::primitive) {
+      if (r->k != node::kind::primitive_array || r->primitive != codec<K>::primitive) return false;
+    } else if (r->k != node::kind::array) {
+      return false;
+    }
+    return codec<K>::read(ctx, ctx.element(*r, i), out);
   }
 };
 

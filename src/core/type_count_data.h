@@ -1,9 +1,12 @@
 // A kind with a signed 64-bit amount: a goods kind and its amount, a stat and its total.
-// Made empty it counts 1, not 0.
+// Made empty it counts 1, not 0. Saved as the generic record type_count_data`1 closed over its
+// kind's type.
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
+#include "engine/nrbf/binding.h"
 #include "src/core/empty_value.h"
 
 template <class Type>
@@ -16,6 +19,13 @@ class type_count_data {
   void set_type(Type v) { type_ = v; }
   std::int64_t count() const { return count_; }
   void set_count(std::int64_t v) { count_ = v; }
+
+  static constexpr const char* nrbf_name = "type_count_data`1";
+  using nrbf_generic = std::tuple<Type>;
+  static constexpr auto nrbf_members() {
+    return std::make_tuple(engine::nrbf::field("type_", &type_count_data::type_),
+                           engine::nrbf::field("count_", &type_count_data::count_));
+  }
 
  private:
   Type type_ = empty_value<Type>();

@@ -159,13 +159,11 @@ std::string util_mgr::str_float(float in_value) {
 // --- Percent and rounding ---
 
 double util_mgr::round_half_even(double in_value) {
-  const double whole = std::trunc(in_value);
-  const double frac = in_value - whole;
-  if (frac == 0.5 || frac == -0.5) {
-    const double away = whole + (frac > 0 ? 1.0 : -1.0);
-    return std::fmod(whole, 2.0) == 0.0 ? whole : away;
-  }
-  return in_value >= 0 ? std::floor(in_value + 0.5) : std::ceil(in_value - 0.5);
+  // Exact steps only: adding 0.5 first would round 0.49999999999999994 up to 1 and move values
+  // of 2^52 and above. A tie (a fraction of exactly one half) goes to the even neighbour.
+  const double frac = in_value - std::trunc(in_value);
+  if (std::fabs(frac) == 0.5) return 2.0 * std::round(in_value / 2.0);
+  return std::round(in_value);
 }
 
 float util_mgr::convert_decimal_point(float in_value, int in_digit) const {

@@ -101,11 +101,11 @@ std::string util_string::convert_input_str(std::string_view in_str) const {
   return out;
 }
 
-std::string util_string::compress(std::string_view source) const {
+std::string util_string::compress(std::string_view source, int in_level) const {
   if (source.empty()) return std::string();
   if (source.size() > static_cast<std::size_t>(INT32_MAX)) return std::string();
   std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(source.data()), source.size());
-  auto packed = engine::codec::gzip::compress(bytes);
+  auto packed = engine::codec::gzip::compress(bytes, in_level);
   if (!packed || packed->empty()) return std::string();
   std::vector<std::uint8_t> out;
   out.reserve(4 + packed->size());

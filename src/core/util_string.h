@@ -32,8 +32,9 @@ class util_string {
   // Without any of < > # & $ * + = , .
   std::string convert_input_str(std::string_view in_str) const;
 
-  // "" for "", else the compressed text form ("" also if the compressor itself fails).
-  std::string compress(std::string_view source) const;
+  // "" for "", else the compressed text form at a gzip level (engine::codec::gzip: 1 fastest,
+  // 9 smallest, -1 zlib's default); "" also if the compressor itself fails.
+  std::string compress(std::string_view source, int in_level = -1) const;
   // "" for "" and for a negative length; null for text that is not base64, fewer than four
   // bytes, a length over the cap, data that is not gzip, or inflated bytes whose count is not
   // the stated length.

@@ -6,6 +6,7 @@
 #include "src/app/scene/ui/scene_builders.h"
 #include "src/app/shell/resource_loader_hook.h"
 #include "src/battle/objects/buff/local_data.h"
+#include "src/battle/objects/bullet/local_bullet_unit_data.h"
 #include "src/core/enums.h"
 #include "src/core/factory_loader.h"
 #include "src/core/game/game_mgr.h"
@@ -19,6 +20,7 @@
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/save_data_mgr.h"
+#include "src/player/ui/player_templates.h"
 #include "src/player/user_info_mgr.h"
 
 namespace tenthwave {
@@ -26,6 +28,7 @@ namespace tenthwave {
 void composition_root::register_content(engine::app& in_app) {
   layer_mgr::instance().apply_to_engine();
   popup_templates::register_all();
+  player_templates::register_all();
   ns_scene::scene_builders::register_all(in_app);
   // The framework's object factories load through the game's resource loader, and its store
   // links take the form of the sign-in platform.
@@ -47,6 +50,7 @@ void composition_root::register_save_kinds() {
 void composition_root::register_tables() {
   game_mgr& game = game_mgr::instance();
   game.install_table(ns_buff::local_data::instance());
+  game.install_table(ns_bullet::local_bullet_unit_data::instance());
   game.install_table(ns_mission::daily::local_data::instance());
 }
 
@@ -81,6 +85,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"save kind RECORD", save_data_mgr::is_registered(kind::RECORD)},
       {"save kind PICK_KEY", save_data_mgr::is_registered(kind::PICK_KEY)},
       {"table data/buff", game_mgr::instance().has_table("data/buff")},
+      {"table data/bullet_unit", game_mgr::instance().has_table("data/bullet_unit")},
       {"table data/mission_daily", game_mgr::instance().has_table("data/mission_daily")},
   };
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "src/core/enums.h"
+#include "src/core/event.h"
 
 namespace ns_network {
 
@@ -54,6 +55,12 @@ class session {
   std::string access_token() const { return access_token_.empty() ? "none" : access_token_; }
   void set_access_token(std::string in_value) { access_token_ = std::move(in_value); }
   int basic_info_count() const { return basic_info_count_; }
+
+  // The player's state is settled against the server's copy (applied, kept or not needed); the
+  // login leaves its server-save step on it.
+  ns_custom::event<void()> event_server_save_data_load_succ;
+  // False when nobody listens.
+  bool dispatch_server_save_data_load_succ() const { return event_server_save_data_load_succ.raise(); }
   void send_basic_info() { ++basic_info_count_; }
 
   // Test fixtures: a new instance's state.

@@ -1,5 +1,6 @@
-// ns_goods::goods_infinity_info: one big-number item of a big-number goods store. The number is
-// never replaced while the item lives: changes copy into it, so holders of it see them.
+// ns_goods::goods_infinity_info<Index>: one big-number item of a big-number goods store over an
+// index enum. The number is never replaced while the item lives: changes copy into it, so
+// holders of it see them. Saved by the closed generic name ns_goods.goods_infinity_info`1[[Index]].
 #pragma once
 
 #include <cstdint>
@@ -11,18 +12,20 @@
 
 namespace ns_goods {
 
+template <class Index>
 class goods_infinity_info {
  public:
   goods_infinity_info() = default;
-  explicit goods_infinity_info(std::int32_t in_index) : index_(in_index) {}
+  explicit goods_infinity_info(Index in_index) : index_(in_index) {}
 
-  std::int32_t index() const { return index_; }
+  Index index() const { return index_; }
   lib_infinity_number::infinity_number* value() { return &value_; }
 
-  std::int32_t index_ = -1;
+  Index index_ = static_cast<Index>(-1);
   lib_infinity_number::infinity_number value_;
 
   static constexpr const char* nrbf_name = "ns_goods.goods_infinity_info`1";
+  using nrbf_generic = std::tuple<Index>;
   static constexpr auto nrbf_members() {
     return std::make_tuple(engine::nrbf::field("index", &goods_infinity_info::index_),
                            engine::nrbf::field("value", &goods_infinity_info::value_));

@@ -1,10 +1,11 @@
-// ns_goods::goods_infinity_info_mgr<Index>: the big-number twin of goods_info_mgr: a saved store
+// ns_goods::goods_infinity_info_mgr<Index, Comparer>: the big-number twin of goods_info_mgr: a saved store
 // of uncapped big amounts, one per value of an index enum, saved through a debounced timer and
 // telling its owner one frame after each change. Big-number changes are not sent to the goods
 // log. A concrete store supplies onDispatchRefresh and get_index_int.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -18,18 +19,23 @@
 
 namespace ns_goods {
 
-// The big-number store's save record.
+// The big-number store's save record, ns_goods.goods_infinity_info_mgr`1+saved_data closed
+// over Index.
+template <class Index, class Comparer>
 struct goods_infinity_info_saved_data {
-  data_struct<std::int32_t, goods_infinity_info> items;
+  data_struct<Index, goods_infinity_info<Index>, std::hash<Index>, Comparer> items;
   static constexpr const char* nrbf_name = "ns_goods.goods_infinity_info_mgr`1+saved_data";
+  using nrbf_generic = std::tuple<Index>;
   static constexpr auto nrbf_members() {
     return std::make_tuple(engine::nrbf::field("items", &goods_infinity_info_saved_data::items));
   }
 };
 
-template <class Index>
-class goods_infinity_info_mgr : public goods_info_mgr_base<Index, goods_infinity_info, goods_infinity_info_saved_data> {
-  using base = goods_info_mgr_base<Index, goods_infinity_info, goods_infinity_info_saved_data>;
+template <class Index, class Comparer = std::equal_to<Index>>
+class goods_infinity_info_mgr : public goods_info_mgr_base<Index, goods_infinity_info<Index>,
+                                                           goods_infinity_info_saved_data<Index, Comparer>, Comparer> {
+  using base =
+      goods_info_mgr_base<Index, goods_infinity_info<Index>, goods_infinity_info_saved_data<Index, Comparer>, Comparer>;
 
  public:
   using number = lib_infinity_number::infinity_number;
@@ -51,7 +57,7 @@ class goods_infinity_info_mgr : public goods_info_mgr_base<Index, goods_infinity
   }
   item_ptr make_item(Index in_index) {
     if (!items_) return nullptr;
-    auto item = std::make_shared<goods_infinity_info>(static_cast<std::int32_t>(in_index));
+    auto item = std::make_shared<goods_infinity_info<Index>>(in_index);
     items_->add(in_index, item);
     return item;
   }
@@ -100,8 +106,8 @@ class goods_infinity_info_mgr : public goods_info_mgr_base<Index, goods_infinity
  protected:
   using base::items_;
 
-  item_ptr load_item(std::int32_t in_key, const goods_infinity_info& in_saved) const override {
-    auto item = std::make_shared<goods_infinity_info>(in_saved);
+  item_ptr load_item(Index in_key, const goods_infinity_info<Index>& in_saved) const override {
+    auto item = std::make_shared<goods_infinity_info<Index>>(in_saved);
     item->index_ = in_key;
     return item;
   }

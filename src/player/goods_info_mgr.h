@@ -1,11 +1,13 @@
-// ns_goods::goods_info_mgr<Index>: a saved store of 64-bit counted items, one per value of an
-// index enum, with an optional cap per item. Every change of a counter goes to the goods log
-// under the store's reward type, asks for a debounced save of its save kind and tells the owner
-// one frame later (onDispatchRefresh). Additions beyond the 64-bit range are refused.
+// ns_goods::goods_info_mgr<Index, Comparer>: a saved store of 64-bit counted items, one per value
+// of an index enum (keys compared by Comparer, whose class name, when it has one, travels with
+// the saved table), with an optional cap per item. Every change of a counter goes to the goods
+// log under the store's reward type, asks for a debounced save of its save kind and tells the
+// owner one frame later (onDispatchRefresh). Additions beyond the 64-bit range are refused.
 // A concrete store (the pick-key store) supplies onDispatchRefresh and get_index_int.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -20,18 +22,22 @@
 
 namespace ns_goods {
 
-// The counted store's save record.
+// The counted store's save record, ns_goods.goods_info_mgr`1+saved_data closed over Index.
+template <class Index, class Comparer>
 struct goods_info_saved_data {
-  data_struct<std::int32_t, goods_info> items;
+  data_struct<Index, goods_info<Index>, std::hash<Index>, Comparer> items;
   static constexpr const char* nrbf_name = "ns_goods.goods_info_mgr`1+saved_data";
+  using nrbf_generic = std::tuple<Index>;
   static constexpr auto nrbf_members() {
     return std::make_tuple(engine::nrbf::field("items", &goods_info_saved_data::items));
   }
 };
 
-template <class Index>
-class goods_info_mgr : public goods_info_mgr_base<Index, goods_info, goods_info_saved_data>, public goods_store {
-  using base = goods_info_mgr_base<Index, goods_info, goods_info_saved_data>;
+template <class Index, class Comparer = std::equal_to<Index>>
+class goods_info_mgr
+    : public goods_info_mgr_base<Index, goods_info<Index>, goods_info_saved_data<Index, Comparer>, Comparer>,
+      public goods_store {
+  using base = goods_info_mgr_base<Index, goods_info<Index>, goods_info_saved_data<Index, Comparer>, Comparer>;
 
  public:
   using base::dispatch_refresh;
@@ -53,7 +59,7 @@ class goods_info_mgr : public goods_info_mgr_base<Index, goods_info, goods_info_
   }
   item_ptr make_item(Index in_index, std::int64_t in_max_value) {
     if (!items_) return nullptr;
-    auto item = std::make_shared<goods_info>(static_cast<std::int32_t>(in_index), in_max_value);
+    auto item = std::make_shared<goods_info<Index>>(in_index, in_max_value);
     items_->add(in_index, item);
     return item;
   }
@@ -146,10 +152,10 @@ class goods_info_mgr : public goods_info_mgr_base<Index, goods_info, goods_info_
   using base::get_index_int;
   using base::items_;
 
-  item_ptr load_item(std::int32_t in_key, const goods_info& in_saved) const override {
-    goods_info info = in_saved;
-    info.data_.type_ = in_key;
-    return std::make_shared<goods_info>(info);
+  item_ptr load_item(Index in_key, const goods_info<Index>& in_saved) const override {
+    auto item = std::make_shared<goods_info<Index>>(in_saved);
+    item->data_.set_type(in_key);
+    return item;
   }
 };
 

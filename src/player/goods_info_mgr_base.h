@@ -1,11 +1,13 @@
-// ns_goods::goods_info_mgr_base<Index, Info, Saved>: the plumbing the counted and the big-number
-// goods stores share: a keyed table of items, one per value of an index enum, its save record
-// (Saved, holding `items` keyed by the index as an int), the debounced save of the store's save
-// kind, and the next-frame notice to the owner (onDispatchRefresh). The stores add the arithmetic.
+// ns_goods::goods_info_mgr_base<Index, Info, Saved, Comparer>: the plumbing the counted and the
+// big-number goods stores share: a keyed table of items, one per value of an index enum (keys
+// compared by Comparer), its save record (Saved, holding `items`: the same table by value), the
+// debounced save of the store's save kind, and the next-frame notice to the owner
+// (onDispatchRefresh). The stores add the arithmetic.
 #pragma once
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -14,8 +16,8 @@
 
 #include "src/core/data_struct.h"
 #include "src/core/enums.h"
-#include "src/core/serializer.h"
 #include "src/core/game/timer.h"
+#include "src/core/serializer.h"
 #include "src/player/reward_enum.h"
 #include "src/player/save_data_enum.h"
 #include "src/player/save_data_interface.h"
@@ -23,12 +25,12 @@
 
 namespace ns_goods {
 
-template <class Index, class Info, class Saved>
+template <class Index, class Info, class Saved, class Comparer = std::equal_to<Index>>
 class goods_info_mgr_base : public ns_save_data::save_data_interface {
  public:
   static constexpr float SAVE_DELAY_SEC = 0.5f;
   using item_ptr = std::shared_ptr<Info>;
-  using table = data_struct<Index, item_ptr>;
+  using table = data_struct<Index, item_ptr, std::hash<Index>, Comparer>;
   using saved_data = Saved;
 
   goods_info_mgr_base(std::string in_tag, ns_reward::reward_enum::type in_type,
@@ -59,7 +61,7 @@ class goods_info_mgr_base : public ns_save_data::save_data_interface {
     Saved data;
     if (items_) {
       for (const Index& k : items_->index_list()) {
-        if (const item_ptr* item = items_->find(k); item && *item) data.items.add(static_cast<std::int32_t>(k), **item);
+        if (const item_ptr* item = items_->find(k); item && *item) data.items.add(k, **item);
       }
     }
     return serializer::ObjectToByteArraySerialize(data);
@@ -71,9 +73,7 @@ class goods_info_mgr_base : public ns_save_data::save_data_interface {
     std::shared_ptr<Saved> data = serializer::Deserialize<Saved>(in_bytes);
     if (!data) return false;
     init_items();
-    for (std::int32_t k : data->items.index_list()) {
-      items_->add(static_cast<Index>(k), load_item(k, data->items.get_item(k)));
-    }
+    for (const Index& k : data->items.index_list()) items_->add(k, load_item(k, data->items.get_item(k)));
     return true;
   }
   bool save(bool in_is_direct) override {
@@ -103,7 +103,7 @@ class goods_info_mgr_base : public ns_save_data::save_data_interface {
   virtual int get_index_int(Index in_index) const = 0;
   // A saved item made live again; the key is written into it, since the record keys it only by
   // its place in the table.
-  virtual item_ptr load_item(std::int32_t in_key, const Info& in_saved) const = 0;
+  virtual item_ptr load_item(Index in_key, const Info& in_saved) const = 0;
 
   std::unique_ptr<table> items_;
 

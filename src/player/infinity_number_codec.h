@@ -53,7 +53,7 @@ struct codec<lib_infinity_number::infinity_number> : record_codec<infinity_numbe
     if (auto scaled = decimal::parse(t)) r.digit_offset_value_ = *scaled;
     return r;
   }
-  static bool read(read_context& ctx, const value& v, lib_infinity_number::infinity_number& out) {
+  static bool read(read_context& ctx, const slot& v, lib_infinity_number::infinity_number& out) {
     infinity_number_record r;
     if (!codec<infinity_number_record>::read(ctx, v, r)) return false;
     if (r.items_.count() > lib_infinity_number::util_infinity_number::MAX_GROUP_COUNT)

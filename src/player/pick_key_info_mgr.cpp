@@ -19,8 +19,8 @@ pick_key_info_mgr::pick_key_info_mgr()
 
 void pick_key_info_mgr::onDispatchRefresh(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->empty()) return;
-  const int* index = std::any_cast<int>(&in_obj_list->front());
-  if (index) ns_pick_key::pick_key_mgr::instance().dispatch_refresh(static_cast<pick_key_enum::index>(*index));
+  const auto* index = std::any_cast<pick_key_enum::index>(&in_obj_list->front());
+  if (index) ns_pick_key::pick_key_mgr::instance().dispatch_refresh(*index);
 }
 
 }  // namespace ns_pick_key

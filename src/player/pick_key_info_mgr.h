@@ -1,14 +1,15 @@
 // ns_pick_key::pick_key_info_mgr: the gacha keys the player holds (save kind PICK_KEY), a goods
-// store over the pick-key kinds 0..6 (SOLDIER_STAR_5 .. TROPHY). Kinds are held as their
-// integer values here; a change reaches the gacha keys' refresh (pick_key_mgr.dispatch_refresh).
-// Lazy singleton.
+// store over the pick-key kinds (SOLDIER_STAR_5 .. TROPHY) with the pick-key comparer; a change
+// reaches the gacha keys' refresh (pick_key_mgr.dispatch_refresh). Lazy singleton.
 #pragma once
 
+#include "src/features/pick_key/pick_key_enum.h"
+#include "src/features/pick_key/pick_key_index_comparer.h"
 #include "src/player/goods_info_mgr.h"
 
 namespace ns_pick_key {
 
-class pick_key_info_mgr : public ns_goods::goods_info_mgr<int> {
+class pick_key_info_mgr : public ns_goods::goods_info_mgr<pick_key_enum::index, pick_key_index_comparer> {
  public:
   static constexpr const char* TAG = "pick_key_info_mgr";
 
@@ -16,7 +17,7 @@ class pick_key_info_mgr : public ns_goods::goods_info_mgr<int> {
 
  protected:
   void onDispatchRefresh(const obj_list& in_obj_list) override;
-  int get_index_int(int in_index) const override { return in_index; }
+  int get_index_int(pick_key_enum::index in_index) const override { return static_cast<int>(in_index); }
 
  private:
   pick_key_info_mgr();

@@ -2,16 +2,9 @@
 
 #include <utility>
 
-#include "src/app/loader/atlas_mgr.h"
+#include "src/app/notice/notice_mgr.h"
 #include "src/app/popup/popup_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
 #include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
-#include "src/features/badge/badge_mgr.h"
-#include "src/features/collection/collection_mgr.h"
-#include "src/features/equipment/equipment_mgr.h"
-#include "src/features/pick_key/pick_key_mgr.h"
-#include "src/features/trophy/trophy_mgr.h"
 #include "src/net/session.h"
 #include "src/player/goods_mgr.h"
 #include "src/player/save_data_mgr.h"
@@ -24,31 +17,39 @@ reward_mgr& reward_mgr::instance() {
 }
 
 engine::sprites::sprite_ptr reward_mgr::get_pic(reward_enum::type in_type, int in_index) const {
-  using type = reward_enum::type;
-  switch (in_type) {
-    case type::GOODS:
-      return ns_goods::goods_mgr::instance().get_goods_reward_pic(
-          static_cast<ns_goods::goods_enum::goods_type>(in_index));
-    case type::EQUIPMENT:
-      return ns_equipment::equipment_mgr::instance().get_pic(in_index);
-    case type::SOLDIER:
-      return ns_unit::unit_mgr::instance().get_pic(ns_unit::unit_enum::unit_type::SOLDIER, in_index);
-    case type::COLLECTION:
-      return ns_collection::collection_mgr::instance().get_pic(
-          static_cast<ns_collection::collection_enum::index>(in_index));
-    case type::TROPHY:
-      return ns_trophy::trophy_mgr::instance().get_pic(in_index);
-    case type::EXP:
-      return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::COMMON, "goods-exp");
-    case type::BADGE:
-      return ns_badge::badge_mgr::instance().get_pic(static_cast<ns_badge::badge_enum::index>(in_index));
-    default:
-      return nullptr;
-  }
+  return util_pic_ ? util_pic_->get_pic(in_type, in_index) : nullptr;
+}
+
+engine::sprites::sprite_ptr reward_mgr::get_pic_ingame(reward_enum::type in_type, int in_index) const {
+  return util_pic_ ? util_pic_->get_pic_ingame(in_type, in_index) : nullptr;
+}
+
+std::string reward_mgr::get_pic_path(reward_enum::type in_type) const {
+  return util_pic_ ? util_pic_->get_pic_path(in_type) : std::string();
+}
+
+bool reward_mgr::show_overview(reward_enum::type in_type, int in_index, std::int64_t in_value,
+                               bool in_use_take_move_btn) const {
+  return util_overview_ && util_overview_->show_overview(in_type, in_index, in_value, in_use_take_move_btn);
+}
+
+bool reward_mgr::show_overview(const reward_data* in_data, bool in_use_take_move_btn) const {
+  return util_overview_ && util_overview_->show_overview(in_data, in_use_take_move_btn);
+}
+
+bool reward_mgr::show_overview(const reward_full_data* in_data, bool in_use_take_move_btn) const {
+  return util_overview_ && util_overview_->show_overview(in_data, in_use_take_move_btn);
+}
+
+bool reward_mgr::is_enable_show_overview(const reward_data* in_data) const {
+  return util_overview_ && util_overview_->is_enable_show_overview(in_data);
 }
 
 void reward_mgr::init() {
   util_take_ = std::make_unique<util_take>();
+  util_str_ = std::make_unique<util_str>();
+  util_pic_ = std::make_unique<util_pic>();
+  util_overview_ = std::make_unique<util_overview>();
   pending_.clear();
 }
 
@@ -111,80 +112,34 @@ bool reward_mgr::show_take_result_popup_single(const std::shared_ptr<reward_data
                                                            in_data, in_is_msg_box);
 }
 
+bool reward_mgr::show_take_notice(const reward_data* in_data) const {
+  if (!in_data) return false;
+  return ns_notice::notice_mgr::instance().show_notice(
+      lang_mgr::fill_placeholder(lang_mgr::instance().get_text("REWARD_GACHA_DESC"), 0, str_reward(in_data, true)));
+}
+
+reward_mgr::result reward_mgr::make_reward_result_data(const reward_full_data*) const { return nullptr; }
+
 // --- texts ---
 
 std::string reward_mgr::str_reward(reward_enum::type in_type) const {
-  const char* key = nullptr;
-  switch (in_type) {
-    case reward_enum::type::GOODS:
-      key = "GOODS";
-      break;
-    case reward_enum::type::EQUIPMENT:
-      key = "EQUIPMENT";
-      break;
-    case reward_enum::type::SOLDIER:
-      key = "SOLDIER";
-      break;
-    case reward_enum::type::COLLECTION:
-      key = "COLLECTION";
-      break;
-    case reward_enum::type::TROPHY:
-      key = "TROPHY";
-      break;
-    case reward_enum::type::PICK_KEY:
-      key = "PICK_FREE";
-      break;
-    case reward_enum::type::EXP:
-      key = "EXP";
-      break;
-    case reward_enum::type::BADGE:
-      key = "BADGE";
-      break;
-    default:
-      return std::string();
-  }
-  return lang_mgr::instance().get_text(key);
+  return util_str_ ? util_str_->str_reward(in_type) : std::string();
 }
 
 std::string reward_mgr::str_reward(reward_enum::type in_type, int in_index) const {
-  switch (in_type) {
-    case reward_enum::type::GOODS:
-      return ns_goods::goods_mgr::instance().str_goods(static_cast<ns_goods::goods_enum::goods_type>(in_index));
-    case reward_enum::type::PICK_KEY:
-      return ns_pick_key::pick_key_mgr::instance().str_name(static_cast<ns_pick_key::pick_key_enum::index>(in_index));
-    case reward_enum::type::EXP:
-      return lang_mgr::instance().get_text("EXP");
-    case reward_enum::type::BADGE:
-      return ns_badge::badge_mgr::instance().str_name(static_cast<ns_badge::badge_enum::index>(in_index));
-    case reward_enum::type::EQUIPMENT:
-    case reward_enum::type::SOLDIER:
-    case reward_enum::type::COLLECTION:
-    case reward_enum::type::TROPHY:
-    case reward_enum::type::BUFF_BLESS:
-      // Named by their own managers' tables, which come with those features.
-      return std::string();
-    default:
-      return str_reward(in_type);
-  }
+  return util_str_ ? util_str_->str_reward(in_type, in_index) : std::string();
 }
 
 std::string reward_mgr::str_reward(reward_enum::type in_type, int in_index, std::int64_t in_value) const {
-  const std::string name = str_reward(in_type, in_index);
-  const std::string amount = util_mgr::instance().str_num(in_value);
-  switch (in_type) {
-    case reward_enum::type::GOODS:
-      return ns_goods::goods_mgr::instance().str_cost(static_cast<ns_goods::goods_enum::goods_type>(in_index), in_value,
-                                                      nullptr, true);
-    case reward_enum::type::EXP:
-      return lang_mgr::fill_placeholder(lang_mgr::fill_placeholder("{0} +{1}", 0, name), 1, amount);
-    case reward_enum::type::BUFF_BLESS: {
-      std::string text = lang_mgr::fill_placeholder("{0} +{1}{2}", 0, name);
-      text = lang_mgr::fill_placeholder(std::move(text), 1, amount);
-      return lang_mgr::fill_placeholder(std::move(text), 2, lang_mgr::instance().get_text("HOUR"));
-    }
-    default:
-      return lang_mgr::fill_placeholder(lang_mgr::fill_placeholder("{0} x{1}", 0, name), 1, amount);
-  }
+  return util_str_ ? util_str_->str_reward(in_type, in_index, in_value, nullptr, true) : std::string();
+}
+
+std::string reward_mgr::str_reward(reward_enum::type in_type, int in_index, const number* in_value_infinity) const {
+  return util_str_ ? util_str_->str_reward(in_type, in_index, -1, in_value_infinity, true) : std::string();
+}
+
+std::string reward_mgr::str_reward(const reward_data* in_data, bool in_use_value) const {
+  return util_str_ ? util_str_->str_reward(in_data, in_use_value) : std::string();
 }
 
 }  // namespace ns_reward

@@ -2,8 +2,8 @@
 // main packet client: "save2_req" uploads a blob, "load_req" downloads the server's copy (for the
 // login, or to test it before an upload), "load_reserve_req" fetches a copy the server holds in
 // reserve. Each request re-arms the flag of its awaited answer; an answer that arrives while its
-// flag is down is ignored. The download answers are read with the recency test, which comes with
-// the load confirmation. Plain process-wide manager, main thread only.
+// flag is down is ignored. The download answers, which the recency test (util_server) reads, come
+// with the server connection. Plain process-wide manager, main thread only.
 #pragma once
 
 #include <string>

@@ -14,6 +14,7 @@
 #include "src/core/log_mgr.h"
 #include "src/net/session.h"
 #include "src/player/save_data_connect_mgr.h"
+#include "src/player/util_record.h"
 #include "src/player/util_save.h"
 #include "src/player/util_server.h"
 
@@ -116,12 +117,19 @@ void save_data_mgr::ensure_init() {
 }
 
 bool save_data_mgr::write_kind(type in_type, save_data_interface* in_item) {
-  std::string reason;
-  if (util_save::save(in_type, in_item, &reason)) return true;
-  if (!last_error_.empty()) last_error_ += "; ";
-  last_error_ += save_data_enum::name(in_type) + ": " + reason;
-  log_mgr::instance().log_error(TAG, "save failed : " + save_data_enum::name(in_type) + ": " + reason);
-  return false;
+  util_save::kind_write one{in_type, in_item};
+  return write_kinds(std::span<util_save::kind_write>(&one, 1)) == 1;
+}
+
+int save_data_mgr::write_kinds(std::span<util_save::kind_write> io_kinds) {
+  const int written = util_save::save_kinds(io_kinds);
+  for (const util_save::kind_write& w : io_kinds) {
+    if (w.saved) continue;
+    if (!last_error_.empty()) last_error_ += "; ";
+    last_error_ += save_data_enum::name(w.kind) + ": " + w.reason;
+    log_mgr::instance().log_error(TAG, "save failed : " + save_data_enum::name(w.kind) + ": " + w.reason);
+  }
+  return written;
 }
 
 bool save_data_mgr::save(type in_type) {
@@ -135,11 +143,9 @@ bool save_data_mgr::save_all() {
   ensure_init();
   last_error_.clear();
   if (items_.count() == 0) return false;
-  bool all = true;
-  for (type kind : std::vector<type>(items_.index_list())) {
-    if (!write_kind(kind, items_.get_item(kind))) all = false;
-  }
-  return all;
+  std::vector<util_save::kind_write> writes;
+  for (type kind : std::vector<type>(items_.index_list())) writes.push_back({kind, items_.get_item(kind)});
+  return write_kinds(writes) == static_cast<int>(writes.size());
 }
 
 bool save_data_mgr::load(type in_type) {
@@ -152,6 +158,8 @@ bool save_data_mgr::load_all(type in_except_type) {
   ensure_init();
   last_error_.clear();
   bool any = false;
+  // The kinds without a readable file, written fresh together at the end.
+  std::vector<util_save::kind_write> fresh;
   for (type kind : std::vector<type>(items_.index_list())) {
     if (kind == in_except_type) continue;
     save_data_interface* item = items_.get_item(kind);
@@ -160,18 +168,19 @@ bool save_data_mgr::load_all(type in_except_type) {
         any = true;
         break;
       case util_save::load_result::ABSENT:
-        write_kind(kind, item);
+        fresh.push_back({kind, item});
         break;
       case util_save::load_result::UNREADABLE:
         // Never overwrite the only copy: it may be a newer version's file or repairable.
         log_mgr::instance().log_error(TAG, "load error, file set aside : " + save_data_enum::name(kind));
         util_save::set_aside(kind);
-        write_kind(kind, item);
+        fresh.push_back({kind, item});
         break;
       case util_save::load_result::REFUSED:
         break;
     }
   }
+  if (!fresh.empty()) write_kinds(fresh);
   return any;
 }
 
@@ -326,6 +335,10 @@ bool save_data_mgr::save_to_server(bool in_is_auto_packet, bool in_need_log) {
 bool save_data_mgr::load_from_server(const std::string& in_str) {
   ensure_init();
   return util_server::load_from_server(*this, in_str);
+}
+
+std::shared_ptr<ns_record::record_brief_data> save_data_mgr::make_record_data(const std::string& in_str) {
+  return util_record::make_record_data(in_str);
 }
 
 }  // namespace ns_save_data

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,11 @@
 #include "engine/core/routine.h"
 #include "src/core/data_struct.h"
 #include "src/core/enums.h"
+#include "src/player/record_brief_data.h"
 #include "src/player/save_data_enum.h"
 #include "src/player/save_data_interface.h"
 #include "src/player/save_data_type_comparer.h"
+#include "src/player/util_save.h"
 
 namespace ns_save_data {
 
@@ -86,6 +90,8 @@ class save_data_mgr : public engine::component {
   bool make_save_str(const logic::enums::callback_with_obj& in_callback_complete);
   bool save_to_server(bool in_is_auto_packet, bool in_need_log);
   bool load_from_server(const std::string& in_str);
+  // The brief record of a save text (util_record::make_record_data).
+  std::shared_ptr<ns_record::record_brief_data> make_record_data(const std::string& in_str);
 
  protected:
   void awake() override;
@@ -93,8 +99,10 @@ class save_data_mgr : public engine::component {
 
  private:
   void ensure_init();
-  // Writes one kind's file, adding a failure to last_error_.
+  // Writes one kind's file / several kinds' files together, adding each failure to last_error_;
+  // the number written.
   bool write_kind(type in_type, save_data_interface* in_item);
+  int write_kinds(std::span<util_save::kind_write> io_kinds);
   void on_save_auto_timer_end(const obj_list& in_obj_list);
   engine::routine make_save_str_routine(logic::enums::callback_with_obj in_callback);
 

@@ -1,15 +1,75 @@
 #include "src/player/util_server.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/codec/base64.h"
+#include "src/app/popup/popup_mgr.h"
+#include "src/app/scene/scene_mgr.h"
+#include "src/battle/stage/stage_info_mgr.h"
+#include "src/battle/stage/stage_mgr.h"
+#include "src/battle/unit/hero/hero_growth_info_mgr.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/core/game/conf.h"
+#include "src/core/game/game_info_mgr.h"
 #include "src/core/log_mgr.h"
 #include "src/core/serializer.h"
+#include "src/core/util_infinity_number.h"
 #include "src/core/util_string.h"
+#include "src/features/awakening_ability/awakening_ability_info_mgr.h"
+#include "src/features/badge/badge_info_mgr_my.h"
+#include "src/features/berserker/berserker_info_mgr.h"
+#include "src/features/collection/collection_info_mgr.h"
+#include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
+#include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
+#include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/grow_pass/grow_pass_info_mgr.h"
+#include "src/features/pick/pick_info_mgr.h"
+#include "src/features/quest/quest_info_mgr.h"
+#include "src/features/shop/shop_info_mgr.h"
+#include "src/features/skill_hero/skill_hero_info_mgr.h"
+#include "src/features/trophy/trophy_info_mgr.h"
+#include "src/net/session.h"
+#include "src/player/pick_key_info_mgr.h"
+#include "src/player/record_info_mgr.h"
 #include "src/player/save_data_mgr.h"
+#include "src/player/user_info_mgr.h"
+#include "src/player/util_record.h"
 
 namespace ns_save_data {
+
+namespace {
+
+using recent_state = util_server::recent_state;
+
+bool is_login_scene() {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  return scenes && scenes->is_current_scene_login();
+}
+
+// The larger side is ahead; NONE (as an empty optional) when they are equal.
+template <class T>
+std::optional<recent_state> ahead(T in_local, T in_server) {
+  if (in_local > in_server) return recent_state::CLIENT;
+  if (in_local < in_server) return recent_state::SERVER;
+  return std::nullopt;
+}
+
+bool apply(const std::string& in_str) {
+  save_data_mgr* mgr = save_data_mgr::instance();
+  return mgr && mgr->load_from_server(in_str);
+}
+
+std::string kind_names(const std::vector<save_data_enum::type>& in_kinds) {
+  std::string out;
+  for (save_data_enum::type k : in_kinds) out += (out.empty() ? "" : ", ") + save_data_enum::name(k);
+  return out;
+}
+
+}  // namespace
 
 std::string util_server::make_save_text(const blob_table& in_table) {
   return serializer::ObjectToStringSerialize(in_table);
@@ -18,7 +78,7 @@ std::string util_server::make_save_text(const blob_table& in_table) {
 std::string util_server::make_blob(const blob_table& in_table) {
   std::string text = make_save_text(in_table);
   if (text.empty()) return {};
-  return util_string::instance().compress(text);
+  return util_string::instance().compress(text, BLOB_GZIP_LEVEL);
 }
 
 std::string util_server::to_save_text(std::string_view in_received) {
@@ -70,6 +130,209 @@ bool util_server::load_from_server(save_data_mgr& in_mgr, const std::string& in_
   if (conf::OP_TOOL) return true;
   in_mgr.save_all();
   return save_data_mgr::after_server_load();
+}
+
+// --- recency ---
+
+util_server::recent_state util_server::check_recent_state(const brief* in_server_record_data,
+                                                          std::int32_t in_login_count_server, bool in_is_for_load) {
+  if (!in_server_record_data) return recent_state::CLIENT;
+  const brief& b = *in_server_record_data;
+  const std::int64_t login_ahead = std::int64_t{in_login_count_server} - game_info_mgr::instance().login_count();
+  if (login_ahead > 1) return recent_state::SERVER;
+  if (login_ahead < 0) return recent_state::CLIENT;
+
+  const ns_record::record_info_mgr& counts = ns_record::record_info_mgr::instance();
+  if (!in_is_for_load) {
+    if (auto s = ahead(counts.hunt_monster_count(), b.monster_hunt_count())) return *s;
+  }
+  if (auto s = ahead(counts.pick_normal_soldier_count(), b.pick_normal_soldier_count())) return *s;
+  if (auto s = ahead(counts.pick_normal_equipment_weapon_count(), b.pick_normal_equipment_weapon_count())) return *s;
+  if (auto s = ahead(counts.pick_normal_equipment_acc_count(), b.pick_normal_equipment_acc_count())) return *s;
+  const int hero_lv = ns_unit::hero::hero_info_mgr_my::instance().get_lv(ns_unit::hero::hero_enum::index::DEVO);
+  if (auto s = ahead(hero_lv, b.hero_lv())) return *s;
+  if (!in_is_for_load) return recent_state::SAME;
+
+  using test = bool (*)(const brief*);
+  static constexpr test progress[] = {
+      check_state_exception_user_info,     check_state_exception_equipment,     check_state_exception_hero_levelup,
+      check_state_exception_hero_growth,   check_state_exception_trophy,        check_state_exception_soldier,
+      check_state_exception_grow_pass,     check_state_exception_skill_hero,    check_state_exception_pick,
+      check_state_exception_pick_key,      check_state_exception_collection,    check_state_exception_awakening_ability,
+      check_state_exception_quest,         check_state_exception_berserker,     check_state_exception_badge,
+      check_state_exception_stage,         check_state_exception_dungeon_dwarf, check_state_exception_dungeon_flame,
+      check_state_exception_dungeon_vorun, check_state_exception_shop,
+  };
+  for (test t : progress) {
+    if (t(&b)) return recent_state::SERVER;
+  }
+  return recent_state::SAME;
+}
+
+bool util_server::check_server_recent_for_save(const std::string& in_str, bool, std::int32_t in_login_count_server,
+                                               const std::string&) {
+  if (in_str.empty()) return false;
+  std::shared_ptr<blob_table> table = parse_save_text(in_str);
+  if (table && table->count() == 0) return false;  // a copy without kinds holds nothing to lose
+  std::shared_ptr<brief> server = table ? util_record::make_record_data(*table) : nullptr;
+  // A copy this client cannot read may hold progress it cannot see (a newer version's save):
+  // overwriting it would lose that, so the upload waits for a client that can read it.
+  if (!server || !server->unread_kinds().empty()) {
+    std::string reason = "[check_server_recent_for_save] server save unreadable";
+    if (server) reason += ": " + kind_names(server->unread_kinds());
+    ns_network::session::instance().server_error(reason);
+    return true;
+  }
+  if (check_recent_state(server.get(), in_login_count_server, false) == recent_state::SERVER) {
+    ns_network::session::instance().server_error("[check_server_recent_for_save] server recent");
+    return true;
+  }
+  return false;
+}
+
+bool util_server::check_load(const std::string& in_str, std::int32_t in_login_count_server,
+                             const std::string& in_str_save_time_server) {
+  if (in_str.empty()) return false;
+  std::shared_ptr<brief> server = util_record::make_record_data(in_str);
+  if (!server) return false;
+  const recent_state state = check_recent_state(server.get(), in_login_count_server, true);
+  const bool is_login = is_login_scene();
+  if (state == recent_state::SERVER) {
+    if (!is_login) return apply(in_str);
+    if (ns_stage::stage_mgr::instance().is_newbie()) {
+      apply(in_str);
+      ns_network::session::instance().dispatch_server_save_data_load_succ();
+      return true;
+    }
+  } else if (state == recent_state::SAME) {
+    if (!is_login) return apply(in_str);
+    ns_network::session::instance().dispatch_server_save_data_load_succ();
+    return true;
+  }
+  if (!show_load_confirm_popup(server, in_str, in_str_save_time_server)) {
+    ns_network::session::instance().server_error("[check_load] server recent");
+  }
+  return true;
+}
+
+bool util_server::show_load_confirm_popup(const std::shared_ptr<brief>& in_record_data, const std::string& in_str_data,
+                                          const std::string& in_str_save_time_server) {
+  return ns_popup::popup_mgr::instance().show_using_params(ns_popup::popup_enum::index::SERVER_LOAD_CONFIRM,
+                                                           in_record_data, in_str_data, in_str_save_time_server);
+}
+
+bool util_server::check_state_exception_user_info(const brief* in_server_record_data) {
+  if (!in_server_record_data) return false;
+  ns_user::user_info_mgr& wallet = ns_user::user_info_mgr::instance();
+  lib_infinity_number::infinity_number limit(std::int64_t{100});
+  lib_infinity_number::infinity_number* gold = wallet.gold();
+  const bool local_poor = (!gold || lib_infinity_number::util_infinity_number::instance().compare(gold, &limit) !=
+                                        lib_infinity_number::infinity_number_enum::BIG) &&
+                          wallet.starstone() <= 0;
+  if (!local_poor) return false;
+  const auto& server_gold = in_server_record_data->gold();
+  return (server_gold && !server_gold->is_empty()) || in_server_record_data->starstone() > 0;
+}
+
+bool util_server::check_state_exception_equipment(const brief* in_server_record_data) {
+  return in_server_record_data &&
+         ns_equipment::equipment_info_mgr_my::instance().count() < in_server_record_data->equipment_count();
+}
+
+bool util_server::check_state_exception_hero_levelup(const brief* in_server_record_data) {
+  if (!in_server_record_data) return false;
+  const std::int64_t local = ns_unit::hero::hero_levelup_info_mgr_my::instance().total_lv();
+  return local <= 1 && local < in_server_record_data->hero_levelup_lv();
+}
+
+bool util_server::check_state_exception_hero_growth(const brief* in_server_record_data) {
+  if (!in_server_record_data) return false;
+  const std::int64_t local = ns_unit::hero::hero_growth_info_mgr_my::instance().total_lv();
+  return local <= 0 && local < in_server_record_data->hero_growth_lv();
+}
+
+bool util_server::check_state_exception_trophy(const brief* in_server_record_data) {
+  return in_server_record_data &&
+         ns_trophy::trophy_info_mgr_my::instance().count() < in_server_record_data->trophy_count();
+}
+
+bool util_server::check_state_exception_soldier(const brief* in_server_record_data) {
+  return in_server_record_data &&
+         ns_unit::soldier::soldier_info_mgr_my::instance().count() < in_server_record_data->soldier_count();
+}
+
+bool util_server::check_state_exception_grow_pass(const brief* in_server_record_data) {
+  return in_server_record_data &&
+         ns_grow_pass::grow_pass_info_mgr::instance().count() < in_server_record_data->grow_pass_count();
+}
+
+bool util_server::check_state_exception_skill_hero(const brief* in_server_record_data) {
+  return in_server_record_data &&
+         ns_skill_hero::skill_hero_info_mgr_my::instance().count() < in_server_record_data->skill_hero_count();
+}
+
+bool util_server::check_state_exception_pick(const brief* in_server_record_data) {
+  return in_server_record_data && ns_pick::pick_info_mgr::instance().total_lv() < in_server_record_data->pick_lv();
+}
+
+bool util_server::check_state_exception_pick_key(const brief* in_server_record_data) {
+  return in_server_record_data &&
+         ns_pick_key::pick_key_info_mgr::instance().get_total_value() < in_server_record_data->pick_key_count();
+}
+
+bool util_server::check_state_exception_collection(const brief* in_server_record_data) {
+  return in_server_record_data &&
+         ns_collection::collection_info_mgr_my::instance().count() < in_server_record_data->collection_count();
+}
+
+bool util_server::check_state_exception_awakening_ability(const brief* in_server_record_data) {
+  return in_server_record_data && ns_awakening_ability::awakening_ability_info_mgr_my::instance().count() <
+                                      in_server_record_data->awakening_ability_count();
+}
+
+bool util_server::check_state_exception_quest(const brief* in_server_record_data) {
+  if (!in_server_record_data) return false;
+  const std::int32_t local = ns_quest::quest_info_mgr::instance().current_index();
+  return local <= 0 && local < in_server_record_data->quest_lv();
+}
+
+bool util_server::check_state_exception_berserker(const brief* in_server_record_data) {
+  return in_server_record_data &&
+         ns_berserker::berserker_info_mgr_my::instance().count() < in_server_record_data->berserker_count();
+}
+
+bool util_server::check_state_exception_badge(const brief* in_server_record_data) {
+  return in_server_record_data &&
+         ns_badge::badge_info_mgr_my::instance().count() < in_server_record_data->badge_count();
+}
+
+bool util_server::check_state_exception_stage(const brief* in_server_record_data) {
+  if (!in_server_record_data) return false;
+  const std::shared_ptr<ns_stage::stage_info> lv1 = ns_stage::stage_info_mgr::instance().get_item(1);
+  if (!lv1) return true;
+  if (lv1->chapter != in_server_record_data->stage_lv1_chapter()) {
+    return lv1->chapter < in_server_record_data->stage_lv1_chapter();
+  }
+  return lv1->stage < in_server_record_data->stage_lv1_stage();
+}
+
+bool util_server::check_state_exception_dungeon_dwarf(const brief* in_server_record_data) {
+  return in_server_record_data &&
+         ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance().count() < in_server_record_data->dungeon_dwarf_count();
+}
+
+bool util_server::check_state_exception_dungeon_flame(const brief* in_server_record_data) {
+  return in_server_record_data &&
+         ns_dungeon::flame::dungeon_flame_info_mgr::instance().count() < in_server_record_data->dungeon_flame_count();
+}
+
+bool util_server::check_state_exception_dungeon_vorun(const brief* in_server_record_data) {
+  return in_server_record_data &&
+         ns_dungeon::vorun::dungeon_vorun_info_mgr::instance().count() < in_server_record_data->dungeon_vorun_count();
+}
+
+bool util_server::check_state_exception_shop(const brief* in_server_record_data) {
+  return in_server_record_data && ns_shop::shop_info_mgr::instance().count() < in_server_record_data->shop_count();
 }
 
 }  // namespace ns_save_data

@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/core/core_fixture.h"
@@ -407,6 +408,23 @@ TEST_F(UtilMgrSceneTest, DisposingComponentsThroughTheirSceneObjects) {
   EXPECT_FALSE(a);
   EXPECT_EQ(u().dispose(b.get()), nullptr);
   EXPECT_FALSE(b);
+}
+
+}  // namespace
+
+namespace {
+
+// Ties go to the even neighbour; everything else to the nearest, without a detour through x + 0.5
+// (which rounds 0.49999999999999994 up and moves values of 2^52 and above).
+TEST(RoundHalfEvenTest, TiesToEvenAndNothingElseMoves) {
+  const std::pair<double, double> rows[] = {
+      {0.5, 0.0},   {1.5, 2.0},   {2.5, 2.0},   {-0.5, 0.0},  {-1.5, -2.0},
+      {-2.5, -2.0}, {4.5, 4.0},   {5.5, 6.0},   {2.4, 2.0},   {2.6, 3.0},
+      {-2.6, -3.0}, {0.49999999999999994, 0.0}, {-0.49999999999999994, 0.0},
+      {4503599627370497.0, 4503599627370497.0}, {9007199254740993.0, 9007199254740993.0},
+      {4503599627370496.5, 4503599627370496.0},
+  };
+  for (const auto& [in, out] : rows) EXPECT_EQ(util_mgr::round_half_even(in), out) << in;
 }
 
 }  // namespace

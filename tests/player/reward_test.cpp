@@ -30,6 +30,7 @@ using sub = ns_goods::goods_enum::sub_type;
 std::string text(const number* n) { return n ? n->ToStringDebug() : "null"; }
 
 enum class key_kind : int { A = 0, B = 1, C = 2 };
+constexpr const char* nrbf_enum_name(key_kind) { return "key_kind"; }
 
 // A concrete store over a small index enum, recording its change notices.
 class key_store : public ns_goods::goods_info_mgr<key_kind> {
@@ -220,7 +221,8 @@ TEST_F(RewardTest, GoodsNamesAndCostTexts) {
   } texts[] = {
       {rtype::EXP, 0, 1500, lang_mgr::instance().get_text("EXP") + " +1,500"},
       {rtype::GOODS, 1, 30, gm().str_cost(goods::STAR_STONE, 30, nullptr, true)},
-      {rtype::BUFF_BLESS, 0, 2, " +2" + lang_mgr::instance().get_text("HOUR")},
+      {rtype::BUFF_BLESS, 0, 2,
+       lang_mgr::instance().get_text("BUFF_BLESS_GOLDY") + " +2" + lang_mgr::instance().get_text("HOUR")},
       {rtype::BADGE, 3, 1, lang_mgr::instance().get_text("BADGE_NONE") + " x1"},
   };
   for (const auto& t : texts)

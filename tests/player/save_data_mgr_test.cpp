@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <any>
@@ -210,6 +213,10 @@ TEST_F(SaveDataTest, AKillBeforeTheRenameKeepsTheLastGoodSave) {
   ns_record::record_info_mgr::instance().init();
   EXPECT_TRUE(mgr_->load(kind::RECORD));
   EXPECT_EQ(ns_record::record_info_mgr::instance().hunt_boss_count(), 4);
+  // It becomes the file at once: the next write starts by replacing the temporary file.
+  EXPECT_FALSE(fs::exists(ns_save_data::util_save::temp_path(path(kind::RECORD))));
+  EXPECT_FALSE(ns_save_data::util_save::read_payload(path(kind::RECORD)).empty());
+  fs::remove(path(kind::RECORD));
   write_file(ns_save_data::util_save::temp_path(path(kind::RECORD)), "torn");
   ns_record::record_info_mgr::instance().init();
   tw_test::expect_error torn("Deserialize error : ");
@@ -291,16 +298,22 @@ TEST_F(SaveDataTest, ObstaclesAtTheSavePathsAreSetAside) {
   EXPECT_TRUE(fs::is_directory(rec + ".bad/inside"));
   EXPECT_FALSE(us::read_payload(rec).empty());
 
-  fs::create_directories(us::backup_path(rec) + "/inside");
-  fs::create_directories(us::temp_path(us::backup_path(rec)) + "/inside");
-  ns_record::record_info_mgr::instance().set_hunt_boss_count(3);
-  EXPECT_TRUE(mgr_->save(kind::RECORD)) << mgr_->last_error();
+  // The backup's name, with links and (its temporary file too) with copies.
+  for (bool copies : {false, true}) {
+    if (copies) us::refuse_links();
+    fs::remove(us::backup_path(rec));
+    fs::create_directories(us::backup_path(rec) + "/inside");
+    if (copies) fs::create_directories(us::temp_path(us::backup_path(rec)) + "/inside");
+    ns_record::record_info_mgr::instance().set_hunt_boss_count(copies ? 4 : 3);
+    EXPECT_TRUE(mgr_->save(kind::RECORD)) << mgr_->last_error();
+    ns_record::record_info_mgr::instance().init();
+    ASSERT_TRUE(ns_record::record_info_mgr::instance().load_from_data(us::read_payload(rec), false));
+    EXPECT_EQ(ns_record::record_info_mgr::instance().hunt_boss_count(), copies ? 4 : 3);
+    EXPECT_FALSE(us::read_payload(us::backup_path(rec)).empty());  // the file before it
+  }
   EXPECT_TRUE(fs::is_directory(us::backup_path(rec) + ".bad/inside"));
+  EXPECT_TRUE(fs::is_directory(us::backup_path(rec) + ".bad.1/inside"));
   EXPECT_TRUE(fs::is_directory(us::temp_path(us::backup_path(rec)) + ".bad/inside"));
-  ns_record::record_info_mgr::instance().init();
-  ASSERT_TRUE(ns_record::record_info_mgr::instance().load_from_data(us::read_payload(rec), false));
-  EXPECT_EQ(ns_record::record_info_mgr::instance().hunt_boss_count(), 3);
-  EXPECT_FALSE(us::read_payload(us::backup_path(rec)).empty());  // the file before it
   EXPECT_TRUE(mgr_->save_all());
 }
 
@@ -357,19 +370,146 @@ TEST_F(SaveDataTest, OnlyARecordTheKindReadsBecomesItsBackup) {
   EXPECT_TRUE(set_aside_files(path(kind::SHOP)).empty());
 }
 
-// Every file a save renames into place is on disk first, the backup's included.
-TEST_F(SaveDataTest, TheBackupIsFlushedBeforeItsRename) {
+// Every file a save renames into place is on disk first; the previous file becomes the backup by
+// a second link, not a copy; a save of several kinds flushes once for all its files and once for
+// the folder.
+TEST_F(SaveDataTest, TheStepsOfASave) {
+  using us = ns_save_data::util_save;
   ASSERT_TRUE(mgr_->save(kind::USER));
   std::vector<std::string> steps;
-  ns_save_data::util_save::trace_hook = [&](std::string_view step, const std::string& p) {
+  us::trace_hook = [&](std::string_view step, const std::string& p) {
     steps.push_back(std::string(step) + " " + fs::path(p).filename().string());
   };
   ASSERT_TRUE(mgr_->save(kind::USER));
-  ns_save_data::util_save::trace_hook = nullptr;
   const std::string folder = dir_.filename().string();
-  EXPECT_EQ(steps, (std::vector<std::string>{"flush save_data_user.dat.tmp", "flush save_data_user.dat.bak.tmp",
-                                             "rename save_data_user.dat.bak.tmp", "rename save_data_user.dat.tmp",
+  EXPECT_EQ(steps, (std::vector<std::string>{"write save_data_user.dat.tmp", "flush save_data_user.dat.tmp",
+                                             "link save_data_user.dat.bak", "rename save_data_user.dat.tmp",
                                              "flush " + folder}));
+
+  // USER has a backup now: written over as the temporary file, its name then taken by the link.
+  steps.clear();
+  ASSERT_TRUE(mgr_->save_all());
+  EXPECT_EQ(steps, (std::vector<std::string>{"write save_data_game.dat.tmp", "rename save_data_user.dat.bak",
+                                             "write save_data_user.dat.tmp", "write save_data_record.dat.tmp",
+                                             "write save_data_pick_key.dat.tmp", "sync " + folder,
+                                             "rename save_data_game.dat.tmp", "link save_data_user.dat.bak",
+                                             "rename save_data_user.dat.tmp", "rename save_data_record.dat.tmp",
+                                             "rename save_data_pick_key.dat.tmp", "flush " + folder}));
+
+  // Where the folder takes no second link, the backup is a flushed copy; either way a missing
+  // file with a backup loads the backup, never a new player.
+  wallet().star_stone_add(5, false, "t");
+  ASSERT_TRUE(mgr_->save(kind::USER));
+  steps.clear();
+  us::refuse_links();
+  wallet().star_stone_add(2, false, "t");
+  ASSERT_TRUE(mgr_->save(kind::USER));
+  EXPECT_EQ(steps, (std::vector<std::string>{"write save_data_user.dat.tmp", "flush save_data_user.dat.tmp",
+                                             "flush save_data_user.dat.bak.tmp", "rename save_data_user.dat.bak.tmp",
+                                             "rename save_data_user.dat.tmp", "flush " + folder}));
+  tw_test::expect_error from_backup("load from backup : USER");
+  fs::remove(path(kind::USER));
+  wallet().init();
+  EXPECT_TRUE(mgr_->load_all(kind::GAME));
+  EXPECT_EQ(wallet().starstone(), 5);
+}
+
+// A save of several kinds killed after any one of its steps, from every starting point (no file
+// yet; a file; a file and a backup, in the process that wrote them or in a new one; backups by
+// copy): a new process loads each kind as it was before the save or as the save wrote it, never
+// a fresh player where a save existed, and its first save clears what the kill left behind
+// without setting anything aside.
+TEST_F(SaveDataTest, AKillAfterAnyStepOfASaveLeavesEveryKindLoadable) {
+  using us = ns_save_data::util_save;
+  ns_save_data::save_data_mgr::clear_kinds();
+  const std::vector<kind> kinds{kind::GROW_PASS, kind::AD, kind::SHOP};
+  std::vector<fake_item> items(kinds.size());
+  for (std::size_t i = 0; i < kinds.size(); ++i) add_fake(kinds[i], items[i]);
+  auto set_all = [&](std::int64_t n) {
+    for (fake_item& item : items) item.n = n;
+  };
+  // The steps of the save, every one a kill point: each temporary file written (made of the old
+  // backup, renamed, when the file is the process's own), one flush, and per kind its rename
+  // after (once there is a file) a link as the backup, first removing an old backup the save did
+  // not reuse, or without links a copy flushed and renamed; then the folder.
+  struct start {
+    int saves_before;  // the state on disk: the value of the last save (0: nothing written)
+    bool new_process;  // the save runs in a process that did not write the files
+    bool copies;       // backups are copies (no hard links)
+    int steps;
+  };
+  const std::vector<start> starts{
+      {0, false, false, 3 + 1 + 3 + 1},        {1, false, false, 3 + 1 + 3 * 2 + 1},
+      {2, false, false, 3 * 2 + 1 + 3 * 2 + 1}, {2, true, false, 3 + 1 + 3 * 3 + 1},
+      {2, false, true, 3 + 1 + 3 * 3 + 1},
+  };
+  // In memory where the machine has such a folder: the kills do not depend on the disk, and
+  // several hundred flushes to a real one take seconds.
+  if (fs::is_directory("/dev/shm")) {
+    fs::remove_all(dir_);
+    dir_ = fs::path("/dev/shm") / dir_.filename();
+    engine::application::set_persistent_data_path(dir_);
+  }
+  for (const start& from : starts) {
+    const std::string where = "after " + std::to_string(from.saves_before) + " saves" +
+                              (from.new_process ? ", new process" : "") + (from.copies ? ", copies" : "");
+    int steps = 0;
+    for (bool killed = true; killed;) {
+      ++steps;
+      fs::remove_all(dir_);
+      fs::create_directories(dir_);
+      us::forget_files();
+      if (from.copies) us::refuse_links();
+      for (int n = 1; n <= from.saves_before; ++n) {
+        set_all(n);
+        ASSERT_TRUE(mgr_->save_all()) << mgr_->last_error();
+      }
+      if (from.new_process) us::forget_files();
+      set_all(9);
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        int seen = 0;
+        us::trace_hook = [&](std::string_view, const std::string&) {
+          if (++seen == steps) ::kill(::getpid(), SIGKILL);
+        };
+        mgr_->save_all();
+        ::_exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+      ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << where;
+
+      // A backup the kill left is a whole record of the kind.
+      for (kind k : kinds) {
+        const std::string bak = us::backup_path(path(k));
+        if (fs::exists(bak)) {
+          EXPECT_TRUE(fake_item().check_data(us::read_payload(bak))) << where << ", step " << steps;
+        }
+      }
+      // The next run.
+      us::forget_files();
+      if (from.copies) us::refuse_links();
+      set_all(0);  // a new account's state
+      mgr_->load_all(kind::NONE);
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::int64_t n = items[i].n;
+        EXPECT_TRUE(n == 9 || n == from.saves_before) << where << ", killed after step " << steps << ": "
+                                                      << ns_save_data::save_data_enum::name(kinds[i]) << " " << n;
+        if (!killed) {
+          EXPECT_EQ(n, 9) << where;
+        }
+      }
+      set_all(10);
+      ASSERT_TRUE(mgr_->save_all()) << where << ", step " << steps << ": " << mgr_->last_error();
+      for (const auto& entry : fs::directory_iterator(dir_)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name.ends_with(".dat") || name.ends_with(".dat.bak")) << where << ", step " << steps << ": " << name;
+      }
+    }
+    EXPECT_EQ(steps - 1, from.steps) << where;
+  }
 }
 
 TEST_F(SaveDataTest, ASaveTextAppliesAllOrNothing) {

@@ -73,4 +73,9 @@ int stage_info_mgr::last_lv() const {
   return last;
 }
 
+bool stage_info_mgr::is_current_vorun_battle() const {
+  return current_stage_ == stage_enum::MAX_STAGE && current_wave_ >= stage_enum::MAX_WAVE &&
+         !is_clear(current_lv_, current_chapter_, current_stage_);
+}
+
 }  // namespace ns_stage

@@ -52,6 +52,9 @@ class stage_info_mgr {
   // The furthest chapter of last_lv; -1 when none.
   int last_chapter() const { return get_chapter(last_lv()); }
   int count() const { return items_.count(); }
+  // The current wave is the chapter's vorun fight: the last stage (MAX_STAGE) at its last wave
+  // (MAX_WAVE) or later, not yet cleared.
+  bool is_current_vorun_battle() const;
 
  private:
   stage_info_mgr() { init(); }

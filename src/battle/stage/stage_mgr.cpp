@@ -2,6 +2,7 @@
 
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
+#include "src/player/user_info_mgr.h"
 
 namespace ns_stage {
 
@@ -22,6 +23,12 @@ std::string stage_mgr::str_lv(int in_lv) const {
 std::string stage_mgr::str_chapter(int in_chapter) const {
   if (in_chapter < 1) return std::string();
   return lang_mgr::fill_placeholder(lang_mgr::instance().get_text("CHAPTER"), 0, std::to_string(in_chapter));
+}
+
+bool stage_mgr::is_newbie() const {
+  const stage_info_mgr& stages = stage_info_mgr::instance();
+  return ns_user::user_info_mgr::instance().starstone() <= 0 && stages.last_lv() <= 1 && stages.last_chapter() <= 1 &&
+         stages.current_lv() == 1 && stages.current_chapter() == 1 && stages.current_stage() == 1;
 }
 
 }  // namespace ns_stage

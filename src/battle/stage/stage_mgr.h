@@ -1,6 +1,6 @@
 // ns_stage::stage_mgr: the main stage's rules facade. So far it answers whether a point of the
-// campaign was cleared and names levels and chapters; the stage rules themselves come with the
-// main stage. Plain process-wide manager, main thread only.
+// campaign was cleared and whether the player is new, and names levels and chapters; the stage
+// rules themselves come with the main stage. Plain process-wide manager, main thread only.
 #pragma once
 
 #include <string>
@@ -19,6 +19,9 @@ class stage_mgr {
   // "STAGE_LV" / "CHAPTER" with "{0}" the number; "" below 1.
   std::string str_lv(int in_lv) const;
   std::string str_chapter(int in_chapter) const;
+  // A new player's state: no star stone held, no level above 1 unlocked, the furthest chapter at
+  // most 1 and the position at level 1, chapter 1, stage 1.
+  bool is_newbie() const;
 
  private:
   stage_mgr() = default;

@@ -3,19 +3,22 @@
 #include "engine/core/box_collider_2d.h"
 #include "src/battle/objects/buff/buff_abstract.h"
 #include "src/battle/objects/particle/particle_mgr.h"
+#include "src/battle/unit/unit_mgr.h"
 
 namespace ns_unit {
 
 bool unit::init(const std::shared_ptr<unit_make_data>& in_make_data, bool in_is_reuse) {
   if (!in_make_data) return false;
   if (!in_is_reuse) {
-    if (did_init_) return false;
+    if (did_init()) return false;
+    if (!data_) data_ = std::make_unique<unit_data>();
     init_ui();
-  } else if (!ui_) {
+  } else if (!data_) {
     return false;  // only a unit made before can be reused
   }
-  data_ = *in_make_data;
-  did_init_ = true;
+  if (!data_->set_base_info(in_make_data.get())) return false;
+  data_->set_lv_info(in_make_data->lv(), in_make_data->awakening_lv());
+  data_->set_did_init(true);
   return true;
 }
 
@@ -53,26 +56,32 @@ std::optional<ns_rect::rect_center> unit::get_rect(std::string_view in_name) {
 
 bool unit::set_rect() {
   if (!data_) return false;
-  rect_ = get_rect("rect");
-  rect_left_ = get_rect("rect_left");
-  rect_flip_ = get_rect("rect_flip");
-  rect_left_flip_ = get_rect("rect_left_flip");
+  data_->set_rect(get_rect("rect"));
+  data_->set_rect_left(get_rect("rect_left"));
+  data_->set_rect_flip(get_rect("rect_flip"));
+  data_->set_rect_left_flip(get_rect("rect_left_flip"));
+  if (unit_mgr::instance().is_hurt_enable_unit(data_->unit_type())) {
+    data_->set_rect_hit(get_rect("rect_hit"));
+    data_->set_rect_hit_flip(get_rect("rect_hit_flip"));
+  }
   return true;
 }
 
 std::optional<ns_rect::rect_center> unit::rect_using_collider() const {
   if (!data_) return std::nullopt;
-  return is_flip_ ? rect_flip_ : rect_;
+  return data_->get_rect(data_->is_flip());
 }
 
-float unit::width() const {
-  const auto box = rect_using_collider();
-  return box ? box->width() : 0.0f;
-}
+float unit::width() const { return data_ ? data_->rect_width() : 0.0f; }
 
-float unit::height() const {
-  const auto box = rect_using_collider();
-  return box ? box->height() : 0.0f;
+float unit::height() const { return data_ ? data_->rect_height() : 0.0f; }
+
+std::optional<ns_rect::rect_center> unit::rect_hit() const {
+  if (!data_) return std::nullopt;
+  if (const auto& hit = data_->rect_hit_using_flip()) {
+    return ns_rect::rect_center(x() + hit->center_x(), y() + hit->center_y(), hit->width(), hit->height());
+  }
+  return ns_rect::rect_center(x(), y() + height_half(), width(), height());
 }
 
 bool unit::buff_show(ns_buff::buff_enum::index in_buff_index, float in_ratio) {
@@ -102,6 +111,10 @@ void unit::dispose() {
   if (ui_) {
     ui_->dispose();
     ui_.reset();
+  }
+  if (data_) {
+    data_->dispose();
+    data_.reset();
   }
 }
 

@@ -1,8 +1,8 @@
 // ns_unit::unit: the battle actor, the component on the root object of every unit's template.
-// This form holds what the battle's visuals read of a unit: who it is (kind, id, table index,
-// side, levels: the base fields of its make record), where its body is (the box markers of its
-// template, read once by set_rect; relative to the unit's position, which is its feet) and its
-// in-scene UI with the buff icons. The brain, stats, model, states and the unit kinds join it
+// This form holds the unit's record (unit_data: who it is, its body boxes relative to its
+// position, which is its feet, and what it carries; made at the first init and kept through
+// pooling) and its in-scene UI with the buff icons, and answers the geometry the battle's visuals
+// read. The brain (which takes over the record), stats, model, states and the unit kinds join it
 // with the unit core. Pooled by its unit list; destroyed with its scene object.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "src/battle/objects/buff/buff_enum.h"
 #include "src/battle/unit/ui_scene.h"
+#include "src/battle/unit/unit_data.h"
 #include "src/battle/unit/unit_enum.h"
 #include "src/battle/unit/unit_make_data.h"
 #include "src/core/component_custom_callback.h"
@@ -23,7 +24,7 @@
 
 namespace ns_buff {
 class buff_abstract;
-}
+}  // namespace ns_buff
 
 namespace ns_unit {
 
@@ -31,19 +32,22 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
  public:
   static constexpr const char* TAG = "ns_unit.unit";
 
-  // False for a null record, and for a unit already initialised unless it is reused from the
-  // pool. The first making creates the in-scene UI; both paths take the record's base fields.
+  // False for a null make record, and for a unit already initialised unless it is reused from
+  // the pool (a reuse needs a unit made before). The first making creates the record and the
+  // in-scene UI; both paths take the make record's base fields and levels into the record.
   virtual bool init(const std::shared_ptr<unit_make_data>& in_make_data, bool in_is_reuse);
-  bool did_init() const { return did_init_; }
+  bool did_init() const { return data_ && data_->did_init(); }
 
-  int id() const { return data_ ? data_->id : -1; }
-  ns_team::team_enum::team_type team() const { return data_ ? data_->team : ns_team::team_enum::team_type::NONE; }
-  unit_enum::unit_type unit_type() const { return data_ ? data_->unit_type : unit_enum::unit_type::NONE; }
-  int index() const { return data_ ? data_->index : -1; }
-  std::int64_t lv() const { return data_ ? data_->lv : -1; }
-  std::int64_t awakening_lv() const { return data_ ? data_->awakening_lv : -1; }
-  unit_enum::make_type make_type() const { return data_ ? data_->make_type : unit_enum::make_type::NORMAL; }
-  int maker_id() const { return data_ ? data_->maker_id : -1; }
+  // The record; null before the first init and after dispose.
+  unit_data* data() const { return data_.get(); }
+  int id() const { return data_ ? data_->id() : -1; }
+  ns_team::team_enum::team_type team() const { return data_ ? data_->team() : ns_team::team_enum::team_type::NONE; }
+  unit_enum::unit_type unit_type() const { return data_ ? data_->unit_type() : unit_enum::unit_type::NONE; }
+  int index() const { return data_ ? data_->index() : -1; }
+  std::int64_t lv() const { return data_ ? data_->lv() : -1; }
+  std::int64_t awakening_lv() const { return data_ ? data_->awakening_lv() : -1; }
+  unit_enum::make_type make_type() const { return data_ ? data_->make_type() : unit_enum::make_type::NORMAL; }
+  int maker_id() const { return data_ ? data_->maker_id() : -1; }
   // The unit's scene object is active.
   bool is_visible() const { return game_obj().active_self(); }
 
@@ -54,8 +58,8 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   void set_y(float in_value);
 
   // The body box markers "rect", "rect_left", "rect_flip" and "rect_left_flip" (direct children
-  // carrying a box collider) read into the record; each marker object is destroyed. False
-  // before init.
+  // carrying a box collider) read into the record, and for kinds that can be hit also "rect_hit"
+  // and "rect_hit_flip"; each marker object is destroyed. False before init.
   bool set_rect();
   // The box of a direct child marker of that name, whose object is then destroyed; nullopt
   // when there is none.
@@ -70,6 +74,9 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   float height_half() const { return height() * 0.5f; }
   float center_x() const { return x(); }
   float center_y() const { return y() + height_half(); }
+  // The hit area in world space for the current facing; a kind without hit box is hit on its
+  // body box. nullopt before init.
+  std::optional<ns_rect::rect_center> rect_hit() const;
 
   // The unit is in berserker form (only the hero has one).
   virtual bool is_berserker_unit() const { return false; }
@@ -96,19 +103,8 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   bool init_ui();
 
  private:
-  // The make record's base fields, once initialised.
-  std::optional<unit_make_data> data_;
-  bool did_init_ = false;
+  std::unique_ptr<unit_data> data_;
   std::unique_ptr<ui_scene> ui_;
-  // Body boxes relative to the unit's position, unflipped and flipped; the left boxes give the
-  // part of the body behind the unit's position.
-  std::optional<ns_rect::rect_center> rect_;
-  std::optional<ns_rect::rect_center> rect_left_;
-  std::optional<ns_rect::rect_center> rect_flip_;
-  std::optional<ns_rect::rect_center> rect_left_flip_;
-  // Facing the other way than the template: the flipped boxes apply. Set by the placement
-  // rules; a unit starts unflipped.
-  bool is_flip_ = false;
 };
 
 }  // namespace ns_unit

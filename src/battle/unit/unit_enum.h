@@ -1,6 +1,13 @@
-// ns_unit::unit_enum: the vocabulary of battle units. A hit carries how it was dealt (attack_type)
-// and which number and hit effect it shows (damage_type).
+// ns_unit::unit_enum: the vocabulary of battle units: kinds, the 17 unit states and the state
+// groups the brain answers from its current state, range, position, facing, attack and damage
+// kinds, make kinds, gauge kinds, death reasons, the id bases of the unit lists, a few texts and
+// defaults, and the smallest living HP. Values are fixed: tables, converters and saved records
+// index by them.
 #pragma once
+
+namespace lib_infinity_number {
+class infinity_number;
+}  // namespace lib_infinity_number
 
 namespace ns_unit {
 
@@ -16,7 +23,31 @@ class unit_enum {
     TEAM = 4,
     EXCEPT_HERO = 5,
   };
-  // How a unit came into the battle.
+  // The unit states; the brain makes one state object for each value from IDLE to APPEAR.
+  enum class state_type : int {
+    NONE = -1,
+    IDLE = 0,
+    IDLE_COOLTIME = 1,
+    MOVE = 2,
+    MOVE_FORCE = 3,
+    ATTACK = 4,
+    ATTACK_MAKE = 5,
+    DEAD = 6,
+    DEAD_ANI = 7,
+    USE_SKILL = 8,
+    HURT = 9,
+    DAZZLE = 10,
+    STUN = 11,
+    FLAT = 12,
+    SKILL_TORNADO = 13,
+    SKILL_RUSH = 14,
+    SKILL_FLAT_MOVE = 15,
+    APPEAR = 16,
+    END = 17,
+  };
+  // How a unit came into the battle. DROOBY: a monster made so takes its table's base stats even
+  // when its make record carries a stat set. TRANSFORM: replaces another unit in place and keeps
+  // its cooldowns, buffs and HP.
   enum class make_type : int {
     NONE = -1,
     NORMAL = 0,
@@ -76,8 +107,92 @@ class unit_enum {
     END = 28,
   };
 
+  // Whom and which attacks a damage reduction covers.
+  enum class damage_reduce_unit_type : int { ALL = 0, HERO = 1, PET = 2 };
+  enum class damage_reduce_attack_type : int { ALL = 0, NORMAL = 1, SKILL = 2 };
+
   // Melee or ranged attacker.
   enum class range_type : int { NONE = -1, SHORT = 0, LONG = 1 };
+  // Ground or sky unit.
+  enum class pos_type : int { NONE = -1, GROUND = 0, SKY = 1 };
+  // Facing; NONE is 0, so a zeroed facing reads as none.
+  enum class dir : int { NONE = 0, LEFT = 1, RIGHT = 2 };
+  enum class slot_pos : int { TOP = 0, MID = 1, BTM = 2 };
+  enum class range_priority : int { DISABLE = -1, VERY_LOW = 0, LOW = 1, HIGH = 2, VERY_HIGH = 3 };
+  // Colour scheme of a health gauge.
+  enum class hp_gauge_type : int { MY_TEAM = 0, ENEMY_TEAM = 1, POISON = 2 };
+  // TRANSFORM: replaced in place; gives no dead-list entry and no kill handling.
+  enum class dead_reason : int { NORMAL = 0, TRANSFORM = 1 };
+
+  static constexpr float BULLET_ATTACK_INTERVAL = 0.0f;
+  // The knock-back of a skill hit whose own distance is 0 or less.
+  static constexpr float DEFAULT_KNOCK_BACK_DISTANCE_USING_SKILL = 0.5f;
+
+  // The unit lists hand out ids from base + 1 per kind and side.
+  static constexpr int ITEM_DEFAULT_ID_HERO_LIST_MY_TEAM = 0;
+  static constexpr int ITEM_DEFAULT_ID_HERO_LIST_ENEMY_TEAM = 1000;
+  static constexpr int ITEM_DEFAULT_ID_HERO_LIST_OTHER_TEAM = 2000;
+  static constexpr int ITEM_DEFAULT_ID_SOLDIER_LIST_MY_TEAM = 3000;
+  static constexpr int ITEM_DEFAULT_ID_SOLDIER_LIST_ENEMY_TEAM = 4000;
+  static constexpr int ITEM_DEFAULT_ID_SOLDIER_LIST_OTHER_TEAM = 5000;
+  static constexpr int ITEM_DEFAULT_ID_MONSTER_LIST_MY_TEAM = 6000;
+  static constexpr int ITEM_DEFAULT_ID_MONSTER_LIST_ENEMY_TEAM = 7000;
+  static constexpr int ITEM_DEFAULT_ID_MONSTER_LIST_OTHER_TEAM = 8000;
+  static constexpr int ITEM_DEFAULT_ID_GAME_OBJ_LIST_MY_TEAM = 9000;
+  static constexpr int ITEM_DEFAULT_ID_GAME_OBJ_LIST_ENEMY_TEAM = 10000;
+  static constexpr int ITEM_DEFAULT_ID_GAME_OBJ_LIST_OTHER_TEAM = 11000;
+
+  // Colour codes of the level, star, awakening and transcendence texts.
+  static constexpr const char* STR_COLOR_LV = "#FFFFFF";
+  static constexpr const char* STR_COLOR_STAR = "#00FF33";
+  static constexpr const char* STR_COLOR_AWAKENING = "#CC33FF";
+  static constexpr const char* STR_COLOR_GOLD_AWAKENING = "#CC33FF";
+  static constexpr const char* STR_COLOR_TRANSCEDENCE = "#FF0099";
+
+  // Seconds.
+  static constexpr float HP_GAUGE_HIDE_TIME = 3.0f;
+  static constexpr float HP_DEFAULT = 200.0f;
+  static constexpr float MP_DEFAULT = 100.0f;
+  static constexpr float HIT_DEFAULT = 100.0f;
+
+  // The smallest HP of a living unit: a unit whose HP compares below it is dead. Made once, from
+  // the float 1, on first use; shared read-only by every unit.
+  static const lib_infinity_number::infinity_number& HP_MIN();
+
+  // The state groups. The brain answers them from its current state type, and the unit forwards
+  // them. Being dead is not a state: a dead unit may not have reached DEAD or DEAD_ANI yet.
+  // Every state but NONE, DEAD, DEAD_ANI, HURT, DAZZLE, STUN, FLAT and APPEAR.
+  static constexpr bool is_action_enable_state(state_type in_type) {
+    switch (in_type) {
+      case state_type::NONE:
+      case state_type::DEAD:
+      case state_type::DEAD_ANI:
+      case state_type::HURT:
+      case state_type::DAZZLE:
+      case state_type::STUN:
+      case state_type::FLAT:
+      case state_type::APPEAR:
+        return false;
+      default:
+        return static_cast<int>(in_type) >= 0;
+    }
+  }
+  // MOVE only, not MOVE_FORCE.
+  static constexpr bool is_moving_state(state_type in_type) { return in_type == state_type::MOVE; }
+  // ATTACK only, not ATTACK_MAKE.
+  static constexpr bool is_attack_state(state_type in_type) { return in_type == state_type::ATTACK; }
+  static constexpr bool is_skill_use_state(state_type in_type) { return in_type == state_type::USE_SKILL; }
+  // USE_SKILL and the three skill moves.
+  static constexpr bool is_skill_ing_state(state_type in_type) {
+    return in_type == state_type::USE_SKILL || in_type == state_type::SKILL_TORNADO ||
+           in_type == state_type::SKILL_RUSH || in_type == state_type::SKILL_FLAT_MOVE;
+  }
+  static constexpr bool is_skill_tornado_state(state_type in_type) { return in_type == state_type::SKILL_TORNADO; }
+  static constexpr bool is_skill_rush_state(state_type in_type) { return in_type == state_type::SKILL_RUSH; }
+  static constexpr bool is_skill_flat_move_state(state_type in_type) { return in_type == state_type::SKILL_FLAT_MOVE; }
+  static constexpr bool is_dead_state(state_type in_type) { return in_type == state_type::DEAD; }
+  static constexpr bool is_dead_ani_state(state_type in_type) { return in_type == state_type::DEAD_ANI; }
+  static constexpr bool is_hurt_state(state_type in_type) { return in_type == state_type::HURT; }
 };
 
 }  // namespace ns_unit

@@ -1,6 +1,7 @@
-// ns_unit::unit_make_data: the record a unit list hands to a unit it makes: kind, id, table index,
-// levels, side, how it was made, its maker and its lifetime (a LIVE cooldown when above 0).
-// A plain value.
+// ns_unit::unit_make_data: the request to make one unit: kind, id in its team (from the unit
+// list), table row, levels, team, how it was made, its maker (-1: the battle itself) and its life
+// span in seconds (0 or below: unlimited). The kinds add their own fields in subclasses. Never
+// changed after construction.
 #pragma once
 
 #include <cstdint>
@@ -12,29 +13,42 @@ namespace ns_unit {
 
 class unit_make_data {
  public:
-  unit_make_data() = default;
   unit_make_data(unit_enum::unit_type in_unit_type, int in_id, int in_index, std::int64_t in_lv,
                  std::int64_t in_awakening_lv, ns_team::team_enum::team_type in_team, unit_enum::make_type in_make_type,
                  int in_maker_id, float in_live_duration)
-      : unit_type(in_unit_type),
-        id(in_id),
-        index(in_index),
-        lv(in_lv),
-        awakening_lv(in_awakening_lv),
-        team(in_team),
-        make_type(in_make_type),
-        maker_id(in_maker_id),
-        live_duration(in_live_duration) {}
+      : unit_type_(in_unit_type),
+        id_(in_id),
+        index_(in_index),
+        lv_(in_lv),
+        awakening_lv_(in_awakening_lv),
+        team_(in_team),
+        make_type_(in_make_type),
+        maker_id_(in_maker_id),
+        live_duration_(in_live_duration) {}
+  virtual ~unit_make_data() = default;
+  unit_make_data(const unit_make_data&) = default;
+  unit_make_data& operator=(const unit_make_data&) = delete;
 
-  unit_enum::unit_type unit_type = unit_enum::unit_type::NONE;
-  int id = -1;
-  int index = -1;
-  std::int64_t lv = -1;
-  std::int64_t awakening_lv = -1;
-  ns_team::team_enum::team_type team = ns_team::team_enum::team_type::NONE;
-  unit_enum::make_type make_type = unit_enum::make_type::NONE;
-  int maker_id = -1;
-  float live_duration = 0.0f;
+  unit_enum::unit_type unit_type() const { return unit_type_; }
+  int id() const { return id_; }
+  int index() const { return index_; }
+  std::int64_t lv() const { return lv_; }
+  std::int64_t awakening_lv() const { return awakening_lv_; }
+  ns_team::team_enum::team_type team() const { return team_; }
+  unit_enum::make_type make_type() const { return make_type_; }
+  int maker_id() const { return maker_id_; }
+  float live_duration() const { return live_duration_; }
+
+ private:
+  unit_enum::unit_type unit_type_;
+  int id_;
+  int index_;
+  std::int64_t lv_;
+  std::int64_t awakening_lv_;
+  ns_team::team_enum::team_type team_;
+  unit_enum::make_type make_type_;
+  int maker_id_;
+  float live_duration_;
 };
 
 }  // namespace ns_unit

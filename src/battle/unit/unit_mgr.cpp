@@ -47,7 +47,7 @@ unit_ui* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_i
   rt.set_anchors(anchor, anchor);
   rt.set_anchored_position(in_pos);
   obj->transform().set_local_scale(in_scale);
-  auto* graphic = obj->add_component<engine::rig_graphic>(row->filename);
+  auto* graphic = obj->add_component<engine::rig_graphic>(row->filename());
   auto* figure = obj->add_component<unit_ui>();
   auto model = std::make_shared<ns_model::model_rig_ui>();
   if (model->init(graphic)) {

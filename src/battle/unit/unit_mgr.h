@@ -1,5 +1,6 @@
-// ns_unit::unit_mgr: the unit services that menus use: the level and awakening texts, any unit
-// kind's table row, and menu figures of units. Plain process-wide manager, main thread only.
+// ns_unit::unit_mgr: the unit services so far: the level and awakening texts, any unit kind's
+// table row, which kinds can be hit, and menu figures of units. Plain process-wide manager, main
+// thread only.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,11 @@ class unit_mgr {
 
   // The row of a hero or soldier (the kinds whose tables exist so far); null otherwise.
   std::shared_ptr<unit_local_data> get_unit_local_data(unit_enum::unit_type in_unit_type, int in_unit_index) const;
+
+  // The kinds that can be hit and so carry hit boxes: HERO and MONSTER.
+  bool is_hurt_enable_unit(unit_enum::unit_type in_unit_type) const {
+    return in_unit_type == unit_enum::unit_type::HERO || in_unit_type == unit_enum::unit_type::MONSTER;
+  }
 
   // The unit's portrait: a soldier's picture; null for other kinds (heroes have none).
   engine::sprites::sprite_ptr get_pic(unit_enum::unit_type in_unit_type, int in_unit_index) const;

@@ -145,10 +145,12 @@ bool game_info_mgr::load_from_data(std::span<const std::uint8_t> in_bytes, bool 
 }
 
 bool game_info_mgr::save(bool in_is_direct) {
-  if (!ns_save_data::save_data_mgr::instance()) return false;
+  ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance();
+  if (!saves) return false;
   if (in_is_direct) {
-    onSave(nullptr);
-    return true;
+    // At once, and the answer is whether the file is on disk.
+    if (ns_timer::timer* t = ns_timer::timer::instance()) t->remove_items(ns_timer::timer_enum::type::SAVE_DELAY_GAME);
+    return saves->save(ns_save_data::save_data_enum::type::GAME);
   }
   ns_timer::timer* t = ns_timer::timer::instance();
   if (!t) return false;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/render/sprites.h"
 #include "src/features/collection/collection_data.h"
@@ -26,6 +27,11 @@ class collection_mgr {
   engine::sprites::sprite_ptr get_pic(const collection_data* in_data) const;
   engine::sprites::sprite_ptr get_pic(collection_enum::index in_index) const {
     return get_pic(get_data(in_index).get());
+  }
+  // The row's localised name; "" without a row.
+  std::string str_name(collection_enum::index in_index) const {
+    const std::shared_ptr<collection_data> row = get_data(in_index);
+    return row ? row->name : std::string();
   }
 
  private:

@@ -1,5 +1,10 @@
 #include "src/features/dungeon/dungeon_mgr.h"
 
+#include <any>
+#include <memory>
+#include <vector>
+
+#include "src/app/popup/popup_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/dungeon/converter_scene_dungeon_mgr.h"
 
@@ -33,6 +38,28 @@ std::string dungeon_mgr::str_name(dungeon_enum::index in_dungeon_index) const {
       return std::string();
   }
   return lang_mgr::instance().get_text(key);
+}
+
+bool dungeon_mgr::show_overview(dungeon_enum::index in_dungeon_index) const {
+  using popup = ns_popup::popup_enum::index;
+  popup overview = popup::NONE;
+  switch (in_dungeon_index) {
+    case dungeon_enum::index::DWARF:
+      overview = popup::DUNGEON_OVERVIEW_DWARF;
+      break;
+    case dungeon_enum::index::GATE:
+      overview = popup::DUNGEON_OVERVIEW_GATE;
+      break;
+    case dungeon_enum::index::FLAME:
+      overview = popup::DUNGEON_OVERVIEW_FLAME;
+      break;
+    case dungeon_enum::index::VORUN:
+      overview = popup::DUNGEON_OVERVIEW_VORUN;
+      break;
+    default:
+      return false;
+  }
+  return ns_popup::popup_mgr::instance().show(overview, std::make_shared<std::vector<std::any>>());
 }
 
 }  // namespace ns_dungeon

@@ -60,6 +60,11 @@ engine::sprites::sprite_ptr equipment_mgr::get_pic(const equipment_data* in_data
                                                     std::string(kind) + "-" + std::to_string(in_data->type_order));
 }
 
+std::string equipment_mgr::str_name(int in_equipment_index) const {
+  const std::shared_ptr<equipment_data> row = get_data(in_equipment_index);
+  return row ? row->name : std::string();
+}
+
 engine::sprites::sprite_ptr equipment_mgr::get_pic(int in_equipment_index) const {
   if (in_equipment_index < 0) return nullptr;
   return get_pic(get_data(in_equipment_index).get());

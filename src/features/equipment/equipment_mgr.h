@@ -23,6 +23,8 @@ class equipment_mgr {
   // another type or a negative type order.
   engine::sprites::sprite_ptr get_pic(const equipment_data* in_data) const;
   engine::sprites::sprite_ptr get_pic(int in_equipment_index) const;
+  // The row's localised name; "" without a row.
+  std::string str_name(int in_equipment_index) const;
   // The row's type order in atlas ARMOR_ICON ("-1" without a row, which names nothing).
   engine::sprites::sprite_ptr get_armor_icon(int in_equipment_index) const;
   // E "#FFFFFF", D "#FFCC00", C "#66FFFF", B "#9900FF", A "#33FF66", S "#FF0000"; "" otherwise.

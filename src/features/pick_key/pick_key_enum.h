@@ -18,4 +18,6 @@ class pick_key_enum {
   };
 };
 
+constexpr const char* nrbf_enum_name(pick_key_enum::index) { return "ns_pick_key.pick_key_enum+index"; }
+
 }  // namespace ns_pick_key

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "src/app/loader/atlas_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/timer.h"
 
@@ -36,6 +37,11 @@ std::string pick_key_mgr::str_name(pick_key_enum::index in_index) const {
   const int i = static_cast<int>(in_index);
   if (i < 0 || i >= static_cast<int>(kNames.size())) return std::string();
   return lang_mgr::instance().get_text(kNames[static_cast<std::size_t>(i)]);
+}
+
+engine::sprites::sprite_ptr pick_key_mgr::get_pic(pick_key_enum::index in_index) const {
+  if (in_index == pick_key_enum::index::NONE) return nullptr;
+  return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::COMMON, "card-count");
 }
 
 }  // namespace ns_pick_key

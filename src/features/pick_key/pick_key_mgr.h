@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/render/sprites.h"
 #include "src/core/event.h"
 #include "src/features/pick_key/pick_key_enum.h"
 
@@ -24,6 +25,8 @@ class pick_key_mgr {
   bool dispatch_refresh(pick_key_enum::index in_index);
   // The text of the key's name ("PICK_FREE_..."); "" outside 0..6.
   std::string str_name(pick_key_enum::index in_index) const;
+  // The sprite "card-count" of atlas COMMON for every key kind; null for NONE.
+  engine::sprites::sprite_ptr get_pic(pick_key_enum::index in_index) const;
 
  private:
   pick_key_mgr() = default;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/sprites.h"
 #include "src/features/trophy/trophy_data.h"
@@ -20,6 +21,11 @@ class trophy_mgr {
   // The sprite named by the trophy index in atlas TROPHY_PIC; null for a null row.
   engine::sprites::sprite_ptr get_pic(const trophy_data* in_data) const;
   engine::sprites::sprite_ptr get_pic(int in_trophy_index) const { return get_pic(get_data(in_trophy_index).get()); }
+  // The row's localised name; "" without a row.
+  std::string str_name(int in_trophy_index) const {
+    const std::shared_ptr<trophy_data> row = get_data(in_trophy_index);
+    return row ? row->name : std::string();
+  }
 
  private:
   trophy_mgr() = default;

@@ -20,14 +20,18 @@ class unit_roster_test : public ::testing::Test {
  protected:
   void SetUp() override {
     reset_game_state();
-    ns_unit::soldier::soldier_data row;
-    row.index = static_cast<int>(soldier::RACHAEL);
-    row.filename = "sample_monster";
-    row.star = 4;
-    ns_unit::soldier::local_data::instance().add_data(row.index, std::make_shared<ns_unit::soldier::soldier_data>(row));
-    ns_unit::hero::hero_data devo;
-    devo.index = 0;
-    ns_unit::hero::local_data::instance().add_data(0, std::make_shared<ns_unit::hero::hero_data>(devo));
+    ns_unit::soldier::json_data record;
+    record.i = static_cast<int>(soldier::RACHAEL);
+    record.f = "sample_monster";
+    auto row = std::make_shared<ns_unit::soldier::soldier_data>();
+    row->set_base_info(&record);
+    row->star = 4;
+    ns_unit::soldier::local_data::instance().add_data(row->index(), row);
+    ns_unit::hero::json_data devo;
+    devo.i = 0;
+    auto hero_row = std::make_shared<ns_unit::hero::hero_data>();
+    hero_row->set_base_info(&devo);
+    ns_unit::hero::local_data::instance().add_data(0, hero_row);
   }
   void TearDown() override { reset_game_state(); }
 };

@@ -226,12 +226,23 @@ TEST_F(GameInfoTest, SavesCollapseIntoOneWriteAndNeedAManager) {
   EXPECT_TRUE(info().save(true));
   EXPECT_EQ(saves.size(), 2u);
 
+  // A direct save answers whether the file is on disk: here the folder is a file.
+  {
+    tw_test::expect_error failed("GAME: cannot open the folder");
+    const std::filesystem::path blocked = dir_ / "blocked";
+    std::ofstream(blocked) << "x";
+    engine::application::set_persistent_data_path(blocked);
+    EXPECT_FALSE(info().save(true));
+    engine::application::set_persistent_data_path(dir_);
+  }
+  EXPECT_TRUE(info().save(true));
+
   saves_mgr_->destroy();
   EXPECT_FALSE(info().save(true));
   EXPECT_FALSE(info().save(false));
   info().set_uid("c");
   frames(60);
-  EXPECT_EQ(saves.size(), 2u);
+  EXPECT_EQ(saves.size(), 4u);
   EXPECT_EQ(info().uid(), "c");  // kept in memory
 }
 

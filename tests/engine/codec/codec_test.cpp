@@ -53,6 +53,19 @@ TEST(GzipTest, RoundTripsWithTheGzipMagic) {
   auto empty = gzip::compress({});
   ASSERT_TRUE(empty.has_value());
   EXPECT_EQ(gzip::decompress(*empty, 0), std::vector<std::uint8_t>{});
+
+  // Every level reads back (0 stores, 9 packs at least as well as 1); a level zlib lacks is
+  // refused.
+  std::vector<std::size_t> sizes;
+  for (int level = 0; level <= 9; ++level) {
+    auto at = gzip::compress(bytes_of(text), level);
+    ASSERT_TRUE(at.has_value()) << level;
+    EXPECT_EQ(gzip::decompress(*at, text.size()), bytes_of(text)) << level;
+    sizes.push_back(at->size());
+  }
+  EXPECT_GT(sizes[0], text.size());
+  EXPECT_LE(sizes[9], sizes[1]);
+  EXPECT_FALSE(gzip::compress(bytes_of(text), 10).has_value());
 }
 
 TEST(GzipTest, FailsOnCorruptTruncatedOrOversizedOutput) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 
 namespace {
 
@@ -83,6 +87,36 @@ TEST(SceneTest, FindAnswersTheOldestActiveMatch) {
   a.step();
   EXPECT_EQ(a.find_with_tag("Player"), second);
   EXPECT_EQ(a.find("unit"), third);
+}
+
+// Objects made, renamed and destroyed over many frames with no look-up in between (thousands
+// of them, most gone again) are found as a walk over every object in creation order finds them.
+TEST(SceneTest, FindAfterManyChangesWithoutLookUps) {
+  app a;
+  std::vector<engine::ref<game_object>> made;
+  for (int i = 0; i < 3000; ++i) {
+    made.emplace_back(game_object::create("n" + std::to_string(i % 7)));
+    if (i % 5 == 0) made.back()->set_name("n" + std::to_string((i + 3) % 7));
+    if (i % 3 != 0 && i > 10) made[static_cast<std::size_t>(i - 10)]->destroy();
+    if (i % 500 == 0) a.step();
+  }
+  for (const auto& r : made) {
+    if (r) {
+      r->set_active(false);  // the oldest left: inactive, so not found
+      break;
+    }
+  }
+  for (int k = 0; k < 7; ++k) {
+    const std::string name = "n" + std::to_string(k);
+    game_object* want = nullptr;
+    for (const auto& r : made) {
+      if (r && r->name() == name && r->active_in_hierarchy()) {
+        want = r.get();
+        break;
+      }
+    }
+    EXPECT_EQ(a.find(name), want) << name;
+  }
 }
 
 }  // namespace

@@ -37,9 +37,11 @@ TEST(party_info_test, members_move_and_swap_and_a_full_party_takes_no_one_new) {
 
 TEST(party_info_test, the_store_seats_only_soldiers_its_side_owns) {
   reset_game_state();
-  ns_unit::soldier::soldier_data row;
-  row.index = static_cast<int>(soldier::ALICE);
-  ns_unit::soldier::local_data::instance().add_data(row.index, std::make_shared<ns_unit::soldier::soldier_data>(row));
+  ns_unit::soldier::json_data record;
+  record.i = static_cast<int>(soldier::ALICE);
+  auto row = std::make_shared<ns_unit::soldier::soldier_data>();
+  row->set_base_info(&record);
+  ns_unit::soldier::local_data::instance().add_data(row->index(), row);
   ns_unit::soldier::soldier_info_mgr_my::instance().add_item(soldier::ALICE);
   auto& mine = ns_party::party_info_mgr_my::instance();
   EXPECT_TRUE(mine.party_set(scene::GAME, 0, 2, soldier::ALICE));

@@ -1,4 +1,3 @@
-#include "src/app/popup/ui/review_request.h"
 #include "src/app/popup/ui/popup_templates.h"
 
 #include "engine/core/game_object.h"
@@ -8,44 +7,30 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "src/app/ui/btn/btn_common.h"
+#include "src/app/notice/ui/notice.h"
 #include "src/app/popup/ui/common_confirm_popup.h"
 #include "src/app/popup/ui/common_popup.h"
 #include "src/app/popup/ui/disconnect_popup.h"
 #include "src/app/popup/ui/exit_confirm.h"
 #include "src/app/popup/ui/load_ing.h"
-#include "src/app/notice/ui/notice.h"
+#include "src/app/popup/ui/popup_template_kit.h"
+#include "src/app/popup/ui/review_request.h"
+#include "src/app/ui/btn/btn_common.h"
 
 namespace {
 
 using engine::game_object;
 using engine::vec2;
 
-// A full-screen background: the popup's root.
-void make_background(game_object& root, float in_alpha) {
-  auto& rt = engine::ui::rect_transform::of(root);
-  rt.set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rt.set_size_delta({0.0f, 0.0f});
-  auto* img = root.add_component<engine::ui::image>();
-  img->set_color(engine::color(0.0f, 0.0f, 0.0f, in_alpha));
-  root.add_component<engine::ui::canvas_group>();
-}
+// The shared building blocks, under the names the builders below use.
+void make_background(game_object& root, float in_alpha) { popup_template_kit::make_background(root, in_alpha); }
 
-// A box centred at (x, y) from its parent's centre.
 game_object* make_box(game_object* parent, const char* name, vec2 pos, vec2 size) {
-  auto* obj = game_object::create(name, parent);
-  auto& rt = engine::ui::rect_transform::of(*obj);
-  rt.set_anchors({0.5f, 0.5f}, {0.5f, 0.5f});
-  rt.set_size_delta(size);
-  rt.set_anchored_position(pos);
-  return obj;
+  return popup_template_kit::make_box(parent, name, pos, size);
 }
 
 engine::ui::text* make_text(game_object* parent, const char* name, vec2 pos, vec2 size) {
-  auto* obj = make_box(parent, name, pos, size);
-  auto* t = obj->add_component<engine::ui::text>();
-  t->set_raycast_target(false);
-  return t;
+  return popup_template_kit::make_text(parent, name, pos, size);
 }
 
 game_object* make_window(game_object& root, vec2 size) {
@@ -54,19 +39,9 @@ game_object* make_window(game_object& root, vec2 size) {
   return window;
 }
 
-// A button with an image and a child label named "Text"; the handler runs on click while the
-// component it belongs to lives.
 template <class T>
 engine::ui::button* make_button(game_object* parent, const char* name, vec2 pos, T* owner, void (T::*handler)()) {
-  auto* obj = make_box(parent, name, pos, {160.0f, 60.0f});
-  obj->add_component<engine::ui::image>();
-  auto* btn = obj->add_component<engine::ui::button>();
-  make_text(obj, "Text", {0.0f, 0.0f}, {150.0f, 50.0f});
-  engine::ref<T> target(owner);
-  btn->on_click().add([target, handler] {
-    if (target) (target.get()->*handler)();
-  });
-  return btn;
+  return popup_template_kit::make_button(parent, name, pos, owner, handler);
 }
 
 void build_notice(game_object& root) {

@@ -2,6 +2,7 @@
 
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
 #include "src/player/record_info_mgr.h"
@@ -22,9 +23,8 @@ bool write(engine::ref<engine::ui::text>& in_txt, const std::string& in_str) {
   return util_mgr::instance().set_text(in_txt.get(), in_str, "");
 }
 
-// The level of hero DEVO in the player's roster; -1 while the roster holds no such hero (the
-// roster comes with the hero management).
-int hero_devo_lv() { return -1; }
+// The level of hero DEVO in the player's roster; -1 while the roster holds no such hero.
+int hero_devo_lv() { return ns_unit::hero::hero_info_mgr_my::instance().get_lv(ns_unit::hero::hero_enum::index::DEVO); }
 
 std::string str_lv(int in_lv) { return ns_stage::stage_mgr::instance().str_lv(in_lv); }
 
@@ -32,43 +32,34 @@ std::string str_chapter(int in_chapter) { return ns_stage::stage_mgr::instance()
 
 }  // namespace
 
-save_record::record save_record::live_record() {
+bool save_record::set_info_client() {
   ns_user::user_info_mgr& wallet = ns_user::user_info_mgr::instance();
   const ns_record::record_info_mgr& counts = ns_record::record_info_mgr::instance();
   const ns_stage::stage_info_mgr& stages = ns_stage::stage_info_mgr::instance();
-  record r;
-  if (const number* gold = wallet.gold()) r.gold = std::make_shared<const number>(*gold);
-  r.star_stone = wallet.starstone();
-  r.hero_lv = hero_devo_lv();
-  r.monster_hunt = counts.hunt_monster_count();
-  r.pick_normal_soldier = counts.pick_normal_soldier_count();
-  r.pick_normal_weapon = counts.pick_normal_equipment_weapon_count();
-  r.pick_normal_acc = counts.pick_normal_equipment_acc_count();
-  r.current_lv = stages.current_lv();
-  r.current_chapter = stages.current_chapter();
-  r.current_stage = stages.current_stage();
-  r.last_lv = stages.last_lv();
-  r.last_chapter = stages.last_chapter();
-  return r;
+  set_gold(wallet.gold());
+  set_starstone(wallet.starstone());
+  set_hero_lv(hero_devo_lv());
+  set_monster_hunt(counts.hunt_monster_count());
+  set_pick_normal_soldier_count(counts.pick_normal_soldier_count());
+  set_pick_normal_weapon_count(counts.pick_normal_equipment_weapon_count());
+  set_pick_normal_acc_count(counts.pick_normal_equipment_acc_count());
+  set_stage_current(stages.current_lv(), stages.current_chapter(), stages.current_stage());
+  set_stage_last(stages.last_lv(), stages.last_chapter());
+  return true;
 }
 
-bool save_record::set_info_client() {
-  const record live = live_record();
-  return set_info(&live);
-}
-
-bool save_record::set_info(const record* in_record_data) {
+bool save_record::set_info(const ns_record::record_brief_data* in_record_data) {
   if (!in_record_data) return false;
-  const record& r = *in_record_data;
-  set_gold(r.gold.get());
-  set_starstone(r.star_stone);
-  set_hero_lv(r.hero_lv);
-  set_monster_hunt(r.monster_hunt);
-  set_pick_normal_soldier_count(r.pick_normal_soldier);
-  set_pick_normal_weapon_count(r.pick_normal_weapon);
-  set_pick_normal_acc_count(r.pick_normal_acc);
-  set_stage_current(r.current_lv, r.current_chapter, r.current_stage);
-  set_stage_last(r.last_lv, r.last_chapter);
+  const ns_record::record_brief_data& r = *in_record_data;
+  set_gold(r.gold().get());
+  set_starstone(r.starstone());
+  set_hero_lv(r.hero_lv());
+  set_monster_hunt(r.monster_hunt_count());
+  set_pick_normal_soldier_count(r.pick_normal_soldier_count());
+  set_pick_normal_weapon_count(r.pick_normal_equipment_weapon_count());
+  set_pick_normal_acc_count(r.pick_normal_equipment_acc_count());
+  set_stage_current(r.stage_lv_current(), r.stage_chapter_current(), r.stage_stage_current());
+  set_stage_last(r.stage_lv_last(), r.stage_chapter_last());
   return true;
 }
 

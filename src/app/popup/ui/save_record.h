@@ -1,46 +1,26 @@
 // save_record: the block that sums up one save (gold, star stones, hero level, monster hunts,
 // normal draws, current and furthest stage), used where the local and the server save are
 // compared. It fills from the live game (set_info_client: the wallet, the play record, the hero
-// roster and the stage progress) or from a save's brief record (set_info).
+// roster and the stage progress) or from the brief record of a save text (set_info).
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
 #include "src/core/infinity_number.h"
+#include "src/player/record_brief_data.h"
 
 class save_record : public engine::component {
  public:
   static constexpr const char* TAG = "save_record";
   using number = lib_infinity_number::infinity_number;
 
-  // The values of one save's brief record.
-  struct record {
-    std::shared_ptr<const number> gold;  // null leaves the gold line as it was
-    std::int64_t star_stone = 0;
-    int hero_lv = 0;
-    std::int64_t monster_hunt = 0;
-    std::int64_t pick_normal_soldier = 0;
-    std::int64_t pick_normal_weapon = 0;
-    std::int64_t pick_normal_acc = 0;
-    int current_lv = 0;
-    int current_chapter = 0;
-    int current_stage = 0;
-    int last_lv = 0;
-    int last_chapter = 0;
-  };
-
-  // The live values: gold and star stones, the level of hero DEVO, the hunt and draw counts, the
-  // current and furthest stage.
-  static record live_record();
-
   bool set_info_client();
   // False for null.
-  bool set_info(const record* in_record_data);
+  bool set_info(const ns_record::record_brief_data* in_record_data);
 
   bool set_gold(const number* in_value);
   bool set_starstone(std::int64_t in_value);

@@ -22,4 +22,13 @@ engine::sprites::sprite_ptr skill_mgr::get_pic(skill_enum::index in_index) const
                                                     std::to_string(static_cast<int>(in_index)));
 }
 
+bool skill_mgr::check_exception(skill_enum::index in_index, float in_ratio, float in_probability, float in_cooltime,
+                                skill_enum::target_type in_target_type) const {
+  (void)in_cooltime;
+  if (in_index == skill_enum::index::NONE) return false;
+  if (in_target_type == skill_enum::target_type::NONE) return true;
+  if (!(in_probability > 0.0f) || !(in_ratio > 0.0f)) return true;
+  return get_data(in_index) == nullptr;
+}
+
 }  // namespace ns_skill

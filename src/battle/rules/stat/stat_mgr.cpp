@@ -9,6 +9,29 @@ stat_mgr& stat_mgr::instance() {
   return mgr;
 }
 
+bool stat_mgr::is_percent_unit(stat_enum::index in_index) {
+  switch (in_index) {
+    case stat_enum::index::ATTACK:
+    case stat_enum::index::HP:
+    case stat_enum::index::MOVE_SPEED:
+    case stat_enum::index::DODGE:
+    case stat_enum::index::HIT:
+    case stat_enum::index::MP:
+    case stat_enum::index::DPS:
+      return false;
+    default:
+      return true;
+  }
+}
+
+std::shared_ptr<lib_infinity_number::infinity_number> stat_mgr::calc_dps(
+    const lib_infinity_number::infinity_number* in_atk, float in_atk_speed) const {
+  if (!in_atk || !(in_atk_speed > 0.0f)) return nullptr;
+  auto dps = std::make_shared<lib_infinity_number::infinity_number>(*in_atk);
+  dps->divide(in_atk_speed, true);
+  return dps;
+}
+
 std::string stat_mgr::str_name(stat_enum::index in_stat_type) const {
   const char* key = nullptr;
   switch (in_stat_type) {

@@ -10,7 +10,7 @@ namespace ns_unit::hero {
 struct hero_data : unit_local_data {
   static constexpr const char* TAG = "ns_unit.hero.hero_data";
 
-  hero_enum::index hero_index() const { return static_cast<hero_enum::index>(index); }
+  hero_enum::index hero_index() const { return static_cast<hero_enum::index>(index()); }
 };
 
 }  // namespace ns_unit::hero

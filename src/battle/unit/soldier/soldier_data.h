@@ -12,7 +12,7 @@ namespace ns_unit::soldier {
 struct soldier_data : unit_local_data {
   static constexpr const char* TAG = "ns_unit.soldier.soldier_data";
 
-  soldier_enum::index soldier_index() const { return static_cast<soldier_enum::index>(index); }
+  soldier_enum::index soldier_index() const { return static_cast<soldier_enum::index>(index()); }
 
   int star = -1;
   ns_property::property_enum::index property = ns_property::property_enum::index::NONE;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/sprites.h"
 #include "src/battle/unit/soldier/soldier_data.h"
@@ -23,6 +24,11 @@ class soldier_mgr {
   std::shared_ptr<soldier_data> get_data(soldier_enum::index in_index) const;
   // The sprite named by the index in atlas SOLDIER_PIC; null for NONE.
   engine::sprites::sprite_ptr get_pic(soldier_enum::index in_index) const;
+  // The row's localised name; "" without a row.
+  std::string str_name(soldier_enum::index in_index) const {
+    const std::shared_ptr<soldier_data> row = get_data(in_index);
+    return row ? row->name() : std::string();
+  }
   // Asks the soldier overview to close; false when nobody listens.
   bool dispatch_overview_close() const { return event_overview_close.raise(); }
 

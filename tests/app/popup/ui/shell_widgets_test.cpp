@@ -3,10 +3,10 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/text.h"
-#include "src/app/popup/ui/maintenance_notice.h"
 #include "src/app/notice/ui/notice.h"
 #include "src/app/popup/popup_layers.h"
 #include "src/app/popup/popup_mgr.h"
+#include "src/app/popup/ui/maintenance_notice.h"
 #include "src/app/popup/ui/resolution_select.h"
 #include "src/app/popup/ui/save_record.h"
 #include "src/battle/stage/stage_info_mgr.h"
@@ -62,14 +62,14 @@ TEST_F(shell_widgets_test, the_save_summary_fills_its_lines_and_leaves_unknown_p
   }
   const ns_stage::stage_mgr& stage = ns_stage::stage_mgr::instance();
   txt[0]->set_text("old gold");
-  save_record::record r;
-  r.star_stone = 1500;
-  r.pick_normal_weapon = 12;
-  r.current_lv = 0;  // below 1: that part stays empty
-  r.current_chapter = 3;
-  r.current_stage = 7;
-  r.last_lv = 2;
-  r.last_chapter = 5;
+  ns_record::record_brief_data r;
+  r.set_starstone(1500);
+  r.set_pick_normal_equipment_weapon_count(12);
+  r.set_stage_lv_current(0);  // below 1: that part stays empty
+  r.set_stage_chapter_current(3);
+  r.set_stage_stage_current(7);
+  r.set_stage_lv_last(2);
+  r.set_stage_chapter_last(5);
   ASSERT_TRUE(rec->set_info(&r));
   const auto& lang = lang_mgr::instance();
   EXPECT_EQ(txt[0]->get_text(), "old gold");  // a null gold amount leaves the line
@@ -80,9 +80,9 @@ TEST_F(shell_widgets_test, the_save_summary_fills_its_lines_and_leaves_unknown_p
   EXPECT_EQ(txt[8]->get_text(), lang_mgr::fill_placeholder(lang.get_text("RECORD_STAGE_MAX"), 0,
                                                            stage.str_lv(2) + " " + stage.str_chapter(5)));
 
-  r.gold = std::make_shared<lib_infinity_number::infinity_number>(std::int64_t{250});
+  r.set_gold(std::make_shared<lib_infinity_number::infinity_number>(std::int64_t{250}));
   rec->set_info(&r);
-  EXPECT_EQ(txt[0]->get_text(), lang.get_text("GOLD") + " : " + r.gold->ToString());
+  EXPECT_EQ(txt[0]->get_text(), lang.get_text("GOLD") + " : " + r.gold()->ToString());
   EXPECT_FALSE(rec->set_info(nullptr));
 
   // The live game: the wallet, the play record and the stage progress.

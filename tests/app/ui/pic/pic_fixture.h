@@ -5,16 +5,18 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/sprites.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/core/game/game_info_mgr.h"
 #include "src/app/loader/atlas_info_mgr.h"
 #include "src/app/loader/atlas_mgr.h"
+#include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/player/goods_mgr.h"
+#include "tests/app/content_rows.h"
 #include "tests/app/ui_widget_fixture.h"
 #include "tests/game_state.h"
 
@@ -41,17 +43,11 @@ class pic_fixture : public ui_widget_fixture {
 
   // The atlas of a type, loaded with sprites of these names.
   static void atlas(atlas_type in_type, const std::vector<std::string>& in_names) {
-    std::vector<engine::sprite> items;
-    for (const auto& n : in_names) items.emplace_back(n);
-    const auto& reg = ns_atlas::atlas_info_mgr::instance();
-    engine::sprites::add_atlas("atlas/" + reg.get_path(in_type) + "/" + reg.get_filename(in_type), std::move(items));
-    ns_atlas::atlas_mgr::instance().load(in_type);
+    tw_test::lay_atlas(in_type, in_names);
   }
   template <class Table, class Row>
   static std::shared_ptr<Row> add_row(Table& in_table, int in_index, Row in_row) {
-    auto row = std::make_shared<Row>(std::move(in_row));
-    in_table.add_data(in_index, row);
-    return row;
+    return tw_test::add_row(in_table, in_index, std::move(in_row));
   }
 
   static engine::ui::image* image(engine::game_object* parent, const char* name) {

@@ -20,11 +20,13 @@ class pic_soldier_test : public pic_fixture {
     // Soldiers 5 (ROMI) and 6 (NOAH), two stars each; the player owns ROMI at level 3, awakening 1
     // with 1,200 spare cards and fields it in the campaign's party.
     for (soldier s : {soldier::ROMI, soldier::NOAH}) {
+      ns_unit::soldier::json_data record;
+      record.i = static_cast<int>(s);
+      record.f = "sample_hero";
       ns_unit::soldier::soldier_data row;
-      row.index = static_cast<int>(s);
-      row.filename = "sample_hero";
+      row.set_base_info(&record);
       row.star = 2;
-      add_row(ns_unit::soldier::local_data::instance(), row.index, row);
+      add_row(ns_unit::soldier::local_data::instance(), row.index(), row);
     }
     auto& mine = ns_unit::soldier::soldier_info_mgr_my::instance();
     auto romi = mine.add_item(soldier::ROMI);
@@ -91,7 +93,7 @@ TEST_F(pic_soldier_test, an_owned_soldier_is_drawn_from_the_teams_record_and_a_s
   ns_unit::unit_ui* figure = pic->unit();
   ASSERT_NE(figure, nullptr);
   EXPECT_EQ(figure->unit_type(), ns_unit::unit_enum::unit_type::SOLDIER);
-  EXPECT_EQ(figure->unit_local_data()->index, static_cast<int>(soldier::ROMI));
+  EXPECT_EQ(figure->unit_local_data()->index(), static_cast<int>(soldier::ROMI));
   ASSERT_NE(figure->model(), nullptr);
   EXPECT_EQ(figure->model()->skeleton_graphic()->model(), "sample_hero");  // the row's file name
   EXPECT_EQ(figure->color(), engine::color(1, 1, 1, 1));
@@ -134,9 +136,11 @@ class pic_hero_figure_test : public pic_soldier_test {
  protected:
   void SetUp() override {
     pic_soldier_test::SetUp();
+    ns_unit::hero::json_data record;
+    record.i = 0;
+    record.f = "sample_hero";
     ns_unit::hero::hero_data devo;
-    devo.index = 0;
-    devo.filename = "sample_hero";
+    devo.set_base_info(&record);
     add_row(ns_unit::hero::local_data::instance(), 0, devo);
     // Armour 1 is owned at level 4; the chapter-3 armour is not.
     for (int i : {1, converter_armor_chapter_mgr::instance().get_armor_index(3)}) {

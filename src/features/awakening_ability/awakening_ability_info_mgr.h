@@ -1,0 +1,43 @@
+// ns_awakening_ability::awakening_ability_info_mgr: the awakening-ability slots of one side (save
+// kind AWAKENING_ABILITY), keyed by slot number in order: the player's
+// (awakening_ability_info_mgr_my) and a loaded PvP opponent's (awakening_ability_info_mgr_enemy).
+// The rolls, locks and saving come with the awakening rules. Main thread only.
+#pragma once
+
+#include <memory>
+
+#include "src/core/game/team_enum.h"
+#include "src/core/game/team_store.h"
+#include "src/core/record_store.h"
+#include "src/core/saved_items.h"
+#include "src/features/awakening_ability/awakening_ability_info.h"
+
+namespace ns_awakening_ability {
+
+inline constexpr char awakening_ability_info_mgr_saved_data_name[] =
+    "ns_awakening_ability.awakening_ability_info_mgr+saved_data";
+
+class awakening_ability_info_mgr
+    : public record_store<saved_items<awakening_ability_info, awakening_ability_info_mgr_saved_data_name>> {
+ public:
+  static constexpr const char* TAG = "ns_awakening_ability.awakening_ability_info_mgr";
+  using team_type = ns_team::team_enum::team_type;
+
+  team_type team() const { return team_; }
+  int count() const { return data_.count(); }
+  // Null for a slot not opened.
+  std::shared_ptr<awakening_ability_info> get_item(int in_slot) const { return data_.get_item(in_slot); }
+
+ protected:
+  explicit awakening_ability_info_mgr(team_type in_team) : team_(in_team) {}
+
+ private:
+  team_type team_ = team_type::NONE;
+};
+
+using awakening_ability_info_mgr_my =
+    ns_team::team_store<awakening_ability_info_mgr, ns_team::team_enum::team_type::MY_TEAM>;
+using awakening_ability_info_mgr_enemy =
+    ns_team::team_store<awakening_ability_info_mgr, ns_team::team_enum::team_type::ENEMY_TEAM>;
+
+}  // namespace ns_awakening_ability

@@ -1,0 +1,31 @@
+// ns_collection::collection_info_record: the saved form of one held collection (its index, level
+// and copies), and collection_info_mgr_saved_data, the record of save kind COLLECTION: every
+// held collection keyed by its index in the order first received. The live store converts to and
+// from it when the collection rules save; a save's brief record reads it.
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "engine/nrbf/binding.h"
+#include "src/core/saved_items.h"
+
+namespace ns_collection {
+
+struct collection_info_record {
+  std::int32_t index = -1;
+  std::int32_t lv = 0;
+  std::int64_t count = 0;
+
+  static constexpr const char* nrbf_name = "ns_collection.collection_info";
+  static constexpr auto nrbf_members() {
+    using engine::nrbf::field;
+    return std::make_tuple(field("index", &collection_info_record::index), field("lv", &collection_info_record::lv),
+                           field("count", &collection_info_record::count));
+  }
+};
+
+inline constexpr char collection_info_mgr_saved_data_name[] = "ns_collection.collection_info_mgr+saved_data";
+using collection_info_mgr_saved_data = saved_items<collection_info_record, collection_info_mgr_saved_data_name>;
+
+}  // namespace ns_collection

@@ -1,0 +1,31 @@
+// ns_dungeon::dwarf::dungeon_dwarf_info_mgr: the player's dwarf dungeon (save kind
+// DUNGEON_DWARF): the unlocked levels in unlock order and the best run's reward. Runs, sweeps
+// and saving come with the dungeon. Lazy process-wide singleton, main thread only.
+#pragma once
+
+#include "src/core/record_store.h"
+#include "src/features/dungeon/dungeon_lv_info.h"
+#include "src/features/dungeon/dungeon_reward_saved_data.h"
+
+namespace ns_dungeon::dwarf {
+
+inline constexpr char dungeon_dwarf_info_name[] = "ns_dungeon.dwarf.dungeon_dwarf_info";
+inline constexpr char dungeon_dwarf_info_mgr_saved_data_name[] = "ns_dungeon.dwarf.dungeon_dwarf_info_mgr+saved_data";
+using dungeon_dwarf_info = dungeon_lv_info<dungeon_dwarf_info_name>;
+
+class dungeon_dwarf_info_mgr
+    : public record_store<dungeon_reward_saved_data<dungeon_dwarf_info, dungeon_dwarf_info_mgr_saved_data_name>> {
+ public:
+  static constexpr const char* TAG = "ns_dungeon.dwarf.dungeon_dwarf_info_mgr";
+
+  static dungeon_dwarf_info_mgr& instance();
+
+  // The unlocked levels.
+  int count() const { return data_.count(); }
+  const lib_infinity_number::infinity_number& reward_best() const { return data_.reward_best; }
+
+ private:
+  dungeon_dwarf_info_mgr() = default;
+};
+
+}  // namespace ns_dungeon::dwarf

@@ -1,0 +1,30 @@
+// ns_grow_pass::grow_pass_info_mgr: the player's growth-pass claims (save kind GROW_PASS): one
+// record per step claimed at least once, keyed by step id in the order first claimed. The claim
+// rules and saving come with the growth passes. Lazy process-wide singleton, main thread only.
+#pragma once
+
+#include <memory>
+
+#include "src/core/record_store.h"
+#include "src/core/saved_items.h"
+#include "src/features/grow_pass/grow_pass_info.h"
+
+namespace ns_grow_pass {
+
+inline constexpr char grow_pass_info_mgr_saved_data_name[] = "ns_grow_pass.grow_pass_info_mgr+saved_data";
+
+class grow_pass_info_mgr : public record_store<saved_items<grow_pass_info, grow_pass_info_mgr_saved_data_name>> {
+ public:
+  static constexpr const char* TAG = "ns_grow_pass.grow_pass_info_mgr";
+
+  static grow_pass_info_mgr& instance();
+
+  int count() const { return data_.count(); }
+  // Null for a step never claimed.
+  std::shared_ptr<grow_pass_info> get_item(int in_index) const { return data_.get_item(in_index); }
+
+ private:
+  grow_pass_info_mgr() = default;
+};
+
+}  // namespace ns_grow_pass

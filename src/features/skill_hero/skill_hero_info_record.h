@@ -1,0 +1,30 @@
+// ns_skill_hero::skill_hero_info_record: the saved form of one owned hero skill (its index and
+// level), and skill_hero_info_mgr_saved_data, the record of save kind SKILL_HERO: every owned
+// skill keyed by its index in the order acquired. The live store converts to and from it when
+// the skill tree saves; a save's brief record reads it.
+#pragma once
+
+#include <cstdint>
+#include <tuple>
+
+#include "engine/nrbf/binding.h"
+#include "src/core/saved_items.h"
+
+namespace ns_skill_hero {
+
+struct skill_hero_info_record {
+  std::int32_t skill_hero_index = -1;
+  std::int32_t lv = 1;
+
+  static constexpr const char* nrbf_name = "ns_skill_hero.skill_hero_info";
+  static constexpr auto nrbf_members() {
+    using engine::nrbf::field;
+    return std::make_tuple(field("skill_hero_index", &skill_hero_info_record::skill_hero_index),
+                           field("lv", &skill_hero_info_record::lv));
+  }
+};
+
+inline constexpr char skill_hero_info_mgr_saved_data_name[] = "ns_skill_hero.skill_hero_info_mgr+saved_data";
+using skill_hero_info_mgr_saved_data = saved_items<skill_hero_info_record, skill_hero_info_mgr_saved_data_name>;
+
+}  // namespace ns_skill_hero
