@@ -57,7 +57,7 @@ struct fit64_table {
 constexpr fit64_table FIT64;
 
 // The largest scale up to in_cap at which x * 10^scale stays inside 96 bits; -1 when none.
-int fit_scale(u128 in_x, int in_cap) {
+int fit_scale_search(u128 in_x, int in_cap) {
   if (in_x == 0) return in_cap;
   // x has d or d + 1 digits, d from its bit length; fit96[k] has 29 - k digits.
   const int bits = (in_x >> 64) != 0 ? 128 - __builtin_clzll(static_cast<std::uint64_t>(in_x >> 64))
@@ -65,6 +65,12 @@ int fit_scale(u128 in_x, int in_cap) {
   int s = std::min(in_cap, 29 - (((bits - 1) * 1233) >> 12) - 1);
   while (s >= 0 && in_x > TABLES.fit96[s]) --s;
   return s;
+}
+
+// The same, with the common answer (in_cap itself) found without a search.
+[[gnu::always_inline]] inline int fit_scale(u128 in_x, int in_cap) {
+  if (in_cap >= 0 && in_x <= TABLES.fit96[in_cap]) return in_cap;
+  return fit_scale_search(in_x, in_cap);
 }
 
 constexpr u128 pow10(int in_k) { return TABLES.pow10[in_k]; }
@@ -914,25 +920,8 @@ bool infinity_number::is_empty() const {
   return empty;
 }
 
-int infinity_number::compare_dense(const infinity_number& in_a, const infinity_number& in_b) {
-  // The top group of 1 or more, then the whole parts side by side (a fraction of group 0 does not
-  // count).
-  const std::int64_t* aw = in_a.whole_data();
-  const std::int64_t* bw = in_b.whole_data();
-  int ta = in_a.size_ - 1, tb = in_b.size_ - 1;
-  while (ta > 0 && aw[ta] < 1) --ta;
-  while (tb > 0 && bw[tb] < 1) --tb;
-  ta = std::max(ta, 0);
-  tb = std::max(tb, 0);
-  if (ta != tb) return ta > tb ? 1 : -1;
-  if (ta == 0) {
-    const std::int64_t a = in_a.size_ == 0 ? 0 : aw[0], b = in_b.size_ == 0 ? 0 : bw[0];
-    return a == b ? 0 : (a > b ? 1 : -1);
-  }
-  for (int g = ta; g >= 0; --g) {
-    if (aw[g] != bw[g]) return aw[g] > bw[g] ? 1 : -1;
-  }
-  return 0;
+int infinity_number::compare_dense_far(const infinity_number& in_a, const infinity_number& in_b) {
+  return compare_wholes(in_a.whole_data(), in_a.size_, in_b.whole_data(), in_b.size_);
 }
 
 int infinity_number::compare_general(const infinity_number& in_a, const infinity_number& in_b) {
@@ -1495,7 +1484,7 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
   // A factor below 2^32, or a divisor of 10^-10 and more, cannot take a group below 2^62 out of
   // the decimal's range: then every group is done in place, with no refusal possible.
   bool in_place = is_mul ? (fc >> 32) == 0 : fs <= 10;
-  if (in_place) {
+  if (in_place && shape_ == SHAPE_UNKNOWN) {  // a known shape holds no group beyond 2^62
     walk_keys(false, [&](int g) {
       in_place = kind_data()[g] != gv::BIG;
       return in_place;
