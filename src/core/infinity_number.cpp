@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -86,13 +87,45 @@ decimal make_decimal(u128 in_c, int in_scale, bool in_negative) {
                              static_cast<std::uint32_t>(in_c >> 64), flags);
 }
 
+// x / 10^k in 64 bits (k up to 19), each power a constant divisor: a multiplication, not a
+// division.
+std::uint64_t div_pow10_64(std::uint64_t in_x, int in_k) {
+#define TW_POW10_CASE(K) \
+  case K:                \
+    return in_x / static_cast<std::uint64_t>(TABLES.pow10[K]);
+  switch (in_k) {
+    TW_POW10_CASE(1)
+    TW_POW10_CASE(2)
+    TW_POW10_CASE(3)
+    TW_POW10_CASE(4)
+    TW_POW10_CASE(5)
+    TW_POW10_CASE(6)
+    TW_POW10_CASE(7)
+    TW_POW10_CASE(8)
+    TW_POW10_CASE(9)
+    TW_POW10_CASE(10)
+    TW_POW10_CASE(11)
+    TW_POW10_CASE(12)
+    TW_POW10_CASE(13)
+    TW_POW10_CASE(14)
+    TW_POW10_CASE(15)
+    TW_POW10_CASE(16)
+    TW_POW10_CASE(17)
+    TW_POW10_CASE(18)
+    TW_POW10_CASE(19)
+    default:
+      return in_x;
+  }
+#undef TW_POW10_CASE
+}
+
 // x / 10^k and x % 10^k, in 64 bits when x allows.
 void divmod_pow10(u128 in_x, int in_k, u128& out_q, u128& out_r) {
   if ((in_x >> 64) == 0 && in_k <= 19) {
     const auto x = static_cast<std::uint64_t>(in_x);
-    const auto p = static_cast<std::uint64_t>(pow10(in_k));
-    out_q = x / p;
-    out_r = x % p;
+    const std::uint64_t q = div_pow10_64(x, in_k);
+    out_q = q;
+    out_r = x - q * static_cast<std::uint64_t>(pow10(in_k));
     return;
   }
   out_q = in_x / pow10(in_k);
@@ -225,8 +258,7 @@ u128 coefficient_at(const limbs& in_l, int in_scale) {
 // The largest scale up to in_cap where a value of whole part in_w (below B) and some fraction is
 // sure to fit 96 bits; -1 where the whole part sits exactly at a limit (the fraction decides).
 int fit_whole(std::int64_t in_w, int in_cap) {
-  int t = in_cap;
-  while (in_w > FIT64[t]) --t;
+  const int t = fit_scale(static_cast<u128>(in_w), in_cap);
   return in_w == FIT64[t] ? -1 : t;
 }
 
@@ -1062,8 +1094,25 @@ bool infinity_number::multiply(const decimal& in_value, bool in_need_refresh) {
   return calc(infinity_number_enum::MULTIPLY, in_value, in_need_refresh);
 }
 
+namespace {
+
+// A float factor as the decimal reads it (7 significant digits). Battles scale by the same few
+// factors again and again, so the last one is kept (main thread only, as the numbers are).
+std::optional<decimal> float_factor(float in_value) {
+  static std::uint32_t last_bits = std::bit_cast<std::uint32_t>(1.5f);
+  static std::optional<decimal> last = decimal::from_float(1.5f);
+  const auto bits = std::bit_cast<std::uint32_t>(in_value);
+  if (bits != last_bits) {
+    last = decimal::from_float(in_value);
+    last_bits = bits;
+  }
+  return last;
+}
+
+}  // namespace
+
 bool infinity_number::multiply(float in_value, bool in_need_refresh) {
-  const auto v = decimal::from_float(in_value);
+  const auto v = float_factor(in_value);
   return v && multiply(*v, in_need_refresh);
 }
 
@@ -1072,7 +1121,7 @@ bool infinity_number::divide(const decimal& in_value, bool in_need_refresh) {
 }
 
 bool infinity_number::divide(float in_value, bool in_need_refresh) {
-  const auto v = decimal::from_float(in_value);
+  const auto v = float_factor(in_value);
   return v && divide(*v, in_need_refresh);
 }
 
@@ -1501,7 +1550,8 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
     std::uint8_t* sc = scale_data();
     std::uint8_t* k = kind_data();
     const auto c = static_cast<std::uint64_t>(fc);
-    for (int g = 0; g < size_; ++g) {
+    const int n = size_;  // a local: the byte stores below could alias the member
+    for (int g = 0; g < n; ++g) {
       if (w[g] == 0) continue;
       const u128 p = static_cast<u128>(static_cast<std::uint64_t>(w[g])) * c;  // below 2^66
       const int e = fit_scale(p, std::min(sc[g] + fs, decimal::MAX_SCALE) - fs);
@@ -1835,34 +1885,32 @@ int infinity_number::carry_sweep_from_clean() {
   int size = size_;
   bool plain = count_ == size_;
   for (int g = 0; g < size; ++g) {
-    if (k[g] == gv::ABSENT) continue;
-    if (k[g] == gv::BIG) return 2;               // a carry made a group beyond the integer range
-    plain &= k[g] == gv::WHOLE || w[g] >= BASE;  // a carried group ends whole
-    if (w[g] < BASE) continue;
-    const std::int64_t carry = w[g] / BASE;
-    bool moved = false;
+    const std::uint8_t kg = k[g];
+    if (kg == gv::ABSENT) continue;
+    if (kg == gv::BIG) return 2;  // a carry made a group beyond the integer range
+    // A carry comes as often as not: the common step takes no branch on it.
+    const std::int64_t v = w[g];
+    const bool over = v >= BASE;
+    plain &= kg == gv::WHOLE || over;  // a carried group ends whole
+    const std::int64_t carry = over ? v / BASE : 0;
+    bool slow = over;  // a carry the group above cannot simply take
     if (g + 1 < size) {
-      if (k[g + 1] == gv::ABSENT) return 2;
+      const std::uint8_t ku = k[g + 1];
+      if (over & ((ku == gv::ABSENT) | (ku == gv::BIG))) return 2;
       const std::int64_t up = w[g + 1] + carry;
-      if (static_cast<u128>(up) < TABLES.fit96[sc[g + 1]] && up <= WHOLE_MAX) {
-        w[g + 1] = up;
-      } else {
-        put(g + 1, gv::sum(read(g + 1), gv::whole(carry, 0), false));
-        moved = true;
-      }
-    } else {
-      put(g + 1, gv::whole(carry, 0));
-      moved = true;
+      slow = over & !((up < FIT64[sc[g + 1]]) & (up <= WHOLE_MAX));
+      if (!slow) w[g + 1] = up;
     }
-    if (moved) {
+    if (slow) {
+      put(g + 1, g + 1 < size ? gv::sum(read(g + 1), gv::whole(carry, 0), false) : gv::whole(carry, 0));
       w = whole_data();
       sc = scale_data();
       k = kind_data();
       size = size_;
     }
-    w[g] %= BASE;
-    sc[g] = 11;
-    k[g] = gv::WHOLE;
+    w[g] = v - carry * BASE;
+    sc[g] = over ? std::uint8_t{11} : sc[g];
+    k[g] = over ? gv::WHOLE : kg;
   }
   // Every group now below B; plain when dense and whole (a group made by a carry is both).
   shape_ = count_ != size_ ? SHAPE_UNKNOWN : (plain ? SHAPE_PLAIN : SHAPE_DENSE);
@@ -1963,7 +2011,7 @@ int infinity_number::dense_sweep() {
         if (t >= 0 && down <= WHOLE_MAX) {
           if (kd[g - 1] == gv::WHOLE) {
             // The larger scale, or the largest below it where the sum fits.
-            for (ds = full; down > FIT64[ds];) --ds;
+            ds = fit_scale(static_cast<u128>(down), full);
           } else {
             // A group with a fraction of its own (x.5 after x1.5, say): the same as long as only
             // zeros of its fraction go; at ds + 1 a sum of exactly fit96[ds + 1] might still fit,
