@@ -1898,7 +1898,10 @@ int infinity_number::carry_sweep_from_clean() {
       const std::uint8_t ku = k[g + 1];
       if (over & ((ku == gv::ABSENT) | (ku == gv::BIG))) return 2;
       const std::int64_t up = w[g + 1] + carry;
-      slow = over & !((up < FIT64[sc[g + 1]]) & (up <= WHOLE_MAX));
+      // An absent group's scale is not kept: the index is held inside the table (the answer then
+      // goes unused, as nothing carries into it).
+      const int su = std::min(static_cast<int>(sc[g + 1]), decimal::MAX_SCALE);
+      slow = over & !((up < FIT64[su]) & (up <= WHOLE_MAX));
       if (!slow) w[g + 1] = up;
     }
     if (slow) {
