@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -57,7 +58,7 @@ struct fit64_table {
 constexpr fit64_table FIT64;
 
 // The largest scale up to in_cap at which x * 10^scale stays inside 96 bits; -1 when none.
-int fit_scale(u128 in_x, int in_cap) {
+int fit_scale_search(u128 in_x, int in_cap) {
   if (in_x == 0) return in_cap;
   // x has d or d + 1 digits, d from its bit length; fit96[k] has 29 - k digits.
   const int bits = (in_x >> 64) != 0 ? 128 - __builtin_clzll(static_cast<std::uint64_t>(in_x >> 64))
@@ -65,6 +66,12 @@ int fit_scale(u128 in_x, int in_cap) {
   int s = std::min(in_cap, 29 - (((bits - 1) * 1233) >> 12) - 1);
   while (s >= 0 && in_x > TABLES.fit96[s]) --s;
   return s;
+}
+
+// The same, with the common answer (in_cap itself) found without a search.
+[[gnu::always_inline]] inline int fit_scale(u128 in_x, int in_cap) {
+  if (in_cap >= 0 && in_x <= TABLES.fit96[in_cap]) return in_cap;
+  return fit_scale_search(in_x, in_cap);
 }
 
 constexpr u128 pow10(int in_k) { return TABLES.pow10[in_k]; }
@@ -80,13 +87,45 @@ decimal make_decimal(u128 in_c, int in_scale, bool in_negative) {
                              static_cast<std::uint32_t>(in_c >> 64), flags);
 }
 
+// x / 10^k in 64 bits (k up to 19), each power a constant divisor: a multiplication, not a
+// division.
+std::uint64_t div_pow10_64(std::uint64_t in_x, int in_k) {
+#define TW_POW10_CASE(K) \
+  case K:                \
+    return in_x / static_cast<std::uint64_t>(TABLES.pow10[K]);
+  switch (in_k) {
+    TW_POW10_CASE(1)
+    TW_POW10_CASE(2)
+    TW_POW10_CASE(3)
+    TW_POW10_CASE(4)
+    TW_POW10_CASE(5)
+    TW_POW10_CASE(6)
+    TW_POW10_CASE(7)
+    TW_POW10_CASE(8)
+    TW_POW10_CASE(9)
+    TW_POW10_CASE(10)
+    TW_POW10_CASE(11)
+    TW_POW10_CASE(12)
+    TW_POW10_CASE(13)
+    TW_POW10_CASE(14)
+    TW_POW10_CASE(15)
+    TW_POW10_CASE(16)
+    TW_POW10_CASE(17)
+    TW_POW10_CASE(18)
+    TW_POW10_CASE(19)
+    default:
+      return in_x;
+  }
+#undef TW_POW10_CASE
+}
+
 // x / 10^k and x % 10^k, in 64 bits when x allows.
 void divmod_pow10(u128 in_x, int in_k, u128& out_q, u128& out_r) {
   if ((in_x >> 64) == 0 && in_k <= 19) {
     const auto x = static_cast<std::uint64_t>(in_x);
-    const auto p = static_cast<std::uint64_t>(pow10(in_k));
-    out_q = x / p;
-    out_r = x % p;
+    const std::uint64_t q = div_pow10_64(x, in_k);
+    out_q = q;
+    out_r = x - q * static_cast<std::uint64_t>(pow10(in_k));
     return;
   }
   out_q = in_x / pow10(in_k);
@@ -117,6 +156,110 @@ int trailing_zeros(u128 in_x, int in_max) {
     ++z;
   }
   return z;
+}
+
+// --- Ten-digit limbs ---
+// A fraction below 1 held as its places 1-10, 11-20, 21-30 and 31-40, each a ten-digit integer:
+// moving a value by one group is moving a limb, and rounding at a place touches one limb.
+
+constexpr std::uint64_t LIMB = 10000000000ULL;
+constexpr std::uint64_t POW10_64[20] = {1ULL,
+                                        10ULL,
+                                        100ULL,
+                                        1000ULL,
+                                        10000ULL,
+                                        100000ULL,
+                                        1000000ULL,
+                                        10000000ULL,
+                                        100000000ULL,
+                                        1000000000ULL,
+                                        10000000000ULL,
+                                        100000000000ULL,
+                                        1000000000000ULL,
+                                        10000000000000ULL,
+                                        100000000000000ULL,
+                                        1000000000000000ULL,
+                                        10000000000000000ULL,
+                                        100000000000000000ULL,
+                                        1000000000000000000ULL,
+                                        10000000000000000000ULL};
+
+// Trailing decimal zeros of a nonzero value.
+int zeros10(std::uint64_t in_x) {
+  int z = 0;
+  while (in_x % 10 == 0) {
+    in_x /= 10;
+    ++z;
+  }
+  return z;
+}
+
+using limbs = std::array<std::uint64_t, 4>;
+
+// The place of the last nonzero digit (0 for a zero fraction).
+int last_place(const limbs& in_l) {
+  for (int i = 3; i >= 0; --i) {
+    if (in_l[static_cast<std::size_t>(i)] != 0) return 10 * (i + 1) - zeros10(in_l[static_cast<std::size_t>(i)]);
+  }
+  return 0;
+}
+
+// Rounds to in_places places (1..30), half to even as the decimal does; answers the carry into
+// the whole part.
+std::uint64_t round_places(limbs& io_l, int in_places) {
+  const auto j = static_cast<std::size_t>((in_places - 1) / 10);  // the limb of the last kept place
+  const std::uint64_t unit = POW10_64[10 * (j + 1) - static_cast<std::size_t>(in_places)];
+  const std::uint64_t q = io_l[j] / unit, r = io_l[j] % unit;
+  bool later = false;
+  for (std::size_t i = j + 1; i < 4; ++i) later |= io_l[i] != 0;
+  bool up = false;
+  if (unit > 1) {
+    up = r > unit / 2 || (r == unit / 2 && (later || (q & 1) != 0));
+  } else if (j + 1 < 4) {
+    // Nothing of this limb goes: the next one's digits are the dropped part.
+    bool rest = false;
+    for (std::size_t i = j + 2; i < 4; ++i) rest |= io_l[i] != 0;
+    const std::uint64_t next = io_l[j + 1];
+    up = next > LIMB / 2 || (next == LIMB / 2 && (rest || (q & 1) != 0));
+  }
+  for (std::size_t i = j + 1; i < 4; ++i) io_l[i] = 0;
+  io_l[j] = (q + (up ? 1 : 0)) * unit;
+  for (std::size_t i = j; io_l[i] == LIMB;) {
+    io_l[i] = 0;
+    if (i == 0) return 1;
+    ++io_l[--i];
+  }
+  return 0;
+}
+
+// 1 - x for a fraction 0 < x < 1 in limbs (the same last place).
+limbs complement(const limbs& in_x) {
+  limbs out{};
+  std::uint64_t borrow = 0;
+  for (int i = 3; i >= 0; --i) {
+    const std::uint64_t v = in_x[static_cast<std::size_t>(i)] + borrow;
+    out[static_cast<std::size_t>(i)] = v == 0 ? 0 : LIMB - v;
+    borrow = v == 0 ? 0 : 1;
+  }
+  return out;
+}
+
+// The fraction's coefficient at in_scale places (every place beyond it is 0).
+u128 coefficient_at(const limbs& in_l, int in_scale) {
+  u128 c = 0;
+  for (std::size_t i = 0; i < 4 && 10 * static_cast<int>(i) < in_scale; ++i) {
+    const int end = 10 * static_cast<int>(i + 1);  // the limb's last place
+    c += end <= in_scale ? static_cast<u128>(in_l[i]) * pow10(in_scale - end)
+                         : static_cast<u128>(in_l[i] / POW10_64[end - in_scale]);
+  }
+  return c;
+}
+
+// The largest scale up to in_cap where a value of whole part in_w (below B) and some fraction is
+// sure to fit 96 bits; -1 where the whole part sits exactly at a limit (the fraction decides).
+int fit_whole(std::int64_t in_w, int in_cap) {
+  const int t = fit_scale(static_cast<u128>(in_w), in_cap);
+  return in_w == FIT64[t] ? -1 : t;
 }
 
 }  // namespace
@@ -416,6 +559,112 @@ struct infinity_number::group_value {
 
 using gv = infinity_number::group_value;
 
+namespace {
+
+// The group arrays of a dense number, for the sweeps that work on them directly.
+struct group_arrays {
+  std::int64_t* w;
+  u128* f;
+  std::uint8_t* s;
+  std::uint8_t* k;
+  int n;
+};
+
+// What a lender of a borrow keeps for the fraction pass: 1 - (what it lent), as the decimal's
+// difference rounded it, at the lender's scale; and the lowest group of its chain.
+struct lent_fraction {
+  limbs c;
+  int scale;
+  int last;    // the place of c's last nonzero digit
+  int bottom;  // the group that first borrowed
+};
+
+// The negative pass over one borrow chain, in closed form: the whole group g0 (below 0) borrows
+// |d| / B from the group above; a group of 0 or less there goes below 0 and borrows in turn,
+// until a group of 1 or more lends. Each amount is the decimal's quotient, the debt's digits ten
+// places down with trailing zeros dropped, rounded at 28 places; each debt and the lender's value
+// the decimal's difference, rounded where its coefficient would not fit 96 bits. On limbs, so
+// that a group's move is a limb's. Answers the lender, or the group whose amount faded to 0
+// (the chain then ends there, out.last == -1), or -1 with nothing changed where an edge (a debt
+// reaching B, a whole part at the very limit of a scale, a difference rounding to 0) needs the
+// general arithmetic. The borrowers end at 0; the lender as (v - 1) + c at its scale, its
+// fraction's coefficient left for the caller to fill in (lent_fraction.c holds it).
+int borrow_chain(const group_arrays& io_a, int in_g0, lent_fraction& out) {
+  std::int64_t* w = io_a.w;
+  std::uint8_t* sc = io_a.s;
+  std::uint8_t* k = io_a.k;
+  // The amount borrowed: |d| / B, whole at its own scale - 11 when that holds every digit.
+  const auto debt = static_cast<std::uint64_t>(-w[in_g0]);
+  limbs amount{debt, 0, 0, 0};
+  const int zeros = zeros10(debt);
+  int amount_scale = sc[in_g0] + zeros >= 21 ? sc[in_g0] - 11 : 10 - zeros;
+  int amount_last = 10 - zeros;
+  int g = in_g0 + 1;
+  for (;; ++g) {
+    if (g >= io_a.n || k[g] != gv::WHOLE) return -1;
+    if (w[g] >= 1) break;
+    // |v| = |d| + amount, at the larger scale where it fits.
+    auto whole = static_cast<std::uint64_t>(-w[g]);
+    limbs v = amount;
+    const int t = fit_whole(static_cast<std::int64_t>(whole), std::max(static_cast<int>(sc[g]), amount_scale));
+    if (t < 0) return -1;
+    int last = amount_last;
+    if (t < last) {
+      whole += round_places(v, t);
+      last = last_place(v);
+      if (whole >= LIMB || (whole == 0 && last == 0)) return -1;
+    }
+    // Its quotient by B: the whole part becomes the first ten places. Exact at the debt's scale
+    // - 11 when that holds every digit (the quotient keeps that scale); otherwise every trailing
+    // zero goes, after rounding at 28 places.
+    const int whole_last = last != 0 ? last : -zeros10(whole);  // places of |v| (<= 0 for whole)
+    const bool beyond = whole_last > t - 21;
+    amount = limbs{whole, v[0], v[1], v[2]};
+    amount_last = whole_last + 10;
+    const int kept = std::max(amount_last, std::max(t - 11, 0));
+    if (kept > decimal::MAX_SCALE) {
+      if (round_places(amount, decimal::MAX_SCALE) != 0) return -1;
+      amount_last = last_place(amount);
+      if (amount_last == 0) {
+        // Faded below the decimal's scale: nothing is borrowed, the chain ends here.
+        for (int i = in_g0; i <= g; ++i) {
+          w[i] = 0;
+          sc[i] = 0;
+        }
+        out.last = -1;
+        return g;
+      }
+    }
+    amount_scale = beyond ? amount_last : kept;
+  }
+  // The lender: (v - 1) + (1 - amount) at the larger scale where it fits.
+  const std::int64_t lend = w[g] - 1;
+  const int t = fit_whole(lend, std::max(static_cast<int>(sc[g]), amount_scale));
+  if (t < 0) return -1;
+  limbs c = complement(amount);
+  int last = amount_last;
+  std::int64_t whole = lend;
+  if (t < last) {
+    whole += static_cast<std::int64_t>(round_places(c, t));
+    last = last_place(c);
+    if (whole != lend || last == 0) return -1;  // a difference rounding to a whole number
+  }
+  for (int i = in_g0; i < g; ++i) {
+    w[i] = 0;
+    sc[i] = 0;
+  }
+  w[g] = whole;
+  sc[g] = static_cast<std::uint8_t>(t);
+  k[g] = gv::SPLIT;
+  out.c = c;
+  out.scale = t;
+  out.last = last;
+  out.bottom = in_g0;
+  return g;
+}
+
+}  // namespace
+
 // --- Storage ---
 
 struct infinity_number::far_groups {
@@ -466,7 +715,7 @@ inline gv infinity_number::read(int in_digit) const {
 }
 
 inline void infinity_number::put(int in_digit, const gv& in_value) {
-  plain_ = false;
+  shape_ = SHAPE_UNKNOWN;
   if (in_digit >= size_ || kind_data()[in_digit] == gv::ABSENT) {
     if (sorted_ && in_digit < size_) materialise_order();
     reserve_group(in_digit);
@@ -489,18 +738,19 @@ void infinity_number::materialise_order() {
 }
 
 bool infinity_number::check_plain() const {
-  if (plain_) return true;
-  if (!sorted_ || count_ != size_) return false;
+  if (shape_ == SHAPE_PLAIN) return true;
+  if (shape_ == SHAPE_DENSE) return kind_data()[0] == gv::WHOLE && (shape_ = SHAPE_PLAIN);
+  if (!has_store_ || digit_ != infinity_number_enum::DIGIT_DEFAULT || !sorted_ || count_ != size_) return false;
   const std::int64_t* w = whole_data();
   const std::uint8_t* k = kind_data();
   bool plain = true;
   for (int g = 0; g < size_; ++g) plain &= (k[g] == gv::WHOLE) & (static_cast<std::uint64_t>(w[g]) < BASE);
-  plain_ = plain;
+  if (plain) shape_ = SHAPE_PLAIN;
   return plain;
 }
 
 void infinity_number::clear_groups() {
-  plain_ = true;
+  shape_ = has_store_ && digit_ == infinity_number_enum::DIGIT_DEFAULT ? SHAPE_PLAIN : SHAPE_UNKNOWN;
   size_ = 0;
   count_ = 0;
   sorted_ = true;
@@ -518,8 +768,8 @@ void infinity_number::copy_nonzero_groups(const infinity_number& in_src) {
     return;
   }
   clear_groups();
-  plain_ = false;
-  if (in_src.plain_ && in_src.size_ <= INLINE_GROUPS) {
+  shape_ = SHAPE_UNKNOWN;
+  if (in_src.shape_ == SHAPE_PLAIN && in_src.size_ <= INLINE_GROUPS) {
     // Whole groups: the arrays as they are, then the zero groups out.
     far_.reset();
     const int n = in_src.size_;
@@ -535,7 +785,7 @@ void infinity_number::copy_nonzero_groups(const infinity_number& in_src) {
     }
     size_ = top + 1;
     count_ = count;
-    plain_ = count_ == size_;
+    shape_ = count_ == size_ ? SHAPE_PLAIN : SHAPE_UNKNOWN;
     return;
   }
   const std::uint8_t* sk = in_src.kind_data();
@@ -632,7 +882,7 @@ infinity_number& infinity_number::operator=(infinity_number&& in_src) noexcept {
   digit_ = in_src.digit_;
   digit_offset_value_ = in_src.digit_offset_value_;
   has_store_ = in_src.has_store_;
-  plain_ = in_src.plain_;
+  shape_ = in_src.shape_;
   in_src.clear_groups();
   return *this;
 }
@@ -640,8 +890,8 @@ infinity_number& infinity_number::operator=(infinity_number&& in_src) noexcept {
 infinity_number::~infinity_number() = default;
 
 void infinity_number::init() {
-  clear_groups();
   has_store_ = true;
+  clear_groups();
   set_digit_offset_value();
 }
 
@@ -702,26 +952,14 @@ bool infinity_number::is_empty() const {
   return empty;
 }
 
-int infinity_number::compare_order(const infinity_number& in_a, const infinity_number& in_b) {
+int infinity_number::compare_dense_far(const infinity_number& in_a, const infinity_number& in_b) {
+  return compare_wholes(in_a.whole_data(), in_a.size_, in_b.whole_data(), in_b.size_);
+}
+
+int infinity_number::compare_general(const infinity_number& in_a, const infinity_number& in_b) {
+  if (in_a.has_store_ && in_a.check_plain() && in_b.check_plain()) return compare_dense(in_a, in_b);
   const std::int64_t* aw = in_a.whole_data();
   const std::int64_t* bw = in_b.whole_data();
-  if (in_a.has_store_ && in_a.check_plain() && in_b.check_plain()) {
-    // Dense whole groups: the top group of 1 or more, then the whole parts side by side.
-    int ta = in_a.size_ - 1, tb = in_b.size_ - 1;
-    while (ta > 0 && aw[ta] < 1) --ta;
-    while (tb > 0 && bw[tb] < 1) --tb;
-    ta = std::max(ta, 0);
-    tb = std::max(tb, 0);
-    if (ta != tb) return ta > tb ? 1 : -1;
-    if (in_a.size_ == 0 || in_b.size_ == 0) {
-      const std::int64_t a = in_a.size_ == 0 ? 0 : aw[0], b = in_b.size_ == 0 ? 0 : bw[0];
-      return a == b ? 0 : (a > b ? 1 : -1);
-    }
-    for (int g = ta; g >= 0; --g) {
-      if (aw[g] != bw[g]) return aw[g] > bw[g] ? 1 : -1;
-    }
-    return 0;
-  }
   const int ms = in_a.max_digit(), mt = in_b.max_digit();
   if (ms != mt) return ms > mt ? 1 : -1;
   const std::uint8_t* ak = in_a.kind_data();
@@ -823,12 +1061,14 @@ bool infinity_number::sub(const infinity_number* in_target_value, bool in_is_bel
 
 bool infinity_number::subtract_checked(const infinity_number* in_target_value, bool in_is_below_0_enable,
                                        bool in_need_refresh) {
+  // The comparison the utility makes (a target without a store counts as smaller).
+  const int c = in_target_value->has_store_ ? compare_order(*this, *in_target_value) : 1;
   if (in_target_value->has_store_) sort_digit();
-  const auto c = util_infinity_number::instance().compare(static_cast<const infinity_number*>(this), in_target_value);
-  if (c == infinity_number_enum::SMALL) {
+  if (c < 0) {
     if (!in_is_below_0_enable) return false;
     return reset();
   }
+  if (in_need_refresh && c > 0 && sub_normalised(*in_target_value)) return true;
   return calc(infinity_number_enum::SUB, in_target_value, in_need_refresh);
 }
 
@@ -854,8 +1094,25 @@ bool infinity_number::multiply(const decimal& in_value, bool in_need_refresh) {
   return calc(infinity_number_enum::MULTIPLY, in_value, in_need_refresh);
 }
 
+namespace {
+
+// A float factor as the decimal reads it (7 significant digits). Battles scale by the same few
+// factors again and again, so the last one is kept (main thread only, as the numbers are).
+std::optional<decimal> float_factor(float in_value) {
+  static std::uint32_t last_bits = std::bit_cast<std::uint32_t>(1.5f);
+  static std::optional<decimal> last = decimal::from_float(1.5f);
+  const auto bits = std::bit_cast<std::uint32_t>(in_value);
+  if (bits != last_bits) {
+    last = decimal::from_float(in_value);
+    last_bits = bits;
+  }
+  return last;
+}
+
+}  // namespace
+
 bool infinity_number::multiply(float in_value, bool in_need_refresh) {
-  const auto v = decimal::from_float(in_value);
+  const auto v = float_factor(in_value);
   return v && multiply(*v, in_need_refresh);
 }
 
@@ -864,7 +1121,7 @@ bool infinity_number::divide(const decimal& in_value, bool in_need_refresh) {
 }
 
 bool infinity_number::divide(float in_value, bool in_need_refresh) {
-  const auto v = decimal::from_float(in_value);
+  const auto v = float_factor(in_value);
   return v && divide(*v, in_need_refresh);
 }
 
@@ -927,7 +1184,7 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
       for (const int g : t.order_) any_big |= tk[g] == gv::BIG || (g < size_ && k[g] == gv::BIG);
     }
   }
-  plain_ = false;
+  shape_ = SHAPE_UNKNOWN;
   if (!any_big) {
     // One group, read before it is written.
     auto one = [&](int g) {
@@ -995,19 +1252,23 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
 // plus the carry from below; a group that reaches B keeps its remainder at scale 11.
 // Plain but for a fraction in group 0 (what x1.5 or a division leaves).
 bool infinity_number::plain_above_zero() const {
+  if (shape_ != SHAPE_UNKNOWN) return true;
   if (check_plain()) return true;
-  if (!sorted_ || count_ != size_ || size_ == 0) return false;
+  if (!has_store_ || digit_ != infinity_number_enum::DIGIT_DEFAULT || !sorted_ || count_ != size_ || size_ == 0) {
+    return false;
+  }
   const std::int64_t* w = whole_data();
   const std::uint8_t* k = kind_data();
   bool plain = k[0] == gv::SPLIT && static_cast<std::uint64_t>(w[0]) < BASE;
   for (int g = 1; g < size_; ++g) plain &= (k[g] == gv::WHOLE) & (static_cast<std::uint64_t>(w[g]) < BASE);
+  if (plain) shape_ = SHAPE_DENSE;
   return plain;
 }
 
 bool infinity_number::add_normalised(const infinity_number& in_t) {
-  if (!has_store_ || !in_t.has_store_ || in_t.count_ == 0 || digit_ != infinity_number_enum::DIGIT_DEFAULT ||
-      this == &in_t || size_ == 0 || std::max(size_, in_t.size_) + 1 > capacity() || !plain_above_zero() ||
-      !in_t.plain_above_zero()) {
+  // A known shape implies a store and the default base.
+  if (this == &in_t || size_ == 0 || in_t.count_ == 0 || std::max(size_, in_t.size_) + 1 > capacity() ||
+      !plain_above_zero() || !in_t.plain_above_zero()) {
     return false;
   }
   const int n = size_, nt = in_t.size_;
@@ -1032,20 +1293,26 @@ bool infinity_number::add_normalised(const infinity_number& in_t) {
   // Both present: the sum of two groups below B and a carry of 0 or 1 carries at most 1. A sum
   // whose coefficient leaves 96 bits at its scale drops zeros down to a scale where it fits.
   const int both = std::min(n, nt);
+  unsigned wide = 0;  // bit 5 set once a scale beyond 18 was given (scale + 13 >= 32)
   for (int g = first; g < both; ++g) {
+    // Without branches: carries come as they come.
     const std::int64_t t = tw[g];
-    std::int64_t r = w[g] + t + carry;
-    const std::uint8_t own = sc[g], larger = std::max(own, ts[g]);
-    std::uint8_t rs = t > 0 ? larger : own;
-    carry = static_cast<std::int64_t>(r >= BASE);
-    r -= BASE & -carry;
-    // 11 on a carry, without a branch (carries come as they come).
-    rs = static_cast<std::uint8_t>(rs ^ ((rs ^ 11u) & (0u - static_cast<unsigned>(carry))));
-    if (rs > 18) {
-      while (r > FIT64[rs]) --rs;  // beyond scale 18 a group near B may not fit
+    const unsigned own = sc[g], theirs = ts[g];
+    const std::int64_t over = w[g] + t + carry - BASE;
+    const std::int64_t kept = over >> 63;  // -1: below B, 0: carry
+    carry = kept + 1;
+    w[g] = over + (BASE & kept);
+    const unsigned rs = t > 0 && theirs > own ? theirs : own;
+    const auto keep = static_cast<unsigned>(kept);
+    const unsigned out = (rs & keep) | (11u & ~keep);  // 11 on a carry
+    wide |= out + 13;
+    sc[g] = static_cast<std::uint8_t>(out);
+  }
+  if ((wide & 32u) != 0) {
+    // Beyond scale 18 a group near B may not fit: its zeros go until it does.
+    for (int g = first; g < both; ++g) {
+      while (w[g] > FIT64[sc[g]]) --sc[g];
     }
-    w[g] = r;
-    sc[g] = rs;
   }
   // This number's groups above the target's take the carry only.
   for (int g = std::max(both, first); g < n && carry != 0; ++g) {
@@ -1088,7 +1355,158 @@ bool infinity_number::add_normalised(const infinity_number& in_t) {
     ++count_;
     size_ = top + 1;
   }
-  plain_ = count_ == size_ && k[0] == gv::WHOLE;
+  shape_ = count_ != size_ ? SHAPE_UNKNOWN : (k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE);
+  return true;
+}
+
+// Taking a smaller number off a dense one, normalising after, for the case the comparison found
+// this number the larger by its floors: then a positive group lies above every group that goes
+// below zero, so every debt borrows upward. The group differences first; then the negative pass
+// ascending, the common borrow (a whole group below 0 under a whole group of 1 or more) in closed
+// form and borrow chains through the exact group arithmetic; then the fraction pass over just the
+// groups that took a fraction, and the carry pass only where a sum reached the base. False, and
+// nothing done, where the shapes do not apply.
+bool infinity_number::sub_normalised(const infinity_number& in_t) {
+  if (this == &in_t || size_ == 0 || size_ > 64 || in_t.count_ == 0 || !plain_above_zero() ||
+      !in_t.plain_above_zero()) {
+    return false;
+  }
+  const int n = size_;
+  const int nt = std::min(in_t.size_, n);
+  std::int64_t* w = whole_data();
+  u128* fr = frac_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  const std::int64_t* tw = in_t.whole_data();
+  const std::uint8_t* ts = in_t.scale_data();
+  std::uint64_t negative = 0;
+  int first = 0;
+  if (k[0] == gv::SPLIT || in_t.kind_data()[0] == gv::SPLIT) {
+    const gv t0 = in_t.read(0);
+    if (t0.sign() > 0) put(0, *gv::sum_exact(read(0), t0, true));
+    negative = w[0] < 0 ? 1 : 0;
+    first = 1;
+  }
+  shape_ = SHAPE_UNKNOWN;
+  for (int g = first; g < nt; ++g) {
+    const std::int64_t b = tw[g];
+    if (b <= 0) continue;  // only positive groups of the target count
+    const std::int64_t d = w[g] - b;
+    std::uint8_t s = std::max(sc[g], ts[g]);
+    if (s > 18) {
+      // Beyond scale 18 a group near B may not fit: its zeros go until it does.
+      const std::int64_t m = d < 0 ? -d : d;
+      while (m > FIT64[s]) --s;
+    }
+    w[g] = d;
+    sc[g] = s;
+    negative |= static_cast<std::uint64_t>(d < 0) << g;
+  }
+
+  const decimal& base = digit_offset_value_;
+  const group_arrays arrays{w, fr, sc, k, n};
+  std::uint64_t fractional = 0;  // groups above 0 that hold a fraction
+  std::uint64_t lent = 0;        // ... of those, lenders whose fraction waits in `lenders`
+  lent_fraction lenders[64];
+  // A lender's fraction written out, for the general arithmetic.
+  auto settle_lender = [&](int in_g) {
+    const std::uint64_t bit = std::uint64_t{1} << in_g;
+    if ((lent & bit) == 0) return;
+    lent &= ~bit;
+    const lent_fraction& l = lenders[in_g];
+    fr[in_g] = coefficient_at(l.c, l.scale);
+  };
+  auto settle_all = [&] {
+    while (lent != 0) settle_lender(__builtin_ctzll(lent));
+  };
+  while (negative != 0) {
+    const int g = __builtin_ctzll(negative);
+    negative &= negative - 1;
+    if (g + 1 >= n) {  // nothing above to borrow from: the passes decide
+      settle_all();
+      return finish_refresh(0);
+    }
+    if (k[g] == gv::WHOLE) {
+      lent_fraction l;
+      const int top = borrow_chain(arrays, g, l);
+      if (top >= 0) {
+        negative &= ~((std::uint64_t{2} << top) - 1);
+        if (l.last >= 0) {
+          lenders[top] = l;
+          lent |= std::uint64_t{1} << top;
+          fractional |= std::uint64_t{1} << top;
+        }
+        continue;
+      }
+    }
+    const std::uint64_t up_bit = std::uint64_t{1} << (g + 1);
+    const gv amount = gv::abs_over_base(read(g), base, true);
+    if (!amount.is_zero()) {
+      settle_lender(g + 1);
+      put(g + 1, gv::sum(read(g + 1), amount, true));
+      const gv up = read(g + 1);
+      if (up.sign() < 0) {
+        negative |= up_bit;
+      } else if (up.fractional()) {
+        fractional |= up_bit;
+      }
+    }
+    put(g, gv::zero());
+  }
+
+  // Fractions, from the top down. A lender hands 1 - (what it lent) down its chain a limb a
+  // group, each group at the largest scale up to the last one's + 11 (28 at most) where it fits;
+  // the rest (and every edge) takes the general arithmetic.
+  bool carry = false;
+  while (fractional != 0) {
+    const int g = 63 - __builtin_clzll(fractional);
+    const std::uint64_t bit = std::uint64_t{1} << g;
+    fractional &= ~bit;
+    if ((lent & bit) != 0) {
+      const lent_fraction& l = lenders[g];
+      int at = g, scale = l.scale, last = l.last;
+      std::size_t limb = 0;
+      // Each step: group `at` holds c's limbs from `limb` on as a fraction; its floor stays and
+      // the fraction times B goes to the group below.
+      while (at > l.bottom) {
+        const auto whole = static_cast<std::int64_t>(l.c[limb]);
+        const int t = fit_whole(whole, std::min(scale + 11, decimal::MAX_SCALE));
+        if (t < 0) break;
+        w[at - 1] = whole;
+        sc[at - 1] = static_cast<std::uint8_t>(t);
+        sc[at] = 0;
+        k[at] = gv::WHOLE;
+        --at;
+        ++limb;
+        last -= 10;
+        scale = t;
+        if (last <= 0) break;  // whole: the chain is settled
+        k[at] = gv::SPLIT;
+      }
+      lent &= ~bit;
+      if (last <= 0 && at >= l.bottom && k[at] == gv::WHOLE) continue;
+      // What is left at `at` is a fraction the general arithmetic moves on.
+      limbs rest{};
+      for (std::size_t i = limb; i < 4; ++i) rest[i - limb] = l.c[i];
+      fr[at] = coefficient_at(rest, scale);
+      sc[at] = static_cast<std::uint8_t>(scale);
+      k[at] = gv::SPLIT;
+      fractional |= std::uint64_t{1} << at;
+      continue;
+    }
+    const std::uint64_t down_bit = bit >> 1;
+    const gv v = read(g);
+    const gv whole = v.floor();
+    const gv moved = gv::times_base(gv::sum(v, whole, true), base, true);
+    settle_lender(g - 1);
+    put(g - 1, gv::sum(read(g - 1), moved, false));
+    put(g, whole);
+    const gv down = read(g - 1);
+    if (g - 1 > 0 && down.fractional()) fractional |= down_bit;
+    carry |= down.at_least(BASE);
+  }
+  if (carry) return finish_refresh(carry_sweep_from_clean());
+  shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
   return true;
 }
 
@@ -1115,7 +1533,7 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
   // A factor below 2^32, or a divisor of 10^-10 and more, cannot take a group below 2^62 out of
   // the decimal's range: then every group is done in place, with no refusal possible.
   bool in_place = is_mul ? (fc >> 32) == 0 : fs <= 10;
-  if (in_place) {
+  if (in_place && shape_ == SHAPE_UNKNOWN) {  // a known shape holds no group beyond 2^62
     walk_keys(false, [&](int g) {
       in_place = kind_data()[g] != gv::BIG;
       return in_place;
@@ -1126,13 +1544,14 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
     // The hot case: a short factor (x2, x1.5, x1.25) on whole groups, straight on the arrays.
     // Each group's decimal product: P / 10^fs with P = w * fc, its coefficient P * 10^s at scale
     // s + fs, dropping as few zeros as it must to fit.
-    plain_ = false;
+    shape_ = SHAPE_UNKNOWN;
     std::int64_t* w = whole_data();
     u128* fr = frac_data();
     std::uint8_t* sc = scale_data();
     std::uint8_t* k = kind_data();
     const auto c = static_cast<std::uint64_t>(fc);
-    for (int g = 0; g < size_; ++g) {
+    const int n = size_;  // a local: the byte stores below could alias the member
+    for (int g = 0; g < n; ++g) {
       if (w[g] == 0) continue;
       const u128 p = static_cast<u128>(static_cast<std::uint64_t>(w[g])) * c;  // below 2^66
       const int e = fit_scale(p, std::min(sc[g] + fs, decimal::MAX_SCALE) - fs);
@@ -1319,7 +1738,7 @@ struct infinity_number::listed_keys {
     if (in_g < n.size_) {
       // Stored without joining any order: the list here is the order until the end.
       n.reserve_group(in_g);
-      n.plain_ = false;
+      n.shape_ = SHAPE_UNKNOWN;
       n.whole_data()[in_g] = 0;
       n.scale_data()[in_g] = 0;
       n.kind_data()[in_g] = gv::WHOLE;
@@ -1459,44 +1878,45 @@ int infinity_number::carry_sweep() {
 
 // The carry pass alone, for ascending keys with no negative group and no fraction above group 0.
 int infinity_number::carry_sweep_from_clean() {
-  plain_ = false;
+  shape_ = SHAPE_UNKNOWN;
   std::int64_t* w = whole_data();
   std::uint8_t* sc = scale_data();
   std::uint8_t* k = kind_data();
   int size = size_;
   bool plain = count_ == size_;
   for (int g = 0; g < size; ++g) {
-    if (k[g] == gv::ABSENT) continue;
-    if (k[g] == gv::BIG) return 2;               // a carry made a group beyond the integer range
-    plain &= k[g] == gv::WHOLE || w[g] >= BASE;  // a carried group ends whole
-    if (w[g] < BASE) continue;
-    const std::int64_t carry = w[g] / BASE;
-    bool moved = false;
+    const std::uint8_t kg = k[g];
+    if (kg == gv::ABSENT) continue;
+    if (kg == gv::BIG) return 2;  // a carry made a group beyond the integer range
+    // A carry comes as often as not: the common step takes no branch on it.
+    const std::int64_t v = w[g];
+    const bool over = v >= BASE;
+    plain &= kg == gv::WHOLE || over;  // a carried group ends whole
+    const std::int64_t carry = over ? v / BASE : 0;
+    bool slow = over;  // a carry the group above cannot simply take
     if (g + 1 < size) {
-      if (k[g + 1] == gv::ABSENT) return 2;
+      const std::uint8_t ku = k[g + 1];
+      if (over & ((ku == gv::ABSENT) | (ku == gv::BIG))) return 2;
       const std::int64_t up = w[g + 1] + carry;
-      if (static_cast<u128>(up) < TABLES.fit96[sc[g + 1]] && up <= WHOLE_MAX) {
-        w[g + 1] = up;
-      } else {
-        put(g + 1, gv::sum(read(g + 1), gv::whole(carry, 0), false));
-        moved = true;
-      }
-    } else {
-      put(g + 1, gv::whole(carry, 0));
-      moved = true;
+      // An absent group's scale is not kept: the index is held inside the table (the answer then
+      // goes unused, as nothing carries into it).
+      const int su = std::min(static_cast<int>(sc[g + 1]), decimal::MAX_SCALE);
+      slow = over & !((up < FIT64[su]) & (up <= WHOLE_MAX));
+      if (!slow) w[g + 1] = up;
     }
-    if (moved) {
+    if (slow) {
+      put(g + 1, g + 1 < size ? gv::sum(read(g + 1), gv::whole(carry, 0), false) : gv::whole(carry, 0));
       w = whole_data();
       sc = scale_data();
       k = kind_data();
       size = size_;
     }
-    w[g] %= BASE;
-    sc[g] = 11;
-    k[g] = gv::WHOLE;
+    w[g] = v - carry * BASE;
+    sc[g] = over ? std::uint8_t{11} : sc[g];
+    k[g] = over ? gv::WHOLE : kg;
   }
   // Every group now below B; plain when dense and whole (a group made by a carry is both).
-  plain_ = plain && count_ == size_;
+  shape_ = count_ != size_ ? SHAPE_UNKNOWN : (plain ? SHAPE_PLAIN : SHAPE_DENSE);
   return -1;
 }
 
@@ -1550,7 +1970,7 @@ int infinity_number::dense_sweep() {
       kk[g + 1] = gv::SPLIT;
       ww[g] = 0;
       sc[g] = 0;
-      plain_ = false;
+      shape_ = SHAPE_UNKNOWN;
       continue;
     }
   general:
@@ -1594,7 +2014,7 @@ int infinity_number::dense_sweep() {
         if (t >= 0 && down <= WHOLE_MAX) {
           if (kd[g - 1] == gv::WHOLE) {
             // The larger scale, or the largest below it where the sum fits.
-            for (ds = full; down > FIT64[ds];) --ds;
+            ds = fit_scale(static_cast<u128>(down), full);
           } else {
             // A group with a fraction of its own (x.5 after x1.5, say): the same as long as only
             // zeros of its fraction go; at ds + 1 a sum of exactly fit96[ds + 1] might still fit,
@@ -1612,7 +2032,7 @@ int infinity_number::dense_sweep() {
           sd[g - 1] = static_cast<std::uint8_t>(ds);
           sd[g] = 0;
           kd[g] = gv::WHOLE;
-          plain_ = false;
+          shape_ = SHAPE_UNKNOWN;
           w = whole_data();
           k = kind_data();
           continue;
@@ -1631,10 +2051,9 @@ int infinity_number::dense_sweep() {
   return stopped;
 }
 
-bool infinity_number::refresh() {
-  if (!has_store_) return false;
-  int stopped = carry_sweep();
-  if (stopped == 0) stopped = dense_sweep();
+// The passes from in_stopped on (the code a sweep answers; -1: nothing left), then the sorting.
+bool infinity_number::finish_refresh(int in_stopped) {
+  int stopped = in_stopped;
   if (stopped == 0 && sorted_) {
     sorted_keys keys(*this);
     stopped = run_passes(keys, 0);
@@ -1645,6 +2064,13 @@ bool infinity_number::refresh() {
   }
   sort_digit();
   return true;
+}
+
+bool infinity_number::refresh() {
+  if (!has_store_) return false;
+  int stopped = carry_sweep();
+  if (stopped == 0) stopped = dense_sweep();
+  return finish_refresh(stopped);
 }
 
 // --- Texts ---

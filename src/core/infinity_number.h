@@ -183,11 +183,50 @@ class infinity_number {
   // Adding a plain number to a plain one with normalisation, in one loop; false (nothing done)
   // when the case does not apply.
   bool add_normalised(const infinity_number& in_target);
+  // The same for taking off a number found smaller.
+  bool sub_normalised(const infinity_number& in_target);
+  // Normalisation from where a sweep stopped (its answer; -1: nothing left), then the sorting.
+  bool finish_refresh(int in_stopped);
   // Plain, or plain but for a fraction in group 0.
   bool plain_above_zero() const;
   // The order of two numbers (-1, 0, 1): the top group of 1 or more first, then the floors of
   // the groups from there down.
-  static int compare_order(const infinity_number& in_a, const infinity_number& in_b);
+  static int compare_order(const infinity_number& in_a, const infinity_number& in_b) {
+    if (in_a.shape_ != SHAPE_UNKNOWN && in_b.shape_ != SHAPE_UNKNOWN) return compare_dense(in_a, in_b);
+    return compare_general(in_a, in_b);
+  }
+  // Of two dense numbers: their whole parts side by side.
+  static int compare_dense(const infinity_number& in_a, const infinity_number& in_b) {
+    if (in_a.far_ || in_b.far_) return compare_dense_far(in_a, in_b);
+    return compare_wholes(in_a.whole_, in_a.size_, in_b.whole_, in_b.size_);
+  }
+  static int compare_dense_far(const infinity_number& in_a, const infinity_number& in_b);
+  // Whole parts of dense groups: the top group of 1 or more, then the groups from there down,
+  // four at a time while they agree (a fraction of group 0 does not count).
+  static int compare_wholes(const std::int64_t* in_a, int in_na, const std::int64_t* in_b, int in_nb) {
+    int ta = in_na - 1, tb = in_nb - 1;
+    while (ta > 0 && in_a[ta] < 1) --ta;
+    while (tb > 0 && in_b[tb] < 1) --tb;
+    ta = ta < 0 ? 0 : ta;
+    tb = tb < 0 ? 0 : tb;
+    if (ta != tb) return ta > tb ? 1 : -1;
+    if (ta == 0) {
+      const std::int64_t a = in_na == 0 ? 0 : in_a[0], b = in_nb == 0 ? 0 : in_b[0];
+      return a == b ? 0 : (a > b ? 1 : -1);
+    }
+    int g = ta;
+    for (; g >= 3; g -= 4) {
+      if (((in_a[g] ^ in_b[g]) | (in_a[g - 1] ^ in_b[g - 1]) | (in_a[g - 2] ^ in_b[g - 2]) |
+           (in_a[g - 3] ^ in_b[g - 3])) != 0) {
+        break;
+      }
+    }
+    for (; g >= 0; --g) {
+      if (in_a[g] != in_b[g]) return in_a[g] > in_b[g] ? 1 : -1;
+    }
+    return 0;
+  }
+  static int compare_general(const infinity_number& in_a, const infinity_number& in_b);
 
   // --- Group storage ---
   int capacity() const;
@@ -236,10 +275,12 @@ class infinity_number {
   int digit_ = infinity_number_enum::DIGIT_DEFAULT;
   decimal digit_offset_value_;
   bool has_store_ = true;
-  // Known to be plain: keys ascending and dense, every group whole, from 0 to below 10^10 (what
-  // normalisation of whole amounts leaves). A cache: every change of the groups clears it,
-  // check_plain() sets it again.
-  mutable bool plain_ = true;
+  // What is known of the groups' shape. Dense: keys ascending and dense, every group from 0 to
+  // below 10^10 and whole, but for a fraction group 0 may hold (what normalisation leaves);
+  // plain: group 0 whole too. A cache: every change of the groups forgets it, check_plain() and
+  // plain_above_zero() find it again.
+  enum : std::uint8_t { SHAPE_UNKNOWN, SHAPE_DENSE, SHAPE_PLAIN };
+  mutable std::uint8_t shape_ = SHAPE_UNKNOWN;
   bool check_plain() const;
 };
 

@@ -23,15 +23,6 @@ bool util_infinity_number::init_symbol_list() {
 
 // --- Arithmetic ---
 
-infinity_number_enum::compare_result util_infinity_number::compare(const infinity_number* in_src,
-                                                                   const infinity_number* in_target) const {
-  if (in_src == nullptr) return infinity_number_enum::NONE;
-  if (in_target == nullptr || !in_target->has_store()) return infinity_number_enum::BIG;
-  const int c = infinity_number::compare_order(*in_src, *in_target);
-  if (c != 0) return c > 0 ? infinity_number_enum::BIG : infinity_number_enum::SMALL;
-  return infinity_number_enum::SAME;
-}
-
 infinity_number_enum::compare_result util_infinity_number::compare(infinity_number* in_src,
                                                                    infinity_number* in_target) const {
   if (in_src != nullptr && in_target != nullptr && in_target->has_store()) {

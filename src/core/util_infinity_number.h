@@ -35,7 +35,12 @@ class util_infinity_number {
   // The order of in_src against in_target. NONE when in_src is missing, BIG when in_target is
   // missing; a target without groups counts as zero (zero against zero is SAME). Fractions are
   // ignored (0.5 and 0.3 are SAME). Nothing is sorted or copied.
-  infinity_number_enum::compare_result compare(const infinity_number* in_src, const infinity_number* in_target) const;
+  infinity_number_enum::compare_result compare(const infinity_number* in_src, const infinity_number* in_target) const {
+    if (in_src == nullptr) return infinity_number_enum::NONE;
+    if (in_target == nullptr || !in_target->has_store()) return infinity_number_enum::BIG;
+    const int c = infinity_number::compare_order(*in_src, *in_target);
+    return c > 0 ? infinity_number_enum::BIG : (c < 0 ? infinity_number_enum::SMALL : infinity_number_enum::SAME);
+  }
   // The same; through non-const numbers both key lists end sorted, as they always have.
   infinity_number_enum::compare_result compare(infinity_number* in_src, infinity_number* in_target) const;
   // current / maximum as a float, for gauges; 0 when either is missing or the maximum is zero.

@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tests/reference/reference_infinity_number.h"
@@ -27,6 +28,8 @@ namespace cur = lib_infinity_number;
 __extension__ typedef unsigned __int128 u128;
 
 constexpr int OPERATIONS_PER_CASE = 100000;
+// Dense numbers are larger and their operations normalise: fewer per case.
+constexpr int OPERATIONS_PER_DENSE_CASE = 40000;
 constexpr int POOL = 6;
 constexpr int MAX_GROUPS = 40;
 
@@ -390,6 +393,241 @@ class InfinityNumberDifferentialTest : public ::testing::TestWithParam<int> {};
 TEST_P(InfinityNumberDifferentialTest, MatchesTheReference) { run_case(3400 + static_cast<std::uint64_t>(GetParam())); }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberDifferentialTest, ::testing::Range(0, 10));
+
+// --- Dense numbers, as battles and shops make them ---
+//
+// Every group present and whole below the base (group 0 at times with a fraction), at the scales
+// the arithmetic leaves behind (0, 1, 11, 12, 18, 19 and more), with runs of groups equal to the
+// other operand's (long borrow chains), zeros, groups next to the base, and the operations the
+// fast paths take: adding and taking off numbers, factors short and long, even and uneven
+// divisions, and the battle's hit, mostly normalising.
+
+class dense_inputs : public inputs {
+ public:
+  using inputs::inputs;
+
+  // A whole group value below the base.
+  std::uint64_t whole() {
+    switch (below(10)) {
+      case 0:
+        return 0;
+      case 1:
+        return 9999999999ULL - static_cast<std::uint64_t>(below(3));
+      case 2:
+        return static_cast<std::uint64_t>(1 + below(20));
+      case 3:
+        return next() % 100000ULL * 100000ULL;  // trailing zeros
+      default:
+        return next() % 10000000000ULL;
+    }
+  }
+
+  // A scale the arithmetic leaves on groups; the largest below it where the value fits.
+  int scale_for(u128 in_coefficient) {
+    static constexpr int SCALES[] = {0, 0, 0, 0, 1, 2, 10, 11, 11, 12, 17, 18, 19, 19, 20, 21, 28};
+    int s = SCALES[below(static_cast<int>(sizeof SCALES / sizeof SCALES[0]))];
+    const u128 max96 = (static_cast<u128>(1) << 96) - 1;
+    u128 p = 1;
+    for (int i = 0; i < s; ++i) p *= 10;
+    while (s > 0 && in_coefficient > max96 / p) {
+      --s;
+      p /= 10;
+    }
+    return s;
+  }
+
+  decimal whole_group(std::uint64_t in_value) {
+    const int s = scale_for(in_value);
+    return make(static_cast<u128>(in_value) * pow(s), s, false);
+  }
+
+  // Group 0: whole, or with a fraction of 1 to 28 digits.
+  decimal group_zero(std::uint64_t in_value) {
+    if (!chance(35)) return whole_group(in_value);
+    const int digits = chance(50) ? 1 + below(2) : 1 + below(28);
+    u128 unit = pow(digits);
+    u128 fraction = chance(40) ? unit / 2 : ((static_cast<u128>(next()) << 64) | next()) % unit;
+    if (fraction == 0) fraction = 1;
+    const u128 max96 = (static_cast<u128>(1) << 96) - 1;
+    u128 whole_part = in_value;
+    while (whole_part > (max96 - fraction) / unit) whole_part /= 10;
+    return make(whole_part * unit + fraction, digits, false);
+  }
+
+  // A dense number of in_groups groups; with a partner, most groups copy the partner's value
+  // (equal groups, one more or one less, or its own).
+  std::vector<decimal> groups(int in_groups, const std::vector<decimal>* in_partner) {
+    std::vector<decimal> out;
+    for (int g = 0; g < in_groups; ++g) {
+      std::uint64_t v = whole();
+      if (in_partner != nullptr && g < static_cast<int>(in_partner->size()) && chance(75)) {
+        const auto p = (*in_partner)[static_cast<std::size_t>(g)].floor().to_uint64().value_or(0);
+        const int roll = below(10);
+        v = roll < 6 ? p : (roll < 8 ? (p + 1) % 10000000000ULL : (p == 0 ? 0 : p - 1));
+      }
+      out.push_back(g == 0 ? group_zero(v) : whole_group(v));
+    }
+    return out;
+  }
+
+  decimal factor() {
+    static const char* const FIXED[] = {"2",     "3",    "7",      "9",       "11",      "1.5", "1.25",
+                                        "0.5",   "0.75", "1.1",    "0.9",     "2.5",     "10",  "100",
+                                        "1.0",   "2.00", "0.3333", "123.456", "1.0000001", "6",   "4"};
+    if (chance(70)) return *decimal::parse(FIXED[below(static_cast<int>(sizeof FIXED / sizeof FIXED[0]))]);
+    // Many digits: 3 to 20 significant digits at scales 0 to 18, kept within a few thousand.
+    const int digits = 3 + below(18);
+    const int scale = std::min(digits - 1, below(19));
+    const u128 c = (static_cast<u128>(next()) << 64 | next()) % pow(digits) + 1;
+    u128 whole_limit = pow(scale) * 5000;
+    return make(c % whole_limit == 0 ? 1 : c % whole_limit, scale, false);
+  }
+
+  float factor_float() {
+    static constexpr float FIXED[] = {1.5f, 1.2f, 0.8f, 2.0f, 3.0f, 1.1f, 0.5f, 7.0f, 1.25f};
+    if (chance(70)) return FIXED[below(static_cast<int>(sizeof FIXED / sizeof FIXED[0]))];
+    return 0.5f + static_cast<float>(below(1000)) / 250.0f;
+  }
+
+ private:
+  static u128 pow(int in_k) {
+    u128 p = 1;
+    for (int i = 0; i < in_k; ++i) p *= 10;
+    return p;
+  }
+};
+
+template <class Number, class Util>
+struct dense_world {
+  std::vector<Number> pool = std::vector<Number>(POOL);
+  Util& util = Util::instance();
+
+  void build(int in_i, const std::vector<decimal>& in_groups, bool in_refresh) {
+    Number& n = pool[static_cast<std::size_t>(in_i)];
+    n = Number();
+    for (std::size_t g = 0; g < in_groups.size(); ++g) n.set_value(static_cast<int>(g), in_groups[g]);
+    if (in_refresh) n.refresh();
+  }
+
+  // The operand as the battle passes it: read-only where the number has that form (the
+  // reference's operations all take a mutable one; on these sorted numbers they leave it alone).
+  static auto operand(Number& in_n) {
+    if constexpr (std::is_same_v<Number, ref::infinity_number>) {
+      return &in_n;
+    } else {
+      return static_cast<const Number*>(&in_n);
+    }
+  }
+
+  std::string run(int in_op, int in_i, int in_j, const decimal& in_factor, float in_float, bool in_flag) {
+    Number& a = pool[static_cast<std::size_t>(in_i)];
+    Number& b = pool[static_cast<std::size_t>(in_j)];
+    const auto cb = operand(b);
+    std::ostringstream out;
+    switch (in_op) {
+      case 0:
+      case 1:
+        out << a.add(cb, true);
+        break;
+      case 2:
+      case 3:
+        out << a.sub(cb, in_flag, true);
+        break;
+      case 4:
+        out << a.sub(&b, in_flag, true);
+        break;
+      case 5:
+        out << a.multiply(in_factor, true);
+        break;
+      case 6:
+        out << a.divide(in_factor, true);
+        break;
+      case 7:
+        out << a.multiply(in_factor, true) << a.divide(in_factor, true);
+        break;
+      case 8:
+        out << a.multiply(in_float, true) << a.divide(in_float, true);
+        break;
+      case 9:
+      case 10: {
+        Number hit(*cb);
+        out << hit.multiply(in_float, true) << a.sub(operand(hit), true, true) << a.add(hit, true)
+            << hit.ToStringDebug();
+        break;
+      }
+      case 11:
+        out << util.compare(operand(a), cb) << util.compare(cb, operand(a));
+        break;
+      case 12:
+        out << a.add(in_factor, true) << a.sub(in_factor, true);
+        break;
+      case 13:
+        out << a.add(cb, in_flag) << a.sub(cb, true, in_flag);
+        break;
+      case 14: {
+        Number copy(*cb);
+        out << copy.multiply(in_factor, in_flag) << copy.ToStringDebug();
+        a = copy;
+        break;
+      }
+      default:
+        out << a.ToString(true) << "|" << util.convert_to_str(&a, -1) << "|" << a.ToStringDebug() << "|"
+            << util.calc_ratio(&a, cb);
+        break;
+    }
+    return out.str();
+  }
+};
+
+void run_dense_case(std::uint64_t in_seed) {
+  dense_inputs in(in_seed);
+  dense_world<ref::infinity_number, ref::util_infinity_number> r;
+  dense_world<cur::infinity_number, cur::util_infinity_number> c;
+  std::vector<std::vector<decimal>> shapes(POOL);
+  auto rebuild = [&](int i) {
+    const int partner = in.below(POOL);
+    const int groups = in.chance(50) ? 1 + in.below(10) : 1 + in.below(MAX_GROUPS);
+    const bool use_partner = partner != i && in.chance(70);
+    shapes[static_cast<std::size_t>(i)] =
+        in.groups(groups, use_partner ? &shapes[static_cast<std::size_t>(partner)] : nullptr);
+    const bool refresh = in.chance(90);
+    r.build(i, shapes[static_cast<std::size_t>(i)], refresh);
+    c.build(i, shapes[static_cast<std::size_t>(i)], refresh);
+  };
+  for (int i = 0; i < POOL; ++i) rebuild(i);
+
+  for (int step = 0; step < OPERATIONS_PER_DENSE_CASE; ++step) {
+    const int i = in.below(POOL), j = in.below(POOL);
+    if (r.pool[static_cast<std::size_t>(i)].index_list().size() > static_cast<std::size_t>(MAX_GROUPS + 5) ||
+        r.pool[static_cast<std::size_t>(i)].index_list().empty() || in.chance(3)) {
+      rebuild(i);
+    }
+    const int op = in.below(16);
+    const decimal factor = in.factor();
+    const float f = in.factor_float();
+    const bool flag = in.chance(60);
+    // The operands as they were, described only when the step fails.
+    const ref::infinity_number before_a(r.pool[static_cast<std::size_t>(i)]), before_b(r.pool[static_cast<std::size_t>(j)]);
+    auto before = [&] { return describe(before_a) + "\n  other  " + describe(before_b); };
+    const std::string want = r.run(op, i, j, factor, f, flag);
+    const std::string got = c.run(op, i, j, factor, f, flag);
+    ASSERT_EQ(got, want) << "step " << step << " op " << op << " factor " << factor.to_string() << " float " << f
+                         << " flag " << flag << "\n  before " << before() << "\n  cur " << describe(c.pool[static_cast<std::size_t>(i)]) << "\n  cur other " << describe(c.pool[static_cast<std::size_t>(j)]);
+    ASSERT_TRUE(same_state(r.pool[static_cast<std::size_t>(i)], c.pool[static_cast<std::size_t>(i)]))
+        << "step " << step << " op " << op << " factor " << factor.to_string() << " float " << f << " flag " << flag
+        << "\n  before " << before();
+    ASSERT_TRUE(same_state(r.pool[static_cast<std::size_t>(j)], c.pool[static_cast<std::size_t>(j)]))
+        << "step " << step << " op " << op << " (second operand)";
+  }
+}
+
+class InfinityNumberDenseDifferentialTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(InfinityNumberDenseDifferentialTest, MatchesTheReference) {
+  run_dense_case(7700 + static_cast<std::uint64_t>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberDenseDifferentialTest, ::testing::Range(0, 10));
 
 // The const overloads leave their operands alone and agree with the sorting ones.
 TEST(InfinityNumberDifferentialTest, ConstOperandsAreNotTouched) {
