@@ -51,7 +51,8 @@ void app::register_object(std::unique_ptr<game_object> obj) {
   o.slot_ = objects_.add(std::move(obj));
   ++live_objects_;
   names_.add(o);
-  tags_.add(o);
+  // A new object carries the default tag, which the tag index leaves out: set_tag indexes it.
+  assert(!tags_.indexes(o.tag()));
 }
 
 void app::register_component(component* c) {
