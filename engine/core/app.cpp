@@ -14,6 +14,7 @@ namespace {
 app* current_app = nullptr;
 
 constexpr std::size_t prefetch_distance = 16;
+constexpr std::size_t dead_prefetch_distance = 4;  // each asks for a whole object
 // The component's first two cache lines: the engine's part, and the start of the subclass's
 // own fields, which follow it.
 inline void prefetch(const void* p) {
@@ -249,7 +250,10 @@ void app::flush_dead() {
   std::vector<game_object*> dead = std::move(dead_objects_);
   dead_objects_.clear();
   std::vector<game_object*> parents;
-  for (game_object* o : dead) {
+  // The frame's walks came between the destroys and now: the dead are cold again.
+  for (std::size_t i = 0; i < dead.size(); ++i) {
+    if (i + dead_prefetch_distance < dead.size()) dead[i + dead_prefetch_distance]->prefetch_all();
+    game_object* o = dead[i];
     transform* p = o->transform_.parent_;
     if (p && p->owner_->alive() && !p->owner_->prune_children_) {
       p->owner_->prune_children_ = true;
