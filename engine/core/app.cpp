@@ -14,6 +14,7 @@ namespace {
 app* current_app = nullptr;
 
 constexpr std::size_t prefetch_distance = 16;
+constexpr std::size_t dead_prefetch_distance = 4;  // each asks for a whole object
 // The component's first two cache lines: the engine's part, and the start of the subclass's
 // own fields, which follow it.
 inline void prefetch(const void* p) {
@@ -51,7 +52,8 @@ void app::register_object(std::unique_ptr<game_object> obj) {
   o.slot_ = objects_.add(std::move(obj));
   ++live_objects_;
   names_.add(o);
-  tags_.add(o);
+  // A new object carries the default tag, which the tag index leaves out: set_tag indexes it.
+  assert(!tags_.indexes(o.tag()));
 }
 
 void app::register_component(component* c) {
@@ -248,7 +250,10 @@ void app::flush_dead() {
   std::vector<game_object*> dead = std::move(dead_objects_);
   dead_objects_.clear();
   std::vector<game_object*> parents;
-  for (game_object* o : dead) {
+  // The frame's walks came between the destroys and now: the dead are cold again.
+  for (std::size_t i = 0; i < dead.size(); ++i) {
+    if (i + dead_prefetch_distance < dead.size()) dead[i + dead_prefetch_distance]->prefetch_all();
+    game_object* o = dead[i];
     transform* p = o->transform_.parent_;
     if (p && p->owner_->alive() && !p->owner_->prune_children_) {
       p->owner_->prune_children_ = true;

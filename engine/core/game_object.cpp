@@ -1,11 +1,19 @@
 #include "engine/core/game_object.h"
 
 #include <cassert>
+#include <cstdint>
 #include <span>
 
 #include "engine/core/app.h"
 
 namespace engine {
+
+void game_object::prefetch_all() const {
+  constexpr std::uintptr_t line = 64;
+  const auto first = reinterpret_cast<std::uintptr_t>(this) & ~(line - 1);
+  const auto last = reinterpret_cast<std::uintptr_t>(this) + sizeof(game_object) - 1;
+  for (std::uintptr_t at = first; at <= last; at += line) __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+}
 
 game_object::game_object(engine::app& owner, std::string name)
     : app_(&owner), name_(std::move(name)), transform_(*this) {}
@@ -84,6 +92,8 @@ void game_object::collect_subtree(std::vector<game_object*>& out) {
 }
 
 void game_object::destroy() {
+  // The frame loop walks components, not their objects, so an object is usually cold here.
+  prefetch_all();
   if (destroying_ || !alive()) return;
   if (transform_.children_.empty()) {
     game_object* self = this;

@@ -77,6 +77,9 @@ class game_object final : public object {
   game_object(engine::app& owner, std::string name);
 
   void attach(std::unique_ptr<component> c);
+  // Asks for every cache line of the object at once: a destroy and the release read and write
+  // all of it, and the misses then overlap instead of coming one after another.
+  void prefetch_all() const;
   void on_hierarchy_activity_changed(bool was_active);
   void refresh_subtree();
   void collect_subtree(std::vector<game_object*>& out);

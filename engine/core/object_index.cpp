@@ -28,31 +28,21 @@ std::uint32_t& object_index::waiting_at(game_object& obj) const {
 
 void object_index::add(game_object& obj) {
   if (key_of(obj) == unindexed_) return;
-  // Objects that died since the last look-up leave holes: once they are most of the list, the
-  // living ones close up.
-  if (waiting_.size() >= 1024 && waiting_live_ * 2 < waiting_.size()) {
-    std::size_t to = 0;
-    for (game_object* o : waiting_) {
-      if (!o) continue;
-      waiting_at(*o) = static_cast<std::uint32_t>(to);
-      waiting_[to++] = o;
-    }
-    waiting_.resize(to);
-  }
-  waiting_at(obj) = static_cast<std::uint32_t>(waiting_.size());
-  waiting_.push_back(&obj);
-  ++waiting_live_;
+  // Objects that died since the last look-up leave empty slots; this list is walked only by
+  // the next look-up, so it closes up once half of it is empty.
+  waiting_.compact([this](game_object* o, std::uint32_t slot) { waiting_at(*o) = slot; }, 2);
+  waiting_at(obj) = waiting_.add(&obj);
 }
 
 void object_index::catch_up() const {
   auto* self = const_cast<object_index*>(this);
-  for (game_object* o : self->waiting_) {
+  for (std::size_t i = 0; i < waiting_.size(); ++i) {
+    game_object* o = waiting_[i];
     if (!o) continue;
     waiting_at(*o) = not_waiting;
     self->link(*o);
   }
   self->waiting_.clear();
-  self->waiting_live_ = 0;
 }
 
 void object_index::link(game_object& obj) {
@@ -76,9 +66,8 @@ void object_index::link(game_object& obj) {
 void object_index::remove(game_object& obj) {
   std::uint32_t& at = waiting_at(obj);
   if (at != not_waiting) {
-    waiting_[at] = nullptr;
+    waiting_.take(at);
     at = not_waiting;
-    --waiting_live_;
     return;
   }
   unlink(obj);
@@ -104,7 +93,7 @@ void object_index::unlink(game_object& obj) {
 
 game_object* object_index::first_active(std::string_view key) const {
   assert(key != unindexed_);
-  if (!waiting_.empty()) catch_up();
+  if (waiting_.size() != 0) catch_up();
   auto it = heads_.find(key);
   if (it == heads_.end()) return nullptr;
   for (game_object* o = it->second.head; o; o = kind_ == key_kind::name ? o->name_next_ : o->tag_next_) {

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/slot_list.h"
+
 namespace engine {
 
 class game_object;
@@ -28,7 +30,7 @@ struct index_chain {
 class object_index {
  public:
   enum class key_kind { name, tag };
-  static constexpr std::uint32_t not_waiting = 0xFFFFFFFFu;
+  static constexpr std::uint32_t not_waiting = detail::no_slot;
 
   // Objects whose key is in_unindexed (the default tag every object starts with) are left out.
   explicit object_index(key_kind in_kind, std::string in_unindexed = {})
@@ -45,7 +47,6 @@ class object_index {
   void clear() {
     heads_.clear();
     waiting_.clear();
-    waiting_live_ = 0;
     empty_ = 0;
   }
 
@@ -71,9 +72,8 @@ class object_index {
   std::string unindexed_;
   std::size_t empty_ = 0;  // keys without objects, kept for reuse
   std::unordered_map<std::string, chain, text_hash, std::equal_to<>> heads_;
-  // Objects not linked yet (null where one was destroyed first), and how many of them live.
-  std::vector<game_object*> waiting_;
-  std::size_t waiting_live_ = 0;
+  // Objects not linked yet, in the order they came (each knows its slot).
+  detail::slot_list<game_object*> waiting_;
 };
 
 }  // namespace engine
