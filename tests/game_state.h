@@ -17,6 +17,7 @@
 #include "src/battle/unit/soldier/local_data.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/local_data.h"
@@ -70,6 +71,7 @@ inline void reset_game_state() {
   ns_berserker::berserker_info_mgr_enemy::instance().init();
   ns_berserker_equip::berserker_equip_info_mgr_my::instance().init();
   ns_berserker_equip::berserker_equip_info_mgr_enemy::instance().init();
+  ns_global_buff::global_buff_ability_mgr::instance().reset();
   ns_trophy::trophy_info_mgr_my::instance().init();
   ns_trophy::trophy_info_mgr_enemy::instance().init();
   ns_collection::collection_info_mgr_my::instance().init();

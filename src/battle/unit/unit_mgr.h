@@ -13,7 +13,9 @@
 #include "engine/core/vec3.h"
 #include "engine/render/sprites.h"
 #include "src/battle/unit/unit_enum.h"
+#include "src/battle/rules/ability_enum.h"
 #include "src/battle/unit/unit_local_data.h"
+#include "src/battle/unit/unit_summon_data.h"
 #include "src/battle/unit/unit_ui.h"
 #include "src/core/enums.h"
 #include "src/core/event.h"
@@ -88,6 +90,9 @@ class unit_mgr {
                         engine::vec2 in_pos, engine::vec3 in_scale, ANCHOR_PRESET in_anchor, bool in_touch_enable,
                         int in_weapon_index, int in_armor_index, ns_berserker::berserker_enum::index in_berserker_index,
                         bool in_auto_find);
+
+  // The unit an ability summons; no ability summons one: null.
+  std::shared_ptr<unit_summon_data> make_summon_data(ns_ability::ability_enum::index) const { return nullptr; }
 
   // "AWAKENING_LV" with the level.
   std::string str_awakening(std::int64_t in_level) const;

@@ -29,6 +29,8 @@ class cooltime_abstract : public disposable_interface {
 
   bool start_timer(float in_cooltime) { return item_ ? item_->start_timer(in_cooltime) : false; }
   bool check_start_timer() { return item_ ? item_->check_start_timer() : false; }
+  // Whether start_timer would run that countdown; false without a countdown.
+  bool is_start_enable(float in_cooltime) const { return item_ && item_->is_start_enable(in_cooltime); }
   bool stop_timer() { return item_ ? item_->stop_timer() : false; }
 
   float cooltime_remain_sec() const { return item_ ? item_->cooltime_remain_sec() : -1.0f; }

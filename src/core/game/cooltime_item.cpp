@@ -16,10 +16,15 @@ cooltime_item::~cooltime_item() { alive_.reset(); }
 
 bool cooltime_item::start_timer(float in_cooltime) {
   // NaN fails this test too.
-  if (!(in_cooltime >= 1.0f)) return false;
+  if (!(in_cooltime >= COOLTIME_MIN)) return false;
   set_cooltime_remain_sec(in_cooltime);
   cooltime_sec_e_ = in_cooltime;
   return check_start_timer();
+}
+
+bool cooltime_item::is_start_enable(float in_cooltime) const {
+  // NaN fails the duration test too.
+  return in_cooltime >= COOLTIME_MIN && timer_type_ != kind::NONE && ns_timer::timer::instance() != nullptr;
 }
 
 bool cooltime_item::check_start_timer() {

@@ -33,8 +33,14 @@ class cooltime_item : public disposable_interface {
   ns_custom::event<delegate_update> event_update;
   ns_custom::event<delegate_complete> event_complete;
 
+  // The shortest countdown start_timer accepts.
+  static constexpr float COOLTIME_MIN = 1.0f;
+
   // Counts in_cooltime seconds down (refused below 1 s).
   bool start_timer(float in_cooltime);
+  // Whether start_timer would run that countdown: a kind, a live timer service and at least
+  // COOLTIME_MIN seconds. Lets an owner check before it changes anything of its own.
+  bool is_start_enable(float in_cooltime) const;
   // (Re)starts the timer from the displayed value; a running countdown of the kind restarts.
   bool check_start_timer();
   bool stop_timer();

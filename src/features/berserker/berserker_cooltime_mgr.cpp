@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "src/app/scene/scene_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/core/game/game_enum.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
@@ -40,9 +42,15 @@ bool berserker_cooltime_mgr::init() {
 bool berserker_cooltime_mgr::check_start() {
   if (is_berserker_ing() || !is_gauge_full()) return false;
   const float duration = get_duration();
-  if (duration < DURATION_MIN) return false;
+  if (!(duration >= DURATION_MIN)) return false;
+  // A form too short for the countdown (under 1 s) would empty the gauge and report START with
+  // no END ever following: refuse it before anything changes.
+  if (!is_start_enable(duration)) return false;
   set_current_gauge(0);
-  start_timer(duration);
+  if (!start_timer(duration)) {
+    set_current_gauge(berserker_enum::BERSERKER_GAUGE_MAX);
+    return false;
+  }
   berserker_mgr& mgr = berserker_mgr::instance();
   mgr.dispatch_berserker_mode_state_refresh(team_, game_enum::berserker_state::START);
   mgr.dispatch_time_refresh(team_, cooltime_remain_sec(), cooltime_sec());
@@ -61,8 +69,13 @@ float berserker_cooltime_mgr::get_duration() const {
       ns_berserker_equip::berserker_equip_info_mgr::get_berserker_index(team_, ns_scene::scene_enum::index::NONE, -1);
   if (form == berserker_enum::index::NONE) return 0.0f;
   auto owned = berserker_info_mgr::get_item(team_, form);
-  // The team-wide BERSERKER_TIME_BUFF seconds join this once the global buffs exist.
-  return owned ? owned->duration() : 0.0f;
+  if (!owned) return 0.0f;
+  const auto* scenes = ns_scene::scene_mgr::instance();
+  const auto scene = scenes ? scenes->current_scene_index() : ns_scene::scene_enum::index::NONE;
+  // The side's team-wide bonus seconds in the current scene.
+  return owned->duration() + ns_global_buff::global_buff_ability_mgr::instance().get_ratio(
+                                 ns_ability::ability_enum::index::BERSERKER_TIME_BUFF, scene, team_,
+                                 ns_unit::unit_enum::unit_type::TEAM, 0, ns_unit::unit_enum::range_type::NONE);
 }
 
 void berserker_cooltime_mgr::onComplete(kind in_timer_type) {

@@ -30,12 +30,14 @@ class berserker_cooltime_mgr : public ns_cooltime::cooltime_abstract {
 
   // The gauge back at 0 without a report; true.
   bool init();
-  // Starts the mode: a full gauge, no mode running and a form that lasts at least 0.1 s; the
-  // gauge empties and START is reported. False (nothing happens) otherwise.
+  // Starts the mode: a full gauge, no mode running and a form that lasts long enough for the
+  // countdown (at least 1 s); the gauge empties, the countdown runs and START is reported. False
+  // (nothing happens) otherwise.
   bool check_start();
   // Ends the mode: countdown stopped, gauge 0, END reported; true.
   bool reset();
-  // How long the side's equipped form lasts; 0 without an equipped and owned form.
+  // How long the side's equipped form lasts, with the side's team-wide BERSERKER_TIME_BUFF
+  // seconds in the current scene; 0 without an equipped and owned form.
   float get_duration() const;
 
   void onComplete(kind in_timer_type) override;

@@ -2,9 +2,13 @@
 // automatic berserker, the countdown, and its end when a scene starts.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
+#include "src/app/scene/ui/scene_builders.h"
+#include "src/app/scene/scene_empty.h"
 #include "src/app/scene/scene_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "tests/app/app_fixture.h"
@@ -29,11 +33,18 @@ class berserker_mode_test : public app_fixture {
     ns_berserker::berserker_info_mgr_my::instance().add_item(form::DEFAULT);
     mgr().event_berserker_mode_state_refresh.add(this, &berserker_mode_test::onState);
     mgr().event_gauge_refresh.add(this, &berserker_mode_test::onGauge);
+    mgr().event_time_refresh.add(this, &berserker_mode_test::onTime);
     enter(ns_scene::scene_enum::index::GAME, "game");
+    // The scene start's END and gauge reset are no part of the cases.
+    states.clear();
+    gauges.clear();
+    maxima.clear();
+    times.clear();
   }
   void TearDown() override {
     mgr().event_berserker_mode_state_refresh.remove(this, &berserker_mode_test::onState);
     mgr().event_gauge_refresh.remove(this, &berserker_mode_test::onGauge);
+    mgr().event_time_refresh.remove(this, &berserker_mode_test::onTime);
     reset_game_state();
     app_fixture::TearDown();
   }
@@ -42,11 +53,18 @@ class berserker_mode_test : public app_fixture {
   static ns_berserker::berserker_cooltime_mgr& mine() {
     return ns_berserker::berserker_cooltime_mgr::get_instance(team::MY_TEAM);
   }
-  // A battle scene, started (its start ends any running form).
+  // A battle scene, started (its start, after the loading screen's least time, ends any running
+  // form).
   void enter(ns_scene::scene_enum::index in_scene, const char* in_name) {
     ASSERT_TRUE(ns_scene::scene_mgr::instance()->change_scene(in_scene, false, false, false, false));
     for (int i = 0; i < 300 && app_->active_scene() != in_name; ++i) frames(1);
-    frames(60);
+    const auto ready = [this] {
+      auto* obj = app_->find(ns_scene::scene_builders::CONTROLLER_NAME);
+      auto* controller = obj ? obj->get_component<ns_scene::scene_empty>() : nullptr;
+      return controller && controller->is_ready();
+    };
+    for (int i = 0; i < 600 && !ready(); ++i) frames(1);
+    ASSERT_TRUE(ready());
     ASSERT_EQ(ns_scene::scene_mgr::instance()->current_scene_index(), in_scene);
   }
 
@@ -60,7 +78,12 @@ class berserker_mode_test : public app_fixture {
     maxima.push_back(in_max);
   }
 
+  void onTime(team in_team, float in_remain, float in_total) {
+    if (in_team == team::MY_TEAM) times.emplace_back(in_remain, in_total);
+  }
+
   std::vector<state> states;
+  std::vector<std::pair<float, float>> times;
   std::vector<int> gauges;
   std::vector<int> maxima;
 };
@@ -105,6 +128,61 @@ TEST_F(berserker_mode_test, a_scene_start_ends_a_running_form) {
   ASSERT_FALSE(states.empty());
   EXPECT_EQ(states.back(), state::END);
   EXPECT_EQ(mgr().get_btn_sprite(form::NONE), nullptr);
+}
+
+TEST_F(berserker_mode_test, the_countdown_reports_its_time_until_the_end) {
+  mine().set_current_gauge(10000);
+  ASSERT_TRUE(mgr().check_berserker_start(team::MY_TEAM, false));
+  ASSERT_FALSE(times.empty());
+  EXPECT_EQ(times.front(), (std::pair<float, float>{2.0f, 2.0f}));  // raised right after START
+  frames(60);
+  EXPECT_TRUE(mine().is_berserker_ing());
+  EXPECT_NEAR(times.back().first, 1.0f, 0.05f);
+  EXPECT_EQ(times.back().second, 2.0f);
+  frames(70);
+  EXPECT_EQ(states, (std::vector<state>{state::START, state::END}));
+}
+
+struct duration_case {
+  float form_sec;
+  float bonus_sec;  // the side's team-wide BERSERKER_TIME_BUFF in the game scene
+  bool starts;
+};
+
+// A form too short for the countdown would empty the gauge and report START with no END ever
+// following; it is refused and nothing changes.
+TEST_F(berserker_mode_test, a_form_too_short_for_the_countdown_never_starts) {
+  const std::vector<duration_case> cases = {
+      {0.05f, 0.0f, false}, {0.5f, 0.0f, false}, {0.99f, 0.0f, false},
+      {1.0f, 0.0f, true},   {0.5f, 0.6f, true},  {2.0f, 1.5f, true},
+  };
+  using ns_global_buff::global_buff_ability_mgr;
+  for (const auto& c : cases) {
+    mgr().get_data(form::DEFAULT)->duration = c.form_sec;
+    global_buff_ability_mgr::instance().reset();
+    global_buff_ability_mgr::instance().add_ratio(ns_ability::ability_enum::index::BERSERKER_TIME_BUFF,
+                                                  ns_scene::scene_enum::index::GAME, team::MY_TEAM,
+                                                  ns_unit::unit_enum::unit_type::TEAM, 0,
+                                                  ns_unit::unit_enum::range_type::NONE, c.bonus_sec);
+    EXPECT_FLOAT_EQ(mine().get_duration(), c.form_sec + c.bonus_sec) << c.form_sec;
+    mine().set_current_gauge(10000);
+    states.clear();
+    gauges.clear();
+    times.clear();
+    EXPECT_EQ(mgr().check_berserker_start(team::MY_TEAM, false), c.starts) << c.form_sec;
+    if (c.starts) {
+      EXPECT_EQ(mine().current_gauge(), 0);
+      EXPECT_EQ(states, (std::vector<state>{state::START}));
+      EXPECT_TRUE(mine().is_berserker_ing());
+      EXPECT_TRUE(mine().reset());
+    } else {
+      EXPECT_EQ(mine().current_gauge(), 10000) << c.form_sec;
+      EXPECT_TRUE(states.empty());
+      EXPECT_TRUE(gauges.empty());
+      EXPECT_TRUE(times.empty());
+      EXPECT_FALSE(mine().is_berserker_ing());
+    }
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "src/app/loader/atlas_mgr.h"
 #include "src/battle/objects/skill/local_data.h"
 #include "src/battle/rules/ability/ability_mgr.h"
+#include "src/core/game/lang_mgr.h"
 #include "src/core/game/timer.h"
 
 namespace ns_skill {
@@ -28,7 +29,9 @@ skill_mgr& skill_mgr::instance() {
 }
 
 skill_mgr::skill_mgr()
-    : util_exception_(std::make_unique<util_exception>()), util_levelup_(std::make_unique<util_levelup>()) {}
+    : util_exception_(std::make_unique<util_exception>()),
+      util_levelup_(std::make_unique<util_levelup>()),
+      util_str_(std::make_unique<ns_skill::util_str>()) {}
 
 std::shared_ptr<skill_data> skill_mgr::get_data(skill_enum::index in_index) const {
   return get_data(static_cast<int>(in_index));
@@ -142,6 +145,80 @@ void skill_mgr::onDispatchRefresh(const obj_list& in_list) {
   for (const std::any& value : *in_list) {
     const auto* index = std::any_cast<skill_enum::index>(&value);
     if (index && !event_refresh.empty()) event_refresh.raise(*index);
+  }
+}
+
+std::string skill_mgr::str_name(skill_enum::index in_index) const {
+  return util_str_ ? util_str_->str_name(in_index) : "";
+}
+
+std::string skill_mgr::str_desc(skill_enum::index in_index, float in_ratio, float in_probability, float in_cooltime,
+                                float in_duration, float in_range, float in_range_circle,
+                                skill_enum::target_type in_target_type, int in_skill_attack,
+                                const std::string& in_str_color, bool in_use_brief, bool in_is_remove_enable) const {
+  return util_str_ ? util_str_->str_desc(in_index, in_ratio, in_probability, in_cooltime, in_duration, in_range,
+                                         in_range_circle, in_target_type, in_skill_attack, in_str_color, in_use_brief,
+                                         in_is_remove_enable)
+                   : "";
+}
+
+std::string skill_mgr::str_desc_using_data(const skill_data* in_row, float in_ratio, float in_probability,
+                                           float in_cooltime, float in_duration, float in_range,
+                                           float in_range_circle, skill_enum::target_type in_target_type,
+                                           int in_skill_attack, const std::string& in_str_color, bool in_use_brief,
+                                           bool in_is_remove_enable) const {
+  return util_str_ ? util_str_->str_desc_using_data(in_row, in_ratio, in_probability, in_cooltime, in_duration,
+                                                    in_range, in_range_circle, in_target_type, in_skill_attack,
+                                                    in_str_color, in_use_brief, in_is_remove_enable)
+                   : "";
+}
+
+std::string skill_mgr::str_desc(const skill_stat_data* in_data, const std::string& in_str_color, bool in_use_brief,
+                                bool in_is_remove_enable) const {
+  // The record's text is always the full one, with the remove line allowed.
+  (void)in_str_color, (void)in_use_brief, (void)in_is_remove_enable;
+  if (!in_data) return {};
+  const skill_stat_data& d = *in_data;
+  return str_desc(d.index(), d.ratio(), d.probability(), d.cooltime(), d.duration(), -1.0f, d.range_circle(),
+                  d.target_type(), -1, std::string(), false, true);
+}
+
+std::string skill_mgr::str_cooltime(float in_cooltime) const {
+  return util_str_ ? util_str_->str_cooltime(in_cooltime) : "";
+}
+
+std::string skill_mgr::str_prob(float in_probability, const std::string& in_str_color) const {
+  return util_str_ ? util_str_->str_prob(in_probability, in_str_color) : "";
+}
+
+std::string skill_mgr::str_target_type(skill_enum::target_type in_target_type,
+                                       ns_team::team_enum::team_type in_target_team) const {
+  return util_str_ ? util_str_->str_target_type(in_target_type, in_target_team) : "";
+}
+
+std::string skill_mgr::str_range(float in_range, const std::string& in_str_color) const {
+  return util_str_ ? util_str_->str_range(in_range, in_str_color) : "";
+}
+
+std::string skill_mgr::str_range_circle(skill_enum::target_type in_target_type, float in_range,
+                                        const std::string& in_str_color) const {
+  (void)in_target_type;
+  return util_str_ ? util_str_->str_range_circle(in_range, in_str_color) : "";
+}
+
+std::string skill_mgr::str_ratio_summon(ns_unit::unit_enum::unit_type in_unit_type, int in_unit_index) const {
+  return util_str_ ? util_str_->str_ratio_summon(in_unit_type, in_unit_index) : "";
+}
+
+bool skill_mgr::check_add_range_type2(float in_range, float in_range_circle, std::string& in_out_text) const {
+  return util_str_ && util_str_->check_add_range_type2(in_range, in_range_circle, in_out_text);
+}
+
+std::string skill_mgr::str_use_type(skill_enum::use_type in_use_type) const {
+  switch (in_use_type) {
+    case skill_enum::use_type::PASSIVE: return lang_mgr::instance().get_text("PASSIVE");
+    case skill_enum::use_type::ACTIVE: return lang_mgr::instance().get_text("ACTIVE");
+    default: return {};
   }
 }
 

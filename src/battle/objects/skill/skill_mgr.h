@@ -1,12 +1,13 @@
 // ns_skill::skill_mgr: the one place the game asks about skills: table rows, the fixed rules
 // (which skills act passively, are used once or many times; which actions need targets; which
 // target kinds reach many units), a skill's numbers at a level, the check of a unit's skill
-// numbers, the skill's picture, and a refresh notice one frame after a skill changed. Plain
-// process-wide manager, main thread only.
+// numbers, the skill's picture, a refresh notice one frame after a skill changed, and the skill
+// texts (util_str; "" without it). Plain process-wide manager, main thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/render/sprites.h"
@@ -14,6 +15,7 @@
 #include "src/battle/objects/skill/skill_stat_data.h"
 #include "src/battle/objects/skill/util_exception.h"
 #include "src/battle/objects/skill/util_levelup.h"
+#include "src/battle/objects/skill/util_str.h"
 #include "src/core/enums.h"
 #include "src/core/event.h"
 
@@ -78,14 +80,42 @@ class skill_mgr {
   // The timer's end: raises event_refresh for each skill that came back while listeners remain.
   void onDispatchRefresh(const obj_list& in_list);
 
+  // --- Texts (util_str; "" without it; colours are accepted and not applied) ---
+  std::string str_name(skill_enum::index in_index) const;
+  std::string str_desc(skill_enum::index in_index, float in_ratio, float in_probability, float in_cooltime,
+                       float in_duration, float in_range, float in_range_circle, skill_enum::target_type in_target_type,
+                       int in_skill_attack, const std::string& in_str_color, bool in_use_brief,
+                       bool in_is_remove_enable) const;
+  std::string str_desc_using_data(const skill_data* in_row, float in_ratio, float in_probability, float in_cooltime,
+                                  float in_duration, float in_range, float in_range_circle,
+                                  skill_enum::target_type in_target_type, int in_skill_attack,
+                                  const std::string& in_str_color, bool in_use_brief, bool in_is_remove_enable) const;
+  // A numbers record's full description (no range, no skill attack); "" for none.
+  std::string str_desc(const skill_stat_data* in_data, const std::string& in_str_color, bool in_use_brief,
+                       bool in_is_remove_enable) const;
+  std::string str_cooltime(float in_cooltime) const;
+  std::string str_prob(float in_probability, const std::string& in_str_color) const;
+  std::string str_target_type(skill_enum::target_type in_target_type, ns_team::team_enum::team_type in_target_team) const;
+  std::string str_range(float in_range, const std::string& in_str_color) const;
+  // The radius text of a skill that reaches a circle of in_range.
+  std::string str_range_circle(skill_enum::target_type in_target_type, float in_range,
+                               const std::string& in_str_color) const;
+  std::string str_ratio_summon(ns_unit::unit_enum::unit_type in_unit_type, int in_unit_index) const;
+  // False without the utility object.
+  bool check_add_range_type2(float in_range, float in_range_circle, std::string& in_out_text) const;
+  // "PASSIVE" / "ACTIVE"; "" for other values.
+  std::string str_use_type(skill_enum::use_type in_use_type) const;
+
   const util_levelup* levelup() const { return util_levelup_.get(); }
   const util_exception* exception() const { return util_exception_.get(); }
+  const ns_skill::util_str* util_str() const { return util_str_.get(); }
 
  private:
   skill_mgr();
 
   std::unique_ptr<util_exception> util_exception_;
   std::unique_ptr<util_levelup> util_levelup_;
+  std::unique_ptr<ns_skill::util_str> util_str_;
   // The skills of the pending refresh, in the order first asked.
   std::vector<skill_enum::index> pending_refresh_;
 };

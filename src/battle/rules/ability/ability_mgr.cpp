@@ -16,6 +16,7 @@ ability_mgr& ability_mgr::instance() {
 bool ability_mgr::init() {
   util_levelup_ = std::make_unique<util_levelup>();
   util_exception_ = std::make_unique<util_exception>();
+  util_str_ = std::make_unique<ns_ability::util_str>();
   return true;
 }
 
@@ -133,11 +134,10 @@ std::string ability_mgr::str_ability(ability_enum::index in_ability_index, float
                                      ns_unit::stat_enum::index in_src_stat_index, int in_skill_attack,
                                      ns_skill::skill_enum::index in_skill_index, const std::string& in_str_color,
                                      bool in_use_brief, bool in_is_remove_enable) const {
-  (void)in_ability_index, (void)in_ratio, (void)in_probability, (void)in_cooltime, (void)in_duration;
-  (void)in_target_type, (void)in_src_stat_index, (void)in_skill_attack, (void)in_skill_index, (void)in_str_color;
-  (void)in_use_brief, (void)in_is_remove_enable;
-  // No text part yet: it writes the row's template with these numbers.
-  return {};
+  return util_str_ ? util_str_->str_ability(in_ability_index, in_ratio, in_probability, in_cooltime, in_duration,
+                                            in_target_type, in_src_stat_index, in_skill_attack, in_skill_index,
+                                            in_str_color, in_use_brief, in_is_remove_enable)
+                   : "";
 }
 
 std::string ability_mgr::str_ability_using_data(const ability_stat_data* in_ability_data, int in_skill_attack,
@@ -149,6 +149,32 @@ std::string ability_mgr::str_ability_using_data(const ability_stat_data* in_abil
   return str_ability(a.index(), a.ratio(), a.probability(), a.cooltime(), a.duration(), a.target_type(),
                      a.src_stat_index(), in_skill_attack, in_skill_index, in_str_color, in_use_brief,
                      in_is_remove_enable);
+}
+
+std::string ability_mgr::str_ability_diff(const ability_stat_data* in_src_ability_data,
+                                          const ability_stat_data* in_target_ability_data, int in_skill_attack,
+                                          ns_skill::skill_enum::index in_skill_index, const std::string& in_str_color,
+                                          const std::string& in_str_diff_color, bool in_is_remove_enable) const {
+  return util_str_ ? util_str_->str_ability_diff(in_src_ability_data, in_target_ability_data, in_skill_attack,
+                                                 in_skill_index, in_str_color, in_str_diff_color, in_is_remove_enable)
+                   : "";
+}
+
+std::string ability_mgr::str_desc(ability_enum::index in_index) const {
+  return util_str_ ? util_str_->str_desc(in_index) : "";
+}
+
+std::string ability_mgr::str_src_unit(ns_unit::stat_enum::index in_src_stat_index) const {
+  return util_str_ ? util_str_->str_src_unit(in_src_stat_index) : "";
+}
+
+bool ability_mgr::check_add_src_type(const std::string& in_str_src_unit, std::string& in_out_text) const {
+  return util_str_ && util_str_->check_add_src_type(in_str_src_unit, in_out_text);
+}
+
+bool ability_mgr::check_add_infinity(ability_enum::index in_ability_index, bool in_is_remove_enable,
+                                     std::string& in_out_text) const {
+  return util_str_ && util_str_->check_add_infinity(in_ability_index, in_is_remove_enable, in_out_text);
 }
 
 }  // namespace ns_ability

@@ -1,8 +1,7 @@
 // ns_ability::ability_mgr: the front of the ability rules: the ability table's rows and flags, the
-// side an ability acts on, and the level formula and record checks of its utility objects. The
-// description texts are written from the table rows' templates by the text part of the rules;
-// until it exists every description is the empty text (as the rules answer while their text part
-// is missing). Plain process-wide manager, main thread only.
+// side an ability acts on, and the level formula, record checks and description texts of its
+// three utility objects (each answer is false, null or "" without its utility object). Plain
+// process-wide manager, main thread only.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include "src/battle/rules/ability/ability_stat_data.h"
 #include "src/battle/rules/ability/util_exception.h"
 #include "src/battle/rules/ability/util_levelup.h"
+#include "src/battle/rules/ability/util_str.h"
 #include "src/core/game/team_enum.h"
 
 namespace ns_ability {
@@ -82,15 +82,27 @@ class ability_mgr {
   std::string str_ability_using_data(const ability_stat_data* in_ability_data, int in_skill_attack,
                                      ns_skill::skill_enum::index in_skill_index, const std::string& in_str_color,
                                      bool in_use_brief, bool in_is_remove_enable) const;
+  // The description with the change from the target record to the source record.
+  std::string str_ability_diff(const ability_stat_data* in_src_ability_data,
+                               const ability_stat_data* in_target_ability_data, int in_skill_attack,
+                               ns_skill::skill_enum::index in_skill_index, const std::string& in_str_color,
+                               const std::string& in_str_diff_color, bool in_is_remove_enable) const;
+  std::string str_desc(ability_enum::index in_index) const;
+  std::string str_src_unit(ns_unit::stat_enum::index in_src_stat_index) const;
+  bool check_add_src_type(const std::string& in_str_src_unit, std::string& in_out_text) const;
+  bool check_add_infinity(ability_enum::index in_ability_index, bool in_is_remove_enable,
+                          std::string& in_out_text) const;
 
   const util_levelup* levelup() const { return util_levelup_.get(); }
   const util_exception* exception() const { return util_exception_.get(); }
+  const ns_ability::util_str* util_str() const { return util_str_.get(); }
 
  private:
   ability_mgr() { init(); }
 
   std::unique_ptr<util_levelup> util_levelup_;
   std::unique_ptr<util_exception> util_exception_;
+  std::unique_ptr<ns_ability::util_str> util_str_;
 };
 
 }  // namespace ns_ability
