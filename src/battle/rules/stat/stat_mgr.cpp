@@ -1,5 +1,7 @@
 #include "src/battle/rules/stat/stat_mgr.h"
 
+#include "src/battle/rules/ability/util_ability_stat_ratio.h"
+#include "src/battle/rules/ability/util_ability_stat_value.h"
 #include "src/core/game/lang_mgr.h"
 
 namespace ns_unit {
@@ -72,6 +74,16 @@ std::string stat_mgr::str_name(stat_enum::index in_stat_type) const {
       return std::string();
   }
   return lang_mgr::instance().get_text(key);
+}
+
+bool stat_mgr::buff_using_ability(unit_stat* in_stat, const ns_ability::ability_container* in_ability_data,
+                                  ns_scene::scene_enum::index in_scene_index, ns_team::team_enum::team_type in_team,
+                                  unit_enum::unit_type in_unit_type, int in_unit_index) const {
+  if (!in_stat || !in_ability_data) return false;
+  util_ability_stat_ratio::instance().buff_stat(in_stat, in_ability_data, in_scene_index, in_team);
+  util_ability_stat_value::instance().buff_stat(in_stat, in_ability_data, in_scene_index, in_team, in_unit_type,
+                                                in_unit_index);
+  return true;
 }
 
 }  // namespace ns_unit

@@ -7,10 +7,19 @@
 #include <memory>
 #include <string>
 
+#include "src/battle/unit/unit_enum.h"
+#include "src/core/game/scene_enum.h"
 #include "src/core/game/stat_enum.h"
+#include "src/core/game/team_enum.h"
 #include "src/core/infinity_number.h"
 
+namespace ns_ability {
+class ability_container;
+}  // namespace ns_ability
+
 namespace ns_unit {
+
+class unit_stat;
 
 class stat_mgr {
  public:
@@ -37,6 +46,12 @@ class stat_mgr {
   // The display name of a stat (the text of its language key); "" for NONE, MULTI and any value
   // without a name.
   std::string str_name(stat_enum::index in_stat_type) const;
+
+  // Lays the container's stat bonuses on the stat set as lasting buffs: the ratio pass, then the
+  // value pass of the ability stat rules. False without a stat set or container.
+  bool buff_using_ability(unit_stat* in_stat, const ns_ability::ability_container* in_ability_data,
+                          ns_scene::scene_enum::index in_scene_index, ns_team::team_enum::team_type in_team,
+                          unit_enum::unit_type in_unit_type, int in_unit_index) const;
 
  private:
   stat_mgr() = default;
