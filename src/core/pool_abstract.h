@@ -44,6 +44,8 @@ class pool_abstract : public disposable_interface {
   bool dispose_items();
 
   int count() const { return items_ ? static_cast<int>(held_) : 0; }
+  // The list exists (it is dropped by dispose until the next push).
+  bool has_items() const { return static_cast<bool>(items_); }
 
  private:
   struct entry {

@@ -1,7 +1,7 @@
 // A unit kind for the battle tests, as the game's kinds behave: its first making subscribes it,
 // faces the way its side walks (unflipped), hands a monster's health bar to its UI and makes its
 // attack object; every init copies the levels; reset_stat lays the numbers the test gives it (a
-// kind reads them from its table row) and, like the hero, a hero keeps the HP it has. It reads
+// kind reads them from its table row; a sure hit by default) and, like the hero, a hero keeps the HP it has. It reads
 // its body boxes only when the test asks (set_rect).
 #pragma once
 
@@ -18,6 +18,11 @@ class test_unit : public ns_unit::unit {
   float attack_speed = 1.0f;
   float move_speed = 2.0f;
   float range_value = 0.5f;
+  // A hit of 100 against no dodge never misses.
+  float hit_value = 100.0f;
+  float dodge_value = 0.0f;
+  float critical_prob = 0.0f;
+  float critical_ratio = 0.0f;
   bool is_reset_stat_ok = true;
   int reset_stat_count = 0;
   int print_stat_count = 0;
@@ -50,6 +55,10 @@ class test_unit : public ns_unit::unit {
     stat()->set_origin_hp(&hp);
     stat()->set_origin_attack_speed(attack_speed);
     stat()->set_origin_move_speed(move_speed);
+    stat()->set_origin_hit(hit_value);
+    stat()->set_origin_dodge(dodge_value);
+    stat()->set_origin_critical_prob(critical_prob);
+    stat()->set_origin_critical_ratio(critical_ratio);
     const bool keeps_hp = unit_type() == ns_unit::unit_enum::unit_type::HERO && this->hp() && !this->hp()->is_empty();
     if (!keeps_hp) brain()->reset_hp(&hp);
     data()->set_range(range_value);

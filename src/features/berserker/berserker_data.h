@@ -18,6 +18,8 @@ struct berserker_data {
   int max_lv = -1;
   // Seconds the form lasts once started.
   float duration = 0.0f;
+  // Gauge points each of the hero's blows adds.
+  float charge_speed = 0.0f;
 };
 
 }  // namespace ns_berserker

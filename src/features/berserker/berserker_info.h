@@ -23,6 +23,8 @@ class berserker_info {
   }
   // The row's duration in seconds; 0 without a row.
   float duration() const;
+  // The row's gauge points per blow; 0 without a row.
+  float charge_speed() const;
 
  private:
   berserker_enum::index index_ = berserker_enum::index::NONE;

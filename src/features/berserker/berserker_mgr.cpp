@@ -4,7 +4,13 @@
 
 #include "src/app/loader/atlas_mgr.h"
 #include "src/core/game/game_info_mgr.h"
+#include "src/app/scene/scene_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/battle/rules/stat/stat_item_buff_abstract.h"
+#include "src/core/util_mgr.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/features/berserker/berserker_info_mgr.h"
+#include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/berserker/local_data.h"
 
 namespace ns_berserker {
@@ -34,5 +40,21 @@ bool berserker_mgr::is_berserker_ing(team_type in_team) const {
 }
 
 bool berserker_mgr::reset_berserker(team_type in_team) { return berserker_cooltime_mgr::get_instance(in_team).reset(); }
+
+int berserker_mgr::get_gauge_add_value(team_type in_team) const {
+  const berserker_enum::index form =
+      ns_berserker_equip::berserker_equip_info_mgr::get_berserker_index(in_team, ns_scene::scene_enum::index::NONE, -1);
+  if (form == berserker_enum::index::NONE) return -1;
+  auto owned = berserker_info_mgr::get_item(in_team, form);
+  if (!owned) return -1;
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const ns_scene::scene_enum::index scene = scenes ? scenes->current_scene_index() : ns_scene::scene_enum::index::NONE;
+  const float ratio = ns_global_buff::global_buff_ability_mgr::instance().get_ratio(
+      ns_ability::ability_enum::index::BERSERKER_GAUGE_BUFF, scene, in_team, ns_unit::unit_enum::unit_type::TEAM, 0,
+      ns_unit::unit_enum::range_type::NONE);
+  const float charge = owned->charge_speed();
+  const float value = ns_unit::stat_item_buff_abstract::is_zero_amount(ratio) ? charge : charge + ratio * charge;
+  return static_cast<int>(util_mgr::round_half_even(static_cast<double>(value)));
+}
 
 }  // namespace ns_berserker

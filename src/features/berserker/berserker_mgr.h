@@ -39,6 +39,10 @@ class berserker_mgr {
   // always ask. False when the mode does not start.
   bool check_berserker_start(team_type in_team, bool in_is_auto);
   bool is_berserker_ing(team_type in_team) const;
+  // The gauge points a hero's blow adds for that side: the equipped form's charge speed, raised
+  // by the side's team-wide BERSERKER_GAUGE_BUFF ratio, rounded half to even; -1 without an
+  // equipped, owned form.
+  int get_gauge_add_value(team_type in_team) const;
   // Ends that side's mode (gauge 0, END reported); true.
   bool reset_berserker(team_type in_team);
 

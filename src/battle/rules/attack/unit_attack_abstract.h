@@ -28,6 +28,12 @@ class unit_attack_abstract : public disposable_interface {
   virtual bool attack_ready(unit* in_target, bool in_is_multi_enable) = 0;
   // Replaces the targets by this one.
   virtual bool attack_target_add(unit* in_target, bool in_is_multi_enable) = 0;
+  // Fires a skill at these targets; refused by kinds that do not carry skills.
+  virtual bool attack_using_skill(ns_skill::skill_enum::index in_skill_index, const std::vector<unit*>& in_targets,
+                                  const pos_list& in_bullet_pos_list) {
+    (void)in_skill_index, (void)in_targets, (void)in_bullet_pos_list;
+    return false;
+  }
   // Fires at the targets.
   virtual bool attack_start(bool in_need_remove_target, ns_skill::skill_enum::index in_skill_index,
                             const pos_list& in_bullet_pos_list, bool in_is_critical) = 0;
@@ -39,6 +45,10 @@ class unit_attack_abstract : public disposable_interface {
   // Appends a target; the base refuses.
   virtual bool target_add(unit* in_unit) {
     (void)in_unit;
+    return false;
+  }
+  virtual bool target_add(const std::vector<unit*>& in_units) {
+    (void)in_units;
     return false;
   }
   // Drops the owner and the targets.

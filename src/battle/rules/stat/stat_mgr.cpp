@@ -1,7 +1,7 @@
 #include "src/battle/rules/stat/stat_mgr.h"
 
-#include "src/battle/rules/ability_hook/util_ability_stat_ratio.h"
-#include "src/battle/rules/ability_hook/util_ability_stat_value.h"
+#include "src/battle/rules/ability/util_ability_stat_ratio.h"
+#include "src/battle/rules/ability/util_ability_stat_value.h"
 #include "src/core/util_mgr.h"
 
 namespace ns_unit {

@@ -78,7 +78,7 @@ TEST_F(unit_state_test, requests_and_hits_drive_a_unit_from_appearing_to_death) 
   ASSERT_TRUE(hit(soldier, monster, 30.0f));
   seen.note(soldier);
   EXPECT_EQ(soldier->current_state_type(), state::HURT);
-  EXPECT_FLOAT_EQ(hp_of(soldier), 70.0f);
+  EXPECT_NEAR(hp_of(soldier), 70.0f, 0.3f);  // 30 within the 1 % spread
 
   ASSERT_TRUE(hit(soldier, monster, 500.0f));
   seen.note(soldier);
@@ -213,7 +213,7 @@ TEST_F(unit_state_test, an_attack_lands_at_the_hit_frame_and_returns_through_the
   EXPECT_TRUE(soldier->is_attack_ani_ing());
   EXPECT_FLOAT_EQ(hp_of(monster), 100.0f);
   step({soldier, monster}, 3);  // the hit frame at 0.3 s
-  EXPECT_FLOAT_EQ(hp_of(monster), 90.0f);
+  EXPECT_NEAR(hp_of(monster), 90.0f, 0.1f);  // 10 within the 1 % spread
   EXPECT_EQ(monster->current_state_type(), state::HURT);
   // The animation's end sends the soldier to MOVE, and the next update back to ATTACK.
   trail seen;

@@ -1,4 +1,4 @@
-#include "src/battle/rules/ability_hook/util_ability_stat_ratio.h"
+#include "src/battle/rules/ability/util_ability_stat_ratio.h"
 
 #include "src/battle/rules/ability/ability_mgr.h"
 

@@ -2,7 +2,7 @@
 // ability of its container becomes ratio buffs (id 9992), one per maker and buff type.
 #pragma once
 
-#include "src/battle/rules/ability_hook/util_ability_stat.h"
+#include "src/battle/rules/ability/util_ability_stat.h"
 
 namespace ns_unit {
 

@@ -1,4 +1,4 @@
-#include "src/battle/rules/ability_hook/util_ability_stat.h"
+#include "src/battle/rules/ability/util_ability_stat.h"
 
 #include "src/battle/objects/buff/buff_enum.h"
 #include "src/battle/rules/ability/ability_container.h"

@@ -1,0 +1,25 @@
+#include "src/battle/rules/ability/util_ability_after_attack.h"
+
+#include "src/battle/unit/unit.h"
+
+namespace ns_unit {
+
+util_ability_after_attack& util_ability_after_attack::instance() {
+  static util_ability_after_attack util;
+  return util;
+}
+
+bool util_ability_after_attack::use_ability(unit* in_from, unit* in_to,
+                                            const lib_infinity_number::infinity_number* in_damage,
+                                            bool in_is_skill_attack, ns_skill::skill_enum::index in_skill_index,
+                                            bool in_is_main_target, const lib_infinity_number::infinity_number* in_attack,
+                                            float in_attack_add_ratio, float in_damage_add_ratio,
+                                            float in_knock_back_distance, const ns_rect::rect_center* in_hit_rect,
+                                            ns_bullet::bullet_enum::index in_bullet_index) const {
+  (void)in_to, (void)in_damage, (void)in_is_skill_attack, (void)in_skill_index, (void)in_is_main_target;
+  (void)in_attack, (void)in_attack_add_ratio, (void)in_damage_add_ratio, (void)in_knock_back_distance;
+  (void)in_hit_rect, (void)in_bullet_index;
+  return in_from && in_from->ability_data();
+}
+
+}  // namespace ns_unit
