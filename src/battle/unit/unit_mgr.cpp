@@ -33,6 +33,8 @@ std::shared_ptr<unit_local_data> unit_mgr::get_unit_local_data(unit_enum::unit_t
       return hero::hero_mgr::instance().get_data(static_cast<hero::hero_enum::index>(in_unit_index));
     case unit_enum::unit_type::SOLDIER:
       return soldier::soldier_mgr::instance().get_data(static_cast<soldier::soldier_enum::index>(in_unit_index));
+    case unit_enum::unit_type::MONSTER:
+      return monster::monster_mgr::instance().get_data(static_cast<monster::monster_enum::index>(in_unit_index));
     default:
       return nullptr;
   }

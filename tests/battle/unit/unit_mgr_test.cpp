@@ -5,6 +5,7 @@
 #include <string>
 
 #include "src/battle/rules/ability/ability_container.h"
+#include "src/battle/unit/monster/local_data.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "tests/battle/unit/unit_fixture.h"
@@ -116,6 +117,19 @@ TEST_F(unit_mgr_test, a_sides_hero_and_a_units_maker_are_found_in_battle_only) {
   EXPECT_EQ(mgr.get_hero(soldier), hero);
   EXPECT_EQ(mgr.get_hero(team::ENEMY_TEAM), nullptr);
   EXPECT_EQ(mgr.get_maker(soldier), nullptr);  // made by the battle itself
+}
+
+}  // namespace
+
+namespace {
+
+// Every kind with a table finds its row: a monster's walking speed comes from "data/monster".
+TEST_F(unit_mgr_test, rows_of_every_kind_with_a_table_are_found) {
+  ASSERT_TRUE(ns_unit::monster::local_data::instance().load_data());
+  const ns_unit::unit_mgr& mgr = ns_unit::unit_mgr::instance();
+  EXPECT_FLOAT_EQ(mgr.get_origin_move_vel(kind::MONSTER, static_cast<int>(ns_unit::monster::monster_enum::index::SKELETON)), 2.0f);
+  EXPECT_FLOAT_EQ(mgr.get_origin_move_vel(kind::MONSTER, 1), -1.0f);  // a gap in the table
+  EXPECT_FLOAT_EQ(mgr.get_origin_move_vel(kind::GAME_OBJ, 0), -1.0f);  // "data/game_obj" is not loaded
 }
 
 }  // namespace
