@@ -214,6 +214,8 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   virtual bool is_ingame_ui_enable() const { return false; }
   // The unit is in berserker form (only the hero has one).
   virtual bool is_berserker_unit() const { return false; }
+  // The armour of the unit's make record (only a hero wears one); -1 without.
+  virtual int armor_index() const { return -1; }
 
   // --- Placement and facing ---
   // Local position (the unit's feet); writing y also writes z, so lower units draw in front.

@@ -1,7 +1,7 @@
 // ns_unit::unit_mgr: the unit services so far: the level and awakening texts, any unit kind's
 // table row and what it says (walking, boss, vorun, bomb), which kinds can be hit, the skill
 // cooldown after ability reductions, a unit's battle start, the skill-cooldown event of the skill
-// buttons, and menu figures of units. Plain process-wide manager, main thread only.
+// buttons, the attack and hit sounds, and menu figures of units. Plain process-wide manager, main thread only.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +12,12 @@
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
 #include "engine/render/sprites.h"
-#include "src/battle/unit/unit_enum.h"
 #include "src/battle/rules/ability_enum.h"
+#include "src/battle/unit/unit_enum.h"
 #include "src/battle/unit/unit_local_data.h"
 #include "src/battle/unit/unit_summon_data.h"
 #include "src/battle/unit/unit_ui.h"
+#include "src/battle/unit/util_sound.h"
 #include "src/core/enums.h"
 #include "src/core/event.h"
 #include "src/core/game/team_enum.h"
@@ -94,13 +95,24 @@ class unit_mgr {
   // The unit an ability summons; no ability summons one: null.
   std::shared_ptr<unit_summon_data> make_summon_data(ns_ability::ability_enum::index) const { return nullptr; }
 
+  // The sound of a unit's normal attack and of its hit (util_sound); false when none plays.
+  bool play_sound_attack(const unit* in_unit, bool in_is_critical) {
+    return util_sound_ && util_sound_->play_attack(in_unit, in_is_critical);
+  }
+  bool play_sound_hit(const unit* in_src_unit, const unit* in_to_unit, bool in_is_critical) {
+    return util_sound_ && util_sound_->play_hit(in_src_unit, in_to_unit, in_is_critical);
+  }
+  ns_unit::util_sound* sound() const { return util_sound_.get(); }
+
   // "AWAKENING_LV" with the level.
   std::string str_awakening(std::int64_t in_level) const;
   // "LV" with the level; "" for a negative level.
   std::string str_lv(std::int64_t in_level) const;
 
  private:
-  unit_mgr() = default;
+  unit_mgr() : util_sound_(std::make_unique<ns_unit::util_sound>()) {}
+
+  std::unique_ptr<ns_unit::util_sound> util_sound_;
 };
 
 }  // namespace ns_unit
