@@ -91,6 +91,11 @@ class unit_mgr {
                         engine::vec2 in_pos, engine::vec3 in_scale, ANCHOR_PRESET in_anchor, bool in_touch_enable,
                         int in_weapon_index, int in_armor_index, ns_berserker::berserker_enum::index in_berserker_index,
                         bool in_auto_find);
+  // The same, scaled so that the figure is in_rect_height high (at most in_max_scale; a height
+  // below 1 keeps the given scale).
+  unit_ui* make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
+                        engine::vec2 in_pos, ANCHOR_PRESET in_anchor, bool in_touch_enable, float in_rect_height,
+                        float in_max_scale);
 
   // The unit an ability summons; no ability summons one: null.
   std::shared_ptr<unit_summon_data> make_summon_data(ns_ability::ability_enum::index) const { return nullptr; }

@@ -35,11 +35,12 @@ class EquipmentSubListTest : public battle_fixture {
     tw_test::add_row(local_data::instance(), 0,
                      equipment_sub_data(sub::IRONBALL, equipment_sub_enum::type::ATTACK, "ironball",
                                         ns_bullet::bullet_enum::index::MOLOCH));
-    tw_test::add_row(local_data::instance(), 3,
-                     equipment_sub_data(sub::FIRE, equipment_sub_enum::type::END, "fire",
-                                        ns_bullet::bullet_enum::index::NONE));
-    tw_test::add_row(local_data::instance(), 4,
-                     equipment_sub_data(sub::ARROW, equipment_sub_enum::type::ATTACK, "", ns_bullet::bullet_enum::index::NONE));
+    tw_test::add_row(
+        local_data::instance(), 3,
+        equipment_sub_data(sub::FIRE, equipment_sub_enum::type::END, "fire", ns_bullet::bullet_enum::index::NONE));
+    tw_test::add_row(
+        local_data::instance(), 4,
+        equipment_sub_data(sub::ARROW, equipment_sub_enum::type::ATTACK, "", ns_bullet::bullet_enum::index::NONE));
     unit_ = make_unit(team::MY_TEAM, 1);
     ability_.set_ratio(1.3f);
     ability_.set_target_type(target::ONE);
@@ -99,8 +100,8 @@ TEST_F(EquipmentSubListTest, TheFactoryMakesAnItemFromTheSevenValues) {
   EXPECT_EQ(made.size(), 2u);
   // Fewer than seven values make nothing.
   factory.onLoadComplete("prefab/equipment_sub/ironball", engine::templates::load("prefab/equipment_sub/ironball"),
-                         util_mgr::instance().make_obj_list(row(sub::IRONBALL), engine::ref<ns_unit::unit>(unit_),
-                                                            1.3f, target::ONE, 0.0f));
+                         util_mgr::instance().make_obj_list(row(sub::IRONBALL), engine::ref<ns_unit::unit>(unit_), 1.3f,
+                                                            target::ONE, 0.0f));
   EXPECT_EQ(made.size(), 2u);
 }
 
@@ -153,7 +154,8 @@ TEST_F(EquipmentSubListTest, ReadyingPlaysTheSkillAndReturnsToNormal) {
   frames(120);
   EXPECT_EQ(ball->model()->model()->current_ani_name(), "normal");
 
-  const std::vector<ns_unit::unit_bullet_info> bullets = {ns_unit::unit_bullet_info(ns_bullet::bullet_enum::index::MOLOCH)};
+  const std::vector<ns_unit::unit_bullet_info> bullets = {
+      ns_unit::unit_bullet_info(ns_bullet::bullet_enum::index::MOLOCH)};
   EXPECT_EQ(equipment_sub_attack::get_bullet_info_exist(0, bullets), &bullets[0]);
   EXPECT_EQ(equipment_sub_attack::get_bullet_info_exist(3, bullets), &bullets[0]);
   EXPECT_EQ(equipment_sub_attack::get_bullet_info_exist(-1, bullets), nullptr);
