@@ -13,9 +13,9 @@
 #include "src/core/game/game_enum.h"
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/monster/monster_mgr.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/battle/unit/unit.h"
 #include "src/battle/unit/util_basic_state.h"
-#include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
 
@@ -133,6 +133,17 @@ unit_ui* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_i
   figure->set_berserker_index(in_berserker_index);
   figure->set_unit_local_data(std::move(row));
   obj->set_active(true);
+  figure->init_rect();
+  figure->set_init_complete();
+  return figure;
+}
+
+unit_ui* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
+                                engine::vec2 in_pos, ANCHOR_PRESET in_anchor, bool in_touch_enable,
+                                float in_rect_height, float in_max_scale) {
+  unit_ui* figure = make_unit_ui(in_unit_type, in_unit_index, in_parent, in_pos, {1.0f, 1.0f, 1.0f}, in_anchor,
+                                 in_touch_enable, -1, -1, ns_berserker::berserker_enum::index::NONE, true);
+  if (figure) figure->set_scale_info(in_rect_height, in_max_scale);
   return figure;
 }
 

@@ -17,8 +17,8 @@
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
 #include "engine/render/sprites.h"
-#include "src/battle/unit/unit_enum.h"
 #include "src/battle/rules/ability_enum.h"
+#include "src/battle/unit/unit_enum.h"
 #include "src/battle/unit/unit_local_data.h"
 #include "src/battle/unit/unit_summon_data.h"
 #include "src/battle/unit/unit_ui.h"
@@ -239,8 +239,11 @@ class unit_mgr {
   // scene NONE.
   bool show_stat_detail(unit_enum::unit_type in_unit_type, int in_unit_index, int in_inventory_index,
                         ns_scene::scene_enum::index in_scene, int in_stage_index, int in_set_index) const;
-  bool play_sound_attack(unit* in_unit, bool in_is_critical) { return util_sound_.play_attack(in_unit, in_is_critical); }
-  bool play_sound_hit(unit* in_src_unit, unit* in_to_unit, bool in_is_critical) {
+  // The sound of a unit's normal attack and of its hit (util_sound); false when none plays.
+  bool play_sound_attack(const unit* in_unit, bool in_is_critical) {
+    return util_sound_.play_attack(in_unit, in_is_critical);
+  }
+  bool play_sound_hit(const unit* in_src_unit, const unit* in_to_unit, bool in_is_critical) {
     return util_sound_.play_hit(in_src_unit, in_to_unit, in_is_critical);
   }
 
@@ -292,6 +295,11 @@ class unit_mgr {
                         engine::vec2 in_pos, engine::vec3 in_scale, ANCHOR_PRESET in_anchor, bool in_touch_enable,
                         int in_weapon_index, int in_armor_index, ns_berserker::berserker_enum::index in_berserker_index,
                         bool in_auto_find);
+  // The same, scaled so that the figure is in_rect_height high (at most in_max_scale; a height
+  // below 1 keeps the given scale).
+  unit_ui* make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
+                        engine::vec2 in_pos, ANCHOR_PRESET in_anchor, bool in_touch_enable, float in_rect_height,
+                        float in_max_scale);
 
   // The unit an ability summons; no ability summons one: null.
   std::shared_ptr<unit_summon_data> make_summon_data(ns_ability::ability_enum::index) const { return nullptr; }

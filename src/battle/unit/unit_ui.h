@@ -10,9 +10,11 @@
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "src/app/model/model_rig_ui.h"
 #include "src/battle/unit/unit_enum.h"
 #include "src/battle/unit/unit_local_data.h"
+#include "src/core/rect_xy.h"
 #include "src/features/berserker/berserker_enum.h"
 
 namespace ns_unit {
@@ -44,6 +46,47 @@ class unit_ui : public engine::component {
     if (model_) model_->set_color(color_);
   }
 
+  // The figure's area captured from its layout rectangle: size times local scale; false (no rect)
+  // without a layout rectangle.
+  bool init_rect() {
+    const auto* rt = game_obj().get_component<engine::ui::rect_transform>();
+    if (!rt) return false;
+    const engine::vec2 pos = rt->anchored_position();
+    const engine::vec3 scale = transform().local_scale();
+    rect_ = ns_rect::rect_xy(pos.x, pos.y, rt->size_delta().x * scale.x, rt->size_delta().y * scale.y);
+    has_rect_ = true;
+    return true;
+  }
+  // The figure is set up: automatic scaling applies from now on.
+  void set_init_complete() {
+    is_init_complete_ = true;
+    refresh_scale();
+  }
+  bool is_init_complete() const { return is_init_complete_; }
+  float rect_x() const { return has_rect_ ? rect_.x() : 0.0f; }
+  float rect_y() const { return has_rect_ ? rect_.y() : 0.0f; }
+  float width() const { return has_rect_ ? rect_.width() : 0.0f; }
+  float height() const { return has_rect_ ? rect_.height() : 0.0f; }
+  // Stores the target height and the upper bound of the automatic scale, then refresh_scale; true.
+  bool set_scale_info(float in_rect_height, float in_max_scale) {
+    rect_height_reserved_ = in_rect_height;
+    max_scale_reserved_ = in_max_scale;
+    refresh_scale();
+    return true;
+  }
+  // Once set up, with a target height of 1 or more, a bound of 0.1 or more and a figure at least
+  // 1 high: the scale becomes target / figure height, clamped to 0..bound, on all three axes.
+  bool refresh_scale() {
+    if (!is_init_complete_ || rect_height_reserved_ < 1.0f || max_scale_reserved_ < 0.1f || !has_rect_ ||
+        rect_.height() < 1.0f) {
+      return false;
+    }
+    float s = rect_height_reserved_ / rect_.height();
+    s = s < 0.0f ? 0.0f : (s > max_scale_reserved_ ? max_scale_reserved_ : s);
+    transform().set_local_scale({s, s, s});
+    return true;
+  }
+
   unit_enum::unit_type unit_type() const { return unit_type_; }
   void set_unit_type(unit_enum::unit_type in_type) { unit_type_ = in_type; }
   int weapon_index() const { return weapon_index_; }
@@ -64,6 +107,11 @@ class unit_ui : public engine::component {
   bool play_once(const char* in_name) { return model_ && model_->play(in_name, false); }
 
   std::shared_ptr<ns_model::model_rig_ui> model_;
+  ns_rect::rect_xy rect_;
+  bool has_rect_ = false;
+  bool is_init_complete_ = false;
+  float rect_height_reserved_ = 0.0f;
+  float max_scale_reserved_ = 1.0f;
   engine::color color_{1, 1, 1, 1};
   unit_enum::unit_type unit_type_ = unit_enum::unit_type::NONE;
   int weapon_index_ = NONE;

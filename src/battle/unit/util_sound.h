@@ -1,8 +1,10 @@
-// ns_unit::util_sound: picks and plays the sound of a unit's attack and of its hit. Heroes sound
-// after their armour (or their berserker form), every other unit swings a sword; one of the
-// candidates is drawn at random. Owned by unit_mgr; main thread only.
+// ns_unit::util_sound: picks the sound of a unit's normal attack and of its hit from short
+// candidate lists chosen by the unit's kind, the hero's armour and berserker form, draws one at
+// random from the game's random source and plays it through the sound manager. Owned by
+// unit_mgr; main thread only (the candidate list is refilled on every pick).
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "src/app/sound/sound_enum.h"
@@ -16,27 +18,34 @@ class util_sound {
   static constexpr const char* TAG = "ns_unit.util_sound";
   using effect_type = ns_sound::sound_enum::effect_type;
 
-  // The picked attack sound at volume 0.2; false when none is picked or the play is refused.
-  bool play_attack(unit* in_unit, bool in_is_critical);
-  // The picked hit sound at volume 0.5.
-  bool play_hit(unit* in_src_unit, unit* in_to_unit, bool in_is_critical);
-  // False without a unit or for a hero in berserker mode (it makes no swing sound).
-  bool find_attack_type(unit* in_unit, bool in_is_critical, effect_type& out_effect);
+  static constexpr float VOLUME_ATTACK = 0.2f;
+  static constexpr float VOLUME_HIT = 0.5f;
+
+  // Plays the picked sound, not forced; false when nothing is picked or the sound manager refuses.
+  bool play_attack(const unit* in_unit, bool in_is_critical);
+  bool play_hit(const unit* in_src_unit, const unit* in_to_unit, bool in_is_critical);
+
+  // False without a unit and for a hero in berserker mode (it attacks silently).
+  bool find_attack_type(const unit* in_unit, bool in_is_critical, effect_type& out_effect);
   effect_type find_attack_type_default() const;
-  // False without a source or for a source that is not a hero.
-  bool find_hit_type(unit* in_src_unit, bool in_to_unit, bool in_is_critical, effect_type& out_effect);
+  // False without a source and for a source that is not a hero.
+  bool find_hit_type(const unit* in_src_unit, const unit* in_to_unit, bool in_is_critical, effect_type& out_effect);
   effect_type find_hit_type_default() const;
-  // The candidate list made, or emptied; true.
+
   bool reset_effect_list();
-  // NONE for an empty list, else a uniform pick.
+  // NONE for a missing or empty list; a one-element list draws nothing.
   effect_type get_random_effect(const std::vector<effect_type>* in_list) const;
   float get_volume(effect_type in_type, float in_default) const {
     (void)in_type;
     return in_default;
   }
 
+  const std::vector<effect_type>* effect_list() const { return effect_list_.get(); }
+
  private:
-  std::vector<effect_type> effect_list_;
+  void fill(std::initializer_list<effect_type> in_list);
+
+  std::unique_ptr<std::vector<effect_type>> effect_list_;
 };
 
 }  // namespace ns_unit

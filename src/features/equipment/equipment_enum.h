@@ -1,4 +1,4 @@
-// ns_equipment::equipment_enum: the kinds and grades of equipment.
+// ns_equipment::equipment_enum: the kinds and grades of equipment, and the armours' indices.
 #pragma once
 
 namespace ns_equipment {

@@ -225,7 +225,7 @@ bool util_hurt::hurt_effect_internal(unit* in_unit, unit_enum::damage_type in_da
   ns_particle::particle_mgr::instance().show_particle(type, x, y, 0.0f, scale);
 
   ns_sound::sound_enum::effect_type sound = ns_sound::sound_enum::effect_type::NONE;
-  if (unit_mgr::instance().util_sound().find_hit_type(in_from_unit, false, false, sound)) {
+  if (unit_mgr::instance().util_sound().find_hit_type(in_from_unit, nullptr, false, sound)) {
     if (ns_sound::sound_mgr* sounds = ns_sound::sound_mgr::instance()) sounds->play_effect(sound, 0.5f, false);
   }
   if (in_skill_index != ns_skill::skill_enum::index::DRAGONS_CLAW && in_critical_ratio > 0.0f) {

@@ -1,0 +1,165 @@
+// Sub-equipment: made straight through the factory with all seven values, listed once per kind,
+// hidden into the shared pool by a reset and reused from it.
+#include "src/battle/objects/equipment_sub/equipment_sub_list.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/resources/templates.h"
+#include "engine/rig/rig_animation.h"
+#include "src/battle/objects/equipment_sub/equipment_sub_pool.h"
+#include "src/battle/objects/equipment_sub/local_data.h"
+#include "src/battle/rules/ability/ability_stat_data.h"
+#include "src/core/util_mgr.h"
+#include "tests/app/content_rows.h"
+#include "tests/battle/battle_fixture.h"
+
+namespace {
+
+using namespace ns_equipment_sub;
+using sub = equipment_sub_enum::index;
+using target = ns_skill::skill_enum::target_type;
+using team = ns_team::team_enum::team_type;
+
+class EquipmentSubListTest : public battle_fixture {
+ protected:
+  void SetUp() override {
+    battle_fixture::SetUp();
+    reset_subs();
+    // An attacking iron ball and a fire that only shows; both on the default rig (bone bullet1).
+    add_template<equipment_sub_attack>("prefab/equipment_sub/ironball");
+    add_template<equipment_sub_item>("prefab/equipment_sub/fire");
+    tw_test::add_row(local_data::instance(), 0,
+                     equipment_sub_data(sub::IRONBALL, equipment_sub_enum::type::ATTACK, "ironball",
+                                        ns_bullet::bullet_enum::index::MOLOCH));
+    tw_test::add_row(
+        local_data::instance(), 3,
+        equipment_sub_data(sub::FIRE, equipment_sub_enum::type::END, "fire", ns_bullet::bullet_enum::index::NONE));
+    tw_test::add_row(
+        local_data::instance(), 4,
+        equipment_sub_data(sub::ARROW, equipment_sub_enum::type::ATTACK, "", ns_bullet::bullet_enum::index::NONE));
+    unit_ = make_unit(team::MY_TEAM, 1);
+    ability_.set_ratio(1.3f);
+    ability_.set_target_type(target::ONE);
+  }
+  void TearDown() override {
+    reset_subs();
+    battle_fixture::TearDown();
+  }
+  static void reset_subs() {
+    local_data::instance().dispose();
+    equipment_sub_pool::instance().dispose();
+    equipment_sub_pool::instance().init();
+  }
+  template <class Item>
+  static void add_template(const char* in_path) {
+    engine::templates::add(in_path, [](engine::game_object& root) {
+      root.add_component<engine::mesh_renderer>();
+      root.add_component<engine::rig_animation>("sub_default");
+      root.add_component<Item>();
+    });
+  }
+  std::shared_ptr<equipment_sub_data> row(sub in_index) const {
+    return local_data::instance().get_data_using_index(static_cast<int>(in_index));
+  }
+
+  test_unit* unit_ = nullptr;
+  ns_ability::ability_stat_data ability_;
+};
+
+TEST_F(EquipmentSubListTest, TheFactoryMakesAnItemFromTheSevenValues) {
+  std::vector<equipment_sub_item*> made;
+  equipment_sub_factory factory([&](equipment_sub_item* in_item) { made.push_back(in_item); });
+  ASSERT_TRUE(factory.make(row(sub::IRONBALL), unit_, 1.3f, target::ONE, 0.25f));
+  ASSERT_EQ(made.size(), 1u);
+  auto* ball = dynamic_cast<equipment_sub_attack*>(made[0]);
+  ASSERT_NE(ball, nullptr);
+  EXPECT_EQ(ball->game_obj().name(), "equipment_sub_IRONBALL");
+  EXPECT_EQ(ball->transform().parent(), &unit_->transform());
+  EXPECT_EQ(ball->unit(), unit_);
+  EXPECT_EQ(ball->equipment_sub_index(), 0);
+  EXPECT_FLOAT_EQ(ball->ratio(), 0.3f);  // the ability's 1.3 above 1
+  EXPECT_FLOAT_EQ(ball->shot_damage_add_ratio(), 0.55f);
+  EXPECT_EQ(ball->range(), 0.0f);
+  EXPECT_EQ(ball->range_circle(), 0.0f);
+  EXPECT_EQ(ball->get_target_type(), target::ONE);
+  ASSERT_NE(ball->bullet_pos_list(), nullptr);
+  EXPECT_EQ(ball->bullet_pos_list()->size(), 1u);
+
+  // A showing item keeps its ratio; refusals make nothing.
+  ASSERT_TRUE(factory.make(row(sub::FIRE), unit_, 1.3f, target::ONE, 0.0f));
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_FLOAT_EQ(made[1]->ratio(), 1.3f);
+  EXPECT_EQ(dynamic_cast<equipment_sub_attack*>(made[1]), nullptr);
+  EXPECT_FALSE(factory.make(nullptr, unit_, 1.3f, target::ONE, 0.0f));
+  EXPECT_FALSE(factory.make(row(sub::IRONBALL), nullptr, 1.3f, target::ONE, 0.0f));
+  EXPECT_FALSE(factory.make(row(sub::ARROW), unit_, 1.3f, target::ONE, 0.0f));  // no file name
+  EXPECT_EQ(made.size(), 2u);
+  // Fewer than seven values make nothing.
+  factory.onLoadComplete("prefab/equipment_sub/ironball", engine::templates::load("prefab/equipment_sub/ironball"),
+                         util_mgr::instance().make_obj_list(row(sub::IRONBALL), engine::ref<ns_unit::unit>(unit_), 1.3f,
+                                                            target::ONE, 0.0f));
+  EXPECT_EQ(made.size(), 2u);
+}
+
+TEST_F(EquipmentSubListTest, AResetPoolsTheItemsAndTheNextRefreshReusesThem) {
+  equipment_sub_list* list = unit_->equipment_sub_list();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->refresh(unit_, sub::IRONBALL, &ability_));
+  EXPECT_FALSE(list->refresh(unit_, sub::IRONBALL, &ability_));  // one per kind
+  ASSERT_TRUE(list->refresh(unit_, sub::FIRE, &ability_));
+  equipment_sub_item* ball = list->get_item(sub::IRONBALL);
+  ASSERT_NE(ball, nullptr);
+  EXPECT_TRUE(ball->game_obj().active_self());
+  EXPECT_EQ(ball->model()->model()->current_ani_name(), "normal");
+  EXPECT_EQ(list->get_item(sub::NONE), nullptr);
+  EXPECT_FALSE(list->ready_skill(sub::ARROW));
+
+  ASSERT_TRUE(list->reset());
+  EXPECT_FALSE(list->is_exist());
+  EXPECT_FALSE(ball->game_obj().active_self());
+  EXPECT_EQ(equipment_sub_pool::instance().count(), 2);
+
+  // The same object comes back with the new numbers, on the unit that asks.
+  test_unit* other = make_unit(team::MY_TEAM, 2);
+  ability_.set_ratio(2.0f);
+  ASSERT_TRUE(other->equipment_sub_list()->refresh(other, sub::IRONBALL, &ability_));
+  EXPECT_EQ(other->equipment_sub_list()->get_item(sub::IRONBALL), ball);
+  EXPECT_EQ(equipment_sub_pool::instance().count(), 1);
+  EXPECT_TRUE(ball->game_obj().active_self());
+  EXPECT_EQ(ball->unit(), other);
+  EXPECT_EQ(ball->transform().parent(), &other->transform());
+  EXPECT_FLOAT_EQ(ball->ratio(), 1.0f);
+
+  // Refusals: no target type, no numbers, no unit, NONE, no row.
+  ability_.set_target_type(target::NONE);
+  EXPECT_FALSE(list->refresh(unit_, sub::FIRE, &ability_));
+  ability_.set_target_type(target::ONE);
+  EXPECT_FALSE(list->refresh(unit_, sub::FIRE, nullptr));
+  EXPECT_FALSE(list->refresh(nullptr, sub::FIRE, &ability_));
+  EXPECT_FALSE(list->refresh(unit_, sub::NONE, &ability_));
+  EXPECT_FALSE(list->refresh(unit_, sub::GAIL_SWORD, &ability_));
+  EXPECT_EQ(equipment_sub_pool::instance().count(), 1);
+}
+
+TEST_F(EquipmentSubListTest, ReadyingPlaysTheSkillAndReturnsToNormal) {
+  equipment_sub_list* list = unit_->equipment_sub_list();
+  ASSERT_TRUE(list->refresh(unit_, sub::IRONBALL, &ability_));
+  equipment_sub_item* ball = list->get_item(sub::IRONBALL);
+  ASSERT_TRUE(list->ready_skill(sub::IRONBALL));
+  EXPECT_EQ(ball->model()->model()->current_ani_name(), "skill");
+  frames(120);
+  EXPECT_EQ(ball->model()->model()->current_ani_name(), "normal");
+
+  const std::vector<ns_unit::unit_bullet_info> bullets = {
+      ns_unit::unit_bullet_info(ns_bullet::bullet_enum::index::MOLOCH)};
+  EXPECT_EQ(equipment_sub_attack::get_bullet_info_exist(0, bullets), &bullets[0]);
+  EXPECT_EQ(equipment_sub_attack::get_bullet_info_exist(3, bullets), &bullets[0]);
+  EXPECT_EQ(equipment_sub_attack::get_bullet_info_exist(-1, bullets), nullptr);
+  EXPECT_EQ(equipment_sub_attack::get_bullet_info_exist(0, {}), nullptr);
+}
+
+}  // namespace
