@@ -1,11 +1,14 @@
 // A unit kind for the battle tests, as the game's kinds behave: its first making subscribes it,
 // faces the way its side walks (unflipped), hands a monster's health bar to its UI and makes its
 // attack object; every init copies the levels; reset_stat lays the numbers the test gives it (a
-// kind reads them from its table row; a sure hit by default) and, like the hero, a hero keeps the HP it has. It reads
+// kind reads them from its table row; a sure hit by default) and, like the hero, a hero keeps the HP it has;
+// the skill slots a test gives it join its record before its slot objects are made. It reads
 // its body boxes only when the test asks (set_rect).
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/unit.h"
@@ -24,6 +27,8 @@ class test_unit : public ns_unit::unit {
   float critical_prob = 0.0f;
   float critical_ratio = 0.0f;
   bool is_reset_stat_ok = true;
+  // Skill slots laid into the record on first making, before the slot objects are made.
+  std::vector<std::pair<int, std::shared_ptr<ns_unit::unit_skill_data>>> skills;
   int reset_stat_count = 0;
   int print_stat_count = 0;
 
@@ -40,6 +45,7 @@ class test_unit : public ns_unit::unit {
                                team() == ns_team::team_enum::team_type::OTHER_TEAM;
       data()->set_default_dir(walks_right ? ns_unit::unit_enum::dir::RIGHT : ns_unit::unit_enum::dir::LEFT);
       init_hp_gauge();
+      for (const auto& [slot, skill] : skills) data()->add_skill_data(slot, skill);
       init_after();
     }
     data()->set_lv_info(in_make_data->lv(), in_make_data->awakening_lv());

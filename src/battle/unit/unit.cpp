@@ -14,7 +14,9 @@
 #include "src/battle/objects/cooltime/cooltime.h"
 #include "src/battle/objects/equipment_sub/equipment_sub_list.h"
 #include "src/battle/objects/particle/particle_mgr.h"
+#include "src/battle/objects/skill/skill_data.h"
 #include "src/battle/objects/skill/skill_mgr.h"
+#include "src/battle/objects/skill_obj/skill_obj_mgr.h"
 #include "src/battle/rules/ability/ability_container.h"
 #include "src/battle/rules/ability/util_ability_before_dead.h"
 #include "src/battle/rules/ability/util_ability_use.h"
@@ -23,6 +25,7 @@
 #include "src/battle/rules/buff/util_buff_restore.h"
 #include "src/battle/rules/hurt/util_hurt.h"
 #include "src/battle/rules/skill/unit_skill_abstract.h"
+#include "src/battle/rules/skill/util_skill.h"
 #include "src/battle/rules/stat/unit_play_stat.h"
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/hp_gauge.h"
@@ -1035,9 +1038,12 @@ bool unit::use_skill(int in_slot) {
   if (is_dead() || !record) return false;
   const std::shared_ptr<unit_skill_data> skill = in_slot >= 0 ? record->get_skill_data(in_slot) : nullptr;
   if (!skill || skill->index() == ns_skill::skill_enum::index::NONE) return false;
-  if (!ns_skill::skill_mgr::instance().get_data(skill->index())) return false;
-  // The skill effect of the slot comes from the skill objects, which no skill has yet.
-  return false;
+  const std::shared_ptr<ns_skill::skill_data> row = ns_skill::skill_mgr::instance().get_data(skill->index());
+  if (!row) return false;
+  const std::shared_ptr<ns_skill::skill_effect_data> effect =
+      ns_skill_obj::skill_obj_mgr::instance().make_skill_effect_data(this, skill.get(), row.get(), true);
+  if (!effect) return false;
+  return util_skill::instance().use_skill(this, effect, skill->target_type(), false, in_slot);
 }
 
 void unit::onSkill(int in_value) {

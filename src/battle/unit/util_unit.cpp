@@ -6,6 +6,12 @@
 #include "src/battle/objects/team/util_team_abstract.h"
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/unit.h"
+#include "src/app/notice/notice_mgr.h"
+#include "src/battle/unit/unit_local_data.h"
+#include "src/battle/unit/unit_mgr.h"
+#include "src/battle/unit/unit_revival_data.h"
+#include "src/core/game/lang_mgr.h"
+#include "src/core/game/util_lang.h"
 #include "src/core/util_mgr.h"
 
 namespace ns_unit {
@@ -27,6 +33,27 @@ util_unit& util_unit::instance() {
 bool util_unit::is_critical(const unit_stat* in_unit_stat) const {
   if (!in_unit_stat) return false;
   return util_mgr::instance().is_random_prob_ok(in_unit_stat->critical_prob());
+}
+
+bool util_unit::revival_after_make(unit* in_unit, const unit_revival_data* in_revival_data,
+                                   bool in_is_dispatch) const {
+  if (!in_unit || !in_unit->data() || !in_revival_data || !in_revival_data->is_valid()) return false;
+  if (!in_unit->revival(in_revival_data, in_is_dispatch)) return false;
+  return show_revival_notice(in_unit);
+}
+
+bool util_unit::show_revival_notice(const unit* in_unit) const {
+  if (!in_unit) return false;
+  std::string name;
+  if (in_unit->unit_type() != unit_enum::unit_type::NONE && in_unit->index() >= 0) {
+    if (const auto row = unit_mgr::instance().get_unit_local_data(in_unit->unit_type(), in_unit->index())) {
+      name = row->name();
+    }
+  }
+  std::string text = lang_mgr::instance().get_text("REVIVAL_NOTI");
+  text = lang_mgr::fill_placeholder(text, 0, name);
+  text = lang_mgr::fill_placeholder(text, 1, util_lang::instance().str_name_sub_type2(in_unit->name_sub_type()));
+  return ns_notice::notice_mgr::instance().show_notice(text, {1.0f, 1.0f, 1.0f, 1.0f}, false, 2.0f, true);
 }
 
 bool util_unit::do_after_buff_state_end(unit* in_unit) const {

@@ -1,6 +1,6 @@
 // ns_unit::util_unit: the shared unit-level utility of the battle side: the critical roll, the
-// main unit of a unit, what a unit does when a disabling state ends, the lookup of a unit's
-// current target, the steps along the lane (with the stop at the attack range) and turning
+// main unit of a unit, revivals after making and their notice, what a unit does when a disabling
+// state ends, the lookup of a unit's current target, the steps along the lane (with the stop at the attack range) and turning
 // toward a target. Made on first use; stateless; main thread only.
 #pragma once
 
@@ -17,6 +17,9 @@ class util_team_abstract;
 namespace ns_unit {
 
 class unit;
+class unit_list_abstract;
+class unit_make_data;
+class unit_revival_data;
 class unit_stat;
 
 class util_unit {
@@ -30,6 +33,24 @@ class util_unit {
   bool is_critical(const unit_stat* in_unit_stat) const;
   // Every unit is its own main unit.
   unit* get_main_unit(unit* in_unit) const { return in_unit; }
+
+  // A unit made again from a revival record: refused for no unit or record, an invalid record
+  // (no hit points) or when the unit's revival refuses (no kind revives); otherwise the notice.
+  bool revival_after_make(unit* in_unit, const unit_revival_data* in_revival_data, bool in_is_dispatch) const;
+  // The toast "REVIVAL_NOTI" with the unit's name and its name's sub type; false for no unit.
+  bool show_revival_notice(const unit* in_unit) const;
+  // No unit draws the attacks of others.
+  bool is_enable_agro(const unit* in_target) const {
+    (void)in_target;
+    return false;
+  }
+  // Units are made by their side's maker; this one makes nothing.
+  bool make_unit(unit_list_abstract* in_unit_list, const unit_make_data* in_unit_make_data, float in_pos_x,
+                 float in_pos_y, bool in_is_reset_opponent_target, bool in_is_after_process) const {
+    (void)in_unit_list, (void)in_unit_make_data, (void)in_pos_x, (void)in_pos_y, (void)in_is_reset_opponent_target,
+        (void)in_is_after_process;
+    return false;
+  }
 
   // After a stun, dazzle, flattening or hurt: the attack cooldown starts again when it may, and
   // the selected skill is tried 0.01 s later; false for a missing or dead unit.

@@ -70,6 +70,8 @@ class unit_fixture : public battle_fixture {
   test_unit* make_ready(team in_team, int in_id, kind in_kind = kind::SOLDIER, float in_x = 0.0f,
                         const char* in_rig = FULL_RIG, int in_index = 0, float in_live_duration = 0.0f) {
     test_unit* u = make_unit_object("unit_" + std::to_string(in_id), in_kind, in_rig);
+    u->skills = std::move(next_skills_);
+    next_skills_.clear();
     auto* marker = engine::game_object::create("rect", &u->game_obj());
     marker->add_component<engine::box_collider_2d>(engine::vec2{0.0f, 1.0f}, engine::vec2{1.0f, 2.0f});
     auto make = std::make_shared<ns_unit::unit_make_data>(in_kind, in_id, in_index, 1, 0, in_team,
@@ -81,6 +83,9 @@ class unit_fixture : public battle_fixture {
     EXPECT_TRUE(u->reset(true, ns_unit::unit_enum::make_type::NORMAL));
     return u;
   }
+
+  // The skill slots the next make_ready gives its unit.
+  std::vector<std::pair<int, std::shared_ptr<ns_unit::unit_skill_data>>> next_skills_;
 
   // One frame of the battle: each unit's brain stepped with cooldowns on, then the engine's frame
   // (rigs advance, their events reach the units).

@@ -40,6 +40,36 @@ bool util_team_abstract::is_proper_unit(const ns_unit::unit* in_unit, ns_unit::u
   return in_is_force || in_unit->is_hurt_enable();
 }
 
+std::vector<ns_unit::unit*> util_team_abstract::get_attack_enable_unit_list(const ns_unit::unit* in_src,
+                                                                          bool in_is_enable_empty) const {
+  (void)in_is_enable_empty;
+  std::vector<ns_unit::unit*> found;
+  const team_abstract* t = team();
+  if (!t) return found;
+  for (int id : t->unit_index_list()) {
+    ns_unit::unit* u = t->get_unit(id);
+    if (!u || u == in_src || u->unit_type() == ns_unit::unit_enum::unit_type::SOLDIER || u->is_dead()) continue;
+    if (u->is_hurt_enable() && !u->is_shield_ing()) found.push_back(u);
+  }
+  return found;
+}
+
+std::vector<ns_unit::unit*> util_team_abstract::get_unit_list(const ns_unit::unit* in_except,
+                                                              bool in_is_find_dead_unit,
+                                                              bool in_is_soldier_except) const {
+  std::vector<ns_unit::unit*> found;
+  const team_abstract* t = team();
+  if (!t) return found;
+  for (int id : t->unit_index_list()) {
+    ns_unit::unit* u = t->get_unit(id);
+    if (!u || u == in_except) continue;
+    if (in_is_soldier_except && u->unit_type() == ns_unit::unit_enum::unit_type::SOLDIER) continue;
+    if (!in_is_find_dead_unit && u->is_dead()) continue;
+    found.push_back(u);
+  }
+  return found;
+}
+
 bool util_team_abstract::set_state_idle() const {
   const team_abstract* t = team();
   if (!t || t->count() == 0) return false;

@@ -1,10 +1,12 @@
 // ns_team::util_team_abstract: the query object of one battle side, shared process-wide. It holds
 // no container: every call looks its side's container up through the battle manager, so outside a
 // battle scene (and for the other side outside the raid) every query finds none and answers
-// null, false or NONE. This form answers the lookups by id and by kind and the all-idle and
-// all-walk requests; the side's other queries, group actions and placement join it with the
-// battle teams. Main thread only.
+// null, false or NONE. This form answers the lookups by id and by kind, the lists of units a
+// skill may reach and the all-idle and all-walk requests; the side's other queries, group
+// actions and placement join it with the battle teams. Main thread only.
 #pragma once
+
+#include <vector>
 
 #include "src/battle/unit/unit_enum.h"
 #include "src/core/game/team_enum.h"
@@ -38,6 +40,15 @@ class util_team_abstract {
                                      bool in_is_force, bool in_is_find_from_start) const;
   bool is_proper_unit(const ns_unit::unit* in_unit, ns_unit::unit_enum::unit_type in_unit_type, int in_unit_index,
                       bool in_is_force) const;
+
+  // The side's units in arrival order that an attack may reach: present, not the source, not
+  // soldiers, alive, hurt-enabled and not shielded. When none qualifies the answer is empty (the
+  // side has no fallback choice of its own).
+  std::vector<ns_unit::unit*> get_attack_enable_unit_list(const ns_unit::unit* in_src, bool in_is_enable_empty) const;
+  // The side's present units in arrival order, without the excepted unit, without soldiers when
+  // asked and without the dead unless asked.
+  std::vector<ns_unit::unit*> get_unit_list(const ns_unit::unit* in_except, bool in_is_find_dead_unit,
+                                            bool in_is_soldier_except) const;
 
   // Every unit of the side into IDLE, or into MOVE (MOVE_FORCE when forced); true when the side
   // had ids.

@@ -1,6 +1,13 @@
 #include "src/battle/rules/skill/util_skill_make.h"
 
+#include "src/battle/objects/skill/skill_data.h"
+#include "src/battle/objects/skill/skill_mgr.h"
 #include "src/battle/rules/skill/unit_skill_abstract.h"
+#include "src/battle/rules/skill/unit_skill_active.h"
+#include "src/battle/rules/skill/unit_skill_active_but_passive.h"
+#include "src/battle/rules/skill/unit_skill_berserker_bleeding.h"
+#include "src/battle/rules/skill/unit_skill_revival_one.h"
+#include "src/battle/rules/skill/unit_skill_revival_one_and_dead.h"
 
 namespace ns_unit {
 
@@ -13,8 +20,27 @@ std::shared_ptr<unit_skill_abstract> util_skill_make::make_unit_skill(unit* in_u
                                                                       ns_skill::skill_enum::index in_skill_index,
                                                                       ns_property::property_enum::index in_property,
                                                                       bool in_is_delay) const {
-  (void)in_unit, (void)in_skill_index, (void)in_property, (void)in_is_delay;
-  return nullptr;
+  using skill = ns_skill::skill_enum::index;
+  (void)in_is_delay;
+  if (in_skill_index == skill::NONE || !in_unit) return nullptr;
+  const ns_skill::skill_mgr& skills = ns_skill::skill_mgr::instance();
+  const std::shared_ptr<ns_skill::skill_data> row = skills.get_data(in_skill_index);
+  if (!row) return nullptr;
+  switch (in_skill_index) {
+    case skill::REVIVAL_ONE: return std::make_shared<unit_skill_revival_one>(in_unit, skill::REVIVAL_ONE);
+    case skill::MAKE_GHOST:
+    case skill::TRANSFORM_BOSS: return nullptr;
+    case skill::BERSERKER_BLEEDING: return std::make_shared<unit_skill_berserker_bleeding>(in_unit);
+    case skill::REVIVAL_ONE_AND_DEAD: return std::make_shared<unit_skill_revival_one_and_dead>(in_unit);
+    default: break;
+  }
+  if (skills.is_active_but_passive(in_skill_index)) {
+    return std::make_shared<unit_skill_active_but_passive>(in_unit, in_skill_index, in_property);
+  }
+  if (row->use_type() == ns_skill::skill_enum::use_type::ACTIVE && skills.is_target_need(row->action_type())) {
+    return std::make_shared<unit_skill_active>(in_unit, in_skill_index, in_property);
+  }
+  return std::make_shared<unit_skill_abstract>(in_unit, in_skill_index, in_property);
 }
 
 }  // namespace ns_unit

@@ -1,6 +1,8 @@
-// ns_unit::util_skill_make: makes the object of a unit's skill slot for its skill. The slot
-// kinds come with the skill slots; until then no skill has an object, so a unit fires only its
-// normal attack. Stateless, shared.
+// ns_unit::util_skill_make: makes the object of a unit's skill slot for its skill, choosing the
+// kind from the skill and its table row: the revivals and the bleeding by skill, passive-like
+// skills, active skills that need targets, and the plain slot for the rest. The summoning and
+// transforming kinds come with the unit summons; until then their skills get no slot object.
+// Stateless, shared.
 #pragma once
 
 #include <memory>
@@ -19,7 +21,7 @@ class util_skill_make {
 
   static util_skill_make& instance();
 
-  // The slot object of that skill for the unit; null when the skill has none.
+  // The slot object of that skill for the unit; null for no skill, no unit or no table row.
   std::shared_ptr<unit_skill_abstract> make_unit_skill(unit* in_unit, ns_skill::skill_enum::index in_skill_index,
                                                        ns_property::property_enum::index in_property,
                                                        bool in_is_delay) const;
