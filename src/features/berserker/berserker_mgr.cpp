@@ -35,4 +35,9 @@ bool berserker_mgr::is_berserker_ing(team_type in_team) const {
 
 bool berserker_mgr::reset_berserker(team_type in_team) { return berserker_cooltime_mgr::get_instance(in_team).reset(); }
 
+bool berserker_mgr::refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
+                                        bool in_need_force) {
+  return util_global_buff_.rebuild(in_scene, in_team, in_need_force, {});
+}
+
 }  // namespace ns_berserker
