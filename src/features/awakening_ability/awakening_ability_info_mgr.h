@@ -33,9 +33,10 @@ class awakening_ability_info_mgr
   // and the refresh come with the awakening rules.
   bool add_item() {
     if (count() >= SLOT_MAX) return false;
+    const int next = count();
     auto slot = std::make_shared<awakening_ability_info>();
-    slot->slot_ = count();
-    return data_.items.add(slot->slot_, std::move(slot));
+    slot->slot_ = next;
+    return data_.items.add(next, std::move(slot));
   }
 
  protected:

@@ -133,6 +133,7 @@ bool util_levelup::get_cost_max(levelup_index in_index, std::int64_t& out_lv, ns
     total.add(price, true);
     if (!wallet.has_goods(goods_type::GOLD, &total)) break;
     affordable.clone(total);
+    if (lv == INT64_MAX) break;
     ++lv;
     if (row->max_lv() >= 1 && lv >= row->max_lv()) break;
   }
