@@ -12,7 +12,9 @@
 #include "src/battle/objects/skill/local_passive_data.h"
 #include "src/battle/rules/ability/local_data.h"
 #include "src/battle/rules/property/local_data.h"
+#include "src/battle/unit/hero/hero_growth_info_mgr.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/battle/unit/hero/local_data.h"
 #include "src/battle/unit/hero/local_growth_data.h"
 #include "src/battle/unit/hero/local_levelup_data.h"
@@ -58,6 +60,10 @@ void composition_root::register_save_kinds() {
   save_data_mgr::register_kind(kind::USER, &ns_user::user_info_mgr::instance());
   save_data_mgr::register_kind(kind::HERO, &ns_unit::hero::hero_info_mgr_my::instance());
   save_data_mgr::register_enemy_kind(kind::HERO, &ns_unit::hero::hero_info_mgr_enemy::instance());
+  save_data_mgr::register_kind(kind::HERO_LEVELUP, &ns_unit::hero::hero_levelup_info_mgr_my::instance());
+  save_data_mgr::register_enemy_kind(kind::HERO_LEVELUP, &ns_unit::hero::hero_levelup_info_mgr_enemy::instance());
+  save_data_mgr::register_kind(kind::HERO_GROWTH, &ns_unit::hero::hero_growth_info_mgr_my::instance());
+  save_data_mgr::register_enemy_kind(kind::HERO_GROWTH, &ns_unit::hero::hero_growth_info_mgr_enemy::instance());
   save_data_mgr::register_kind(kind::RECORD, &ns_record::record_info_mgr::instance());
   save_data_mgr::register_kind(kind::SOLDIER, &ns_unit::soldier::soldier_info_mgr_my::instance());
   save_data_mgr::register_enemy_kind(kind::SOLDIER, &ns_unit::soldier::soldier_info_mgr_enemy::instance());
@@ -111,6 +117,8 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"save kind GAME", save_data_mgr::is_registered(kind::GAME)},
       {"save kind USER", save_data_mgr::is_registered(kind::USER)},
       {"save kind HERO", save_data_mgr::is_registered(kind::HERO)},
+      {"save kind HERO_LEVELUP", save_data_mgr::is_registered(kind::HERO_LEVELUP)},
+      {"save kind HERO_GROWTH", save_data_mgr::is_registered(kind::HERO_GROWTH)},
       {"save kind RECORD", save_data_mgr::is_registered(kind::RECORD)},
       {"save kind SOLDIER", save_data_mgr::is_registered(kind::SOLDIER)},
       {"save kind PICK_KEY", save_data_mgr::is_registered(kind::PICK_KEY)},

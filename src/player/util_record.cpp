@@ -76,7 +76,7 @@ template <class Record>
 bool read_lv_sum(bytes in_bytes, brief& out, void (brief::*in_set)(std::int64_t)) {
   return read<Record>(in_bytes, [&](const Record& r) {
     std::int64_t sum = 0;
-    for (std::int32_t key : r.items.index_list()) {
+    for (const auto key : r.items.index_list()) {
       if (const auto item = r.get_item(key)) sum = add_held(sum, item->lv);
     }
     (out.*in_set)(sum);

@@ -132,10 +132,10 @@ TEST_F(RecencyTest, TheBriefReadsEachKindItComparesOutOfTheSaveText) {
 
   ns_unit::hero::hero_levelup_info_mgr::saved_data levelups;
   for (int i : {0, 1}) {
-    auto item = std::make_shared<ns_unit::hero::hero_levelup_info_mgr::info>();
-    item->index = i;
+    auto item = std::make_shared<ns_unit::hero::hero_levelup_info_mgr::record>();
+    item->index = static_cast<ns_unit::hero::hero_enum::levelup_index>(i);
     item->lv = 20 + i;
-    levelups.items.add(i, item);
+    levelups.items.add(item->index, item);
   }
   put(t, kind::HERO_LEVELUP, levelups);
 
@@ -229,9 +229,10 @@ TEST_F(RecencyTest, SumsOfAHostileTextAreHeldAtTheirLimits) {
   util_server::blob_table t;
   ns_unit::hero::hero_growth_info_mgr::saved_data growth;
   for (int i : {0, 1, 2}) {
-    auto item = std::make_shared<ns_unit::hero::hero_growth_info_mgr::info>();
+    auto item = std::make_shared<ns_unit::hero::hero_growth_info_mgr::record>();
+    item->index = static_cast<ns_unit::hero::hero_enum::growth_index>(i);
     item->lv = max64 - 1;
-    growth.items.add(i, item);
+    growth.items.add(item->index, item);
   }
   put(t, kind::HERO_GROWTH, growth);
   ns_pick::pick_info_mgr_saved_data picks;
@@ -272,9 +273,10 @@ TEST_F(RecencyTest, TheUploadAndTheLoadTestAsATableOfCases) {
   const auto none = [](brief&) {};
   // A level-up roster with a total of 2.
   ns_unit::hero::hero_levelup_info_mgr::saved_data two;
-  auto two_item = std::make_shared<ns_unit::hero::hero_levelup_info_mgr::info>();
+  auto two_item = std::make_shared<ns_unit::hero::hero_levelup_info_mgr::record>();
+  two_item->index = ns_unit::hero::hero_enum::levelup_index::ATTACK;
   two_item->lv = 2;
-  two.items.add(0, two_item);
+  two.items.add(two_item->index, two_item);
   const std::vector<std::uint8_t> two_bytes = serializer::ObjectToByteArraySerialize(two);
   const std::vector<row> rows = {
       {"equal", 5, nothing, none, state::SAME, state::SAME},
@@ -306,7 +308,7 @@ TEST_F(RecencyTest, TheUploadAndTheLoadTestAsATableOfCases) {
       {"server star stones against a local star stone", 5, [&] { wallet.star_stone_add(1, false, "test"); },
        [](brief& b) { b.set_starstone(30); }, state::SAME, state::SAME},
       {"a level-up total of 2 against 50 is not behind", 5,
-       [&] { ASSERT_TRUE(ns_unit::hero::hero_levelup_info_mgr_my::instance().load_from_data(two_bytes)); },
+       [&] { ASSERT_TRUE(ns_unit::hero::hero_levelup_info_mgr_my::instance().load_from_data(two_bytes, false)); },
        [](brief& b) { b.set_hero_levelup_lv(50); }, state::SAME, state::SAME},
       {"level-up totals: a local total of 0 against 50", 5, nothing, [](brief& b) { b.set_hero_levelup_lv(50); },
        state::SAME, state::SERVER},

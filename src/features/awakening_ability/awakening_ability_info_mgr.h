@@ -22,11 +22,22 @@ class awakening_ability_info_mgr
  public:
   static constexpr const char* TAG = "ns_awakening_ability.awakening_ability_info_mgr";
   using team_type = ns_team::team_enum::team_type;
+  // One slot per hero awakening.
+  static constexpr int SLOT_MAX = 20;
 
   team_type team() const { return team_; }
   int count() const { return data_.count(); }
   // Null for a slot not opened.
   std::shared_ptr<awakening_ability_info> get_item(int in_slot) const { return data_.get_item(in_slot); }
+  // Opens the next empty slot while fewer than SLOT_MAX are open; false at SLOT_MAX. The saving
+  // and the refresh come with the awakening rules.
+  bool add_item() {
+    if (count() >= SLOT_MAX) return false;
+    const int next = count();
+    auto slot = std::make_shared<awakening_ability_info>();
+    slot->slot_ = next;
+    return data_.items.add(next, std::move(slot));
+  }
 
  protected:
   explicit awakening_ability_info_mgr(team_type in_team) : team_(in_team) {}

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/render/sprites.h"
+#include "src/battle/objects/global_buff/util_global_buff_part.h"
 #include "src/core/event.h"
 #include "src/core/game/game_enum.h"
 #include "src/core/game/team_enum.h"
@@ -58,8 +59,15 @@ class berserker_mgr {
     return event_berserker_mode_state_refresh.raise(in_team, in_state);
   }
 
+  // Rebuilds the team-wide buff part BERSERKER (the equipped form's ability joins with the berserker tables); false
+  // (store untouched) for scene or side NONE, or unforced for a scene built before.
+  bool refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
+                           bool in_need_force);
+
  private:
   berserker_mgr() = default;
+
+  ns_global_buff::util_global_buff_part util_global_buff_{ns_global_buff::global_buff_enum::part::BERSERKER};
 };
 
 }  // namespace ns_berserker

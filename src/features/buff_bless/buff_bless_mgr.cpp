@@ -14,4 +14,9 @@ std::string buff_bless_mgr::str_name(buff_bless_enum::index in_index) const {
   return lang_mgr::instance().get_text("BUFF_BLESS_GOLDY");
 }
 
+bool buff_bless_mgr::refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
+                                         bool in_need_force) {
+  return util_global_buff_.rebuild(in_scene, in_team, in_need_force, {});
+}
+
 }  // namespace ns_buff_bless

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/sprites.h"
+#include "src/battle/objects/global_buff/util_global_buff_part.h"
 #include "src/features/collection/collection_data.h"
 
 namespace ns_collection {
@@ -34,8 +35,15 @@ class collection_mgr {
     return row ? row->name : std::string();
   }
 
+  // Rebuilds the team-wide buff part COLLECTION: the ability of every collection of the side at level 1 or more; false
+  // (store untouched) for scene or side NONE, or unforced for a scene built before.
+  bool refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
+                           bool in_need_force);
+
  private:
   collection_mgr() = default;
+
+  ns_global_buff::util_global_buff_part util_global_buff_{ns_global_buff::global_buff_enum::part::COLLECTION};
 };
 
 }  // namespace ns_collection

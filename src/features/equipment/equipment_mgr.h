@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/sprites.h"
+#include "src/battle/objects/global_buff/util_global_buff_part.h"
 #include "src/features/equipment/equipment_data.h"
 
 namespace ns_equipment {
@@ -34,8 +35,16 @@ class equipment_mgr {
   // "LV" with the level in plain digits; "" below 0.
   std::string str_reinforcement_lv(int in_lv) const;
 
+  // Rebuilds the team-wide buff part EQUIPMENT (the items' owned and equip abilities join with the equipment rules);
+  // with in_need_dispatch the stat refresh is raised; false (store untouched) for scene or side NONE, or unforced for a
+  // scene built before.
+  bool refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
+                           bool in_need_dispatch, bool in_need_force);
+
  private:
   equipment_mgr() = default;
+
+  ns_global_buff::util_global_buff_part util_global_buff_{ns_global_buff::global_buff_enum::part::EQUIPMENT};
 };
 
 }  // namespace ns_equipment

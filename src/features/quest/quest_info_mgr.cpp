@@ -7,4 +7,13 @@ quest_info_mgr& quest_info_mgr::instance() {
   return mgr;
 }
 
+bool quest_info_mgr::add_count(quest_enum::index in_index, std::int64_t in_count) {
+  if (in_index == quest_enum::index::NONE || in_count <= 0) return false;
+  if (data_.did_start && data_.current_index == static_cast<std::int32_t>(in_index) &&
+      data_.current_count < INT32_MAX) {
+    ++data_.current_count;
+  }
+  return true;
+}
+
 }  // namespace ns_quest

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "src/core/record_store.h"
+#include "src/features/quest/quest_enum.h"
 #include "src/features/quest/quest_info_mgr_saved_data.h"
 
 namespace ns_quest {
@@ -19,6 +20,11 @@ class quest_info_mgr : public record_store<quest_info_mgr_saved_data> {
   std::int32_t current_index() const { return data_.current_index; }
   std::int32_t current_count() const { return data_.current_count; }
   bool did_start() const { return data_.did_start; }
+
+  // A step of progress towards a quest: false for NONE or a count of 0 or less; otherwise true,
+  // and the counter rises by one (whatever the count) when that quest is the current one and has
+  // started.
+  bool add_count(quest_enum::index in_index, std::int64_t in_count);
 
  private:
   quest_info_mgr() = default;

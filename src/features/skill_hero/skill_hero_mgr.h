@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "src/battle/objects/global_buff/util_global_buff_part.h"
 #include "src/core/event.h"
 #include "src/features/skill_hero/skill_hero_data.h"
 
@@ -23,8 +24,16 @@ class skill_hero_mgr {
   // Asks the skill brief to hide; false when nobody listens.
   bool dispatch_brief_hide() const { return event_brief_hide.raise(); }
 
+  // Rebuilds the team-wide buff part SKILL_HERO (the slot skills' passives join with the skill tree's rules);
+  // in_is_direct has no delay to skip yet; false (store untouched) for scene or side NONE, or unforced for a scene
+  // built before.
+  bool refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
+                           bool in_need_force, bool in_is_direct);
+
  private:
   skill_hero_mgr() = default;
+
+  ns_global_buff::util_global_buff_part util_global_buff_{ns_global_buff::global_buff_enum::part::SKILL_HERO};
 };
 
 }  // namespace ns_skill_hero

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/sprites.h"
+#include "src/battle/objects/global_buff/util_global_buff_part.h"
 #include "src/features/trophy/trophy_data.h"
 
 namespace ns_trophy {
@@ -27,8 +28,15 @@ class trophy_mgr {
     return row ? row->name : std::string();
   }
 
+  // Rebuilds the team-wide buff part TROPHY: the ability of every trophy the side owns; false (store untouched) for
+  // scene or side NONE, or unforced for a scene built before.
+  bool refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
+                           bool in_need_force);
+
  private:
   trophy_mgr() = default;
+
+  ns_global_buff::util_global_buff_part util_global_buff_{ns_global_buff::global_buff_enum::part::TROPHY};
 };
 
 }  // namespace ns_trophy

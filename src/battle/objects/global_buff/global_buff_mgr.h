@@ -1,19 +1,32 @@
-// ns_global_buff::global_buff_mgr: the front of the team-wide buffs, so far the groups of units a
-// skill target kind names (util_target). Adding, withdrawing and refreshing the buffs join it with
-// the team-wide buff rules; their ratios are in global_buff_ability_mgr. Plain process-wide
-// manager, main thread only.
+// ns_global_buff::global_buff_mgr: the team-wide buff store's front. Each of the nine sources
+// (global_buff_enum::part) publishes its current abilities per maker side (MY_TEAM, ENEMY_TEAM)
+// and battle scene; refresh_all asks every source to rebuild its part for one scene and side, so
+// that a battle starts from a complete, current store. The store keeps the published entries;
+// matching them to units and summing team numbers come with the unit-side rules
+// (global_buff_ability_mgr). It also names the groups of units a skill target kind reaches
+// (util_target). Plain process-wide manager, main thread only.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <tuple>
+#include <vector>
 
+#include "src/battle/objects/global_buff/global_buff_entry.h"
+#include "src/battle/objects/global_buff/global_buff_enum.h"
 #include "src/battle/objects/global_buff/global_buff_target_data.h"
 #include "src/battle/objects/global_buff/util_target.h"
+#include "src/core/game/scene_enum.h"
 
 namespace ns_global_buff {
 
 class global_buff_mgr {
  public:
   static constexpr const char* TAG = "ns_global_buff.global_buff_mgr";
+  using scene = ns_scene::scene_enum::index;
+  using team = ns_team::team_enum::team_type;
+  using part = global_buff_enum::part;
+  using ability_list = std::vector<std::shared_ptr<ns_ability::ability_stat_data>>;
 
   static global_buff_mgr& instance();
 
@@ -23,12 +36,39 @@ class global_buff_mgr {
                                                             bool in_is_return_null_if_default) const {
     return util_target_.make_target_data(in_target_type, in_target_team, in_is_return_null_if_default);
   }
-
   const ns_global_buff::util_target& util_target() const { return util_target_; }
+
+  // Stores one ability under (maker side, scene, part). Refused (false): no ability, a ratio of
+  // about 0, an ability whose row is missing or not team-wide, GOLD_ADD_STAGE outside GAME, a
+  // target of one unit (NONE, ONE, MYSELF), a maker side other than MY_TEAM and ENEMY_TEAM, a
+  // scene that is no battle scene, part NONE.
+  bool add(scene in_scene, part in_part, const ns_ability::ability_stat_data* in_data, team in_maker_team,
+           int in_maker_unit_id);
+  // add for each element in order; true when the list had any element.
+  bool add_using_list(scene in_scene, part in_part, const ability_list* in_list, team in_maker_team,
+                      int in_maker_unit_id);
+  // Empties one part; true.
+  bool reset_part(team in_team, scene in_scene, part in_part);
+  // Empties every part of every scene of a side; true.
+  bool reset(team in_team);
+  // Asks the nine sources, in part order, to rebuild their parts for the scene and side (each
+  // forced). False (no source asked) for scene or side NONE, or ENEMY_TEAM outside a PvP scene;
+  // otherwise true whatever the sources answered.
+  bool refresh_all(scene in_scene, team in_team, bool in_use_unit_id);
+
+  // The entries of one part in the order they were stored; empty when none.
+  const std::vector<global_buff_entry>& get_items(team in_team, scene in_scene, part in_part) const;
+  // Battle scenes as the store keeps them; PvP scenes as refresh_all lets ENEMY_TEAM through.
+  static bool is_battle_scene(scene in_scene);
+  static bool is_pvp_scene(scene in_scene);
+
+  // Every side emptied (fixtures).
+  void init() { items_.clear(); }
 
  private:
   global_buff_mgr() = default;
-
+  using key = std::tuple<team, scene, part>;
+  std::map<key, std::vector<global_buff_entry>> items_;
   ns_global_buff::util_target util_target_;
 };
 

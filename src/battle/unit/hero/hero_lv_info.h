@@ -1,6 +1,6 @@
-// ns_unit::hero::hero_lv_info<Name>: one bought level record of the hero's level-up or growth
-// roster: the row index and the level reached. Name is the record's wire name. Owned by its
-// roster (hero_lv_info_mgr).
+// ns_unit::hero::hero_lv_info<Index, Name>: the saved form of one bought stat of the hero's
+// level-up or growth roster: the stat (a table row index) and the level reached. Name is the
+// record's wire name. The rosters convert to and from it when they save and load.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +10,9 @@
 
 namespace ns_unit::hero {
 
-template <const char* Name>
+template <class Index, const char* Name>
 struct hero_lv_info {
-  std::int32_t index = -1;
+  Index index = Index::NONE;
   std::int64_t lv = 0;
 
   static constexpr const char* nrbf_name = Name;

@@ -1,15 +1,63 @@
 #include "src/battle/unit/hero/hero_mgr.h"
 
+#include <any>
+
+#include "src/app/scene/scene_mgr.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/hero/local_data.h"
 #include "src/battle/unit/hero/local_growth_data.h"
 #include "src/battle/unit/hero/local_levelup_data.h"
+#include "src/core/game/timer.h"
 
 namespace ns_unit::hero {
 
 hero_mgr& hero_mgr::instance() {
   static hero_mgr mgr;
   return mgr;
+}
+
+void hero_mgr::init() {
+  util_global_buff_ = std::make_unique<util_global_buff>();
+  util_levelup_ = std::make_unique<util_levelup>();
+  util_growth_ = std::make_unique<util_growth>();
+  util_awakening_ = std::make_unique<util_awakening>();
+}
+
+bool hero_mgr::dispatch_refresh(hero_enum::index in_index, bool in_is_direct) {
+  if (event_refresh.empty()) return false;
+  if (in_is_direct) return event_refresh.raise(in_index);
+  ns_timer::timer* timer = ns_timer::timer::instance();
+  if (!timer) return event_refresh.raise(in_index);
+  auto list = std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_index});
+  return timer->start(
+      ns_timer::timer_enum::type::DELAY_REFRESH_HERO, 1,
+      [](const obj_list& in_list) {
+        if (!in_list || in_list->empty()) return;
+        const auto* index = std::any_cast<hero_enum::index>(&in_list->front());
+        if (index) hero_mgr::instance().event_refresh.raise(*index);
+      },
+      list, true);
+}
+
+std::shared_ptr<hero_info> hero_mgr::devo_info() const {
+  return hero_info_mgr_my::instance().get_item(hero_enum::index::DEVO);
+}
+
+std::shared_ptr<hero_info> hero_mgr::devo_info_enemy() const {
+  return hero_info_mgr_enemy::instance().get_item(hero_enum::index::DEVO);
+}
+
+bool hero_mgr::refresh_global_buff(bool in_need_dispatch, bool in_need_force, bool in_use_unit_id) {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const ns_scene::scene_enum::index scene =
+      scenes ? scenes->current_battle_scene_index() : ns_scene::scene_enum::index::GAME;
+  return refresh_global_buff(scene, ns_team::team_enum::team_type::MY_TEAM, in_need_dispatch, in_need_force,
+                             in_use_unit_id);
+}
+
+bool hero_mgr::refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
+                                   bool in_need_dispatch, bool in_need_force, bool in_use_unit_id) {
+  return util_global_buff_->refresh_global_buff(in_scene, in_team, in_need_dispatch, in_need_force, in_use_unit_id);
 }
 
 std::shared_ptr<hero_levelup_data> hero_mgr::get_levelup_data(hero_enum::levelup_index in_index) const {

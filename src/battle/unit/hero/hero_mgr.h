@@ -1,15 +1,28 @@
-// ns_unit::hero::hero_mgr: the hero facade, so far its table lookups, the roster's level and
-// experience events, and the walking speed that the heroes and soldiers of a side share. Plain
+// ns_unit::hero::hero_mgr: the hero facade: its table lookups, the player's hero entry, the rules
+// of stat level-ups (util_levelup), growth (util_growth) and awakening (util_awakening) and the
+// hero's team-wide buffs (util_global_buff), which it owns and forwards to, the events the hero
+// screens listen to, and the walking speed that the heroes and soldiers of a side share. Plain
 // process-wide manager, main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "src/battle/unit/hero/hero_data.h"
 #include "src/battle/unit/hero/hero_growth_data.h"
+#include "src/battle/unit/hero/hero_growth_set_data.h"
+#include "src/battle/unit/hero/hero_info.h"
 #include "src/battle/unit/hero/hero_levelup_data.h"
+#include "src/battle/unit/hero/util_awakening.h"
+#include "src/battle/unit/hero/util_global_buff.h"
+#include "src/battle/unit/hero/util_growth.h"
+#include "src/battle/unit/hero/util_levelup.h"
 #include "src/core/event.h"
+#include "src/core/game/scene_enum.h"
 #include "src/core/game/team_enum.h"
+#include "src/core/infinity_number.h"
+#include "src/player/reward_data.h"
 
 namespace ns_unit::hero {
 
@@ -17,14 +30,68 @@ class hero_mgr {
  public:
   static constexpr const char* TAG = "ns_unit.hero.hero_mgr";
 
-  static hero_mgr& instance();
+  using growth_plan = std::vector<hero_growth_set_data>;
 
+  static hero_mgr& instance();
+  // Fresh rule utilities (an empty price memo, no scene built).
+  void init();
+
+  // A hero changed (NONE: every hero).
+  ns_custom::event<void(hero_enum::index)> event_refresh;
   // The hero's level changed; its experience changed.
   ns_custom::event<void()> event_lv_refresh;
   ns_custom::event<void()> event_exp_refresh;
+  // The growth levels changed (need_reset: the screen drops its preview).
+  ns_custom::event<void(bool)> event_growth_refresh;
+  // The stat overview should show again, with a plan previewed or none.
+  ns_custom::event<void(const growth_plan*)> event_stat_refresh;
+  // Raises refresh now when direct, else one frame later (a later request in the same frame
+  // replaces the index); false when nobody listens.
+  bool dispatch_refresh(hero_enum::index in_index, bool in_is_direct);
   // False when nobody listens.
   bool dispatch_lv_refresh() const { return event_lv_refresh.raise(); }
   bool dispatch_exp_refresh() const { return event_exp_refresh.raise(); }
+  bool dispatch_growth_refresh(bool in_need_reset) const { return event_growth_refresh.raise(in_need_reset); }
+  bool dispatch_stat_refresh(const growth_plan* in_plan) const { return event_stat_refresh.raise(in_plan); }
+
+  // The player's hero (DEVO), the opponent's; null when absent.
+  std::shared_ptr<hero_info> devo_info() const;
+  std::shared_ptr<hero_info> devo_info_enemy() const;
+
+  // The hero's team-wide buffs of MY_TEAM in the current battle scene, or of a side and scene.
+  bool refresh_global_buff(bool in_need_dispatch, bool in_need_force, bool in_use_unit_id);
+  bool refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
+                           bool in_need_dispatch, bool in_need_force, bool in_use_unit_id);
+
+  // Stat level-ups (util_levelup).
+  bool do_levelup(hero_enum::levelup_index in_index) { return util_levelup_->do_levelup(in_index); }
+  bool do_levelup_max(hero_enum::levelup_index in_index) { return util_levelup_->do_levelup_max(in_index); }
+  std::int64_t get_levelup_lv(hero_enum::levelup_index in_index) const { return util_levelup_->get_lv(in_index); }
+  std::shared_ptr<ns_reward::reward_data> get_levelup_cost(hero_enum::levelup_index in_index, std::int64_t in_lv) {
+    return util_levelup_->get_cost(in_index, in_lv);
+  }
+  bool get_levelup_max_info(hero_enum::levelup_index in_index, std::int64_t& out_lv, ns_reward::reward_data* io_price) {
+    return util_levelup_->get_cost_max(in_index, out_lv, io_price);
+  }
+  bool is_levelup_lv_max(hero_enum::levelup_index in_index) const { return util_levelup_->is_lv_max(in_index); }
+  util_levelup& levelup() { return *util_levelup_; }
+
+  // Growth (util_growth).
+  bool do_growth(const growth_plan* in_plan) { return util_growth_->do_growth(in_plan); }
+  bool reset_growth() { return util_growth_->reset_growth(); }
+
+  // Awakening (util_awakening).
+  bool awakening() { return util_awakening_->awakening(); }
+  std::shared_ptr<lib_infinity_number::infinity_number> get_awakening_cost(int in_awakening) const {
+    return util_awakening::get_cost(in_awakening);
+  }
+  int get_awakening_need_hero_lv(int in_awakening) const { return util_awakening::get_need_hero_lv(in_awakening); }
+  float get_awakening_buff_ratio(int in_stat_index) const {
+    return util_awakening::get_awakening_buff_ratio(in_stat_index);
+  }
+  float get_awakening_buff_ratio(int in_stat_index, int in_awakening) const {
+    return util_awakening::get_awakening_buff_ratio(in_stat_index, in_awakening);
+  }
 
   // The level-up and growth rows; null for NONE or a stat without a row.
   std::shared_ptr<hero_levelup_data> get_levelup_data(hero_enum::levelup_index in_index) const;
@@ -41,7 +108,12 @@ class hero_mgr {
   bool set_move_vel(ns_team::team_enum::team_type in_team, float in_vel);
 
  private:
-  hero_mgr() = default;
+  hero_mgr() { init(); }
+
+  std::unique_ptr<util_global_buff> util_global_buff_;
+  std::unique_ptr<util_levelup> util_levelup_;
+  std::unique_ptr<util_growth> util_growth_;
+  std::unique_ptr<util_awakening> util_awakening_;
 };
 
 }  // namespace ns_unit::hero

@@ -41,12 +41,12 @@ class hero_roster_test : public player_fixture {
   // Growth levels already spent, as the growth roster holds them.
   static void spend_growth(std::int64_t in_lv) {
     ns_unit::hero::hero_growth_info_mgr::saved_data spent;
-    auto item = std::make_shared<ns_unit::hero::hero_growth_info_mgr::info>();
-    item->index = 0;
+    auto item = std::make_shared<ns_unit::hero::hero_growth_info_mgr::record>();
+    item->index = hero_enum::growth_index::ATTACK;
     item->lv = in_lv;
-    spent.items.add(0, item);
+    spent.items.add(item->index, item);
     ASSERT_TRUE(ns_unit::hero::hero_growth_info_mgr_my::instance().load_from_data(
-        serializer::ObjectToByteArraySerialize(spent)));
+        serializer::ObjectToByteArraySerialize(spent), false));
   }
   static std::vector<std::uint8_t> record_of(const std::vector<ns_unit::hero::hero_info_record>& in_entries,
                                              const std::vector<hero_enum::index>& in_keys) {

@@ -1,0 +1,26 @@
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
+
+#include <memory>
+
+namespace ns_unit::hero {
+
+bool hero_levelup_info_mgr::can_add_item(hero_enum::levelup_index in_index, std::int64_t in_value) const {
+  if (in_index == hero_enum::levelup_index::NONE) return false;
+  const info_ptr info = get_item(in_index);
+  if (!info) return true;
+  std::int64_t sum = 0;
+  return !info->is_lv_max() && !__builtin_add_overflow(info->lv(), in_value, &sum);
+}
+
+bool hero_levelup_info_mgr::add_item(hero_enum::levelup_index in_index, std::int64_t in_value) {
+  if (!can_add_item(in_index, in_value)) return false;
+  if (const info_ptr info = get_item(in_index)) {
+    if (info->lv() + in_value > 0) info->set_lv(info->lv() + in_value);
+  } else {
+    add(in_index, std::make_shared<hero_levelup_info>(in_index));
+  }
+  save(false);
+  return true;
+}
+
+}  // namespace ns_unit::hero

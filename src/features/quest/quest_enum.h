@@ -1,0 +1,16 @@
+// ns_quest::quest_enum: the quests of the chain that the progression rules report to (the rest
+// of the chain joins with the quest table).
+#pragma once
+
+namespace ns_quest {
+
+class quest_enum {
+ public:
+  enum class index : int {
+    NONE = -1,
+    DEVO_LEVELUP_ATK = 1,
+    DEVO_GROW_ATK = 2,
+  };
+};
+
+}  // namespace ns_quest
