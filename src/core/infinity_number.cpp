@@ -57,6 +57,17 @@ struct fit64_table {
 };
 constexpr fit64_table FIT64;
 
+// The largest whole part a group at scale s can take on the integer path: below FIT64[s], and
+// within WHOLE_MAX.
+struct carry_limit_table {
+  std::int64_t v[29];
+  constexpr carry_limit_table() : v() {
+    for (int i = 0; i < 29; ++i) v[i] = std::min(FIT64[i] - 1, WHOLE_MAX);
+  }
+  constexpr std::int64_t operator[](int in_s) const { return v[in_s]; }
+};
+constexpr carry_limit_table CARRY_LIMIT;
+
 // The largest scale up to in_cap at which x * 10^scale stays inside 96 bits; -1 when none.
 int fit_scale_search(u128 in_x, int in_cap) {
   if (in_x == 0) return in_cap;
@@ -737,8 +748,7 @@ void infinity_number::materialise_order() {
   sorted_ = false;
 }
 
-bool infinity_number::check_plain() const {
-  if (shape_ == SHAPE_PLAIN) return true;
+bool infinity_number::find_plain() const {
   if (shape_ == SHAPE_DENSE) return kind_data()[0] == gv::WHOLE && (shape_ = SHAPE_PLAIN);
   if (!has_store_ || digit_ != infinity_number_enum::DIGIT_DEFAULT || !sorted_ || count_ != size_) return false;
   const std::int64_t* w = whole_data();
@@ -769,7 +779,7 @@ void infinity_number::copy_nonzero_groups(const infinity_number& in_src) {
   }
   clear_groups();
   shape_ = SHAPE_UNKNOWN;
-  if (in_src.shape_ == SHAPE_PLAIN && in_src.size_ <= INLINE_GROUPS) {
+  if (in_src.size_ <= INLINE_GROUPS && in_src.check_plain()) {
     // Whole groups: the arrays as they are, then the zero groups out.
     far_.reset();
     const int n = in_src.size_;
@@ -1879,6 +1889,36 @@ int infinity_number::carry_sweep() {
 // The carry pass alone, for ascending keys with no negative group and no fraction above group 0.
 int infinity_number::carry_sweep_from_clean() {
   shape_ = SHAPE_UNKNOWN;
+  if (count_ == size_) {
+    // Every group present: a carry goes straight into the group above while it fits there at its
+    // scale. Anything else (a group beyond 2^62, a carry that does not fit, a carry out of the top
+    // group) leaves the rest to the loop below, which finds the groups under it settled.
+    std::int64_t* w = whole_data();
+    std::uint8_t* sc = scale_data();
+    std::uint8_t* k = kind_data();
+    const int n = size_;
+    unsigned kinds = 0;
+    int g = 0;
+    for (; g + 1 < n; ++g) {
+      if (k[g] == gv::BIG) break;
+      const std::int64_t v = w[g];
+      const bool over = v >= BASE;
+      const std::int64_t q = over ? v / BASE : 0;
+      const std::int64_t up = w[g + 1] + q;
+      if (over && (k[g + 1] == gv::BIG || up > CARRY_LIMIT[sc[g + 1]])) break;
+      w[g + 1] = up;
+      w[g] = v - q * BASE;
+      sc[g] = over ? std::uint8_t{11} : sc[g];
+      const std::uint8_t kg = over ? gv::WHOLE : k[g];
+      k[g] = kg;
+      kinds |= kg;
+    }
+    if (g + 1 == n && k[g] != gv::BIG && w[g] < BASE) {
+      kinds |= k[g];
+      shape_ = (kinds & gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
+      return -1;
+    }
+  }
   std::int64_t* w = whole_data();
   std::uint8_t* sc = scale_data();
   std::uint8_t* k = kind_data();

@@ -281,7 +281,8 @@ class infinity_number {
   // plain_above_zero() find it again.
   enum : std::uint8_t { SHAPE_UNKNOWN, SHAPE_DENSE, SHAPE_PLAIN };
   mutable std::uint8_t shape_ = SHAPE_UNKNOWN;
-  bool check_plain() const;
+  bool check_plain() const { return shape_ == SHAPE_PLAIN || find_plain(); }
+  bool find_plain() const;
 };
 
 template <class F>
