@@ -259,6 +259,9 @@ class infinity_number {
   int carry_sweep();
   int carry_sweep_from_clean();
   int dense_sweep();
+  int fraction_sweep();
+  template <int FS>
+  bool multiply_plain(std::uint64_t in_c);
   template <class Keys>
   static int run_passes(Keys& io_keys, int in_first_pass);
 
