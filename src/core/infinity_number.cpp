@@ -251,6 +251,8 @@ std::uint64_t round_places(limbs& io_l, int in_places) {
 
 // 1 - x for a fraction 0 < x < 1 in limbs (the same last place).
 limbs complement(const limbs& in_x) {
+  // The common amount of one limb: ten places or fewer.
+  if ((in_x[1] | in_x[2] | in_x[3]) == 0 && in_x[0] != 0) return limbs{LIMB - in_x[0], 0, 0, 0};
   limbs out{};
   std::uint64_t borrow = 0;
   for (int i = 3; i >= 0; --i) {
@@ -1563,7 +1565,7 @@ bool infinity_number::multiply_plain(std::uint64_t in_c) {
       fr[g] = static_cast<u128>(r) * pow10(e);
       k[g] = gv::SPLIT;
     }
-    exceeded |= q > static_cast<std::uint64_t>(LIMIT) || (q == static_cast<std::uint64_t>(LIMIT) && r != 0);
+    exceeded |= p > static_cast<std::uint64_t>(LIMIT) * unit;  // q > LIMIT, or q == LIMIT with r > 0
   }
   return exceeded;
 }
