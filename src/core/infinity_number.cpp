@@ -57,6 +57,17 @@ struct fit64_table {
 };
 constexpr fit64_table FIT64;
 
+// The largest whole part a group at scale s can take on the integer path: below FIT64[s], and
+// within WHOLE_MAX.
+struct carry_limit_table {
+  std::int64_t v[29];
+  constexpr carry_limit_table() : v() {
+    for (int i = 0; i < 29; ++i) v[i] = std::min(FIT64[i] - 1, WHOLE_MAX);
+  }
+  constexpr std::int64_t operator[](int in_s) const { return v[in_s]; }
+};
+constexpr carry_limit_table CARRY_LIMIT;
+
 // The largest scale up to in_cap at which x * 10^scale stays inside 96 bits; -1 when none.
 int fit_scale_search(u128 in_x, int in_cap) {
   if (in_x == 0) return in_cap;
@@ -72,6 +83,12 @@ int fit_scale_search(u128 in_x, int in_cap) {
 [[gnu::always_inline]] inline int fit_scale(u128 in_x, int in_cap) {
   if (in_cap >= 0 && in_x <= TABLES.fit96[in_cap]) return in_cap;
   return fit_scale_search(in_x, in_cap);
+}
+
+// fit_scale for a value below 2^63 and a scale cap of 0 or more.
+[[gnu::always_inline]] inline int fit_scale64(std::int64_t in_x, int in_cap) {
+  if (in_x <= FIT64[in_cap]) return in_cap;
+  return fit_scale_search(static_cast<u128>(in_x), in_cap);
 }
 
 constexpr u128 pow10(int in_k) { return TABLES.pow10[in_k]; }
@@ -234,6 +251,8 @@ std::uint64_t round_places(limbs& io_l, int in_places) {
 
 // 1 - x for a fraction 0 < x < 1 in limbs (the same last place).
 limbs complement(const limbs& in_x) {
+  // The common amount of one limb: ten places or fewer.
+  if ((in_x[1] | in_x[2] | in_x[3]) == 0 && in_x[0] != 0) return limbs{LIMB - in_x[0], 0, 0, 0};
   limbs out{};
   std::uint64_t borrow = 0;
   for (int i = 3; i >= 0; --i) {
@@ -737,8 +756,7 @@ void infinity_number::materialise_order() {
   sorted_ = false;
 }
 
-bool infinity_number::check_plain() const {
-  if (shape_ == SHAPE_PLAIN) return true;
+bool infinity_number::find_plain() const {
   if (shape_ == SHAPE_DENSE) return kind_data()[0] == gv::WHOLE && (shape_ = SHAPE_PLAIN);
   if (!has_store_ || digit_ != infinity_number_enum::DIGIT_DEFAULT || !sorted_ || count_ != size_) return false;
   const std::int64_t* w = whole_data();
@@ -769,7 +787,7 @@ void infinity_number::copy_nonzero_groups(const infinity_number& in_src) {
   }
   clear_groups();
   shape_ = SHAPE_UNKNOWN;
-  if (in_src.shape_ == SHAPE_PLAIN && in_src.size_ <= INLINE_GROUPS) {
+  if (in_src.size_ <= INLINE_GROUPS && in_src.check_plain()) {
     // Whole groups: the arrays as they are, then the zero groups out.
     far_.reset();
     const int n = in_src.size_;
@@ -785,7 +803,7 @@ void infinity_number::copy_nonzero_groups(const infinity_number& in_src) {
     }
     size_ = top + 1;
     count_ = count;
-    shape_ = count_ == size_ ? SHAPE_PLAIN : SHAPE_UNKNOWN;
+    shape_ = count_ == size_ && digit_ == infinity_number_enum::DIGIT_DEFAULT ? SHAPE_PLAIN : SHAPE_UNKNOWN;
     return;
   }
   const std::uint8_t* sk = in_src.kind_data();
@@ -1521,6 +1539,37 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
   return true;
 }
 
+// Each whole group times a factor of coefficient in_c (below 2^28) at scale FS (0..2), as the
+// decimal gives it: P / 10^FS with P = w * c, its coefficient P * 10^s at scale s + FS, dropping
+// as few zeros as it must to fit. Answers whether a group went beyond the single-group limit.
+template <int FS>
+bool infinity_number::multiply_plain(std::uint64_t in_c) {
+  constexpr std::uint64_t unit = FS == 0 ? 1 : (FS == 1 ? 10 : 100);
+  shape_ = SHAPE_UNKNOWN;
+  std::int64_t* w = whole_data();
+  u128* fr = frac_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  const int n = size_;  // a local: the byte stores below could alias the member
+  bool exceeded = false;
+  for (int g = 0; g < n; ++g) {
+    const auto wg = static_cast<std::uint64_t>(w[g]);
+    if (wg == 0) continue;
+    const std::uint64_t p = wg * in_c;  // below 2^62
+    const int cap = std::min(sc[g] + FS, decimal::MAX_SCALE) - FS;
+    const int e = fit_scale64(static_cast<std::int64_t>(p), cap);
+    const std::uint64_t q = p / unit, r = p % unit;
+    w[g] = static_cast<std::int64_t>(q);
+    sc[g] = static_cast<std::uint8_t>(e + FS);
+    if (FS != 0 && r != 0) {
+      fr[g] = static_cast<u128>(r) * pow10(e);
+      k[g] = gv::SPLIT;
+    }
+    exceeded |= p > static_cast<std::uint64_t>(LIMIT) * unit;  // q > LIMIT, or q == LIMIT with r > 0
+  }
+  return exceeded;
+}
+
 bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type, const decimal& in_value,
                            bool in_need_refresh) {
   if (!has_store_ || in_value.sign() <= 0) return false;
@@ -1540,10 +1589,15 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
     });
   }
   bool exceeded = false;
-  if (in_place && is_mul && fs <= 2 && check_plain()) {
-    // The hot case: a short factor (x2, x1.5, x1.25) on whole groups, straight on the arrays.
-    // Each group's decimal product: P / 10^fs with P = w * fc, its coefficient P * 10^s at scale
-    // s + fs, dropping as few zeros as it must to fit.
+  if (in_place && is_mul && fs <= 2 && fc < (std::uint64_t{1} << 28) && check_plain()) {
+    // The hot case: a short factor (x2, x1.5, x1.25) on whole groups, straight on the arrays;
+    // every product stays below 2^62. The number is then dense but for the fractions the
+    // products took, which the fraction sweep takes down at once.
+    const auto c = static_cast<std::uint64_t>(fc);
+    exceeded = fs == 0 ? multiply_plain<0>(c) : (fs == 1 ? multiply_plain<1>(c) : multiply_plain<2>(c));
+    if (in_need_refresh) return finish_refresh(fraction_sweep());
+  } else if (in_place && is_mul && fs <= 2 && check_plain()) {
+    // The same for a larger factor, where a product may leave the integer range.
     shape_ = SHAPE_UNKNOWN;
     std::int64_t* w = whole_data();
     u128* fr = frac_data();
@@ -1879,6 +1933,36 @@ int infinity_number::carry_sweep() {
 // The carry pass alone, for ascending keys with no negative group and no fraction above group 0.
 int infinity_number::carry_sweep_from_clean() {
   shape_ = SHAPE_UNKNOWN;
+  if (count_ == size_) {
+    // Every group present: a carry goes straight into the group above while it fits there at its
+    // scale. Anything else (a group beyond 2^62, a carry that does not fit, a carry out of the top
+    // group) leaves the rest to the loop below, which finds the groups under it settled.
+    std::int64_t* w = whole_data();
+    std::uint8_t* sc = scale_data();
+    std::uint8_t* k = kind_data();
+    const int n = size_;
+    unsigned kinds = 0;
+    int g = 0;
+    for (; g + 1 < n; ++g) {
+      if (k[g] == gv::BIG) break;
+      const std::int64_t v = w[g];
+      const bool over = v >= BASE;
+      const std::int64_t q = over ? v / BASE : 0;
+      const std::int64_t up = w[g + 1] + q;
+      if (over && (k[g + 1] == gv::BIG || up > CARRY_LIMIT[sc[g + 1]])) break;
+      w[g + 1] = up;
+      w[g] = v - q * BASE;
+      sc[g] = over ? std::uint8_t{11} : sc[g];
+      const std::uint8_t kg = over ? gv::WHOLE : k[g];
+      k[g] = kg;
+      kinds |= kg;
+    }
+    if (g + 1 == n && k[g] != gv::BIG && w[g] < BASE) {
+      kinds |= k[g];
+      shape_ = (kinds & gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
+      return -1;
+    }
+  }
   std::int64_t* w = whole_data();
   std::uint8_t* sc = scale_data();
   std::uint8_t* k = kind_data();
@@ -1987,56 +2071,65 @@ int infinity_number::dense_sweep() {
     w = whole_data();
     k = kind_data();
   }
-  // Fractions, descending, until group 0 (which keeps its fraction).
-  for (int g = n - 1; g > 0; --g) {
+  return fraction_sweep();
+}
+
+// The fraction pass of a dense number with ascending keys, no group beyond 2^62 and none below
+// 0, at the default base, descending until group 0 (which keeps its fraction); then the carry
+// sweep.
+int infinity_number::fraction_sweep() {
+  const decimal& base = digit_offset_value_;
+  std::int64_t* w = whole_data();
+  u128* fr = frac_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  for (int g = size_ - 1; g > 0; --g) {
     if (k[g] != gv::SPLIT || w[g] < 0) continue;
-    {
-      // The common step in closed form: the fraction f / 10^s moved down is f * 10^(10 - s),
-      // whole when s <= 10, at the largest scale up to s + 11 (at most 28) where it fits; added
-      // to a whole group it takes the larger scale, or less where the sum would not fit.
-      std::int64_t* wd = whole_data();
-      std::uint8_t* sd = scale_data();
-      std::uint8_t* kd = kind_data();
-      const u128 f = frac_data()[g];
-      const int fs = sd[g];
-      u128 mq = 0, mr = 0;
-      if (fs <= 10) {
-        mq = f * pow10(10 - fs);
-      } else {
-        divmod_pow10(f, fs - 10, mq, mr);
-      }
-      if (mr == 0 && wd[g - 1] >= 0 && (kd[g - 1] == gv::WHOLE || kd[g - 1] == gv::SPLIT)) {
-        const auto moved = static_cast<std::int64_t>(mq);
-        const int t = fit_scale(static_cast<u128>(moved), std::min(fs + 11, decimal::MAX_SCALE));
-        const std::int64_t down = wd[g - 1] + moved;
-        const int full = std::max(static_cast<int>(sd[g - 1]), t);
-        int ds = -1;
-        if (t >= 0 && down <= WHOLE_MAX) {
-          if (kd[g - 1] == gv::WHOLE) {
-            // The larger scale, or the largest below it where the sum fits.
-            ds = fit_scale(static_cast<u128>(down), full);
+    // The common step in closed form: the fraction f / 10^s moved down is f * 10^(10 - s) (below
+    // B), whole when s <= 10, at the largest scale up to s + 11 (at most 28) where it fits; added
+    // to a whole group it takes the larger scale, or less where the sum would not fit.
+    const u128 f = fr[g];
+    const int fs = sc[g];
+    std::uint64_t mq = 0;
+    bool exact = true;
+    if (fs <= 10) {
+      mq = static_cast<std::uint64_t>(f) * POW10_64[10 - fs];
+    } else {
+      u128 q = 0, r = 0;
+      divmod_pow10(f, fs - 10, q, r);
+      mq = static_cast<std::uint64_t>(q);
+      exact = r == 0;
+    }
+    const std::uint8_t below = k[g - 1];
+    if (exact && w[g - 1] >= 0 && (below == gv::WHOLE || below == gv::SPLIT)) {
+      const auto moved = static_cast<std::int64_t>(mq);
+      const int t = fit_scale64(moved, std::min(fs + 11, decimal::MAX_SCALE));
+      const std::int64_t down = w[g - 1] + moved;
+      const int own = sc[g - 1];
+      const int full = std::max(own, t);
+      int ds = -1;
+      if (down <= WHOLE_MAX) {
+        if (below == gv::WHOLE) {
+          // The larger scale, or the largest below it where the sum fits.
+          ds = fit_scale64(down, full);
+        } else {
+          // A group with a fraction of its own (x.5 after x1.5, say): the same as long as only
+          // zeros of its fraction go; at ds + 1 a sum of exactly fit96[ds + 1] might still fit,
+          // and that edge goes the long way.
+          ds = fit_scale64(down + 1, full);
+          if (ds < own || (ds != full && down == FIT64[ds + 1])) {
+            ds = -1;
           } else {
-            // A group with a fraction of its own (x.5 after x1.5, say): the same as long as only
-            // zeros of its fraction go; at ds + 1 a sum of exactly fit96[ds + 1] might still fit,
-            // and that edge goes the long way.
-            ds = fit_scale(static_cast<u128>(down) + 1, full);
-            if (ds < sd[g - 1] || (ds != full && static_cast<u128>(down) == TABLES.fit96[ds + 1])) {
-              ds = -1;
-            } else {
-              frac_data()[g - 1] *= pow10(ds - sd[g - 1]);
-            }
+            fr[g - 1] *= pow10(ds - own);
           }
         }
-        if (ds >= 0) {
-          wd[g - 1] = down;
-          sd[g - 1] = static_cast<std::uint8_t>(ds);
-          sd[g] = 0;
-          kd[g] = gv::WHOLE;
-          shape_ = SHAPE_UNKNOWN;
-          w = whole_data();
-          k = kind_data();
-          continue;
-        }
+      }
+      if (ds >= 0) {
+        w[g - 1] = down;
+        sc[g - 1] = static_cast<std::uint8_t>(ds);
+        sc[g] = 0;
+        k[g] = gv::WHOLE;
+        continue;
       }
     }
     const gv v = read(g);
@@ -2045,10 +2138,11 @@ int infinity_number::dense_sweep() {
     put(g - 1, gv::sum(read(g - 1), moved, false));
     put(g, whole);
     w = whole_data();
+    fr = frac_data();
+    sc = scale_data();
     k = kind_data();
   }
-  const int stopped = carry_sweep_from_clean();
-  return stopped;
+  return carry_sweep_from_clean();
 }
 
 // The passes from in_stopped on (the code a sweep answers; -1: nothing left), then the sorting.

@@ -259,6 +259,9 @@ class infinity_number {
   int carry_sweep();
   int carry_sweep_from_clean();
   int dense_sweep();
+  int fraction_sweep();
+  template <int FS>
+  bool multiply_plain(std::uint64_t in_c);
   template <class Keys>
   static int run_passes(Keys& io_keys, int in_first_pass);
 
@@ -281,7 +284,8 @@ class infinity_number {
   // plain_above_zero() find it again.
   enum : std::uint8_t { SHAPE_UNKNOWN, SHAPE_DENSE, SHAPE_PLAIN };
   mutable std::uint8_t shape_ = SHAPE_UNKNOWN;
-  bool check_plain() const;
+  bool check_plain() const { return shape_ == SHAPE_PLAIN || find_plain(); }
+  bool find_plain() const;
 };
 
 template <class F>
