@@ -55,6 +55,8 @@ int berserker_mgr::get_gauge_add_value(team_type in_team) const {
   const float charge = owned->charge_speed();
   const float value = ns_unit::stat_item_buff_abstract::is_zero_amount(ratio) ? charge : charge + ratio * charge;
   return static_cast<int>(util_mgr::round_half_even(static_cast<double>(value)));
+}
+
 bool berserker_mgr::refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
                                         bool in_need_force) {
   return util_global_buff_.rebuild(in_scene, in_team, in_need_force, {});
