@@ -26,6 +26,9 @@ class hp_gauge : public engine::component {
   void set_sprite_enemy_team(engine::sprites::sprite_ptr in_sprite) { sprite_enemy_team_ = std::move(in_sprite); }
   engine::ui::image* img_gauge() const { return img_gauge_.get(); }
 
+  // Whether the three template references are set; reports nothing.
+  bool init() const { return img_gauge_ && sprite_my_team_ && sprite_enemy_team_; }
+
   // The enemies' look for ENEMY_TEAM, the player side's for every other type; false without the
   // image or that sprite.
   bool set_type(unit_enum::hp_gauge_type in_type);
@@ -35,6 +38,9 @@ class hp_gauge : public engine::component {
   // Fill = hp / max_hp, clamped to 0 .. 1; false without either number or the image.
   bool set_ratio(const lib_infinity_number::infinity_number* in_hp,
                  const lib_infinity_number::infinity_number* in_max_hp);
+
+ protected:
+  void awake() override { init(); }
 
  private:
   engine::ref<engine::ui::image> img_gauge_;

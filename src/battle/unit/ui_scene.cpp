@@ -1,7 +1,9 @@
 #include "src/battle/unit/ui_scene.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "src/battle/objects/buff/buff_shield.h"
+#include "src/core/util_mgr.h"
 
 namespace ns_unit {
 
@@ -27,16 +29,14 @@ bool ui_scene::refresh_hp_gauge(const lib_infinity_number::infinity_number* in_h
 
 bool ui_scene::set_hp_gauge_visible(bool in_is_visible) {
   hp_gauge* gauge = hp_gauge_.get();
-  if (!gauge) return false;
-  gauge->game_obj().set_active(in_is_visible);
-  return true;
+  return gauge && util_mgr::instance().set_visible_obj(&gauge->game_obj(), in_is_visible);
 }
 
 bool ui_scene::set_hp_gauge_pos(engine::vec2 in_pos) {
   hp_gauge* gauge = hp_gauge_.get();
-  if (!gauge) return false;
-  engine::vec3 p = gauge->transform().local_position();
-  gauge->transform().set_local_position({in_pos.x, in_pos.y, p.z});
+  engine::ui::rect_transform* layout = gauge ? gauge->game_obj().get_component<engine::ui::rect_transform>() : nullptr;
+  if (!layout) return false;
+  layout->set_anchored_position(in_pos);
   return true;
 }
 

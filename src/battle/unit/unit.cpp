@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/box_collider_2d.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tweener.h"
 #include "src/app/notice/notice_mgr.h"
 #include "src/app/scene/scene_mgr.h"
@@ -36,6 +37,7 @@
 #include "src/battle/unit/unit_revival_data.h"
 #include "src/battle/unit/util_cooltime.h"
 #include "src/battle/unit/util_unit.h"
+#include "src/core/game/game_enum.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/infinity_number.h"
 #include "src/core/log_mgr.h"
@@ -439,12 +441,39 @@ void unit::set_y(float in_value) {
   p.y = in_value;
   p.z = in_value;
   transform().set_local_position(p);
+  refresh_scale();
 }
 
 void unit::set_z(float in_value) {
   engine::vec3 p = transform().local_position();
   p.z = in_value;
   transform().set_local_position(p);
+}
+
+void unit::set_scale(float in_value) {
+  const float v = in_value < 0.0f ? 0.0f : in_value;
+  transform().set_local_scale({v, v, v});
+}
+
+bool unit::refresh_scale() {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (!scenes || !scenes->is_current_scene_raid()) return false;
+  const float s = calc_scale(y());
+  transform().set_local_scale({s, s, 0.0f});
+  return true;
+}
+
+float unit::calc_scale(float in_pos_y) const {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (unit_mgr::instance().is_boss(this) || !scenes || !scenes->is_current_scene_raid()) return 1.0f;
+  const float btm = game_enum::UNIT_POS_Y_BTM();
+  const float top = game_enum::UNIT_POS_Y_TOP();
+  float value = 0.0f;
+  if (top - btm > 0.0f) {
+    const float t = std::clamp((in_pos_y - btm) / (top - btm), 0.0f, 1.0f);
+    value = 0.8f * (1.0f - t) + 0.4f * t;
+  }
+  return std::clamp(value, 0.4f, 0.8f);
 }
 
 bool unit::set_dir(unit_enum::dir in_dir, bool in_is_reset) {
@@ -608,9 +637,13 @@ bool unit::is_boss_gauge_using() const { return is_boss() && team() == team_type
 
 bool unit::init_hp_gauge() {
   if (!ui_ || is_boss_gauge_using() || !hp_gauge_) return false;
-  return ui_->init_hp_gauge(
-      data() && team() == team_type::MY_TEAM ? unit_enum::hp_gauge_type::MY_TEAM : unit_enum::hp_gauge_type::ENEMY_TEAM,
-      hp_gauge_.get());
+  if (!ui_->init_hp_gauge(
+          data() && team() == team_type::MY_TEAM ? unit_enum::hp_gauge_type::MY_TEAM : unit_enum::hp_gauge_type::ENEMY_TEAM,
+          hp_gauge_.get())) {
+    return false;
+  }
+  set_hp_gauge_pos(data() && data()->is_flip());
+  return true;
 }
 
 bool unit::set_hp_gauge_visible(bool in_is_visible) { return ui_ && ui_->set_hp_gauge_visible(in_is_visible); }
@@ -1280,6 +1313,28 @@ bool unit::set_twinkle() {
 }
 
 bool unit::reset_twinkle() { return model_ && model_->set_color(WHITE); }
+
+engine::material* unit::material() const {
+  unit_model_obj* obj = model_obj_.get();
+  engine::renderer* r = obj ? obj->game_obj().get_component<engine::renderer>() : nullptr;
+  return r ? &r->material() : nullptr;
+}
+
+engine::color unit::color() const {
+  const engine::material* m = material();
+  return m ? m->get_color() : WHITE;
+}
+
+void unit::set_color(engine::color in_color) {
+  if (engine::material* m = material()) m->set_color(in_color);
+}
+
+bool unit::set_shader(std::shared_ptr<const engine::shader> in_shader) {
+  engine::material* m = in_shader ? material() : nullptr;
+  if (!m) return false;
+  m->set_shader(std::move(in_shader));
+  return true;
+}
 
 bool unit::set_sorting_order(int in_value) {
   if (!model_) return false;

@@ -22,6 +22,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
+#include "engine/render/material.h"
+#include "engine/render/shader.h"
 #include "src/battle/objects/buff/buff_enum.h"
 #include "src/battle/objects/cooltime/cooltime_enum.h"
 #include "src/battle/rules/property_enum.h"
@@ -227,6 +229,13 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   void set_x(float in_value);
   void set_y(float in_value);
   void set_z(float in_value);
+  // A uniform local scale (0 for a negative value).
+  void set_scale(float in_value);
+  // In the raid, the scale of the unit's row (set as (s, s, 0)); false elsewhere.
+  bool refresh_scale();
+  // The row scale: 0.8 on the bottom row down to 0.4 on the top row in the raid; 1 for a boss
+  // and outside the raid.
+  float calc_scale(float in_pos_y) const;
   // Turns the unit; it is flipped visually (model, model object, gauge) only on a reset or when
   // it can walk. False when already facing that way or without record.
   bool set_dir(unit_enum::dir in_dir, bool in_is_reset);
@@ -474,6 +483,14 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   // The red hit flash for 0.07 s; false while it runs or for a vorun.
   bool set_twinkle();
   bool reset_twinkle();
+  // The material of the model object's renderer (this unit's own copy); null without model
+  // object or renderer.
+  engine::material* material() const;
+  // The material's colour; white without one.
+  engine::color color() const;
+  void set_color(engine::color in_color);
+  // False for no shader, or without model object, renderer or material.
+  bool set_shader(std::shared_ptr<const engine::shader> in_shader);
   bool set_sorting_order(int in_value);
   // Animation speed from the attack-speed buffs (a hero: 6 in berserker mode, else 2).
   bool refresh_model_speed();

@@ -114,6 +114,8 @@ bool unit_model_obj::reset() {
   return true;
 }
 
+bool unit_model_obj::is_tween_ing() const { return engine::tweener::instance().count(game_obj()) > 0; }
+
 void unit_model_obj::on_destroy() {
   engine::tweener::instance().stop(game_obj());
   event_pos_reset.clear();

@@ -59,6 +59,8 @@ class unit_model_obj : public engine::component {
 
   bool is_knock_back_ing() const { return move_state_ != MOVE_STATE::NONE; }
   bool is_knock_back_skill_ing() const { return move_state_ == MOVE_STATE::KNOCK_BACK_SKILL; }
+  // A tween runs on the child.
+  bool is_tween_ing() const;
   MOVE_STATE move_state() const { return move_state_; }
   void set_move_state(MOVE_STATE in_value) { move_state_ = in_value; }
 

@@ -26,7 +26,11 @@ void unit_model_rig::init() {
 
 bool unit_model_rig::init_model(engine::game_object* in_obj) {
   model_ = std::make_unique<ns_model::model_rig>();
-  return model_->init(in_obj);
+  if (!model_->init(in_obj)) return false;
+  // A looping animation reports its first pass as its completion, once; the unit then reads it
+  // as no longer current while it keeps looping.
+  if (engine::rig_animation* ani = model_->animation(); ani && ani->state()) ani->state()->set_complete_looping(true);
+  return true;
 }
 
 std::vector<std::string> unit_model_rig::find_bone_names(std::string_view in_prefix) const {

@@ -1,5 +1,7 @@
 #include "src/battle/unit/util_unit.h"
 
+#include <cmath>
+
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/objects/team/team_abstract.h"
@@ -10,6 +12,8 @@
 #include "src/battle/unit/unit_local_data.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_revival_data.h"
+#include "src/battle/unit/unit_target_data.h"
+#include "src/battle/unit/util_unit_collision.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/util_lang.h"
 #include "src/core/util_mgr.h"
@@ -111,6 +115,65 @@ bool util_unit::move_x(unit* in_unit, float in_distance) const {
   return true;
 }
 
+bool util_unit::check_pos_exception_pvp(unit* in_unit) const {
+  if (!in_unit || !is_pvp_scene() || !in_unit->data()) return false;
+  using team = ns_team::team_enum::team_type;
+  const unit* hero = unit_mgr::instance().get_hero(battle_mgr::get_opponent_team_type(in_unit->team()));
+  if (!hero) return false;
+  const float range = in_unit->range();
+  switch (in_unit->team()) {
+    case team::MY_TEAM:
+    case team::OTHER_TEAM:
+      if (hero->left() < in_unit->right() + range) {
+        in_unit->set_x(hero->left() - in_unit->width_half_using_dir() - range + 0.01f);
+        return true;
+      }
+      return false;
+    case team::ENEMY_TEAM:
+      if (hero->right() > in_unit->left() - range) {
+        in_unit->set_x(hero->right() + in_unit->width_half_using_dir() + range - 0.01f);
+        return true;
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool util_unit::teleport(unit* in_unit, const unit* in_target, float in_range) const {
+  if (!in_unit || !in_target || !(in_range > 0.0f) || in_unit == in_target || in_unit->is_dead() ||
+      in_unit->is_teleport_ing() || !in_unit->data()) {
+    return false;
+  }
+  if (util_unit_collision::instance().is_collision_using_range(in_unit, in_target, true)) return false;
+  float gap = 0.0f;
+  switch (in_unit->target_dir()) {
+    case unit_enum::dir::LEFT:
+      gap = std::fabs(in_unit->left() - in_target->right());
+      break;
+    case unit_enum::dir::RIGHT:
+      gap = std::fabs(in_unit->right() - in_target->left());
+      break;
+    default:
+      return false;
+  }
+  if (gap > in_range || gap < 0.3f) return false;
+  if (in_unit->target_dir() == unit_enum::dir::LEFT) {
+    in_unit->set_x(in_target->right() + in_unit->width_half() - 0.1f);
+  } else {
+    in_unit->set_x(in_target->left() - in_unit->width_half() + 0.1f);
+  }
+  return true;
+}
+
+float util_unit::get_inverse_width(const unit* in_unit, float in_obj_x) const {
+  const unit_data* record = in_unit ? in_unit->data() : nullptr;
+  if (!record || in_unit->target_dir() == record->default_dir()) return 0.0f;
+  const float w = in_unit->width();
+  const float d = 2.0f * std::fabs(in_obj_x);
+  return record->default_dir() == unit_enum::dir::LEFT ? d + w : w - d;
+}
+
 unit_enum::dir util_unit::refresh_target_dir(unit* in_unit, const unit* in_target) const {
   if (!in_unit || !in_unit->data()) return unit_enum::dir::NONE;
   if (!in_target) return in_unit->target_dir();
@@ -122,6 +185,12 @@ unit_enum::dir util_unit::refresh_target_dir(unit* in_unit, const unit* in_targe
 std::optional<ns_rect::rect_center> util_unit::make_hit_rect(const unit* in_unit) const {
   if (!in_unit) return std::nullopt;
   return in_unit->rect_hit();
+}
+
+std::optional<ns_rect::rect_center> util_unit::make_hit_rect(const unit_target_data* in_target_data) const {
+  if (!in_target_data) return std::nullopt;
+  const engine::vec2 c = in_target_data->center();
+  return ns_rect::rect_center(c.x, c.y, in_target_data->width(), in_target_data->height());
 }
 
 }  // namespace ns_unit

@@ -21,6 +21,7 @@ class unit_list_abstract;
 class unit_make_data;
 class unit_revival_data;
 class unit_stat;
+class unit_target_data;
 
 class util_unit {
  public:
@@ -76,6 +77,15 @@ class util_unit {
   // Turns the unit toward the target (LEFT when the target's centre is left of its own); the
   // direction it faces, the current one without target, NONE without unit or record.
   unit_enum::dir refresh_target_dir(unit* in_unit, const unit* in_target) const;
+  // In PvP, a unit made within its range of the opposing hero is put back to stand exactly at
+  // its range from that hero; true when it was moved.
+  bool check_pos_exception_pvp(unit* in_unit) const;
+  // A jump to stand against the target when the gap ahead is between 0.3 and the range; false
+  // when the two already touch, for a dead unit, or when the gap is out of those bounds.
+  bool teleport(unit* in_unit, const unit* in_target, float in_range) const;
+  // For a unit facing away from its default direction, the width that mirrors an offset of
+  // in_obj_x; 0 while it faces its default direction.
+  float get_inverse_width(const unit* in_unit, float in_obj_x) const;
   // No unit of the game teleports.
   bool stop_teleport(unit* in_unit) const {
     (void)in_unit;
@@ -84,6 +94,8 @@ class util_unit {
 
   // The unit's world hit area; nullopt for no unit.
   std::optional<ns_rect::rect_center> make_hit_rect(const unit* in_unit) const;
+  // The target record's hit area (its centre and size); nullopt for no record.
+  std::optional<ns_rect::rect_center> make_hit_rect(const unit_target_data* in_target_data) const;
 
  private:
   util_unit() = default;

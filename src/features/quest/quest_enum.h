@@ -10,6 +10,7 @@ class quest_enum {
     NONE = -1,
     DEVO_LEVELUP_ATK = 1,
     DEVO_GROW_ATK = 2,
+    SKILL_USE = 18,
   };
 };
 
