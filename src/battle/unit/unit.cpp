@@ -451,7 +451,7 @@ void unit::set_z(float in_value) {
 }
 
 void unit::set_scale(float in_value) {
-  const float v = in_value < 0.0f ? 0.0f : in_value;
+  const float v = in_value >= 0.0f ? in_value : 0.0f;  // negative (or not a number): 0
   transform().set_local_scale({v, v, v});
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/rig/rig_animation.h"
+#include "src/battle/objects/buff/buff_shield.h"
 #include "src/battle/objects/cooltime/cooltime.h"
 #include "src/battle/unit/hurt_dps_data.h"
 #include "src/core/game/game_info_mgr.h"
@@ -104,6 +105,42 @@ TEST_F(unit_cooltime_hooks_test, a_timed_life_ends_in_a_direct_death_and_the_idl
   waiting->add_cooltime(cool::STATE_CHANGE_IDLE_COOLTIME_TO_BASIC, 0.2f, false, true, false, false, true);
   step({waiting}, 2);
   EXPECT_EQ(waiting->current_state_type(), state::MOVE);
+}
+
+TEST_F(unit_cooltime_hooks_test, only_a_shield_icon_under_shield_takes_the_shield_hit) {
+  enter_battle();
+  add_icon_template("shield");  // a plain icon where the shield's should be
+  test_unit* u = make_ready(team::MY_TEAM, 3001);
+  ASSERT_TRUE(u->buff_show(buff::SHIELD, 0.0f));
+  frames(1);
+  ASSERT_NE(u->buff_get(buff::SHIELD), nullptr);
+  EXPECT_EQ(u->ui()->buff_get_shield(), nullptr);
+  EXPECT_FALSE(u->buff_shield_hurt());
+
+  add_icon_template<ns_buff::buff_shield>("shield");
+  test_unit* shielded = make_ready(team::MY_TEAM, 3002);
+  ASSERT_TRUE(shielded->buff_show(buff::SHIELD, 0.0f));
+  frames(1);
+  ASSERT_NE(shielded->ui()->buff_get_shield(), nullptr);
+  EXPECT_TRUE(shielded->buff_shield_hurt());
+}
+
+TEST_F(unit_cooltime_hooks_test, mana_is_held_between_one_and_its_maximum_and_never_overdrawn) {
+  enter_battle();
+  test_unit* u = make_ready(team::MY_TEAM, 3001);
+  ASSERT_TRUE(u->brain()->reset_mp(0));
+  ASSERT_TRUE(u->brain()->reset_max_mp(3));
+  EXPECT_FALSE(u->add_mp(0));
+  ASSERT_TRUE(u->add_mp(5));
+  EXPECT_EQ(u->mp(), 3);
+  EXPECT_FALSE(u->add_mp(1));  // at its maximum
+  EXPECT_FALSE(u->sub_mp(4));
+  EXPECT_EQ(u->mp(), 3);
+  ASSERT_TRUE(u->sub_mp(3));
+  EXPECT_EQ(u->mp(), 0);
+  ASSERT_TRUE(u->dead(true, false, false, ns_unit::unit_enum::dead_reason::NORMAL));
+  EXPECT_FALSE(u->add_mp(1));
+  EXPECT_FALSE(u->sub_mp(1));
 }
 
 }  // namespace
