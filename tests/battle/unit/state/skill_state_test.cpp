@@ -362,4 +362,25 @@ TEST_F(skill_state_test, a_sweep_without_a_camera_keeps_the_unit_where_it_is_and
   EXPECT_FLOAT_EQ(u->x(), 4.0f);
 }
 
+TEST_F(skill_state_test, without_a_camera_the_tornado_turns_where_it_stands_and_ends_at_its_start) {
+  enter_battle();
+  engine::camera::main()->game_obj().set_tag("Untagged");
+  monster_ = make_from_template(team::ENEMY_TEAM, 7002, kind::MONSTER, "sample_monster", 3.0f, 2);
+  test_unit* u = make_caster(2.0f);
+  u->set_y(-1.5f);
+  u->set_reserved_select_skill_slot(0);
+  ASSERT_TRUE(u->set_state(state::SKILL_TORNADO, state::NONE));
+  auto* tornado = state_of<ns_unit::state_skill_tornado>(u, state::SKILL_TORNADO);
+  EXPECT_FLOAT_EQ(tornado->left_x(), 2.0f);
+  EXPECT_FLOAT_EQ(tornado->right_x(), 2.0f);
+  // One step out and the first turn; one step back and the second, already home.
+  step({u, monster_});
+  EXPECT_EQ(tornado->dir_change_count(), 1);
+  step({u, monster_});
+  EXPECT_EQ(u->current_state_type(), state::IDLE_COOLTIME);
+  EXPECT_EQ(requests_.requests.size(), 2u);
+  EXPECT_FLOAT_EQ(u->x(), 2.0f);
+  EXPECT_FLOAT_EQ(u->y(), -1.5f);
+}
+
 }  // namespace
