@@ -174,6 +174,29 @@ TEST_F(util_buff_test, a_unit_stays_stunned_until_its_last_stun_ends) {
   EXPECT_NE(u->current_state_type(), state::STUN);
 }
 
+TEST_F(util_buff_test, a_shock_ticks_and_stuns_until_no_shock_is_left) {
+  test_unit* u = make_standing(team::MY_TEAM, 3001);
+  test_unit* maker = make_standing(team::ENEMY_TEAM, 4001);
+  // Without a damage-over-time record a shock is refused after its entry started.
+  EXPECT_FALSE(util().do_buff(u, maker, effect(buff::SHOCK, 0.5f, 1.0f).get()));
+  step({u}, 5);
+  ASSERT_FALSE(u->is_stun_ing());
+  ASSERT_NE(u->current_state_type(), state::STUN);
+
+  const auto dps = util().make_dps_data(maker, buff::SHOCK, 0.5f);
+  ASSERT_NE(dps, nullptr);
+  ASSERT_TRUE(util().do_buff(u, maker, effect(buff::SHOCK, 0.5f, 1.0f, 1.0f, dps).get()));
+  EXPECT_EQ(u->current_state_type(), state::STUN);
+  util().do_buff(u, maker, effect(buff::SHOCK, 1.5f, 1.0f, 1.0f, dps).get());
+  EXPECT_EQ(u->data()->get_count_hurt_dps_item(buff::SHOCK), 2);
+  step({u}, 6);  // the first ended; the second still holds the unit
+  EXPECT_EQ(u->data()->get_count_hurt_dps_item(buff::SHOCK), 1);
+  EXPECT_EQ(u->current_state_type(), state::STUN);
+  step({u}, 8);
+  EXPECT_EQ(u->data()->get_count_hurt_dps_item(buff::SHOCK), 0);
+  EXPECT_NE(u->current_state_type(), state::STUN);
+}
+
 TEST_F(util_buff_test, a_shield_answers_false_yet_absorbs_blows_until_it_expires) {
   test_unit* u = make_standing(team::MY_TEAM, 3001);
   test_unit* enemy = make_standing(team::ENEMY_TEAM, 4001);
