@@ -93,6 +93,7 @@ bool util_ability_use_buff::use_buff(unit* in_unit, const ns_ability::ability_st
   if (!effect) return false;
   if (targets->size() == 1) return use_buff_internal(in_unit, targets->front(), effect.get());
   ns_timer::timer* timer = ns_timer::timer::instance();
+  if (!timer) return false;
   for (std::size_t i = 0; i < targets->size(); ++i) {
     unit* target = (*targets)[i];
     if (!target) return false;
@@ -100,9 +101,7 @@ bool util_ability_use_buff::use_buff(unit* in_unit, const ns_ability::ability_st
     list->emplace_back(engine::ref<unit>(target));
     list->emplace_back(engine::ref<unit>(in_unit));
     list->emplace_back(effect);
-    if (timer) {
-      timer->start(ns_timer::timer_enum::type::DO_BUFF, get_delay_frame(static_cast<int>(i)), &onUseBuff, list, false);
-    }
+    timer->start(ns_timer::timer_enum::type::DO_BUFF, get_delay_frame(static_cast<int>(i)), &onUseBuff, list, false);
   }
   return true;
 }

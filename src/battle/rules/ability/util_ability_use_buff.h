@@ -45,8 +45,8 @@ class util_ability_use_buff {
   bool use_buff_using_card(const hero::hero_info* in_hero_info,
                            const ns_ability::ability_stat_data* in_ability_stat_data, team_type in_team) const;
   // False for a missing record or row, a kind that lays no buff, no linked buff, no targets, no
-  // stat set or no effect; one target at once (its result), several over frames (false when a
-  // listed target is missing, the entries already started stay).
+  // stat set or no effect; one target at once (its result), several over frames (false without
+  // the timer, or when a listed target is missing: the entries already started stay).
   bool use_buff(unit* in_unit, const ns_ability::ability_stat_data* in_ability_stat_data, team_type in_team,
                 const unit_stat* in_unit_stat, const ns_ability::ability_container* in_ability_data,
                 unit_enum::unit_type in_unit_type, int in_unit_index) const;
