@@ -890,6 +890,10 @@ bool unit::hurt_using_dps(int in_cooltime_id) {
                                     ns_bullet::bullet_enum::index::NONE, true);
 }
 
+bool unit::ready_skill_equipment_sub(ns_equipment_sub::equipment_sub_enum::index in_index) {
+  return equipment_sub_list_ && equipment_sub_list_->ready_skill(in_index);
+}
+
 // --- Attack, target and skills ---
 
 bool unit::attack(unit* in_target, bool in_is_multi_enable) {

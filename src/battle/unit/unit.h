@@ -26,6 +26,7 @@
 #include "engine/render/shader.h"
 #include "src/battle/objects/buff/buff_enum.h"
 #include "src/battle/objects/cooltime/cooltime_enum.h"
+#include "src/battle/objects/equipment_sub_enum.h"
 #include "src/battle/rules/property_enum.h"
 #include "src/battle/unit/brain_abstract.h"
 #include "src/battle/unit/hp_gauge.h"
@@ -218,6 +219,8 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   virtual bool is_berserker_unit() const { return false; }
   // The armour the unit wears (only the hero wears one); -1 for none.
   virtual int armor_index() const { return -1; }
+  // Takes its attack and defence elements from its side's roster (only the hero does); false.
+  virtual bool set_property() { return false; }
 
   // --- Placement and facing ---
   // Local position (the unit's feet); writing y also writes z, so lower units draw in front.
@@ -377,6 +380,8 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   bool stun() { return false; }
   // One damage-over-time tick of the source kept under that cooldown id.
   bool hurt_using_dps(int in_cooltime_id);
+  // Readies the skill of that sub-equipment; false without sub-equipment list or such an item.
+  bool ready_skill_equipment_sub(ns_equipment_sub::equipment_sub_enum::index in_index);
 
   // --- Attack, target and skills ---
   // The attack object starts an attack on the target.

@@ -20,6 +20,10 @@ struct berserker_data {
   float duration = 0.0f;
   // Gauge points each of the hero's blows adds.
   float charge_speed = 0.0f;
+  // The attack, attack speed and move speed ratios the form adds while its mode runs.
+  float buff_attack = 0.0f;
+  float buff_attack_speed = 0.0f;
+  float buff_move_speed = 0.0f;
 };
 
 }  // namespace ns_berserker

@@ -4,14 +4,19 @@
 
 namespace ns_berserker {
 
-float berserker_info::duration() const {
-  auto row = berserker_mgr::instance().get_data(index_);
-  return row ? row->duration : 0.0f;
+float berserker_info::row_value(float berserker_data::*in_field) const {
+  const std::shared_ptr<berserker_data> row = berserker_mgr::instance().get_data(index_);
+  return row ? (*row).*in_field : 0.0f;
 }
 
-float berserker_info::charge_speed() const {
-  auto row = berserker_mgr::instance().get_data(index_);
-  return row ? row->charge_speed : 0.0f;
-}
+float berserker_info::duration() const { return row_value(&berserker_data::duration); }
+
+float berserker_info::charge_speed() const { return row_value(&berserker_data::charge_speed); }
+
+float berserker_info::attack_ratio() const { return row_value(&berserker_data::buff_attack); }
+
+float berserker_info::attack_speed_ratio() const { return row_value(&berserker_data::buff_attack_speed); }
+
+float berserker_info::move_speed_ratio() const { return row_value(&berserker_data::buff_move_speed); }
 
 }  // namespace ns_berserker

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "src/features/berserker/berserker_data.h"
 #include "src/features/berserker/berserker_enum.h"
 
 namespace ns_berserker {
@@ -25,8 +26,16 @@ class berserker_info {
   float duration() const;
   // The row's gauge points per blow; 0 without a row.
   float charge_speed() const;
+  // The row's ratios while the mode runs; 0 without a row. The attack ratio is the row's base
+  // (its growth by level comes with the berserker levels).
+  float attack_ratio() const;
+  float attack_speed_ratio() const;
+  float move_speed_ratio() const;
 
  private:
+  // That number of the form's row; 0 without a row.
+  float row_value(float berserker_data::*in_field) const;
+
   berserker_enum::index index_ = berserker_enum::index::NONE;
   std::int64_t lv_ = 1;
 };

@@ -57,6 +57,32 @@ int berserker_mgr::get_gauge_add_value(team_type in_team) const {
   return static_cast<int>(util_mgr::round_half_even(static_cast<double>(value)));
 }
 
+std::shared_ptr<berserker_info> berserker_mgr::get_equipped_info(team_type in_team) const {
+  const berserker_enum::index form =
+      ns_berserker_equip::berserker_equip_info_mgr::get_berserker_index(in_team, ns_scene::scene_enum::index::NONE, -1);
+  return form == berserker_enum::index::NONE ? nullptr : berserker_info_mgr::get_item(in_team, form);
+}
+
+float berserker_mgr::get_buff_attack(team_type in_team, const ns_ability::ability_container* in_ability_data) const {
+  (void)in_ability_data;
+  auto owned = get_equipped_info(in_team);
+  return owned ? owned->attack_ratio() : 0.0f;
+}
+
+float berserker_mgr::get_buff_attack_speed(team_type in_team,
+                                           const ns_ability::ability_container* in_ability_data) const {
+  (void)in_ability_data;
+  auto owned = get_equipped_info(in_team);
+  return owned ? owned->attack_speed_ratio() : 0.0f;
+}
+
+float berserker_mgr::get_buff_move_speed(team_type in_team,
+                                         const ns_ability::ability_container* in_ability_data) const {
+  (void)in_ability_data;
+  auto owned = get_equipped_info(in_team);
+  return owned ? owned->move_speed_ratio() : 0.0f;
+}
+
 bool berserker_mgr::refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
                                         bool in_need_force) {
   return util_global_buff_.rebuild(in_scene, in_team, in_need_force, {});

@@ -14,7 +14,13 @@
 #include "src/core/game/team_enum.h"
 #include "src/features/berserker/berserker_data.h"
 
+namespace ns_ability {
+class ability_container;
+}  // namespace ns_ability
+
 namespace ns_berserker {
+
+class berserker_info;
 
 class berserker_mgr {
  public:
@@ -44,6 +50,11 @@ class berserker_mgr {
   // by the side's team-wide BERSERKER_GAUGE_BUFF ratio, rounded half to even; -1 without an
   // equipped, owned form.
   int get_gauge_add_value(team_type in_team) const;
+  // The attack, attack speed and move speed ratios of the side's equipped, owned form while its
+  // mode runs; 0 without one. The abilities are not read.
+  float get_buff_attack(team_type in_team, const ns_ability::ability_container* in_ability_data) const;
+  float get_buff_attack_speed(team_type in_team, const ns_ability::ability_container* in_ability_data) const;
+  float get_buff_move_speed(team_type in_team, const ns_ability::ability_container* in_ability_data) const;
   // Ends that side's mode (gauge 0, END reported); true.
   bool reset_berserker(team_type in_team);
 
@@ -66,6 +77,9 @@ class berserker_mgr {
 
  private:
   berserker_mgr() = default;
+
+  // The side's equipped form when it owns it; null otherwise.
+  std::shared_ptr<berserker_info> get_equipped_info(team_type in_team) const;
 
   ns_global_buff::util_global_buff_part util_global_buff_{ns_global_buff::global_buff_enum::part::BERSERKER};
 };

@@ -13,6 +13,7 @@
 #include "engine/resources/resources.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/objects/battle_mgr.h"
+#include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/core/game/game_info_mgr.h"
@@ -82,6 +83,23 @@ class unit_fixture : public battle_fixture {
     battle_mgr::instance().dispatch_unit_add(u);
     EXPECT_TRUE(u->reset(true, ns_unit::unit_enum::make_type::NORMAL));
     return u;
+  }
+
+  // A unit ready and standing in battle, idle between attacks (also its basic state), so that
+  // its cooldowns run.
+  test_unit* make_standing(team in_team, int in_id, kind in_kind = kind::SOLDIER, float in_x = 0.0f,
+                           const char* in_rig = PLAIN_RIG) {
+    test_unit* u = make_ready(in_team, in_id, in_kind, in_x, in_rig);
+    EXPECT_TRUE(u->reset_basic_state(state::IDLE_COOLTIME, false, false));
+    EXPECT_TRUE(u->set_state_idle_cooltime());
+    return u;
+  }
+  // The ratio a unit's stat holds under that buff id (0 for none).
+  static float buff_ratio_of(const ns_unit::unit* in_unit, ns_unit::stat_enum::index in_stat, int in_id) {
+    if (in_stat == ns_unit::stat_enum::index::ATTACK || in_stat == ns_unit::stat_enum::index::HP) {
+      return in_unit->stat()->get_infinity_stat(in_stat)->get_buff_ratio(in_id);
+    }
+    return in_unit->stat()->get_stat(in_stat)->get_buff_ratio(in_id);
   }
 
   // The skill slots the next make_ready gives its unit.

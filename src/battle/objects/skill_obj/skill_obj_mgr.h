@@ -11,15 +11,22 @@
 #include "src/battle/objects/skill/skill_effect_data.h"
 #include "src/battle/objects/skill_enum.h"
 #include "src/battle/objects/skill_obj/skill_obj_data.h"
+#include "src/battle/unit/unit_enum.h"
 #include "src/core/event.h"
 
 namespace ns_skill {
 class skill_data;
 }  // namespace ns_skill
 
+namespace ns_ability {
+class ability_container;
+class ability_stat_data;
+}  // namespace ns_ability
+
 namespace ns_unit {
 class unit;
 class unit_skill_data;
+class unit_stat;
 }  // namespace ns_unit
 
 namespace ns_skill_obj {
@@ -49,6 +56,20 @@ class skill_obj_mgr {
                                                                       const ns_unit::unit_skill_data* in_unit_skill_data,
                                                                       const ns_skill::skill_data* in_skill_data,
                                                                       bool in_is_enable_knock_back) const;
+
+  // The effect of the buff linked to an ability, with the ability's duration, ratio and chance
+  // (and the damage-over-time source of a ticking buff); null when no buff is linked or the ratio
+  // or chance is not above 0. The first form reads the source unit's parts.
+  std::shared_ptr<ns_skill::skill_effect_data> make_skill_effect_data_using_ability_buff(
+      ns_unit::unit* in_unit, const ns_ability::ability_stat_data* in_ability_stat_data) const;
+  std::shared_ptr<ns_skill::skill_effect_data> make_skill_effect_data_using_ability_buff(
+      const ns_ability::ability_stat_data* in_ability_stat_data, const ns_unit::unit_stat* in_unit_stat,
+      const ns_ability::ability_container* in_ability_data, ns_unit::unit_enum::unit_type in_unit_type,
+      int in_unit_index, ns_unit::unit* in_unit) const;
+  // The effect of the skill linked to an ability, with the ability's numbers and the skill row's
+  // buff and element; null when no skill is linked or the skill has no row.
+  std::shared_ptr<ns_skill::skill_effect_data> make_skill_effect_data_using_ability_skill(
+      ns_unit::unit* in_unit, const ns_ability::ability_stat_data* in_ability_stat_data) const;
 
   // The latest accepted request (null before one) and how many were accepted.
   const std::shared_ptr<skill_obj_data>& last_request() const { return last_request_; }

@@ -88,4 +88,11 @@ bool util_team_abstract::set_state_move(bool in_is_force) const {
   return true;
 }
 
+ns_unit::unit* util_team_abstract::make_hero(float in_x, float in_y, float in_z,
+                                             ns_unit::unit_enum::make_type in_make_type) const {
+  // The hero is made by the side's hero list, which no side has yet.
+  (void)in_x, (void)in_y, (void)in_z, (void)in_make_type;
+  return nullptr;
+}
+
 }  // namespace ns_team

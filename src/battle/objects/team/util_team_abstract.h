@@ -54,6 +54,9 @@ class util_team_abstract {
   // had ids.
   bool set_state_idle() const;
   bool set_state_move(bool in_is_force) const;
+  // Makes the side's hero again at that place (a form change in battle); none without container
+  // or hero list. No side has a hero list yet, so no hero is made.
+  ns_unit::unit* make_hero(float in_x, float in_y, float in_z, ns_unit::unit_enum::make_type in_make_type) const;
 
  protected:
   util_team_abstract() = default;

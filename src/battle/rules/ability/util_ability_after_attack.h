@@ -5,8 +5,13 @@
 
 #include "src/battle/objects/bullet/bullet_enum.h"
 #include "src/battle/objects/skill_enum.h"
+#include "src/battle/rules/ability_enum.h"
 #include "src/core/infinity_number.h"
 #include "src/core/rect_center.h"
+
+namespace ns_ability {
+class ability_container;
+}  // namespace ns_ability
 
 namespace ns_unit {
 
@@ -25,6 +30,24 @@ class util_ability_after_attack {
                    const lib_infinity_number::infinity_number* in_attack, float in_attack_add_ratio,
                    float in_damage_add_ratio, float in_knock_back_distance, const ns_rect::rect_center* in_hit_rect,
                    ns_bullet::bullet_enum::index in_bullet_index) const;
+
+  // The ability's buff from the attacker onto the target when the container holds its numbers;
+  // false for NONE, a missing container or unit, or a boss target when bosses are excepted.
+  bool use_buff(ns_ability::ability_enum::index in_index, const ns_ability::ability_container* in_ability_data,
+                unit* in_from, unit* in_to, bool in_is_except_boss) const;
+  // The ability's skill on the target when the container holds its numbers.
+  bool use_skill(ns_ability::ability_enum::index in_index, const ns_ability::ability_container* in_ability_data,
+                 unit* in_from, unit* in_to) const;
+  // Nothing happens: true.
+  bool use_make_obj_from_bullet(unit* in_from, unit* in_to) const {
+    (void)in_from, (void)in_to;
+    return true;
+  }
+  // Nothing happens: false.
+  bool use_self_destruct(unit* in_from, unit* in_to) const {
+    (void)in_from, (void)in_to;
+    return false;
+  }
 
  private:
   util_ability_after_attack() = default;

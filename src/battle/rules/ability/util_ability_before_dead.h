@@ -15,6 +15,15 @@ class util_ability_before_dead {
 
   // Whether an ability acted; false: nothing cancels a death.
   bool use_ability(unit* in_unit) const;
+  // No ability of the game revives at once or blows up on death: false.
+  bool use_revival_direct(unit* in_unit) const {
+    (void)in_unit;
+    return false;
+  }
+  bool use_self_destruct_drum(unit* in_unit) const {
+    (void)in_unit;
+    return false;
+  }
 
  private:
   util_ability_before_dead() = default;

@@ -1,5 +1,6 @@
 #include "src/battle/rules/buff/util_buff_restore.h"
 
+#include "src/battle/rules/ability/util_ability_use.h"
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/unit.h"
 
@@ -50,6 +51,8 @@ bool util_buff_restore::status_restore(unit* in_unit, ns_buff::buff_enum::index 
       return true;
     case index::RESISTANCE_ALL_ADD:
       return stat->restore_resistance_all(in_cooltime_id);
+    case index::BERSERKER:
+      return util_ability_use::instance().berserker_end(in_unit, in_cooltime_id, true);
     default:
       return false;
   }

@@ -18,7 +18,7 @@ class util_buff_restore {
   static util_buff_restore& instance();
 
   // False for NONE, no unit, or a unit without stats or record, and for buffs with nothing to
-  // undo (shield, defence and the rest); berserker mode's end joins it with the ability actions.
+  // undo (shield, defence and the rest); the berserker buff ends the unit's berserker mode.
   bool status_restore(unit* in_unit, ns_buff::buff_enum::index in_buff_index,
                       ns_cooltime::cooltime_enum::type in_cooltime_type, int in_cooltime_id) const;
 
