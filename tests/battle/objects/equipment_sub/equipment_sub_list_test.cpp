@@ -146,6 +146,13 @@ TEST_F(EquipmentSubListTest, AResetPoolsTheItemsAndTheNextRefreshReusesThem) {
   EXPECT_FALSE(list->refresh(unit_, sub::NONE, &ability_));
   EXPECT_FALSE(list->refresh(unit_, sub::GAIL_SWORD, &ability_));
   EXPECT_EQ(equipment_sub_pool::instance().count(), 1);
+  // A row at another kind's place (an iron ball where the gail sword belongs) is refused, so the
+  // list never holds a kind twice.
+  tw_test::add_row(local_data::instance(), 2,
+                   equipment_sub_data(sub::IRONBALL, equipment_sub_enum::type::ATTACK, "ironball",
+                                      ns_bullet::bullet_enum::index::MOLOCH));
+  EXPECT_FALSE(list->refresh(unit_, sub::GAIL_SWORD, &ability_));
+  EXPECT_EQ(list->items()->size(), 0u);
 }
 
 TEST_F(EquipmentSubListTest, ReadyingPlaysTheSkillAndReturnsToNormal) {
