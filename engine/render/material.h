@@ -1,5 +1,5 @@
 // A material: a shader and the values it draws with (colour, main texture and its offset and
-// scale, named float values such as an intensity). Shared between renderers through
+// scale, named float values such as an intensity, named colours such as a tint). Shared between renderers through
 // std::shared_ptr; a renderer's material() makes the renderer its own copy first, so that
 // changing one object's look never changes another's.
 #pragma once
@@ -42,6 +42,12 @@ class material {
   float get_float(std::string_view key, float fallback = 0.0f) const;
   void set_float(std::string_view key, float value) { floats_.insert_or_assign(std::string(key), value); }
 
+  // Named colour values besides the main colour (a tint such as "_Black").
+  bool has_color(std::string_view key) const { return colors_.find(key) != colors_.end(); }
+  // The named colour, or `fallback` when the material has none.
+  color get_color(std::string_view key, color fallback) const;
+  void set_color(std::string_view key, color value) { colors_.insert_or_assign(std::string(key), value); }
+
  private:
   std::string name_;
   std::shared_ptr<const engine::shader> shader_;
@@ -50,6 +56,7 @@ class material {
   vec2 main_texture_offset_{};
   vec2 main_texture_scale_ = vec2::one();
   std::map<std::string, float, std::less<>> floats_;
+  std::map<std::string, color, std::less<>> colors_;
 };
 
 }  // namespace engine

@@ -10,7 +10,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/resources/templates.h"
 #include "src/core/pool_abstract.h"
 
 namespace ns_pool {
@@ -52,6 +54,21 @@ class pool_list {
   bool push(Item* in_item) { return pool_ && pool_->push(in_item); }
   // The idle object of that index put back last; null when none.
   Item* pop(int in_index) { return pool_ ? dynamic_cast<Item*>(pool_->pop(in_index)) : nullptr; }
+  // The idle object of that index put back last, else a new clone of the template, whose
+  // completion the listener hears from now on; null without either.
+  template <class Listener>
+  Item* pop_or_clone(int in_index, Item* in_prefab, Listener* in_listener, void (Listener::*in_op)(Item*)) {
+    if (Item* idle = pop(in_index)) return idle;
+    Item* made = clone(in_prefab);
+    if (made) made->event_complete.add(in_listener, in_op);
+    return made;
+  }
+  // A new object from the template's own template (outside any parent); null without a template.
+  static Item* clone(const Item* in_prefab) {
+    if (!in_prefab) return nullptr;
+    engine::game_object* obj = engine::templates::clone(in_prefab->game_obj(), nullptr);
+    return obj ? obj->template get_component<Item>() : nullptr;
+  }
 
   template <class Listener>
   void release(Listener* in_listener, void (Listener::*in_op)(Item*)) {

@@ -7,6 +7,9 @@
 #include "src/app/shell/resource_loader_hook.h"
 #include "src/battle/objects/buff/local_data.h"
 #include "src/battle/objects/bullet/local_bullet_unit_data.h"
+#include "src/battle/objects/equipment_sub/local_data.h"
+#include "src/battle/rules/property/ui/property_templates.h"
+#include "src/battle/unit/ui/unit_ui_templates.h"
 #include "src/battle/objects/skill/local_active_data.h"
 #include "src/battle/objects/skill/local_data.h"
 #include "src/battle/objects/skill/local_passive_data.h"
@@ -44,6 +47,8 @@ void composition_root::register_content(engine::app& in_app) {
   layer_mgr::instance().apply_to_engine();
   popup_templates::register_all();
   player_templates::register_all();
+  property_templates::register_all();
+  unit_ui_templates::register_all();
   ns_scene::scene_builders::register_all(in_app);
   // The framework's object factories load through the game's resource loader, and its store
   // links take the form of the sign-in platform.
@@ -86,6 +91,7 @@ void composition_root::register_tables() {
   game.install_table(ns_unit::soldier::local_ability_have_data::instance());
   game.install_table(ns_unit::monster::local_data::instance());
   game.install_table(ns_mission::daily::local_data::instance());
+  game.install_table(ns_equipment_sub::local_data::instance());
 }
 
 void composition_root::build_services() { persistent_objects::build(); }
@@ -136,6 +142,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"table data/soldier_ability_have", game_mgr::instance().has_table("data/soldier_ability_have")},
       {"table data/monster", game_mgr::instance().has_table("data/monster")},
       {"table data/mission_daily", game_mgr::instance().has_table("data/mission_daily")},
+      {"table data/equipment_sub", game_mgr::instance().has_table("data/equipment_sub")},
   };
 }
 

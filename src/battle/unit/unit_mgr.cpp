@@ -105,46 +105,49 @@ engine::sprites::sprite_ptr unit_mgr::get_pic(unit_enum::unit_type in_unit_type,
 }
 
 unit_ui* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
+                                engine::vec2 in_pos, engine::vec3 in_scale, engine::vec2 in_anchor_min,
+                                engine::vec2 in_anchor_max, bool in_touch_enable, float in_rect_height,
+                                float in_max_scale, int in_weapon_index, int in_armor_index,
+                                ns_berserker::berserker_enum::index in_berserker_index, bool in_auto_find) {
+  return util_unit_ui_.make_unit_ui(in_unit_type, in_unit_index, in_parent, in_pos, in_scale, in_anchor_min,
+                                    in_anchor_max, in_touch_enable, in_rect_height, in_max_scale, in_weapon_index,
+                                    in_armor_index, in_berserker_index, in_auto_find);
+}
+
+unit_ui* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
+                                bool in_touch_enable) {
+  return make_unit_ui(in_unit_type, in_unit_index, in_parent, engine::vec2{0.0f, 0.0f}, in_touch_enable);
+}
+
+unit_ui* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
+                                engine::vec2 in_pos, bool in_touch_enable) {
+  return make_unit_ui(in_unit_type, in_unit_index, in_parent, in_pos, engine::vec3{1.0f, 1.0f, 1.0f},
+                      in_touch_enable);
+}
+
+unit_ui* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
+                                engine::vec2 in_pos, engine::vec3 in_scale, bool in_touch_enable) {
+  const engine::vec2 top_left{0.0f, 1.0f};
+  return make_unit_ui(in_unit_type, in_unit_index, in_parent, in_pos, in_scale, top_left, top_left, in_touch_enable,
+                      -1.0f, 1.0f, -1, -1, ns_berserker::berserker_enum::index::NONE, true);
+}
+
+unit_ui* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
                                 engine::vec2 in_pos, engine::vec3 in_scale, ANCHOR_PRESET in_anchor,
                                 bool in_touch_enable, int in_weapon_index, int in_armor_index,
                                 ns_berserker::berserker_enum::index in_berserker_index, bool in_auto_find) {
-  (void)in_auto_find;
-  if (!in_parent) return nullptr;
-  std::shared_ptr<unit_local_data> row = get_unit_local_data(in_unit_type, in_unit_index);
-  if (!row) return nullptr;
-  // Wired while inactive, so the figure wakes with its model and dress in place.
-  auto* obj = engine::game_object::create("unit_ui", in_parent);
-  obj->set_active(false);
-  auto& rt = engine::ui::rect_transform::of(*obj);
-  const engine::vec2 anchor = logic::enums::get_anchor_min(in_anchor);
-  rt.set_anchors(anchor, anchor);
-  rt.set_anchored_position(in_pos);
-  obj->transform().set_local_scale(in_scale);
-  auto* graphic = obj->add_component<engine::rig_graphic>(row->filename());
-  auto* figure = obj->add_component<unit_ui>();
-  auto model = std::make_shared<ns_model::model_rig_ui>();
-  if (model->init(graphic)) {
-    model->set_raycast_target(in_touch_enable);
-    figure->set_model(std::move(model));
-  }
-  figure->set_unit_type(in_unit_type);
-  figure->set_weapon_index(in_weapon_index);
-  figure->set_armor_index(in_armor_index);
-  figure->set_berserker_index(in_berserker_index);
-  figure->set_unit_local_data(std::move(row));
-  obj->set_active(true);
-  figure->init_rect();
-  figure->set_init_complete();
-  return figure;
+  return make_unit_ui(in_unit_type, in_unit_index, in_parent, in_pos, in_scale, logic::enums::get_anchor_min(in_anchor),
+                      logic::enums::get_anchor_max(in_anchor), in_touch_enable, -1.0f, 1.0f, in_weapon_index,
+                      in_armor_index, in_berserker_index, in_auto_find);
 }
 
 unit_ui* unit_mgr::make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
                                 engine::vec2 in_pos, ANCHOR_PRESET in_anchor, bool in_touch_enable,
                                 float in_rect_height, float in_max_scale) {
-  unit_ui* figure = make_unit_ui(in_unit_type, in_unit_index, in_parent, in_pos, {1.0f, 1.0f, 1.0f}, in_anchor,
-                                 in_touch_enable, -1, -1, ns_berserker::berserker_enum::index::NONE, true);
-  if (figure) figure->set_scale_info(in_rect_height, in_max_scale);
-  return figure;
+  return make_unit_ui(in_unit_type, in_unit_index, in_parent, in_pos, engine::vec3{1.0f, 1.0f, 1.0f},
+                      logic::enums::get_anchor_min(in_anchor), logic::enums::get_anchor_max(in_anchor),
+                      in_touch_enable, in_rect_height, in_max_scale, -1, -1, ns_berserker::berserker_enum::index::NONE,
+                      true);
 }
 
 std::string unit_mgr::str_awakening(std::int64_t in_level) const {

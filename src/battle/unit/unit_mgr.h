@@ -23,6 +23,7 @@
 #include "src/battle/unit/unit_summon_data.h"
 #include "src/battle/unit/unit_ui.h"
 #include "src/battle/unit/util_sound.h"
+#include "src/battle/unit/util_unit_ui.h"
 #include "src/core/game/scene_enum.h"
 #include "src/core/infinity_number.h"
 #include "src/core/enums.h"
@@ -288,18 +289,35 @@ class unit_mgr {
   // The unit's portrait: a soldier's picture; null for other kinds (heroes have none).
   engine::sprites::sprite_ptr get_pic(unit_enum::unit_type in_unit_type, int in_unit_index) const;
 
-  // A figure of the unit under the parent at that anchored position, scale and anchor, dressed
-  // with the weapon, armour and berserker form (-1: none); null without a parent or a table row.
-  // The figure's model is the one named by the row's file name. The caller destroys its object.
+  // A menu figure of the unit under the parent (util_unit_ui); null when none can be made. The
+  // caller destroys its object. Unnamed arguments: pos (0, 0), scale 1, anchors top left, no target
+  // height (rect_height -1, max_scale 1), no weapon, armour or form, auto-find on.
+  unit_ui* make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
+                        engine::vec2 in_pos, engine::vec3 in_scale, engine::vec2 in_anchor_min,
+                        engine::vec2 in_anchor_max, bool in_touch_enable, float in_rect_height, float in_max_scale,
+                        int in_weapon_index, int in_armor_index, ns_berserker::berserker_enum::index in_berserker_index,
+                        bool in_auto_find);
+  unit_ui* make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
+                        bool in_touch_enable);
+  unit_ui* make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
+                        engine::vec2 in_pos, bool in_touch_enable);
+  unit_ui* make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
+                        engine::vec2 in_pos, engine::vec3 in_scale, bool in_touch_enable);
+  // Anchors from the preset, no target height.
   unit_ui* make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
                         engine::vec2 in_pos, engine::vec3 in_scale, ANCHOR_PRESET in_anchor, bool in_touch_enable,
                         int in_weapon_index, int in_armor_index, ns_berserker::berserker_enum::index in_berserker_index,
                         bool in_auto_find);
-  // The same, scaled so that the figure is in_rect_height high (at most in_max_scale; a height
-  // below 1 keeps the given scale).
+  // Anchors from the preset, scaled so that the figure is in_rect_height high (at most
+  // in_max_scale; a height below 1 keeps scale 1).
   unit_ui* make_unit_ui(unit_enum::unit_type in_unit_type, int in_unit_index, engine::game_object* in_parent,
                         engine::vec2 in_pos, ANCHOR_PRESET in_anchor, bool in_touch_enable, float in_rect_height,
                         float in_max_scale);
+  // The figure template path of the unit in that armour or form (auto-find on).
+  std::string get_ui_path(unit_enum::unit_type in_unit_type, int in_unit_index, int in_equipment_index,
+                          ns_berserker::berserker_enum::index in_berserker_index) const {
+    return util_unit_ui_.get_ui_path(in_unit_type, in_unit_index, in_equipment_index, in_berserker_index, true);
+  }
 
   // The unit an ability summons; no ability summons one: null.
   std::shared_ptr<unit_summon_data> make_summon_data(ns_ability::ability_enum::index) const { return nullptr; }
@@ -318,6 +336,7 @@ class unit_mgr {
   util_levelup util_levelup_;
   util_summon_make util_summon_make_;
   ns_unit::util_sound util_sound_;
+  ns_unit::util_unit_ui util_unit_ui_;
   engine::ref<engine::game_object> parent_transform_;
   bool need_check_tuto_after_attack_ = false;
 };

@@ -49,6 +49,18 @@ equipment_mgr& equipment_mgr::instance() {
   return mgr;
 }
 
+std::string equipment_mgr::get_weapon_attachment_name(int in_equipment_index) const {
+  const std::shared_ptr<equipment_data> row = in_equipment_index < 0 ? nullptr : get_data(in_equipment_index);
+  const int order = row ? row->type_order : 0;
+  if (order < 0) return "";
+  return lang_mgr::fill_placeholder(WEAPON_ATTACHMENT_FORMAT, 0, std::to_string(order));
+}
+
+std::string equipment_mgr::get_armor_filename(int in_equipment_index) const {
+  (void)in_equipment_index;
+  return "";
+}
+
 std::shared_ptr<equipment_data> equipment_mgr::get_data(int in_equipment_index) const {
   return local_data::instance().get_data_using_index(in_equipment_index);
 }

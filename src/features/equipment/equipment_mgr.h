@@ -15,6 +15,7 @@ namespace ns_equipment {
 class equipment_mgr {
  public:
   static constexpr const char* TAG = "ns_equipment.equipment_mgr";
+  static constexpr const char* WEAPON_ATTACHMENT_FORMAT = "weapon/{0}";
 
   static equipment_mgr& instance();
 
@@ -34,6 +35,12 @@ class equipment_mgr {
   std::string str_grade(equipment_enum::grade in_grade, bool in_is_add_grade) const;
   // "LV" with the level in plain digits; "" below 0.
   std::string str_reinforcement_lv(int in_lv) const;
+  // The figure attachment of a weapon: "weapon/{0}" with the row's type order, "weapon/0" for a
+  // negative index or no row (bare hands); "" for a negative type order.
+  std::string get_weapon_attachment_name(int in_equipment_index) const;
+  // The look of an armour (the file name of its figure). Armours carry no look of their own until
+  // the armour table exists, so the hero keeps its row's look: "" for every index.
+  std::string get_armor_filename(int in_equipment_index) const;
 
   // Rebuilds the team-wide buff part EQUIPMENT (the items' owned and equip abilities join with the equipment rules);
   // with in_need_dispatch the stat refresh is raised; false (store untouched) for scene or side NONE, or unforced for a

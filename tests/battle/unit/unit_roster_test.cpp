@@ -3,10 +3,12 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/resources/templates.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/hero/local_data.h"
 #include "src/battle/unit/soldier/local_data.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/battle/unit/ui/unit_ui_templates.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "tests/game_state.h"
 
@@ -29,11 +31,15 @@ class unit_roster_test : public ::testing::Test {
     ns_unit::soldier::local_data::instance().add_data(row->index(), row);
     ns_unit::hero::json_data devo;
     devo.i = 0;
+    devo.f = "sample_hero";
     auto hero_row = std::make_shared<ns_unit::hero::hero_data>();
     hero_row->set_base_info(&devo);
     ns_unit::hero::local_data::instance().add_data(0, hero_row);
   }
-  void TearDown() override { reset_game_state(); }
+  void TearDown() override {
+    engine::templates::clear();
+    reset_game_state();
+  }
 };
 
 TEST_F(unit_roster_test, the_first_grant_gives_the_soldier_and_each_later_one_a_card) {
@@ -68,6 +74,7 @@ TEST_F(unit_roster_test, the_heroes_play_data_reset_needs_a_hero) {
 
 TEST_F(unit_roster_test, a_menu_figure_needs_a_parent_and_the_units_row_and_wears_its_dress) {
   engine::app app;
+  unit_ui_templates::register_all();  // the figures of the sample rigs, as the game has them
   auto& units = ns_unit::unit_mgr::instance();
   auto* parent = engine::game_object::create("parent");
   using unit_type = ns_unit::unit_enum::unit_type;
@@ -84,7 +91,7 @@ TEST_F(unit_roster_test, a_menu_figure_needs_a_parent_and_the_units_row_and_wear
       nullptr);
   ns_unit::unit_ui* figure =
       units.make_unit_ui(unit_type::HERO, 0, parent, {0, 0}, {0.6f, 0.6f, 0.6f}, anchor::CENTER_TOP, false, 5, 60,
-                         ns_berserker::berserker_enum::index::SLIME, false);
+                         ns_berserker::berserker_enum::index::SLIME, false);  // a form without a row: the hero's look
   ASSERT_NE(figure, nullptr);
   EXPECT_EQ(&figure->game_obj().transform().parent()->game_obj(), parent);
   EXPECT_FLOAT_EQ(figure->game_obj().transform().local_scale().x, 0.6f);

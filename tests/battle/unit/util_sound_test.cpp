@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
+#include "src/battle/rules/attack/unit_attack_abstract.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/util_unit_collision.h"
 #include "src/core/game_random.h"
@@ -163,6 +164,34 @@ TEST_F(UtilSoundTest, TheManagerPlaysAttacksAtOneFifthAndHitsAtHalfVolume) {
   EXPECT_FALSE(mgr.play_sound_hit(soldier, soldier, false));
   EXPECT_FALSE(mgr.play_sound_attack(hero(eq::INDEX_ARMOR_DRUID), false));
   EXPECT_EQ(engine::audio_mixer::instance().plays_started(), before + 2);
+}
+
+// The normal attack sounds when the attacker's attack animation starts; an attacker without one
+// fires at once, silently.
+TEST_F(UtilSoundTest, TheNormalAttackSoundsAsItsAnimationStarts) {
+  for (int i = 0; i <= 4; ++i) {
+    sound().add_effect(static_cast<effect>(static_cast<int>(effect::ATTACK_SWORD_1) + i),
+                       engine::audio_clip::create("sword" + std::to_string(i), 1.0f));
+  }
+  sound().effect_volume_set(1.0f);
+  auto* soldier = make_unit(team::MY_TEAM, ++id_);
+  auto* target = make_unit(team::ENEMY_TEAM, ++id_, 1.0f, 2.0f, 2.0f, 0.0f, kind::MONSTER);
+  for (test_unit* u : {soldier, target}) ASSERT_TRUE(u->reset(true, ns_unit::unit_enum::make_type::NORMAL));
+  const auto before = engine::audio_mixer::instance().plays_started();
+  ASSERT_NE(soldier->unit_attack(), nullptr);
+  ASSERT_TRUE(soldier->unit_attack()->attack_ready(target, false));
+  ASSERT_EQ(engine::audio_mixer::instance().plays_started(), before + 1);
+  EXPECT_FLOAT_EQ(engine::audio_mixer::instance().log().back().volume, 0.2f);
+  EXPECT_EQ(engine::audio_mixer::instance().log().back().clip.rfind("sword", 0), 0u);
+
+  engine::resources::add_text("rig/still", R"({"animations": {"idle": {"length": 1.0}}})");
+  auto* still = make_unit_object("still", kind::SOLDIER, "still");
+  auto record = std::make_shared<ns_unit::unit_make_data>(kind::SOLDIER, ++id_, 0, 1, 0, team::MY_TEAM,
+                                                          ns_unit::unit_enum::make_type::NORMAL, -1, 0.0f);
+  ASSERT_TRUE(still->init(record, false));
+  ASSERT_TRUE(still->reset(true, ns_unit::unit_enum::make_type::NORMAL));
+  ASSERT_TRUE(still->unit_attack()->attack_ready(target, false));
+  EXPECT_EQ(engine::audio_mixer::instance().plays_started(), before + 1);
 }
 
 TEST_F(UtilSoundTest, OverlapsAreStrict) {

@@ -72,3 +72,20 @@ TEST_F(equipment_test, grade_and_level_texts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The figure attachment of a weapon: its type order, bare hands without one.
+TEST_F(equipment_test, a_weapon_dresses_the_figure_by_its_type_order) {
+  auto& mgr = ns_equipment::equipment_mgr::instance();
+  add(5, type::WEAPON);
+  EXPECT_EQ(mgr.get_weapon_attachment_name(5), "weapon/7");
+  EXPECT_EQ(mgr.get_weapon_attachment_name(-1), "weapon/0");
+  EXPECT_EQ(mgr.get_weapon_attachment_name(40), "weapon/0");  // no row
+  ns_equipment::local_data::instance().add_data(
+      6, std::make_shared<ns_equipment::equipment_data>(ns_equipment::equipment_data{6, "", "", type::WEAPON, grade::B, 2, -1}));
+  EXPECT_EQ(mgr.get_weapon_attachment_name(6), "");  // no type order
+  EXPECT_EQ(mgr.get_armor_filename(60), "");          // armours keep the hero's look
+}
+
+}  // namespace

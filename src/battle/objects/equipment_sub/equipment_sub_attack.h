@@ -23,8 +23,9 @@ class equipment_sub_attack : public equipment_sub_item {
                                                                 const std::vector<ns_unit::unit_bullet_info>& in_list);
 
   bool find_target() override { return unit() != nullptr; }
-  // Refused while it has no owner, row, bullet, target, model or bullet bone; the shots themselves
-  // come from the attack rules' bullet maker, which does not exist yet, so it stays refused.
+  // Refused while it has no owner, owner stats, row bullet, target, model or bullet bone; else one
+  // sub-attack shot per live target and bullet bone (the row's bullet at the bone's position, its
+  // first past the end) with the owner's attack, frame delays 0, 1, 2 ... in that order; true.
   bool use_skill() override;
 
   // The damage add ratio its shots carry: ratio + damage add ratio.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "src/battle/objects/equipment_sub/json_data.h"
 #include "src/battle/objects/equipment_sub_enum.h"
 #include "src/battle/unit/unit_bullet_info.h"
 
@@ -22,6 +23,11 @@ class equipment_sub_data {
       : index_(in_index), type_(in_type), filename_(std::move(in_filename)) {
     if (in_bullet_index != ns_bullet::bullet_enum::index::NONE) bullet_info_list_.emplace_back(in_bullet_index);
   }
+
+  explicit equipment_sub_data(const json_data& in_data)
+      : equipment_sub_data(static_cast<equipment_sub_enum::index>(in_data.i),
+                           static_cast<equipment_sub_enum::type>(in_data.t), in_data.f,
+                           static_cast<ns_bullet::bullet_enum::index>(in_data.bu1_i)) {}
 
   equipment_sub_enum::index index() const { return index_; }
   equipment_sub_enum::type type() const { return type_; }

@@ -2,8 +2,10 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "src/battle/objects/equipment_sub/equipment_sub_attack.h"
+#include "src/battle/rules/attack/util_attack.h"
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/unit.h"
+#include "src/battle/unit/unit_target_data.h"
 #include "src/core/util_mgr.h"
 
 namespace ns_equipment_sub {
@@ -116,7 +118,28 @@ bool equipment_sub_attack::use_skill() {
   }
   const auto positions = bullet_pos_list();
   if (!positions || positions->empty()) return false;
-  return false;
+  const std::vector<ns_unit::unit_bullet_info>& bullets = equipment_sub_data_->bullet_info_list();
+  const std::shared_ptr<lib_infinity_number::infinity_number> attack = owner->stat()->attack();
+  // Shots go out later (after their frame delay): walk a copy in case the list changes meanwhile.
+  const std::vector<engine::ref<ns_unit::unit>> targets = target_list_;
+  int delay_frame = 0;
+  for (const engine::ref<ns_unit::unit>& r : targets) {
+    ns_unit::unit* target = r.get();
+    if (!target || target->is_dead()) continue;
+    const ns_unit::unit_target_data entry(target);
+    if (!entry.is_valid()) continue;
+    for (std::size_t p = 0; p < positions->size(); ++p) {
+      const ns_unit::unit_bullet_info* bullet = get_bullet_info_exist(static_cast<int>(p), bullets);
+      if (!bullet) continue;
+      const engine::vec2 start = (*positions)[p];
+      ns_unit::util_attack::instance().make_bullet(owner, &entry, bullet->bullet_index(),
+                                                   ns_skill::skill_enum::index::NONE, nullptr, attack.get(), 0.0f,
+                                                   shot_damage_add_ratio(), 0.0f, 0.0f, false, 0.0f, 0.0f,
+                                                   delay_frame, false, start.x, start.y, true, false, true);
+      ++delay_frame;
+    }
+  }
+  return true;
 }
 
 }  // namespace ns_equipment_sub

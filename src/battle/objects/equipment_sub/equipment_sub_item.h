@@ -18,7 +18,7 @@
 
 namespace ns_unit {
 class unit;
-}
+}  // namespace ns_unit
 
 namespace ns_equipment_sub {
 

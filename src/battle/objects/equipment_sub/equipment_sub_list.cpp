@@ -27,7 +27,8 @@ bool equipment_sub_list::add_item(equipment_sub_enum::index in_index, ns_unit::u
     return false;
   }
   const std::shared_ptr<equipment_sub_data> data = equipment_sub_mgr::instance().get_data(in_index);
-  if (!data) return false;
+  // A row standing at another kind's place would make an item the list cannot find again.
+  if (!data || data->index() != in_index) return false;
   // The ability record holds no range, so range and range circle are 0.
   if (auto* pooled =
           dynamic_cast<equipment_sub_item*>(equipment_sub_pool::instance().pop(static_cast<int>(in_index)))) {

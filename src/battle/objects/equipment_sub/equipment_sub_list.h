@@ -32,8 +32,9 @@ class equipment_sub_list : public disposable_interface {
   // for NONE, no numbers or no unit.
   bool refresh(ns_unit::unit* in_unit, equipment_sub_enum::index in_index,
                const ns_ability::ability_stat_data* in_ability_stat_data);
-  // Refused for a NONE target type, no numbers, unit, factory or row, index NONE or a kind held
-  // already; a pooled add-on of the kind is reused, else the factory makes one.
+  // Refused for a NONE target type, no numbers, unit, factory or row (or a row of another kind),
+  // index NONE or a kind held already; a pooled add-on of the kind is reused, else the factory
+  // makes one.
   bool add_item(equipment_sub_enum::index in_index, ns_unit::unit* in_unit,
                 const ns_ability::ability_stat_data* in_ability_stat_data, target_type in_target_type,
                 float in_damage_add_ratio);

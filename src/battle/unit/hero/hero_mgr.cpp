@@ -7,7 +7,11 @@
 #include "src/battle/unit/hero/local_data.h"
 #include "src/battle/unit/hero/local_growth_data.h"
 #include "src/battle/unit/hero/local_levelup_data.h"
+#include "src/core/game/lang_mgr.h"
 #include "src/core/game/timer.h"
+#include "src/features/berserker/berserker_mgr.h"
+#include "src/features/equipment/equipment_mgr.h"
+#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 
 namespace ns_unit::hero {
 
@@ -70,6 +74,36 @@ std::shared_ptr<hero_growth_data> hero_mgr::get_growth_data(hero_enum::growth_in
 
 std::shared_ptr<hero_data> hero_mgr::get_data(hero_enum::index in_index) const {
   return local_data::instance().get_data_using_index(static_cast<int>(in_index));
+}
+
+std::string hero_mgr::get_filename(ns_team::team_enum::team_type in_team, const hero_data* in_hero_data,
+                                   int in_equipment_index, ns_berserker::berserker_enum::index in_berserker_index,
+                                   bool in_is_auto_find) const {
+  if (in_team == ns_team::team_enum::team_type::NONE || !in_hero_data) return "";
+  if (const auto form = ns_berserker::berserker_mgr::instance().get_data(in_berserker_index)) return form->filename;
+  if (in_equipment_index < 0 && in_is_auto_find) {
+    const auto* store = ns_equipment_equip::equipment_equip_info_mgr::get_info_mgr(in_team);
+    if (!store) return "";
+    const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+    const auto scene = scenes ? scenes->current_scene_index() : ns_scene::scene_enum::index::NONE;
+    const auto* set = store->get_equip_info(scene, -1);
+    in_equipment_index = set ? set->get_equipment_index(ns_equipment::equipment_enum::type::ARMOR) : -1;
+  }
+  std::string armor = ns_equipment::equipment_mgr::instance().get_armor_filename(in_equipment_index);
+  return armor.empty() ? in_hero_data->filename() : armor;
+}
+
+std::string hero_mgr::get_ui_path(int in_equipment_index, ns_berserker::berserker_enum::index in_berserker_index,
+                                  bool in_is_auto_find) const {
+  const std::shared_ptr<hero_data> row = local_data::instance().get_data_using_index(0);
+  if (!row) return "";
+  return get_ui_path(get_filename(ns_team::team_enum::team_type::MY_TEAM, row.get(), in_equipment_index,
+                                  in_berserker_index, in_is_auto_find));
+}
+
+std::string hero_mgr::get_ui_path(const std::string& in_filename) {
+  if (in_filename.empty()) return "";
+  return lang_mgr::fill_placeholder(UI_PATH, 0, in_filename);
 }
 
 float hero_mgr::get_move_vel(ns_team::team_enum::team_type in_team) const {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "src/battle/unit/hero/hero_data.h"
@@ -19,6 +20,7 @@
 #include "src/battle/unit/hero/util_growth.h"
 #include "src/battle/unit/hero/util_levelup.h"
 #include "src/core/event.h"
+#include "src/features/berserker/berserker_enum.h"
 #include "src/core/game/scene_enum.h"
 #include "src/core/game/team_enum.h"
 #include "src/core/infinity_number.h"
@@ -29,6 +31,7 @@ namespace ns_unit::hero {
 class hero_mgr {
  public:
   static constexpr const char* TAG = "ns_unit.hero.hero_mgr";
+  static constexpr const char* UI_PATH = "prefab/unit/hero/ui/{0}";
 
   using growth_plan = std::vector<hero_growth_set_data>;
 
@@ -99,6 +102,19 @@ class hero_mgr {
 
   // Null for NONE or a hero without a row.
   std::shared_ptr<hero_data> get_data(hero_enum::index in_index) const;
+
+  // The look of a side's hero: the berserker form's file when the form has a row; else the
+  // armour's (with auto-find and no armour given, the armour that side wears in the current
+  // scene's current set; "" without that side's store), else the row's own file. "" for team
+  // NONE or no row.
+  std::string get_filename(ns_team::team_enum::team_type in_team, const hero_data* in_hero_data,
+                           int in_equipment_index, ns_berserker::berserker_enum::index in_berserker_index,
+                           bool in_is_auto_find) const;
+  // The menu figure template "prefab/unit/hero/ui/{0}" of the player's first hero in that armour
+  // or form; "" without the row or a look.
+  std::string get_ui_path(int in_equipment_index, ns_berserker::berserker_enum::index in_berserker_index,
+                          bool in_is_auto_find) const;
+  static std::string get_ui_path(const std::string& in_filename);
 
   // The walking speed of a side's party: OTHER_TEAM walks at the first hero row's move speed (0
   // without the row); MY_TEAM and ENEMY_TEAM at their roster's velocity (-1 until a hero actor

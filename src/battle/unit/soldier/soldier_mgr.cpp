@@ -7,6 +7,7 @@
 #include "src/app/loader/atlas_mgr.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/unit/soldier/local_data.h"
+#include "src/core/game/lang_mgr.h"
 #include "src/core/game/timer.h"
 
 namespace ns_unit::soldier {
@@ -55,6 +56,16 @@ engine::sprites::sprite_ptr soldier_mgr::get_pic(soldier_enum::index in_index) c
   if (in_index == soldier_enum::index::NONE) return nullptr;
   return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::SOLDIER_PIC,
                                                     std::to_string(static_cast<int>(in_index)));
+}
+
+std::string soldier_mgr::get_ui_path(soldier_enum::index in_index) const {
+  const std::shared_ptr<soldier_data> row = get_data(in_index);
+  return row ? get_ui_path(row->filename()) : std::string();
+}
+
+std::string soldier_mgr::get_ui_path(const std::string& in_filename) {
+  if (in_filename.empty()) return "";
+  return lang_mgr::fill_placeholder(UI_PATH, 0, in_filename);
 }
 
 }  // namespace ns_unit::soldier

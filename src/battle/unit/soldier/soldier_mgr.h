@@ -24,6 +24,7 @@ namespace ns_unit::soldier {
 class soldier_mgr {
  public:
   static constexpr const char* TAG = "ns_unit.soldier.soldier_mgr";
+  static constexpr const char* UI_PATH = "prefab/unit/soldier/ui/{0}";
 
   static soldier_mgr& instance();
   // Fresh utilities (no scene built).
@@ -69,6 +70,10 @@ class soldier_mgr {
   std::shared_ptr<soldier_data> get_data(soldier_enum::index in_index) const;
   // The sprite named by the index in atlas SOLDIER_PIC; null for NONE.
   engine::sprites::sprite_ptr get_pic(soldier_enum::index in_index) const;
+  // The menu figure template "prefab/unit/soldier/ui/{0}" of the row's file name; "" without a
+  // row or file name.
+  std::string get_ui_path(soldier_enum::index in_index) const;
+  static std::string get_ui_path(const std::string& in_filename);
   // The row's localised name; "" without a row.
   std::string str_name(soldier_enum::index in_index) const {
     const std::shared_ptr<soldier_data> row = get_data(in_index);

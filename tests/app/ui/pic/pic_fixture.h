@@ -15,6 +15,7 @@
 #include "src/app/loader/atlas_mgr.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
+#include "src/battle/unit/ui/unit_ui_templates.h"
 #include "src/player/goods_mgr.h"
 #include "tests/app/content_rows.h"
 #include "tests/app/ui_widget_fixture.h"
@@ -32,6 +33,7 @@ class pic_fixture : public ui_widget_fixture {
     lang_mgr::instance().init(true);
     ns_goods::goods_mgr::instance().init();
     reset_game_state();
+    unit_ui_templates::register_all();  // the menu figures of the sample rigs, as the game has them
   }
   void TearDown() override {
     reset_game_state();

@@ -152,6 +152,7 @@ class pic_hero_figure_test : public pic_soldier_test {
     // Only the opponent owns SLIME, at level 6, and has it set in PvP.
     ns_berserker::berserker_data slime;
     slime.index = berserker::SLIME;
+    slime.filename = "sample_hero";  // the form's figure
     add_row(ns_berserker::local_data::instance(), 1, slime);
     ns_berserker::berserker_info_mgr_enemy::instance().add_item(berserker::SLIME);
     ns_berserker::berserker_info_mgr_enemy::instance().get_item(berserker::SLIME)->set_lv(6);

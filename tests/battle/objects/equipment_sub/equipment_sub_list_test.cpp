@@ -10,9 +10,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/templates.h"
 #include "engine/rig/rig_animation.h"
+#include "src/battle/objects/bullet/bullet_obj_data.h"
+#include "src/battle/objects/equipment_sub/equipment_sub_mgr.h"
 #include "src/battle/objects/equipment_sub/equipment_sub_pool.h"
 #include "src/battle/objects/equipment_sub/local_data.h"
 #include "src/battle/rules/ability/ability_stat_data.h"
+#include "src/core/game/timer.h"
 #include "src/core/util_mgr.h"
 #include "tests/app/content_rows.h"
 #include "tests/battle/battle_fixture.h"
@@ -143,6 +146,13 @@ TEST_F(EquipmentSubListTest, AResetPoolsTheItemsAndTheNextRefreshReusesThem) {
   EXPECT_FALSE(list->refresh(unit_, sub::NONE, &ability_));
   EXPECT_FALSE(list->refresh(unit_, sub::GAIL_SWORD, &ability_));
   EXPECT_EQ(equipment_sub_pool::instance().count(), 1);
+  // A row at another kind's place (an iron ball where the gail sword belongs) is refused, so the
+  // list never holds a kind twice.
+  tw_test::add_row(local_data::instance(), 2,
+                   equipment_sub_data(sub::IRONBALL, equipment_sub_enum::type::ATTACK, "ironball",
+                                      ns_bullet::bullet_enum::index::MOLOCH));
+  EXPECT_FALSE(list->refresh(unit_, sub::GAIL_SWORD, &ability_));
+  EXPECT_EQ(list->items()->size(), 0u);
 }
 
 TEST_F(EquipmentSubListTest, ReadyingPlaysTheSkillAndReturnsToNormal) {
@@ -163,3 +173,95 @@ TEST_F(EquipmentSubListTest, ReadyingPlaysTheSkillAndReturnsToNormal) {
 }
 
 }  // namespace
+
+// An attack item on a rig with the bullet bones 1 and 3 and no "skill" animation: readying shoots
+// at once, one sub-attack shot per live target and bone, frame delays 0, 1, 2 ... in that order.
+TEST_F(EquipmentSubListTest, AnAttackItemShootsOncePerTargetAndBullet) {
+  engine::resources::add_text("rig/sub_two_bones", R"({"animations": {"normal": {"length": 1.0}},
+    "bones": [{"name": "root"}, {"name": "bullet1", "parent": "root", "x": 0.5, "y": 1.0},
+              {"name": "bullet3", "parent": "root", "x": -0.5, "y": 2.0}]})");
+  engine::templates::add("prefab/equipment_sub/ironball", [](engine::game_object& root) {
+    root.add_component<engine::mesh_renderer>();
+    root.add_component<engine::rig_animation>("sub_two_bones");
+    root.add_component<equipment_sub_attack>();
+  });
+  ability_.set_ratio(1.3f);
+  equipment_sub_list* list = unit_->equipment_sub_list();
+  ASSERT_TRUE(list->refresh(unit_, sub::IRONBALL, &ability_));
+  auto* ball = dynamic_cast<equipment_sub_attack*>(list->get_item(sub::IRONBALL));
+  ASSERT_NE(ball, nullptr);
+  ASSERT_NE(ball->bullet_pos_list(), nullptr);
+  ASSERT_EQ(ball->bullet_pos_list()->size(), 2u);  // bullet1 then bullet3
+  EXPECT_FALSE(ball->use_skill());                 // nobody to shoot at
+
+  test_unit* a = make_unit(team::ENEMY_TEAM, 11, 1.0f, 2.0f, 3.0f);
+  test_unit* b = make_unit(team::ENEMY_TEAM, 12, 1.0f, 2.0f, 4.0f);
+  test_unit* c = make_unit(team::ENEMY_TEAM, 13, 1.0f, 2.0f, 5.0f);
+  test_unit* gone = make_unit(team::ENEMY_TEAM, 14, 1.0f, 2.0f, 6.0f);
+  for (test_unit* u : {a, b, c, gone}) ASSERT_TRUE(u->reset(true, ns_unit::unit_enum::make_type::NORMAL));
+  test_unit* dead = make_unit(team::ENEMY_TEAM, 15, 1.0f, 2.0f, 7.0f);  // never readied: no HP
+  ball->target_list() = {a, gone, b, dead, c};
+  gone->game_obj().destroy();
+
+  // Captured as the attack rules hand them to the bullet timer; delay 0 lands at once, so the
+  // timer holds the five later ones in start order.
+  ASSERT_TRUE(list->ready_skill(sub::IRONBALL));
+  EXPECT_EQ(ball->model()->model()->current_ani_name(), "normal");
+  const ns_timer::timer::table* items = ns_timer::timer::instance()->items();
+  std::vector<std::shared_ptr<ns_bullet::bullet_obj_data>> shots;
+  for (int i = 0; i < items->count(); ++i) {
+    const auto& item = items->get_item_using_list_index(i);
+    if (item->type() != ns_timer::timer_enum::type::BULLET) continue;
+    shots.push_back(util_mgr::instance().convert_to_type<std::shared_ptr<ns_bullet::bullet_obj_data>>(
+        item->obj_list(), 0, nullptr));
+  }
+  ASSERT_EQ(shots.size(), 5u);
+  const std::vector<ns_unit::unit*> expected = {a, b, b, c, c};
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(shots[i], nullptr);
+    EXPECT_EQ(shots[i]->target_data().get_unit(), expected[i]);
+    EXPECT_EQ(shots[i]->src_unit(), unit_);
+    EXPECT_EQ(shots[i]->bullet_index(), ns_bullet::bullet_enum::index::MOLOCH);
+    EXPECT_EQ(shots[i]->attack_type(), ns_unit::unit_enum::attack_type::SUB);
+    EXPECT_FLOAT_EQ(shots[i]->damage_add_ratio(), 0.3f);  // 1.3 above 1, no extra
+    EXPECT_FALSE(shots[i]->use_hurt_ani());
+    EXPECT_EQ(shots[i]->skill_index(), ns_skill::skill_enum::index::NONE);
+  }
+  const std::vector<engine::vec2> bones = *ball->bullet_pos_list();
+  EXPECT_FLOAT_EQ(shots[0]->start_x(), bones[1].x);  // a's second shot, from bullet3
+  EXPECT_FLOAT_EQ(shots[1]->start_x(), bones[0].x);
+  EXPECT_FLOAT_EQ(shots[1]->start_y(), bones[0].y);
+  // One shot launches per frame after that.
+  frames(1);
+  EXPECT_TRUE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::type::BULLET));
+  frames(5);
+  EXPECT_FALSE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::type::BULLET));
+}
+
+TEST_F(EquipmentSubListTest, TheTableLoadsFromItsFile) {
+  local_data::instance().dispose();
+  ASSERT_TRUE(local_data::instance().load_data());
+  const auto ball = row(sub::IRONBALL);
+  ASSERT_NE(ball, nullptr);
+  EXPECT_EQ(ball->type(), equipment_sub_enum::type::ATTACK);
+  EXPECT_EQ(ball->filename(), "ironball");
+  ASSERT_EQ(ball->bullet_info_list().size(), 1u);
+  EXPECT_EQ(ball->bullet_info_list()[0].bullet_index(), ns_bullet::bullet_enum::index::MOLOCH);
+  const auto fire = row(sub::FIRE);
+  ASSERT_NE(fire, nullptr);
+  EXPECT_TRUE(fire->bullet_info_list().empty());
+  EXPECT_TRUE(equipment_sub_mgr::instance().is_attack_type(sub::ARROW));
+  EXPECT_FALSE(equipment_sub_mgr::instance().is_attack_type(sub::FIRE));
+  EXPECT_EQ(equipment_sub_mgr::instance().get_data(sub::NONE), nullptr);
+
+  // Missing keys keep their defaults: no index, no file, no bullet.
+  engine::resources::add_text("data/equipment_sub", R"({"infos": [{"t": 0}]})");
+  local_data::instance().dispose();
+  ASSERT_TRUE(local_data::instance().load_data());
+  const auto bare = row(sub::IRONBALL);
+  ASSERT_NE(bare, nullptr);
+  EXPECT_EQ(bare->index(), sub::NONE);
+  EXPECT_TRUE(bare->filename().empty());
+  EXPECT_TRUE(bare->bullet_info_list().empty());
+}

@@ -1,6 +1,5 @@
 #include "src/battle/objects/effect/ui/damage_effect_list.h"
 
-#include "engine/resources/templates.h"
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/objects/effect/effect_mgr.h"
 #include "src/battle/unit/unit.h"
@@ -131,23 +130,14 @@ bool damage_effect_list::refresh_pos_z() {
 bool damage_effect_list::show_item_internal(engine::game_object* in_parent, engine::vec3 in_pos, engine::color in_color,
                                             const std::string& in_text, float in_start_scale, float in_end_scale) {
   if (!battle_mgr::instance().is_damage_enable() || in_text.empty()) return false;
-  damage_effect* item = pop_item();
-  if (!item) {
-    item = make_item();
-    if (!item) return false;
-    item->event_complete.add(this, &self::onComplete);
-  }
+  damage_effect* item = items_.pop_or_clone(0, prefab_effect_.get(), this, &self::onComplete);
+  if (!item) return false;
   item->transform().set_parent(in_parent ? &in_parent->transform() : nullptr, false);
   item->show(in_pos, in_color, in_text, in_start_scale, in_end_scale);
   return add_item(item);
 }
 
-damage_effect* damage_effect_list::make_item() {
-  damage_effect* prefab = prefab_effect_.get();
-  if (!prefab) return nullptr;
-  engine::game_object* obj = engine::templates::clone(prefab->game_obj(), nullptr);
-  return obj ? obj->get_component<damage_effect>() : nullptr;
-}
+damage_effect* damage_effect_list::make_item() { return ns_pool::pool_list<damage_effect>::clone(prefab_effect_.get()); }
 
 void damage_effect_list::onComplete(damage_effect* in_item) {
   if (!in_item) return;

@@ -1,6 +1,5 @@
 #include "src/battle/objects/effect/ui/kill_string_list.h"
 
-#include "engine/resources/templates.h"
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/objects/effect/effect_mgr.h"
 #include "src/battle/unit/unit.h"
@@ -10,7 +9,6 @@ namespace ns_effect {
 
 void kill_string_list::awake() {
   util_mgr::instance().check_null(TAG, prefab_effect_.get(), "prefab_effect");
-  pool_ = std::make_unique<ns_pool::pool_abstract>();
   add_event();
 }
 
@@ -28,15 +26,8 @@ bool kill_string_list::remove_event() {
 
 void kill_string_list::dispose() {
   ComponentCustomCallback::dispose();
-  if (pool_) {
-    // Pooled counters must not call back into a list that is gone.
-    for (int i = 0; i < pool_->count(); ++i) {
-      if (auto* k = dynamic_cast<kill_string*>(pool_->get_item(i)))
-        k->event_complete.remove(this, &kill_string_list::onComplete);
-    }
-    pool_->dispose();
-    pool_.reset();
-  }
+  // Pooled counters must not call back into a list that is gone.
+  pool_.release(this, &kill_string_list::onComplete);
 }
 
 void kill_string_list::onMake(ns_unit::unit* in_unit, int in_count) {
@@ -50,12 +41,8 @@ bool kill_string_list::show_item(ns_unit::unit* in_unit, int in_count) {
 
 bool kill_string_list::show_item_internal(engine::transform* in_parent, engine::vec2 in_pos, int in_count) {
   if (!battle_mgr::instance().is_damage_enable()) return false;
-  kill_string* item = pop_item();
-  if (!item) {
-    item = make_item();
-    if (!item) return false;
-    item->event_complete.add(this, &kill_string_list::onComplete);
-  }
+  kill_string* item = pool_.pop_or_clone(0, prefab_effect_.get(), this, &kill_string_list::onComplete);
+  if (!item) return false;
   item->transform().set_parent(in_parent, false);
   return item->show(in_pos, in_count);
 }
@@ -66,15 +53,10 @@ void kill_string_list::onComplete(kill_string* in_item) {
   push_item(in_item);
 }
 
-kill_string* kill_string_list::make_item() {
-  kill_string* prefab = prefab_effect_.get();
-  if (!prefab) return nullptr;
-  engine::game_object* obj = engine::templates::clone(prefab->game_obj(), nullptr);
-  return obj ? obj->get_component<kill_string>() : nullptr;
-}
+kill_string* kill_string_list::make_item() { return ns_pool::pool_list<kill_string>::clone(prefab_effect_.get()); }
 
-kill_string* kill_string_list::pop_item() { return pool_ ? dynamic_cast<kill_string*>(pool_->pop_last()) : nullptr; }
+kill_string* kill_string_list::pop_item() { return pool_.pop(0); }
 
-bool kill_string_list::push_item(kill_string* in_item) { return pool_ && pool_->push(in_item); }
+bool kill_string_list::push_item(kill_string* in_item) { return pool_.push(in_item); }
 
 }  // namespace ns_effect

@@ -5,14 +5,12 @@
 // subscribes when it wakes, lets go of its pool when disposed.
 #pragma once
 
-#include <memory>
-
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/vec2.h"
 #include "src/battle/objects/effect/ui/kill_string.h"
 #include "src/core/component_custom_callback.h"
-#include "src/core/pool_abstract.h"
+#include "src/core/pool_list.h"
 
 namespace ns_unit {
 class unit;
@@ -37,7 +35,7 @@ class kill_string_list : public ns_custom::callback::ComponentCustomCallback {
   kill_string* pop_item();
   bool push_item(kill_string* in_item);
 
-  ns_pool::pool_abstract* pool() const { return pool_.get(); }
+  ns_pool::pool_abstract* pool() const { return pool_.pool(); }
 
   bool add_event() override;
   bool remove_event() override;
@@ -48,7 +46,8 @@ class kill_string_list : public ns_custom::callback::ComponentCustomCallback {
 
  private:
   engine::ref<kill_string> prefab_effect_;
-  std::unique_ptr<ns_pool::pool_abstract> pool_;
+  // Only its idle half is used: showing counters are not listed.
+  ns_pool::pool_list<kill_string> pool_;
 };
 
 }  // namespace ns_effect
