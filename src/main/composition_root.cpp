@@ -10,6 +10,7 @@
 #include "src/battle/objects/skill/local_active_data.h"
 #include "src/battle/objects/skill/local_data.h"
 #include "src/battle/objects/skill/local_passive_data.h"
+#include "src/battle/objects/skill_obj/skill_obj_templates.h"
 #include "src/battle/rules/ability/local_data.h"
 #include "src/battle/rules/property/local_data.h"
 #include "src/battle/unit/hero/hero_growth_info_mgr.h"
@@ -44,6 +45,7 @@ void composition_root::register_content(engine::app& in_app) {
   layer_mgr::instance().apply_to_engine();
   popup_templates::register_all();
   player_templates::register_all();
+  ns_skill_obj::skill_obj_templates::register_all();
   ns_scene::scene_builders::register_all(in_app);
   // The framework's object factories load through the game's resource loader, and its store
   // links take the form of the sign-in platform.
