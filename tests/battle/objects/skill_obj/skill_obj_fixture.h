@@ -1,5 +1,5 @@
 // Skill objects in a running GAME battle: the skill tables' sample rows, the scene's skill object
-// list (a component as the battle scene holds it), the manager back at a clean state, and a
+// list (the component the battle scene holds), the manager back at a clean state, and a
 // recorder of the visual requests that reach the effect manager.
 #pragma once
 
@@ -46,7 +46,11 @@ class skill_obj_fixture : public unit_fixture {
     ASSERT_TRUE(ns_skill::local_data::instance().load_data());
     mgr().reset();
     enter_battle();
-    list_ = engine::game_object::create("skill_obj_list")->add_component<ns_skill_obj::skill_obj_list>();
+    // The battle scene's own list.
+    engine::game_object* holder = app_->find("skill_obj_list");
+    ASSERT_TRUE(holder);
+    list_ = holder->get_component<ns_skill_obj::skill_obj_list>();
+    ASSERT_TRUE(list_);
     ns_effect::effect_mgr::instance().event_make.add(&visuals_, &visual_recorder::on);
   }
   void TearDown() override {

@@ -35,6 +35,26 @@ class skill_obj_list_test : public skill_obj_fixture {
   void seconds(float in_seconds) { frames(static_cast<int>(in_seconds * 60.0f + 0.5f)); }
 };
 
+TEST_F(skill_obj_list_test, a_units_slot_skill_reaches_its_target_through_the_scenes_list) {
+  auto slot = std::make_shared<ns_unit::unit_skill_data>();
+  slot->set_index(skill::FIREBALL_TYPE1);
+  slot->set_ratio(1.0f);
+  slot->set_probability(1.0f);
+  slot->set_cooltime(5.0f);
+  slot->set_target_type(target_type::ONE);
+  next_skills_ = {{0, slot}};
+  test_unit* user = make_ready(team::MY_TEAM, 1, kind::HERO);
+  user->remove_skill_cooltime(0);
+  const auto targets = make_monsters(1);
+  ASSERT_TRUE(user->refresh_target_unit_skill(0));
+  ASSERT_TRUE(user->use_skill(0));
+  EXPECT_EQ(list_->factory()->normal_item_count(), 1);
+  seconds(0.5f);
+  EXPECT_EQ(hurt_count(targets), 1);
+  // Only the scene's one list serves the use.
+  EXPECT_EQ(mgr().event_make.count(), 1);
+}
+
 TEST_F(skill_obj_list_test, a_skill_without_object_applies_at_once_even_with_a_presentation_row) {
   test_unit* user = hero();
   const lib_infinity_number::infinity_number blow(50);
