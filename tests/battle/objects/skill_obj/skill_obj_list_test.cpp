@@ -171,3 +171,30 @@ TEST_F(skill_obj_list_test, a_use_whose_object_cannot_be_made_applies_its_effect
 }
 
 }  // namespace
+
+namespace {
+
+// Units and the scene going away while objects, loads and spread hits are under way.
+TEST_F(skill_obj_list_test, users_targets_and_the_scene_may_go_at_any_moment) {
+  for (int cut = 0; cut < 8; ++cut) {
+    SCOPED_TRACE(cut);
+    enter_battle(cut % 2 == 0 ? ns_scene::scene_enum::index::DUNGEON_GATE : ns_scene::scene_enum::index::GAME);
+    list_ = app_->find("skill_obj_list")->get_component<ns_skill_obj::skill_obj_list>();
+    test_unit* user = make_ready(team::MY_TEAM, 1, kind::HERO);
+    auto targets = make_monsters(7);
+    ASSERT_TRUE(use(user, skill::DRAGONS_CLAW, targets));
+    ASSERT_TRUE(use(user, skill::FIREBALL_TYPE1, targets));
+    ASSERT_TRUE(use(user, skill::BLIZZARD, targets));
+    frames(cut);
+    if (cut % 2 == 0) user->game_obj().destroy();
+    for (std::size_t i = static_cast<std::size_t>(cut % 3); i < targets.size(); i += 3) targets[i]->game_obj().destroy();
+    frames(2);
+    if (cut >= 4) {
+      // The scene changes under the pending work.
+      ASSERT_TRUE(scenes().change_scene(ns_scene::scene_enum::index::DUNGEON_DWARF, false, false, false, false));
+    }
+    frames(400);
+  }
+}
+
+}  // namespace
