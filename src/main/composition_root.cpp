@@ -13,6 +13,7 @@
 #include "src/battle/objects/skill/local_active_data.h"
 #include "src/battle/objects/skill/local_data.h"
 #include "src/battle/objects/skill/local_passive_data.h"
+#include "src/battle/objects/skill_obj/skill_obj_templates.h"
 #include "src/battle/rules/ability/local_data.h"
 #include "src/battle/rules/property/local_data.h"
 #include "src/battle/unit/hero/hero_growth_info_mgr.h"
@@ -49,6 +50,7 @@ void composition_root::register_content(engine::app& in_app) {
   player_templates::register_all();
   property_templates::register_all();
   unit_ui_templates::register_all();
+  ns_skill_obj::skill_obj_templates::register_all();
   ns_scene::scene_builders::register_all(in_app);
   // The framework's object factories load through the game's resource loader, and its store
   // links take the form of the sign-in platform.

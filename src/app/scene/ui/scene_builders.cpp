@@ -7,6 +7,7 @@
 #include "src/app/scene/scene_empty.h"
 #include "src/app/scene/scene_loading.h"
 #include "src/app/scene/util_scene_info.h"
+#include "src/battle/objects/skill_obj/skill_obj_list.h"
 
 namespace ns_scene {
 
@@ -16,7 +17,10 @@ void scene_builders::register_all(engine::app& in_app) {
     const auto index = static_cast<scene_enum::index>(i);
     auto row = table.get_item(index);
     if (!row) continue;
-    in_app.scenes().add(row->filename(), [index](engine::app&) {
+    const scene_enum::type kind = row->type();
+    const bool is_battle = kind == scene_enum::type::PVP || kind == scene_enum::type::DUNGEON ||
+                           kind == scene_enum::type::RAID || kind == scene_enum::type::GAME;
+    in_app.scenes().add(row->filename(), [index, is_battle](engine::app&) {
       auto* cam = engine::game_object::create("Main Camera");
       cam->set_tag(engine::camera::main_camera_tag);
       cam->add_component<engine::camera>();
@@ -27,6 +31,8 @@ void scene_builders::register_all(engine::app& in_app) {
         controller->add_component<scene_empty>()->set_index(index);
         popup_layers::build();
       }
+      // Every battle scene serves its skill uses' objects.
+      if (is_battle) engine::game_object::create("skill_obj_list")->add_component<ns_skill_obj::skill_obj_list>();
     });
   }
 }

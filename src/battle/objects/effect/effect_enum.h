@@ -27,6 +27,8 @@ class effect_enum {
     DUST1 = 17,
     END = 18,
   };
+  // The kind of a timed skill object's visual: an effect of this manager or a particle.
+  enum class obj_type : int { NONE = -1, RIG = 0, PARTICLE = 1 };
 };
 
 }  // namespace ns_effect

@@ -27,6 +27,13 @@ class skill_obj_data {
   ns_unit::unit* from() const { return from_.get(); }
   const std::vector<engine::ref<ns_unit::unit>>& target_list() const { return target_list_; }
   ns_skill::skill_enum::target_type target_type() const { return target_type_; }
+  // The effect's skill and element; NONE without an effect.
+  ns_skill::skill_enum::index skill_index() const {
+    return effect_ ? effect_->skill_index() : ns_skill::skill_enum::index::NONE;
+  }
+  ns_property::property_enum::index property() const {
+    return effect_ ? effect_->property() : ns_property::property_enum::index::NONE;
+  }
 
  private:
   std::shared_ptr<ns_skill::skill_effect_data> effect_;

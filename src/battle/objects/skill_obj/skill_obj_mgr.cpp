@@ -1,24 +1,36 @@
 #include "src/battle/objects/skill_obj/skill_obj_mgr.h"
 
-#include <algorithm>
-
-#include "src/battle/objects/converter_ability_buff_mgr.h"
-#include "src/battle/objects/converter_ability_skill_mgr.h"
 #include "src/battle/objects/skill/skill_data.h"
 #include "src/battle/objects/skill/skill_mgr.h"
-#include "src/battle/rules/ability/ability_stat_data.h"
+#include "src/battle/rules/ability/util_ability_after_skill_sub.h"
 #include "src/battle/rules/buff/util_buff.h"
-#include "src/battle/rules/stat/unit_stat.h"
+#include "src/battle/rules/hurt/util_hurt.h"
 #include "src/battle/unit/unit.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/battle/unit/unit_skill_data.h"
+#include "src/battle/unit/util_unit.h"
+#include "src/core/game/timer.h"
+#include "src/core/util_mgr.h"
 
 namespace ns_skill_obj {
 
 namespace {
 
-// The ratio a unit with abilities may give a skill.
-constexpr float MAX_RATIO_WITH_ABILITY = 50.0f;
+using unit_ref = engine::ref<ns_unit::unit>;
+
+// Starts one callback per present target, the first at once and then TARGETS_PER_FRAME a frame;
+// the values of each come from in_make_values.
+template <class MakeValues>
+bool spread_over_frames(const std::vector<unit_ref>& in_targets, ns_timer::timer_enum::type in_type,
+                        const logic::enums::callback_with_obj& in_callback, MakeValues in_make_values) {
+  ns_timer::timer* t = ns_timer::timer::instance();
+  int delay = 0;
+  for (std::size_t i = 0; i < in_targets.size(); ++i) {
+    ns_unit::unit* target = in_targets[i].get();
+    if (!target) continue;
+    if (t) t->start(in_type, delay, in_callback, in_make_values(target), false);
+    if (i % skill_obj_mgr::TARGETS_PER_FRAME == 0) ++delay;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -47,70 +59,124 @@ bool skill_obj_mgr::dispatch_make(const std::shared_ptr<skill_obj_data>& in_data
   return true;
 }
 
-std::shared_ptr<ns_skill::skill_effect_data> skill_obj_mgr::make_skill_effect_data(
-    ns_unit::unit* in_unit, const ns_unit::unit_skill_data* in_unit_skill_data,
-    const ns_skill::skill_data* in_skill_data, bool in_is_enable_knock_back) const {
-  if (!in_unit || !in_unit_skill_data || !in_skill_data || in_skill_data->index() == ns_skill::skill_enum::index::NONE ||
-      !in_unit->data() || !in_unit->stat()) {
-    return nullptr;
+bool skill_obj_mgr::dispatch_skill_obj_complete(skill_obj_interface* in_item) {
+  if (!in_item || event_skill_obj_complete.empty()) return false;
+  event_skill_obj_complete.raise(in_item);
+  return true;
+}
+
+bool skill_obj_mgr::do_effect(const std::shared_ptr<skill_obj_data>& in_data, bool in_is_enable_reflect) {
+  if (!in_data) return false;
+  const auto row = ns_skill::skill_mgr::instance().get_data(in_data->skill_index());
+  if (!row || !in_data->skill_effect_data()) return false;
+  if (row->action_type() == ns_skill::skill_enum::action_type::ATTACK) {
+    return do_effect_attack(in_data, in_data->skill_effect_data(), in_is_enable_reflect);
   }
-  float ratio = in_unit_skill_data->ratio();
-  if (in_unit->ability_data()) ratio = std::min(ratio, MAX_RATIO_WITH_ABILITY);
-  return std::make_shared<ns_skill::skill_effect_data>(
-      in_skill_data->index(), in_unit_skill_data->duration(), ratio, in_unit_skill_data->probability(),
-      in_skill_data->buff_index(),
-      ns_unit::util_buff::instance().make_dps_data(in_unit, in_skill_data->buff_index(), ratio), nullptr,
-      in_is_enable_knock_back, ns_unit::unit_mgr::instance().get_hero_attack(in_unit),
-      in_unit->stat()->critical_ratio(), true, in_unit_skill_data->range_circle(), in_unit_skill_data->property());
+  return do_effect_sub(in_data, in_data->skill_effect_data());
 }
 
-std::shared_ptr<ns_skill::skill_effect_data> skill_obj_mgr::make_skill_effect_data_using_ability_buff(
-    ns_unit::unit* in_unit, const ns_ability::ability_stat_data* in_ability_stat_data) const {
-  if (!in_unit) return nullptr;
-  return make_skill_effect_data_using_ability_buff(in_ability_stat_data, in_unit->stat(), in_unit->ability_data(),
-                                                   in_unit->unit_type(), in_unit->index(), in_unit);
-}
-
-std::shared_ptr<ns_skill::skill_effect_data> skill_obj_mgr::make_skill_effect_data_using_ability_buff(
-    const ns_ability::ability_stat_data* in_ability_stat_data, const ns_unit::unit_stat* in_unit_stat,
-    const ns_ability::ability_container* in_ability_data, ns_unit::unit_enum::unit_type in_unit_type, int in_unit_index,
-    ns_unit::unit* in_unit) const {
-  (void)in_ability_data;
-  if (!in_ability_stat_data) return nullptr;
-  const ns_buff::buff_enum::index buff =
-      converter_ability_buff_mgr::instance().get_buff_index(in_ability_stat_data->index());
-  const float ratio = in_ability_stat_data->ratio();
-  if (buff == ns_buff::buff_enum::index::NONE || !(ratio > 0.0f) || !(in_ability_stat_data->probability() > 0.0f)) {
-    return nullptr;
+bool skill_obj_mgr::do_effect_each(const std::shared_ptr<skill_obj_data>& in_data, ns_unit::unit* in_target,
+                                   bool in_is_enable_reflect) {
+  if (!in_data || !in_target) return false;
+  const auto row = ns_skill::skill_mgr::instance().get_data(in_data->skill_index());
+  if (!row || !in_data->skill_effect_data()) return false;
+  if (row->action_type() == ns_skill::skill_enum::action_type::ATTACK) {
+    return do_effect_attack_internal(in_data->from(), in_target, in_data->skill_effect_data(), in_is_enable_reflect);
   }
-  return std::make_shared<ns_skill::skill_effect_data>(
-      ns_skill::skill_enum::index::NONE, in_ability_stat_data->duration(), ratio, in_ability_stat_data->probability(),
-      buff,
-      ns_unit::util_buff::instance().make_dps_data(in_unit, in_unit_type, in_unit_index, in_unit_stat, buff, ratio),
-      nullptr, false, in_unit ? ns_unit::unit_mgr::instance().get_hero_attack(in_unit) : nullptr, 0.0f, true, -1.0f,
-      ns_property::property_enum::index::NONE);
+  return do_effect_sub_internal(in_target, in_data, in_data->skill_effect_data());
 }
 
-std::shared_ptr<ns_skill::skill_effect_data> skill_obj_mgr::make_skill_effect_data_using_ability_skill(
-    ns_unit::unit* in_unit, const ns_ability::ability_stat_data* in_ability_stat_data) const {
-  if (!in_unit || !in_ability_stat_data) return nullptr;
-  const ns_skill::skill_enum::index skill =
-      converter_ability_skill_mgr::instance().get_skill_index(in_ability_stat_data->index());
-  const std::shared_ptr<ns_skill::skill_data> row =
-      skill == ns_skill::skill_enum::index::NONE ? nullptr : ns_skill::skill_mgr::instance().get_data(skill);
-  if (!row) return nullptr;
-  const float ratio = in_ability_stat_data->ratio();
-  return std::make_shared<ns_skill::skill_effect_data>(
-      skill, in_ability_stat_data->duration(), ratio, in_ability_stat_data->probability(), row->buff_index(),
-      ns_unit::util_buff::instance().make_dps_data(in_unit, row->buff_index(), ratio), nullptr, true,
-      ns_unit::unit_mgr::instance().get_hero_attack(in_unit),
-      in_unit->stat() ? in_unit->stat()->critical_ratio() : 0.0f, true, -1.0f, row->property());
+bool skill_obj_mgr::do_effect_attack(const std::shared_ptr<skill_obj_data>& in_data, const effect_ptr& in_effect,
+                                     bool in_is_enable_reflect) {
+  if (!in_data || in_data->target_list().empty()) return false;
+  const unit_ref from(in_data->from());
+  return spread_over_frames(
+      in_data->target_list(), ns_timer::timer_enum::type::SKILL_ATTACK,
+      [](const obj_list& in_list) { skill_obj_mgr::instance().do_effect_attack(in_list); },
+      [&](ns_unit::unit* in_target) {
+        return util_mgr::instance().make_obj_list(from, unit_ref(in_target), in_effect, in_is_enable_reflect);
+      });
+}
+
+void skill_obj_mgr::do_effect_attack(const obj_list& in_obj_list) {
+  if (!in_obj_list || in_obj_list->size() < 4) return;
+  const util_mgr& u = util_mgr::instance();
+  ns_unit::unit* from = u.convert_to_type<unit_ref>(in_obj_list, 0, {}).get();
+  ns_unit::unit* target = u.convert_to_type<unit_ref>(in_obj_list, 1, {}).get();
+  const auto effect = u.convert_to_type<effect_ptr>(in_obj_list, 2, nullptr);
+  const bool reflect = u.convert_to_type<bool>(in_obj_list, 3, false);
+  do_effect_attack_internal(from, target, effect, reflect);
+}
+
+bool skill_obj_mgr::do_effect_attack_internal(ns_unit::unit* in_from, ns_unit::unit* in_target,
+                                              const effect_ptr& in_effect, bool in_is_enable_reflect) {
+  if (!in_target || in_target == in_from || !in_effect) return false;
+  const auto row = ns_skill::skill_mgr::instance().get_data(in_effect->skill_index());
+  if (!row) return false;
+  using attack_type = ns_unit::unit_enum::attack_type;
+  using damage_type = ns_unit::unit_enum::damage_type;
+  const lib_infinity_number::infinity_number* attack = in_effect->attack().get();
+  attack_type a_type = attack_type::SKILL;
+  damage_type d_type = damage_type::SKILL;
+  if (in_effect->damage() && !in_effect->damage()->is_empty()) {
+    attack = in_effect->damage().get();
+    d_type = damage_type::SKILL_DIRECT;
+  } else if (!in_effect->is_enable_dodge()) {
+    a_type = attack_type::SKILL_UNABLE_DODGE;
+    d_type = damage_type::SKILL_UNABLE_DODGE;
+  }
+  float knock_back = 0.0f;
+  if (in_effect->is_enable_knock_back()) {
+    knock_back = row->knock_back_distance() > 0.0f ? row->knock_back_distance() : DEFAULT_KNOCK_BACK_DISTANCE;
+  }
+  const float damage_add_ratio = get_damage_add_ratio(in_from, in_target, in_effect->skill_index(), in_effect->ratio());
+  const std::optional<ns_rect::rect_center> hit_rect = ns_unit::util_unit::instance().make_hit_rect(in_target);
+  ns_unit::util_hurt::instance().hurt(in_target, in_from, attack, a_type, d_type, 0.0f, damage_add_ratio,
+                                      in_effect->skill_index(), ns_buff::buff_enum::index::NONE, in_is_enable_reflect,
+                                      0.0f, knock_back, true, ns_unit::unit_enum::unit_type::NONE, -1,
+                                      hit_rect ? &*hit_rect : nullptr, ns_bullet::bullet_enum::index::NONE, true);
+  return true;
+}
+
+bool skill_obj_mgr::do_effect_sub(const std::shared_ptr<skill_obj_data>& in_data, const effect_ptr& in_effect) {
+  if (!in_data || in_data->target_list().empty()) return false;
+  return spread_over_frames(
+      in_data->target_list(), ns_timer::timer_enum::type::SKILL_SUB,
+      [](const obj_list& in_list) { skill_obj_mgr::instance().do_effect_sub(in_list); },
+      [&](ns_unit::unit* in_target) {
+        effect_ptr copy;
+        if (in_effect) {
+          copy = std::make_shared<ns_skill::skill_effect_data>();
+          copy->clone(in_effect.get());
+          copy->set_probability(in_effect->probability());
+        }
+        return util_mgr::instance().make_obj_list(unit_ref(in_target), in_data, copy);
+      });
+}
+
+void skill_obj_mgr::do_effect_sub(const obj_list& in_obj_list) {
+  if (!in_obj_list || in_obj_list->size() < 3) return;
+  const util_mgr& u = util_mgr::instance();
+  ns_unit::unit* target = u.convert_to_type<unit_ref>(in_obj_list, 0, {}).get();
+  const auto data = u.convert_to_type<std::shared_ptr<skill_obj_data>>(in_obj_list, 1, nullptr);
+  const auto effect = u.convert_to_type<effect_ptr>(in_obj_list, 2, nullptr);
+  do_effect_sub_internal(target, data, effect);
+}
+
+bool skill_obj_mgr::do_effect_sub_internal(ns_unit::unit* in_target, const std::shared_ptr<skill_obj_data>& in_data,
+                                           const effect_ptr& in_effect) {
+  if (!in_data) return false;
+  ns_unit::unit* from = in_data->from();
+  if (!ns_unit::util_buff::instance().do_buff(in_target, from, in_effect.get())) return false;
+  ns_unit::util_ability_after_skill_sub::instance().use_ability(from, in_target);
+  return true;
 }
 
 void skill_obj_mgr::reset() {
   last_request_.reset();
   request_count_ = 0;
   event_make.clear();
+  event_skill_obj_complete.clear();
 }
 
 }  // namespace ns_skill_obj

@@ -56,7 +56,8 @@ TEST_F(skill_table_test, shipped_tables_load_in_the_game_order_and_keep_their_pa
   EXPECT_EQ(fireball->use_type(), use::ACTIVE);
   EXPECT_EQ(fireball->action_type(), action::ATTACK);
   EXPECT_EQ(fireball->target_team(), team::ENEMY_TEAM);
-  EXPECT_EQ(fireball->filename(), "fireball_type1");
+  EXPECT_EQ(fireball->filename(), "");  // a timed object: no template
+  EXPECT_EQ(row(static_cast<int>(skill::BLIZZARD))->filename(), "blizzard");
   EXPECT_EQ(fireball->ability_index(), ability::NONE);
 
   const auto passive = row(static_cast<int>(skill::ATK_ADD_PASSIVE));
