@@ -180,4 +180,21 @@ TEST_F(global_buff_store_test, a_dead_hero_or_soldier_takes_back_what_it_made) {
   EXPECT_FLOAT_EQ(unit_ratio(team::MY_TEAM, team::MY_TEAM, kind::SOLDIER, 0, range::SHORT), 0.8f);
 }
 
+// A unit copies what reaches it from both stores when it rebuilds its abilities; its range comes
+// from its table row.
+TEST_F(global_buff_store_test, a_unit_copies_what_reaches_it_from_both_stores) {
+  ASSERT_TRUE(add(scene::GAME, part::HERO, ATK_GLOBAL, 0.25f, target::SOLDIER));
+  ASSERT_TRUE(add(scene::GAME, part::TROPHY, ATK_GLOBAL, 0.5f, target::ALL));
+  ASSERT_TRUE(add(scene::GAME, part::TROPHY, ATK_GLOBAL, 2.0f, target::ALL, team::ENEMY_TEAM));  // theirs
+  ns_ability::ability_container into;
+  EXPECT_TRUE(ns_unit::unit_mgr::instance().refresh_global_buff_ability(&into, team::MY_TEAM, kind::SOLDIER, 0,
+                                                                        scene::GAME, nullptr));
+  EXPECT_FLOAT_EQ(into.get_ratio(ATK, false), 0.75f);
+  ns_ability::ability_container none;
+  EXPECT_FALSE(ns_unit::unit_mgr::instance().refresh_global_buff_ability(&none, team::MY_TEAM, kind::SOLDIER, 999,
+                                                                         scene::GAME, nullptr));
+  EXPECT_FALSE(ns_unit::unit_mgr::instance().refresh_global_buff_ability(nullptr, team::MY_TEAM, kind::SOLDIER, 0,
+                                                                         scene::GAME, nullptr));
+}
+
 }  // namespace
