@@ -36,8 +36,10 @@ global_buff_mgr& global_buff_mgr::instance() {
   return mgr;
 }
 
-bool global_buff_mgr::is_battle_scene(scene in_scene) {
-  if (const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance()) return scenes->is_battle_scene(in_scene);
+namespace {
+
+bool is_battle_scene_fixed(global_buff_mgr::scene in_scene) {
+  using scene = global_buff_mgr::scene;
   switch (in_scene) {
     case scene::GAME:
     case scene::DUNGEON_DWARF:
@@ -50,6 +52,13 @@ bool global_buff_mgr::is_battle_scene(scene in_scene) {
     default:
       return false;
   }
+}
+
+}  // namespace
+
+bool global_buff_mgr::is_battle_scene(scene in_scene) {
+  if (const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance()) return scenes->is_battle_scene(in_scene);
+  return is_battle_scene_fixed(in_scene);
 }
 
 bool global_buff_mgr::is_pvp_scene(scene in_scene) {
@@ -120,6 +129,12 @@ std::vector<global_buff_mgr::scene> global_buff_mgr::dungeon_index_list() {
   std::vector<scene> found;
   for (int s = 0; s <= static_cast<int>(scene::BATTLE_DELAY); ++s) {
     if (is_battle_scene(scene(s))) found.push_back(scene(s));
+  }
+  if (!found.empty()) return found;
+  // A scene manager whose scene table is not read yet knows no battle scene: the store, built
+  // once, must not be left without scenes.
+  for (int s = 0; s <= static_cast<int>(scene::BATTLE_DELAY); ++s) {
+    if (is_battle_scene_fixed(scene(s))) found.push_back(scene(s));
   }
   return found;
 }

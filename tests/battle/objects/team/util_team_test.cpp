@@ -162,9 +162,14 @@ TEST_F(util_team_test, my_side_enters_from_the_left_edge_in_party_order) {
   const float xs[] = {-8.5f, -10.0f, -11.5f};
   for (int slot = 0; slot < 3; ++slot) {
     test_unit* u = make_ready(team::MY_TEAM, 3001 + slot, kind::SOLDIER, 0.0f, FULL_RIG, slot);
+    // What a soldier reads from its row (MOMO, row 1, flies).
+    const auto row = ns_unit::unit_mgr::instance().get_unit_local_data(kind::SOLDIER, slot);
+    ASSERT_NE(row, nullptr);
+    u->data()->set_base_stat_info(row->base_stat().get(), -1);
     ASSERT_TRUE(my().refresh_unit_pos(u, true, 0.0f)) << slot;
     EXPECT_FLOAT_EQ(u->x(), xs[slot]) << slot;
     const bool sky = u->pos_type() == ns_unit::unit_enum::pos_type::SKY;
+    EXPECT_EQ(sky, slot == 1) << slot;
     EXPECT_FLOAT_EQ(u->y(), mid + (sky ? 1.5f : 0.0f)) << slot;
   }
   // Not the first placement: the unit stays where it is.
