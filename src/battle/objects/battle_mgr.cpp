@@ -35,14 +35,14 @@ bool battle_mgr::is_raid_scene() {
 bool battle_mgr::init_team() {
   if (my_team_ || enemy_team_) return false;
   // Constructing a container initialises it and subscribes it.
-  my_team_ = std::make_unique<ns_team::my_team>();
-  enemy_team_ = std::make_unique<ns_team::enemy_team>();
-  if (is_raid_scene()) other_team_ = std::make_unique<ns_team::other_team>();
+  my_team_ = std::make_shared<ns_team::my_team>();
+  enemy_team_ = std::make_shared<ns_team::enemy_team>();
+  if (is_raid_scene()) other_team_ = std::make_shared<ns_team::other_team>();
   return true;
 }
 
 bool battle_mgr::dispose_team() {
-  for (std::unique_ptr<ns_team::team_abstract>* t : {&my_team_, &enemy_team_, &other_team_}) {
+  for (std::shared_ptr<ns_team::team_abstract>* t : {&my_team_, &enemy_team_, &other_team_}) {
     if (*t) (*t)->dispose();
     t->reset();
   }

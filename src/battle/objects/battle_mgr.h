@@ -159,9 +159,10 @@ class battle_mgr {
   static bool is_battle_scene();
   static bool is_raid_scene();
 
-  std::unique_ptr<ns_team::team_abstract> my_team_;
-  std::unique_ptr<ns_team::team_abstract> enemy_team_;
-  std::unique_ptr<ns_team::team_abstract> other_team_;
+  // Shared so that a container being stepped outlives a disposal from inside its own step.
+  std::shared_ptr<ns_team::team_abstract> my_team_;
+  std::shared_ptr<ns_team::team_abstract> enemy_team_;
+  std::shared_ptr<ns_team::team_abstract> other_team_;
   team_type dead_all_team_ = team_type::NONE;
 
   bool is_sleep_mode_ = false;

@@ -208,8 +208,11 @@ bool team_abstract::reset_target() {
 
 bool team_abstract::update(float in_elapsed, bool in_need_update_cooltime) {
   if (!util_team_) return false;
+  const std::shared_ptr<team_abstract> keep = weak_from_this().lock();
   update_units(in_elapsed, in_need_update_cooltime);
+  if (is_disposed()) return true;
   update_dead_ani_units(in_elapsed, in_need_update_cooltime);
+  if (is_disposed()) return true;
   if (in_need_update_cooltime && cooltime_) update_cooltime(in_elapsed);
   return true;
 }
@@ -229,6 +232,7 @@ bool team_abstract::update_units(float in_elapsed, bool in_need_update_cooltime)
     if (!u || !u->did_init()) continue;
     if (!is_leaving(u)) {
       u->update_brain(in_elapsed, in_need_update_cooltime);
+      if (is_disposed()) return true;
       continue;
     }
     if (!leaving) leaving = std::make_unique<std::vector<unit_ref>>();
@@ -276,6 +280,7 @@ bool team_abstract::remove_units(const std::vector<ns_unit::unit*>* in_units) {
       center = {after->center_x(), after->center_y()};
     }
     battle_mgr::instance().dispatch_unit_dead(kind, index, side, pos, center, id);
+    if (is_disposed()) break;
   }
   return true;
 }
@@ -289,6 +294,7 @@ bool team_abstract::update_dead_ani_units(float in_elapsed, bool in_need_update_
     if (!u || !u->did_init()) continue;
     if (is_dead_ani_state(u)) {
       u->update_brain(in_elapsed, in_need_update_cooltime);
+      if (!dead_ani_unit_items_) return true;
     } else {
       finished.push_back(handle);
     }

@@ -42,7 +42,8 @@ class util_team_abstract;
 class util_make_abstract;
 class util_make_reserved_abstract;
 
-class team_abstract : public ns_custom::callback::CustomCallback {
+class team_abstract : public ns_custom::callback::CustomCallback,
+                      public std::enable_shared_from_this<team_abstract> {
  public:
   static constexpr const char* TAG = "ns_team.team_abstract";
   // At most this many dead units leave the registry (and the dying list) per frame.
@@ -117,7 +118,8 @@ class team_abstract : public ns_custom::callback::CustomCallback {
   bool reset_units_basic_state() { return true; }
 
   // --- Per-frame step ---
-  // False without query object.
+  // False without query object. A disposal from inside the step (a listener ending the battle)
+  // ends the step; the container lives on until the step returns.
   bool update(float in_elapsed, bool in_need_update_cooltime);
   bool update_units(float in_elapsed, bool in_need_update_cooltime);
   bool update_dead_ani_units(float in_elapsed, bool in_need_update_cooltime);
@@ -196,6 +198,8 @@ class team_abstract : public ns_custom::callback::CustomCallback {
  private:
   // The unit is dead and plays (or has finished) its death.
   static bool is_leaving(const ns_unit::unit* in_unit);
+  // Disposed (registry dropped) meanwhile.
+  bool is_disposed() const { return !unit_items_ || !util_team_; }
 
   team_type team_ = team_type::NONE;
   std::unique_ptr<registry> unit_items_;

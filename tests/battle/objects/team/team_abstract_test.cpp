@@ -267,6 +267,36 @@ TEST_F(team_abstract_test, units_destroyed_or_announced_while_deaths_are_announc
   EXPECT_NE(enemies->get_unit(7100), nullptr);
 }
 
+// The battle ends from inside a step (a listener of the first death disposes of the teams): the
+// step stops there and the side is gone.
+TEST_F(team_abstract_test, a_battle_ended_by_a_death_listener_stops_the_step) {
+  std::vector<engine::ref<ns_unit::unit>> units;
+  for (int id = 7001; id <= 7004; ++id) {
+    test_unit* u = make_ready(team::ENEMY_TEAM, id);
+    units.emplace_back(u);
+    if (id != 7004) {
+      ASSERT_TRUE(u->dead(true, false, false, reason::NORMAL));
+    }
+  }
+  struct ender {
+    int heard = 0;
+    bool onDead(const ns_unit::unit_dead_data* in_data) {
+      (void)in_data;
+      if (++heard == 1) battle_mgr::instance().dispose_team();
+      return true;
+    }
+  } e;
+  battle_mgr::instance().event_unit_dead.add(&e, &ender::onDead);
+  EXPECT_TRUE(side(team::ENEMY_TEAM)->update(DT, true));
+  battle_mgr::instance().event_unit_dead.remove(&e, &ender::onDead);
+  EXPECT_EQ(e.heard, 1);
+  EXPECT_EQ(side(team::ENEMY_TEAM), nullptr);
+  // The announced unit went back to the pool before; the rest were destroyed with their side.
+  ASSERT_TRUE(units[0]);
+  EXPECT_FALSE(units[0]->is_visible());
+  for (std::size_t k = 1; k < units.size(); ++k) EXPECT_FALSE(units[k]) << k;
+}
+
 TEST_F(team_abstract_test, revival_records_are_found_by_id_kind_and_row) {
   auto* mine = side(team::MY_TEAM);
   for (int id : {3001, 3002, 3003}) {
