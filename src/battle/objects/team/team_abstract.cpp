@@ -344,19 +344,16 @@ ns_unit::unit* team_abstract::make_reserved_item(bool in_need_reset_detail, bool
   if (!make_reserved_items_ || make_reserved_items_->empty()) return nullptr;
   const make_data_ptr data = make_reserved_items_->front();
   make_reserved_items_->erase(make_reserved_items_->begin());
-  if (!data || data->unit_type() == unit_type::NONE) return nullptr;
-  ns_unit::unit_list_abstract* list = get_unit_list(data->unit_type());
-  if (!list || !util_make_) return nullptr;
-  return util_make_->make_unit(this, list, data, in_need_reset_detail, in_is_first, in_x,
-                               ns_unit::unit_enum::make_type::NORMAL);
+  return make_unit(data, in_need_reset_detail, in_is_first, in_x, ns_unit::unit_enum::make_type::NORMAL);
 }
 
 ns_unit::unit* team_abstract::make_unit(const make_data_ptr& in_data, bool in_need_reset_detail, bool in_is_first,
                                         float in_x, ns_unit::unit_enum::make_type in_make_type) {
-  if (!in_data || in_data->unit_type() == unit_type::NONE) return nullptr;
-  ns_unit::unit_list_abstract* list = get_unit_list(in_data->unit_type());
+  if (!in_data || in_data->unit_type() == unit_type::NONE || !unit_list_items_) return nullptr;
+  // Held: the announcement of the new unit may end the battle and drop the lists.
+  const list_ptr list = unit_list_items_->get_item(in_data->unit_type());
   if (!list || !util_make_) return nullptr;
-  return util_make_->make_unit(this, list, in_data, in_need_reset_detail, in_is_first, in_x, in_make_type);
+  return util_make_->make_unit(this, list.get(), in_data, in_need_reset_detail, in_is_first, in_x, in_make_type);
 }
 
 ns_unit::unit* team_abstract::make_unit(ns_unit::unit_list_abstract* in_list, const make_data_ptr& in_data,

@@ -13,6 +13,8 @@ ns_unit::unit* util_make_abstract::make_unit(team_abstract* in_team, ns_unit::un
                                              bool in_need_reset_detail, bool in_is_first, float in_x,
                                              ns_unit::unit_enum::make_type in_make_type) const {
   if (!in_team || !in_list || !in_data || !in_team->util_team()) return nullptr;
+  // The announcement may end the battle: the side lives until this make returns.
+  const std::shared_ptr<team_abstract> keep = in_team->weak_from_this().lock();
   ns_unit::unit* made = in_list->make_item(in_data, true, in_need_reset_detail, in_make_type);
   if (!made) return nullptr;
   const engine::ref<ns_unit::unit> alive(made);

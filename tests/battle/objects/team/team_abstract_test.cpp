@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,7 +16,13 @@
 #include "src/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/battle/objects/team/util_team_enemy.h"
 #include "src/battle/objects/team/util_team_my.h"
+#include "engine/core/box_collider_2d.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/resources/templates.h"
+#include "engine/rig/rig_animation.h"
+#include "src/battle/unit/unit_factory.h"
 #include "src/battle/unit/unit_list_abstract.h"
+#include "src/battle/unit/unit_model_obj.h"
 #include "src/battle/unit/unit_revival_data.h"
 #include "tests/battle/objects/team/team_fixture.h"
 
@@ -32,6 +39,18 @@ class plain_list : public ns_unit::unit_list_abstract {
   bool revival(const ns_unit::unit_revival_data* in_revival_data) override {
     (void)in_revival_data;
     return false;
+  }
+};
+
+// Makes soldiers from the row's normal template, as the kinds' factories do.
+class soldier_factory : public ns_unit::unit_factory {
+ public:
+  soldier_factory() : unit_factory("soldier_factory") {}
+  ns_unit::unit* make(const std::shared_ptr<ns_unit::unit_make_data>& in_make_data) override {
+    if (!in_make_data) return nullptr;
+    return make_from_template(
+        ns_unit::unit_mgr::instance().get_file_path(ns_unit::unit_enum::unit_type::SOLDIER, in_make_data->index()),
+        in_make_data);
   }
 };
 
@@ -206,6 +225,51 @@ TEST_F(team_abstract_test, the_make_queue_loses_what_cannot_be_made) {
   EXPECT_EQ(mine->make_reserved_count(), 0);
   // No queue filler yet: the side cannot fill its queue.
   EXPECT_FALSE(mine->make_reserved_items(true));
+}
+
+TEST_F(team_abstract_test, the_make_queue_makes_its_units_in_order_through_their_list) {
+  const std::string path = ns_unit::unit_mgr::instance().get_file_path(kind::SOLDIER, 0);
+  ASSERT_FALSE(path.empty());
+  engine::templates::add(path, [](engine::game_object& root) {
+    auto* model = engine::game_object::create("model", &root);
+    model->add_component<engine::mesh_renderer>();
+    model->add_component<engine::rig_animation>(std::string(FULL_RIG));
+    auto* u = root.add_component<test_unit>();
+    u->set_model_obj(model->add_component<ns_unit::unit_model_obj>());
+    engine::game_object::create("rect", &root)
+        ->add_component<engine::box_collider_2d>(engine::vec2{0.0f, 1.0f}, engine::vec2{1.0f, 2.0f});
+  });
+  plain_list* list = install_list(team::MY_TEAM, kind::SOLDIER, ns_unit::unit_enum::ITEM_DEFAULT_ID_SOLDIER_LIST_MY_TEAM);
+  list->set_factory(std::make_unique<soldier_factory>());
+  auto* mine = side(team::MY_TEAM);
+  using make_type = ns_unit::unit_enum::make_type;
+  const auto queue = [&] {
+    return mine->add_make_reserved_item(std::make_shared<ns_unit::unit_make_data>(
+        kind::SOLDIER, list->add_item_id(), 0, 1, 0, team::MY_TEAM, make_type::NORMAL, -1, 0.0f));
+  };
+  ASSERT_TRUE(queue());
+  ASSERT_TRUE(queue());
+  ns_unit::unit* first = mine->make_reserved_item(true, false, 0.0f);
+  ns_unit::unit* second = mine->make_reserved_item(true, false, 0.0f);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(mine->unit_index_list(), (std::vector<int>{3001, 3002}));
+  EXPECT_EQ(list->unit_count(), 2);
+  EXPECT_FLOAT_EQ(first->transform().local_scale().x, 1.0f);
+  EXPECT_EQ(mine->make_reserved_item(true, false, 0.0f), nullptr);
+
+  // A listener that ends the battle when the next unit is announced: the make answers nothing.
+  struct ender {
+    void onAdd(ns_unit::unit* in_unit) {
+      (void)in_unit;
+      battle_mgr::instance().dispose_team();
+    }
+  } e;
+  ASSERT_TRUE(queue());
+  battle_mgr::instance().event_unit_add.add(&e, &ender::onAdd);
+  EXPECT_EQ(mine->make_reserved_item(true, false, 0.0f), nullptr);
+  battle_mgr::instance().event_unit_add.remove(&e, &ender::onAdd);
+  EXPECT_EQ(side(team::MY_TEAM), nullptr);
 }
 
 TEST_F(team_abstract_test, a_disposed_container_refuses_and_destroys_its_dying_units) {
