@@ -14,7 +14,7 @@ class unit_skill_make_game_obj : public unit_skill_make_obj {
   ns_unit::game_obj::game_obj_enum::index game_obj_index() const { return game_obj_index_; }
   int unit_index() const override { return static_cast<int>(game_obj_index_); }
   // The owner's side's list; none without owner or outside battle.
-  unit_list_abstract* unit_list() const override;
+  unit_list_abstract* unit_list() const override { return owner_side_list(unit_enum::unit_type::GAME_OBJ); }
 
  protected:
   unit_skill_make_game_obj(unit* in_owner, ns_skill::skill_enum::index in_skill_index, ns_unit::game_obj::game_obj_enum::index in_game_obj_index,

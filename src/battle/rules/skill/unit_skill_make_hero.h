@@ -14,7 +14,7 @@ class unit_skill_make_hero : public unit_skill_make_obj {
   ns_unit::hero::hero_enum::index hero_index() const { return hero_index_; }
   int unit_index() const override { return static_cast<int>(hero_index_); }
   // The owner's side's list; none without owner or outside battle.
-  unit_list_abstract* unit_list() const override;
+  unit_list_abstract* unit_list() const override { return owner_side_list(unit_enum::unit_type::HERO); }
 
  protected:
   unit_skill_make_hero(unit* in_owner, ns_skill::skill_enum::index in_skill_index, ns_unit::hero::hero_enum::index in_hero_index,

@@ -14,7 +14,7 @@ class unit_skill_make_monster : public unit_skill_make_obj {
   ns_unit::monster::monster_enum::index monster_index() const { return monster_index_; }
   int unit_index() const override { return static_cast<int>(monster_index_); }
   // The owner's side's list; none without owner or outside battle.
-  unit_list_abstract* unit_list() const override;
+  unit_list_abstract* unit_list() const override { return owner_side_list(unit_enum::unit_type::MONSTER); }
 
  protected:
   unit_skill_make_monster(unit* in_owner, ns_skill::skill_enum::index in_skill_index, ns_unit::monster::monster_enum::index in_monster_index,

@@ -2,6 +2,8 @@
 
 #include <any>
 
+#include "src/battle/objects/battle_mgr.h"
+#include "src/battle/objects/team/team_abstract.h"
 #include "src/battle/unit/unit.h"
 #include "src/battle/unit/unit_list_abstract.h"
 #include "src/battle/unit/unit_mgr.h"
@@ -24,6 +26,12 @@ bool unit_skill_make_obj::reset() {
   max_count_ = max_count_default_;
   is_remove_exist_units_when_use_ = max_count_one_time_ >= max_count_default_;
   return true;
+}
+
+unit_list_abstract* unit_skill_make_obj::owner_side_list(unit_enum::unit_type in_unit_type) const {
+  const unit* u = owner();
+  ns_team::team_abstract* side = u ? battle_mgr::instance().get_team(u->team()) : nullptr;
+  return side ? side->get_unit_list(in_unit_type) : nullptr;
 }
 
 int unit_skill_make_obj::current_count() const {

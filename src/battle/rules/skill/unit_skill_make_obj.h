@@ -64,6 +64,9 @@ class unit_skill_make_obj : public unit_skill_abstract, public std::enable_share
   virtual void onMakeUnit(const obj_list& in_obj_list);
 
  protected:
+  // The owner's side's list of that kind; none without owner or outside battle.
+  unit_list_abstract* owner_side_list(unit_enum::unit_type in_unit_type) const;
+
   unit_skill_make_obj(unit* in_owner, ns_skill::skill_enum::index in_skill_index, int in_max_count,
                       int in_max_count_one_time, bool in_need_delay);
 

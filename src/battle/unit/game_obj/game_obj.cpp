@@ -6,6 +6,7 @@
 #include "src/battle/rules/stat/stat_mgr.h"
 #include "src/battle/unit/game_obj/game_obj_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
+#include "src/battle/unit/util_unit_kind.h"
 
 namespace ns_unit::game_obj {
 
@@ -27,13 +28,7 @@ bool game_obj::init(const std::shared_ptr<unit_make_data>& in_make_data, bool in
 }
 
 bool game_obj::init_internal() {
-  const std::shared_ptr<game_obj_data> data_row = row();
-  if (!data_row || !data_row->base_stat() || !data()) return false;
-  add_event();
-  data()->set_name_info(data_row->name(), data_row->name_sub_type());
-  data()->set_base_stat_info(data_row->base_stat().get(), -1);
-  set_rect();
-  return init_after();
+  return util_unit_kind::init_from_row(this, row().get(), -1);
 }
 
 bool game_obj::reset_stat() {

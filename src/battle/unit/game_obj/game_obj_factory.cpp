@@ -33,12 +33,7 @@ unit* game_obj_factory::make(const std::shared_ptr<unit_make_data>& in_make_data
   }
   if (path.empty()) path = units.get_file_path(unit_enum::unit_type::GAME_OBJ, row->filename());
   if (path.empty()) return nullptr;
-  unit* made = make_from_template(path, in_make_data);
-  if (made && !dynamic_cast<game_obj*>(made)) {
-    made->game_obj().destroy();
-    return nullptr;
-  }
-  return made;
+  return make_kind_from_template<game_obj>(path, in_make_data);
 }
 
 }  // namespace ns_unit::game_obj

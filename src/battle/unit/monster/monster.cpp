@@ -6,6 +6,7 @@
 #include "src/battle/stage/stage_mgr.h"
 #include "src/battle/unit/monster/monster_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
+#include "src/battle/unit/util_unit_kind.h"
 #include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/raid/nightcat/raid_nightcat_mgr.h"
 
@@ -57,11 +58,7 @@ bool monster::init_internal() {
   if (!make_data_ || !data_row || !data_row->base_stat() || !data()) return false;
   type_ = data_row->type();
   is_boss_ = monster_mgr::is_boss(type_);
-  add_event();
-  data()->set_name_info(data_row->name(), data_row->name_sub_type());
-  data()->set_base_stat_info(data_row->base_stat().get(), static_cast<int>(type_));
-  set_rect();
-  return init_after();
+  return util_unit_kind::init_from_row(this, data_row.get(), static_cast<int>(type_));
 }
 
 bool monster::reset_stat() {

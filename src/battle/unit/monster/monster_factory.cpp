@@ -12,12 +12,7 @@ unit* monster_factory::make(const std::shared_ptr<unit_make_data>& in_make_data)
   if (!row) return set_fail_log("unit_data null"), nullptr;
   const std::string path = unit_mgr::instance().get_file_path(unit_enum::unit_type::MONSTER, row->filename());
   if (path.empty()) return set_fail_log("file path null"), nullptr;
-  unit* made = make_from_template(path, in_make_data);
-  if (made && !dynamic_cast<monster*>(made)) {
-    made->game_obj().destroy();
-    return set_fail_log("script null"), nullptr;
-  }
-  return made;
+  return make_kind_from_template<monster>(path, in_make_data);
 }
 
 }  // namespace ns_unit::monster

@@ -8,6 +8,7 @@
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
+#include "src/battle/unit/util_unit_kind.h"
 #include "src/core/game/game_info_mgr.h"
 
 namespace ns_unit::soldier {
@@ -42,13 +43,7 @@ bool soldier::init(const std::shared_ptr<unit_make_data>& in_make_data, bool in_
 }
 
 bool soldier::init_internal() {
-  const std::shared_ptr<soldier_data> data_row = row();
-  if (!make_data_ || !data_row || !data_row->base_stat() || !data()) return false;
-  add_event();
-  data()->set_name_info(data_row->name(), data_row->name_sub_type());
-  data()->set_base_stat_info(data_row->base_stat().get(), -1);
-  set_rect();
-  return init_after();
+  return make_data_ && util_unit_kind::init_from_row(this, row().get(), -1);
 }
 
 bool soldier::reset(bool in_need_reset_detail, unit_enum::make_type in_make_type) {

@@ -98,9 +98,7 @@ class unit_skill_make_obj_test : public unit_fixture {
   }
   // An enemy summoner at (2, 1) holding the summon skill, with the side's monster list.
   test_unit* summoner() {
-    auto list = ns_unit::unit_list_abstract::make<ns_unit::monster::enemy_monster_list>();
-    list_ = list.get();
-    EXPECT_TRUE(battle_mgr::instance().enemy_team()->set_unit_list(std::move(list)));
+    list_ = install_unit_list<ns_unit::monster::enemy_monster_list>();
     next_skills_ = {{0, entry_of(skill::MAKE_GHOST)}};
     test_unit* u = make_ready(team::ENEMY_TEAM, 7900, kind::MONSTER, 2.0f);
     u->set_y(1.0f);

@@ -34,12 +34,9 @@ class game_obj_test : public unit_fixture {
     unit_fixture::TearDown();
   }
   static ns_unit::game_obj::game_obj_mgr& objects() { return ns_unit::game_obj::game_obj_mgr::instance(); }
-  ns_unit::game_obj::game_obj_list* install() {
-    auto list = ns_unit::unit_list_abstract::make<ns_unit::game_obj::game_obj_list>(
-        team::MY_TEAM, ns_unit::unit_enum::ITEM_DEFAULT_ID_GAME_OBJ_LIST_MY_TEAM);
-    auto* raw = list.get();
-    EXPECT_TRUE(battle_mgr::instance().my_team()->set_unit_list(std::move(list)));
-    return raw;
+  static ns_unit::game_obj::game_obj_list* install() {
+    return install_unit_list<ns_unit::game_obj::game_obj_list>(team::MY_TEAM,
+                                                               ns_unit::unit_enum::ITEM_DEFAULT_ID_GAME_OBJ_LIST_MY_TEAM);
   }
 };
 

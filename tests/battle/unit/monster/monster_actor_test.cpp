@@ -46,10 +46,7 @@ class monster_actor_test : public unit_fixture {
   }
   template <class List = ns_unit::monster::enemy_monster_list>
   List* install() {
-    auto list = ns_unit::unit_list_abstract::make<List>();
-    List* raw = list.get();
-    EXPECT_TRUE(battle_mgr::instance().get_team(raw->team())->set_unit_list(std::move(list)));
-    return raw;
+    return install_unit_list<List>();
   }
   // A table monster of that level made by its list.
   ns_unit::monster::monster* make(ns_unit::monster::monster_list_abstract* in_list, midx in_index, std::int64_t in_lv) {

@@ -53,13 +53,6 @@ class soldier_actor_test : public unit_fixture {
     ns_unit::unit_pool::instance().dispose();
     unit_fixture::TearDown();
   }
-  template <class List>
-  List* install() {
-    auto list = ns_unit::unit_list_abstract::make<List>();
-    List* raw = list.get();
-    EXPECT_TRUE(battle_mgr::instance().get_team(raw->team())->set_unit_list(std::move(list)));
-    return raw;
-  }
   static ns_unit::soldier::soldier* make(ns_unit::soldier::soldier_list_abstract* in_list, sidx in_index,
                                          std::int64_t in_lv) {
     auto record = in_list->make_normal_data(in_index, in_lv, 0, make_type::NORMAL, -1);
@@ -74,8 +67,8 @@ class soldier_actor_test : public unit_fixture {
 
 TEST_F(soldier_actor_test, ids_count_up_from_each_sides_band_and_only_soldier_records_are_taken) {
   enter_battle();
-  auto* mine = install<ns_unit::soldier::my_soldier_list>();
-  auto* theirs = install<ns_unit::soldier::enemy_soldier_list>();
+  auto* mine = install_unit_list<ns_unit::soldier::my_soldier_list>();
+  auto* theirs = install_unit_list<ns_unit::soldier::enemy_soldier_list>();
   auto others = ns_unit::unit_list_abstract::make<ns_unit::soldier::other_soldier_list>();
   EXPECT_EQ(mine->make_normal_data(sidx::NONE, 1, 0, make_type::NORMAL, -1), nullptr);
   EXPECT_EQ(mine->make_normal_data(sidx::LENA, 1, 0, make_type::NORMAL, -1)->id(), 3001);
@@ -101,7 +94,7 @@ TEST_F(soldier_actor_test, ids_count_up_from_each_sides_band_and_only_soldier_re
 
 TEST_F(soldier_actor_test, an_opponents_soldier_has_hp_by_level_the_players_its_roster_entrys_stats) {
   enter_battle();
-  auto* theirs = install<ns_unit::soldier::enemy_soldier_list>();
+  auto* theirs = install_unit_list<ns_unit::soldier::enemy_soldier_list>();
   auto* enemy = make(theirs, sidx::LENA, 20);
   ASSERT_NE(enemy, nullptr);
   EXPECT_EQ(enemy->id(), 4001);
@@ -111,7 +104,7 @@ TEST_F(soldier_actor_test, an_opponents_soldier_has_hp_by_level_the_players_its_
   EXPECT_FALSE(enemy->is_ingame_ui_enable());
 
   // The player's soldier needs its roster entry; it then has the unit core's 200 whatever its level.
-  auto* mine = install<ns_unit::soldier::my_soldier_list>();
+  auto* mine = install_unit_list<ns_unit::soldier::my_soldier_list>();
   auto record = mine->make_normal_data(sidx::LENA, 20, 0, make_type::NORMAL, -1);
   EXPECT_EQ(mine->make_item(record, true, true, make_type::NORMAL)->did_reset(), false);
   ASSERT_NE(ns_unit::soldier::soldier_info_mgr_my::instance().add_item(sidx::LENA), nullptr);
@@ -124,7 +117,7 @@ TEST_F(soldier_actor_test, an_opponents_soldier_has_hp_by_level_the_players_its_
 
 TEST_F(soldier_actor_test, party_soldiers_keep_their_place_behind_the_unit_ahead) {
   enter_battle();
-  auto* mine = install<ns_unit::soldier::my_soldier_list>();
+  auto* mine = install_unit_list<ns_unit::soldier::my_soldier_list>();
   auto& roster = ns_unit::soldier::soldier_info_mgr_my::instance();
   ASSERT_TRUE(roster.add_item(sidx::LENA) && roster.add_item(sidx::MOMO));
   ns_party::party_info* party = game_party();
@@ -218,7 +211,7 @@ TEST_F(soldier_actor_test, names_with_job_and_level_paths_and_the_soldiers_team_
   EXPECT_EQ(store.get_items(team::MY_TEAM, game, part)[0].maker_unit_id, -1);
   EXPECT_FALSE(soldiers().refresh_global_buff(game, team::MY_TEAM, false, false, false));
   // With unit ids the maker is the soldier's unit on the side.
-  auto* mine = install<ns_unit::soldier::my_soldier_list>();
+  auto* mine = install_unit_list<ns_unit::soldier::my_soldier_list>();
   auto* momo = make(mine, sidx::MOMO, 1);
   ASSERT_NE(momo, nullptr);
   EXPECT_TRUE(soldiers().refresh_global_buff(game, team::MY_TEAM, false, true, true));
