@@ -16,7 +16,9 @@
 #include "src/battle/unit/soldier/soldier.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_pool.h"
+#include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 #include "tests/battle/unit/unit_fixture.h"
@@ -38,6 +40,15 @@ struct listener {
   void onRefresh(sidx in_index) { refreshed.push_back(in_index); }
   void onSelect(sidx in_index) { selected.push_back(in_index); }
   void onListMake(ns_team::team_enum::team_type in_team) { listed.push_back(in_team); }
+  // The skill buttons' reports: (slot, seconds), and redraw requests by soldier.
+  std::vector<std::pair<int, float>> cooltimes;
+  std::vector<int> redraws;
+  void onCooltimeSet(ns_team::team_enum::team_type, ns_unit::unit_enum::unit_type, int, int in_slot, float in_time) {
+    cooltimes.emplace_back(in_slot, in_time);
+  }
+  void onCooltimeRefresh(ns_team::team_enum::team_type, ns_unit::unit_enum::unit_type, int in_index) {
+    redraws.push_back(in_index);
+  }
 };
 
 class soldier_actor_test : public unit_fixture {
@@ -113,6 +124,35 @@ TEST_F(soldier_actor_test, an_opponents_soldier_has_hp_by_level_the_players_its_
   EXPECT_TRUE(own->did_reset());
   EXPECT_EQ(value_of(own->hp()), decimal(200));
   EXPECT_TRUE(own->is_ingame_ui_enable());
+}
+
+TEST_F(soldier_actor_test, only_the_players_soldiers_report_skill_cooldowns_and_only_while_a_game_runs) {
+  enter_battle();
+  listener l;
+  auto& units = ns_unit::unit_mgr::instance();
+  units.event_skill_cooltime_set.add(&l, &listener::onCooltimeSet);
+  units.event_skill_cooltime_refresh.add(&l, &listener::onCooltimeRefresh);
+  ASSERT_NE(ns_unit::soldier::soldier_info_mgr_my::instance().add_item(sidx::LENA), nullptr);
+  auto* own = make(install_unit_list<ns_unit::soldier::my_soldier_list>(), sidx::LENA, 1);
+  auto* enemy = make(install_unit_list<ns_unit::soldier::enemy_soldier_list>(), sidx::LENA, 1);
+  ASSERT_TRUE(own && enemy);
+  // Each making redraws the soldier's buttons.
+  EXPECT_EQ(l.redraws, (std::vector<int>{0, 0}));
+  l.cooltimes.clear();
+  own->onCooltime1SecPassed(ns_cooltime::cooltime_enum::type::SKILL_SLOT_1, 4.0f, 1);
+  own->onCooltimePassed(ns_cooltime::cooltime_enum::type::SKILL_SLOT_2, 2.5f, 1);
+  enemy->onCooltime1SecPassed(ns_cooltime::cooltime_enum::type::SKILL_SLOT_1, 4.0f, 1);
+  EXPECT_EQ(l.cooltimes, (std::vector<std::pair<int, float>>{{1, 4.0f}, {2, 2.5f}}));
+  l.cooltimes.clear();
+  game_info_mgr::instance().battle_end();
+  own->onCooltimeEnd(ns_cooltime::cooltime_enum::type::SKILL_SLOT_0, 1, nullptr);
+  EXPECT_TRUE(l.cooltimes.empty());
+  game_info_mgr::instance().battle_start();
+  own->onCooltimeEnd(ns_cooltime::cooltime_enum::type::SKILL_SLOT_0, 1, nullptr);
+  ASSERT_FALSE(l.cooltimes.empty());
+  EXPECT_EQ(l.cooltimes.front(), (std::pair<int, float>{0, 0.0f}));
+  units.event_skill_cooltime_set.remove(&l, &listener::onCooltimeSet);
+  units.event_skill_cooltime_refresh.remove(&l, &listener::onCooltimeRefresh);
 }
 
 TEST_F(soldier_actor_test, party_soldiers_keep_their_place_behind_the_unit_ahead) {
