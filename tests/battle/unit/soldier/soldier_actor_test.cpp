@@ -220,10 +220,35 @@ TEST_F(soldier_actor_test, refreshes_of_different_soldiers_in_one_frame_arrive_a
   EXPECT_TRUE(l.selected.empty());
   frames(2);
   EXPECT_EQ(l.selected, std::vector<sidx>{sidx::MOMO});
+  // A grant refreshes its soldier next frame.
+  l.refreshed.clear();
+  ASSERT_NE(ns_unit::soldier::soldier_info_mgr_my::instance().add_item(sidx::LENA), nullptr);
+  frames(2);
+  EXPECT_EQ(l.refreshed, std::vector<sidx>{sidx::LENA});
   soldiers().event_refresh.remove(&l, &listener::onRefresh);
   soldiers().event_select.remove(&l, &listener::onSelect);
   soldiers().event_ingame_list_make.remove(&l, &listener::onListMake);
   EXPECT_FALSE(soldiers().dispatch_refresh(sidx::LENA, false));
+}
+
+TEST_F(soldier_actor_test, a_roster_entry_renews_its_owned_abilities_at_a_new_level_and_its_skill_at_an_awakening) {
+  enter_battle();
+  const auto info = ns_unit::soldier::soldier_info_mgr_my::instance().add_item(sidx::LENA);  // 3 stars
+  ASSERT_NE(info, nullptr);
+  ASSERT_TRUE(info->ability_have_list() && info->ability_have_list()->size() == 1u);
+  EXPECT_FLOAT_EQ((*info->ability_have_list())[0]->ratio(), 0.02f);
+  info->set_lv(12);
+  EXPECT_FLOAT_EQ((*info->ability_have_list())[0]->ratio(), 0.02f + 11 * 0.003f);
+  info->set_lv(-3);
+  EXPECT_EQ(info->lv(), 12);
+  ASSERT_NE(info->skill_stat_data(), nullptr);
+  EXPECT_FLOAT_EQ(info->skill_stat_data()->ratio(), 0.3f);
+  info->set_awakening(4);
+  EXPECT_FLOAT_EQ(info->skill_stat_data()->ratio(), 0.3f + 4 * 0.05f);
+  // Its stats for its side: the row's base stats (HP 200) with the side's abilities.
+  EXPECT_TRUE(info->refresh_stat(team::MY_TEAM, true));
+  EXPECT_EQ(value_of(info->stat()->hp().get()), decimal(200));
+  EXPECT_FALSE(info->refresh_stat(team::OTHER_TEAM, true));  // no party store there
 }
 
 TEST_F(soldier_actor_test, names_with_job_and_level_paths_and_the_soldiers_team_buffs) {
