@@ -11,6 +11,7 @@
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/battle/unit/unit.h"
 #include "src/features/party/party_info_mgr.h"
+#include "src/features/party/party_mgr.h"
 
 namespace ns_unit::soldier {
 
@@ -61,6 +62,10 @@ bool util_global_buff::refresh_global_buff(scene_index in_scene, team_type in_te
       const int maker = in_use_unit_id ? soldier_unit_id(in_team, key) : -1;
       store.add_using_list(in_scene, PART_TYPE, abilities.get(), in_team, maker);
     }
+  }
+  // The party's property bonus.
+  if (const auto bonus = ns_party::party_mgr::instance().make_party_buff(in_scene, in_team)) {
+    store.add_using_list(in_scene, PART_TYPE, bonus.get(), in_team, -1);
   }
   ns_global_buff::util_global_buff_part::mark_stat_stale();
   if (in_need_dispatch) {

@@ -20,7 +20,9 @@
 #include "src/battle/unit/unit_pool.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
+#include "src/battle/rules/property/local_data.h"
 #include "src/features/party/party_info_mgr.h"
+#include "src/features/party/party_mgr.h"
 #include "tests/battle/unit/unit_fixture.h"
 #include "tests/battle/unit/unit_templates.h"
 
@@ -282,6 +284,32 @@ TEST_F(soldier_actor_test, names_with_job_and_level_paths_and_the_soldiers_team_
   EXPECT_TRUE(soldiers().refresh_global_buff(game, team::MY_TEAM, false, true, true));
   ASSERT_EQ(store.get_items(team::MY_TEAM, game, part).size(), 1u);
   EXPECT_EQ(store.get_items(team::MY_TEAM, game, part)[0].maker_unit_id, momo->id());
+}
+
+TEST_F(soldier_actor_test, the_party_lends_a_bonus_per_shared_property_by_how_many_share_it) {
+  ASSERT_TRUE(ns_property::local_data::instance().load_data());
+  enter_battle();
+  const auto game = ns_scene::scene_enum::index::GAME;
+  const auto& parties = ns_party::party_mgr::instance();
+  ns_party::party_info* party = game_party();
+  ASSERT_NE(party, nullptr);
+  EXPECT_EQ(parties.make_party_buff(game, team::MY_TEAM), nullptr);  // nobody in the party
+  EXPECT_EQ(parties.make_party_buff(game, team::OTHER_TEAM), nullptr);
+  // LENA is WATER, MOMO FIRE: two bonuses of 0.03, in slot order.
+  party->party_set(0, sidx::MOMO, false, false);
+  party->party_set(1, sidx::LENA, false, false);
+  const auto two = parties.make_party_buff(game, team::MY_TEAM);
+  ASSERT_TRUE(two && two->size() == 2u);
+  EXPECT_EQ((*two)[0]->index(), ns_party::util_global_buff::get_ability_index(ns_property::property_enum::index::FIRE));
+  EXPECT_EQ((*two)[1]->index(), ns_party::util_global_buff::get_ability_index(ns_property::property_enum::index::WATER));
+  EXPECT_FLOAT_EQ((*two)[0]->ratio(), 0.03f);
+  EXPECT_NE((*two)[0]->index(), ns_ability::ability_enum::index::NONE);
+  for (int count : {0, 1, 2, 3, 4}) {
+    EXPECT_FLOAT_EQ(ns_party::util_global_buff::get_buff_ratio(count), count < 1 ? 0.0f
+                                                                      : count == 1 ? 0.03f
+                                                                      : count == 2 ? 0.10f
+                                                                                   : 0.20f);
+  }
 }
 
 }  // namespace
