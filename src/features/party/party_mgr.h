@@ -1,11 +1,13 @@
 // ns_party::party_mgr: the party facade, so far the soldier screens' half-made "deploy" choice (a
-// party slot or a soldier picked first), the back-key entry that cancels it and its two events.
-// Labels, the party buff and saved parties come with the party rules. Plain process-wide manager.
+// party slot or a soldier picked first), the back-key entry that cancels it and its two events,
+// and the party's property bonus (util_global_buff). Labels and saved parties come with the party
+// rules. Plain process-wide manager.
 #pragma once
 
 #include "src/battle/unit/soldier_enum.h"
 #include "src/core/event.h"
 #include "src/core/game/scene_enum.h"
+#include "src/features/party/util_global_buff.h"
 
 namespace ns_party {
 
@@ -32,6 +34,13 @@ class party_mgr {
   int deploy_set_index() const { return deploy_set_index_; }
   int deploy_slot() const { return deploy_slot_; }
   soldier_index deploy_soldier_index() const { return deploy_soldier_index_; }
+
+  // The property bonuses of the side's current party in the scene (util_global_buff); null
+  // without party or bonus.
+  std::shared_ptr<util_global_buff::ability_list> make_party_buff(scene_index in_scene_index,
+                                                                  ns_team::team_enum::team_type in_team) const {
+    return util_global_buff_.make_party_buff(in_scene_index, in_team);
+  }
   bool is_deploy_slot_mode() const { return deploy_set_index_ >= 0 && deploy_slot_ >= 0; }
   bool is_deploy_soldier_mode() const { return deploy_soldier_index_ != soldier_index::NONE; }
 
@@ -42,6 +51,7 @@ class party_mgr {
   int deploy_set_index_ = -1;
   int deploy_slot_ = -1;
   soldier_index deploy_soldier_index_ = soldier_index::NONE;
+  util_global_buff util_global_buff_;
 };
 
 }  // namespace ns_party
