@@ -8,6 +8,8 @@
 #include "src/battle/objects/team/util_team_enemy.h"
 #include "src/battle/objects/team/util_team_my.h"
 #include "src/battle/objects/team/util_team_other.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/game_mgr.h"
@@ -32,17 +34,10 @@ bool battle_mgr::is_raid_scene() {
 
 bool battle_mgr::init_team() {
   if (my_team_ || enemy_team_) return false;
+  // Constructing a container initialises it and subscribes it.
   my_team_ = std::make_unique<ns_team::my_team>();
-  my_team_->init();
-  my_team_->add_event();
   enemy_team_ = std::make_unique<ns_team::enemy_team>();
-  enemy_team_->init();
-  enemy_team_->add_event();
-  if (is_raid_scene()) {
-    other_team_ = std::make_unique<ns_team::other_team>();
-    other_team_->init();
-    other_team_->add_event();
-  }
+  if (is_raid_scene()) other_team_ = std::make_unique<ns_team::other_team>();
   return true;
 }
 
@@ -52,6 +47,51 @@ bool battle_mgr::dispose_team() {
     t->reset();
   }
   return true;
+}
+
+bool battle_mgr::reset() {
+  dead_all_team_ = team_type::NONE;
+  return true;
+}
+
+bool battle_mgr::reset_units_state() {
+  ns_team::util_team_my::instance().set_state_idle();
+  ns_team::util_team_enemy::instance().set_state_idle();
+  ns_team::util_team_other::instance().set_state_idle();
+  return true;
+}
+
+ns_unit::hero::hero_info_mgr* battle_mgr::get_hero_info_mgr(team_type in_team) {
+  if (in_team != team_type::MY_TEAM && in_team != team_type::ENEMY_TEAM) return nullptr;
+  return ns_unit::hero::hero_info_mgr::get_info_mgr(in_team);
+}
+
+ns_unit::soldier::soldier_info_mgr* battle_mgr::get_soldier_info_mgr(team_type in_team) {
+  if (in_team != team_type::MY_TEAM && in_team != team_type::ENEMY_TEAM) return nullptr;
+  return ns_unit::soldier::soldier_info_mgr::get_info_mgr(in_team);
+}
+
+bool battle_mgr::dispatch_unit_dead(ns_unit::unit_enum::unit_type in_unit_type, int in_unit_index, team_type in_team,
+                                    engine::vec2 in_unit_pos, engine::vec2 in_unit_center_pos, int in_unit_id) {
+  const ns_unit::unit_dead_data data(in_unit_type, in_unit_index, in_team, in_unit_pos, in_unit_center_pos,
+                                     in_unit_id);
+  return event_unit_dead.raise(&data);
+}
+
+bool battle_mgr::next_battle_scene(scene_index in_scene_index, bool in_use_loading) {
+  (void)in_use_loading;
+  ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (!scenes || !scenes->is_battle_scene(in_scene_index)) return false;
+  scene_index target = in_scene_index;
+  bool use_loading_scene = true;
+  if (in_scene_index == scenes->current_scene_index()) {
+    scene_index_reserved_ = in_scene_index;
+    target = scene_index::BATTLE_DELAY;
+    use_loading_scene = false;
+  }
+  if (scenes->change_scene(target, use_loading_scene, false, true, true)) return true;
+  game_mgr::instance().enter_game();
+  return false;
 }
 
 ns_team::team_abstract* battle_mgr::get_team(team_type in_team) const {

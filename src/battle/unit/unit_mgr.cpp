@@ -4,6 +4,7 @@
 #include "engine/ui/rect_transform.h"
 #include "src/app/popup/popup_mgr.h"
 #include "src/battle/objects/battle_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/battle/objects/team/util_team_abstract.h"
 #include "src/battle/rules/ability/ability_container.h"
 #include "src/battle/rules/stat/stat_mgr.h"
@@ -373,6 +374,21 @@ bool unit_mgr::refresh_buff_stat(team_type in_team, ns_scene::scene_enum::index 
   stat_mgr::instance().buff_using_ability(in_stat, in_ability_data, in_scene_index, in_team, in_unit_type,
                                           in_unit_index);
   return true;
+}
+
+bool unit_mgr::refresh_global_buff_ability(ns_ability::ability_container* in_ability_data, team_type in_team,
+                                           unit_enum::unit_type in_unit_type, int in_unit_index,
+                                           ns_scene::scene_enum::index in_scene_index,
+                                           const std::vector<engine::ref<unit>>* in_target_unit_list) const {
+  if (!in_ability_data) return false;
+  const auto& store = ns_global_buff::global_buff_ability_mgr::instance();
+  bool any = false;
+  for (team_type maker : {team_type::MY_TEAM, team_type::ENEMY_TEAM}) {
+    any = store.refresh_unit(maker, in_scene_index, in_team, in_unit_type, in_unit_index, in_ability_data,
+                             in_target_unit_list) ||
+          any;
+  }
+  return any;
 }
 
 // --- Events ---

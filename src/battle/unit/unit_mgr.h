@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
@@ -222,6 +223,12 @@ class unit_mgr {
   bool refresh_buff_stat(team_type in_team, ns_scene::scene_enum::index in_scene_index,
                          unit_enum::unit_type in_unit_type, int in_unit_index, unit_stat* in_stat,
                          const ns_ability::ability_container* in_ability_data, bool in_is_reset_all) const;
+  // Copies into the container the team-wide buffs of both sides' stores (MY_TEAM's first) that
+  // reach a unit of that side, kind and row in the scene; false without container or table row.
+  bool refresh_global_buff_ability(ns_ability::ability_container* in_ability_data, team_type in_team,
+                                   unit_enum::unit_type in_unit_type, int in_unit_index,
+                                   ns_scene::scene_enum::index in_scene_index,
+                                   const std::vector<engine::ref<unit>>* in_target_unit_list) const;
 
   // --- Events ---
   bool dispatch_stat_show(unit_enum::unit_type in_unit_type, bool in_is_show) const {

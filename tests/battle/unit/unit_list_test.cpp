@@ -180,7 +180,8 @@ TEST_F(unit_list_test, a_make_goes_through_the_kind_factory_once_and_then_throug
   EXPECT_FALSE(made->model_obj()->game_obj().active_self());
 
   // Back to the pool, then made again under a new id without the factory.
-  battle_mgr::instance().my_team()->remove_unit(3001);
+  battle_mgr::instance().my_team()->remove_unit_from_list(kind::SOLDIER, 3001);
+  battle_mgr::instance().my_team()->remove_unit_from_items(3001);
   EXPECT_EQ(list->unit_count(), 0);
   ASSERT_TRUE(ns_unit::unit_pool::instance().push(made));
   ns_unit::unit* again = list->make_item(make_data(list, 0), true, true, make_type::NORMAL);

@@ -17,6 +17,8 @@
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/sound/sound_mgr.h"
 #include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_mgr.h"
+#include "src/battle/rules/ability/local_data.h"
 #include "src/core/game/conf.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/lang_mgr.h"
@@ -346,18 +348,20 @@ TEST_F(GameInfoTest, BattleSpeedAndPause) {
 // The main stage's gold bonus of the whole of MY_TEAM, from the team-wide buffs.
 TEST_F(GameInfoTest, GoldRatioOnlyInTheMainStageAndNeverNegative) {
   using scene = ns_scene::scene_enum::index;
-  using unit = ns_unit::unit_enum;
-  auto& buffs = ns_global_buff::global_buff_ability_mgr::instance();
-  const auto add = [&](float in_ratio, scene in_scene) {
-    return buffs.add_ratio(ns_ability::ability_enum::index::GOLD_ADD_STAGE, in_scene,
-                           ns_team::team_enum::team_type::MY_TEAM, unit::unit_type::TEAM, 0, unit::range_type::NONE,
-                           in_ratio);
+  using part = ns_global_buff::global_buff_enum::part;
+  ASSERT_TRUE(ns_ability::local_data::instance().load_data());
+  const auto add = [&](float in_ratio, scene in_scene, part in_part) {
+    const ns_ability::ability_stat_data gold(ns_ability::ability_enum::index::GOLD_ADD_STAGE, in_ratio, 1.0f, 0.0f,
+                                             0.0f, ns_skill::skill_enum::target_type::TEAM_MY,
+                                             ns_unit::stat_enum::index::NONE);
+    return ns_global_buff::global_buff_mgr::instance().add(in_scene, in_part, &gold,
+                                                           ns_team::team_enum::team_type::MY_TEAM, -1);
   };
   EXPECT_EQ(info().calc_gold_add_ratio(scene::GAME), 0.0f);
-  ASSERT_TRUE(add(-0.5f, scene::GAME));
+  ASSERT_TRUE(add(-0.5f, scene::GAME, part::HERO));
   EXPECT_EQ(info().calc_gold_add_ratio(scene::GAME), 0.0f);
-  ASSERT_TRUE(add(0.8f, scene::GAME));
-  ASSERT_TRUE(add(0.4f, scene::DUNGEON_GATE));
+  ASSERT_TRUE(add(0.8f, scene::GAME, part::TROPHY));
+  EXPECT_FALSE(add(0.4f, scene::DUNGEON_GATE, part::TROPHY));  // a main-stage bonus only
   EXPECT_FLOAT_EQ(info().calc_gold_add_ratio(scene::GAME), 0.3f);
   EXPECT_EQ(info().calc_gold_add_ratio(scene::DUNGEON_GATE), 0.0f);
   EXPECT_EQ(info().gold_add_ratio(), 0.0f);  // no scene manager

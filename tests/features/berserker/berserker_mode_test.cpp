@@ -9,6 +9,8 @@
 #include "src/app/scene/scene_empty.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_mgr.h"
+#include "src/battle/rules/ability/local_data.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "tests/app/app_fixture.h"
@@ -25,6 +27,7 @@ class berserker_mode_test : public app_fixture {
   void SetUp() override {
     app_fixture::SetUp();
     reset_game_state();
+    ASSERT_TRUE(ns_ability::local_data::instance().load_data());
     // The player owns DEFAULT (which every new set holds); it lasts 2 s.
     ns_berserker::berserker_data row;
     row.index = form::DEFAULT;
@@ -160,10 +163,12 @@ TEST_F(berserker_mode_test, a_form_too_short_for_the_countdown_never_starts) {
   for (const auto& c : cases) {
     mgr().get_data(form::DEFAULT)->duration = c.form_sec;
     global_buff_ability_mgr::instance().reset();
-    global_buff_ability_mgr::instance().add_ratio(ns_ability::ability_enum::index::BERSERKER_TIME_BUFF,
-                                                  ns_scene::scene_enum::index::GAME, team::MY_TEAM,
-                                                  ns_unit::unit_enum::unit_type::TEAM, 0,
-                                                  ns_unit::unit_enum::range_type::NONE, c.bonus_sec);
+    const ns_ability::ability_stat_data bonus(ns_ability::ability_enum::index::BERSERKER_TIME_BUFF, c.bonus_sec, 1.0f,
+                                              0.0f, 0.0f, ns_skill::skill_enum::target_type::TEAM_MY,
+                                              ns_unit::stat_enum::index::NONE);
+    ns_global_buff::global_buff_mgr::instance().add(ns_scene::scene_enum::index::GAME,
+                                                    ns_global_buff::global_buff_enum::part::BERSERKER, &bonus,
+                                                    team::MY_TEAM, -1);
     EXPECT_FLOAT_EQ(mine().get_duration(), c.form_sec + c.bonus_sec) << c.form_sec;
     mine().set_current_gauge(10000);
     states.clear();

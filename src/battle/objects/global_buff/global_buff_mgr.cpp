@@ -1,10 +1,13 @@
 #include "src/battle/objects/global_buff/global_buff_mgr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "src/app/scene/scene_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/battle/rules/ability/ability_mgr.h"
+#include "src/battle/unit/unit.h"
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
@@ -19,8 +22,12 @@ namespace ns_global_buff {
 
 namespace {
 
-// 0 and ratios too small to be normal count as no bonus.
-bool is_about_zero(float in_ratio) { return std::fabs(in_ratio) < std::numeric_limits<float>::min(); }
+// 0, and ratios within a few of the smallest steps of the float type around it, count as no
+// bonus (the engine's approximate comparison with 0).
+bool is_about_zero(float in_ratio) {
+  const float size = std::fabs(in_ratio);
+  return size < std::max(1e-6f * size, 8.0f * std::numeric_limits<float>::denorm_min());
+}
 
 }  // namespace
 
@@ -29,8 +36,10 @@ global_buff_mgr& global_buff_mgr::instance() {
   return mgr;
 }
 
-bool global_buff_mgr::is_battle_scene(scene in_scene) {
-  if (const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance()) return scenes->is_battle_scene(in_scene);
+namespace {
+
+bool is_battle_scene_fixed(global_buff_mgr::scene in_scene) {
+  using scene = global_buff_mgr::scene;
   switch (in_scene) {
     case scene::GAME:
     case scene::DUNGEON_DWARF:
@@ -45,6 +54,13 @@ bool global_buff_mgr::is_battle_scene(scene in_scene) {
   }
 }
 
+}  // namespace
+
+bool global_buff_mgr::is_battle_scene(scene in_scene) {
+  if (const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance()) return scenes->is_battle_scene(in_scene);
+  return is_battle_scene_fixed(in_scene);
+}
+
 bool global_buff_mgr::is_pvp_scene(scene in_scene) {
   if (const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance()) return scenes->is_pvp_scene(in_scene);
   return in_scene == scene::PVP_BASIC;
@@ -54,14 +70,7 @@ bool global_buff_mgr::add(scene in_scene, part in_part, const ns_ability::abilit
                           team in_maker_team, int in_maker_unit_id) {
   if (!in_data || is_about_zero(in_data->ratio())) return false;
   if (!ns_ability::ability_mgr::instance().is_global_buff(in_data->index())) return false;
-  if (in_data->index() == ns_ability::ability_enum::index::GOLD_ADD_STAGE && in_scene != scene::GAME) return false;
-  using target = ns_skill::skill_enum::target_type;
-  const target reach = in_data->target_type();
-  if (reach == target::NONE || reach == target::ONE || reach == target::MYSELF) return false;
-  if (in_maker_team != team::MY_TEAM && in_maker_team != team::ENEMY_TEAM) return false;
-  if (in_part == part::NONE || in_part == part::END || !is_battle_scene(in_scene)) return false;
-  items_[{in_maker_team, in_scene, in_part}].push_back(global_buff_entry{*in_data, in_maker_team, in_maker_unit_id});
-  return true;
+  return global_buff_ability_mgr::instance().add(in_scene, in_part, in_data, in_maker_team, in_maker_unit_id);
 }
 
 bool global_buff_mgr::add_using_list(scene in_scene, part in_part, const ability_list* in_list, team in_maker_team,
@@ -72,19 +81,62 @@ bool global_buff_mgr::add_using_list(scene in_scene, part in_part, const ability
 }
 
 bool global_buff_mgr::reset_part(team in_team, scene in_scene, part in_part) {
-  items_.erase({in_team, in_scene, in_part});
+  global_buff_ability_mgr::instance().reset_part(in_team, in_scene, in_part);
   return true;
 }
 
 bool global_buff_mgr::reset(team in_team) {
-  std::erase_if(items_, [in_team](const auto& item) { return std::get<0>(item.first) == in_team; });
+  global_buff_ability_mgr::instance().reset(in_team);
   return true;
 }
 
-const std::vector<global_buff_entry>& global_buff_mgr::get_items(team in_team, scene in_scene, part in_part) const {
-  static const std::vector<global_buff_entry> none;
-  const auto at = items_.find({in_team, in_scene, in_part});
-  return at == items_.end() ? none : at->second;
+void global_buff_mgr::init() { global_buff_ability_mgr::instance().reset(); }
+
+bool global_buff_mgr::remove_after_unit_dead(const ns_unit::unit* in_unit) {
+  if (!in_unit) return false;
+  std::vector<part> parts;
+  switch (in_unit->unit_type()) {
+    case ns_unit::unit_enum::unit_type::SOLDIER: parts = {part::SOLDIER}; break;
+    case ns_unit::unit_enum::unit_type::HERO: parts = {part::HERO, part::EQUIPMENT}; break;
+    default: return false;
+  }
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const scene current = scenes ? scenes->current_battle_scene_index() : scene::GAME;
+  global_buff_ability_mgr& store = global_buff_ability_mgr::instance();
+  for (part p : parts) {
+    for (team side : {team::MY_TEAM, team::ENEMY_TEAM}) store.remove_ability(side, current, p, in_unit);
+  }
+  return true;
+}
+
+ns_unit::stat_enum::buff_type global_buff_mgr::get_buff_type(part in_part) {
+  using buff = ns_unit::stat_enum::buff_type;
+  switch (in_part) {
+    case part::HERO: return buff::HERO;
+    case part::SOLDIER: return buff::SOLDIER;
+    case part::EQUIPMENT: return buff::EQUIPMENT;
+    case part::SKILL_HERO: return buff::SKILL_HERO;
+    case part::TROPHY: return buff::TROPHY;
+    case part::COLLECTION: return buff::COLLECTION;
+    case part::AWAKENING_ABILITY: return buff::AWAKENING_ABILITY;
+    case part::BERSERKER: return buff::BERSERKER;
+    case part::BUFF_BLESS: return buff::BUFF_BLESS;
+    default: return buff::NONE;
+  }
+}
+
+std::vector<global_buff_mgr::scene> global_buff_mgr::dungeon_index_list() {
+  std::vector<scene> found;
+  for (int s = 0; s <= static_cast<int>(scene::BATTLE_DELAY); ++s) {
+    if (is_battle_scene(scene(s))) found.push_back(scene(s));
+  }
+  if (!found.empty()) return found;
+  // A scene manager whose scene table is not read yet knows no battle scene: the store, built
+  // once, must not be left without scenes.
+  for (int s = 0; s <= static_cast<int>(scene::BATTLE_DELAY); ++s) {
+    if (is_battle_scene_fixed(scene(s))) found.push_back(scene(s));
+  }
+  return found;
 }
 
 bool global_buff_mgr::refresh_all(scene in_scene, team in_team, bool in_use_unit_id) {

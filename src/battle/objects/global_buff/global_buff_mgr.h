@@ -1,22 +1,25 @@
 // ns_global_buff::global_buff_mgr: the team-wide buff store's front. Each of the nine sources
 // (global_buff_enum::part) publishes its current abilities per maker side (MY_TEAM, ENEMY_TEAM)
-// and battle scene; refresh_all asks every source to rebuild its part for one scene and side, so
-// that a battle starts from a complete, current store. The store keeps the published entries;
-// matching them to units and summing team numbers come with the unit-side rules
-// (global_buff_ability_mgr). It also names the groups of units a skill target kind reaches
-// (util_target). Plain process-wide manager, main thread only.
+// and battle scene into the store (global_buff_ability_mgr), which matches them to units and sums
+// the team numbers; refresh_all asks every source to rebuild its part for one scene and side, so
+// that a battle starts from a complete, current store, and a dead hero's or soldier's abilities
+// are taken back. It also names the groups of units a skill target kind reaches (util_target).
+// Plain process-wide manager, main thread only.
 #pragma once
 
-#include <map>
 #include <memory>
-#include <tuple>
 #include <vector>
 
-#include "src/battle/objects/global_buff/global_buff_entry.h"
 #include "src/battle/objects/global_buff/global_buff_enum.h"
 #include "src/battle/objects/global_buff/global_buff_target_data.h"
 #include "src/battle/objects/global_buff/util_target.h"
+#include "src/battle/rules/ability/ability_stat_data.h"
 #include "src/core/game/scene_enum.h"
+#include "src/core/game/stat_enum.h"
+
+namespace ns_unit {
+class unit;
+}  // namespace ns_unit
 
 namespace ns_global_buff {
 
@@ -38,10 +41,11 @@ class global_buff_mgr {
   }
   const ns_global_buff::util_target& util_target() const { return util_target_; }
 
-  // Stores one ability under (maker side, scene, part). Refused (false): no ability, a ratio of
-  // about 0, an ability whose row is missing or not team-wide, GOLD_ADD_STAGE outside GAME, a
-  // target of one unit (NONE, ONE, MYSELF), a maker side other than MY_TEAM and ENEMY_TEAM, a
-  // scene that is no battle scene, part NONE.
+  // Stores one ability under (maker side, scene, part), merged into the entry of its target.
+  // Refused (false): no ability, a ratio of about 0, an ability whose row is missing or not
+  // team-wide, a part the store lacks (OTHER_TEAM, a scene that is no battle scene, part NONE),
+  // GOLD_ADD_STAGE outside GAME, a target of one unit (NONE, ONE, MYSELF), an ability whose
+  // (base) row names no target side. A twin of a plain ability is stored under the plain one.
   bool add(scene in_scene, part in_part, const ns_ability::ability_stat_data* in_data, team in_maker_team,
            int in_maker_unit_id);
   // add for each element in order; true when the list had any element.
@@ -56,19 +60,24 @@ class global_buff_mgr {
   // otherwise true whatever the sources answered.
   bool refresh_all(scene in_scene, team in_team, bool in_use_unit_id);
 
-  // The entries of one part in the order they were stored; empty when none.
-  const std::vector<global_buff_entry>& get_items(team in_team, scene in_scene, part in_part) const;
+  // Takes back what a dead hero (parts HERO and EQUIPMENT) or soldier (part SOLDIER) made, from
+  // both sides' stores of the current battle scene; units that copied it keep their copies.
+  // False for none or another kind.
+  bool remove_after_unit_dead(const ns_unit::unit* in_unit);
+  // The stat source a part's abilities enter a unit's stats under; NONE outside 0 to 8.
+  static ns_unit::stat_enum::buff_type get_buff_type(part in_part);
+  // The battle scenes in ascending order (a new list each time).
+  static std::vector<scene> dungeon_index_list();
+
   // Battle scenes as the store keeps them; PvP scenes as refresh_all lets ENEMY_TEAM through.
   static bool is_battle_scene(scene in_scene);
   static bool is_pvp_scene(scene in_scene);
 
   // Every side emptied (fixtures).
-  void init() { items_.clear(); }
+  void init();
 
  private:
   global_buff_mgr() = default;
-  using key = std::tuple<team, scene, part>;
-  std::map<key, std::vector<global_buff_entry>> items_;
   ns_global_buff::util_target util_target_;
 };
 

@@ -17,6 +17,8 @@ class global_buff_target_data {
 
   // Every unit of the side.
   explicit global_buff_target_data(team_type in_team_type) : team_type_(in_team_type) {}
+  global_buff_target_data(const global_buff_target_data&) = default;
+  global_buff_target_data& operator=(const global_buff_target_data&) = default;
 
   team_type get_team_type() const { return team_type_; }
   unit_type_t unit_type() const { return unit_type_; }
@@ -27,6 +29,9 @@ class global_buff_target_data {
   void set_range_type(range_type_t in_value) { range_type_ = in_value; }
   int sub_type() const { return sub_type_; }
   void set_sub_type(int in_value) { sub_type_ = in_value; }
+
+  // All five fields equal.
+  bool operator==(const global_buff_target_data&) const = default;
 
  private:
   team_type team_type_ = team_type::NONE;

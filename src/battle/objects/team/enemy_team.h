@@ -1,5 +1,7 @@
-// ns_team::enemy_team: the team container of ENEMY_TEAM (see team_abstract). Made and owned by the
-// battle manager.
+// ns_team::enemy_team: the team container of ENEMY_TEAM (see team_abstract), with the side's query
+// object (util_team_enemy) and unit maker (util_make_enemy). The unit lists of the kinds and the
+// side's queue filler join it through add_unit_list and the filler of the unit-making rules.
+// Made and owned by the battle manager.
 #pragma once
 
 #include "src/battle/objects/team/team_abstract.h"
@@ -10,7 +12,11 @@ class enemy_team : public team_abstract {
  public:
   static constexpr const char* TAG = "ns_team.enemy_team";
 
-  enemy_team() : team_abstract(team_type::ENEMY_TEAM) {}
+  // Sets the side, initialises and subscribes.
+  enemy_team();
+  ~enemy_team() override;
+
+  void init() override;
 };
 
 }  // namespace ns_team

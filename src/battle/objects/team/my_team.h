@@ -1,5 +1,7 @@
-// ns_team::my_team: the team container of MY_TEAM (see team_abstract). Made and owned by the
-// battle manager.
+// ns_team::my_team: the team container of MY_TEAM (see team_abstract), with the side's query
+// object (util_team_my) and unit maker (util_make_my). The unit lists of the kinds and the
+// side's queue filler join it through add_unit_list and the filler of the unit-making rules.
+// Made and owned by the battle manager.
 #pragma once
 
 #include "src/battle/objects/team/team_abstract.h"
@@ -10,7 +12,11 @@ class my_team : public team_abstract {
  public:
   static constexpr const char* TAG = "ns_team.my_team";
 
-  my_team() : team_abstract(team_type::MY_TEAM) {}
+  // Sets the side, initialises and subscribes.
+  my_team();
+  ~my_team() override;
+
+  void init() override;
 };
 
 }  // namespace ns_team

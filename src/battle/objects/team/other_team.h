@@ -1,5 +1,7 @@
-// ns_team::other_team: the team container of OTHER_TEAM, the raid's third side (see team_abstract). Made and owned by the
-// battle manager.
+// ns_team::other_team: the team container of OTHER_TEAM, the raid's third side (see team_abstract), with the side's query
+// object (util_team_other) and unit maker (util_make_other). The unit lists of the kinds and the
+// side's queue filler join it through add_unit_list and the filler of the unit-making rules.
+// Made and owned by the battle manager.
 #pragma once
 
 #include "src/battle/objects/team/team_abstract.h"
@@ -10,7 +12,11 @@ class other_team : public team_abstract {
  public:
   static constexpr const char* TAG = "ns_team.other_team";
 
-  other_team() : team_abstract(team_type::OTHER_TEAM) {}
+  // Sets the side, initialises and subscribes.
+  other_team();
+  ~other_team() override;
+
+  void init() override;
 };
 
 }  // namespace ns_team

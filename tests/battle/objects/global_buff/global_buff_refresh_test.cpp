@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
+
 #include "src/battle/unit/soldier/local_data.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "tests/battle/unit/hero/hero_progress_fixture.h"
@@ -22,7 +24,8 @@ class global_buff_refresh_test : public hero_progress_fixture {
   }
   static ns_global_buff::global_buff_mgr& store() { return ns_global_buff::global_buff_mgr::instance(); }
   static std::size_t count(team in_team, scene in_scene, part in_part) {
-    return store().get_items(in_team, in_scene, in_part).size();
+    return static_cast<std::size_t>(
+        ns_global_buff::global_buff_ability_mgr::instance().ability_count(in_team, in_scene, in_part));
   }
 };
 

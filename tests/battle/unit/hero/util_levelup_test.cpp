@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/core/serializer.h"
 #include "tests/battle/unit/hero/hero_progress_fixture.h"
 #include "tests/support/expect_error.h"
@@ -126,10 +127,16 @@ TEST_F(hero_levelup_test, buying_levels_pays_and_reports) {
   EXPECT_FALSE(heroes().do_levelup_max(levelup_index::CRITICAL_PROB));
   EXPECT_EQ(gold(), "24");
   // The bought abilities are the hero's team-wide buffs.
-  const auto& part = ns_global_buff::global_buff_mgr::instance().get_items(
-      ns_team::team_enum::team_type::MY_TEAM, ns_scene::scene_enum::index::GAME, ns_global_buff::global_buff_enum::part::HERO);
-  ASSERT_EQ(part.size(), 1u);
-  EXPECT_FLOAT_EQ(part[0].data.ratio(), 0.001f + 38 * 0.001f);
+  auto& buffs = ns_global_buff::global_buff_ability_mgr::instance();
+  using team = ns_team::team_enum::team_type;
+  const auto* part = buffs.get_ability_item_using_team(team::MY_TEAM, ns_scene::scene_enum::index::GAME,
+                                                       ns_global_buff::global_buff_enum::part::HERO);
+  ASSERT_NE(part, nullptr);
+  ASSERT_EQ(part->items().size(), 1u);
+  const auto* held = part->items()[0]->data().index_list();
+  ASSERT_NE(held, nullptr);
+  ASSERT_EQ(held->size(), 1u);
+  EXPECT_FLOAT_EQ(part->items()[0]->get_ratio(held->front()), 0.001f + 38 * 0.001f);
 }
 
 TEST_F(hero_levelup_test, the_roster_adds_levels_and_refuses_at_the_cap) {

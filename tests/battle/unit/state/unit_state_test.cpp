@@ -182,14 +182,14 @@ TEST_F(unit_state_test, walking_without_opponents_stands_and_a_lost_target_is_re
   ASSERT_EQ(soldier->target_id(), 7001);
   // The first target dies and its team takes it out.
   first->dead(true, true, false, ns_unit::unit_enum::dead_reason::NORMAL);
-  battle_mgr::instance().enemy_team()->remove_unit(7001);
+  battle_mgr::instance().enemy_team()->remove_unit_from_items(7001);
   step({soldier});
   EXPECT_EQ(soldier->target_id(), 7002);
   EXPECT_FLOAT_EQ(soldier->x(), 0.0f);
   step({soldier});
   EXPECT_FLOAT_EQ(soldier->x(), 0.5f);
   // Nobody left: the target is dropped and the unit walks on the spot.
-  battle_mgr::instance().enemy_team()->remove_unit(7002);
+  battle_mgr::instance().enemy_team()->remove_unit_from_items(7002);
   step({soldier}, 2);
   EXPECT_EQ(soldier->current_state_type(), state::MOVE);
   EXPECT_EQ(soldier->target_id(), -1);
