@@ -16,6 +16,10 @@
 #include "src/battle/unit/soldier/local_ability_have_data.h"
 #include "src/battle/unit/soldier/local_data.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/battle/unit/game_obj/local_data.h"
+#include "src/battle/stage/stage_info_mgr.h"
+#include "src/features/raid/nightcat/raid_nightcat_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
@@ -102,4 +106,8 @@ inline void reset_game_state() {
     mode->stop_timer();
     mode->init();
   }
+  ns_unit::soldier::soldier_mgr::instance().init();
+  ns_unit::game_obj::local_data::instance().dispose();
+  ns_raid_nightcat::raid_nightcat_mgr::instance().init();
+  ns_stage::stage_info_mgr::instance().init();
 }

@@ -78,4 +78,6 @@ bool stage_info_mgr::is_current_vorun_battle() const {
          !is_clear(current_lv_, current_chapter_, current_stage_);
 }
 
+bool stage_info_mgr::is_current_boss_battle() const { return current_wave_ >= stage_enum::MAX_WAVE; }
+
 }  // namespace ns_stage

@@ -55,6 +55,8 @@ class stage_info_mgr {
   // The current wave is the chapter's vorun fight: the last stage (MAX_STAGE) at its last wave
   // (MAX_WAVE) or later, not yet cleared.
   bool is_current_vorun_battle() const;
+  // The current wave is the stage's boss wave (MAX_WAVE or later).
+  bool is_current_boss_battle() const;
 
  private:
   stage_info_mgr() { init(); }

@@ -1,6 +1,8 @@
 #include "src/battle/stage/stage_mgr.h"
 
 #include "src/battle/stage/stage_info_mgr.h"
+#include "src/battle/stage/util_monster.h"
+#include "src/battle/stage/util_monster_buff.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/player/user_info_mgr.h"
 
@@ -29,6 +31,19 @@ bool stage_mgr::is_newbie() const {
   const stage_info_mgr& stages = stage_info_mgr::instance();
   return ns_user::user_info_mgr::instance().starstone() <= 0 && stages.last_lv() <= 1 && stages.last_chapter() <= 1 &&
          stages.current_lv() == 1 && stages.current_chapter() == 1 && stages.current_stage() == 1;
+}
+
+std::int64_t stage_mgr::get_monster_lv(int in_lv, int in_chapter, int in_stage, int in_wave) const {
+  return util_monster::get_monster_lv(in_lv, in_chapter, in_stage, in_wave);
+}
+
+ns_property::property_enum::index stage_mgr::get_monster_property(int in_lv, int in_chapter) const {
+  return util_monster_buff::get_property(in_lv, in_chapter);
+}
+
+bool stage_mgr::make_monster_ability(ns_ability::ability_container* io_ability_data, int in_lv, int in_chapter,
+                                     ns_property::property_enum::index in_property_defense) const {
+  return util_monster_buff::make_ability(io_ability_data, in_lv, in_chapter, in_property_defense);
 }
 
 }  // namespace ns_stage

@@ -3,7 +3,14 @@
 // rules themselves come with the main stage. Plain process-wide manager, main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "src/battle/rules/property_enum.h"
+
+namespace ns_ability {
+class ability_container;
+}  // namespace ns_ability
 
 namespace ns_stage {
 
@@ -22,6 +29,14 @@ class stage_mgr {
   // A new player's state: no star stone held, no level above 1 unlocked, the furthest chapter at
   // most 1 and the position at level 1, chapter 1, stage 1.
   bool is_newbie() const;
+
+  // The level of the monsters of that wave (util_monster); 0 for any argument below 1.
+  std::int64_t get_monster_lv(int in_lv, int in_chapter, int in_stage, int in_wave) const;
+  // The monsters' defence element on that level and chapter (util_monster_buff); NONE when none.
+  ns_property::property_enum::index get_monster_property(int in_lv, int in_chapter) const;
+  // Adds the difficulty abilities of that level and chapter (util_monster_buff).
+  bool make_monster_ability(ns_ability::ability_container* io_ability_data, int in_lv, int in_chapter,
+                            ns_property::property_enum::index in_property_defense) const;
 
  private:
   stage_mgr() = default;

@@ -33,4 +33,6 @@ unit* unit_factory::make_from_template(const std::string& in_path,
   return u;
 }
 
+void unit_factory::destroy_unit(unit* in_unit) { in_unit->game_obj().destroy(); }
+
 }  // namespace ns_unit

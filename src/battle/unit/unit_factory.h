@@ -40,8 +40,21 @@ class unit_factory {
   // Loads the template at the path, instantiates it under unit_mgr's parent and initialises its
   // unit as a first making; none (with the failing step's reason) when a step fails.
   unit* make_from_template(const std::string& in_path, const std::shared_ptr<unit_make_data>& in_make_data) const;
+  // The same for a kind whose component must be a Kind: a unit of another class is destroyed and
+  // the make answers none ("script null").
+  template <class Kind>
+  unit* make_kind_from_template(const std::string& in_path, const std::shared_ptr<unit_make_data>& in_make_data) const {
+    unit* made = make_from_template(in_path, in_make_data);
+    if (made && !dynamic_cast<Kind*>(made)) {
+      destroy_unit(made);
+      return set_fail_log("script null"), nullptr;
+    }
+    return made;
+  }
 
  private:
+  static void destroy_unit(unit* in_unit);
+
   std::string tag_;
 };
 

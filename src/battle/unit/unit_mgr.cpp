@@ -12,6 +12,7 @@
 #include "src/battle/unit/hero/hero_info.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/core/game/game_enum.h"
+#include "src/battle/unit/game_obj/game_obj_mgr.h"
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/monster/monster_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
@@ -36,6 +37,8 @@ std::shared_ptr<unit_local_data> unit_mgr::get_unit_local_data(unit_enum::unit_t
       return soldier::soldier_mgr::instance().get_data(static_cast<soldier::soldier_enum::index>(in_unit_index));
     case unit_enum::unit_type::MONSTER:
       return monster::monster_mgr::instance().get_data(static_cast<monster::monster_enum::index>(in_unit_index));
+    case unit_enum::unit_type::GAME_OBJ:
+      return game_obj::game_obj_mgr::instance().get_data(in_unit_index);
     default:
       return nullptr;
   }

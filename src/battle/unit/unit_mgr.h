@@ -283,8 +283,7 @@ class unit_mgr {
   bool dispatch_skill_cooltime_set(ns_team::team_enum::team_type in_team, unit_enum::unit_type in_unit_type,
                                    int in_unit_index, int in_slot, float in_time) const;
 
-  // The row of a hero or soldier (the kinds whose tables exist so far; monsters and game objects
-  // join with their tables); null otherwise.
+  // The table row of a unit of any kind; null for another type or a missing row.
   std::shared_ptr<unit_local_data> get_unit_local_data(unit_enum::unit_type in_unit_type, int in_unit_index) const;
 
   // The kinds that can be hit and so carry hit boxes: HERO and MONSTER.

@@ -62,4 +62,35 @@ bool dungeon_mgr::show_overview(dungeon_enum::index in_dungeon_index) const {
   return ns_popup::popup_mgr::instance().show(overview, std::make_shared<std::vector<std::any>>());
 }
 
+int dungeon_mgr::get_select_lv(dungeon_enum::index) const { return -1; }
+
+ns_property::property_enum::index dungeon_mgr::get_monster_property_dwarf(int in_lv) {
+  if (in_lv < 1) return ns_property::property_enum::index::NONE;
+  return static_cast<ns_property::property_enum::index>(((in_lv - 1) / 5) % 6);
+}
+
+ns_property::property_enum::index dungeon_mgr::get_monster_property_flame(int in_lv) {
+  if (in_lv < 1) return ns_property::property_enum::index::NONE;
+  return static_cast<ns_property::property_enum::index>((in_lv - 1) % 6);
+}
+
+ns_property::property_enum::index dungeon_mgr::get_monster_property_vorun(int in_lv) {
+  return get_monster_property_flame(in_lv);
+}
+
+bool dungeon_mgr::make_monster_ability_dwarf(ns_ability::ability_container*, int,
+                                             ns_property::property_enum::index) const {
+  return false;
+}
+
+bool dungeon_mgr::make_monster_ability_flame(ns_ability::ability_container*, int,
+                                             ns_property::property_enum::index) const {
+  return false;
+}
+
+bool dungeon_mgr::make_monster_ability_vorun(ns_ability::ability_container*, int,
+                                             ns_property::property_enum::index) const {
+  return false;
+}
+
 }  // namespace ns_dungeon

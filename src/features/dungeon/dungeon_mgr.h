@@ -5,8 +5,13 @@
 
 #include <string>
 
+#include "src/battle/rules/property_enum.h"
 #include "src/core/game/scene_enum.h"
 #include "src/features/dungeon/dungeon_enum.h"
+
+namespace ns_ability {
+class ability_container;
+}  // namespace ns_ability
 
 namespace ns_dungeon {
 
@@ -24,6 +29,23 @@ class dungeon_mgr {
   // Opens the dungeon's overview popup (DUNGEON_OVERVIEW_DWARF, _GATE, _FLAME or _VORUN); the popup
   // manager's answer, false for NONE and END.
   bool show_overview(dungeon_enum::index in_dungeon_index) const;
+
+  // The level being played in that dungeon; -1 while none is selected (runs come with the
+  // dungeons) and for an index other than DWARF, GATE, FLAME and VORUN.
+  int get_select_lv(dungeon_enum::index in_dungeon_index) const;
+  // The monsters' defence element of a level: dwarf floor((lv - 1) / 5) mod 6, flame and vorun
+  // (lv - 1) mod 6; NONE below level 1.
+  static ns_property::property_enum::index get_monster_property_dwarf(int in_lv);
+  static ns_property::property_enum::index get_monster_property_flame(int in_lv);
+  static ns_property::property_enum::index get_monster_property_vorun(int in_lv);
+  // Adds the monster buffs of the level's row; the dungeon level tables come with the dungeons,
+  // so no level has buffs yet: false.
+  bool make_monster_ability_dwarf(ns_ability::ability_container* io_ability_data, int in_lv,
+                                  ns_property::property_enum::index in_property_defense) const;
+  bool make_monster_ability_flame(ns_ability::ability_container* io_ability_data, int in_lv,
+                                  ns_property::property_enum::index in_property_defense) const;
+  bool make_monster_ability_vorun(ns_ability::ability_container* io_ability_data, int in_lv,
+                                  ns_property::property_enum::index in_property_defense) const;
 
  private:
   dungeon_mgr() = default;

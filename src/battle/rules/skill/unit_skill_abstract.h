@@ -1,7 +1,8 @@
 // ns_unit::unit_skill_abstract: the object of one skill slot of a unit, and the plain slot of a
 // skill that needs no targets: which skill it fires, whether it can be used now, and what follows
-// its animation. The slot kinds (active, passive-like, bleeding, revival) derive from it; the
-// brain makes them once (util_skill_make), keeps them by slot and disposes them with the unit.
+// its animation. The slot kinds (active, passive-like, bleeding, revival, summoning, transform)
+// derive from it; the brain makes them once (util_skill_make), keeps them by slot and disposes
+// them with the unit.
 #pragma once
 
 #include <memory>

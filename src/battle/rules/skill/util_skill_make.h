@@ -1,8 +1,7 @@
 // ns_unit::util_skill_make: makes the object of a unit's skill slot for its skill, choosing the
-// kind from the skill and its table row: the revivals and the bleeding by skill, passive-like
-// skills, active skills that need targets, and the plain slot for the rest. The summoning and
-// transforming kinds come with the unit summons; until then their skills get no slot object.
-// Stateless, shared.
+// kind from the skill and its table row: the revivals, the ghost summon, the bleeding and the
+// boss transform by skill, passive-like skills, active skills that need targets, and the plain
+// slot for the rest. Stateless, shared.
 #pragma once
 
 #include <memory>

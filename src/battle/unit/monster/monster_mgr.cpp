@@ -6,6 +6,7 @@
 #include "src/app/loader/atlas_mgr.h"
 #include "src/app/popup/popup_mgr.h"
 #include "src/battle/unit/monster/local_data.h"
+#include "src/battle/unit/monster/monster.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
 
@@ -16,7 +17,20 @@ monster_mgr& monster_mgr::instance() {
   return mgr;
 }
 
-void monster_mgr::init() { util_stat_ = std::make_unique<util_stat>(); }
+void monster_mgr::init() {
+  util_make_data_ = std::make_unique<util_make_data>();
+  util_stat_ = std::make_unique<util_stat>();
+}
+
+std::shared_ptr<monster_make_data> monster_mgr::make_data_using_summon(
+    monster_enum::index in_index, const unit* in_summoner, unit_list_abstract* in_list, float in_add_attack_ratio,
+    float in_add_hp_ratio, float in_duration, bool in_use_maker_stat, const obj_list& in_additional_info_list,
+    unit_enum::make_type in_make_type) const {
+  if (!util_make_data_) return nullptr;
+  return util_make_data_->make_data_using_summon(in_index, in_summoner, in_list, in_add_attack_ratio, in_add_hp_ratio,
+                                                 in_duration, in_use_maker_stat, in_additional_info_list,
+                                                 in_make_type);
+}
 
 std::shared_ptr<monster_data> monster_mgr::get_data(monster_enum::index in_index) const {
   return get_data(static_cast<int>(in_index));
@@ -40,6 +54,13 @@ engine::sprites::sprite_ptr monster_mgr::get_pic(monster_enum::index in_index) c
   if (in_index == monster_enum::index::NONE) return nullptr;
   return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::MONSTER_PIC,
                                                     std::to_string(static_cast<int>(in_index)));
+}
+
+monster_enum::type monster_mgr::get_monster_sub_type(const unit* in_unit) {
+  if (!in_unit || in_unit->unit_type() != unit_enum::unit_type::MONSTER || !dynamic_cast<const monster*>(in_unit)) {
+    return monster_enum::type::NONE;
+  }
+  return static_cast<monster_enum::type>(in_unit->unit_sub_type());
 }
 
 bool monster_mgr::is_boss(monster_enum::type in_type) {

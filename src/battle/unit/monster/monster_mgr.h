@@ -1,7 +1,8 @@
 // ns_unit::monster::monster_mgr: the monster facade: table rows, the kind tests that read a
 // monster's type from its row (boss, vorun, normal, knock-back, the walking bomb), pictures and
 // UI template paths, name and type texts, random picks for dungeon waves, and HP by type and level
-// (util_stat). Plain process-wide manager, main thread only; its HP cache lives with it.
+// (util_stat) and the make records of summoned monsters (util_make_data). Plain process-wide
+// manager, main thread only; its HP cache lives with it.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 #include "engine/render/sprites.h"
 #include "src/battle/unit/monster/monster_data.h"
+#include "src/battle/unit/monster/util_make_data.h"
 #include "src/battle/unit/monster/util_stat.h"
 #include "src/battle/unit/monster_enum.h"
 
@@ -24,7 +26,7 @@ class monster_mgr {
 
   static monster_mgr& instance();
 
-  // A fresh HP utility (an empty cache).
+  // Fresh utilities (an empty HP cache).
   void init();
 
   // Null for NONE or a monster without a row.
@@ -36,6 +38,8 @@ class monster_mgr {
   // The sprite named by the index in atlas MONSTER_PIC; null for NONE.
   engine::sprites::sprite_ptr get_pic(monster_enum::index in_index) const;
 
+  // The type of a monster actor (its unit sub type); NONE for any other unit or none.
+  static monster_enum::type get_monster_sub_type(const unit* in_unit);
   // The row's type is BOSS, VORUN or SPECIAL_BOSS (false without a row).
   bool is_boss(monster_enum::index in_index) const;
   static bool is_boss(monster_enum::type in_type);
@@ -65,6 +69,23 @@ class monster_mgr {
   // Opens the monster overview with [index, lv]; false for NONE or when it does not open.
   bool show_overview(monster_enum::index in_index, std::int64_t in_lv) const;
 
+  // The record of a monster another unit summons (util_make_data); null without the utility.
+  std::shared_ptr<monster_make_data> make_data_using_summon(monster_enum::index in_index, const unit* in_summoner,
+                                                            unit_list_abstract* in_list, float in_add_attack_ratio,
+                                                            float in_add_hp_ratio, float in_duration,
+                                                            bool in_use_maker_stat,
+                                                            const obj_list& in_additional_info_list,
+                                                            unit_enum::make_type in_make_type) const;
+  // The summoning ability's form builds no record.
+  std::shared_ptr<monster_make_data> make_data_using_summon(
+      monster_enum::index, unit_list_abstract*, const unit_stat*, const ns_ability::ability_container*,
+      unit_enum::make_type, std::int64_t, int, float, float, float, float, float, bool, const obj_list&) const {
+    return nullptr;
+  }
+  // Monster cards build no record.
+  std::shared_ptr<monster_make_data> make_data_using_monster_card() const { return nullptr; }
+  util_make_data* get_util_make_data() const { return util_make_data_.get(); }
+
   // A new stat set for a summoned monster: the monster's base stats, with attack and HP its
   // summoner's times the ratios; null without either stat source.
   std::shared_ptr<unit_stat> make_stat_using_unit(monster_enum::index in_index, const unit_base_stat* in_base_stat,
@@ -82,6 +103,7 @@ class monster_mgr {
   monster_mgr() { init(); }
   monster_enum::index random_index(monster_enum::type in_type) const;
 
+  std::unique_ptr<util_make_data> util_make_data_;
   std::unique_ptr<util_stat> util_stat_;
 };
 

@@ -1,14 +1,24 @@
 // ns_unit::soldier::soldier_info: one soldier a team owns: its level, awakening count and spare
-// cards (saved), linked to its table row, with its stats for its team (rebuilt from the row).
-// Owned by its roster (soldier_info_mgr).
+// cards (saved), linked to its table row, with its stats and ability container for its team
+// (rebuilt from the row), its owned abilities at its level and its skill numbers at its awakening
+// (each computed on first use after a change). Owned by its roster (soldier_info_mgr).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "src/battle/objects/skill/skill_stat_data.h"
+#include "src/battle/rules/ability/ability_container.h"
+#include "src/battle/rules/ability/ability_stat_data.h"
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/soldier/soldier_data.h"
 #include "src/core/game/scene_enum.h"
+#include "src/core/game/team_enum.h"
+
+namespace ns_unit {
+class unit;
+}  // namespace ns_unit
 
 namespace ns_unit::soldier {
 
@@ -29,13 +39,20 @@ class soldier_info {
 
   soldier_enum::index soldier_index() const { return soldier_index_; }
   int lv() const { return lv_; }
-  // Negative values are ignored (likewise for awakening and card).
+  using ability_list = std::vector<std::shared_ptr<ns_ability::ability_stat_data>>;
+
+  // Negative values are ignored (likewise for awakening and card); a new level renews the owned
+  // abilities, a new awakening the skill numbers.
   void set_lv(int in_value) {
-    if (in_value >= 0) lv_ = in_value;
+    if (in_value < 0) return;
+    lv_ = in_value;
+    ability_have_list_.reset();
   }
   int awakening() const { return awakening_; }
   void set_awakening(int in_value) {
-    if (in_value >= 0) awakening_ = in_value;
+    if (in_value < 0) return;
+    awakening_ = in_value;
+    skill_stat_data_.reset();
   }
   std::int64_t card() const { return card_; }
   void set_card(std::int64_t in_value) {
@@ -54,6 +71,25 @@ class soldier_info {
   const std::shared_ptr<ns_unit::soldier::soldier_data>& soldier_data() const { return soldier_data_; }
   // Null for a soldier whose row is missing.
   unit_stat* stat() const { return stat_.get(); }
+  ns_ability::ability_container* ability_data() const { return ability_data_.get(); }
+  // The row's owned abilities at the level (levels counted from 1); null without a row.
+  std::shared_ptr<ability_list> ability_have_list();
+  // The row's skill numbers at the awakening count; null without a row.
+  std::shared_ptr<ns_skill::skill_stat_data> skill_stat_data();
+  // Recompute them now; false without a row.
+  bool refresh_ability_have_list();
+  bool refresh_skill_stat_data();
+
+  // The stat set rebuilt from the row's base stats with the abilities and team-wide buffs of that
+  // team in that scene (the soldier manager's stat rules). False without stats or container, for
+  // scene NONE, or unforced for the scene refreshed last. The levels, unit id, global-buff flag
+  // and unit take no part.
+  bool refresh_stat(bool in_is_force, ns_scene::scene_enum::index in_scene_index, std::int64_t in_lv,
+                    std::int64_t in_awakening, int in_unit_id, bool in_use_global_buff, const ns_unit::unit* in_unit,
+                    ns_team::team_enum::team_type in_team);
+  // The same for the current battle scene (GAME outside battles); false when that team has no
+  // party store.
+  bool refresh_stat(ns_team::team_enum::team_type in_team, bool in_is_force);
 
   // Re-attaches the row and rebuilds the stats from it; false (nothing made) without an index or
   // a row.
@@ -73,6 +109,9 @@ class soldier_info {
   std::int64_t card_ = 0;
   std::shared_ptr<ns_unit::soldier::soldier_data> soldier_data_;
   std::unique_ptr<unit_stat> stat_;
+  std::unique_ptr<ns_ability::ability_container> ability_data_;
+  std::shared_ptr<ability_list> ability_have_list_;
+  std::shared_ptr<ns_skill::skill_stat_data> skill_stat_data_;
   ns_scene::scene_enum::index refresh_stat_scene_index_ = ns_scene::scene_enum::index::NONE;
 };
 

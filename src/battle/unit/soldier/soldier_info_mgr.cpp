@@ -29,8 +29,11 @@ soldier_info_mgr::info_ptr soldier_info_mgr::add_item(soldier_enum::index in_ind
   } else {
     entry = std::make_shared<soldier_info>(in_index, std::move(row));
     add(in_index, entry);
+    // A new soldier lends its owned ability to the player's team at once.
+    soldier_mgr::instance().refresh_global_buff(false, true, false);
   }
   save(false);
+  soldier_mgr::instance().dispatch_refresh(in_index, false);
   return entry;
 }
 

@@ -3,7 +3,7 @@
 // opponent's (soldier_info_mgr_enemy, filled from the opponent's save and never saved). A loaded
 // record comes from a file or another player, so it is checked before it becomes the roster:
 // numbers out of range are clamped, entries whose index is not a soldier or repeats are dropped.
-// The team buffs come with the soldier manager's rules. Main thread only.
+// Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -31,8 +31,9 @@ class soldier_info_mgr : public ns_team::owned_store<soldier_enum::index, soldie
   static info_ptr get_item(team_type in_team, soldier_enum::index in_index);
   using owned_store::get_item;
 
-  // The first grant gives the soldier (level 1, no cards), each later one a card (held at the
-  // 64-bit maximum); then a save. Null for a soldier without a table row.
+  // The first grant gives the soldier (level 1, no cards) and rebuilds the player's soldier team
+  // buffs, each later one a card (held at the 64-bit maximum); then a save and the soldier's
+  // refresh next frame. Null for a soldier without a table row.
   info_ptr add_item(soldier_enum::index in_index);
   // Forgets every entry's refreshed scene; false for an empty roster.
   bool reset_did_refresh_stat();

@@ -1,0 +1,26 @@
+#include "src/battle/unit/soldier/util_stat.h"
+
+#include "src/battle/unit/soldier/local_data.h"
+#include "src/battle/unit/unit_mgr.h"
+
+namespace ns_unit::soldier {
+
+bool util_stat::base_stat(soldier_enum::index in_index, unit_stat* io_stat) const {
+  if (!io_stat) return false;
+  const auto row = local_data::instance().get_data_using_index(static_cast<int>(in_index));
+  if (!row || !row->base_stat()) return false;
+  io_stat->reset();
+  io_stat->set_using_base_stat(row->base_stat().get());
+  return true;
+}
+
+bool util_stat::refresh_stat(soldier_enum::index in_index, unit_stat* io_stat,
+                             const ns_ability::ability_container* in_ability_data,
+                             ns_scene::scene_enum::index in_scene_index, ns_team::team_enum::team_type in_team, int,
+                             bool, const ns_unit::unit*) const {
+  if (!io_stat || !in_ability_data || !base_stat(in_index, io_stat)) return false;
+  return unit_mgr::instance().refresh_buff_stat(in_team, in_scene_index, unit_enum::unit_type::SOLDIER,
+                                                static_cast<int>(in_index), io_stat, in_ability_data, true);
+}
+
+}  // namespace ns_unit::soldier

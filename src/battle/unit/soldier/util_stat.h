@@ -1,0 +1,34 @@
+// ns_unit::soldier::util_stat: a soldier's battle stats: the row's base stats, then the
+// abilities of its container and its team's buffs for a scene, as a SOLDIER unit of its index.
+// Stateless; owned by the soldier manager.
+#pragma once
+
+#include "src/battle/rules/ability/ability_container.h"
+#include "src/battle/rules/stat/unit_stat.h"
+#include "src/battle/unit/soldier_enum.h"
+#include "src/core/game/scene_enum.h"
+#include "src/core/game/team_enum.h"
+
+namespace ns_unit {
+class unit;
+}  // namespace ns_unit
+
+namespace ns_unit::soldier {
+
+class util_stat {
+ public:
+  static constexpr const char* TAG = "ns_unit.soldier.util_stat";
+
+  // The stat set reset and laid from the row's base stats; false without stat set, row or base
+  // stats.
+  bool base_stat(soldier_enum::index in_index, unit_stat* io_stat) const;
+  // base_stat, then the container's abilities laid on for that team and scene (every buff reset
+  // first). False without stat set or container, or when base_stat fails. The unit id, global-buff
+  // flag and unit take no part.
+  bool refresh_stat(soldier_enum::index in_index, unit_stat* io_stat,
+                    const ns_ability::ability_container* in_ability_data, ns_scene::scene_enum::index in_scene_index,
+                    ns_team::team_enum::team_type in_team, int in_unit_id, bool in_use_global_buff,
+                    const ns_unit::unit* in_unit) const;
+};
+
+}  // namespace ns_unit::soldier
