@@ -1,5 +1,6 @@
 #include "src/battle/stage/stage_mgr.h"
 
+#include "src/battle/stage/stage_enum.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/stage/util_monster.h"
 #include "src/battle/stage/util_monster_buff.h"
@@ -31,6 +32,17 @@ bool stage_mgr::is_newbie() const {
   const stage_info_mgr& stages = stage_info_mgr::instance();
   return ns_user::user_info_mgr::instance().starstone() <= 0 && stages.last_lv() <= 1 && stages.last_chapter() <= 1 &&
          stages.current_lv() == 1 && stages.current_chapter() == 1 && stages.current_stage() == 1;
+}
+
+ns_unit::monster::monster_enum::index stage_mgr::get_monster_index(int in_lv, int in_chapter, int in_stage,
+                                                                  int in_wave) const {
+  using index = ns_unit::monster::monster_enum::index;
+  if (in_lv < 1 || in_chapter < 1 || in_stage < 1 || in_wave < 1) return index::NONE;
+  if (in_wave < stage_enum::MAX_WAVE) return index::SKELETON;
+  if (in_stage >= stage_enum::MAX_STAGE && !is_clear_already(in_lv, in_chapter, stage_enum::MAX_STAGE)) {
+    return index::VORUN_SLIME;
+  }
+  return index::BOSS_MAHOM;
 }
 
 std::int64_t stage_mgr::get_monster_lv(int in_lv, int in_chapter, int in_stage, int in_wave) const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "src/battle/rules/property_enum.h"
+#include "src/battle/unit/monster_enum.h"
 
 namespace ns_ability {
 class ability_container;
@@ -30,6 +31,11 @@ class stage_mgr {
   // most 1 and the position at level 1, chapter 1, stage 1.
   bool is_newbie() const;
 
+  // The monster met in that wave; NONE for any argument below 1. Until the chapter themes'
+  // monster tables come with the main stage, each kind of wave has its default monster: the
+  // vorun (VORUN_SLIME) at wave 10 of stage 100 while that stage is not cleared on the level,
+  // the boss (BOSS_MAHOM) at any other wave 10, the normal monster (SKELETON) elsewhere.
+  ns_unit::monster::monster_enum::index get_monster_index(int in_lv, int in_chapter, int in_stage, int in_wave) const;
   // The level of the monsters of that wave (util_monster); 0 for any argument below 1.
   std::int64_t get_monster_lv(int in_lv, int in_chapter, int in_stage, int in_wave) const;
   // The monsters' defence element on that level and chapter (util_monster_buff); NONE when none.

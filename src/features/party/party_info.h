@@ -3,6 +3,8 @@
 // side's store (party_info_mgr).
 #pragma once
 
+#include <vector>
+
 #include "src/battle/unit/soldier_enum.h"
 #include "src/core/data_struct.h"
 #include "src/core/game/scene_enum.h"
@@ -34,6 +36,8 @@ class party_info {
   int get_party_slot_index(soldier_index in_soldier) const;
   bool is_party(soldier_index in_soldier) const { return get_party_slot_index(in_soldier) >= 0; }
   int party_count() const;
+  // The slots in the order the party keeps them.
+  const std::vector<int>& party_index_list() const { return party_items_.index_list(); }
 
  private:
   party_set_result party_set_internal(int in_slot, soldier_index in_soldier, bool in_is_need_min,

@@ -1,6 +1,6 @@
 // ns_team::enemy_team: the team container of ENEMY_TEAM (see team_abstract), with the side's query
-// object (util_team_enemy) and unit maker (util_make_enemy). The unit lists of the kinds and the
-// side's queue filler join it through add_unit_list and the filler of the unit-making rules.
+// object (util_team_enemy) and unit maker (util_make_enemy). Its queue filler and its
+// monster, game-object and soldier lists are made with it.
 // Made and owned by the battle manager.
 #pragma once
 

@@ -144,6 +144,8 @@ class team_abstract : public ns_custom::callback::CustomCallback,
   // The queue filled for the current scene by the side's filler (after reset when asked); false
   // without query object or filler.
   virtual bool make_reserved_items(bool in_need_reset);
+  // The queue's records, first to be made first (null without a queue).
+  const std::vector<make_data_ptr>* make_reserved_list() const { return make_reserved_items_.get(); }
   int make_reserved_count() const { return make_reserved_items_ ? static_cast<int>(make_reserved_items_->size()) : 0; }
   int total_unit_count() const {
     if (!make_reserved_items_) return 0;

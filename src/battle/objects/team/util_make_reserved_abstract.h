@@ -3,6 +3,14 @@
 // they are to appear; true when its essential unit was queued. Owned by its team container.
 #pragma once
 
+#include "src/battle/unit/soldier_enum.h"
+#include "src/core/game/scene_enum.h"
+#include "src/core/game/team_enum.h"
+
+namespace ns_unit::soldier {
+class soldier_list_abstract;
+}  // namespace ns_unit::soldier
+
 namespace ns_team {
 
 class team_abstract;
@@ -11,6 +19,13 @@ class util_make_reserved_abstract {
  public:
   virtual ~util_make_reserved_abstract() = default;
   virtual bool make(team_abstract* in_team) = 0;
+
+ protected:
+  // The soldiers of a side's party in a scene (its current set), in the party's slot order: each
+  // slot holding a soldier the side's roster owns gets a record at the soldier's level and
+  // awakening. True when the party has slots; false without container, list or party.
+  static bool make_party_soldier(team_abstract* in_team, ns_unit::soldier::soldier_list_abstract* in_list,
+                                 team_enum::team_type in_roster_team, ns_scene::scene_enum::index in_scene_index);
 };
 
 }  // namespace ns_team

@@ -1,0 +1,40 @@
+#include "src/battle/objects/team/util_make_reserved_enemy.h"
+
+#include "src/app/scene/scene_mgr.h"
+#include "src/battle/objects/team/util_make_reserved_game.h"
+#include "src/battle/objects/team/util_make_reserved_pvp_basic.h"
+#include "src/battle/objects/team/util_make_reserved_raid_nightcat.h"
+
+namespace ns_team {
+
+util_make_reserved_enemy::util_make_reserved_enemy() = default;
+util_make_reserved_enemy::~util_make_reserved_enemy() = default;
+
+bool util_make_reserved_enemy::make(team_abstract* in_team) {
+  if (!in_team) return false;
+  using index = ns_scene::scene_enum::index;
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  switch (scenes ? scenes->current_battle_scene_index() : index::GAME) {
+    case index::GAME: return make_game(in_team);
+    case index::PVP_BASIC: return make_pvp_basic(in_team);
+    case index::RAID_NIGHTCAT: return make_raid_nightcat(in_team);
+    default: return false;
+  }
+}
+
+bool util_make_reserved_enemy::make_game(team_abstract* in_team) {
+  if (!util_make_game_) util_make_game_ = std::make_unique<util_make_reserved_game>();
+  return util_make_game_->make(in_team);
+}
+
+bool util_make_reserved_enemy::make_pvp_basic(team_abstract* in_team) {
+  if (!util_make_pvp_basic_) util_make_pvp_basic_ = std::make_unique<util_make_reserved_pvp_basic>();
+  return util_make_pvp_basic_->make(in_team);
+}
+
+bool util_make_reserved_enemy::make_raid_nightcat(team_abstract* in_team) {
+  if (!util_make_raid_nightcat_) util_make_raid_nightcat_ = std::make_unique<util_make_reserved_raid_nightcat>();
+  return util_make_raid_nightcat_->make(in_team);
+}
+
+}  // namespace ns_team

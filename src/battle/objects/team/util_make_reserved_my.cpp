@@ -1,0 +1,33 @@
+#include "src/battle/objects/team/util_make_reserved_my.h"
+
+#include "src/app/scene/scene_mgr.h"
+#include "src/battle/objects/team/team_abstract.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/soldier/my_soldier_list.h"
+
+namespace ns_team {
+
+bool util_make_reserved_my::make(team_abstract* in_team) {
+  if (!in_team) return false;
+  if (!make_hero(in_team)) return false;
+  make_soldier(in_team);
+  return true;
+}
+
+bool util_make_reserved_my::make_hero(team_abstract* in_team) {
+  if (!in_team || !in_team->hero_list()) return false;
+  if (!ns_unit::hero::hero_info_mgr_my::instance().get_item(ns_unit::hero::hero_enum::index::DEVO)) return false;
+  // The hero list's make record of the roster's hero comes with the hero actor.
+  return false;
+}
+
+bool util_make_reserved_my::make_soldier(team_abstract* in_team) {
+  if (!in_team) return false;
+  auto* list = dynamic_cast<ns_unit::soldier::my_soldier_list*>(in_team->soldier_list());
+  if (!list) return false;
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const auto scene = scenes ? scenes->current_scene_index() : ns_scene::scene_enum::index::GAME;
+  return make_party_soldier(in_team, list, team_enum::team_type::MY_TEAM, scene);
+}
+
+}  // namespace ns_team

@@ -1,0 +1,41 @@
+#include "src/battle/objects/team/util_make_reserved_other.h"
+
+#include "src/battle/objects/team/team_abstract.h"
+#include "src/battle/unit/soldier/other_soldier_list.h"
+#include "src/core/util_mgr.h"
+
+namespace ns_team {
+
+bool util_make_reserved_other::make(team_abstract* in_team) {
+  if (!in_team) return false;
+  make_hero(in_team);
+  make_soldier(in_team);
+  return true;
+}
+
+bool util_make_reserved_other::make_hero(team_abstract* in_team) {
+  (void)in_team;
+  // The hero list's make records (with the armour drawn) come with the hero actor.
+  return false;
+}
+
+bool util_make_reserved_other::make_soldier(team_abstract* in_team) {
+  if (!in_team) return false;
+  auto* list = dynamic_cast<ns_unit::soldier::other_soldier_list*>(in_team->soldier_list());
+  if (!list) return false;
+  for (int i = 0; i < SOLDIER_COUNT; ++i) {
+    const int drawn = util_mgr::instance().random_value(0, static_cast<int>(ns_unit::soldier::soldier_enum::index::END), false);
+    make_soldier_internal(static_cast<ns_unit::soldier::soldier_enum::index>(drawn), list, in_team);
+  }
+  return true;
+}
+
+bool util_make_reserved_other::make_soldier_internal(ns_unit::soldier::soldier_enum::index in_soldier_index,
+                                                     ns_unit::unit_list_abstract* in_list, team_abstract* in_team) {
+  auto* list = dynamic_cast<ns_unit::soldier::soldier_list_abstract*>(in_list);
+  if (!list || !in_team) return false;
+  auto data = list->make_normal_data(in_soldier_index, 1, 0, ns_unit::unit_enum::make_type::NORMAL, -1);
+  return data && in_team->add_make_reserved_item(std::move(data));
+}
+
+}  // namespace ns_team

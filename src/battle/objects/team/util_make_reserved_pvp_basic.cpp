@@ -1,0 +1,29 @@
+#include "src/battle/objects/team/util_make_reserved_pvp_basic.h"
+
+#include "src/battle/objects/team/team_abstract.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/soldier/enemy_soldier_list.h"
+
+namespace ns_team {
+
+bool util_make_reserved_pvp_basic::make(team_abstract* in_team) {
+  if (!make_hero(in_team)) return false;
+  make_soldier(in_team);
+  return true;
+}
+
+bool util_make_reserved_pvp_basic::make_hero(team_abstract* in_team) {
+  if (!in_team || !in_team->hero_list()) return false;
+  if (!ns_unit::hero::hero_info_mgr_enemy::instance().get_item(ns_unit::hero::hero_enum::index::DEVO)) return false;
+  // The hero list's make record of the opponent's hero comes with the hero actor.
+  return false;
+}
+
+bool util_make_reserved_pvp_basic::make_soldier(team_abstract* in_team) {
+  if (!in_team) return false;
+  auto* list = dynamic_cast<ns_unit::soldier::enemy_soldier_list*>(in_team->soldier_list());
+  if (!list) return false;
+  return make_party_soldier(in_team, list, team_enum::team_type::ENEMY_TEAM, ns_scene::scene_enum::index::PVP_BASIC);
+}
+
+}  // namespace ns_team

@@ -1,0 +1,23 @@
+// ns_team::util_make_reserved_pvp_basic: PvP's enemy: the loaded opponent's hero, then its PvP
+// party's soldiers from the opponent's roster. Without the hero nothing is queued. Owned by
+// util_make_reserved_enemy.
+#pragma once
+
+#include "src/battle/objects/team/util_make_reserved_abstract.h"
+
+namespace ns_team {
+
+class util_make_reserved_pvp_basic : public util_make_reserved_abstract {
+ public:
+  static constexpr const char* TAG = "ns_team.util_make_reserved_pvp_basic";
+
+  // make_hero, and when it succeeded make_soldier; true when the hero was queued.
+  bool make(team_abstract* in_team) override;
+  // The opponent's hero DEVO through the enemy's hero list. The side's hero list and its make
+  // records come with the hero actor; until then no hero is queued (false).
+  bool make_hero(team_abstract* in_team);
+  // The opponent's PvP party through the enemy soldier list; true when the party has slots.
+  bool make_soldier(team_abstract* in_team);
+};
+
+}  // namespace ns_team
