@@ -20,6 +20,11 @@ struct berserker_data {
   float duration = 0.0f;
   // Gauge points each of the hero's blows adds.
   float charge_speed = 0.0f;
+  // The hero's bullet-unit row in this form (-1: none), its facing (unit_enum::dir, 0: none) and
+  // its range (0: none).
+  int bullet_index = -1;
+  int dir = 0;
+  float range_offset = 0.0f;
 };
 
 }  // namespace ns_berserker

@@ -7,6 +7,7 @@
 #include "src/app/scene/scene_empty.h"
 #include "src/app/scene/scene_loading.h"
 #include "src/app/scene/util_scene_info.h"
+#include "src/battle/objects/bullet/ui/bullet_list.h"
 
 namespace ns_scene {
 
@@ -16,7 +17,9 @@ void scene_builders::register_all(engine::app& in_app) {
     const auto index = static_cast<scene_enum::index>(i);
     auto row = table.get_item(index);
     if (!row) continue;
-    in_app.scenes().add(row->filename(), [index](engine::app&) {
+    const bool is_battle = row->type() == scene_enum::type::GAME || row->type() == scene_enum::type::DUNGEON ||
+                           row->type() == scene_enum::type::PVP || row->type() == scene_enum::type::RAID;
+    in_app.scenes().add(row->filename(), [index, is_battle](engine::app&) {
       auto* cam = engine::game_object::create("Main Camera");
       cam->set_tag(engine::camera::main_camera_tag);
       cam->add_component<engine::camera>();
@@ -27,6 +30,8 @@ void scene_builders::register_all(engine::app& in_app) {
         controller->add_component<scene_empty>()->set_index(index);
         popup_layers::build();
       }
+      // A battle scene lands its hits and flies its projectiles through its own bullet list.
+      if (is_battle) engine::game_object::create(BULLET_LIST_NAME)->add_component<ns_bullet::bullet_list>();
     });
   }
 }

@@ -27,6 +27,8 @@ class effect_enum {
     DUST1 = 17,
     END = 18,
   };
+  // How a hit effect is shown: by the effect manager (RIG) or the particle manager (PARTICLE).
+  enum class obj_type : int { NONE = -1, RIG = 0, PARTICLE = 1 };
 };
 
 }  // namespace ns_effect
