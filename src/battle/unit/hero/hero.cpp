@@ -142,9 +142,8 @@ bool hero::set_default_dir() {
 }
 
 bool hero::set_property() {
-  // Weapon and accessory elements come with the equipment rules; until then the hero has none.
-  return data() && data()->set_property(ns_property::property_enum::index::NONE,
-                                        ns_property::property_enum::index::NONE);
+  const hero_mgr& mgr = hero_mgr::instance();
+  return data() && data()->set_property(mgr.get_property_attack(team()), mgr.get_property_defense(team()));
 }
 
 bool hero::reset_range() {

@@ -12,6 +12,9 @@
 #include "src/battle/unit/hero/util_exp.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/battle/rules/ability/ability_mgr.h"
+#include "src/app/popup/popup_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 
 namespace ns_unit::hero {
@@ -152,6 +155,39 @@ std::string hero_mgr::get_ui_path(int in_equipment_index, int in_berserker_index
 
 std::string hero_mgr::get_ui_path(const std::string& in_filename) const {
   return in_filename.empty() ? std::string() : "prefab/unit/hero/ui/" + in_filename;
+}
+
+std::shared_ptr<ns_ability::ability_stat_data> hero_mgr::calc_ability(
+    const ns_ability::ability_stat_default_data* in_data, std::int64_t in_lv, bool in_is_infinity_value) const {
+  return ns_ability::ability_mgr::instance().calc_stat(in_data, in_lv, true, in_is_infinity_value);
+}
+
+namespace {
+
+ns_property::property_enum::index equipped_property(ns_team::team_enum::team_type in_team,
+                                                    ns_equipment::equipment_enum::type in_type) {
+  const auto* store = ns_equipment_equip::equipment_equip_info_mgr::get_info_mgr(in_team);
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const auto* set = store && scenes ? store->get_equip_info(scenes->current_scene_index(), -1) : nullptr;
+  const int item = set ? set->get_equipment_index(in_type) : -1;
+  const auto owned = item >= 0 ? ns_equipment::equipment_info_mgr::get_info(in_team, item) : nullptr;
+  return owned ? owned->property() : ns_property::property_enum::index::NONE;
+}
+
+}  // namespace
+
+ns_property::property_enum::index hero_mgr::get_property_attack(ns_team::team_enum::team_type in_team) const {
+  return equipped_property(in_team, ns_equipment::equipment_enum::type::WEAPON);
+}
+
+ns_property::property_enum::index hero_mgr::get_property_defense(ns_team::team_enum::team_type in_team) const {
+  return equipped_property(in_team, ns_equipment::equipment_enum::type::ACCESSORY);
+}
+
+bool hero_mgr::show_manage(ns_popup::popup_enum::layer in_layer, ns_scene::scene_enum::index in_scene_index,
+                           int in_set_index, int in_type) const {
+  return ns_popup::popup_mgr::instance().show_using_params2(ns_popup::popup_enum::index::HERO_MANAGE, in_layer,
+                                                            in_scene_index, in_set_index, in_type);
 }
 
 }  // namespace ns_unit::hero

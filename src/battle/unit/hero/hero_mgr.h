@@ -19,6 +19,9 @@
 #include "src/battle/unit/hero/util_growth.h"
 #include "src/battle/unit/hero/util_levelup.h"
 #include "src/battle/unit/hero/util_stat.h"
+#include "src/app/popup/popup_enum.h"
+#include "src/battle/rules/ability/ability_stat_default_data.h"
+#include "src/battle/rules/property_enum.h"
 #include "src/battle/unit/hero/util_str.h"
 #include "src/battle/objects/buff/buff_enum.h"
 #include "engine/render/sprites.h"
@@ -112,6 +115,18 @@ class hero_mgr {
   // given), else the row's; "" for team NONE or no row.
   std::string get_filename(ns_team::team_enum::team_type in_team, const hero_data* in_data, int in_equipment_index,
                            int in_berserker_index, bool in_is_auto_find) const;
+  // The ability of a table row at a level counted from 1.
+  std::shared_ptr<ns_ability::ability_stat_data> calc_ability(const ns_ability::ability_stat_default_data* in_data,
+                                                              std::int64_t in_lv, bool in_is_infinity_value) const;
+  // The element of the weapon (attack) or accessory (defence) the side has equipped in the
+  // current scene's current set; NONE without one.
+  ns_property::property_enum::index get_property_attack(ns_team::team_enum::team_type in_team) const;
+  ns_property::property_enum::index get_property_defense(ns_team::team_enum::team_type in_team) const;
+  // Opens the hero management popup on that layer with [scene, set, tab]; the popup manager's
+  // answer.
+  bool show_manage(ns_popup::popup_enum::layer in_layer, ns_scene::scene_enum::index in_scene_index, int in_set_index,
+                   int in_type) const;
+
   // "prefab/unit/hero/ui/{0}" of the player's hero's template; "" without a name.
   std::string get_ui_path(int in_equipment_index, int in_berserker_index, bool in_is_auto_find) const;
   std::string get_ui_path(const std::string& in_filename) const;

@@ -138,6 +138,23 @@ TEST_F(hero_actor_test, the_hero_is_made_from_its_template_on_its_roster_entrys_
   EXPECT_EQ(list_->item_last_id(), 1);
 }
 
+TEST_F(hero_actor_test, the_hero_takes_the_elements_of_its_weapon_and_accessory) {
+  using property = ns_property::property_enum::index;
+  for (int item : {7, 8}) {
+    const auto type = item == 7 ? equipment_type::WEAPON : equipment_type::ACCESSORY;
+    tw_test::add_row(ns_equipment::local_data::instance(), item,
+                     ns_equipment::equipment_data{item, "", "", type, ns_equipment::equipment_enum::grade::C, 1, 0});
+    ns_equipment::equipment_info_mgr_my::instance().add_item(item)->set_property(item == 7 ? property::FIRE
+                                                                                          : property::WATER);
+    ASSERT_TRUE(ns_equipment_equip::equipment_equip_info_mgr_my::instance().equip_set(
+        ns_scene::scene_enum::index::GAME, 0, type, item));
+  }
+  hero* h = make_hero();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->property_attack(), property::FIRE);
+  EXPECT_EQ(h->property_defense(), property::WATER);
+}
+
 TEST_F(hero_actor_test, mana_rises_every_second_by_the_sides_buff_rounded_half_to_even) {
   hero* h = make_hero();
   ASSERT_NE(h, nullptr);
