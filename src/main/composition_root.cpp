@@ -10,6 +10,8 @@
 #include "src/battle/objects/equipment_sub/local_data.h"
 #include "src/battle/rules/property/ui/property_templates.h"
 #include "src/battle/unit/ui/unit_ui_templates.h"
+#include "src/battle/objects/bullet/local_data.h"
+#include "src/features/equipment/local_armor_data.h"
 #include "src/battle/objects/skill/local_active_data.h"
 #include "src/battle/objects/skill/local_data.h"
 #include "src/battle/objects/skill/local_passive_data.h"
@@ -40,6 +42,7 @@
 #include "src/player/record_info_mgr.h"
 #include "src/player/save_data_mgr.h"
 #include "src/player/ui/player_templates.h"
+#include "src/battle/objects/bullet/ui/bullet_templates.h"
 #include "src/player/user_info_mgr.h"
 
 namespace tenthwave {
@@ -51,6 +54,7 @@ void composition_root::register_content(engine::app& in_app) {
   property_templates::register_all();
   unit_ui_templates::register_all();
   ns_skill_obj::skill_obj_templates::register_all();
+  ns_bullet::bullet_templates::register_all();
   ns_scene::scene_builders::register_all(in_app);
   // The framework's object factories load through the game's resource loader, and its store
   // links take the form of the sign-in platform.
@@ -85,6 +89,7 @@ void composition_root::register_tables() {
   game.install_table(ns_skill::local_active_data::instance());
   game.install_table(ns_skill::local_passive_data::instance());
   game.install_table(ns_skill::local_data::instance());
+  game.install_table(ns_bullet::local_data::instance());
   game.install_table(ns_bullet::local_bullet_unit_data::instance());
   game.install_table(ns_unit::hero::local_data::instance());
   game.install_table(ns_unit::hero::local_levelup_data::instance());
@@ -92,6 +97,7 @@ void composition_root::register_tables() {
   game.install_table(ns_unit::soldier::local_data::instance());
   game.install_table(ns_unit::soldier::local_ability_have_data::instance());
   game.install_table(ns_unit::monster::local_data::instance());
+  game.install_table(ns_equipment::local_armor_data::instance());
   game.install_table(ns_mission::daily::local_data::instance());
   game.install_table(ns_equipment_sub::local_data::instance());
 }
@@ -136,6 +142,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"table data/skill_active", game_mgr::instance().has_table("data/skill_active")},
       {"table data/skill_passive", game_mgr::instance().has_table("data/skill_passive")},
       {"table data/skill", game_mgr::instance().has_table("data/skill")},
+      {"table data/bullet", game_mgr::instance().has_table("data/bullet")},
       {"table data/bullet_unit", game_mgr::instance().has_table("data/bullet_unit")},
       {"table data/hero", game_mgr::instance().has_table("data/hero")},
       {"table data/hero_levelup", game_mgr::instance().has_table("data/hero_levelup")},
@@ -143,6 +150,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"table data/soldier", game_mgr::instance().has_table("data/soldier")},
       {"table data/soldier_ability_have", game_mgr::instance().has_table("data/soldier_ability_have")},
       {"table data/monster", game_mgr::instance().has_table("data/monster")},
+      {"table data/equipment_armor", game_mgr::instance().has_table("data/equipment_armor")},
       {"table data/mission_daily", game_mgr::instance().has_table("data/mission_daily")},
       {"table data/equipment_sub", game_mgr::instance().has_table("data/equipment_sub")},
   };

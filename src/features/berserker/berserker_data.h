@@ -24,6 +24,11 @@ struct berserker_data {
   float buff_attack = 0.0f;
   float buff_attack_speed = 0.0f;
   float buff_move_speed = 0.0f;
+  // The hero's bullet-unit row in this form (-1: none), its facing (unit_enum::dir, 0: none) and
+  // its range (0: none).
+  int bullet_index = -1;
+  int dir = 0;
+  float range_offset = 0.0f;
 };
 
 }  // namespace ns_berserker

@@ -46,6 +46,19 @@ class berserker_mgr {
   // always ask. False when the mode does not start.
   bool check_berserker_start(team_type in_team, bool in_is_auto);
   bool is_berserker_ing(team_type in_team) const;
+  // The form's bullet-unit row (-1), facing (0) and range (0); the value in brackets without a row.
+  int get_bullet_index(berserker_enum::index in_index) const {
+    const auto row = get_data(in_index);
+    return row ? row->bullet_index : -1;
+  }
+  int get_dir(berserker_enum::index in_index) const {
+    const auto row = get_data(in_index);
+    return row ? row->dir : 0;
+  }
+  float get_range(berserker_enum::index in_index) const {
+    const auto row = get_data(in_index);
+    return row ? row->range_offset : 0.0f;
+  }
   // The gauge points a hero's blow adds for that side: the equipped form's charge speed, raised
   // by the side's team-wide BERSERKER_GAUGE_BUFF ratio, rounded half to even; -1 without an
   // equipped, owned form.

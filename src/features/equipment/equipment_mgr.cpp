@@ -5,7 +5,11 @@
 #include "src/app/loader/atlas_mgr.h"
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/core/game/lang_mgr.h"
+#include "src/features/equipment/local_armor_data.h"
 #include "src/features/equipment/local_data.h"
+#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
+#include "src/app/scene/scene_mgr.h"
+#include "src/core/util_mgr.h"
 
 namespace ns_equipment {
 
@@ -112,6 +116,52 @@ bool equipment_mgr::refresh_global_buff(ns_scene::scene_enum::index in_scene, ns
   if (in_need_dispatch)
     ns_unit::hero::hero_mgr::instance().dispatch_refresh(ns_unit::hero::hero_enum::index::NONE, false);
   return true;
+}
+
+std::string equipment_mgr::get_armor_filename(int in_equipment_index) const {
+  const auto row = local_armor_data::instance().get_data_using_equipment_index(in_equipment_index);
+  return row ? row->filename : std::string();
+}
+
+int equipment_mgr::get_armor_bullet_index(int in_equipment_index) const {
+  const auto row = local_armor_data::instance().get_data_using_equipment_index(in_equipment_index);
+  return row ? row->bullet_index : -1;
+}
+
+int equipment_mgr::get_armor_dir(int in_equipment_index) const {
+  const auto row = local_armor_data::instance().get_data_using_equipment_index(in_equipment_index);
+  return row ? row->dir : 0;
+}
+
+float equipment_mgr::get_armor_range(int in_equipment_index) const {
+  const auto row = local_armor_data::instance().get_data_using_equipment_index(in_equipment_index);
+  return row ? row->range_offset : 0.0f;
+}
+
+std::string equipment_mgr::get_weapon_attachment_name(int in_equipment_index) const {
+  const std::shared_ptr<equipment_data> row = get_data(in_equipment_index);
+  return row ? "weapon/" + std::to_string(row->type_order) : std::string();
+}
+
+std::string equipment_mgr::get_weapon_attachment_name(ns_team::team_enum::team_type in_team) const {
+  const auto* store = ns_equipment_equip::equipment_equip_info_mgr::get_info_mgr(in_team);
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (!store || !scenes) return {};
+  const auto* set = store->get_equip_info(scenes->current_scene_index(), -1);
+  return set ? get_weapon_attachment_name(set->get_equipment_index(equipment_enum::type::WEAPON)) : std::string();
+}
+
+int equipment_mgr::random_index(equipment_enum::type in_type) const {
+  std::vector<int> of_type;
+  if (const std::vector<int>* keys = local_data::instance().index_list()) {
+    for (int key : *keys) {
+      const std::shared_ptr<equipment_data> row = local_data::instance().get_data_using_index(key);
+      if (row && row->type == in_type) of_type.push_back(row->index);
+    }
+  }
+  if (of_type.empty()) return -1;
+  const int n = static_cast<int>(of_type.size());
+  return of_type[static_cast<std::size_t>(util_mgr::instance().random_value(0, n, false))];
 }
 
 }  // namespace ns_equipment

@@ -8,6 +8,7 @@
 
 #include "engine/render/sprites.h"
 #include "src/battle/objects/global_buff/util_global_buff_part.h"
+#include "src/core/game/team_enum.h"
 #include "src/features/equipment/equipment_data.h"
 
 namespace ns_equipment {
@@ -41,6 +42,23 @@ class equipment_mgr {
   // The look of an armour (the file name of its figure). Armours carry no look of their own until
   // the armour table exists, so the hero keeps its row's look: "" for every index.
   std::string get_armor_filename(int in_equipment_index) const;
+
+  // --- Armour looks (the hero wears its armour's template, projectiles, facing and range) ---
+  // The armour row's template file name; "" without a row.
+  std::string get_armor_filename(int in_equipment_index) const;
+  // The armour row's bullet-unit index; -1 without a row.
+  int get_armor_bullet_index(int in_equipment_index) const;
+  // The armour row's facing (unit_enum::dir); 0 without a row.
+  int get_armor_dir(int in_equipment_index) const;
+  // The armour row's range; 0 without a row.
+  float get_armor_range(int in_equipment_index) const;
+  // The weapon attachment "weapon/{type order}" of an item; "" without a row.
+  std::string get_weapon_attachment_name(int in_equipment_index) const;
+  // The attachment of the weapon a side has equipped in the current scene's current set; "" for
+  // none.
+  std::string get_weapon_attachment_name(ns_team::team_enum::team_type in_team) const;
+  // An item of that type drawn uniformly in table order; -1 when the type has none.
+  int random_index(equipment_enum::type in_type) const;
 
   // Rebuilds the team-wide buff part EQUIPMENT (the items' owned and equip abilities join with the equipment rules);
   // with in_need_dispatch the stat refresh is raised; false (store untouched) for scene or side NONE, or unforced for a

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/resources/resources.h"
+#include "src/app/scene/scene_empty.h"
 #include "src/app/scene/scene_mgr.h"
+#include "src/app/scene/ui/scene_builders.h"
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/hero/hero_mgr.h"
@@ -64,6 +66,17 @@ class unit_fixture : public battle_fixture {
     ASSERT_EQ(scenes().current_scene_index(), in_scene);
     ASSERT_TRUE(battle_mgr::instance().init_team());
     game_info_mgr::instance().battle_start();
+  }
+
+  // The battle scene's start has run (it resets the rosters' play data, so heroes come after it).
+  void wait_scene_ready() {
+    const auto ready = [this] {
+      auto* obj = app_->find(ns_scene::scene_builders::CONTROLLER_NAME);
+      auto* controller = obj ? obj->get_component<ns_scene::scene_empty>() : nullptr;
+      return controller && controller->is_ready();
+    };
+    for (int i = 0; i < 600 && !ready(); ++i) frames(1);
+    ASSERT_TRUE(ready());
   }
 
   // A unit as its list makes it: the template, init, its body box, placed, announced to its team

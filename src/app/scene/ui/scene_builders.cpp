@@ -8,6 +8,7 @@
 #include "src/app/scene/scene_loading.h"
 #include "src/app/scene/util_scene_info.h"
 #include "src/battle/objects/skill_obj/skill_obj_list.h"
+#include "src/battle/objects/bullet/ui/bullet_list.h"
 
 namespace ns_scene {
 
@@ -33,6 +34,8 @@ void scene_builders::register_all(engine::app& in_app) {
       }
       // Every battle scene serves its skill uses' objects.
       if (is_battle) engine::game_object::create("skill_obj_list")->add_component<ns_skill_obj::skill_obj_list>();
+      // A battle scene lands its hits and flies its projectiles through its own bullet list.
+      if (is_battle) engine::game_object::create(BULLET_LIST_NAME)->add_component<ns_bullet::bullet_list>();
     });
   }
 }

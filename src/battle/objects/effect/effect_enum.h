@@ -27,7 +27,8 @@ class effect_enum {
     DUST1 = 17,
     END = 18,
   };
-  // The kind of a timed skill object's visual: an effect of this manager or a particle.
+  // How a visual is shown: by the effect manager (RIG) or the particle manager (PARTICLE); hit
+  // effects and timed skill objects both use it.
   enum class obj_type : int { NONE = -1, RIG = 0, PARTICLE = 1 };
 };
 

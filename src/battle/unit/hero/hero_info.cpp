@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "src/app/scene/scene_mgr.h"
 #include "src/battle/unit/hero/hero_growth_info_mgr.h"
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/hero/util_exp.h"
@@ -24,7 +25,26 @@ void hero_info::init_nonserialized_items() {
   lv_ = 1;
   stat_ = std::make_unique<unit_stat>();
   stat_->set_unit_name(hero_enum::index_name(index_));
+  ability_data_ = std::make_unique<ns_ability::ability_container>();
   play_data_ = std::make_shared<hero_play_data>();
+}
+
+bool hero_info::refresh_stat(ns_team::team_enum::team_type in_team, bool in_is_force, bool in_use_global_buff) {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const ns_scene::scene_enum::index scene =
+      scenes ? scenes->current_battle_scene_index() : ns_scene::scene_enum::index::GAME;
+  return refresh_stat(in_is_force, scene, -1, hero_enum::index_name(index_), in_use_global_buff, in_team);
+}
+
+bool hero_info::refresh_stat(bool in_is_force, ns_scene::scene_enum::index in_scene_index, int in_unit_id,
+                             const std::string& in_unit_name, bool in_use_global_buff,
+                             ns_team::team_enum::team_type in_team) {
+  if (!stat_ || !ability_data_ || in_scene_index == ns_scene::scene_enum::index::NONE) return false;
+  if (!in_is_force && in_scene_index == refresh_stat_scene_index_) return false;
+  stat_->set_unit_name(in_unit_name);
+  ability_data_->set_unit_name(in_unit_name);
+  return hero_mgr::instance().refresh_stat(index_, stat_.get(), ability_data_.get(), in_scene_index, in_team,
+                                           in_unit_id, in_use_global_buff, awakening_);
 }
 
 bool hero_info::refresh_lv() {

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "src/battle/rules/ability/ability_container.h"
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/hero/hero_play_data.h"
 #include "src/battle/unit/hero_enum.h"
 #include "src/core/game/scene_enum.h"
+#include "src/core/game/team_enum.h"
 
 namespace ns_unit::hero {
 
@@ -42,6 +45,8 @@ class hero_info {
   bool is_awakening_max() const { return awakening_ > hero_enum::AWAKENING_LV_MAX - 1; }
   // Null for a hero whose row is missing.
   unit_stat* stat() const { return stat_.get(); }
+  // The abilities the stat refresh lays on the stats; null for a hero whose row is missing.
+  ns_ability::ability_container* ability_data() const { return ability_data_.get(); }
   const std::shared_ptr<hero_play_data>& play_data() const { return play_data_; }
 
   // The derived parts from the table row: level from the experience, a fresh stat set from the
@@ -61,6 +66,12 @@ class hero_info {
   // False when the level did not rise.
   bool check_level_up();
 
+  // Rebuilds the stats and abilities for the current battle scene under the hero's own name.
+  bool refresh_stat(ns_team::team_enum::team_type in_team, bool in_is_force, bool in_use_global_buff);
+  // Rebuilds them for a scene, named after a unit (the abilities and stats take the name); false
+  // without stats or container, for scene NONE, or unforced for the scene already refreshed.
+  bool refresh_stat(bool in_is_force, ns_scene::scene_enum::index in_scene_index, int in_unit_id,
+                    const std::string& in_unit_name, bool in_use_global_buff, ns_team::team_enum::team_type in_team);
   // Forgets the scene whose stats were refreshed; true.
   bool reset_did_refresh_stat() {
     refresh_stat_scene_index_ = ns_scene::scene_enum::index::NONE;
@@ -83,6 +94,7 @@ class hero_info {
   int awakening_ = 0;
   int lv_ = -1;
   std::unique_ptr<unit_stat> stat_;
+  std::unique_ptr<ns_ability::ability_container> ability_data_;
   ns_scene::scene_enum::index refresh_stat_scene_index_ = ns_scene::scene_enum::index::NONE;
   std::shared_ptr<hero_play_data> play_data_;
 };

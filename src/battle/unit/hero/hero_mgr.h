@@ -19,6 +19,13 @@
 #include "src/battle/unit/hero/util_global_buff.h"
 #include "src/battle/unit/hero/util_growth.h"
 #include "src/battle/unit/hero/util_levelup.h"
+#include "src/battle/unit/hero/util_stat.h"
+#include "src/app/popup/popup_enum.h"
+#include "src/battle/rules/ability/ability_stat_default_data.h"
+#include "src/battle/rules/property_enum.h"
+#include "src/battle/unit/hero/util_str.h"
+#include "src/battle/objects/buff/buff_enum.h"
+#include "engine/render/sprites.h"
 #include "src/core/event.h"
 #include "src/features/berserker/berserker_enum.h"
 #include "src/core/game/scene_enum.h"
@@ -41,6 +48,15 @@ class hero_mgr {
 
   // A hero changed (NONE: every hero).
   ns_custom::event<void(hero_enum::index)> event_refresh;
+  // A hero actor's buff icon showed or hid (team, hero, buff, visible).
+  ns_custom::event<void(ns_team::team_enum::team_type, hero_enum::index, ns_buff::buff_enum::index, bool)>
+      event_buff_visible;
+  // The management popup switched tabs (LEVELUP 0, GROWTH 1, AWAKENING 2, SKILL 3, BERSERKER 4).
+  ns_custom::event<void(int)> event_part_select;
+  // A side's hero MP changed.
+  ns_custom::event<void(ns_team::team_enum::team_type)> event_mp_refresh;
+  // The growth screen's + or - (stat, offset).
+  ns_custom::event<void(hero_enum::growth_index, int)> event_growth_lv_select;
   // The hero's level changed; its experience changed.
   ns_custom::event<void()> event_lv_refresh;
   ns_custom::event<void()> event_exp_refresh;
@@ -56,6 +72,67 @@ class hero_mgr {
   bool dispatch_exp_refresh() const { return event_exp_refresh.raise(); }
   bool dispatch_growth_refresh(bool in_need_reset) const { return event_growth_refresh.raise(in_need_reset); }
   bool dispatch_stat_refresh(const growth_plan* in_plan) const { return event_stat_refresh.raise(in_plan); }
+  // Refused for team, hero or buff NONE.
+  bool dispatch_buff_visible(ns_team::team_enum::team_type in_team, hero_enum::index in_index,
+                             ns_buff::buff_enum::index in_buff_index, bool in_is_visible) const;
+  bool dispatch_part_select(int in_type) const { return event_part_select.raise(in_type); }
+  bool dispatch_mp_refresh(ns_team::team_enum::team_type in_team) const { return event_mp_refresh.raise(in_team); }
+  // Refused for an offset of 0 or growth NONE.
+  bool dispatch_growth_lv_select(hero_enum::growth_index in_index, int in_offset) const;
+
+  // The hero's stats for battle or the screens (util_stat).
+  bool refresh_stat(hero_enum::index in_index, unit_stat* in_stat, ns_ability::ability_container* in_ability_data,
+                    ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team, int in_unit_id,
+                    bool in_use_global_buff, int in_awakening) const {
+    return util_stat_->refresh_stat(in_index, in_stat, in_ability_data, in_scene, in_team, in_unit_id,
+                                    in_use_global_buff, in_awakening);
+  }
+  const util_stat& stat_util() const { return *util_stat_; }
+
+  // Texts (util_str).
+  std::string str_name(hero_enum::index in_index) const { return util_str_->str_name(in_index); }
+  std::string str_name_with_job(const hero_data* in_data) const { return util_str_->str_name_with_job(in_data); }
+  std::string str_name_with_job(hero_enum::index in_index) const {
+    return util_str_->str_name_with_job(get_data(in_index).get());
+  }
+  std::string str_lv_info(std::int64_t in_lv) const { return util_str_->str_lv_info(in_lv); }
+  std::string str_lv_info(const hero_info* in_info) const { return in_info ? str_lv_info(in_info->lv()) : ""; }
+  std::string str_info(const hero_data* in_data, const hero_info* in_info) const {
+    return util_str_->str_info(in_data, in_info);
+  }
+
+  // The experience curve (util_exp).
+  int get_lv(std::int64_t in_exp) const;
+  std::int64_t get_next_exp(int in_lv) const;
+  std::int64_t get_next_exp_from_current_lv(int in_lv) const;
+
+  // No hero picture by index.
+  engine::sprites::sprite_ptr get_pic(hero_enum::index) const { return nullptr; }
+  engine::sprites::sprite_ptr get_pic_big(hero_enum::index) const { return nullptr; }
+  // The COMMON sprite of a level-up stat ("hero-icon-atk", "hero-icon-critical_ratio",
+  // "hero-icon-critical_prob", "hero-icon-hp"); null for any other index.
+  engine::sprites::sprite_ptr get_levelup_pic(hero_enum::levelup_index in_index) const;
+
+  // The hero template's file name: the berserker form's when one is given, else the armour's
+  // (looked up in the side's equip set of the current scene with in_is_auto_find and no armour
+  // given), else the row's; "" for team NONE or no row.
+  std::string get_filename(ns_team::team_enum::team_type in_team, const hero_data* in_data, int in_equipment_index,
+                           int in_berserker_index, bool in_is_auto_find) const;
+  // The ability of a table row at a level counted from 1.
+  std::shared_ptr<ns_ability::ability_stat_data> calc_ability(const ns_ability::ability_stat_default_data* in_data,
+                                                              std::int64_t in_lv, bool in_is_infinity_value) const;
+  // The element of the weapon (attack) or accessory (defence) the side has equipped in the
+  // current scene's current set; NONE without one.
+  ns_property::property_enum::index get_property_attack(ns_team::team_enum::team_type in_team) const;
+  ns_property::property_enum::index get_property_defense(ns_team::team_enum::team_type in_team) const;
+  // Opens the hero management popup on that layer with [scene, set, tab]; the popup manager's
+  // answer.
+  bool show_manage(ns_popup::popup_enum::layer in_layer, ns_scene::scene_enum::index in_scene_index, int in_set_index,
+                   int in_type) const;
+
+  // "prefab/unit/hero/ui/{0}" of the player's hero's template; "" without a name.
+  std::string get_ui_path(int in_equipment_index, int in_berserker_index, bool in_is_auto_find) const;
+  std::string get_ui_path(const std::string& in_filename) const;
 
   // The player's hero (DEVO), the opponent's; null when absent.
   std::shared_ptr<hero_info> devo_info() const;
@@ -126,7 +203,9 @@ class hero_mgr {
  private:
   hero_mgr() { init(); }
 
+  std::unique_ptr<util_stat> util_stat_;
   std::unique_ptr<util_global_buff> util_global_buff_;
+  std::unique_ptr<util_str> util_str_;
   std::unique_ptr<util_levelup> util_levelup_;
   std::unique_ptr<util_growth> util_growth_;
   std::unique_ptr<util_awakening> util_awakening_;

@@ -6,6 +6,8 @@
 #include "src/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/battle/unit/unit.h"
+#include "src/battle/unit/unit_mgr.h"
 
 namespace ns_unit::hero {
 
@@ -50,6 +52,10 @@ bool util_global_buff::refresh_global_buff_growth(scene_index in_scene, team_typ
   return publish(hero_growth_info_mgr::get_info_mgr(in_team), in_scene, in_team, in_unit_id);
 }
 
-int util_global_buff::get_unit_id(team_type, bool) const { return -1; }
+int util_global_buff::get_unit_id(team_type in_team, bool in_use_unit_id) const {
+  if (!in_use_unit_id) return -1;
+  const ns_unit::unit* hero = ns_unit::unit_mgr::instance().get_hero(in_team);
+  return hero ? hero->id() : -1;
+}
 
 }  // namespace ns_unit::hero

@@ -24,8 +24,8 @@ class util_global_buff : public lib_util_buff::util_buff_abstract {
   // False without the side's roster.
   bool refresh_global_buff_levelup(scene_index in_scene, team_type in_team, int in_unit_id);
   bool refresh_global_buff_growth(scene_index in_scene, team_type in_team, int in_unit_id);
-  // The maker id the entries carry: -1 (the side's hero unit is not looked up until battle teams
-  // report it).
+  // The maker id the entries carry: -1 unless asked, then the id of the side's hero in battle
+  // (-1 when there is none).
   int get_unit_id(team_type in_team, bool in_use_unit_id) const;
 };
 

@@ -1,0 +1,18 @@
+// ns_bullet::json_data: one record of the bullet table "data/bullet" as the file writes it: the
+// bullet index `i` (its decimal text names the object template), the speed offset `s_o` added to
+// the base speed, the move type `m_t` and the shape `s`. A missing key keeps its default.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace ns_bullet {
+
+struct json_data {
+  int i = -1;
+  float s_o = 0.0f;
+  int m_t = -1;
+  int s = -1;
+  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_data, i, s_o, m_t, s)
+};
+
+}  // namespace ns_bullet

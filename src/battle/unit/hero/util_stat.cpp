@@ -1,0 +1,94 @@
+#include "src/battle/unit/hero/util_stat.h"
+
+#include "src/app/scene/scene_mgr.h"
+#include "src/battle/unit/hero/hero_mgr.h"
+#include "src/battle/unit/unit_mgr.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
+
+namespace ns_unit::hero {
+
+bool util_stat::refresh_stat(hero_enum::index in_hero_index, unit_stat* in_stat,
+                             ns_ability::ability_container* in_ability_data, scene_index in_scene_index,
+                             team_type in_team, int in_unit_id, bool in_use_global_buff, int in_awakening) const {
+  if (in_scene_index == scene_index::NONE || in_hero_index == hero_enum::index::NONE || !in_stat || !in_ability_data) {
+    return false;
+  }
+  const std::shared_ptr<hero_data> row = hero_mgr::instance().get_data(in_hero_index);
+  if (!row || !row->base_stat()) return false;
+  base_stat(row.get(), in_stat);
+  buff_awakening(in_stat, in_awakening);
+  refresh_ability(row.get(), in_ability_data, in_scene_index, in_team, in_unit_id, in_use_global_buff);
+  unit_mgr::instance().refresh_buff_stat(in_team, in_scene_index, unit_enum::unit_type::HERO,
+                                         static_cast<int>(in_hero_index), in_stat, in_ability_data, true);
+  return true;
+}
+
+bool util_stat::base_stat(const hero_data* in_data, unit_stat* in_stat) const {
+  if (!in_data || !in_stat || !in_data->base_stat()) return false;
+  in_stat->reset();
+  in_stat->set_using_base_stat(in_data->base_stat().get());
+  return true;
+}
+
+bool util_stat::buff_awakening(unit_stat* in_stat, int in_awakening) const {
+  if (!in_stat || in_awakening < 1) return false;
+  const hero_mgr& mgr = hero_mgr::instance();
+  for (int i = 0; i < static_cast<int>(stat_enum::index::END); ++i) {
+    const float ratio = mgr.get_awakening_buff_ratio(i, in_awakening);
+    if (ratio > 0.0f) {
+      in_stat->buff_stat(static_cast<stat_enum::index>(i), ratio, BUFF_ID_AWAKENING, stat_enum::buff_type::AWAKENING,
+                         team_type::NONE, -1);
+    }
+  }
+  return true;
+}
+
+bool util_stat::refresh_ability(const hero_data* in_data, ns_ability::ability_container* in_ability_data,
+                                scene_index in_scene_index, team_type in_team, int in_unit_id,
+                                bool in_use_global_buff) const {
+  (void)in_scene_index, (void)in_use_global_buff;
+  if (!in_data || !in_ability_data) return false;
+  in_ability_data->reset();
+  refresh_ability_equipment(in_ability_data, in_team, in_unit_id);
+  return true;
+}
+
+bool util_stat::refresh_ability_equipment(ns_ability::ability_container* in_ability_data, team_type in_team,
+                                          int in_unit_id) const {
+  if (!in_ability_data) return false;
+  refresh_ability_equipment_have(in_ability_data, in_team, in_unit_id);
+  refresh_ability_equipment_equip(in_ability_data, in_team, in_unit_id);
+  return true;
+}
+
+// Owned and equipped items carry no ability lists until the equipment rules give them some;
+// the walks below check the side's stores and add what the items hold.
+bool util_stat::refresh_ability_equipment_have(ns_ability::ability_container* in_ability_data, team_type in_team,
+                                               int in_unit_id) const {
+  (void)in_unit_id;
+  return in_ability_data && ns_equipment::equipment_info_mgr::get_info_mgr(in_team);
+}
+
+bool util_stat::refresh_ability_equipment_equip(ns_ability::ability_container* in_ability_data, team_type in_team,
+                                                int in_unit_id) const {
+  (void)in_unit_id;
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const auto* store = ns_equipment_equip::equipment_equip_info_mgr::get_info_mgr(in_team);
+  if (!in_ability_data || !scenes || !store || !ns_equipment::equipment_info_mgr::get_info_mgr(in_team)) return false;
+  return store->get_equip_info(scenes->current_scene_index(), -1) != nullptr;
+}
+
+bool util_stat::refresh_ability_using_equipment_internal(
+    ns_ability::ability_container* in_ability_data, const std::vector<const ns_ability::ability_stat_data*>* in_list,
+    team_type in_team, int in_unit_id) const {
+  if (!in_ability_data || !in_list || in_list->empty()) return false;
+  for (const ns_ability::ability_stat_data* ability : *in_list) {
+    if (ability) {
+      in_ability_data->refresh_ability(ability, false, stat_enum::buff_type::EQUIPMENT, in_team, in_unit_id);
+    }
+  }
+  return true;
+}
+
+}  // namespace ns_unit::hero

@@ -1,0 +1,91 @@
+// The hero manager's own answers: its event refusals, the level-up pictures, the template file
+// name (form, then armour, then the row) and paths, the texts, and the stat refresh with the
+// awakening bonus under its reserved id.
+#include "src/battle/unit/hero/hero_mgr.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "src/battle/rules/ability/ability_container.h"
+#include "src/battle/rules/stat/unit_stat.h"
+#include "src/battle/unit/hero/util_stat.h"
+#include "src/features/berserker/local_data.h"
+#include "src/features/equipment/local_armor_data.h"
+#include "tests/battle/unit/unit_fixture.h"
+
+namespace {
+
+using ns_unit::hero::hero_enum;
+using ns_unit::hero::hero_mgr;
+
+class hero_mgr_test : public unit_fixture {
+ protected:
+  void SetUp() override {
+    unit_fixture::SetUp();
+    ASSERT_TRUE(ns_equipment::local_armor_data::instance().load_data());
+  }
+  void TearDown() override {
+    ns_equipment::local_armor_data::instance().dispose();
+    unit_fixture::TearDown();
+  }
+  static hero_mgr& mgr() { return hero_mgr::instance(); }
+};
+
+TEST_F(hero_mgr_test, events_refuse_their_empty_arguments_and_nobody_listening) {
+  EXPECT_FALSE(mgr().dispatch_growth_lv_select(hero_enum::growth_index::ATTACK, 0));
+  EXPECT_FALSE(mgr().dispatch_growth_lv_select(hero_enum::growth_index::NONE, 1));
+  EXPECT_FALSE(mgr().dispatch_buff_visible(team::MY_TEAM, hero_enum::index::DEVO, ns_buff::buff_enum::index::NONE, true));
+  EXPECT_FALSE(mgr().dispatch_mp_refresh(team::MY_TEAM));
+  int heard = 0;
+  struct listener {
+    int* heard;
+    void onLv(hero_enum::growth_index, int) { ++*heard; }
+  } l{&heard};
+  mgr().event_growth_lv_select.add(&l, &listener::onLv);
+  EXPECT_TRUE(mgr().dispatch_growth_lv_select(hero_enum::growth_index::HP, -1));
+  mgr().event_growth_lv_select.remove(&l, &listener::onLv);
+  EXPECT_EQ(heard, 1);
+}
+
+TEST_F(hero_mgr_test, the_template_file_is_the_forms_then_the_armours_then_the_rows) {
+  const auto row = mgr().get_data(hero_enum::index::DEVO);
+  ASSERT_NE(row, nullptr);
+  ns_berserker::berserker_data form;
+  form.index = ns_berserker::berserker_enum::index::DEFAULT;
+  form.filename = "form_file";
+  ns_berserker::local_data::instance().add_data(0, std::make_shared<ns_berserker::berserker_data>(form));
+  EXPECT_EQ(mgr().get_filename(team::MY_TEAM, row.get(), 60, 0, true), "form_file");
+  EXPECT_EQ(mgr().get_filename(team::MY_TEAM, row.get(), 60, -1, true), "sample_hero_bear");
+  EXPECT_EQ(mgr().get_filename(team::MY_TEAM, row.get(), -1, -1, false), "sample_hero");
+  EXPECT_EQ(mgr().get_filename(team::NONE, row.get(), -1, -1, false), "");
+  EXPECT_EQ(mgr().get_filename(team::MY_TEAM, nullptr, -1, -1, false), "");
+  EXPECT_EQ(mgr().get_ui_path("x"), "prefab/unit/hero/ui/x");
+  EXPECT_EQ(mgr().get_ui_path(""), "");
+  EXPECT_EQ(mgr().get_pic(hero_enum::index::DEVO), nullptr);
+  EXPECT_EQ(mgr().get_levelup_pic(hero_enum::levelup_index::END), nullptr);
+  EXPECT_EQ(mgr().str_lv_info(-5), "");
+  EXPECT_EQ(mgr().str_name(hero_enum::index::NONE), "");
+  EXPECT_EQ(mgr().str_info(nullptr, nullptr), "");
+}
+
+TEST_F(hero_mgr_test, the_stat_refresh_lays_the_awakening_bonus_under_its_reserved_id) {
+  ns_unit::unit_stat stat;
+  ns_ability::ability_container abilities;
+  using stat_index = ns_unit::stat_enum::index;
+  ASSERT_TRUE(mgr().refresh_stat(hero_enum::index::DEVO, &stat, &abilities, ns_scene::scene_enum::index::GAME,
+                                 team::MY_TEAM, -1, false, 3));
+  const int id = ns_unit::hero::util_stat::BUFF_ID_AWAKENING;
+  EXPECT_FLOAT_EQ(stat.get_buff_ratio(stat_index::ATTACK, id), 1.5f);
+  EXPECT_FLOAT_EQ(stat.get_buff_ratio(stat_index::HP, id), 1.5f);
+  EXPECT_FLOAT_EQ(stat.get_buff_ratio(stat_index::MOVE_SPEED, id), 0.0f);
+  ASSERT_TRUE(mgr().refresh_stat(hero_enum::index::DEVO, &stat, &abilities, ns_scene::scene_enum::index::GAME,
+                                 team::MY_TEAM, -1, false, 0));
+  EXPECT_FLOAT_EQ(stat.get_buff_ratio(stat_index::ATTACK, id), 0.0f);
+  EXPECT_FALSE(mgr().refresh_stat(hero_enum::index::DEVO, &stat, &abilities, ns_scene::scene_enum::index::NONE,
+                                  team::MY_TEAM, -1, false, 3));
+  EXPECT_FALSE(mgr().refresh_stat(hero_enum::index::NONE, &stat, &abilities, ns_scene::scene_enum::index::GAME,
+                                  team::MY_TEAM, -1, false, 3));
+}
+
+}  // namespace
