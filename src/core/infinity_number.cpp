@@ -682,6 +682,32 @@ int borrow_chain(const group_arrays& io_a, int in_g0, lent_fraction& out) {
   return g;
 }
 
+// The common borrow in closed form: a whole group g below 0 (and above -B) under a whole group
+// of 1 or more. What the borrow chain and the fraction pass give it: the debt |d| / B lent at its
+// scale, the lender left at v - 1 (scale 0, its floor), and 1 - |d| / B moved back down as
+// B - |d|, at the largest scale up to the lender's fraction scale + 11 where it fits. False, and
+// nothing changed, at the edges (a whole part at the very limit of a scale, a scale too small
+// for the lent digits): the chain takes those.
+bool simple_borrow(const group_arrays& io_a, int in_g) {
+  std::int64_t* w = io_a.w;
+  std::uint8_t* sc = io_a.s;
+  const auto debt = static_cast<std::uint64_t>(-w[in_g]);
+  if (debt >= LIMB) return false;
+  const int zeros = zeros10(debt);
+  const int amount_scale = sc[in_g] + zeros >= 21 ? sc[in_g] - 11 : 10 - zeros;
+  const std::int64_t lend = w[in_g + 1] - 1;
+  const int t = fit_whole(lend, std::max(static_cast<int>(sc[in_g + 1]), amount_scale));
+  if (t < 10 - zeros) return false;  // the lender's fraction would round
+  const auto back = static_cast<std::int64_t>(LIMB - debt);
+  const int down = fit_whole(back, std::min(t + 11, decimal::MAX_SCALE));
+  if (down < 0) return false;
+  w[in_g] = back;
+  sc[in_g] = static_cast<std::uint8_t>(down);
+  w[in_g + 1] = lend;
+  sc[in_g + 1] = 0;
+  return true;
+}
+
 }  // namespace
 
 // --- Storage ---
@@ -1444,6 +1470,7 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
       settle_all();
       return finish_refresh(0);
     }
+    if (k[g] == gv::WHOLE && k[g + 1] == gv::WHOLE && w[g + 1] >= 1 && simple_borrow(arrays, g)) continue;
     if (k[g] == gv::WHOLE) {
       lent_fraction l;
       const int top = borrow_chain(arrays, g, l);
