@@ -261,7 +261,7 @@ class infinity_number {
   int dense_sweep();
   int fraction_sweep();
   template <int FS>
-  bool multiply_plain(std::uint64_t in_c);
+  bool multiply_plain(std::uint64_t in_c, int in_first);
   template <class Keys>
   static int run_passes(Keys& io_keys, int in_first_pass);
 
