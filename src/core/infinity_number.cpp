@@ -137,18 +137,6 @@ std::uint64_t div_pow10_64(std::uint64_t in_x, int in_k) {
 }
 
 // x / 10^k and x % 10^k, in 64 bits when x allows.
-void divmod_pow10(u128 in_x, int in_k, u128& out_q, u128& out_r) {
-  if ((in_x >> 64) == 0 && in_k <= 19) {
-    const auto x = static_cast<std::uint64_t>(in_x);
-    const std::uint64_t q = div_pow10_64(x, in_k);
-    out_q = q;
-    out_r = x - q * static_cast<std::uint64_t>(pow10(in_k));
-    return;
-  }
-  out_q = in_x / pow10(in_k);
-  out_r = in_x % pow10(in_k);
-}
-
 // (hi * 2^64 + lo) / d and its remainder, for a quotient known to fit 64 bits (hi < d).
 [[gnu::always_inline]] inline std::uint64_t div_128_64(std::uint64_t in_hi, std::uint64_t in_lo, std::uint64_t in_d,
                                                         std::uint64_t& out_r) {
@@ -162,6 +150,29 @@ void divmod_pow10(u128 in_x, int in_k, u128& out_q, u128& out_r) {
   out_r = static_cast<std::uint64_t>(x % in_d);
   return static_cast<std::uint64_t>(x / in_d);
 #endif
+}
+
+void divmod_pow10(u128 in_x, int in_k, u128& out_q, u128& out_r) {
+  if ((in_x >> 64) == 0 && in_k <= 19) {
+    const auto x = static_cast<std::uint64_t>(in_x);
+    const std::uint64_t q = div_pow10_64(x, in_k);
+    out_q = q;
+    out_r = x - q * static_cast<std::uint64_t>(pow10(in_k));
+    return;
+  }
+  if (in_k <= 19) {
+    // Two 64-bit steps: the high half, then its remainder with the low half.
+    const auto d = static_cast<std::uint64_t>(pow10(in_k));
+    const auto hi = static_cast<std::uint64_t>(in_x >> 64);
+    const std::uint64_t q_hi = hi / d;
+    std::uint64_t r = 0;
+    const std::uint64_t q_lo = div_128_64(hi - q_hi * d, static_cast<std::uint64_t>(in_x), d, r);
+    out_q = (static_cast<u128>(q_hi) << 64) | q_lo;
+    out_r = r;
+    return;
+  }
+  out_q = in_x / pow10(in_k);
+  out_r = in_x - out_q * pow10(in_k);
 }
 
 // Trailing decimal zeros of a nonzero x, counted up to in_max.
@@ -1737,8 +1748,14 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
     });
   }
   bool exceeded = false;
-  if (in_place && !is_mul && fs == 0 && fc < (static_cast<u128>(1) << 32) && check_plain()) {
-    // Whole groups by a small integer, straight on the arrays: no group can grow.
+  if (in_place && !is_mul && fs == 0 && fc < (static_cast<u128>(1) << 32) && plain_above_zero()) {
+    // Whole groups by a small integer, straight on the arrays: no group can grow (a fraction in
+    // group 0 takes the group arithmetic).
+    int first = 0;
+    if (kind_data()[0] == gv::SPLIT) {
+      put(0, *gv::scaled(read(0), in_value, fc, fs, false));
+      first = 1;
+    }
     shape_ = SHAPE_UNKNOWN;
     small_divisor d(static_cast<std::uint64_t>(fc));
     std::int64_t* w = whole_data();
@@ -1746,7 +1763,7 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
     std::uint8_t* sc = scale_data();
     std::uint8_t* k = kind_data();
     const int n = size_;  // a local: the byte stores below could alias the member
-    for (int g = 0; g < n; ++g) {
+    for (int g = first; g < n; ++g) {
       if (w[g] == 0) continue;
       const gv r = divide_whole(w[g], sc[g], d);
       w[g] = r.w;
