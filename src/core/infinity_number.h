@@ -204,6 +204,13 @@ class infinity_number {
   // Whole parts of dense groups: the top group of 1 or more, then the groups from there down,
   // four at a time while they agree (a fraction of group 0 does not count).
   static int compare_wholes(const std::int64_t* in_a, int in_na, const std::int64_t* in_b, int in_nb) {
+    if (in_na == in_nb && in_na > 0 && in_a[in_na - 1] >= 1 && in_b[in_nb - 1] >= 1) {
+      // The common case: the same top group, 1 or more on both sides.
+      for (int g = in_na - 1; g >= 0; --g) {
+        if (in_a[g] != in_b[g]) return in_a[g] > in_b[g] ? 1 : -1;
+      }
+      return 0;
+    }
     int ta = in_na - 1, tb = in_nb - 1;
     while (ta > 0 && in_a[ta] < 1) --ta;
     while (tb > 0 && in_b[tb] < 1) --tb;
