@@ -177,6 +177,11 @@ void divmod_pow10(u128 in_x, int in_k, u128& out_q, u128& out_r) {
 
 // Trailing decimal zeros of a nonzero x, counted up to in_max.
 int trailing_zeros(u128 in_x, int in_max) {
+  // The last digit from the two halves (2^64 ends in 6): most values end in one that is not 0.
+  if (in_max <= 0 ||
+      ((static_cast<std::uint64_t>(in_x >> 64) % 10) * 6 + static_cast<std::uint64_t>(in_x) % 10) % 10 != 0) {
+    return 0;
+  }
   int z = 0;
   // Whole runs of zeros first, while x is beyond 64 bits.
   for (int k = 16; k >= 1 && (in_x >> 64) != 0; k /= 2) {
@@ -674,8 +679,12 @@ gv divide_whole(std::int64_t in_w, int in_s, small_divisor& io_d) {
       f = div_128_64(static_cast<std::uint64_t>(num >> 64), static_cast<std::uint64_t>(num), d, r64);
       r = r64;
     } else {
-      f = num / d;
-      r = num % d;
+      // Two 64-bit steps: the high half, then its remainder with the low half.
+      const auto hi = static_cast<std::uint64_t>(num >> 64);
+      std::uint64_t r64 = 0;
+      const std::uint64_t lo = div_128_64(hi % d, static_cast<std::uint64_t>(num), d, r64);
+      f = (static_cast<u128>(hi / d) << 64) | lo;
+      r = r64;
     }
     std::uint64_t qq = q;
     const bool odd = t > 0 ? (f & 1) != 0 : (qq & 1) != 0;
