@@ -1,7 +1,8 @@
-// The hero's max-buy of stat levels: one call walks up to 10,000 levels, each a big-number price
-// added to a running total and compared with the gold held. Measured with the price memo cold
-// (every price computed) and warm (every price memoised), beside the bare reference: the same
-// 10,000 prices summed and compared as plain 64-bit integers, the least such a walk can cost.
+// The hero's max-buy of stat levels: one call reaches up to 10,000 levels. Measured with the
+// price memo cold (a new rules object each time) and warm, for the closed-form max-buy and for
+// the level-by-level walk (each big-number price memoised, added to a running total and compared
+// with the gold held), beside the bare reference: the same 10,000 prices summed and compared as
+// plain 64-bit integers, the least such a walk can cost.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -31,7 +32,7 @@ void set_up() {
   ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::goods_type::GOLD, &gold, "bench");
 }
 
-void max_buy(benchmark::State& state, bool in_is_warm) {
+void max_buy(benchmark::State& state, bool in_is_warm, bool in_by_level = false) {
   set_up();
   ns_unit::hero::util_levelup warm;
   const number zero;
@@ -40,7 +41,11 @@ void max_buy(benchmark::State& state, bool in_is_warm) {
     ns_unit::hero::util_levelup& rules = in_is_warm ? warm : cold;
     ns_reward::reward_data price(ns_reward::reward_enum::type::GOODS, 0, &zero);
     std::int64_t lv = 0;
-    rules.get_cost_max(levelup_index::ATTACK, lv, &price);
+    if (in_by_level) {
+      rules.get_cost_max_by_level(levelup_index::ATTACK, lv, &price);
+    } else {
+      rules.get_cost_max(levelup_index::ATTACK, lv, &price);
+    }
     benchmark::DoNotOptimize(lv);
   }
   state.SetItemsProcessed(state.iterations() * ns_unit::hero::util_levelup::COST_MAX_ROUNDS);
@@ -48,6 +53,8 @@ void max_buy(benchmark::State& state, bool in_is_warm) {
 
 void BM_max_buy_memo_cold(benchmark::State& state) { max_buy(state, false); }
 void BM_max_buy_memo_warm(benchmark::State& state) { max_buy(state, true); }
+void BM_max_buy_by_level_memo_cold(benchmark::State& state) { max_buy(state, false, true); }
+void BM_max_buy_by_level_memo_warm(benchmark::State& state) { max_buy(state, true, true); }
 
 void BM_reference_int64_walk(benchmark::State& state) {
   const std::int64_t gold = std::int64_t{1} << 50;
@@ -66,6 +73,8 @@ void BM_reference_int64_walk(benchmark::State& state) {
 
 BENCHMARK(BM_max_buy_memo_cold);
 BENCHMARK(BM_max_buy_memo_warm);
+BENCHMARK(BM_max_buy_by_level_memo_cold);
+BENCHMARK(BM_max_buy_by_level_memo_warm);
 BENCHMARK(BM_reference_int64_walk);
 
 }  // namespace

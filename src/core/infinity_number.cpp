@@ -137,6 +137,21 @@ std::uint64_t div_pow10_64(std::uint64_t in_x, int in_k) {
 }
 
 // x / 10^k and x % 10^k, in 64 bits when x allows.
+// (hi * 2^64 + lo) / d and its remainder, for a quotient known to fit 64 bits (hi < d).
+[[gnu::always_inline]] inline std::uint64_t div_128_64(std::uint64_t in_hi, std::uint64_t in_lo, std::uint64_t in_d,
+                                                        std::uint64_t& out_r) {
+#if defined(__x86_64__)
+  std::uint64_t q = 0, r = 0;
+  asm("divq %4" : "=a"(q), "=d"(r) : "a"(in_lo), "d"(in_hi), "rm"(in_d) : "cc");
+  out_r = r;
+  return q;
+#else
+  const u128 x = (static_cast<u128>(in_hi) << 64) | in_lo;
+  out_r = static_cast<std::uint64_t>(x % in_d);
+  return static_cast<std::uint64_t>(x / in_d);
+#endif
+}
+
 void divmod_pow10(u128 in_x, int in_k, u128& out_q, u128& out_r) {
   if ((in_x >> 64) == 0 && in_k <= 19) {
     const auto x = static_cast<std::uint64_t>(in_x);
@@ -145,12 +160,28 @@ void divmod_pow10(u128 in_x, int in_k, u128& out_q, u128& out_r) {
     out_r = x - q * static_cast<std::uint64_t>(pow10(in_k));
     return;
   }
+  if (in_k <= 19) {
+    // Two 64-bit steps: the high half, then its remainder with the low half.
+    const auto d = static_cast<std::uint64_t>(pow10(in_k));
+    const auto hi = static_cast<std::uint64_t>(in_x >> 64);
+    const std::uint64_t q_hi = hi / d;
+    std::uint64_t r = 0;
+    const std::uint64_t q_lo = div_128_64(hi - q_hi * d, static_cast<std::uint64_t>(in_x), d, r);
+    out_q = (static_cast<u128>(q_hi) << 64) | q_lo;
+    out_r = r;
+    return;
+  }
   out_q = in_x / pow10(in_k);
-  out_r = in_x % pow10(in_k);
+  out_r = in_x - out_q * pow10(in_k);
 }
 
 // Trailing decimal zeros of a nonzero x, counted up to in_max.
 int trailing_zeros(u128 in_x, int in_max) {
+  // The last digit from the two halves (2^64 ends in 6): most values end in one that is not 0.
+  if (in_max <= 0 ||
+      ((static_cast<std::uint64_t>(in_x >> 64) % 10) * 6 + static_cast<std::uint64_t>(in_x) % 10) % 10 != 0) {
+    return 0;
+  }
   int z = 0;
   // Whole runs of zeros first, while x is beyond 64 bits.
   for (int k = 16; k >= 1 && (in_x >> 64) != 0; k /= 2) {
@@ -580,6 +611,116 @@ using gv = infinity_number::group_value;
 
 namespace {
 
+// What dividing whole groups by one integer d (2 <= d < 2^32) needs of d, found once per call:
+// its twos and fives, and 10^s mod d by scale as asked for.
+struct small_divisor {
+  std::uint64_t d;
+  int digits = -1;         // d = 2^a 5^b: rem / d has max(a, b) places exactly; -1 otherwise
+  u128 unit = 0;           // then 10^digits / d
+  std::uint64_t mod[29];   // 10^s mod d, filled up to known
+  int known = 0;
+
+  explicit small_divisor(std::uint64_t in_d) : d(in_d) {
+    int twos = __builtin_ctzll(d), fives = 0;
+    std::uint64_t m = d >> twos;
+    while (m % 5 == 0) {
+      m /= 5;
+      ++fives;
+    }
+    if (m == 1 && std::max(twos, fives) <= decimal::MAX_SCALE) {
+      digits = std::max(twos, fives);
+      unit = pow10(digits) / d;
+    }
+    mod[0] = 1 % d;
+  }
+  std::uint64_t pow10_mod(int in_s) {
+    while (known < in_s) {
+      mod[known + 1] = mod[known] * 10 % d;
+      ++known;
+    }
+    return mod[in_s];
+  }
+};
+
+// A whole group w > 0 at scale s divided by d, exactly as the decimal's division gives it.
+gv divide_whole(std::int64_t in_w, int in_s, small_divisor& io_d) {
+  const std::uint64_t d = io_d.d;
+  const auto w = static_cast<std::uint64_t>(in_w);
+  const std::uint64_t q = w / d, rem = w % d;
+  if (rem == 0) return gv::whole(static_cast<std::int64_t>(q), in_s);
+  if ((rem * io_d.pow10_mod(in_s)) % d == 0) {
+    // A quotient whole at the group's own scale keeps that scale.
+    u128 f = 0;
+    if (in_s <= 19) {
+      const u128 num = static_cast<u128>(rem) * pow10(in_s);
+      std::uint64_t r = 0;
+      f = div_128_64(static_cast<std::uint64_t>(num >> 64), static_cast<std::uint64_t>(num), d, r);
+    } else {
+      f = static_cast<u128>(rem) * pow10(in_s) / d;
+    }
+    return {static_cast<std::int64_t>(q), f, static_cast<std::uint8_t>(in_s), f != 0 ? gv::SPLIT : gv::WHOLE};
+  }
+  // Otherwise the quotient takes as many digits as fit (at most 28 after the point), rounded
+  // half to even, and then drops its trailing zeros. A divisor of twos and fives only ends early.
+  if (io_d.digits >= 0 && static_cast<u128>(q) < TABLES.fit96[io_d.digits]) {
+    u128 f = static_cast<u128>(rem) * io_d.unit;
+    const int z = trailing_zeros(f, io_d.digits);
+    if (z > 0) f /= pow10(z);
+    return {static_cast<std::int64_t>(q), f, static_cast<std::uint8_t>(io_d.digits - z), gv::SPLIT};
+  }
+  // q + rem / d at the largest scale t where the rounded coefficient fits.
+  const int t0 = fit_scale(static_cast<u128>(q) + 1, decimal::MAX_SCALE);
+  for (int t = std::min(t0 + 1, decimal::MAX_SCALE); t >= t0 && t >= 0; --t) {
+    if (static_cast<u128>(q) > TABLES.fit96[t]) continue;
+    const u128 num = static_cast<u128>(rem) * pow10(t);
+    u128 f = 0, r = 0;
+    if (t <= 19) {
+      std::uint64_t r64 = 0;
+      f = div_128_64(static_cast<std::uint64_t>(num >> 64), static_cast<std::uint64_t>(num), d, r64);
+      r = r64;
+    } else {
+      // Two 64-bit steps: the high half, then its remainder with the low half.
+      const auto hi = static_cast<std::uint64_t>(num >> 64);
+      std::uint64_t r64 = 0;
+      const std::uint64_t lo = div_128_64(hi % d, static_cast<std::uint64_t>(num), d, r64);
+      f = (static_cast<u128>(hi / d) << 64) | lo;
+      r = r64;
+    }
+    std::uint64_t qq = q;
+    const bool odd = t > 0 ? (f & 1) != 0 : (qq & 1) != 0;
+    if (2 * r > d || (2 * r == d && odd)) {
+      if (++f == pow10(t)) {
+        f = 0;
+        ++qq;
+      }
+    }
+    if (static_cast<u128>(qq) > TABLES.fit96[t] ||
+        (static_cast<u128>(qq) == TABLES.fit96[t] && static_cast<u128>(qq) * pow10(t) + f > TABLES.fit96[0])) {
+      continue;
+    }
+    int sc = t;
+    if (f == 0) {
+      sc = 0;
+    } else if ((f >> 64) == 0) {
+      auto f64 = static_cast<std::uint64_t>(f);
+      while (sc > 0 && f64 % 10 == 0) {
+        f64 /= 10;
+        --sc;
+      }
+      f = f64;
+    } else if (const int z = trailing_zeros(f, t); z > 0) {
+      f /= pow10(z);
+      sc -= z;
+    }
+    return {static_cast<std::int64_t>(qq), f, static_cast<std::uint8_t>(sc), f != 0 ? gv::SPLIT : gv::WHOLE};
+  }
+  return gv::whole(-1, 0);  // not reached: the caller's checks leave a fitting scale
+}
+
+}  // namespace
+
+namespace {
+
 // The group arrays of a dense number, for the sweeps that work on them directly.
 struct group_arrays {
   std::int64_t* w;
@@ -680,6 +821,32 @@ int borrow_chain(const group_arrays& io_a, int in_g0, lent_fraction& out) {
   out.last = last;
   out.bottom = in_g0;
   return g;
+}
+
+// The common borrow in closed form: a whole group g below 0 (and above -B) under a whole group
+// of 1 or more. What the borrow chain and the fraction pass give it: the debt |d| / B lent at its
+// scale, the lender left at v - 1 (scale 0, its floor), and 1 - |d| / B moved back down as
+// B - |d|, at the largest scale up to the lender's fraction scale + 11 where it fits. False, and
+// nothing changed, at the edges (a whole part at the very limit of a scale, a scale too small
+// for the lent digits): the chain takes those.
+bool simple_borrow(const group_arrays& io_a, int in_g) {
+  std::int64_t* w = io_a.w;
+  std::uint8_t* sc = io_a.s;
+  const auto debt = static_cast<std::uint64_t>(-w[in_g]);
+  if (debt >= LIMB) return false;
+  const int zeros = zeros10(debt);
+  const int amount_scale = sc[in_g] + zeros >= 21 ? sc[in_g] - 11 : 10 - zeros;
+  const std::int64_t lend = w[in_g + 1] - 1;
+  const int t = fit_whole(lend, std::max(static_cast<int>(sc[in_g + 1]), amount_scale));
+  if (t < 10 - zeros) return false;  // the lender's fraction would round
+  const auto back = static_cast<std::int64_t>(LIMB - debt);
+  const int down = fit_whole(back, std::min(t + 11, decimal::MAX_SCALE));
+  if (down < 0) return false;
+  w[in_g] = back;
+  sc[in_g] = static_cast<std::uint8_t>(down);
+  w[in_g + 1] = lend;
+  sc[in_g + 1] = 0;
+  return true;
 }
 
 }  // namespace
@@ -1444,6 +1611,7 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
       settle_all();
       return finish_refresh(0);
     }
+    if (k[g] == gv::WHOLE && k[g + 1] == gv::WHOLE && w[g + 1] >= 1 && simple_borrow(arrays, g)) continue;
     if (k[g] == gv::WHOLE) {
       lent_fraction l;
       const int top = borrow_chain(arrays, g, l);
@@ -1543,7 +1711,7 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
 // decimal gives it: P / 10^FS with P = w * c, its coefficient P * 10^s at scale s + FS, dropping
 // as few zeros as it must to fit. Answers whether a group went beyond the single-group limit.
 template <int FS>
-bool infinity_number::multiply_plain(std::uint64_t in_c) {
+bool infinity_number::multiply_plain(std::uint64_t in_c, int in_first) {
   constexpr std::uint64_t unit = FS == 0 ? 1 : (FS == 1 ? 10 : 100);
   shape_ = SHAPE_UNKNOWN;
   std::int64_t* w = whole_data();
@@ -1552,7 +1720,7 @@ bool infinity_number::multiply_plain(std::uint64_t in_c) {
   std::uint8_t* k = kind_data();
   const int n = size_;  // a local: the byte stores below could alias the member
   bool exceeded = false;
-  for (int g = 0; g < n; ++g) {
+  for (int g = in_first; g < n; ++g) {
     const auto wg = static_cast<std::uint64_t>(w[g]);
     if (wg == 0) continue;
     const std::uint64_t p = wg * in_c;  // below 2^62
@@ -1589,12 +1757,46 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
     });
   }
   bool exceeded = false;
-  if (in_place && is_mul && fs <= 2 && fc < (std::uint64_t{1} << 28) && check_plain()) {
+  if (in_place && !is_mul && fs == 0 && fc < (static_cast<u128>(1) << 32) && plain_above_zero()) {
+    // Whole groups by a small integer, straight on the arrays: no group can grow (a fraction in
+    // group 0 takes the group arithmetic).
+    int first = 0;
+    if (kind_data()[0] == gv::SPLIT) {
+      put(0, *gv::scaled(read(0), in_value, fc, fs, false));
+      first = 1;
+    }
+    shape_ = SHAPE_UNKNOWN;
+    small_divisor d(static_cast<std::uint64_t>(fc));
+    std::int64_t* w = whole_data();
+    u128* fr = frac_data();
+    std::uint8_t* sc = scale_data();
+    std::uint8_t* k = kind_data();
+    const int n = size_;  // a local: the byte stores below could alias the member
+    for (int g = first; g < n; ++g) {
+      if (w[g] == 0) continue;
+      const gv r = divide_whole(w[g], sc[g], d);
+      w[g] = r.w;
+      fr[g] = r.f;
+      sc[g] = r.s;
+      k[g] = r.k;
+    }
+    if (in_need_refresh) return finish_refresh(fraction_sweep());
+    return true;
+  }
+  if (in_place && is_mul && fs <= 2 && fc < (std::uint64_t{1} << 28) && plain_above_zero()) {
     // The hot case: a short factor (x2, x1.5, x1.25) on whole groups, straight on the arrays;
-    // every product stays below 2^62. The number is then dense but for the fractions the
-    // products took, which the fraction sweep takes down at once.
+    // every product stays below 2^62 (a fraction in group 0 takes the group arithmetic). The
+    // number is then dense but for the fractions the products took, which the fraction sweep
+    // takes down at once.
     const auto c = static_cast<std::uint64_t>(fc);
-    exceeded = fs == 0 ? multiply_plain<0>(c) : (fs == 1 ? multiply_plain<1>(c) : multiply_plain<2>(c));
+    int first = 0;
+    if (kind_data()[0] == gv::SPLIT) {
+      const gv r = *gv::scaled(read(0), in_value, fc, fs, true);
+      exceeded = r.above(LIMIT);
+      put(0, r);
+      first = 1;
+    }
+    exceeded |= fs == 0 ? multiply_plain<0>(c, first) : (fs == 1 ? multiply_plain<1>(c, first) : multiply_plain<2>(c, first));
     if (in_need_refresh) return finish_refresh(fraction_sweep());
   } else if (in_place && is_mul && fs <= 2 && check_plain()) {
     // The same for a larger factor, where a product may leave the integer range.
@@ -2130,6 +2332,38 @@ int infinity_number::fraction_sweep() {
         sc[g] = 0;
         k[g] = gv::WHOLE;
         continue;
+      }
+    }
+    if (!exact && w[g - 1] >= 0 && w[g - 1] < BASE && (below == gv::WHOLE || below == gv::SPLIT)) {
+      // A fraction of more than ten places moved down in closed form: the part beyond ten places
+      // stays a fraction, at the scale the product with B gives it (its coefficient fitting 96
+      // bits), and the sum with the group below takes the larger scale, or fits as it must.
+      const int drop = fs - 10;
+      u128 q = 0, r = 0;
+      divmod_pow10(f, drop, q, r);
+      const int e = fit_scale(f, std::min(fs + 11, decimal::MAX_SCALE) - fs + 10);
+      if (e >= 0) {
+        const int t = e + drop;
+        const int own = sc[g - 1];
+        const int s2 = std::max(own, t);
+        const u128 fa = below == gv::WHOLE ? 0 : fr[g - 1] * pow10(s2 - own);
+        u128 sum = fa + r * pow10(e) * pow10(s2 - t);
+        std::int64_t whole = w[g - 1] + static_cast<std::int64_t>(q);
+        if (sum >= pow10(s2)) {
+          sum -= pow10(s2);
+          ++whole;
+        }
+        std::optional<gv> down = gv{whole, sum, static_cast<std::uint8_t>(s2), sum != 0 ? gv::SPLIT : gv::WHOLE};
+        if (static_cast<u128>(whole) >= TABLES.fit96[s2]) down = gv::fitted(false, static_cast<u128>(whole), sum, s2);
+        if (down) {
+          w[g - 1] = down->w;
+          fr[g - 1] = down->f;
+          sc[g - 1] = down->s;
+          k[g - 1] = down->k;
+          sc[g] = 0;
+          k[g] = gv::WHOLE;
+          continue;
+        }
       }
     }
     const gv v = read(g);

@@ -204,17 +204,21 @@ class infinity_number {
   // Whole parts of dense groups: the top group of 1 or more, then the groups from there down,
   // four at a time while they agree (a fraction of group 0 does not count).
   static int compare_wholes(const std::int64_t* in_a, int in_na, const std::int64_t* in_b, int in_nb) {
-    int ta = in_na - 1, tb = in_nb - 1;
-    while (ta > 0 && in_a[ta] < 1) --ta;
-    while (tb > 0 && in_b[tb] < 1) --tb;
-    ta = ta < 0 ? 0 : ta;
-    tb = tb < 0 ? 0 : tb;
-    if (ta != tb) return ta > tb ? 1 : -1;
-    if (ta == 0) {
-      const std::int64_t a = in_na == 0 ? 0 : in_a[0], b = in_nb == 0 ? 0 : in_b[0];
-      return a == b ? 0 : (a > b ? 1 : -1);
+    int g = in_na - 1;
+    // The common case first: the same top group, 1 or more on both sides.
+    if (in_na != in_nb || in_na == 0 || in_a[g] < 1 || in_b[g] < 1) {
+      int ta = in_na - 1, tb = in_nb - 1;
+      while (ta > 0 && in_a[ta] < 1) --ta;
+      while (tb > 0 && in_b[tb] < 1) --tb;
+      ta = ta < 0 ? 0 : ta;
+      tb = tb < 0 ? 0 : tb;
+      if (ta != tb) return ta > tb ? 1 : -1;
+      if (ta == 0) {
+        const std::int64_t a = in_na == 0 ? 0 : in_a[0], b = in_nb == 0 ? 0 : in_b[0];
+        return a == b ? 0 : (a > b ? 1 : -1);
+      }
+      g = ta;
     }
-    int g = ta;
     for (; g >= 3; g -= 4) {
       if (((in_a[g] ^ in_b[g]) | (in_a[g - 1] ^ in_b[g - 1]) | (in_a[g - 2] ^ in_b[g - 2]) |
            (in_a[g - 3] ^ in_b[g - 3])) != 0) {
@@ -261,7 +265,7 @@ class infinity_number {
   int dense_sweep();
   int fraction_sweep();
   template <int FS>
-  bool multiply_plain(std::uint64_t in_c);
+  bool multiply_plain(std::uint64_t in_c, int in_first);
   template <class Keys>
   static int run_passes(Keys& io_keys, int in_first_pass);
 

@@ -1,12 +1,16 @@
 // ns_unit::hero::util_levelup: the rules of the hero stats the player buys with gold: a level's
 // price, one level at a time and as many as the gold allows. Prices are big numbers memoised per
 // stat and level for the life of the object (the hero manager's); a memoised price is the same
-// value the formula gives. Every purchase checks what could refuse it before any gold is taken.
-// Works on the player's roster. Main thread only.
+// value the formula gives. A max-buy finds its levels from the closed form of the price sum
+// (levels it looked at are memoised on demand, as if walked). Every purchase checks what could
+// refuse it before any gold is taken. Works on the player's roster. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "src/battle/unit/hero/hero_levelup_data.h"
 #include "src/core/data_struct.h"
@@ -48,22 +52,44 @@ class util_levelup {
   // cap): out_lv the level after them, io_price's amount their sum (0 and the current level when
   // none). False for NONE, a null record, no row or a stat not owned.
   bool get_cost_max(hero_enum::levelup_index in_index, std::int64_t& out_lv, ns_reward::reward_data* io_price);
+  // The same, one level at a time: each price memoised, added to the total and compared with the
+  // gold. What get_cost_max does where the memo holds prices off the row's rule (set_item, or a
+  // row that changed); the measure the quick path is held to.
+  bool get_cost_max_by_level(hero_enum::levelup_index in_index, std::int64_t& out_lv,
+                             ns_reward::reward_data* io_price);
   // ATTACK tells the quest of bought attack levels; false for the other stats.
   bool add_quest(hero_enum::levelup_index in_index) const;
 
-  // The memoised price; null when absent, below level 0 or for NONE.
+  // The memoised price; null when absent, below level 0 or for NONE. A level a max-buy looked at
+  // counts as memoised.
   const number* get_item(hero_enum::levelup_index in_index, std::int64_t in_lv) const;
   // Memoises a price (replacing one); false for a null price, below level 0 or NONE.
   bool set_item(hero_enum::levelup_index in_index, std::int64_t in_lv, const number* in_price);
 
  private:
   using level_table = data_struct<std::int64_t, std::shared_ptr<number>>;
+  // What a stat's memo knows beyond its table: the price rule its prices follow, whether it holds
+  // a price off that rule, and the level spans a max-buy looked at (their prices are made when
+  // first asked for, by that rule).
+  struct memo_rule {
+    bool has_rule = false;
+    bool foreign = false;
+    int cost_base = 0;
+    int cost_add = 0;
+    std::vector<std::pair<std::int64_t, std::int64_t>> spans;  // first and last level, ascending
+  };
 
   // The memoised or newly computed price itself; null as get_cost_gold.
   const number* price_of(const hero_levelup_data* in_data, std::int64_t in_lv);
   level_table* table_of(hero_enum::levelup_index in_index) const;
+  memo_rule* rule_of(hero_enum::levelup_index in_index) const;
+  // Records the rule a memoised price follows (a second rule makes the memo foreign).
+  void note_rule(hero_enum::levelup_index in_index, int in_cost_base, int in_cost_add);
+  // Levels in_first..in_last looked at by a max-buy under the stat's rule.
+  void note_span(hero_enum::levelup_index in_index, std::int64_t in_first, std::int64_t in_last);
 
   data_struct<hero_enum::levelup_index, std::shared_ptr<level_table>> items_;
+  mutable std::array<memo_rule, static_cast<std::size_t>(hero_enum::levelup_index::END)> rules_;
 };
 
 }  // namespace ns_unit::hero

@@ -10,6 +10,7 @@
 
 #include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/core/serializer.h"
+#include "src/core/util_infinity_number.h"
 #include "tests/battle/unit/hero/hero_progress_fixture.h"
 #include "tests/support/expect_error.h"
 
@@ -105,6 +106,104 @@ TEST_F(hero_levelup_test, max_buy_sums_the_affordable_prices) {
   }
   std::int64_t lv = 0;
   EXPECT_FALSE(heroes().get_levelup_max_info(levelup_index::ATTACK, lv, nullptr));
+}
+
+// The quick max-buy against the level-by-level walk: the same level, the same amount bit for bit
+// (every group's scale shows in its text and saved form), the same memo afterwards.
+TEST_F(hero_levelup_test, the_quick_max_buy_matches_the_level_by_level_walk) {
+  struct row {
+    const char* name;
+    int cost_base, cost_add, max_lv;
+    std::int64_t owned_lv;
+    const char* gold;  // a saved form
+    int repeat;        // max-buys in a row (levels bought in between)
+  };
+  const std::vector<row> rows = {
+      {"small prices, gold for three", 100, 20, 0, 1, "0,360", 1},
+      {"gold short of the first", 100, 20, 0, 3, "0,139", 1},
+      {"gold with a fraction", 100, 20, 0, 1, "0,360.5", 1},
+      {"the round limit", 7, 1, 0, 1, "0,9999999999/1,9", 1},
+      {"the cap", 100, 20, 5, 2, "0,1000000", 1},
+      {"owned above the cap: one level looked at", 100, 20, 3, 7, "0,1000000", 1},
+      {"sums that carry out of group 0", 2000000000, 1000000000, 0, 1, "0,5/1,9", 1},
+      {"sums that carry, three max-buys in a row", 2147483647, 2147483647, 0, 1, "1,50000", 3},
+      {"prices of two groups", 5, 1000000, 0, 1000000000000, "0,1/3,1", 1},
+      {"prices of whole groups (a zero group 0)", 1000000000, 1000000000, 0, 10, "1,1", 1},
+      {"the second price has group 0", 1000000000, 1000000000, 0, 10, "0,1000000000/1,2", 1},
+      {"prices of three groups", 2147483647, 2147483647, 0, 4000000000000000000, "2,4/3,7/4,1", 1},
+      {"prices of three groups, gold for a few", 2147483647, 2147483647, 0, 4000000000000000000,
+       "0,1/1,2/2,40", 1},
+      {"the last level there is", 2147483647, 2147483647, 0, INT64_MAX - 3, "5,1", 1},
+      {"at the last level", 9, 3, 0, INT64_MAX, "5,1", 1},
+      {"gold held sparse and unsorted", 300, 7, 0, 20, "2,3/0,17", 1},
+  };
+  auto& infinity = lib_infinity_number::util_infinity_number::instance();
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    engine::resources::add_text("data/hero_levelup", R"({"infos": [{"i": 0, "n": "A", "c_b": )" +
+                                                         std::to_string(r.cost_base) + R"(, "c_a": )" +
+                                                         std::to_string(r.cost_add) + R"(, "m_l": )" +
+                                                         std::to_string(r.max_lv) + "}]}");
+    ASSERT_TRUE(ns_unit::hero::local_levelup_data::instance().load_data());
+    std::vector<std::string> results[2];
+    for (int way = 0; way < 2; ++way) {
+      ns_unit::hero::util_levelup rules;
+      std::vector<std::string>& answers = results[way];
+      levelups().init();
+      ASSERT_TRUE(levelups().add_item(levelup_index::ATTACK, 1));
+      if (r.owned_lv > 1) {
+        ASSERT_TRUE(levelups().add_item(levelup_index::ATTACK, r.owned_lv - 1));
+      }
+      const auto held = infinity.convert_from_str(r.gold);
+      ASSERT_NE(held, nullptr);
+      wallet().set_goods(goods_type::GOLD, held.get(), "test");
+      auto after = [](std::int64_t in_lv, std::int64_t in_n) { return in_lv > INT64_MAX - in_n ? INT64_MAX : in_lv + in_n; };
+      std::vector<std::int64_t> levels = {r.owned_lv - 1, r.owned_lv, after(r.owned_lv, 1), after(r.owned_lv, 2)};
+      for (int round = 0; round < r.repeat; ++round) {
+        const number zero;
+        ns_reward::reward_data out(ns_reward::reward_enum::type::GOODS, 0, &zero);
+        std::int64_t lv = -7;
+        const bool answer = way == 0 ? rules.get_cost_max(levelup_index::ATTACK, lv, &out)
+                                     : rules.get_cost_max_by_level(levelup_index::ATTACK, lv, &out);
+        answers.push_back(std::to_string(answer) + " " + std::to_string(lv) + " " +
+                          out.value_infinity()->ToStringDebug() + " " + infinity.convert_to_str(out.value_infinity(), -1));
+        for (const std::int64_t near : {lv - 1, lv, after(lv, 1)}) levels.push_back(near);
+        // Buy what was found, so that the next max-buy starts above it.
+        const std::int64_t gain = lv - levelups().get_level(levelup_index::ATTACK);
+        if (gain > 0 && round + 1 < r.repeat) {
+          ASSERT_TRUE(wallet().sub_goods(goods_type::GOLD, out.value_infinity(), false, false, "test"));
+          ASSERT_TRUE(levelups().add_item(levelup_index::ATTACK, gain));
+        }
+      }
+      // The memo around the levels looked at (asked for after every max-buy).
+      for (const std::int64_t lv : levels) {
+        const number* memo = rules.get_item(levelup_index::ATTACK, lv);
+        answers.push_back(std::to_string(lv) + ": " + (memo ? memo->ToStringDebug() : "-"));
+      }
+    }
+    ASSERT_EQ(results[0].size(), results[1].size());
+    for (std::size_t i = 0; i < results[0].size(); ++i) EXPECT_EQ(results[0][i], results[1][i]) << "answer " << i;
+  }
+}
+
+TEST_F(hero_levelup_test, a_memo_holding_a_price_off_the_rule_keeps_the_walk) {
+  ASSERT_TRUE(levelups().add_item(levelup_index::ATTACK, 1));
+  set_gold(1000);
+  const number cheap(std::int64_t{1});
+  ns_unit::hero::util_levelup quick, walk;
+  // Level 2 costs 1 in both memos: the max-buy takes it at that price.
+  ASSERT_TRUE(quick.set_item(levelup_index::ATTACK, 2, &cheap));
+  ASSERT_TRUE(walk.set_item(levelup_index::ATTACK, 2, &cheap));
+  const number zero;
+  ns_reward::reward_data a(ns_reward::reward_enum::type::GOODS, 0, &zero);
+  ns_reward::reward_data b(ns_reward::reward_enum::type::GOODS, 0, &zero);
+  std::int64_t lv_a = 0, lv_b = 0;
+  ASSERT_TRUE(quick.get_cost_max(levelup_index::ATTACK, lv_a, &a));
+  ASSERT_TRUE(walk.get_cost_max_by_level(levelup_index::ATTACK, lv_b, &b));
+  EXPECT_EQ(lv_a, lv_b);
+  EXPECT_EQ(a.value_infinity()->ToStringDebug(), b.value_infinity()->ToStringDebug());
+  EXPECT_EQ(lv_a, 7);  // 100 + 1 + 140 + 160 + 180 + 200 = 781; the next (220) is too much
+  EXPECT_EQ(a.value_infinity()->ToString(false), "781");
 }
 
 TEST_F(hero_levelup_test, buying_levels_pays_and_reports) {
