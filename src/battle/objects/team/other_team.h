@@ -1,7 +1,6 @@
-// ns_team::other_team: the team container of OTHER_TEAM, the raid's third side (see team_abstract), with the side's query
-// object (util_team_other) and unit maker (util_make_other). The unit lists of the kinds and the
-// side's queue filler join it through add_unit_list and the filler of the unit-making rules.
-// Made and owned by the battle manager.
+// ns_team::other_team: the team container of OTHER_TEAM, the raid's third side (see team_abstract), with the side's
+// query object (util_team_other) and unit maker (util_make_other). The unit lists of the kinds and the side's queue
+// filler join it through add_unit_list and the filler of the unit-making rules. Made and owned by the battle manager.
 #pragma once
 
 #include "src/battle/objects/team/team_abstract.h"
