@@ -73,8 +73,7 @@ ns_unit::soldier::soldier_info_mgr* battle_mgr::get_soldier_info_mgr(team_type i
 
 bool battle_mgr::dispatch_unit_dead(ns_unit::unit_enum::unit_type in_unit_type, int in_unit_index, team_type in_team,
                                     engine::vec2 in_unit_pos, engine::vec2 in_unit_center_pos, int in_unit_id) {
-  const ns_unit::unit_dead_data data(in_unit_type, in_unit_index, in_team, in_unit_pos, in_unit_center_pos,
-                                     in_unit_id);
+  const ns_unit::unit_dead_data data(in_unit_type, in_unit_index, in_team, in_unit_pos, in_unit_center_pos, in_unit_id);
   return event_unit_dead.raise(&data);
 }
 

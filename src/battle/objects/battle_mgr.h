@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "engine/core/vec2.h"
+#include "src/battle/unit/unit_dead_data.h"
+#include "src/battle/unit/unit_enum.h"
 #include "src/core/event.h"
 #include "src/core/game/scene_enum.h"
 #include "src/core/game/team_enum.h"
-#include "src/battle/unit/unit_dead_data.h"
-#include "src/battle/unit/unit_enum.h"
 
 namespace ns_unit {
 class unit;

@@ -60,10 +60,6 @@ std::string equipment_mgr::get_weapon_attachment_name(int in_equipment_index) co
   return lang_mgr::fill_placeholder(WEAPON_ATTACHMENT_FORMAT, 0, std::to_string(order));
 }
 
-std::string equipment_mgr::get_armor_filename(int in_equipment_index) const {
-  (void)in_equipment_index;
-  return "";
-}
 
 std::shared_ptr<equipment_data> equipment_mgr::get_data(int in_equipment_index) const {
   return local_data::instance().get_data_using_index(in_equipment_index);
@@ -138,17 +134,13 @@ float equipment_mgr::get_armor_range(int in_equipment_index) const {
   return row ? row->range_offset : 0.0f;
 }
 
-std::string equipment_mgr::get_weapon_attachment_name(int in_equipment_index) const {
-  const std::shared_ptr<equipment_data> row = get_data(in_equipment_index);
-  return row ? "weapon/" + std::to_string(row->type_order) : std::string();
-}
 
 std::string equipment_mgr::get_weapon_attachment_name(ns_team::team_enum::team_type in_team) const {
   const auto* store = ns_equipment_equip::equipment_equip_info_mgr::get_info_mgr(in_team);
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  if (!store || !scenes) return {};
-  const auto* set = store->get_equip_info(scenes->current_scene_index(), -1);
-  return set ? get_weapon_attachment_name(set->get_equipment_index(equipment_enum::type::WEAPON)) : std::string();
+  if (!store) return {};
+  const auto* set = scenes ? store->get_equip_info(scenes->current_scene_index(), -1) : nullptr;
+  return get_weapon_attachment_name(set ? set->get_equipment_index(equipment_enum::type::WEAPON) : -1);
 }
 
 int equipment_mgr::random_index(equipment_enum::type in_type) const {

@@ -39,9 +39,6 @@ class equipment_mgr {
   // The figure attachment of a weapon: "weapon/{0}" with the row's type order, "weapon/0" for a
   // negative index or no row (bare hands); "" for a negative type order.
   std::string get_weapon_attachment_name(int in_equipment_index) const;
-  // The look of an armour (the file name of its figure). Armours carry no look of their own until
-  // the armour table exists, so the hero keeps its row's look: "" for every index.
-  std::string get_armor_filename(int in_equipment_index) const;
 
   // --- Armour looks (the hero wears its armour's template, projectiles, facing and range) ---
   // The armour row's template file name; "" without a row.
@@ -52,10 +49,8 @@ class equipment_mgr {
   int get_armor_dir(int in_equipment_index) const;
   // The armour row's range; 0 without a row.
   float get_armor_range(int in_equipment_index) const;
-  // The weapon attachment "weapon/{type order}" of an item; "" without a row.
-  std::string get_weapon_attachment_name(int in_equipment_index) const;
-  // The attachment of the weapon a side has equipped in the current scene's current set; "" for
-  // none.
+  // The attachment of the weapon a side has equipped in the current scene's current set; the
+  // bare-hands attachment when the scene, set or slot is missing; "" when the side has no store.
   std::string get_weapon_attachment_name(ns_team::team_enum::team_type in_team) const;
   // An item of that type drawn uniformly in table order; -1 when the type has none.
   int random_index(equipment_enum::type in_type) const;

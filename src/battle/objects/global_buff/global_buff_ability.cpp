@@ -35,8 +35,8 @@ bool global_buff_ability::add(const ns_ability::ability_stat_data* in_data, ns_s
   const auto target = global_buff_mgr::instance().make_target_data(in_data->target_type(), side, false);
   if (!target) return false;
   if (base_index == ability::NONE) return add_internal(*target, in_data, in_maker_team, in_maker_unit_id);
-  const ns_ability::ability_stat_data as_base(base_index, in_data->ratio(), in_data->probability(),
-                                              in_data->cooltime(), in_data->duration(), in_data->target_type(),
+  const ns_ability::ability_stat_data as_base(base_index, in_data->ratio(), in_data->probability(), in_data->cooltime(),
+                                              in_data->duration(), in_data->target_type(),
                                               ns_unit::stat_enum::index::NONE);
   return add_internal(*target, &as_base, in_maker_team, in_maker_unit_id);
 }
@@ -90,8 +90,7 @@ bool global_buff_ability::is_proper_type(team_type in_team, unit_type_t in_unit_
 }
 
 std::unique_ptr<global_buff_ability::container_list> global_buff_ability::get_data_list(
-    team_type in_team, unit_type_t in_unit_type, int in_unit_index, range_type_t in_range_type,
-    int in_sub_type) const {
+    team_type in_team, unit_type_t in_unit_type, int in_unit_index, range_type_t in_range_type, int in_sub_type) const {
   if (items_.empty()) return nullptr;
   auto found = std::make_unique<container_list>();
   for (const auto& entry : items_) {

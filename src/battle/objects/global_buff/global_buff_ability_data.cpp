@@ -8,10 +8,14 @@ namespace {
 
 const char* team_name(global_buff_ability_data::team_type in_team) {
   switch (in_team) {
-    case global_buff_ability_data::team_type::MY_TEAM: return "MY_TEAM";
-    case global_buff_ability_data::team_type::ENEMY_TEAM: return "ENEMY_TEAM";
-    case global_buff_ability_data::team_type::OTHER_TEAM: return "OTHER_TEAM";
-    default: return "NONE";
+    case global_buff_ability_data::team_type::MY_TEAM:
+      return "MY_TEAM";
+    case global_buff_ability_data::team_type::ENEMY_TEAM:
+      return "ENEMY_TEAM";
+    case global_buff_ability_data::team_type::OTHER_TEAM:
+      return "OTHER_TEAM";
+    default:
+      return "NONE";
   }
 }
 

@@ -24,7 +24,8 @@ global_buff_ability_mgr::scenes global_buff_ability_mgr::init_data() {
 
 global_buff_ability_mgr::parts global_buff_ability_mgr::init_data_part() {
   parts made;
-  for (int p = 0; p < PART_COUNT; ++p) made[static_cast<std::size_t>(p)] = std::make_unique<global_buff_ability>(part(p));
+  for (int p = 0; p < PART_COUNT; ++p)
+    made[static_cast<std::size_t>(p)] = std::make_unique<global_buff_ability>(part(p));
   return made;
 }
 
@@ -34,7 +35,7 @@ const global_buff_ability_mgr::scenes* global_buff_ability_mgr::get_item(team in
 }
 
 const global_buff_ability_mgr::parts* global_buff_ability_mgr::get_dungeon_item(const scenes* in_scenes,
-                                                                              scene in_scene) {
+                                                                                scene in_scene) {
   if (!in_scenes) return nullptr;
   const auto at = in_scenes->find(in_scene);
   return at == in_scenes->end() ? nullptr : &at->second;
@@ -58,7 +59,8 @@ float global_buff_ability_mgr::get_ratio(ability in_ability, scene in_scene, tea
   if (!found) return 0.0f;
   const int sub_type = ns_unit::unit_mgr::instance().get_unit_sub_type(in_unit_type, in_unit_index);
   float sum = 0.0f;
-  for (const auto& p : *found) sum += p->get_ratio(in_ability, in_team, in_unit_type, in_unit_index, in_range_type, sub_type);
+  for (const auto& p : *found)
+    sum += p->get_ratio(in_ability, in_team, in_unit_type, in_unit_index, in_range_type, sub_type);
   return sum;
 }
 
@@ -70,8 +72,8 @@ std::shared_ptr<ns_ability::ability_stat_data> global_buff_ability_mgr::get_abil
   if (!found) return nullptr;
   const int sub_type = ns_unit::unit_mgr::instance().get_unit_sub_type(in_unit_type, in_unit_index);
   for (const auto& p : *found) {
-    if (auto held = p->get_ability_stat_data(in_ability, in_team_type, in_unit_type, in_unit_index, in_range_type,
-                                             sub_type)) {
+    if (auto held =
+            p->get_ability_stat_data(in_ability, in_team_type, in_unit_type, in_unit_index, in_range_type, sub_type)) {
       return held;
     }
   }

@@ -7,9 +7,9 @@
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/battle/rules/ability/ability_mgr.h"
-#include "src/battle/unit/unit.h"
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/battle/unit/unit.h"
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/buff_bless/buff_bless_mgr.h"
@@ -96,9 +96,14 @@ bool global_buff_mgr::remove_after_unit_dead(const ns_unit::unit* in_unit) {
   if (!in_unit) return false;
   std::vector<part> parts;
   switch (in_unit->unit_type()) {
-    case ns_unit::unit_enum::unit_type::SOLDIER: parts = {part::SOLDIER}; break;
-    case ns_unit::unit_enum::unit_type::HERO: parts = {part::HERO, part::EQUIPMENT}; break;
-    default: return false;
+    case ns_unit::unit_enum::unit_type::SOLDIER:
+      parts = {part::SOLDIER};
+      break;
+    case ns_unit::unit_enum::unit_type::HERO:
+      parts = {part::HERO, part::EQUIPMENT};
+      break;
+    default:
+      return false;
   }
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   const scene current = scenes ? scenes->current_battle_scene_index() : scene::GAME;
@@ -112,16 +117,26 @@ bool global_buff_mgr::remove_after_unit_dead(const ns_unit::unit* in_unit) {
 ns_unit::stat_enum::buff_type global_buff_mgr::get_buff_type(part in_part) {
   using buff = ns_unit::stat_enum::buff_type;
   switch (in_part) {
-    case part::HERO: return buff::HERO;
-    case part::SOLDIER: return buff::SOLDIER;
-    case part::EQUIPMENT: return buff::EQUIPMENT;
-    case part::SKILL_HERO: return buff::SKILL_HERO;
-    case part::TROPHY: return buff::TROPHY;
-    case part::COLLECTION: return buff::COLLECTION;
-    case part::AWAKENING_ABILITY: return buff::AWAKENING_ABILITY;
-    case part::BERSERKER: return buff::BERSERKER;
-    case part::BUFF_BLESS: return buff::BUFF_BLESS;
-    default: return buff::NONE;
+    case part::HERO:
+      return buff::HERO;
+    case part::SOLDIER:
+      return buff::SOLDIER;
+    case part::EQUIPMENT:
+      return buff::EQUIPMENT;
+    case part::SKILL_HERO:
+      return buff::SKILL_HERO;
+    case part::TROPHY:
+      return buff::TROPHY;
+    case part::COLLECTION:
+      return buff::COLLECTION;
+    case part::AWAKENING_ABILITY:
+      return buff::AWAKENING_ABILITY;
+    case part::BERSERKER:
+      return buff::BERSERKER;
+    case part::BUFF_BLESS:
+      return buff::BUFF_BLESS;
+    default:
+      return buff::NONE;
   }
 }
 

@@ -5,9 +5,9 @@
 
 namespace ns_global_buff {
 
-std::shared_ptr<global_buff_target_data> util_target::make_target_data(
-    ns_skill::skill_enum::target_type in_target_type, ns_team::team_enum::team_type in_target_team,
-    bool in_is_return_null_if_default) const {
+std::shared_ptr<global_buff_target_data> util_target::make_target_data(ns_skill::skill_enum::target_type in_target_type,
+                                                                       ns_team::team_enum::team_type in_target_team,
+                                                                       bool in_is_return_null_if_default) const {
   using target = ns_skill::skill_enum::target_type;
   using unit_type = ns_unit::unit_enum::unit_type;
   if (in_target_team == ns_team::team_enum::team_type::NONE || in_target_type == target::NONE ||
@@ -36,9 +36,14 @@ std::shared_ptr<global_buff_target_data> util_target::make_target_data(
       data->set_unit_type(unit_type::TEAM);
       data->set_unit_index(1);
       return data;
-    case target::HERO: data->set_unit_type(unit_type::HERO); return data;
-    case target::SOLDIER: data->set_unit_type(unit_type::SOLDIER); return data;
-    default: return in_is_return_null_if_default ? nullptr : data;
+    case target::HERO:
+      data->set_unit_type(unit_type::HERO);
+      return data;
+    case target::SOLDIER:
+      data->set_unit_type(unit_type::SOLDIER);
+      return data;
+    default:
+      return in_is_return_null_if_default ? nullptr : data;
   }
 }
 

@@ -42,8 +42,7 @@ class util_team_abstract;
 class util_make_abstract;
 class util_make_reserved_abstract;
 
-class team_abstract : public ns_custom::callback::CustomCallback,
-                      public std::enable_shared_from_this<team_abstract> {
+class team_abstract : public ns_custom::callback::CustomCallback, public std::enable_shared_from_this<team_abstract> {
  public:
   static constexpr const char* TAG = "ns_team.team_abstract";
   // At most this many dead units leave the registry (and the dying list) per frame.

@@ -27,10 +27,14 @@ class team_mgr {
   // "m" for MY_TEAM, "e" for ENEMY_TEAM, "o" for OTHER_TEAM, "n" otherwise.
   static std::string str_team_for_name(team_enum::team_type in_team) {
     switch (in_team) {
-      case team_enum::team_type::MY_TEAM: return "m";
-      case team_enum::team_type::ENEMY_TEAM: return "e";
-      case team_enum::team_type::OTHER_TEAM: return "o";
-      default: return "n";
+      case team_enum::team_type::MY_TEAM:
+        return "m";
+      case team_enum::team_type::ENEMY_TEAM:
+        return "e";
+      case team_enum::team_type::OTHER_TEAM:
+        return "o";
+      default:
+        return "n";
     }
   }
 

@@ -13,9 +13,12 @@ bool util_pos_pvp_basic::refresh_pos(ns_unit::unit* in_unit) const {
   const auto camera_rect = ns_camera::camera_mgr::instance().camera_rect();
   if (!camera_rect) return false;
   switch (in_unit->unit_type()) {
-    case ns_unit::unit_enum::unit_type::SOLDIER: return set_pos_soldier(in_unit, *camera_rect);
-    case ns_unit::unit_enum::unit_type::HERO: return set_pos_hero(in_unit, *camera_rect);
-    default: return false;
+    case ns_unit::unit_enum::unit_type::SOLDIER:
+      return set_pos_soldier(in_unit, *camera_rect);
+    case ns_unit::unit_enum::unit_type::HERO:
+      return set_pos_hero(in_unit, *camera_rect);
+    default:
+      return false;
   }
 }
 

@@ -188,8 +188,9 @@ util_team_abstract::unit_list util_team_abstract::get_attack_enable_unit_list(co
   return get_attack_enable_unit_list_internal(in_src, &ids, in_is_enable_empty);
 }
 
-util_team_abstract::unit_list util_team_abstract::get_attack_enable_unit_list_internal(
-    const ns_unit::unit* in_src, const std::vector<int>* in_ids, bool in_is_enable_empty) const {
+util_team_abstract::unit_list util_team_abstract::get_attack_enable_unit_list_internal(const ns_unit::unit* in_src,
+                                                                                       const std::vector<int>* in_ids,
+                                                                                       bool in_is_enable_empty) const {
   const team_abstract* t = team();
   if (!in_ids || !t || in_ids->empty()) return {};
   // The unit of the first id as it is: a side always offers a target unless told otherwise.

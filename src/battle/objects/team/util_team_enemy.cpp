@@ -33,12 +33,18 @@ bool util_team_enemy::refresh_unit_pos(ns_unit::unit* in_unit, bool in_is_first,
   using scene = ns_scene::scene_enum::index;
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   switch (scenes ? scenes->current_scene_index() : scene::NONE) {
-    case scene::DUNGEON_DWARF: return refresh_unit_pos_dungeon_dwarf(in_unit, in_x);
-    case scene::DUNGEON_FLAME: return refresh_unit_pos_dungeon_flame(in_unit, in_x);
-    case scene::DUNGEON_GATE: return refresh_unit_pos_dungeon_gate(in_unit, in_x);
-    case scene::PVP_BASIC: return refresh_unit_pos_pvp_basic(in_unit);
-    case scene::DUNGEON_VORUN: return refresh_unit_pos_dungeon_vorun(in_unit, in_is_first);
-    default: return refresh_uni_pos_normal(in_unit, in_is_first);
+    case scene::DUNGEON_DWARF:
+      return refresh_unit_pos_dungeon_dwarf(in_unit, in_x);
+    case scene::DUNGEON_FLAME:
+      return refresh_unit_pos_dungeon_flame(in_unit, in_x);
+    case scene::DUNGEON_GATE:
+      return refresh_unit_pos_dungeon_gate(in_unit, in_x);
+    case scene::PVP_BASIC:
+      return refresh_unit_pos_pvp_basic(in_unit);
+    case scene::DUNGEON_VORUN:
+      return refresh_unit_pos_dungeon_vorun(in_unit, in_is_first);
+    default:
+      return refresh_uni_pos_normal(in_unit, in_is_first);
   }
 }
 

@@ -22,9 +22,12 @@ bool util_team_my::refresh_unit_pos(ns_unit::unit* in_unit, bool in_is_first, fl
   const auto camera_rect = ns_camera::camera_mgr::instance().camera_rect();
   if (!camera_rect) return false;
   switch (in_unit->unit_type()) {
-    case unit_type::HERO: return set_pos_hero(in_unit, *camera_rect);
-    case unit_type::SOLDIER: return set_pos_soldier(in_unit, *camera_rect);
-    default: return false;
+    case unit_type::HERO:
+      return set_pos_hero(in_unit, *camera_rect);
+    case unit_type::SOLDIER:
+      return set_pos_soldier(in_unit, *camera_rect);
+    default:
+      return false;
   }
 }
 

@@ -47,7 +47,8 @@ unit* hero_factory::make(const std::shared_ptr<unit_make_data>& in_make_data) {
   }
   const bool is_auto_find = record->team() != ns_team::team_enum::team_type::OTHER_TEAM;
   const std::string filename = hero_mgr::instance().get_filename(record->team(), row.get(), record->armor_index(),
-                                                                 record->berserker_index(), is_auto_find);
+                                                                 static_cast<ns_berserker::berserker_enum::index>(record->berserker_index()),
+                                                                 is_auto_find);
   if (filename.empty()) return set_fail_log("file name empty"), nullptr;
   const std::string path = unit_mgr::instance().get_file_path(unit_enum::unit_type::HERO, filename);
   if (path.empty()) return set_fail_log("file path null"), nullptr;

@@ -159,35 +159,6 @@ engine::sprites::sprite_ptr hero_mgr::get_levelup_pic(hero_enum::levelup_index i
   return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::COMMON, names[i]);
 }
 
-std::string hero_mgr::get_filename(ns_team::team_enum::team_type in_team, const hero_data* in_data,
-                                   int in_equipment_index, int in_berserker_index, bool in_is_auto_find) const {
-  if (in_team == ns_team::team_enum::team_type::NONE || !in_data) return {};
-  if (const auto form =
-          ns_berserker::berserker_mgr::instance().get_data(static_cast<ns_berserker::berserker_enum::index>(in_berserker_index))) {
-    return form->filename;
-  }
-  if (in_equipment_index < 0 && in_is_auto_find) {
-    const auto* store = ns_equipment_equip::equipment_equip_info_mgr::get_info_mgr(in_team);
-    const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-    if (!store) return {};
-    const auto* set = scenes ? store->get_equip_info(scenes->current_scene_index(), -1) : nullptr;
-    in_equipment_index = set ? set->get_equipment_index(ns_equipment::equipment_enum::type::ARMOR) : -1;
-  }
-  const std::string armor = ns_equipment::equipment_mgr::instance().get_armor_filename(in_equipment_index);
-  return armor.empty() ? in_data->filename() : armor;
-}
-
-std::string hero_mgr::get_ui_path(int in_equipment_index, int in_berserker_index, bool in_is_auto_find) const {
-  const std::shared_ptr<hero_data> row = local_data::instance().get_data_using_index(0);
-  if (!row) return {};
-  return get_ui_path(get_filename(ns_team::team_enum::team_type::MY_TEAM, row.get(), in_equipment_index,
-                                  in_berserker_index, in_is_auto_find));
-}
-
-std::string hero_mgr::get_ui_path(const std::string& in_filename) const {
-  return in_filename.empty() ? std::string() : "prefab/unit/hero/ui/" + in_filename;
-}
-
 std::shared_ptr<ns_ability::ability_stat_data> hero_mgr::calc_ability(
     const ns_ability::ability_stat_default_data* in_data, std::int64_t in_lv, bool in_is_infinity_value) const {
   return ns_ability::ability_mgr::instance().calc_stat(in_data, in_lv, true, in_is_infinity_value);

@@ -113,11 +113,6 @@ class hero_mgr {
   // "hero-icon-critical_prob", "hero-icon-hp"); null for any other index.
   engine::sprites::sprite_ptr get_levelup_pic(hero_enum::levelup_index in_index) const;
 
-  // The hero template's file name: the berserker form's when one is given, else the armour's
-  // (looked up in the side's equip set of the current scene with in_is_auto_find and no armour
-  // given), else the row's; "" for team NONE or no row.
-  std::string get_filename(ns_team::team_enum::team_type in_team, const hero_data* in_data, int in_equipment_index,
-                           int in_berserker_index, bool in_is_auto_find) const;
   // The ability of a table row at a level counted from 1.
   std::shared_ptr<ns_ability::ability_stat_data> calc_ability(const ns_ability::ability_stat_default_data* in_data,
                                                               std::int64_t in_lv, bool in_is_infinity_value) const;
@@ -130,9 +125,6 @@ class hero_mgr {
   bool show_manage(ns_popup::popup_enum::layer in_layer, ns_scene::scene_enum::index in_scene_index, int in_set_index,
                    int in_type) const;
 
-  // "prefab/unit/hero/ui/{0}" of the player's hero's template; "" without a name.
-  std::string get_ui_path(int in_equipment_index, int in_berserker_index, bool in_is_auto_find) const;
-  std::string get_ui_path(const std::string& in_filename) const;
 
   // The player's hero (DEVO), the opponent's; null when absent.
   std::shared_ptr<hero_info> devo_info() const;

@@ -1,11 +1,10 @@
 // The team-wide buff store: what it refuses, which units an entry reaches, the team sums across
 // parts, the copy into a unit's abilities, and what a dead maker takes back.
-#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/battle/rules/ability/ability_container.h"
 #include "tests/battle/objects/team/team_fixture.h"
@@ -34,7 +33,9 @@ class global_buff_store_test : public team_fixture {
     team_fixture::TearDown();
   }
   static ns_global_buff::global_buff_mgr& front() { return ns_global_buff::global_buff_mgr::instance(); }
-  static ns_global_buff::global_buff_ability_mgr& store() { return ns_global_buff::global_buff_ability_mgr::instance(); }
+  static ns_global_buff::global_buff_ability_mgr& store() {
+    return ns_global_buff::global_buff_ability_mgr::instance();
+  }
   static bool add(scene in_scene, part in_part, ability in_ability, float in_ratio, target in_target,
                   team in_maker = team::MY_TEAM, int in_maker_id = -1) {
     const ns_ability::ability_stat_data data(in_ability, in_ratio, 1.0f, 0.0f, 0.0f, in_target,
@@ -56,7 +57,7 @@ class global_buff_store_test : public team_fixture {
 TEST_F(global_buff_store_test, refusals_leave_the_store_unchanged) {
   EXPECT_FALSE(add(scene::GAME, part::HERO, ATK_GLOBAL, 0.0f, target::ALL));
   EXPECT_FALSE(add(scene::GAME, part::HERO, ATK_GLOBAL, 1e-45f, target::ALL));  // about 0
-  EXPECT_FALSE(add(scene::GAME, part::HERO, ATK, 0.1f, target::ALL));          // not a team-wide row
+  EXPECT_FALSE(add(scene::GAME, part::HERO, ATK, 0.1f, target::ALL));           // not a team-wide row
   EXPECT_FALSE(add(scene::GAME, part::HERO, ATK_GLOBAL, 0.1f, target::ONE));
   EXPECT_FALSE(add(scene::GAME, part::HERO, ATK_GLOBAL, 0.1f, target::MYSELF));
   EXPECT_FALSE(add(scene::GAME, part::HERO, ATK_GLOBAL, 0.1f, target::ALL, team::OTHER_TEAM));

@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
-#include "src/battle/objects/global_buff/global_buff_mgr.h"
-#include "src/battle/objects/team/util_team_enemy.h"
-#include "src/battle/objects/team/util_team_my.h"
 #include "engine/core/box_collider_2d.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/templates.h"
 #include "engine/rig/rig_animation.h"
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_mgr.h"
+#include "src/battle/objects/team/util_team_enemy.h"
+#include "src/battle/objects/team/util_team_my.h"
 #include "src/battle/unit/unit_factory.h"
 #include "src/battle/unit/unit_list_abstract.h"
 #include "src/battle/unit/unit_model_obj.h"
@@ -69,8 +69,7 @@ class team_abstract_test : public team_fixture {
   // An attack bonus of a soldier of my side for every unit of my side, in the SOLDIER part.
   static bool add_soldier_buff(int in_maker_id, float in_ratio) {
     const ns_ability::ability_stat_data attack(ns_ability::ability_enum::index(1), in_ratio, 1.0f, 0.0f, 0.0f,
-                                               ns_skill::skill_enum::target_type::ALL,
-                                               ns_unit::stat_enum::index::NONE);
+                                               ns_skill::skill_enum::target_type::ALL, ns_unit::stat_enum::index::NONE);
     return ns_global_buff::global_buff_mgr::instance().add(scene::GAME, part::SOLDIER, &attack, team::MY_TEAM,
                                                            in_maker_id);
   }
@@ -213,9 +212,8 @@ TEST_F(team_abstract_test, the_make_queue_loses_what_cannot_be_made) {
   using make_type = ns_unit::unit_enum::make_type;
   ASSERT_TRUE(mine->add_make_reserved_item(
       std::make_shared<ns_unit::unit_make_data>(kind::NONE, 1, 0, 1, 0, team::MY_TEAM, make_type::NORMAL, -1, 0.0f)));
-  ASSERT_TRUE(mine->add_make_reserved_item(
-      std::make_shared<ns_unit::unit_make_data>(kind::SOLDIER, 3001, 0, 1, 0, team::MY_TEAM, make_type::NORMAL, -1,
-                                                0.0f)));
+  ASSERT_TRUE(mine->add_make_reserved_item(std::make_shared<ns_unit::unit_make_data>(
+      kind::SOLDIER, 3001, 0, 1, 0, team::MY_TEAM, make_type::NORMAL, -1, 0.0f)));
   EXPECT_FALSE(mine->add_make_reserved_item(nullptr));
   EXPECT_EQ(mine->make_reserved_count(), 2);
   EXPECT_EQ(mine->total_unit_count(), 2);
@@ -239,7 +237,8 @@ TEST_F(team_abstract_test, the_make_queue_makes_its_units_in_order_through_their
     engine::game_object::create("rect", &root)
         ->add_component<engine::box_collider_2d>(engine::vec2{0.0f, 1.0f}, engine::vec2{1.0f, 2.0f});
   });
-  plain_list* list = install_list(team::MY_TEAM, kind::SOLDIER, ns_unit::unit_enum::ITEM_DEFAULT_ID_SOLDIER_LIST_MY_TEAM);
+  plain_list* list =
+      install_list(team::MY_TEAM, kind::SOLDIER, ns_unit::unit_enum::ITEM_DEFAULT_ID_SOLDIER_LIST_MY_TEAM);
   list->set_factory(std::make_unique<soldier_factory>());
   auto* mine = side(team::MY_TEAM);
   using make_type = ns_unit::unit_enum::make_type;

@@ -1,13 +1,12 @@
 // The sides' query objects: lookups that find nothing outside battle scenes, the target lists
 // with their fallbacks, the edges of a side, the group actions, and where each side's rule
 // places a newly made unit (camera left -7, right 13, centre 3).
-#include "src/battle/objects/team/util_team_abstract.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "src/battle/objects/team/util_make_abstract.h"
+#include "src/battle/objects/team/util_team_abstract.h"
 #include "src/battle/objects/team/util_team_enemy.h"
 #include "src/battle/objects/team/util_team_my.h"
 #include "src/battle/objects/team/util_team_other.h"

@@ -18,6 +18,8 @@
 #include "src/battle/objects/bullet/local_data.h"
 #include "src/battle/objects/bullet/ui/bullet_list.h"
 #include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_mgr.h"
+#include "src/battle/rules/ability/local_data.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/hero/my_hero_list.h"
 #include "src/battle/unit/hero/other_hero_list.h"
@@ -177,11 +179,15 @@ TEST_F(hero_actor_test, mana_rises_every_second_by_the_sides_buff_rounded_half_t
     float ratio;
     int add;
   };
-  float held = 0.0f;
+  ASSERT_TRUE(ns_ability::local_data::instance().load_data());
   for (const row& r : {row{0.125f, 4}, row{0.375f, 6}, row{0.5f, 6}}) {
-    buffs.add_ratio(ns_ability::ability_enum::index::MP_ADD_BUFF, ns_scene::scene_enum::index::GAME, team::MY_TEAM,
-                    kind::TEAM, 0, static_cast<ns_unit::unit_enum::range_type>(-1), r.ratio - held);
-    held = r.ratio;
+    buffs.reset();
+    const ns_ability::ability_stat_data bonus(ns_ability::ability_enum::index::MP_ADD_BUFF, r.ratio, 1.0f, 0.0f, 0.0f,
+                                              ns_skill::skill_enum::target_type::TEAM_MY,
+                                              ns_unit::stat_enum::index::NONE);
+    ASSERT_TRUE(ns_global_buff::global_buff_mgr::instance().add(ns_scene::scene_enum::index::GAME,
+                                                                ns_global_buff::global_buff_enum::part::HERO, &bonus,
+                                                                team::MY_TEAM, -1));
     EXPECT_EQ(next->calc_mp_add(), r.add) << r.ratio;
   }
 }

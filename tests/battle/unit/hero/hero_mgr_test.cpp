@@ -49,17 +49,18 @@ TEST_F(hero_mgr_test, events_refuse_their_empty_arguments_and_nobody_listening) 
 }
 
 TEST_F(hero_mgr_test, the_template_file_is_the_forms_then_the_armours_then_the_rows) {
+  const auto form_index = [](int in_index) { return static_cast<ns_berserker::berserker_enum::index>(in_index); };
   const auto row = mgr().get_data(hero_enum::index::DEVO);
   ASSERT_NE(row, nullptr);
   ns_berserker::berserker_data form;
   form.index = ns_berserker::berserker_enum::index::DEFAULT;
   form.filename = "form_file";
   ns_berserker::local_data::instance().add_data(0, std::make_shared<ns_berserker::berserker_data>(form));
-  EXPECT_EQ(mgr().get_filename(team::MY_TEAM, row.get(), 60, 0, true), "form_file");
-  EXPECT_EQ(mgr().get_filename(team::MY_TEAM, row.get(), 60, -1, true), "sample_hero_bear");
-  EXPECT_EQ(mgr().get_filename(team::MY_TEAM, row.get(), -1, -1, false), "sample_hero");
-  EXPECT_EQ(mgr().get_filename(team::NONE, row.get(), -1, -1, false), "");
-  EXPECT_EQ(mgr().get_filename(team::MY_TEAM, nullptr, -1, -1, false), "");
+  EXPECT_EQ(mgr().get_filename(team::MY_TEAM, row.get(), 60, form_index(0), true), "form_file");
+  EXPECT_EQ(mgr().get_filename(team::MY_TEAM, row.get(), 60, form_index(-1), true), "sample_hero_bear");
+  EXPECT_EQ(mgr().get_filename(team::MY_TEAM, row.get(), -1, form_index(-1), false), "sample_hero");
+  EXPECT_EQ(mgr().get_filename(team::NONE, row.get(), -1, form_index(-1), false), "");
+  EXPECT_EQ(mgr().get_filename(team::MY_TEAM, nullptr, -1, form_index(-1), false), "");
   EXPECT_EQ(mgr().get_ui_path("x"), "prefab/unit/hero/ui/x");
   EXPECT_EQ(mgr().get_ui_path(""), "");
   EXPECT_EQ(mgr().get_pic(hero_enum::index::DEVO), nullptr);
