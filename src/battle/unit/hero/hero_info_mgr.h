@@ -34,6 +34,12 @@ class hero_info_mgr : public ns_team::owned_store<hero_enum::index, hero_info>,
   int get_lv(hero_enum::index in_index) const;
   // A new entry for a hero with a table row that is not yet owned (then saved); null otherwise.
   info_ptr add_item(hero_enum::index in_index);
+  // The entry's stats and abilities rebuilt for the current battle scene as this roster's side;
+  // false when the hero is not owned.
+  bool refresh_stat(hero_enum::index in_index, bool in_is_force, bool in_use_global_buff) {
+    const info_ptr info = get_item(in_index);
+    return info && info->refresh_stat(team(), in_is_force, in_use_global_buff);
+  }
   // Resets the play data of every entry; false for an empty roster.
   bool reset_play_data();
   // Forgets every entry's refreshed scene; false for an empty roster.
