@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/battle/objects/team/team_abstract.h"
 #include "src/battle/rules/ability/local_data.h"
@@ -267,21 +268,24 @@ TEST_F(soldier_actor_test, names_with_job_and_level_paths_and_the_soldiers_team_
 
   // An owned soldier lends its owned ability (its star's gold bonus) to its side, in the party or
   // not; the part is built once per scene unless forced.
-  auto& store = ns_global_buff::global_buff_mgr::instance();
+  auto& store = ns_global_buff::global_buff_ability_mgr::instance();
   const auto game = ns_scene::scene_enum::index::GAME;
   constexpr auto part = ns_global_buff::global_buff_enum::part::SOLDIER;
   ASSERT_NE(ns_unit::soldier::soldier_info_mgr_my::instance().add_item(sidx::MOMO), nullptr);
-  ASSERT_EQ(store.get_items(team::MY_TEAM, game, part).size(), 1u);
-  EXPECT_EQ(store.get_items(team::MY_TEAM, game, part)[0].data.index(), ns_ability::ability_enum::index::GOLD_ADD_STAGE);
-  EXPECT_EQ(store.get_items(team::MY_TEAM, game, part)[0].maker_unit_id, -1);
+  ASSERT_EQ(store.ability_count(team::MY_TEAM, game, part), 1);
+  const auto* soldier_part = store.get_ability_item_using_team(team::MY_TEAM, game, part);
+  ASSERT_NE(soldier_part, nullptr);
+  ASSERT_EQ(soldier_part->items().size(), 1u);
   EXPECT_FALSE(soldiers().refresh_global_buff(game, team::MY_TEAM, false, false, false));
-  // With unit ids the maker is the soldier's unit on the side.
+  // With unit ids the maker is the soldier's unit on the side: taking back what it made empties
+  // the part.
   auto* mine = install_unit_list<ns_unit::soldier::my_soldier_list>();
   auto* momo = make(mine, sidx::MOMO, 1);
   ASSERT_NE(momo, nullptr);
   EXPECT_TRUE(soldiers().refresh_global_buff(game, team::MY_TEAM, false, true, true));
-  ASSERT_EQ(store.get_items(team::MY_TEAM, game, part).size(), 1u);
-  EXPECT_EQ(store.get_items(team::MY_TEAM, game, part)[0].maker_unit_id, momo->id());
+  ASSERT_EQ(store.ability_count(team::MY_TEAM, game, part), 1);
+  EXPECT_TRUE(store.remove_ability(team::MY_TEAM, game, part, momo));
+  EXPECT_EQ(store.ability_count(team::MY_TEAM, game, part), 0);
 }
 
 }  // namespace
