@@ -190,12 +190,13 @@ class headless_battle {
     cam->transform().set_local_position({0.0f, 0.0f, -10.0f});
   }
   // The side's queue made unit by unit, then its units reset and started, as the make states do.
+  // My side places every unit on its party line; the enemy lines each one up after the first.
   static bool make_queued(ns_team::team_abstract* in_side) {
     bool is_first = true;
     int made = 0;
     while (in_side->make_reserved_count() > 0) {
       if (in_side->make_reserved_item(true, is_first, 0.0f)) ++made;
-      is_first = false;
+      is_first = in_side->team() == team::MY_TEAM;
     }
     if (ns_team::util_team_abstract* util = in_side->util_team()) {
       util->reset_units();

@@ -239,6 +239,11 @@ TEST_F(headless_battle_test, a_main_stage_battle_runs_until_the_wave_falls_and_a
   ASSERT_TRUE(battle.start(42, 1, false));
   EXPECT_EQ(hb::alive(team::MY_TEAM), 2);
   EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 1);
+  // My party stands left of the screen (its left edge at -10) in slot order, the wave at my front.
+  const ns_team::team_abstract* mine = battle_mgr::instance().my_team();
+  ASSERT_EQ(mine->unit_index_list(), (std::vector<int>{3001, 3002}));
+  EXPECT_FLOAT_EQ(mine->get_unit(3001)->x(), -11.5f);
+  EXPECT_FLOAT_EQ(mine->get_unit(3002)->x(), -13.0f);
   const int wave_id = battle_mgr::instance().enemy_team()->unit_index_list().at(0);
   ASSERT_TRUE(battle.run_until_a_side_falls(30 * 600));
   // My two soldiers (never targets themselves) beat the wave's monster; its death is announced
