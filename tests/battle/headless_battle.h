@@ -1,8 +1,9 @@
 // A main-stage battle run without a screen, as the battle scene's states drive it: my side's
 // party soldiers and the enemy's wave are queued by the sides' fillers, made and placed, then
 // each frame both sides step (my side first) before the engine's frame advances rigs and timers.
-// A cleared wave brings the next wave of the stage; a fallen party comes back when asked
-// (endless mode, for long runs). The game's random source is seeded, so a run repeats exactly.
+// In endless mode (for long runs) a cleared wave brings the next wave of the stage and a fallen
+// party comes back. Soldiers are never targets, so a side of soldiers only cannot fall: the hero
+// actor is not part of this battle yet. The game's random source is seeded, so a run repeats exactly.
 // Shared by the battle tests and the battle benchmark; needs a running app whose composition
 // root has built its services.
 #pragma once
@@ -122,21 +123,28 @@ class headless_battle {
     if (auto* mine = battle_mgr::instance().my_team()) mine->update(DT, true);
     if (auto* enemy = battle_mgr::instance().enemy_team()) enemy->update(DT, true);
     app_.run_frames(1, DT);
-    if (alive(team::ENEMY_TEAM) == 0) {
+    if (!is_endless_) return;
+    // The wave's dead have left (announced) once the enemy registry is empty.
+    if (registered(team::ENEMY_TEAM) == 0) {
       auto& place = ns_stage::stage_info_mgr::instance();
       place.set_current_wave(place.current_wave() % 10 + 1);
       make_enemy_team();
     }
-    if (is_endless_ && alive(team::MY_TEAM) == 0) make_my_team();
+    if (alive(team::MY_TEAM) == 0) make_my_team();
   }
 
-  // Steps until a side has no living unit (false when in_max_frames pass first).
+  // Steps until a side's units have all died and left its registry (false when in_max_frames
+  // pass first).
   bool run_until_a_side_falls(int in_max_frames) {
     for (int i = 0; i < in_max_frames; ++i) {
       step();
-      if (alive(team::MY_TEAM) == 0) return true;
+      if (registered(team::MY_TEAM) == 0 || registered(team::ENEMY_TEAM) == 0) return true;
     }
     return false;
+  }
+  static int registered(team in_team) {
+    const ns_team::team_abstract* side = battle_mgr::instance().get_team(in_team);
+    return side ? side->unit_count() : 0;
   }
 
   static int alive(team in_team) {
@@ -182,12 +190,13 @@ class headless_battle {
     cam->transform().set_local_position({0.0f, 0.0f, -10.0f});
   }
   // The side's queue made unit by unit, then its units reset and started, as the make states do.
+  // My side places every unit on its party line; the enemy lines each one up after the first.
   static bool make_queued(ns_team::team_abstract* in_side) {
     bool is_first = true;
     int made = 0;
     while (in_side->make_reserved_count() > 0) {
       if (in_side->make_reserved_item(true, is_first, 0.0f)) ++made;
-      is_first = false;
+      is_first = in_side->team() == team::MY_TEAM;
     }
     if (ns_team::util_team_abstract* util = in_side->util_team()) {
       util->reset_units();
@@ -207,7 +216,14 @@ class headless_battle {
     ns_team::team_abstract* enemy = battle_mgr::instance().enemy_team();
     if (!enemy || !enemy->make_reserved_items(true)) return false;
     ++waves;
-    return make_queued(enemy);
+    if (!make_queued(enemy)) return false;
+    // No camera scrolls here to walk my side up to the wave: the wave stands at my front line.
+    ns_team::util_team_abstract* mine = battle_mgr::instance().get_util_team(team::MY_TEAM);
+    const float front = mine ? mine->get_unit_best_right(nullptr, false) : 0.0f;
+    for (int id : enemy->unit_index_list()) {
+      if (ns_unit::unit* u = enemy->get_unit(id)) u->set_x(front + 1.0f + u->width_left());
+    }
+    return true;
   }
 
   engine::app& app_;

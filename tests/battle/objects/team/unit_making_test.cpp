@@ -232,36 +232,49 @@ class headless_battle_test : public app_fixture {
   }
 };
 
-TEST_F(headless_battle_test, a_main_stage_battle_runs_until_my_side_falls_and_a_seed_repeats_it) {
+TEST_F(headless_battle_test, a_main_stage_battle_runs_until_the_wave_falls_and_a_seed_repeats_it) {
   using hb = tw_battle::headless_battle;
   hb battle(*app_);
   ASSERT_TRUE(battle.set_up());
-  // Chapter 3's monsters outclass two level-1 soldiers.
-  ASSERT_TRUE(battle.start(42, 3, false));
+  ASSERT_TRUE(battle.start(42, 1, false));
   EXPECT_EQ(hb::alive(team::MY_TEAM), 2);
   EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 1);
-  ASSERT_TRUE(battle.run_until_a_side_falls(30 * 600));
-  const std::vector<hb::death> first = battle.deaths;
-  int my_deaths = 0;
-  for (const hb::death& d : first) my_deaths += d.side == team::MY_TEAM ? 1 : 0;
-  EXPECT_EQ(my_deaths, 2);
-  // Each fallen soldier left its revival record, newest last.
+  // My party stands left of the screen (its left edge at -10) in slot order, the wave at my front.
   const ns_team::team_abstract* mine = battle_mgr::instance().my_team();
-  ASSERT_EQ(mine->dead_index()->count(), 2);
-  int last_mine = -1;
-  for (const hb::death& d : first) last_mine = d.side == team::MY_TEAM ? d.id : last_mine;
-  EXPECT_EQ(mine->get_last_dead_unit_revival_data(kind::NONE, -1)->unit_id(), last_mine);
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(mine->dead_index()->get_item(i)->unit_type(), kind::SOLDIER);
-    EXPECT_FLOAT_EQ(mine->dead_index()->get_item(i)->hp_ratio(), 1.0f);
-  }
+  ASSERT_EQ(mine->unit_index_list(), (std::vector<int>{3001, 3002}));
+  EXPECT_FLOAT_EQ(mine->get_unit(3001)->x(), -11.5f);
+  EXPECT_FLOAT_EQ(mine->get_unit(3002)->x(), -13.0f);
+  const int wave_id = battle_mgr::instance().enemy_team()->unit_index_list().at(0);
+  ASSERT_TRUE(battle.run_until_a_side_falls(30 * 600));
+  // My two soldiers (never targets themselves) beat the wave's monster; its death is announced
+  // once, and a monster leaves no revival record.
+  EXPECT_EQ(hb::alive(team::MY_TEAM), 2);
+  EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 0);
+  const std::vector<hb::death> first = battle.deaths;
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].side, team::ENEMY_TEAM);
+  EXPECT_EQ(first[0].id, wave_id);
+  EXPECT_GT(first[0].frame, 30);
+  EXPECT_EQ(battle_mgr::instance().enemy_team()->dead_index()->count(), 0);
   const std::int64_t frames_first = battle.frame();
 
-  // The same seed, the same battle.
-  ASSERT_TRUE(battle.start(42, 3, false));
+  // The same seed, the same battle to the frame.
+  ASSERT_TRUE(battle.start(42, 1, false));
   ASSERT_TRUE(battle.run_until_a_side_falls(30 * 600));
   EXPECT_EQ(battle.deaths, first);
   EXPECT_EQ(battle.frame(), frames_first);
+}
+
+TEST_F(headless_battle_test, an_endless_battle_keeps_bringing_waves) {
+  using hb = tw_battle::headless_battle;
+  hb battle(*app_);
+  ASSERT_TRUE(battle.set_up());
+  ASSERT_TRUE(battle.start(7, 1, true));
+  // Ten game minutes.
+  for (int i = 0; i < 30 * 600; ++i) battle.step();
+  EXPECT_GT(battle.waves, 2);
+  EXPECT_EQ(static_cast<int>(battle.deaths.size()), battle.waves - 1);
+  EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 1);
 }
 
 }  // namespace
