@@ -8,6 +8,7 @@
 
 #include "engine/resources/templates.h"
 #include "tests/battle/unit/template_fixture.h"
+#include "src/battle/objects/bullet/local_data.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ TEST_F(unit_template_test, the_samples_are_registered_under_their_kind_paths) {
 }
 
 TEST_F(unit_template_test, a_templated_soldier_fights_a_monster_from_its_appearance_to_its_death) {
+  // The sample rows' bullets fly as the game flies them, so a blow lands after its travel time.
+  ASSERT_TRUE(ns_bullet::local_data::instance().load_data());
   enter_battle();
   ASSERT_TRUE(ns_unit::hero::hero_mgr::instance().set_move_vel(team::MY_TEAM, 4.0f));
   test_unit* monster = make_from_template(team::ENEMY_TEAM, 7002, kind::MONSTER, "sample_monster", 6.0f, 2);
@@ -113,8 +116,9 @@ TEST_F(unit_template_test, a_templated_soldier_fights_a_monster_from_its_appeara
     }
     road.push_back(s);
   }
-  EXPECT_EQ(road, (std::vector<state>{state::APPEAR, state::MOVE, state::ATTACK, state::HURT, state::MOVE,
-                                      state::ATTACK, state::DEAD_ANI, state::DEAD}));
+  // The monster's blow is in flight while the soldier walks on after its first attack.
+  EXPECT_EQ(road, (std::vector<state>{state::APPEAR, state::MOVE, state::ATTACK, state::MOVE, state::HURT,
+                                      state::MOVE, state::ATTACK, state::DEAD_ANI, state::DEAD}));
 }
 
 }  // namespace

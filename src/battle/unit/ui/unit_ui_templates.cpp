@@ -40,4 +40,8 @@ void unit_ui_templates::register_all() {
       register_figure(path, rig);
     }
   }
+  // The sample armours' looks dress the sample hero's rig.
+  for (const char* look : {"sample_hero_bear", "sample_hero_feather"}) {
+    register_figure(lang_mgr::fill_placeholder("prefab/unit/hero/ui/{0}", 0, look), "sample_hero");
+  }
 }

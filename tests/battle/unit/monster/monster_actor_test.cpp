@@ -128,8 +128,8 @@ TEST_F(monster_actor_test, a_pooled_monster_keeps_its_type_and_takes_the_new_lev
   auto* list = install();
   auto* first = make(list, midx::BOSS_SLIME_BIG, 2);
   ASSERT_NE(first, nullptr);
-  battle_mgr::instance().enemy_team()->remove_unit(first);
-  ASSERT_TRUE(ns_unit::unit_pool::instance().push(first));
+  // Out of its side and back to the pool.
+  ASSERT_TRUE(battle_mgr::instance().enemy_team()->remove_unit(first));
   auto* again = make(list, midx::BOSS_SLIME_BIG, 22);
   EXPECT_EQ(again, first);
   EXPECT_EQ(again->type(), monster_enum::type::BOSS);

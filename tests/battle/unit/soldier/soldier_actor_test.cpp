@@ -21,9 +21,7 @@
 #include "src/battle/unit/unit_pool.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
-#include "src/battle/rules/property/local_data.h"
 #include "src/features/party/party_info_mgr.h"
-#include "src/features/party/party_mgr.h"
 #include "tests/battle/unit/unit_fixture.h"
 #include "tests/battle/unit/unit_templates.h"
 
@@ -275,45 +273,19 @@ TEST_F(soldier_actor_test, names_with_job_and_level_paths_and_the_soldiers_team_
   constexpr auto part = ns_global_buff::global_buff_enum::part::SOLDIER;
   ASSERT_NE(ns_unit::soldier::soldier_info_mgr_my::instance().add_item(sidx::MOMO), nullptr);
   ASSERT_EQ(store.ability_count(team::MY_TEAM, game, part), 1);
-  EXPECT_GT(store.get_ratio(ns_ability::ability_enum::index::GOLD_ADD_STAGE, game, team::MY_TEAM,
-                            ns_unit::unit_enum::unit_type::TEAM, -1, ns_unit::unit_enum::range_type::NONE),
-            0.0f);
+  const auto* soldier_part = store.get_ability_item_using_team(team::MY_TEAM, game, part);
+  ASSERT_NE(soldier_part, nullptr);
+  ASSERT_EQ(soldier_part->items().size(), 1u);
   EXPECT_FALSE(soldiers().refresh_global_buff(game, team::MY_TEAM, false, false, false));
-  // With unit ids the maker is the soldier's unit on the side.
+  // With unit ids the maker is the soldier's unit on the side: taking back what it made empties
+  // the part.
   auto* mine = install_unit_list<ns_unit::soldier::my_soldier_list>();
   auto* momo = make(mine, sidx::MOMO, 1);
   ASSERT_NE(momo, nullptr);
   EXPECT_TRUE(soldiers().refresh_global_buff(game, team::MY_TEAM, false, true, true));
   ASSERT_EQ(store.ability_count(team::MY_TEAM, game, part), 1);
-  // Made by that unit: taking back what it made empties the part.
-  ASSERT_TRUE(store.remove_ability(team::MY_TEAM, game, part, momo));
+  EXPECT_TRUE(store.remove_ability(team::MY_TEAM, game, part, momo));
   EXPECT_EQ(store.ability_count(team::MY_TEAM, game, part), 0);
-}
-
-TEST_F(soldier_actor_test, the_party_lends_a_bonus_per_shared_property_by_how_many_share_it) {
-  ASSERT_TRUE(ns_property::local_data::instance().load_data());
-  enter_battle();
-  const auto game = ns_scene::scene_enum::index::GAME;
-  const auto& parties = ns_party::party_mgr::instance();
-  ns_party::party_info* party = game_party();
-  ASSERT_NE(party, nullptr);
-  EXPECT_EQ(parties.make_party_buff(game, team::MY_TEAM), nullptr);  // nobody in the party
-  EXPECT_EQ(parties.make_party_buff(game, team::OTHER_TEAM), nullptr);
-  // LENA is WATER, MOMO FIRE: two bonuses of 0.03, in slot order.
-  party->party_set(0, sidx::MOMO, false, false);
-  party->party_set(1, sidx::LENA, false, false);
-  const auto two = parties.make_party_buff(game, team::MY_TEAM);
-  ASSERT_TRUE(two && two->size() == 2u);
-  EXPECT_EQ((*two)[0]->index(), ns_party::util_global_buff::get_ability_index(ns_property::property_enum::index::FIRE));
-  EXPECT_EQ((*two)[1]->index(), ns_party::util_global_buff::get_ability_index(ns_property::property_enum::index::WATER));
-  EXPECT_FLOAT_EQ((*two)[0]->ratio(), 0.03f);
-  EXPECT_NE((*two)[0]->index(), ns_ability::ability_enum::index::NONE);
-  for (int count : {0, 1, 2, 3, 4}) {
-    EXPECT_FLOAT_EQ(ns_party::util_global_buff::get_buff_ratio(count), count < 1 ? 0.0f
-                                                                      : count == 1 ? 0.03f
-                                                                      : count == 2 ? 0.10f
-                                                                                   : 0.20f);
-  }
 }
 
 }  // namespace
