@@ -14,15 +14,9 @@ std::shared_ptr<game_obj_data> game_obj::row() const { return game_obj_mgr::inst
 
 bool game_obj::init(const std::shared_ptr<unit_make_data>& in_make_data, bool in_is_reuse) {
   if (!unit::init(in_make_data, in_is_reuse)) return false;
-  auto record = std::dynamic_pointer_cast<game_obj_make_data>(in_make_data);
-  if (!record) {
-    make_data_.reset();
+  if (!util_unit_kind::take_record(*this, make_data_, in_make_data, in_is_reuse, [this] { return init_internal(); })) {
     return false;
   }
-  make_data_ = std::move(record);
-  if (!in_is_reuse && !init_internal()) return false;
-  if (!data()) return false;
-  data()->set_lv_info(make_data_->lv(), make_data_->awakening_lv());
   init_hp_gauge();
   return true;
 }

@@ -39,15 +39,9 @@ std::shared_ptr<monster_data> monster::row() const { return monster_mgr::instanc
 
 bool monster::init(const std::shared_ptr<unit_make_data>& in_make_data, bool in_is_reuse) {
   if (!unit::init(in_make_data, in_is_reuse)) return false;
-  auto record = std::dynamic_pointer_cast<monster_make_data>(in_make_data);
-  if (!record) {
-    make_data_.reset();
+  if (!util_unit_kind::take_record(*this, make_data_, in_make_data, in_is_reuse, [this] { return init_internal(); })) {
     return false;
   }
-  make_data_ = std::move(record);
-  if (!in_is_reuse && !init_internal()) return false;
-  if (!data()) return false;
-  data()->set_lv_info(make_data_->lv(), make_data_->awakening_lv());
   set_unit_info(make_data_->additional_info_list());
   init_hp_gauge();
   return true;
