@@ -3,6 +3,8 @@
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/objects/converter_ability_equipment_sub_mgr.h"
 #include "src/battle/objects/converter_cooltime_ability_mgr.h"
+#include "src/battle/objects/cooltime/cooltime.h"
+#include "src/battle/objects/cooltime/cooltime_info.h"
 #include "src/battle/objects/team/team_abstract.h"
 #include "src/battle/objects/team/util_team_abstract.h"
 #include "src/battle/rules/ability/ability_container.h"
@@ -13,6 +15,7 @@
 #include "src/battle/rules/ability/util_ability_use_make.h"
 #include "src/battle/rules/ability/util_ability_use_skill.h"
 #include "src/battle/rules/stat/unit_stat.h"
+#include "src/battle/unit/brain_abstract.h"
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/unit.h"
 #include "src/battle/unit/unit_list_abstract.h"
@@ -29,6 +32,14 @@ using cooltime_type = ns_cooltime::cooltime_enum::type;
 using kind = ns_ability::ability_enum::type;
 
 bool is_hero(const unit* in_unit) { return in_unit->unit_type() == unit_enum::unit_type::HERO; }
+
+// The id of the unit's running BUFF_BERSERKER entry; -1 when none.
+int running_berserker_id(const unit* in_unit) {
+  const brain_abstract* brain = in_unit->brain();
+  const std::shared_ptr<ns_cooltime::cooltime> set = brain ? brain->cooltime() : nullptr;
+  const ns_cooltime::cooltime_info* entry = set ? set->get_item(cooltime_type::BUFF_BERSERKER) : nullptr;
+  return entry ? entry->id() : -1;
+}
 
 }  // namespace
 
@@ -139,12 +150,17 @@ bool util_ability_use::berserker_start(unit* in_unit, unit* in_from, float in_pr
   if (!(in_duration > 0.0f) || !in_unit || in_unit->is_dead()) return false;
   if (in_is_check_state && !unit_enum::is_action_enable_state(in_unit->current_state_type())) return false;
   if (is_hero(in_unit) && check_hero_transform(in_unit, true)) return true;
-  if (!in_unit->is_berserker_cooltime_exist()) {
+  // A BERSERKER buff starts the mode's cooldown itself before it asks for the mode: the mode is
+  // then on but carries no berserker buffs yet, and takes them under that running entry's id.
+  const bool is_on = in_unit->is_berserker_cooltime_exist();
+  if (!is_on || in_unit->berserker_buff_id() < 0) {
     unit_stat* stat = in_unit->stat();
     if (!stat) return false;
     berserker_buff_restore(in_unit);
     if (!util_mgr::instance().is_random_prob_ok(in_prob)) return false;
-    const int id = in_unit->add_cooltime(cooltime_type::BUFF_BERSERKER, in_duration, true, true, false, false, false);
+    const int id =
+        is_on ? running_berserker_id(in_unit)
+              : in_unit->add_cooltime(cooltime_type::BUFF_BERSERKER, in_duration, true, true, false, false, false);
     if (id < 0) return false;
     const team_type maker_team = in_from ? in_from->team() : team_type::NONE;
     const int maker_id = in_from ? in_from->id() : -1;

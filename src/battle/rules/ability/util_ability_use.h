@@ -75,7 +75,8 @@ class util_ability_use {
   bool check_hero_transform(unit* in_hero, bool in_is_berserker_start) const;
   // Starts the mode on a live unit (in a state that allows actions when asked): a hero changes
   // form; otherwise, when the mode is not on yet, old berserker buffs go, one chance roll, the
-  // cooldown starts and the side's berserker ratios become stat buffs under its id. The unit goes
+  // cooldown starts and the side's berserker ratios become stat buffs under its id. A mode whose
+  // cooldown a BERSERKER buff has just started takes its buffs under that entry's id. The unit goes
   // back to its basic state unless it uses a skill, and is drawn black (a hero: the screen
   // dims). False for a duration of 0 or less, a failed roll or a refused cooldown.
   bool berserker_start(unit* in_unit, unit* in_from, float in_prob, float in_duration, bool in_is_check_state) const;

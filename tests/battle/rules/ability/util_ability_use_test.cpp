@@ -158,7 +158,7 @@ TEST_F(util_ability_use_test, a_failed_chance_drops_the_old_berserker_buffs_and_
   EXPECT_LT(started, 20);
 }
 
-TEST_F(util_ability_use_test, a_berserker_buff_ends_the_mode_when_its_cooldown_runs_out) {
+TEST_F(util_ability_use_test, a_berserker_buff_gives_the_forms_buffs_and_ends_the_mode_when_its_cooldown_runs_out) {
   test_unit* u = make_standing(team::MY_TEAM, 3001, kind::SOLDIER, 0.0f);
   step({u}, 2);
   const ns_skill::skill_effect_data effect(ns_skill::skill_enum::index::NONE, 1.0f, 1.0f, 1.0f,
@@ -167,9 +167,20 @@ TEST_F(util_ability_use_test, a_berserker_buff_ends_the_mode_when_its_cooldown_r
   ASSERT_TRUE(ns_unit::util_buff::instance().do_buff(u, nullptr, &effect));
   EXPECT_TRUE(u->is_berserker_cooltime_exist());
   EXPECT_EQ(color_of(u), BLACK);
+  // The buff started the mode's cooldown itself; the mode's buffs go under that entry's id.
+  const int id = u->berserker_buff_id();
+  ASSERT_GE(id, 0);
+  expect_mode_buffs(u, id, 1.0f);
+  EXPECT_FLOAT_EQ(u->stat()->get_infinity_stat(stat_index::ATTACK)->total_buff_ratio(), 0.5f);
+  // A second buff while the mode carries its buffs adds none.
+  ASSERT_TRUE(ns_unit::util_buff::instance().do_buff(u, nullptr, &effect));
+  EXPECT_FLOAT_EQ(u->stat()->get_infinity_stat(stat_index::ATTACK)->total_buff_ratio(), 0.5f);
   step({u}, 9);  // 1.125 s
   EXPECT_FALSE(u->is_berserker_cooltime_exist());
   EXPECT_EQ(color_of(u), WHITE);
+  expect_mode_buffs(u, id, 0.0f);
+  EXPECT_EQ(u->berserker_buff_id(), -1);
+  EXPECT_FLOAT_EQ(u->stat()->get_infinity_stat(stat_index::ATTACK)->total_buff_ratio(), 0.0f);
 }
 
 TEST_F(util_ability_use_test, a_hero_without_a_form_to_change_into_dims_the_screen_in_and_out) {
