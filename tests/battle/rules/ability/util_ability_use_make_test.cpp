@@ -121,6 +121,25 @@ TEST_F(util_ability_use_make_test, a_summon_record_becomes_a_unit_of_the_makers_
   EXPECT_EQ(battle_mgr::instance().my_team()->unit_count(), before);
 }
 
+TEST_F(util_ability_use_make_test, a_summon_whose_arrival_ends_the_battle_is_left_alone) {
+  struct ender {
+    void onAdd(ns_unit::unit* in_unit) {
+      (void)in_unit;
+      battle_mgr::instance().dispose_team();
+    }
+  } e;
+  const auto record = record_of(maker->id());
+  const auto later = record_of(maker->id());
+  ASSERT_TRUE(record && later);
+  battle_mgr::instance().event_unit_add.add(&e, &ender::onAdd);
+  util_ability_use_make::onMakeUnit(entry(monsters, record, 1.0f, 0.0f));
+  battle_mgr::instance().event_unit_add.remove(&e, &ender::onAdd);
+  EXPECT_EQ(battle_mgr::instance().my_team(), nullptr);
+  // The side's list is gone with it: a later entry naming it is ignored without reading it.
+  util_ability_use_make::onMakeUnit(entry(monsters, later, 1.0f, 0.0f));
+  frames(2);
+}
+
 TEST_F(util_ability_use_make_test, the_count_rule_holds_the_makers_summons_by_ability_to_the_maximum) {
   ASSERT_NE(summon(record_of(maker->id())), nullptr);
   ASSERT_NE(summon(record_of(maker->id())), nullptr);
