@@ -88,9 +88,15 @@ ns_property::property_enum::index dungeon_mgr::get_monster_property_vorun(int in
   return util_monster_buff_vorun_.get_property(in_lv);
 }
 
-float dungeon_mgr::get_monster_dodge_ratio_dwarf(int in_lv) const { return util_monster_buff_dwarf_.get_ratio_dodge(in_lv); }
-float dungeon_mgr::get_monster_dodge_ratio_flame(int in_lv) const { return util_monster_buff_flame_.get_ratio_dodge(in_lv); }
-float dungeon_mgr::get_monster_dodge_ratio_vorun(int in_lv) const { return util_monster_buff_vorun_.get_ratio_dodge(in_lv); }
+float dungeon_mgr::get_monster_dodge_ratio_dwarf(int in_lv) const {
+  return util_monster_buff_dwarf_.get_ratio_dodge(in_lv);
+}
+float dungeon_mgr::get_monster_dodge_ratio_flame(int in_lv) const {
+  return util_monster_buff_flame_.get_ratio_dodge(in_lv);
+}
+float dungeon_mgr::get_monster_dodge_ratio_vorun(int in_lv) const {
+  return util_monster_buff_vorun_.get_ratio_dodge(in_lv);
+}
 
 bool dungeon_mgr::make_monster_ability_dwarf(ns_ability::ability_container* io_ability_data, int in_lv,
                                              ns_property::property_enum::index in_property_defense) const {

@@ -53,8 +53,8 @@ bool util_monster_buff_abstract::make_ability_property_none(ns_ability::ability_
 
 // The monster beats the attackers whose own result against it is WEAK, and is beaten by those
 // whose result is STRONG.
-bool util_monster_buff_abstract::make_ability_property_strong(ns_ability::ability_container* io_ability_data,
-                                                              int in_lv, property in_property_defense) const {
+bool util_monster_buff_abstract::make_ability_property_strong(ns_ability::ability_container* io_ability_data, int in_lv,
+                                                              property in_property_defense) const {
   return make_ability_property(io_ability_data, in_property_defense, result::WEAK, get_ratio_property_strong(in_lv));
 }
 
@@ -69,8 +69,7 @@ bool util_monster_buff_abstract::make_ability_property_weak(ns_ability::ability_
 }
 
 bool util_monster_buff_abstract::make_ability_property(ns_ability::ability_container* io_ability_data,
-                                                       property in_property_defense, result in_result,
-                                                       float in_value) {
+                                                       property in_property_defense, result in_result, float in_value) {
   const ns_property::property_mgr& properties = ns_property::property_mgr::instance();
   if (!io_ability_data || !properties.get_data(in_property_defense)) return false;
   for (int a = static_cast<int>(property::WATER); a <= static_cast<int>(property::DARKNESS); ++a) {

@@ -26,7 +26,7 @@ class util_monster_buff_abstract {
   // The smallest dodge bonus that is applied.
   static constexpr float DODGE_RATIO_MIN = 0.01f;
 
-  // One reduction: it starts above in_start_lv and is (lv - start) x step, at least the minimum
+  // One reduction: it starts above start_lv and is (lv - start_lv) x step, at least the minimum
   // and at most the cap.
   struct reduction {
     int start_lv;

@@ -13,7 +13,9 @@ class util_monster_buff_dwarf : public util_monster_buff_abstract {
   static constexpr int LV_RANGE = 20;
 
   util_monster_buff_dwarf()
-      : util_monster_buff_abstract(rules{5, 2.0f, 2.0f,
+      : util_monster_buff_abstract(rules{5,
+                                         2.0f,
+                                         2.0f,
                                          {LV_RANGE, 0.004f, 0.99f},
                                          {2 * LV_RANGE, 0.003f, 0.99f},
                                          {3 * LV_RANGE, 0.002f, 0.99f},

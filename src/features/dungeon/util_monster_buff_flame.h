@@ -13,7 +13,9 @@ class util_monster_buff_flame : public util_monster_buff_abstract {
   static constexpr int LV_RANGE = 10;
 
   util_monster_buff_flame()
-      : util_monster_buff_abstract(rules{1, 5.0f, 5.0f,
+      : util_monster_buff_abstract(rules{1,
+                                         5.0f,
+                                         5.0f,
                                          {LV_RANGE, 0.005f, 0.99f},
                                          {2 * LV_RANGE, 0.004f, 0.99f},
                                          {3 * LV_RANGE, 0.003f, 0.99f},

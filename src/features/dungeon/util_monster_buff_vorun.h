@@ -13,7 +13,9 @@ class util_monster_buff_vorun : public util_monster_buff_abstract {
   static constexpr int LV_RANGE = 1;
 
   util_monster_buff_vorun()
-      : util_monster_buff_abstract(rules{1, 20.0f, 25.0f,
+      : util_monster_buff_abstract(rules{1,
+                                         20.0f,
+                                         25.0f,
                                          {LV_RANGE, 0.02f, 2.0f},
                                          {2 * LV_RANGE, 0.015f, 2.0f},
                                          {3 * LV_RANGE, 0.01f, 2.0f},

@@ -75,9 +75,9 @@ class unit_team_buff_test : public unit_fixture {
   }
   // An object nobody made, built from 400 HP (x the row's h_r 3).
   static ns_unit::unit* game_object(ns_unit::game_obj::game_obj_list* in_list) {
-    auto record = std::make_shared<ns_unit::game_obj::game_obj_make_data>(
-        in_list->add_item_id(), 0, -1, 1, 0, true, 1000, 400, 0.0f, 0.0f, in_list->team(), -1.0f, nullptr, 0.0f,
-        make_type::NORMAL);
+    auto record = std::make_shared<ns_unit::game_obj::game_obj_make_data>(in_list->add_item_id(), 0, -1, 1, 0, true,
+                                                                          1000, 400, 0.0f, 0.0f, in_list->team(), -1.0f,
+                                                                          nullptr, 0.0f, make_type::NORMAL);
     return in_list->make_item(record, true, true, make_type::NORMAL);
   }
 };

@@ -15,9 +15,8 @@ bool util_stat::base_stat(soldier_enum::index in_index, unit_stat* io_stat) cons
 }
 
 bool util_stat::refresh_stat(soldier_enum::index in_index, unit_stat* io_stat,
-                             ns_ability::ability_container* io_ability_data,
-                             ns_scene::scene_enum::index in_scene_index, ns_team::team_enum::team_type in_team, int,
-                             bool, const ns_unit::unit*) const {
+                             ns_ability::ability_container* io_ability_data, ns_scene::scene_enum::index in_scene_index,
+                             ns_team::team_enum::team_type in_team, int, bool, const ns_unit::unit*) const {
   if (!io_stat || !io_ability_data || !base_stat(in_index, io_stat)) return false;
   const unit_mgr& units = unit_mgr::instance();
   // The container holds the team-wide buffs of the last refresh only: what the store no longer
