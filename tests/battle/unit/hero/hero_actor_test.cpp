@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/box_collider_2d.h"
@@ -26,6 +27,7 @@
 #include "src/battle/rules/ability/local_data.h"
 #include "src/battle/rules/ability/util_ability_use.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/enemy_hero_list.h"
 #include "src/battle/unit/hero/my_hero_list.h"
 #include "src/battle/unit/hero/other_hero_list.h"
 #include "src/battle/unit/unit_model_obj.h"
@@ -545,6 +547,34 @@ TEST_F(hero_actor_test, in_pvp_the_heros_health_reaches_the_hero_gauge_event) {
   ASSERT_TRUE(fighter->reset_hp());
   EXPECT_EQ(gauge.shown, (std::vector<ns_unit::unit*>{fighter}));
   battle_mgr::instance().event_hero_hp_gauge_refresh.remove(&gauge, &listener::onHeroGauge);
+}
+
+TEST_F(hero_actor_test, heroes_take_the_team_wide_buffs_that_reach_them_from_the_roster_or_the_table) {
+  using target = ns_skill::skill_enum::target_type;
+  using ability = ns_ability::ability_enum::index;
+  ASSERT_TRUE(ns_ability::local_data::instance().load_data());
+  // Each side's store holds +30 % attack for its own hero and +10 % for its soldiers.
+  for (team maker : {team::MY_TEAM, team::ENEMY_TEAM}) {
+    for (const auto& [to, ratio] : {std::pair{target::HERO, 0.3f}, std::pair{target::SOLDIER, 0.1f}}) {
+      const ns_ability::ability_stat_data bonus(ability::ATK_PERCENT_ADD_GLOBAL, ratio, 1.0f, 0.0f, 0.0f, to,
+                                                ns_unit::stat_enum::index::NONE);
+      ASSERT_TRUE(ns_global_buff::global_buff_mgr::instance().add(
+          ns_scene::scene_enum::index::GAME, ns_global_buff::global_buff_enum::part::HERO, &bonus, maker, -1));
+    }
+  }
+  // Mine from its roster entry; the campaign's enemy hero from the table row alone.
+  hero* mine = make_hero();
+  ASSERT_NE(ns_unit::hero::hero_info_mgr_enemy::instance().add_item(hero_index::DEVO), nullptr);
+  auto enemies = ns_unit::unit_list_abstract::make<ns_unit::hero::enemy_hero_list>();
+  const auto record = enemies->make_data(hero_index::DEVO, std::int64_t{1});
+  ASSERT_NE(record, nullptr);
+  auto* theirs = dynamic_cast<hero*>(enemies->make_item(record, true, true, ns_unit::unit_enum::make_type::NORMAL));
+  for (hero* h : {mine, theirs}) {
+    ASSERT_NE(h, nullptr);
+    ASSERT_NE(h->ability_data(), nullptr);
+    EXPECT_FLOAT_EQ(h->ability_data()->get_ratio(ability::ATK_PERCENT_ADD, false), 0.3f) << static_cast<int>(h->team());
+  }
+  ns_global_buff::global_buff_ability_mgr::instance().reset();
 }
 
 TEST_F(hero_actor_test, the_raids_third_side_makes_no_hero_from_a_roster) {
