@@ -243,6 +243,14 @@ bool hero::refresh_berserker() {
   return rules.berserker_start(this, this, 1.0f, BERSERKER_REFRESH_DURATION, false);
 }
 
+bool hero::check_berserker_catch_up() {
+  if (team() != team::MY_TEAM && team() != team::ENEMY_TEAM) return false;
+  if (!ns_berserker::berserker_cooltime_mgr::get_instance(team()).is_berserker_ing()) return false;
+  if (is_berserker_cooltime_exist()) return false;
+  if (!is_berserker_unit() && hero_factory::get_berserker_index(team()) == -1) return false;
+  return ns_unit::util_ability_use::instance().berserker_start(this, this, 1.0f, BERSERKER_REFRESH_DURATION, true);
+}
+
 bool hero::refresh_skin() {
   if (!model() || is_berserker_unit()) return false;
   const ns_equipment::equipment_mgr& equipment = ns_equipment::equipment_mgr::instance();
@@ -310,6 +318,7 @@ void hero::onCooltimeEnd(cooltime_type in_type, int in_cooltime_id, const obj_li
     add_mp(calc_mp_add());
     if (!is_dead()) add_mp_add_cooltime();
     check_use_skill_auto();
+    if (!is_dead()) check_berserker_catch_up();
     return;
   }
   unit::onCooltimeEnd(in_type, in_cooltime_id, in_additional_info_list);

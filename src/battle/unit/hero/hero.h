@@ -56,6 +56,10 @@ class hero : public unit {
   // plain look, the form's buffs go). False for the raid's third side, which has no mode, and
   // when nothing changed (the unit then sets its model speed itself).
   bool refresh_berserker() override;
+  // The side's START reaches the hero only while it can act; one that came while it appeared,
+  // was hurt or stunned is taken up at its next mana tick, while the mode still runs. False when
+  // nothing was missed.
+  bool check_berserker_catch_up();
   bool refresh_skin() override;
 
   // --- MP and skills ---

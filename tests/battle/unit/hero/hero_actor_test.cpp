@@ -415,6 +415,26 @@ TEST_F(hero_actor_test, the_sides_container_keeps_its_living_hero_in_step_with_t
   EXPECT_EQ(fades.size(), seen);
 }
 
+TEST_F(hero_actor_test, a_start_that_came_while_the_hero_could_not_act_is_taken_up_at_its_next_mana_tick) {
+  own_form(30.0f, 10000.0f);
+  hero* h = make_hero();
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(h->current_state_type(), state::APPEAR);
+  ASSERT_TRUE(start_mode());
+  EXPECT_FALSE(h->is_berserker_cooltime_exist());  // appearing, it could not follow
+  for (int i = 0; i < 16 && !(side_hero() && side_hero()->is_berserker_cooltime_exist()); ++i) {
+    step({side_hero()});
+  }
+  ASSERT_NE(side_hero(), nullptr);
+  EXPECT_TRUE(side_hero()->is_berserker_cooltime_exist());
+  EXPECT_EQ(fades, (std::vector<fade>{{0.0f, 0.6f}}));
+  // Once in the mode's state, later ticks leave it alone.
+  const int id = side_hero()->berserker_buff_id();
+  step({side_hero()}, 10);
+  EXPECT_EQ(side_hero()->berserker_buff_id(), id);
+  EXPECT_EQ(fades.size(), 1u);
+}
+
 TEST_F(hero_actor_test, blows_fill_the_gauge_and_the_mode_turns_the_hero_into_its_form_and_back) {
   ns_team::team_abstract* side = battle_mgr::instance().my_team();
   auto* heroes = side ? dynamic_cast<ns_unit::hero::hero_list_abstract*>(side->hero_list()) : nullptr;
