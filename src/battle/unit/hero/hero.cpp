@@ -235,7 +235,13 @@ bool hero::refresh_berserker() {
   if (team() != team::MY_TEAM && team() != team::ENEMY_TEAM) return false;
   const ns_berserker::berserker_cooltime_mgr& mode = ns_berserker::berserker_cooltime_mgr::get_instance(team());
   const ns_unit::util_ability_use& rules = ns_unit::util_ability_use::instance();
-  if (!mode.is_berserker_ing()) return rules.berserker_end(this, -1, true);
+  if (!mode.is_berserker_ing()) {
+    const bool ended = rules.berserker_end(this, -1, true);
+    // The play data outlasts a hero that fell in its form: the berserker id it left names no
+    // buffs of the rebuilt stats (its number may serve another buff by now), so it goes.
+    if (!is_dead() && !is_berserker_cooltime_exist()) set_berserker_buff_id(-1);
+    return ended;
+  }
   // While the mode runs the factory makes the hero in the side's form; a side that has none
   // equipped (unequipped meanwhile) would make this same plain hero again on every change of
   // form, so the plain hero stays as it is.

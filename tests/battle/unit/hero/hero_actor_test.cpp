@@ -415,6 +415,21 @@ TEST_F(hero_actor_test, the_sides_container_keeps_its_living_hero_in_step_with_t
   EXPECT_EQ(fades.size(), seen);
 }
 
+TEST_F(hero_actor_test, a_hero_that_fell_in_its_form_leaves_no_berserker_id_to_the_next) {
+  own_form(30.0f, 10000.0f);
+  ASSERT_TRUE(start_mode());
+  hero* h = make_hero();
+  ASSERT_NE(h, nullptr);
+  ASSERT_GE(h->berserker_buff_id(), 0);
+  ASSERT_TRUE(h->dead(true, true, false, ns_unit::unit_enum::dead_reason::NORMAL));
+  ASSERT_TRUE(mode().reset());
+  frames(2, DT);
+  hero* next = make_hero();
+  ASSERT_NE(next, nullptr);
+  EXPECT_FALSE(next->is_berserker_cooltime_exist());
+  EXPECT_EQ(next->berserker_buff_id(), -1);
+}
+
 TEST_F(hero_actor_test, a_start_that_came_while_the_hero_could_not_act_is_taken_up_at_its_next_mana_tick) {
   own_form(30.0f, 10000.0f);
   hero* h = make_hero();
