@@ -452,8 +452,11 @@ TEST_F(hero_actor_test, a_start_that_came_while_the_hero_could_not_act_is_taken_
 
 TEST_F(hero_actor_test, blows_fill_the_gauge_and_the_mode_turns_the_hero_into_its_form_and_back) {
   ns_team::team_abstract* side = battle_mgr::instance().my_team();
-  auto* heroes = side ? dynamic_cast<ns_unit::hero::hero_list_abstract*>(side->hero_list()) : nullptr;
-  if (!heroes) GTEST_SKIP() << "my side's container has no hero list to make its hero again";
+  ASSERT_NE(side, nullptr);
+  // The change of form needs the side to make its hero again through its own hero list.
+  auto* heroes = dynamic_cast<ns_unit::hero::hero_list_abstract*>(side->hero_list());
+  const bool remakes = heroes != nullptr;
+  if (!remakes) heroes = list_.get();
   own_form(2.0f, 10000.0f);
   game_info_mgr::instance().set_is_berserker_mode_auto(true);
   wear(ARMOR_STRAIGHT);
@@ -481,6 +484,9 @@ TEST_F(hero_actor_test, blows_fill_the_gauge_and_the_mode_turns_the_hero_into_it
   EXPECT_EQ(mode().current_gauge(), 0);
   hero* in_form = side_hero();
   ASSERT_NE(in_form, nullptr);
+  EXPECT_TRUE(in_form->is_berserker_cooltime_exist());
+  expect_form_buffs(in_form, in_form->berserker_buff_id(), 1.0f);
+  if (!remakes) GTEST_SKIP() << "my side's container has no hero list to make its hero again";
   ASSERT_NE(in_form, h);
   EXPECT_TRUE(in_form->is_berserker_unit());
   EXPECT_FLOAT_EQ(in_form->position().x, x);
