@@ -21,6 +21,13 @@ class skill_hero_mgr {
 
   // Null for NONE or a skill without a row.
   std::shared_ptr<skill_hero_data> get_data(skill_hero_enum::index in_index) const;
+  // Whether the side may use the skill now: never without a row; a skill bound to no berserker
+  // form always; one bound to a form only while the side's current set of the current scene
+  // equips that form and, when asked, while the side's berserker mode runs.
+  bool is_proper(ns_team::team_enum::team_type in_team, skill_hero_enum::index in_index,
+                 bool in_is_check_berserker_ing) const;
+  bool is_proper_berserker(ns_team::team_enum::team_type in_team, const skill_hero_data* in_data,
+                           bool in_is_check_berserker_ing) const;
   // Asks the skill brief to hide; false when nobody listens.
   bool dispatch_brief_hide() const { return event_brief_hide.raise(); }
 

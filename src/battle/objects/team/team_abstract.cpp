@@ -11,10 +11,14 @@
 #include "src/battle/objects/team/util_team_abstract.h"
 #include "src/battle/objects/team/util_team_enemy.h"
 #include "src/battle/objects/team/util_team_my.h"
+#include "src/battle/rules/ability/util_ability_use.h"
 #include "src/battle/unit/unit.h"
+#include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_pool.h"
 #include "src/battle/unit/unit_revival_data.h"
 #include "src/core/util_mgr.h"
+#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/features/berserker/berserker_mgr.h"
 
 namespace ns_team {
 
@@ -61,6 +65,8 @@ void team_abstract::set_util_make_reserved(std::unique_ptr<util_make_reserved_ab
 bool team_abstract::add_event() {
   if (!CustomCallback::add_event()) return false;
   battle_mgr::instance().event_unit_add.add(this, &team_abstract::onUnitAdd);
+  ns_berserker::berserker_mgr::instance().event_berserker_mode_state_refresh.add(
+      this, &team_abstract::onBerserkerStateRefresh);
   add_cooltime_event();
   return true;
 }
@@ -68,6 +74,8 @@ bool team_abstract::add_event() {
 bool team_abstract::remove_event() {
   if (!CustomCallback::remove_event()) return false;
   battle_mgr::instance().event_unit_add.remove(this, &team_abstract::onUnitAdd);
+  ns_berserker::berserker_mgr::instance().event_berserker_mode_state_refresh.remove(
+      this, &team_abstract::onBerserkerStateRefresh);
   remove_cooltime_event();
   return true;
 }
@@ -400,6 +408,25 @@ bool team_abstract::update_cooltime(float in_elapsed) {
 
 void team_abstract::onCooltimeEnd(cooltime_type in_type, int in_cooltime_id, const obj_list& in_additional_info_list) {
   (void)in_type, (void)in_cooltime_id, (void)in_additional_info_list;
+}
+
+// --- Berserker mode ---
+
+void team_abstract::onBerserkerStateRefresh(team_type in_team, game_enum::berserker_state in_state) {
+  if (!util_team_ || in_team != team_) return;
+  // Only the two playing sides have a berserker mode.
+  if (team_ != team_type::MY_TEAM && team_ != team_type::ENEMY_TEAM) return;
+  const ns_berserker::berserker_cooltime_mgr& mode = ns_berserker::berserker_cooltime_mgr::get_instance(team_);
+  ns_unit::unit* hero = ns_unit::unit_mgr::instance().get_hero(team_);
+  if (!hero || hero->is_dead()) return;
+  const ns_unit::util_ability_use& rules = ns_unit::util_ability_use::instance();
+  // The hero's state lasts until the side's mode ends it.
+  constexpr float berserker_duration = 999.0f;
+  if (in_state == game_enum::berserker_state::END) {
+    if (!mode.is_berserker_ing()) rules.berserker_end(hero, -1, false);
+  } else if (in_state == game_enum::berserker_state::START) {
+    if (mode.is_berserker_ing()) rules.berserker_start(hero, hero, 1.0f, berserker_duration, true);
+  }
 }
 
 // --- Revival records ---

@@ -28,6 +28,7 @@
 #include "src/battle/unit/unit_make_data.h"
 #include "src/core/custom_callback.h"
 #include "src/core/data_struct.h"
+#include "src/core/game/game_enum.h"
 #include "src/core/enum_key_comparer.h"
 #include "src/core/game/team_enum.h"
 
@@ -60,7 +61,8 @@ class team_abstract : public ns_custom::callback::CustomCallback, public std::en
 
   // An empty registry, queue, dying list and list map, a new cooldown set and revival records.
   void init() override;
-  // Listens to the battle manager's unit-added event and the cooldown set's end event (once).
+  // Listens to the battle manager's unit-added event, the berserker manager's mode event and the
+  // cooldown set's end event (once).
   bool add_event() override;
   bool remove_event() override;
   // Unsubscribes; destroys every registered and dying unit (no pool) and drops the registry, the
@@ -162,6 +164,13 @@ class team_abstract : public ns_custom::callback::CustomCallback, public std::en
   bool update_cooltime(float in_elapsed);
   // No side-wide timer has an end action yet.
   virtual void onCooltimeEnd(cooltime_type in_type, int in_cooltime_id, const obj_list& in_additional_info_list);
+
+  // --- Berserker mode ---
+  // Handler of the berserker manager's mode event: for this side, while its hero lives, START
+  // (the mode running) puts the hero into its berserker state and END (the mode over) takes it
+  // out, so the hero's form follows the side's mode also when it changed while the hero was
+  // being made or reset. Ignored after dispose.
+  void onBerserkerStateRefresh(team_type in_team, game_enum::berserker_state in_state);
 
   // --- Revival records ---
   // Heroes and soldiers whose record allows a dead-list entry.

@@ -5,11 +5,14 @@
 #include <limits>
 
 #include "src/app/scene/scene_mgr.h"
+#include "src/battle/objects/battle_mgr.h"
 #include "src/battle/objects/bullet/bullet_mgr.h"
 #include "src/battle/objects/converter_cooltime_skill_slot_mgr.h"
 #include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/battle/rules/ability/util_ability_use.h"
 #include "src/battle/rules/stat/stat_mgr.h"
 #include "src/battle/unit/hero/brain.h"
+#include "src/battle/unit/hero/hero_factory.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
@@ -17,10 +20,12 @@
 #include "src/core/log_mgr.h"
 #include "src/core/util_mgr.h"
 #include "src/core/util_rig_skin.h"
+#include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
+#include "src/features/skill_hero/skill_hero_mgr.h"
 
 namespace ns_unit::hero {
 
@@ -219,13 +224,37 @@ bool hero::reset_stat_default() {
 
 bool hero::refresh_ability_default(const hero_data* in_data) {
   if (!in_data || !ability_data()) return false;
-  return ability_data()->reset();
+  ability_data()->reset();
+  unit_mgr::instance().refresh_global_buff_ability(ability_data(), team(), unit_enum::unit_type::HERO, index(),
+                                                   current_battle_scene(), nullptr);
+  return true;
 }
 
 bool hero::refresh_berserker() {
-  // The form itself is worn from the template (the factory picks it while the side's mode runs);
-  // the form's buffs start and end with the berserker rules.
-  return false;
+  // Only the two playing sides have a berserker mode.
+  if (team() != team::MY_TEAM && team() != team::ENEMY_TEAM) return false;
+  const ns_berserker::berserker_cooltime_mgr& mode = ns_berserker::berserker_cooltime_mgr::get_instance(team());
+  const ns_unit::util_ability_use& rules = ns_unit::util_ability_use::instance();
+  if (!mode.is_berserker_ing()) {
+    const bool ended = rules.berserker_end(this, -1, true);
+    // The play data outlasts a hero that fell in its form: the berserker id it left names no
+    // buffs of the rebuilt stats (its number may serve another buff by now), so it goes.
+    if (!is_dead() && !is_berserker_cooltime_exist()) set_berserker_buff_id(-1);
+    return ended;
+  }
+  // While the mode runs the factory makes the hero in the side's form; a side that has none
+  // equipped (unequipped meanwhile) would make this same plain hero again on every change of
+  // form, so the plain hero stays as it is.
+  if (!is_berserker_unit() && hero_factory::get_berserker_index(team()) == -1) return false;
+  return rules.berserker_start(this, this, 1.0f, BERSERKER_REFRESH_DURATION, false);
+}
+
+bool hero::check_berserker_catch_up() {
+  if (team() != team::MY_TEAM && team() != team::ENEMY_TEAM) return false;
+  if (!ns_berserker::berserker_cooltime_mgr::get_instance(team()).is_berserker_ing()) return false;
+  if (is_berserker_cooltime_exist()) return false;
+  if (!is_berserker_unit() && hero_factory::get_berserker_index(team()) == -1) return false;
+  return ns_unit::util_ability_use::instance().berserker_start(this, this, 1.0f, BERSERKER_REFRESH_DURATION, true);
 }
 
 bool hero::refresh_skin() {
@@ -265,8 +294,7 @@ bool hero::has_mp(int in_slot) const {
 bool hero::is_proper_hero_skill(int in_slot) const {
   const std::shared_ptr<unit_skill_data> skill = data() ? data()->get_skill_data(in_slot) : nullptr;
   if (!skill) return false;
-  // A skill the side owns may be used; the berserker-bound skills' rules come with the skill tree.
-  return ns_skill_hero::skill_hero_info_mgr::get_item(team(), skill->skill_hero_index()) != nullptr;
+  return ns_skill_hero::skill_hero_mgr::instance().is_proper(team(), skill->skill_hero_index(), true);
 }
 
 bool hero::refresh_mp_gauge() { return hero_mgr::instance().dispatch_mp_refresh(team()); }
@@ -296,6 +324,7 @@ void hero::onCooltimeEnd(cooltime_type in_type, int in_cooltime_id, const obj_li
     add_mp(calc_mp_add());
     if (!is_dead()) add_mp_add_cooltime();
     check_use_skill_auto();
+    if (!is_dead()) check_berserker_catch_up();
     return;
   }
   unit::onCooltimeEnd(in_type, in_cooltime_id, in_additional_info_list);
@@ -336,7 +365,9 @@ bool hero::buff_hide(ns_buff::buff_enum::index in_buff_index) {
 }
 
 bool hero::refresh_hp_gauge() {
-  // The hero shows no bar of its own; the PvP HUD's hero gauges come with the PvP scene.
+  // The hero shows no bar of its own; in PvP the scene's hero views show both heroes' health.
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (scenes && scenes->is_current_scene_pvp()) battle_mgr::instance().dispatch_hero_hp_gauge_refresh(this);
   return true;
 }
 

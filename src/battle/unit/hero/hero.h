@@ -51,7 +51,15 @@ class hero : public unit {
   bool reset_stat_default();
   bool refresh_ability_using_info(const hero_info* in_info);
   bool refresh_ability_default(const hero_data* in_data);
+  // Follows the side's berserker mode: while it runs the hero starts its berserker state (a hero
+  // in its plain look is replaced by its form), otherwise it ends it (the form is replaced by the
+  // plain look, the form's buffs go). False for the raid's third side, which has no mode, and
+  // when nothing changed (the unit then sets its model speed itself).
   bool refresh_berserker() override;
+  // The side's START reaches the hero only while it can act; one that came while it appeared,
+  // was hurt or stunned is taken up at its next mana tick, while the mode still runs. False when
+  // nothing was missed.
+  bool check_berserker_catch_up();
   bool refresh_skin() override;
 
   // --- MP and skills ---
@@ -61,6 +69,8 @@ class hero : public unit {
   // even).
   int calc_mp_add() const;
   bool has_mp(int in_slot) const override;
+  // The slot's hero skill may be used now: one bound to a berserker form only while that form is
+  // equipped and the side's mode runs.
   bool is_proper_hero_skill(int in_slot) const override;
   bool refresh_mp_gauge() override;
   bool set_state_skill(int in_slot) override;
@@ -73,6 +83,7 @@ class hero : public unit {
   // --- HUD ---
   bool buff_show(ns_buff::buff_enum::index in_buff_index, float in_ratio) override;
   bool buff_hide(ns_buff::buff_enum::index in_buff_index) override;
+  // In PvP the battle manager's hero gauge event shows this hero's health; true.
   bool refresh_hp_gauge() override;
   bool is_skill_auto() const override;
   bool is_ingame_ui_enable() const override;

@@ -47,10 +47,13 @@ bool util_stat::buff_awakening(unit_stat* in_stat, int in_awakening) const {
 bool util_stat::refresh_ability(const hero_data* in_data, ns_ability::ability_container* in_ability_data,
                                 scene_index in_scene_index, team_type in_team, int in_unit_id,
                                 bool in_use_global_buff) const {
-  (void)in_scene_index, (void)in_use_global_buff;
   if (!in_data || !in_ability_data) return false;
   in_ability_data->reset();
   refresh_ability_equipment(in_ability_data, in_team, in_unit_id);
+  if (in_use_global_buff) {
+    unit_mgr::instance().refresh_global_buff_ability(in_ability_data, in_team, unit_enum::unit_type::HERO,
+                                                     static_cast<int>(in_data->index()), in_scene_index, nullptr);
+  }
   return true;
 }
 

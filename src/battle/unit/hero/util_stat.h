@@ -1,7 +1,8 @@
 // ns_unit::hero::util_stat: rebuilds a hero stat set for battle or the management screens: the
 // table row's base stats, the awakening bonus (ratio buffs on ATTACK and HP under the reserved id
 // 9992, which the buff reset keeps), then the abilities of the side's owned and equipped
-// equipment laid on the stats as a HERO of that row. Stateless; owned by the hero manager.
+// equipment and (when asked) the team-wide buffs that reach this hero, laid on the stats as a
+// HERO of that row. Stateless; owned by the hero manager.
 #pragma once
 
 #include <vector>
@@ -32,8 +33,9 @@ class util_stat {
   // Ratio buffs of the awakening on every stat that has one; false for no stat or awakening
   // below 1.
   bool buff_awakening(unit_stat* in_stat, int in_awakening) const;
-  // The container emptied and refilled with the side's equipment abilities; false for no row or
-  // container.
+  // The container emptied and refilled with the side's equipment abilities and, with
+  // in_use_global_buff, the team-wide buffs of both sides' stores that target a HERO of this row,
+  // side and scene; false for no row or container.
   bool refresh_ability(const hero_data* in_data, ns_ability::ability_container* in_ability_data,
                        scene_index in_scene_index, team_type in_team, int in_unit_id, bool in_use_global_buff) const;
   bool refresh_ability_equipment(ns_ability::ability_container* in_ability_data, team_type in_team,

@@ -1,13 +1,16 @@
 // The hero manager's own answers: its event refusals, the level-up pictures, the template file
 // name (form, then armour, then the row) and paths, the texts, and the stat refresh with the
-// awakening bonus under its reserved id.
+// awakening bonus under its reserved id and the team-wide buffs that reach the hero.
 #include "src/battle/unit/hero/hero_mgr.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/battle/rules/ability/ability_container.h"
+#include "src/battle/rules/ability/local_data.h"
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/hero/util_stat.h"
 #include "src/features/berserker/local_data.h"
@@ -87,6 +90,49 @@ TEST_F(hero_mgr_test, the_stat_refresh_lays_the_awakening_bonus_under_its_reserv
                                   team::MY_TEAM, -1, false, 3));
   EXPECT_FALSE(mgr().refresh_stat(hero_enum::index::NONE, &stat, &abilities, ns_scene::scene_enum::index::GAME,
                                   team::MY_TEAM, -1, false, 3));
+}
+
+TEST_F(hero_mgr_test, the_stat_refresh_takes_the_team_wide_buffs_that_reach_the_hero_when_asked) {
+  using target = ns_skill::skill_enum::target_type;
+  using ability = ns_ability::ability_enum::index;
+  ASSERT_TRUE(ns_ability::local_data::instance().load_data());
+  auto& store = ns_global_buff::global_buff_ability_mgr::instance();
+  struct row {
+    const char* name;
+    team maker;
+    target to;
+    team hero_side;
+    bool reaches;
+  };
+  const row rows[] = {
+      {"my hero", team::MY_TEAM, target::HERO, team::MY_TEAM, true},
+      {"every unit of my side", team::MY_TEAM, target::ALL, team::MY_TEAM, true},
+      {"my soldiers", team::MY_TEAM, target::SOLDIER, team::MY_TEAM, false},
+      {"my side as a team", team::MY_TEAM, target::TEAM_MY, team::MY_TEAM, false},
+      {"my side's bonus asked by the enemy hero", team::MY_TEAM, target::HERO, team::ENEMY_TEAM, false},
+      {"the enemy's bonus for its own hero", team::ENEMY_TEAM, target::HERO, team::ENEMY_TEAM, true},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.name);
+    store.reset(team::MY_TEAM);
+    store.reset(team::ENEMY_TEAM);
+    // +30 % attack, stored under its base row ATK_PERCENT_ADD.
+    const ns_ability::ability_stat_data bonus(ability::ATK_PERCENT_ADD_GLOBAL, 0.3f, 1.0f, 0.0f, 0.0f, r.to,
+                                              ns_unit::stat_enum::index::NONE);
+    ASSERT_TRUE(ns_global_buff::global_buff_mgr::instance().add(ns_scene::scene_enum::index::GAME,
+                                                                ns_global_buff::global_buff_enum::part::HERO, &bonus,
+                                                                r.maker, -1));
+    for (bool use_global_buff : {false, true}) {
+      ns_unit::unit_stat stat;
+      ns_ability::ability_container abilities;
+      ASSERT_TRUE(mgr().refresh_stat(hero_enum::index::DEVO, &stat, &abilities, ns_scene::scene_enum::index::GAME,
+                                     r.hero_side, -1, use_global_buff, 0));
+      const bool held = use_global_buff && r.reaches;
+      EXPECT_FLOAT_EQ(abilities.get_ratio(ability::ATK_PERCENT_ADD, false), held ? 0.3f : 0.0f) << use_global_buff;
+    }
+  }
+  store.reset(team::MY_TEAM);
+  store.reset(team::ENEMY_TEAM);
 }
 
 }  // namespace
