@@ -43,6 +43,10 @@
 #include "src/player/save_data_mgr.h"
 #include "src/player/ui/player_templates.h"
 #include "src/battle/objects/bullet/ui/bullet_templates.h"
+#include "src/battle/unit/hero/hero.h"
+#include "src/battle/unit/monster/monster.h"
+#include "src/battle/unit/soldier/soldier.h"
+#include "src/battle/unit/unit_template.h"
 #include "src/player/user_info_mgr.h"
 
 namespace tenthwave {
@@ -55,6 +59,7 @@ void composition_root::register_content(engine::app& in_app) {
   unit_ui_templates::register_all();
   ns_skill_obj::skill_obj_templates::register_all();
   ns_bullet::bullet_templates::register_all();
+  register_unit_templates();
   ns_scene::scene_builders::register_all(in_app);
   // The framework's object factories load through the game's resource loader, and its store
   // links take the form of the sign-in platform.
@@ -62,6 +67,13 @@ void composition_root::register_content(engine::app& in_app) {
   logic::enums::is_mobile_hook = [] { return ns_platform::platform_mgr::instance().is_mobile(); };
   register_save_kinds();
   register_tables();
+}
+
+void composition_root::register_unit_templates() {
+  using kind = ns_unit::unit_enum::unit_type;
+  ns_unit::unit_template::add_samples<ns_unit::hero::hero>(kind::HERO);
+  ns_unit::unit_template::add_samples<ns_unit::soldier::soldier>(kind::SOLDIER);
+  ns_unit::unit_template::add_samples<ns_unit::monster::monster>(kind::MONSTER);
 }
 
 void composition_root::register_save_kinds() {
