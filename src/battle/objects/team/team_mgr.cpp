@@ -63,7 +63,13 @@ bool team_mgr::check_count_exception_enemy_empty() const {
     log_mgr::instance().log_error(TAG, "check_count_exception_empty error. team enemy null");
     return false;
   }
-  const int team_count = enemy->unit_count();
+  // Registered units that are hidden (dead, awaiting their removal pass) have no live object to
+  // be found by their tag: only the units present in the scene are compared.
+  int team_count = 0;
+  for (int id : enemy->unit_index_list()) {
+    const ns_unit::unit* u = enemy->get_unit(id);
+    if (u && u->game_obj().active_in_hierarchy()) ++team_count;
+  }
   const int tag_count = static_cast<int>(get_tag_units(enemy).size());
   if (team_count == tag_count) return false;
   log_mgr::instance().log_error(TAG, "check_count_exception_empty error. team_unit_count : " +

@@ -41,8 +41,9 @@ class team_mgr {
     }
   }
 
-  // A report only: logs when the enemy registry's count differs from the tagged live enemy
-  // objects (true then); false in PvP, without enemy container or when both agree.
+  // A report only: logs when the enemy registry's units present in the scene differ in number
+  // from the tagged live enemy objects (true then); false in PvP, without enemy container or when
+  // both agree. Dead units hidden until their removal pass count on neither side.
   bool check_count_exception_enemy_empty() const;
   // The tagged objects carrying a unit that is not on the enemy's dying list; 0 without enemy
   // container.
