@@ -108,7 +108,7 @@ void team_abstract::onUnitAdd(ns_unit::unit* in_unit) {
   if (id >= 0 && unit_items_->has_item(id)) {
     ns_unit::unit* old = get_unit(id);
     old_replaced = old && old != in_unit;
-    if (old && old != in_unit) {
+    if (old_replaced) {
       remove_unit_internal(old);
     } else {
       // The same unit announced again, or a destroyed one: only its place is renewed.

@@ -1,5 +1,7 @@
-// The sides' queue fillers per scene, the scale a made unit gets per scene, the team checks over
-// the objects tagged "monster", and a headless main-stage battle fought to a result.
+// The sides' queue fillers per scene (the hero first), the scale a made unit gets per scene, the
+// hero made again during battle, units made from the templates the composition root registers,
+// the team checks over the objects tagged "monster", and a headless main-stage battle fought to a
+// result either way.
 #include <gtest/gtest.h>
 
 #include <memory>
