@@ -2,6 +2,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/resources/templates.h"
 #include "src/app/popup/ui/popup_templates.h"
 #include "src/app/scene/ui/scene_builders.h"
 #include "src/app/shell/resource_loader_hook.h"
@@ -136,7 +137,7 @@ std::vector<composition_root::seam> composition_root::seams() {
   using kind = ns_save_data::save_data_enum::type;
   using ns_save_data::save_data_mgr;
   const auto& loader = ns_factory::factory_loader::hooks();
-  return {
+  std::vector<seam> bound = {
       {"factory_loader.load_direct", static_cast<bool>(loader.load_direct)},
       {"factory_loader.load", static_cast<bool>(loader.load)},
       {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
@@ -166,6 +167,11 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"table data/mission_daily", game_mgr::instance().has_table("data/mission_daily")},
       {"table data/equipment_sub", game_mgr::instance().has_table("data/equipment_sub")},
   };
+  for (const ns_unit::unit_template_data& layout : ns_unit::unit_template::samples()) {
+    const std::string path = ns_unit::unit_template::path(layout);
+    bound.push_back({"template " + path, engine::templates::contains(path)});
+  }
+  return bound;
 }
 
 }  // namespace tenthwave

@@ -39,8 +39,8 @@ class composition_root {
   // before it enters the first scene.
   static void start(engine::app& in_app);
 
-  // Each seam the root binds (framework seams, save kinds, data tables), and whether it is bound
-  // now (the start-up test checks that every one is).
+  // Each seam the root binds (framework seams, save kinds, data tables, sample unit templates),
+  // and whether it is bound now (the start-up test checks that every one is).
   struct seam {
     std::string name;
     bool connected = false;
