@@ -2,6 +2,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/resources/templates.h"
 #include "src/app/popup/ui/popup_templates.h"
 #include "src/app/scene/ui/scene_builders.h"
 #include "src/app/shell/resource_loader_hook.h"
@@ -43,6 +44,10 @@
 #include "src/player/save_data_mgr.h"
 #include "src/player/ui/player_templates.h"
 #include "src/battle/objects/bullet/ui/bullet_templates.h"
+#include "src/battle/unit/hero/hero.h"
+#include "src/battle/unit/monster/monster.h"
+#include "src/battle/unit/soldier/soldier.h"
+#include "src/battle/unit/unit_template.h"
 #include "src/player/user_info_mgr.h"
 
 namespace tenthwave {
@@ -55,6 +60,7 @@ void composition_root::register_content(engine::app& in_app) {
   unit_ui_templates::register_all();
   ns_skill_obj::skill_obj_templates::register_all();
   ns_bullet::bullet_templates::register_all();
+  register_unit_templates();
   ns_scene::scene_builders::register_all(in_app);
   // The framework's object factories load through the game's resource loader, and its store
   // links take the form of the sign-in platform.
@@ -62,6 +68,13 @@ void composition_root::register_content(engine::app& in_app) {
   logic::enums::is_mobile_hook = [] { return ns_platform::platform_mgr::instance().is_mobile(); };
   register_save_kinds();
   register_tables();
+}
+
+void composition_root::register_unit_templates() {
+  using kind = ns_unit::unit_enum::unit_type;
+  ns_unit::unit_template::add_samples<ns_unit::hero::hero>(kind::HERO);
+  ns_unit::unit_template::add_samples<ns_unit::soldier::soldier>(kind::SOLDIER);
+  ns_unit::unit_template::add_samples<ns_unit::monster::monster>(kind::MONSTER);
 }
 
 void composition_root::register_save_kinds() {
@@ -124,7 +137,7 @@ std::vector<composition_root::seam> composition_root::seams() {
   using kind = ns_save_data::save_data_enum::type;
   using ns_save_data::save_data_mgr;
   const auto& loader = ns_factory::factory_loader::hooks();
-  return {
+  std::vector<seam> bound = {
       {"factory_loader.load_direct", static_cast<bool>(loader.load_direct)},
       {"factory_loader.load", static_cast<bool>(loader.load)},
       {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
@@ -154,6 +167,11 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"table data/mission_daily", game_mgr::instance().has_table("data/mission_daily")},
       {"table data/equipment_sub", game_mgr::instance().has_table("data/equipment_sub")},
   };
+  for (const ns_unit::unit_template_data& layout : ns_unit::unit_template::samples()) {
+    const std::string path = ns_unit::unit_template::path(layout);
+    bound.push_back({"template " + path, engine::templates::contains(path)});
+  }
+  return bound;
 }
 
 }  // namespace tenthwave

@@ -1,7 +1,8 @@
 // tenthwave::composition_root: the one place that makes and connects the game. Nothing in the
 // framework, the game state or the views connects itself; ./play and every test fixture start
 // the game through these named parts, in this order:
-//   register_content  once per process: object templates (popups, scenes), the sorting layers,
+//   register_content  once per process: object templates (popups, scenes, the sample battle
+//                     units with their kinds' components), the sorting layers,
 //                     the save kinds, the data tables' loaders and the few seams through which the
 //                     framework reaches the game state
 //   build_services    in a live app: the first scene's persistent services (clock, timer, scene
@@ -27,6 +28,9 @@ class composition_root {
   // The persistent services; needs a running app (registered content).
   static void build_services();
   static void build_player_data();
+  // The sample units' templates under their kinds' paths, each root carrying its kind's actor
+  // (hero, soldier, monster), so the battle scenes' unit lists can make them.
+  static void register_unit_templates();
   // Each save kind's manager, for the save-data manager's registry (kept in registry order).
   static void register_save_kinds();
   // Each data table's loader, for the game manager's ordered load and language reset.
@@ -35,8 +39,8 @@ class composition_root {
   // before it enters the first scene.
   static void start(engine::app& in_app);
 
-  // Each seam the root binds (framework seams, save kinds, data tables), and whether it is bound
-  // now (the start-up test checks that every one is).
+  // Each seam the root binds (framework seams, save kinds, data tables, sample unit templates),
+  // and whether it is bound now (the start-up test checks that every one is).
   struct seam {
     std::string name;
     bool connected = false;

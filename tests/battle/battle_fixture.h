@@ -28,6 +28,7 @@
 #include "src/battle/unit/hp_gauge.h"
 #include "src/battle/unit/unit.h"
 #include "src/battle/unit/unit_model_obj.h"
+#include "src/core/tag_enum.h"
 #include "tests/app/app_fixture.h"
 #include "tests/battle/test_unit.h"
 
@@ -82,6 +83,14 @@ class battle_fixture : public app_fixture {
       u->set_hp_gauge(engine::game_object::create("hp_gauge", obj)->add_component<ns_unit::hp_gauge>());
     }
     return u;
+  }
+
+  // An enemy unit carries the tag "monster" as the monsters' templates do: the enemy side compares
+  // its registry with the live tagged objects after each removal and reset.
+  static void tag_enemy(ns_unit::unit* in_unit) {
+    if (in_unit && in_unit->team() == ns_team::team_enum::team_type::ENEMY_TEAM) {
+      in_unit->game_obj().set_tag(tag_enum::MONSTER);
+    }
   }
 
   // A unit of that side and id standing at (x, y), with a body box of that size on its feet.

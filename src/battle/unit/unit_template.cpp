@@ -10,6 +10,7 @@
 #include "src/battle/unit/hp_gauge.h"
 #include "src/battle/unit/unit.h"
 #include "src/battle/unit/unit_model_obj.h"
+#include "src/core/tag_enum.h"
 
 namespace ns_unit {
 
@@ -117,6 +118,8 @@ const unit_template_data* unit_template::find_sample(unit_enum::unit_type in_uni
 }
 
 void unit_template::build(engine::game_object& in_root, unit& in_unit, const unit_template_data& in_data) {
+  // The battle's consistency checks find the monsters by their tag.
+  if (in_data.unit_type == kind::MONSTER) in_root.set_tag(tag_enum::MONSTER);
   auto* model = engine::game_object::create(MODEL, &in_root);
   model->transform().set_local_position({in_data.model_pos_x, 0.0f, 0.0f});
   model->add_component<engine::mesh_renderer>();

@@ -3,9 +3,10 @@
 // the model object, the body-box markers ("rect", "rect_left", "rect_flip", "rect_left_flip",
 // "rect_hit", "rect_hit_flip": children with a box collider), the point markers
 // ("damage_pos", "damage_string_pos", "hp_gauge_pos" and their "_flip" twins) and, when the unit
-// has its own health bar, the "hp_gauge" child. A unit reads its markers once, at its first
-// init, and destroys them. The sample units' layouts are listed here by kind and row file name;
-// each kind registers them under the unit registry's template paths with its own component.
+// has its own health bar, the "hp_gauge" child; a monster's root carries the tag "monster". A
+// unit reads its markers once, at its first init, and destroys them. The sample units' layouts
+// are listed here by kind and row file name; each kind registers them under the unit registry's
+// template paths with its own component (the composition root does so for the game's kinds).
 #pragma once
 
 #include <string>

@@ -35,6 +35,7 @@ class template_fixture : public unit_fixture {
     EXPECT_TRUE(u->init(make, false));
     EXPECT_TRUE(u->set_rect());
     u->set_x(in_x);
+    tag_enemy(u);
     battle_mgr::instance().dispatch_unit_add(u);
     if (in_reset) {
       EXPECT_TRUE(u->reset(true, ns_unit::unit_enum::make_type::NORMAL));

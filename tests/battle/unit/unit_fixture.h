@@ -93,6 +93,7 @@ class unit_fixture : public battle_fixture {
     EXPECT_TRUE(u->init(make, false));
     EXPECT_TRUE(u->set_rect());
     u->set_x(in_x);
+    tag_enemy(u);
     battle_mgr::instance().dispatch_unit_add(u);
     EXPECT_TRUE(u->reset(true, ns_unit::unit_enum::make_type::NORMAL));
     return u;

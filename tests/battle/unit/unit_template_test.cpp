@@ -43,7 +43,8 @@ TEST_F(unit_template_test, the_samples_are_registered_under_their_kind_paths) {
   EXPECT_EQ(ns_unit::unit_template::find_sample(kind::MONSTER, "sample_hero"), nullptr);
   EXPECT_EQ(ns_unit::unit_template::add_samples<test_unit>(kind::SOLDIER), 2);
   EXPECT_TRUE(engine::templates::contains("prefab/unit/soldier/normal/sample_monster"));
-  EXPECT_FALSE(engine::templates::contains("prefab/unit/monster/normal/sample_monster"));
+  // The root registers the game's own kinds at the kinds' paths.
+  EXPECT_TRUE(engine::templates::contains("prefab/unit/monster/normal/sample_monster"));
   // The template as made: the unit on the root wired to its model object and bar.
   engine::game_object* obj = engine::templates::instantiate("prefab/unit/soldier/normal/sample_monster");
   ASSERT_NE(obj, nullptr);

@@ -6,6 +6,7 @@
 #include "src/battle/objects/team/util_make_reserved_enemy.h"
 #include "src/battle/objects/team/util_team_enemy.h"
 #include "src/battle/unit/game_obj/game_obj_list.h"
+#include "src/battle/unit/hero/enemy_hero_list.h"
 #include "src/battle/unit/monster/enemy_monster_list.h"
 #include "src/battle/unit/soldier/enemy_soldier_list.h"
 
@@ -23,7 +24,7 @@ void enemy_team::init() {
   set_util_team(&util_team_enemy::instance());
   set_util_make(std::make_unique<util_make_enemy>());
   set_util_make_reserved(std::make_unique<util_make_reserved_enemy>());
-  // The side's hero list comes with the hero actor.
+  set_unit_list(ns_unit::unit_list_abstract::make<ns_unit::hero::enemy_hero_list>());
   set_unit_list(ns_unit::unit_list_abstract::make<ns_unit::monster::enemy_monster_list>());
   set_unit_list(ns_unit::unit_list_abstract::make<ns_unit::game_obj::game_obj_list>(
       team_type::ENEMY_TEAM, ns_unit::unit_enum::ITEM_DEFAULT_ID_GAME_OBJ_LIST_ENEMY_TEAM));

@@ -1,6 +1,6 @@
 // ns_team::enemy_team: the team container of ENEMY_TEAM (see team_abstract), with the side's query
 // object (util_team_enemy) and unit maker (util_make_enemy). Its queue filler and its
-// monster, game-object and soldier lists are made with it.
+// hero, monster, game-object and soldier lists are made with it, in that order.
 // Made and owned by the battle manager.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include "src/battle/objects/team/util_make_reserved_my.h"
 #include "src/battle/objects/team/util_team_my.h"
 #include "src/battle/unit/game_obj/game_obj_list.h"
+#include "src/battle/unit/hero/my_hero_list.h"
 #include "src/battle/unit/monster/my_monster_list.h"
 #include "src/battle/unit/soldier/my_soldier_list.h"
 
@@ -23,7 +24,7 @@ void my_team::init() {
   set_util_team(&util_team_my::instance());
   set_util_make(std::make_unique<util_make_my>());
   set_util_make_reserved(std::make_unique<util_make_reserved_my>());
-  // The side's hero list comes with the hero actor.
+  set_unit_list(ns_unit::unit_list_abstract::make<ns_unit::hero::my_hero_list>());
   set_unit_list(ns_unit::unit_list_abstract::make<ns_unit::monster::my_monster_list>());
   set_unit_list(ns_unit::unit_list_abstract::make<ns_unit::game_obj::game_obj_list>(
       team_type::MY_TEAM, ns_unit::unit_enum::ITEM_DEFAULT_ID_GAME_OBJ_LIST_MY_TEAM));

@@ -1,6 +1,6 @@
 // ns_team::my_team: the team container of MY_TEAM (see team_abstract), with the side's query
 // object (util_team_my) and unit maker (util_make_my). Its queue filler and its
-// monster, game-object and soldier lists are made with it.
+// hero, monster, game-object and soldier lists are made with it, in that order.
 // Made and owned by the battle manager.
 #pragma once
 

@@ -1,6 +1,6 @@
 // ns_team::other_team: the team container of OTHER_TEAM, the raid's third side (see team_abstract), with the side's query
 // object (util_team_other) and unit maker (util_make_other). Its queue filler and its
-// monster, game-object and soldier lists are made with it.
+// hero, monster, game-object and soldier lists are made with it, in that order.
 // Made and owned by the battle manager.
 #pragma once
 

@@ -6,12 +6,14 @@
 #include "src/battle/objects/effect/effect_mgr.h"
 #include "src/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/battle/objects/particle/particle_mgr.h"
+#include "src/battle/objects/team/team_mgr.h"
 #include "src/battle/objects/team/util_make_abstract.h"
 #include "src/battle/objects/team/util_make_reserved_abstract.h"
 #include "src/battle/objects/team/util_team_abstract.h"
 #include "src/battle/objects/team/util_team_enemy.h"
 #include "src/battle/objects/team/util_team_my.h"
 #include "src/battle/rules/ability/util_ability_use.h"
+#include "src/battle/unit/hero/hero_list_abstract.h"
 #include "src/battle/unit/unit.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_pool.h"
@@ -110,19 +112,24 @@ void team_abstract::dispose() {
 void team_abstract::onUnitAdd(ns_unit::unit* in_unit) {
   if (!unit_items_ || !in_unit || in_unit->team() != team_) return;
   const int id = in_unit->id();
+  bool old_replaced = false;
   if (id >= 0 && unit_items_->has_item(id)) {
     ns_unit::unit* old = get_unit(id);
-    if (old && old != in_unit) {
-      remove_unit(old);
+    old_replaced = old && old != in_unit;
+    if (old_replaced) {
+      remove_unit_internal(old);
     } else {
       // The same unit announced again, or a destroyed one: only its place is renewed.
       remove_unit_from_list(in_unit->unit_type(), id);
-      remove_unit_from_items(id);
+      unit_items_->remove(id);
     }
   }
   unit_items_->add(id, unit_ref(in_unit));
-  if (in_unit->unit_type() == unit_type::NONE) return;
-  if (ns_unit::unit_list_abstract* list = get_unit_list(in_unit->unit_type())) list->add_unit_id(id);
+  if (in_unit->unit_type() != unit_type::NONE) {
+    if (ns_unit::unit_list_abstract* list = get_unit_list(in_unit->unit_type())) list->add_unit_id(id);
+  }
+  // A replaced unit left the registry: compared once the newcomer holds its place.
+  if (old_replaced) check_count_exception_enemy();
 }
 
 ns_unit::unit* team_abstract::get_unit(int in_id) const {
@@ -140,12 +147,20 @@ std::vector<int> team_abstract::unit_index_list() const {
 }
 
 bool team_abstract::remove_unit(ns_unit::unit* in_unit) {
+  if (!remove_unit_internal(in_unit)) return false;
+  // Compared once the unit has gone back to the pool, so that it no longer counts as a live
+  // tagged object.
+  check_count_exception_enemy();
+  return true;
+}
+
+bool team_abstract::remove_unit_internal(ns_unit::unit* in_unit) {
   if (!in_unit) return false;
   const int id = in_unit->id();
   if (id >= 0 && in_unit->unit_type() != unit_type::NONE) remove_unit_from_list(in_unit->unit_type(), id);
   // Another unit registered under the id meanwhile keeps its place.
   const ns_unit::unit* registered = get_unit(id);
-  if (!registered || registered == in_unit) remove_unit_from_items(id);
+  if ((!registered || registered == in_unit) && id >= 0 && unit_items_) unit_items_->remove(id);
   dispose_unit(in_unit, true);
   return true;
 }
@@ -159,7 +174,12 @@ bool team_abstract::remove_unit_from_list(unit_type in_unit_type, int in_id) {
 bool team_abstract::remove_unit_from_items(int in_id) {
   if (in_id < 0 || !unit_items_) return false;
   unit_items_->remove(in_id);
+  check_count_exception_enemy();
   return true;
+}
+
+void team_abstract::check_count_exception_enemy() const {
+  if (team_ == team_type::ENEMY_TEAM) team_mgr::instance().check_count_exception_enemy_empty();
 }
 
 bool team_abstract::dispose_unit(ns_unit::unit* in_unit, bool in_use_pool) {
@@ -169,6 +189,10 @@ bool team_abstract::dispose_unit(ns_unit::unit* in_unit, bool in_use_pool) {
 }
 
 // --- Unit lists ---
+
+ns_unit::hero::hero_list_abstract* team_abstract::hero_list() const {
+  return dynamic_cast<ns_unit::hero::hero_list_abstract*>(get_unit_list(unit_type::HERO));
+}
 
 ns_unit::unit_list_abstract* team_abstract::get_unit_list(unit_type in_unit_type) const {
   if (in_unit_type == unit_type::NONE || !unit_list_items_) return nullptr;
@@ -472,6 +496,7 @@ bool team_abstract::reset() {
   reset_dead_index();
   reset_make_reserved_item();
   util_team_->reset_game_obj_make_count();
+  check_count_exception_enemy();
   return true;
 }
 
@@ -481,6 +506,7 @@ bool team_abstract::reset_init() {
   reset_cooltime();
   reset_init_unit_list();
   dispose_units(true, true);
+  check_count_exception_enemy();
   return true;
 }
 

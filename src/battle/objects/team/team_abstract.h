@@ -35,6 +35,9 @@
 namespace ns_unit {
 class unit;
 class unit_revival_data;
+namespace hero {
+class hero_list_abstract;
+}  // namespace hero
 }  // namespace ns_unit
 
 namespace ns_team {
@@ -92,7 +95,8 @@ class team_abstract : public ns_custom::callback::CustomCallback, public std::en
   // for none.
   bool remove_unit(ns_unit::unit* in_unit);
   bool remove_unit_from_list(unit_type in_unit_type, int in_id);
-  // Out of the registry only; false for a negative id or without registry.
+  // Out of the registry only; false for a negative id or without registry. The enemy side then
+  // compares its registry with the live enemy objects (a logged report only).
   bool remove_unit_from_items(int in_id);
   // Pooled (heroes never are) or destroyed at once; false for none.
   static bool dispose_unit(ns_unit::unit* in_unit, bool in_use_pool);
@@ -106,7 +110,8 @@ class team_abstract : public ns_custom::callback::CustomCallback, public std::en
   bool set_unit_list(std::unique_ptr<ns_unit::unit_list_abstract> in_list);
   // The kinds in the order their lists were made.
   std::vector<unit_type> unit_list_index_list() const;
-  ns_unit::unit_list_abstract* hero_list() const { return get_unit_list(unit_type::HERO); }
+  // The hero list when it is a hero list; null otherwise.
+  ns_unit::hero::hero_list_abstract* hero_list() const;
   ns_unit::unit_list_abstract* monster_list() const { return get_unit_list(unit_type::MONSTER); }
   ns_unit::unit_list_abstract* game_obj_list() const { return get_unit_list(unit_type::GAME_OBJ); }
   ns_unit::unit_list_abstract* soldier_list() const { return get_unit_list(unit_type::SOLDIER); }
@@ -206,6 +211,10 @@ class team_abstract : public ns_custom::callback::CustomCallback, public std::en
   void set_util_make_reserved(std::unique_ptr<util_make_reserved_abstract> in_util_make_reserved);
 
  private:
+  // remove_unit without the enemy side's count report.
+  bool remove_unit_internal(ns_unit::unit* in_unit);
+  // The enemy side's report of a registry that disagrees with the live enemy objects.
+  void check_count_exception_enemy() const;
   // The unit is dead and plays (or has finished) its death.
   static bool is_leaving(const ns_unit::unit* in_unit);
   // Disposed (registry dropped) meanwhile.

@@ -9,6 +9,7 @@
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/objects/team/team_abstract.h"
+#include "src/battle/unit/hero/hero.h"
 #include "src/battle/unit/unit.h"
 #include "src/core/log_mgr.h"
 #include "src/core/tag_enum.h"
@@ -62,7 +63,13 @@ bool team_mgr::check_count_exception_enemy_empty() const {
     log_mgr::instance().log_error(TAG, "check_count_exception_empty error. team enemy null");
     return false;
   }
-  const int team_count = enemy->unit_count();
+  // Registered units that are hidden (dead, awaiting their removal pass) have no live object to
+  // be found by their tag: only the units present in the scene are compared.
+  int team_count = 0;
+  for (int id : enemy->unit_index_list()) {
+    const ns_unit::unit* u = enemy->get_unit(id);
+    if (u && u->game_obj().active_in_hierarchy()) ++team_count;
+  }
   const int tag_count = static_cast<int>(get_tag_units(enemy).size());
   if (team_count == tag_count) return false;
   log_mgr::instance().log_error(TAG, "check_count_exception_empty error. team_unit_count : " +
@@ -86,12 +93,12 @@ bool team_mgr::check_count_exception_enemy(int in_check_count) const {
   return true;
 }
 
-std::vector<ns_unit::unit*> team_mgr::get_hero_list(const team_abstract* in_team) {
-  std::vector<ns_unit::unit*> heroes;
+std::vector<ns_unit::hero::hero*> team_mgr::get_hero_list(const team_abstract* in_team) {
+  std::vector<ns_unit::hero::hero*> heroes;
   if (!in_team) return heroes;
   for (int id : in_team->unit_index_list()) {
-    ns_unit::unit* u = in_team->get_unit(id);
-    if (u && !u->is_dead() && u->unit_type() == ns_unit::unit_enum::unit_type::HERO) heroes.push_back(u);
+    auto* h = dynamic_cast<ns_unit::hero::hero*>(in_team->get_unit(id));
+    if (h && !h->is_dead()) heroes.push_back(h);
   }
   return heroes;
 }
@@ -100,7 +107,7 @@ bool team_mgr::check_count_exception_hero(team_enum::team_type in_team) const {
   if (in_team == team_enum::team_type::NONE) return false;
   const team_abstract* side = battle_mgr::instance().get_team(in_team);
   if (!side) return false;
-  const std::vector<ns_unit::unit*> heroes = get_hero_list(side);
+  const std::vector<ns_unit::hero::hero*> heroes = get_hero_list(side);
   if (heroes.size() < 2) return false;
   std::vector<engine::ref<ns_unit::unit>> older(heroes.begin(), heroes.end() - 1);
   for (const auto& handle : older) {

@@ -12,6 +12,9 @@
 
 namespace ns_unit {
 class unit;
+namespace hero {
+class hero;
+}  // namespace hero
 }  // namespace ns_unit
 
 namespace ns_team {
@@ -38,8 +41,9 @@ class team_mgr {
     }
   }
 
-  // A report only: logs when the enemy registry's count differs from the tagged live enemy
-  // objects (true then); false in PvP, without enemy container or when both agree.
+  // A report only: logs when the enemy registry's units present in the scene differ in number
+  // from the tagged live enemy objects (true then); false in PvP, without enemy container or when
+  // both agree. Dead units hidden until their removal pass count on neither side.
   bool check_count_exception_enemy_empty() const;
   // The tagged objects carrying a unit that is not on the enemy's dying list; 0 without enemy
   // container.
@@ -50,8 +54,8 @@ class team_mgr {
   // Every living hero of the side but the newest is logged and destroyed; false for NONE,
   // without container or with fewer than two heroes.
   bool check_count_exception_hero(team_enum::team_type in_team) const;
-  // The container's living heroes in arrival order; empty without container or heroes.
-  static std::vector<ns_unit::unit*> get_hero_list(const team_abstract* in_team);
+  // The container's living hero actors in arrival order; empty without container or heroes.
+  static std::vector<ns_unit::hero::hero*> get_hero_list(const team_abstract* in_team);
 
  private:
   team_mgr() = default;

@@ -1,12 +1,22 @@
 #include "src/battle/objects/team/util_make_reserved_abstract.h"
 
 #include "src/battle/objects/team/team_abstract.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_list_abstract.h"
 #include "src/battle/unit/soldier/soldier_info.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_list_abstract.h"
 #include "src/features/party/party_info_mgr.h"
 
 namespace ns_team {
+
+bool util_make_reserved_abstract::make_roster_hero(team_abstract* in_team, ns_unit::hero::hero_list_abstract* in_list,
+                                                   const ns_unit::hero::hero_info_mgr& in_roster) {
+  constexpr auto devo = ns_unit::hero::hero_enum::index::DEVO;
+  if (!in_team || !in_list || !in_roster.get_item(devo)) return false;
+  auto data = in_list->make_data(devo, false, -1);
+  return data && in_team->add_make_reserved_item(std::move(data));
+}
 
 bool util_make_reserved_abstract::make_party_soldier(team_abstract* in_team,
                                                      ns_unit::soldier::soldier_list_abstract* in_list,

@@ -11,6 +11,11 @@ namespace ns_unit::soldier {
 class soldier_list_abstract;
 }  // namespace ns_unit::soldier
 
+namespace ns_unit::hero {
+class hero_info_mgr;
+class hero_list_abstract;
+}  // namespace ns_unit::hero
+
 namespace ns_team {
 
 class team_abstract;
@@ -21,6 +26,10 @@ class util_make_reserved_abstract {
   virtual bool make(team_abstract* in_team) = 0;
 
  protected:
+  // The hero DEVO of a side's roster through the side's hero list (its level from the roster);
+  // false without container or list, when the roster lacks the hero or no record was made.
+  static bool make_roster_hero(team_abstract* in_team, ns_unit::hero::hero_list_abstract* in_list,
+                               const ns_unit::hero::hero_info_mgr& in_roster);
   // The soldiers of a side's party in a scene (its current set), in the party's slot order: each
   // slot holding a soldier the side's roster owns gets a record at the soldier's level and
   // awakening. True when the party has slots; false without container, list or party.

@@ -3,6 +3,7 @@
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/objects/team/team_abstract.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/my_hero_list.h"
 #include "src/battle/unit/soldier/my_soldier_list.h"
 
 namespace ns_team {
@@ -15,10 +16,9 @@ bool util_make_reserved_my::make(team_abstract* in_team) {
 }
 
 bool util_make_reserved_my::make_hero(team_abstract* in_team) {
-  if (!in_team || !in_team->hero_list()) return false;
-  if (!ns_unit::hero::hero_info_mgr_my::instance().get_item(ns_unit::hero::hero_enum::index::DEVO)) return false;
-  // The hero list's make record of the roster's hero comes with the hero actor.
-  return false;
+  if (!in_team) return false;
+  auto* list = dynamic_cast<ns_unit::hero::my_hero_list*>(in_team->hero_list());
+  return make_roster_hero(in_team, list, ns_unit::hero::hero_info_mgr_my::instance());
 }
 
 bool util_make_reserved_my::make_soldier(team_abstract* in_team) {

@@ -12,8 +12,8 @@ class util_make_reserved_my : public util_make_reserved_abstract {
 
   // False without container or when the hero was not queued (no soldier is queued then).
   bool make(team_abstract* in_team) override;
-  // The hero DEVO of the player's roster through the side's hero list. The side's hero list and
-  // its make records come with the hero actor; until then no hero is queued (false).
+  // The hero DEVO of the player's roster through my hero list; false when the list is not mine,
+  // the roster lacks the hero or no record was made (a living hero on the side refuses one).
   bool make_hero(team_abstract* in_team);
   // The party of the current scene from the player's soldier roster, through my soldier list;
   // true when the party has slots.

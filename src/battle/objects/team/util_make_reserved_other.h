@@ -20,9 +20,11 @@ class util_make_reserved_other : public util_make_reserved_abstract {
 
   // False without container; make_hero, then make_soldier; true.
   bool make(team_abstract* in_team) override;
-  // The side's hero list and its make records come with the hero actor; until then no hero is
-  // queued (false).
+  // HERO_COUNT heroes at level 1 through the other side's hero list, each in no berserker form
+  // and in a random armour; false when that list is not the side's own.
   bool make_hero(team_abstract* in_team);
+  bool make_hero_internal(ns_unit::hero::hero_enum::index in_hero_index, ns_unit::unit_list_abstract* in_list,
+                          team_abstract* in_team);
   // SOLDIER_COUNT random soldiers at level 1 through the other side's soldier list; false when
   // that list is not the side's own.
   bool make_soldier(team_abstract* in_team);

@@ -1,6 +1,7 @@
 #include "src/battle/objects/team/util_make_reserved_pvp_basic.h"
 
 #include "src/battle/objects/team/team_abstract.h"
+#include "src/battle/unit/hero/enemy_hero_list.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/soldier/enemy_soldier_list.h"
 
@@ -13,10 +14,9 @@ bool util_make_reserved_pvp_basic::make(team_abstract* in_team) {
 }
 
 bool util_make_reserved_pvp_basic::make_hero(team_abstract* in_team) {
-  if (!in_team || !in_team->hero_list()) return false;
-  if (!ns_unit::hero::hero_info_mgr_enemy::instance().get_item(ns_unit::hero::hero_enum::index::DEVO)) return false;
-  // The hero list's make record of the opponent's hero comes with the hero actor.
-  return false;
+  if (!in_team) return false;
+  auto* list = dynamic_cast<ns_unit::hero::enemy_hero_list*>(in_team->hero_list());
+  return make_roster_hero(in_team, list, ns_unit::hero::hero_info_mgr_enemy::instance());
 }
 
 bool util_make_reserved_pvp_basic::make_soldier(team_abstract* in_team) {

@@ -13,8 +13,8 @@ class util_make_reserved_pvp_basic : public util_make_reserved_abstract {
 
   // make_hero, and when it succeeded make_soldier; true when the hero was queued.
   bool make(team_abstract* in_team) override;
-  // The opponent's hero DEVO through the enemy's hero list. The side's hero list and its make
-  // records come with the hero actor; until then no hero is queued (false).
+  // The loaded opponent's hero DEVO through the enemy's hero list; false when the list is not the
+  // enemy's, the opponent's roster lacks the hero or no record was made.
   bool make_hero(team_abstract* in_team);
   // The opponent's PvP party through the enemy soldier list; true when the party has slots.
   bool make_soldier(team_abstract* in_team);

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "src/battle/objects/team/team_abstract.h"
+#include "src/battle/objects/team/team_mgr.h"
+#include "src/battle/objects/team/util_make_abstract.h"
+#include "src/battle/unit/hero/hero_list_abstract.h"
+#include "src/battle/unit/util_unit.h"
 #include "src/battle/unit/unit.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
@@ -215,7 +219,7 @@ bool util_team_abstract::is_hero_exist() const {
   if (!t) return false;
   for (int id : t->unit_index_list()) {
     const ns_unit::unit* u = t->get_unit(id);
-    if (u && u->unit_type() == unit_type::HERO && !u->is_dead()) return true;
+    if (u && !u->is_dead() && dynamic_cast<const ns_unit::hero::hero*>(u)) return true;
   }
   return false;
 }
@@ -236,11 +240,30 @@ float util_team_abstract::get_unit_best_left(const ns_unit::unit* in_except, boo
   return best;
 }
 
-ns_unit::unit* util_team_abstract::make_hero(float in_x, float in_y, float in_z,
-                                             ns_unit::unit_enum::make_type in_make_type) const {
-  // The hero is made by the side's hero list, which no side has yet.
-  (void)in_x, (void)in_y, (void)in_z, (void)in_make_type;
-  return nullptr;
+ns_unit::hero::hero* util_team_abstract::make_hero(float in_x, float in_y, float in_z,
+                                                   ns_unit::unit_enum::make_type in_make_type) const {
+  team_abstract* t = team();
+  ns_unit::hero::hero_list_abstract* list = t ? t->hero_list() : nullptr;
+  if (!list) return nullptr;
+  const std::shared_ptr<ns_unit::unit_make_data> data = list->make_data_during_battle(ns_unit::hero::hero_enum::index::DEVO);
+  if (!data || data->unit_type() == unit_type::NONE) return nullptr;
+  ns_unit::unit_list_abstract* kind_list = t->get_unit_list(data->unit_type());
+  util_make_abstract* maker = t->util_make();
+  if (!kind_list || !maker) return nullptr;
+  const team_type side = t->team();
+  // The announcement may end the battle: the side lives until this make returns.
+  const std::shared_ptr<team_abstract> keep = t->weak_from_this().lock();
+  ns_unit::unit* made = maker->make_unit(t, kind_list, data, true, false, 0.0f, in_make_type);
+  auto* made_hero = dynamic_cast<ns_unit::hero::hero*>(made);
+  if (!made_hero) return nullptr;
+  const engine::ref<ns_unit::unit> alive(made_hero);
+  made_hero->reset_range();
+  made_hero->set_position({in_x, in_y, in_z});
+  made_hero->set_sorting_order(2);
+  ns_unit::util_unit::instance().check_pos_exception_pvp(made_hero);
+  ns_unit::unit_mgr::instance().battle_start(made_hero);
+  team_mgr::instance().check_count_exception_hero(side);
+  return alive ? made_hero : nullptr;
 }
 
 }  // namespace ns_team

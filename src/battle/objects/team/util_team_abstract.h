@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "src/battle/unit/game_obj_enum.h"
+#include "src/battle/unit/hero/hero.h"
 #include "src/battle/unit/unit_enum.h"
 #include "src/core/game/team_enum.h"
 
@@ -104,9 +105,11 @@ class util_team_abstract {
   // when asked; 0 when there is none.
   float get_unit_best_right(const ns_unit::unit* in_except, bool in_is_find_dead_unit) const;
   float get_unit_best_left(const ns_unit::unit* in_except, bool in_is_find_dead_unit) const;
-  // Makes the side's hero again at that place (a form change in battle); none without container
-  // or hero list. No side has a hero list yet, so no hero is made.
-  ns_unit::unit* make_hero(float in_x, float in_y, float in_z, ns_unit::unit_enum::make_type in_make_type) const;
+  // Makes the side's hero DEVO during battle (a form change) through its hero list and the side's
+  // maker, puts it at that place in front of the side (pulled out of the opposing hero's range in
+  // PvP) and starts it; every older living hero of the side is then disposed of. None without
+  // container, hero list, record or maker, or when what was made is not a hero.
+  ns_unit::hero::hero* make_hero(float in_x, float in_y, float in_z, ns_unit::unit_enum::make_type in_make_type) const;
 
  protected:
   util_team_abstract() = default;

@@ -1,7 +1,7 @@
-// A side's container stepped frame by frame: the removal pass of at most ten dead units a frame,
-// the dying list, transform deaths, the revival records and the team-wide buffs taken back, the
-// registry's replacement rule, the make queue, reset and disposal, and units coming and going
-// while a pass runs.
+// A side's container and its unit lists (the hero's first), stepped frame by frame: the removal
+// pass of at most ten dead units a frame, the dying list, transform deaths, the revival records
+// and the team-wide buffs taken back, the registry's replacement rule, the make queue, reset and
+// disposal, and units coming and going while a pass runs.
 #include "src/battle/objects/team/team_abstract.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@
 #include "src/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/battle/objects/team/util_team_enemy.h"
 #include "src/battle/objects/team/util_team_my.h"
+#include "src/battle/unit/hero/hero_list_abstract.h"
 #include "src/battle/unit/unit_factory.h"
 #include "src/battle/unit/unit_list_abstract.h"
 #include "src/battle/unit/unit_model_obj.h"
@@ -80,6 +81,29 @@ class team_abstract_test : public team_fixture {
                            ns_unit::unit_enum::range_type::SHORT, -1);
   }
 };
+
+TEST_F(team_abstract_test, each_side_holds_its_own_lists_hero_first) {
+  enter_battle(scene::RAID_NIGHTCAT);
+  struct row {
+    team side;
+    int first_hero_id;
+  };
+  for (const row& r : {row{team::MY_TEAM, 1}, row{team::ENEMY_TEAM, 1001}, row{team::OTHER_TEAM, 2001}}) {
+    SCOPED_TRACE(static_cast<int>(r.side));
+    ns_team::team_abstract* t = side(r.side);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->unit_list_index_list(), (std::vector<kind>{kind::HERO, kind::MONSTER, kind::GAME_OBJ, kind::SOLDIER}));
+    ns_unit::hero::hero_list_abstract* heroes = t->hero_list();
+    ASSERT_NE(heroes, nullptr);
+    EXPECT_EQ(heroes->team(), r.side);
+    const auto record = heroes->make_data(ns_unit::hero::hero_enum::index::DEVO, 1);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->id(), r.first_hero_id);
+  }
+  // A list of another kind under HERO is no hero list.
+  side(team::MY_TEAM)->add_unit_list(kind::HERO, ns_unit::unit_list_abstract::make<plain_list>(team::MY_TEAM, 0, kind::HERO));
+  EXPECT_EQ(side(team::MY_TEAM)->hero_list(), nullptr);
+}
 
 TEST_F(team_abstract_test, fifteen_deaths_in_one_frame_leave_ten_then_five_unstepped_in_between) {
   std::vector<test_unit*> dying;

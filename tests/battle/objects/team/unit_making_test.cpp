@@ -1,5 +1,7 @@
-// The sides' queue fillers per scene, the scale a made unit gets per scene, the team checks over
-// the objects tagged "monster", and a headless main-stage battle fought to a result.
+// The sides' queue fillers per scene (the hero first), the scale a made unit gets per scene, the
+// hero made again during battle, units made from the templates the composition root registers,
+// the team checks over the objects tagged "monster", and a headless main-stage battle fought to a
+// result either way.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,12 +12,24 @@
 #include "src/battle/objects/team/team_mgr.h"
 #include "src/battle/objects/team/util_make_abstract.h"
 #include "src/battle/objects/team/util_make_reserved_my.h"
+#include "src/battle/objects/team/util_team_my.h"
+#include "src/battle/objects/team/util_team_other.h"
 #include "src/battle/stage/stage_info_mgr.h"
+#include "src/battle/unit/hero/enemy_hero_list.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero.h"
+#include "src/battle/unit/hero/hero_list_abstract.h"
+#include "src/battle/unit/hero/hero_make_data.h"
+#include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/monster/monster.h"
 #include "src/battle/unit/monster/my_monster_list.h"
 #include "src/battle/unit/monster_enum.h"
+#include "src/battle/unit/soldier/soldier.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/core/tag_enum.h"
+#include "src/features/equipment/local_data.h"
 #include "src/features/party/party_info_mgr.h"
+#include "tests/app/content_rows.h"
 #include "tests/battle/headless_battle.h"
 #include "tests/battle/objects/team/team_fixture.h"
 #include "tests/support/expect_error.h"
@@ -25,6 +39,7 @@ namespace {
 using scene = ns_scene::scene_enum::index;
 using midx = ns_unit::monster::monster_enum::index;
 using sidx = ns_unit::soldier::soldier_enum::index;
+using hidx = ns_unit::hero::hero_enum::index;
 
 class unit_making_test : public team_fixture {
  protected:
@@ -48,6 +63,22 @@ class unit_making_test : public team_fixture {
     for (const auto& d : *side(in_team)->make_reserved_list()) out.push_back({d->unit_type(), d->index(), d->lv()});
     return out;
   }
+  // A GAME-scene battle whose start has run, with the hero table and the player's hero.
+  void enter_battle_with_hero() {
+    ASSERT_TRUE(ns_unit::hero::local_data::instance().load_data());
+    ASSERT_NE(ns_unit::hero::hero_info_mgr_my::instance().add_item(hidx::DEVO), nullptr);
+    enter_battle();
+    wait_scene_ready();
+    make_camera();
+  }
+  // A hero actor of my side made from the root's template under that id, as the list makes it.
+  ns_unit::hero::hero* make_hero_actor(int in_id) {
+    auto* list = side(team::MY_TEAM)->hero_list();
+    if (!list) return nullptr;
+    auto record = std::make_shared<ns_unit::hero::hero_make_data>(in_id, 0, 1, 0, team::MY_TEAM,
+                                                                  ns_unit::unit_enum::make_type::NORMAL, -1, -1.0f);
+    return dynamic_cast<ns_unit::hero::hero*>(list->make_item(record, true, true, ns_unit::unit_enum::make_type::NORMAL));
+  }
   static void own_in_party(sidx in_soldier, int in_slot, int in_lv) {
     auto info = ns_unit::soldier::soldier_info_mgr_my::instance().add_item(in_soldier);
     ASSERT_NE(info, nullptr);
@@ -56,25 +87,53 @@ class unit_making_test : public team_fixture {
   }
 };
 
-TEST_F(unit_making_test, my_side_queues_nothing_without_its_hero_and_the_party_in_slot_order) {
+TEST_F(unit_making_test, my_side_queues_its_hero_then_the_party_in_slot_order) {
   enter_battle();
   own_in_party(sidx::MOMO, 0, 7);
   own_in_party(sidx::LENA, 2, 3);
   auto* mine = side(team::MY_TEAM);
-  // The hero actor is not there yet: no hero, hence nothing at all.
+  // Without the hero in the roster nothing at all is queued, even with a full party.
   EXPECT_FALSE(mine->make_reserved_items(true));
   EXPECT_EQ(mine->make_reserved_count(), 0);
 
+  const auto hero_entry = ns_unit::hero::hero_info_mgr_my::instance().add_item(hidx::DEVO);
+  ASSERT_NE(hero_entry, nullptr);
+  hero_entry->set_lv(12);
+  ASSERT_TRUE(mine->make_reserved_items(true));
+  EXPECT_EQ(queue_of(team::MY_TEAM), (std::vector<queued>{{kind::HERO, 0, 12}, {kind::SOLDIER, 1, 7}, {kind::SOLDIER, 0, 3}}));
+  EXPECT_EQ(mine->make_reserved_list()->front()->id(), 1);
+  EXPECT_EQ(mine->make_reserved_list()->front()->team(), team::MY_TEAM);
+
   ns_team::util_make_reserved_my filler;
   EXPECT_FALSE(filler.make_soldier(nullptr));
-  ASSERT_TRUE(filler.make_soldier(mine));
-  EXPECT_EQ(queue_of(team::MY_TEAM), (std::vector<queued>{{kind::SOLDIER, 1, 7}, {kind::SOLDIER, 0, 3}}));
   // A party soldier the roster no longer holds is skipped.
   mine->reset_make_reserved_item();
   ns_unit::soldier::soldier_info_mgr_my::instance().init();
   ASSERT_NE(ns_unit::soldier::soldier_info_mgr_my::instance().add_item(sidx::LENA), nullptr);
   ASSERT_TRUE(filler.make_soldier(mine));
   EXPECT_EQ(queue_of(team::MY_TEAM), (std::vector<queued>{{kind::SOLDIER, 0, 1}}));
+  // A hero list that is not my side's queues no hero, hence nothing.
+  mine->add_unit_list(kind::HERO, ns_unit::unit_list_abstract::make<ns_unit::hero::enemy_hero_list>());
+  EXPECT_FALSE(mine->make_reserved_items(true));
+  EXPECT_EQ(mine->make_reserved_count(), 0);
+}
+
+TEST_F(unit_making_test, pvp_queues_the_opponents_hero_then_its_pvp_party) {
+  enter_battle(scene::PVP_BASIC);
+  auto* enemy = side(team::ENEMY_TEAM);
+  const auto soldier_entry = ns_unit::soldier::soldier_info_mgr_enemy::instance().add_item(sidx::LENA);
+  ASSERT_NE(soldier_entry, nullptr);
+  soldier_entry->set_lv(4);
+  ASSERT_TRUE(ns_party::party_info_mgr::get_info_mgr(team::ENEMY_TEAM)->party_set(scene::PVP_BASIC, -1, 1, sidx::LENA));
+  // The opponent's roster lacks the hero: nothing.
+  EXPECT_FALSE(enemy->make_reserved_items(true));
+  EXPECT_EQ(enemy->make_reserved_count(), 0);
+  const auto hero_entry = ns_unit::hero::hero_info_mgr_enemy::instance().add_item(hidx::DEVO);
+  ASSERT_NE(hero_entry, nullptr);
+  hero_entry->set_lv(30);
+  ASSERT_TRUE(enemy->make_reserved_items(true));
+  EXPECT_EQ(queue_of(team::ENEMY_TEAM), (std::vector<queued>{{kind::HERO, 0, 30}, {kind::SOLDIER, 0, 4}}));
+  EXPECT_EQ(enemy->make_reserved_list()->front()->id(), 1001);
 }
 
 TEST_F(unit_making_test, the_main_stage_queues_the_waves_monster_at_its_level) {
@@ -100,7 +159,12 @@ TEST_F(unit_making_test, the_main_stage_queues_the_waves_monster_at_its_level) {
   EXPECT_EQ(side(team::ENEMY_TEAM)->make_reserved_count(), 0);
 }
 
-TEST_F(unit_making_test, the_raid_queues_its_boss_and_fifty_random_soldiers_on_the_third_side) {
+TEST_F(unit_making_test, the_raid_queues_its_boss_and_fifty_heroes_then_fifty_soldiers_on_the_third_side) {
+  for (int armor : {60, 61}) {
+    tw_test::add_row(ns_equipment::local_data::instance(), armor,
+                     ns_equipment::equipment_data{armor, "", "", ns_equipment::equipment_enum::type::ARMOR,
+                                                  ns_equipment::equipment_enum::grade::C, 1, 0});
+  }
   enter_battle(scene::RAID_NIGHTCAT);
   ASSERT_TRUE(side(team::ENEMY_TEAM)->make_reserved_items(true));
   EXPECT_EQ(queue_of(team::ENEMY_TEAM),
@@ -108,18 +172,26 @@ TEST_F(unit_making_test, the_raid_queues_its_boss_and_fifty_random_soldiers_on_t
   auto* other = side(team::OTHER_TEAM);
   ASSERT_NE(other, nullptr);
   ASSERT_TRUE(other->make_reserved_items(true));
-  const std::vector<queued> third = queue_of(team::OTHER_TEAM);
-  ASSERT_EQ(third.size(), 50u);
-  std::set<int> ids;
-  for (const auto& d : *other->make_reserved_list()) {
-    EXPECT_EQ(d->unit_type(), kind::SOLDIER);
+  const std::vector<ns_team::team_abstract::make_data_ptr>& third = *other->make_reserved_list();
+  ASSERT_EQ(third.size(), 100u);
+  std::set<int> ids, armors;
+  for (std::size_t i = 0; i < third.size(); ++i) {
+    const auto& d = third[i];
+    EXPECT_EQ(d->unit_type(), i < 50 ? kind::HERO : kind::SOLDIER) << i;
     EXPECT_EQ(d->team(), team::OTHER_TEAM);
     EXPECT_GE(d->index(), 0);
-    EXPECT_LT(d->index(), 31);
+    EXPECT_LT(d->index(), i < 50 ? 1 : 31);
     EXPECT_EQ(d->lv(), 1);
     ids.insert(d->id());
+    if (const auto hero = std::dynamic_pointer_cast<ns_unit::hero::hero_make_data>(d)) {
+      EXPECT_EQ(hero->berserker_index(), -1);
+      armors.insert(hero->armor_index());
+    }
   }
-  EXPECT_EQ(ids.size(), 50u);
+  EXPECT_EQ(ids.size(), 100u);
+  EXPECT_EQ(*ids.begin(), 2001);
+  // Every hero in one of the table's armours, both drawn among fifty.
+  EXPECT_EQ(armors, (std::set<int>{60, 61}));
 }
 
 TEST_F(unit_making_test, scenes_without_their_line_up_queue_nothing) {
@@ -162,13 +234,19 @@ TEST_F(unit_making_test, side_letters) {
 TEST_F(unit_making_test, the_hero_check_keeps_only_the_newest_living_hero) {
   auto& checks = ns_team::team_mgr::instance();
   EXPECT_FALSE(checks.check_count_exception_hero(team::MY_TEAM));  // no battle
-  enter_battle();
+  enter_battle_with_hero();
   EXPECT_FALSE(checks.check_count_exception_hero(team::NONE));
-  test_unit* first = make_ready(team::MY_TEAM, 1, kind::HERO);
+  ns_unit::hero::hero* first = make_hero_actor(1);
+  ASSERT_NE(first, nullptr);
   EXPECT_FALSE(checks.check_count_exception_hero(team::MY_TEAM));
-  test_unit* second = make_ready(team::MY_TEAM, 2, kind::HERO);
-  test_unit* newest = make_ready(team::MY_TEAM, 3, kind::HERO);
+  ns_unit::hero::hero* second = make_hero_actor(2);
+  // A unit of the hero kind that is not a hero actor is no hero here.
+  make_ready(team::MY_TEAM, 4, kind::HERO);
+  ns_unit::hero::hero* newest = make_hero_actor(3);
+  ASSERT_NE(newest, nullptr);
   const engine::ref<ns_unit::unit> a(first), b(second), c(newest);
+  EXPECT_EQ(ns_team::team_mgr::get_hero_list(side(team::MY_TEAM)),
+            (std::vector<ns_unit::hero::hero*>{first, second, newest}));
   {
     tw_test::expect_error e("check_count_exception_hero error. dispose! id ");
     EXPECT_TRUE(checks.check_count_exception_hero(team::MY_TEAM));
@@ -179,8 +257,66 @@ TEST_F(unit_making_test, the_hero_check_keeps_only_the_newest_living_hero) {
   EXPECT_FALSE(b);
   EXPECT_TRUE(c);
   // The registry keeps the destroyed ones' entries; they count as missing.
-  EXPECT_EQ(ns_team::team_mgr::get_hero_list(side(team::MY_TEAM)), std::vector<ns_unit::unit*>{newest});
+  EXPECT_EQ(ns_team::team_mgr::get_hero_list(side(team::MY_TEAM)), std::vector<ns_unit::hero::hero*>{newest});
   EXPECT_FALSE(checks.check_count_exception_hero(team::MY_TEAM));
+}
+
+TEST_F(unit_making_test, a_form_change_makes_the_hero_again_where_the_old_one_stood) {
+  auto& mine = ns_team::util_team_my::instance();
+  EXPECT_EQ(mine.make_hero(1.0f, 2.0f, 3.0f, ns_unit::unit_enum::make_type::TRANSFORM), nullptr);  // no battle
+  enter_battle_with_hero();
+  ns_unit::hero::hero* old = make_hero_actor(1);
+  ASSERT_NE(old, nullptr);
+  // While the side's hero lives no other is made.
+  EXPECT_EQ(mine.make_hero(1.0f, 2.0f, 3.0f, ns_unit::unit_enum::make_type::TRANSFORM), nullptr);
+  EXPECT_EQ(side(team::MY_TEAM)->unit_count(), 1);
+
+  ASSERT_TRUE(old->dead(true, false, false, ns_unit::unit_enum::dead_reason::TRANSFORM));
+  ns_unit::hero::hero* made = mine.make_hero(-4.0f, -2.0f, 0.5f, ns_unit::unit_enum::make_type::TRANSFORM);
+  ASSERT_NE(made, nullptr);
+  EXPECT_NE(made, old);
+  EXPECT_EQ(made->team(), team::MY_TEAM);
+  EXPECT_TRUE(side(team::MY_TEAM)->is_exist_unit(made));
+  EXPECT_FLOAT_EQ(made->x(), -4.0f);
+  EXPECT_FLOAT_EQ(made->y(), -2.0f);
+  EXPECT_FLOAT_EQ(made->position().z, 0.5f);
+  EXPECT_EQ(made->current_state_type(), state::APPEAR);
+  EXPECT_EQ(made->game_obj().name(), "m_sample_hero_" + std::to_string(made->id()));
+  EXPECT_EQ(ns_team::team_mgr::get_hero_list(side(team::MY_TEAM)), std::vector<ns_unit::hero::hero*>{made});
+  // Outside the raid the third side has no container to make a hero in.
+  EXPECT_EQ(ns_team::util_team_other::instance().make_hero(0.0f, 0.0f, 0.0f, ns_unit::unit_enum::make_type::NORMAL),
+            nullptr);
+}
+
+TEST_F(unit_making_test, the_root_registered_templates_make_a_hero_a_soldier_and_a_monster) {
+  enter_battle_with_hero();
+  own_in_party(sidx::LENA, 0, 2);
+  auto* mine = side(team::MY_TEAM);
+  auto* enemy = side(team::ENEMY_TEAM);
+  ASSERT_TRUE(mine->make_reserved_items(true));
+  ASSERT_TRUE(enemy->make_reserved_items(true));
+  ns_unit::unit* hero = mine->make_reserved_item(true, true, 0.0f);
+  ns_unit::unit* soldier = mine->make_reserved_item(true, true, 0.0f);
+  ns_unit::unit* monster = enemy->make_reserved_item(true, true, 0.0f);
+  EXPECT_NE(dynamic_cast<ns_unit::hero::hero*>(hero), nullptr);
+  EXPECT_NE(dynamic_cast<ns_unit::soldier::soldier*>(soldier), nullptr);
+  EXPECT_NE(dynamic_cast<ns_unit::monster::monster*>(monster), nullptr);
+  for (ns_unit::unit* u : {hero, soldier, monster}) {
+    ASSERT_NE(u, nullptr);
+    SCOPED_TRACE(u->game_obj().name());
+    EXPECT_TRUE(u->did_init());
+    ASSERT_NE(u->model_obj(), nullptr);
+    EXPECT_GT(u->width(), 0.0f);
+    EXPECT_NE(u->get_hp_gauge(), nullptr);
+  }
+  EXPECT_EQ(mine->unit_index_list(), (std::vector<int>{hero->id(), soldier->id()}));
+  EXPECT_EQ(enemy->unit_index_list(), std::vector<int>{monster->id()});
+  // The monster's template carries the tag the enemy checks count.
+  EXPECT_EQ(ns_team::team_mgr::instance().get_tag_unit_count(), 1);
+  EXPECT_FALSE(ns_team::team_mgr::instance().check_count_exception_enemy_empty());
+  // My line: the hero 1 left of the screen (left edge -7), its soldier behind it.
+  EXPECT_FLOAT_EQ(hero->x(), -8.0f);
+  EXPECT_FLOAT_EQ(soldier->x(), -8.5f);
 }
 
 TEST_F(unit_making_test, the_enemy_checks_compare_the_registry_with_the_tagged_objects) {
@@ -213,8 +349,38 @@ TEST_F(unit_making_test, the_enemy_checks_compare_the_registry_with_the_tagged_o
   EXPECT_FALSE(checks.check_count_exception_enemy_empty());
 }
 
+TEST_F(unit_making_test, the_enemy_side_reports_a_mismatch_after_each_removal_and_reset) {
+  enter_battle();
+  auto* enemy = side(team::ENEMY_TEAM);
+  test_unit* first = make_ready(team::ENEMY_TEAM, 7001, kind::MONSTER);
+  test_unit* second = make_ready(team::ENEMY_TEAM, 7002, kind::MONSTER);
+  // A removal whose unit went back to the pool leaves both counts equal: nothing is reported.
+  EXPECT_TRUE(enemy->remove_unit(first));
+  // A stray tagged monster no container holds.
+  test_unit* stray = make_unit_object("stray", kind::MONSTER);
+  stray->game_obj().set_tag(tag_enum::MONSTER);
+  {
+    tw_test::expect_error e("check_count_exception_empty error. team_unit_count : 0, tag_unit count : 1");
+    EXPECT_TRUE(enemy->remove_unit(second));
+    EXPECT_EQ(e.count(), 1);
+  }
+  {
+    tw_test::expect_error e("check_count_exception_empty error. team_unit_count : 0, tag_unit count : 1");
+    EXPECT_TRUE(enemy->reset());
+    EXPECT_TRUE(enemy->reset_init());
+    EXPECT_EQ(e.count(), 2);
+  }
+  // The report changes nothing: the stray stays.
+  EXPECT_TRUE(stray->game_obj().active_in_hierarchy());
+  // My side never reports.
+  test_unit* mine = make_ready(team::MY_TEAM, 3001);
+  EXPECT_TRUE(side(team::MY_TEAM)->remove_unit(mine));
+}
+
 class headless_battle_test : public app_fixture {
  protected:
+  // A chapter whose monsters outlast my hero.
+  static constexpr int STRONG_CHAPTER = 3;
   using team = ns_team::team_enum::team_type;
   using kind = ns_unit::unit_enum::unit_type;
   void SetUp() override {
@@ -237,18 +403,22 @@ TEST_F(headless_battle_test, a_main_stage_battle_runs_until_the_wave_falls_and_a
   hb battle(*app_);
   ASSERT_TRUE(battle.set_up());
   ASSERT_TRUE(battle.start(42, 1, false));
-  EXPECT_EQ(hb::alive(team::MY_TEAM), 2);
+  EXPECT_EQ(hb::alive(team::MY_TEAM), 3);
   EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 1);
-  // My party stands left of the screen (its left edge at -10) in slot order, the wave at my front.
+  // My hero stands 1 left of the screen (its left edge at -10), the party behind it in slot
+  // order, the wave at my front.
   const ns_team::team_abstract* mine = battle_mgr::instance().my_team();
-  ASSERT_EQ(mine->unit_index_list(), (std::vector<int>{3001, 3002}));
+  ASSERT_EQ(mine->unit_index_list(), (std::vector<int>{1, 3001, 3002}));
+  EXPECT_NE(dynamic_cast<const ns_unit::hero::hero*>(mine->get_unit(1)), nullptr);
+  EXPECT_FLOAT_EQ(mine->get_unit(1)->x(), -11.0f);
   EXPECT_FLOAT_EQ(mine->get_unit(3001)->x(), -11.5f);
   EXPECT_FLOAT_EQ(mine->get_unit(3002)->x(), -13.0f);
   const int wave_id = battle_mgr::instance().enemy_team()->unit_index_list().at(0);
   ASSERT_TRUE(battle.run_until_a_side_falls(30 * 600));
-  // My two soldiers (never targets themselves) beat the wave's monster; its death is announced
-  // once, and a monster leaves no revival record.
-  EXPECT_EQ(hb::alive(team::MY_TEAM), 2);
+  // My side beats the first wave's monster; its death is announced once, and a monster leaves
+  // no revival record.
+  EXPECT_FALSE(hb::is_party_fallen());
+  EXPECT_EQ(hb::alive(team::MY_TEAM), 3);
   EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 0);
   const std::vector<hb::death> first = battle.deaths;
   ASSERT_EQ(first.size(), 1u);
@@ -256,6 +426,7 @@ TEST_F(headless_battle_test, a_main_stage_battle_runs_until_the_wave_falls_and_a
   EXPECT_EQ(first[0].id, wave_id);
   EXPECT_GT(first[0].frame, 30);
   EXPECT_EQ(battle_mgr::instance().enemy_team()->dead_index()->count(), 0);
+  EXPECT_EQ(mine->dead_index()->count(), 0);
   const std::int64_t frames_first = battle.frame();
 
   // The same seed, the same battle to the frame.
@@ -265,16 +436,55 @@ TEST_F(headless_battle_test, a_main_stage_battle_runs_until_the_wave_falls_and_a
   EXPECT_EQ(battle.frame(), frames_first);
 }
 
-TEST_F(headless_battle_test, an_endless_battle_keeps_bringing_waves) {
+TEST_F(headless_battle_test, a_wave_too_strong_for_the_party_makes_it_fall_with_its_hero) {
   using hb = tw_battle::headless_battle;
   hb battle(*app_);
   ASSERT_TRUE(battle.set_up());
-  ASSERT_TRUE(battle.start(7, 1, true));
+  ASSERT_TRUE(battle.start(42, STRONG_CHAPTER, false));
+  ASSERT_TRUE(battle.run_until_a_side_falls(30 * 600));
+  ASSERT_TRUE(hb::is_party_fallen());
+  EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 1);
+  // The hero's death is announced once and leaves its revival record; the soldiers, never
+  // targets, stand and leave none.
+  ASSERT_EQ(battle.deaths.size(), 1u);
+  EXPECT_EQ(battle.deaths[0].side, team::MY_TEAM);
+  EXPECT_EQ(battle.deaths[0].id, 1);
+  const ns_team::team_abstract* mine = battle_mgr::instance().my_team();
+  ASSERT_EQ(mine->dead_index()->count(), 1);
+  const auto record = mine->dead_index()->get_item(0);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->unit_type(), kind::HERO);
+  EXPECT_EQ(record->unit_id(), 1);
+  EXPECT_FLOAT_EQ(record->hp_ratio(), 1.0f);
+  EXPECT_EQ(hb::alive(team::MY_TEAM), 2);
+  const std::vector<hb::death> first = battle.deaths;
+  const std::int64_t frames_first = battle.frame();
+
+  ASSERT_TRUE(battle.start(42, STRONG_CHAPTER, false));
+  ASSERT_TRUE(battle.run_until_a_side_falls(30 * 600));
+  EXPECT_EQ(battle.deaths, first);
+  EXPECT_EQ(battle.frame(), frames_first);
+}
+
+TEST_F(headless_battle_test, an_endless_battle_keeps_bringing_waves_and_parties_and_repeats_by_seed) {
+  using hb = tw_battle::headless_battle;
+  hb battle(*app_);
+  ASSERT_TRUE(battle.set_up());
   // Ten game minutes.
+  ASSERT_TRUE(battle.start(7, 1, true));
   for (int i = 0; i < 30 * 600; ++i) battle.step();
   EXPECT_GT(battle.waves, 2);
-  EXPECT_EQ(static_cast<int>(battle.deaths.size()), battle.waves - 1);
+  EXPECT_GT(battle.parties, 0);
+  int enemy_deaths = 0, my_deaths = 0;
+  for (const hb::death& d : battle.deaths) ++(d.side == team::ENEMY_TEAM ? enemy_deaths : my_deaths);
+  EXPECT_EQ(enemy_deaths, battle.waves - 1);
+  EXPECT_EQ(my_deaths, battle.parties);
   EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 1);
+  const std::vector<hb::death> first = battle.deaths;
+
+  ASSERT_TRUE(battle.start(7, 1, true));
+  for (int i = 0; i < 30 * 600; ++i) battle.step();
+  EXPECT_EQ(battle.deaths, first);
 }
 
 }  // namespace

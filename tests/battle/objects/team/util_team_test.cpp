@@ -108,7 +108,8 @@ TEST_F(util_team_test, lookups_by_kind_walk_from_either_end) {
   EXPECT_EQ(my().get_unit_using_type(kind::HERO, -1, false, false), first);
   EXPECT_EQ(my().get_unit_using_type(kind::HERO, 5, true, false), nullptr);
   EXPECT_EQ(my().get_unit_using_type(kind::NONE, -1, true, false), nullptr);
-  EXPECT_TRUE(my().is_hero_exist());
+  // Units of the hero kind that are not hero actors are no heroes to is_hero_exist.
+  EXPECT_FALSE(my().is_hero_exist());
   EXPECT_EQ(my().get_alive_unit(), first);
   EXPECT_EQ(my().get_unit_list(kind::SOLDIER, false), std::vector<ns_unit::unit*>{soldier_unit});
   EXPECT_EQ(my().get_unit_list(first, false, true), std::vector<ns_unit::unit*>{second});

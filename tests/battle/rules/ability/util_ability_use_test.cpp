@@ -13,8 +13,10 @@
 #include "engine/core/ref.h"
 #include "src/battle/objects/cooltime/cooltime_enum.h"
 #include "src/battle/objects/skill/skill_effect_data.h"
+#include "src/battle/objects/team/team_abstract.h"
 #include "src/battle/rules/ability/ability_stat_data.h"
 #include "src/battle/rules/ability/util_ability_use_buff.h"
+#include "src/battle/unit/monster/my_monster_list.h"
 #include "src/battle/rules/buff/util_buff.h"
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/unit_model_rig.h"
@@ -184,6 +186,9 @@ TEST_F(util_ability_use_test, a_berserker_buff_gives_the_forms_buffs_and_ends_th
 }
 
 TEST_F(util_ability_use_test, a_hero_without_a_form_to_change_into_dims_the_screen_in_and_out) {
+  // A side without a hero list to make its hero again in another form.
+  battle_mgr::instance().get_team(team::MY_TEAM)->add_unit_list(
+      kind::HERO, ns_unit::unit_list_abstract::make<ns_unit::monster::my_monster_list>());
   test_unit* hero = make_standing(team::MY_TEAM, 1, kind::HERO, 0.0f);
   step({hero}, 2);
   ASSERT_TRUE(use().berserker_start(hero, hero, 1.0f, 999.0f, true));

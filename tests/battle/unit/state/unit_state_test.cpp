@@ -13,6 +13,7 @@
 #include "src/battle/unit/unit_model_obj.h"
 #include "src/core/infinity_number.h"
 #include "tests/battle/unit/unit_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -188,8 +189,12 @@ TEST_F(unit_state_test, walking_without_opponents_stands_and_a_lost_target_is_re
   EXPECT_FLOAT_EQ(soldier->x(), 0.0f);
   step({soldier});
   EXPECT_FLOAT_EQ(soldier->x(), 0.5f);
-  // Nobody left: the target is dropped and the unit walks on the spot.
-  battle_mgr::instance().enemy_team()->remove_unit_from_items(7002);
+  // Nobody left: the target is dropped and the unit walks on the spot. (The live monster taken
+  // out of the registry by hand is reported by the enemy side's count check.)
+  {
+    tw_test::expect_error e("check_count_exception_empty error. team_unit_count : 0, tag_unit count : 1");
+    battle_mgr::instance().enemy_team()->remove_unit_from_items(7002);
+  }
   step({soldier}, 2);
   EXPECT_EQ(soldier->current_state_type(), state::MOVE);
   EXPECT_EQ(soldier->target_id(), -1);
