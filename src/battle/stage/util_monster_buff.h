@@ -37,6 +37,11 @@ class util_monster_buff {
   // also when nothing was added.
   static bool make_ability(ns_ability::ability_container* io_ability_data, int in_lv, int in_chapter,
                            ns_property::property_enum::index in_property_defense);
+  // One difficulty ability of the monster itself (made by the enemy side, no maker unit, not
+  // team-wide); false for no container, no ability or a value of about 0. The dungeons' monster
+  // buffs add theirs the same way.
+  static bool make_ability_internal(ns_ability::ability_container* io_ability_data,
+                                    ns_ability::ability_enum::index in_ability_index, float in_value);
 
  private:
   // The reduction of every attacking element whose result against the defence is in_result;
@@ -44,8 +49,6 @@ class util_monster_buff {
   static bool make_ability_property(ns_ability::ability_container* io_ability_data,
                                     ns_property::property_enum::index in_property_defense,
                                     ns_property::property_enum::result in_result, float in_ratio);
-  static bool make_ability_internal(ns_ability::ability_container* io_ability_data,
-                                    ns_ability::ability_enum::index in_ability_index, float in_value);
 };
 
 }  // namespace ns_stage

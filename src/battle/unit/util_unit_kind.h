@@ -1,7 +1,8 @@
 // ns_unit::util_unit_kind: what every unit kind (monster, soldier, game object) does with its
 // table row on a unit's first making: it subscribes the unit, gives its record the row's name
 // and base stats (with the kind's sub type), reads the body boxes and makes the attack and skill
-// objects; and how a kind takes its own make record on every init. Stateless.
+// objects; how a kind takes its own make record on every init; and how a unit's abilities take the
+// team-wide buffs that reach it. Stateless.
 #pragma once
 
 #include <memory>
@@ -20,6 +21,9 @@ class util_unit_kind {
 
   // False without unit, row, base stats or record; else init_after's answer.
   static bool init_from_row(unit* in_unit, const unit_local_data* in_row, int in_unit_sub_type);
+  // Copies into the unit's abilities the team-wide buffs of both sides' stores that reach it (its
+  // side, kind and row) in the current battle scene; false without unit, abilities or table row.
+  static bool refresh_global_buff_ability(const unit* in_unit);
 
   // After the unit's own init: keeps the record when it is of the kind's class (else drops the
   // kept one and answers false), runs the first-making step unless reused, and sets the level

@@ -7,6 +7,9 @@
 #include "src/app/popup/popup_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/dungeon/converter_scene_dungeon_mgr.h"
+#include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
+#include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
+#include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
 
 namespace ns_dungeon {
 
@@ -62,35 +65,52 @@ bool dungeon_mgr::show_overview(dungeon_enum::index in_dungeon_index) const {
   return ns_popup::popup_mgr::instance().show(overview, std::make_shared<std::vector<std::any>>());
 }
 
-int dungeon_mgr::get_select_lv(dungeon_enum::index) const { return -1; }
-
-ns_property::property_enum::index dungeon_mgr::get_monster_property_dwarf(int in_lv) {
-  if (in_lv < 1) return ns_property::property_enum::index::NONE;
-  return static_cast<ns_property::property_enum::index>(((in_lv - 1) / 5) % 6);
+int dungeon_mgr::get_select_lv(dungeon_enum::index in_dungeon_index) const {
+  switch (in_dungeon_index) {
+    case dungeon_enum::index::DWARF:
+      return dwarf::dungeon_dwarf_info_mgr::instance().select_lv();
+    case dungeon_enum::index::FLAME:
+      return flame::dungeon_flame_info_mgr::instance().select_lv();
+    case dungeon_enum::index::VORUN:
+      return vorun::dungeon_vorun_info_mgr::instance().select_lv();
+    default:
+      return -1;
+  }
 }
 
-ns_property::property_enum::index dungeon_mgr::get_monster_property_flame(int in_lv) {
-  if (in_lv < 1) return ns_property::property_enum::index::NONE;
-  return static_cast<ns_property::property_enum::index>((in_lv - 1) % 6);
+ns_property::property_enum::index dungeon_mgr::get_monster_property_dwarf(int in_lv) const {
+  return util_monster_buff_dwarf_.get_property(in_lv);
+}
+ns_property::property_enum::index dungeon_mgr::get_monster_property_flame(int in_lv) const {
+  return util_monster_buff_flame_.get_property(in_lv);
+}
+ns_property::property_enum::index dungeon_mgr::get_monster_property_vorun(int in_lv) const {
+  return util_monster_buff_vorun_.get_property(in_lv);
 }
 
-ns_property::property_enum::index dungeon_mgr::get_monster_property_vorun(int in_lv) {
-  return get_monster_property_flame(in_lv);
+float dungeon_mgr::get_monster_dodge_ratio_dwarf(int in_lv) const {
+  return util_monster_buff_dwarf_.get_ratio_dodge(in_lv);
+}
+float dungeon_mgr::get_monster_dodge_ratio_flame(int in_lv) const {
+  return util_monster_buff_flame_.get_ratio_dodge(in_lv);
+}
+float dungeon_mgr::get_monster_dodge_ratio_vorun(int in_lv) const {
+  return util_monster_buff_vorun_.get_ratio_dodge(in_lv);
 }
 
-bool dungeon_mgr::make_monster_ability_dwarf(ns_ability::ability_container*, int,
-                                             ns_property::property_enum::index) const {
-  return false;
+bool dungeon_mgr::make_monster_ability_dwarf(ns_ability::ability_container* io_ability_data, int in_lv,
+                                             ns_property::property_enum::index in_property_defense) const {
+  return util_monster_buff_dwarf_.make_ability(io_ability_data, in_lv, in_property_defense);
 }
 
-bool dungeon_mgr::make_monster_ability_flame(ns_ability::ability_container*, int,
-                                             ns_property::property_enum::index) const {
-  return false;
+bool dungeon_mgr::make_monster_ability_flame(ns_ability::ability_container* io_ability_data, int in_lv,
+                                             ns_property::property_enum::index in_property_defense) const {
+  return util_monster_buff_flame_.make_ability(io_ability_data, in_lv, in_property_defense);
 }
 
-bool dungeon_mgr::make_monster_ability_vorun(ns_ability::ability_container*, int,
-                                             ns_property::property_enum::index) const {
-  return false;
+bool dungeon_mgr::make_monster_ability_vorun(ns_ability::ability_container* io_ability_data, int in_lv,
+                                             ns_property::property_enum::index in_property_defense) const {
+  return util_monster_buff_vorun_.make_ability(io_ability_data, in_lv, in_property_defense);
 }
 
 }  // namespace ns_dungeon

@@ -1,6 +1,8 @@
 // ns_dungeon::dungeon_mgr: the shared dungeon manager. So far it names the dungeons (for the scene
-// manager's scene names and the daily missions' texts) and opens their overview popups; entries,
-// the overview screens and rewards come with the dungeons themselves. Plain process-wide manager, main thread only.
+// manager's scene names and the daily missions' texts), opens their overview popups, answers the
+// level being played and gives that level's monsters their element and difficulty abilities (it
+// owns one monster-buff rule object per dungeon that has them); entries, the overview screens and
+// rewards come with the dungeons themselves. Plain process-wide manager, main thread only.
 #pragma once
 
 #include <string>
@@ -8,6 +10,9 @@
 #include "src/battle/rules/property_enum.h"
 #include "src/core/game/scene_enum.h"
 #include "src/features/dungeon/dungeon_enum.h"
+#include "src/features/dungeon/util_monster_buff_dwarf.h"
+#include "src/features/dungeon/util_monster_buff_flame.h"
+#include "src/features/dungeon/util_monster_buff_vorun.h"
 
 namespace ns_ability {
 class ability_container;
@@ -30,16 +35,20 @@ class dungeon_mgr {
   // manager's answer, false for NONE and END.
   bool show_overview(dungeon_enum::index in_dungeon_index) const;
 
-  // The level being played in that dungeon; -1 while none is selected (runs come with the
-  // dungeons) and for an index other than DWARF, GATE, FLAME and VORUN.
+  // The level being played in that dungeon (its store's select_lv); -1 for the gate dungeon,
+  // whose store comes with its runs, and for an index other than DWARF, GATE, FLAME and VORUN.
   int get_select_lv(dungeon_enum::index in_dungeon_index) const;
   // The monsters' defence element of a level: dwarf floor((lv - 1) / 5) mod 6, flame and vorun
   // (lv - 1) mod 6; NONE below level 1.
-  static ns_property::property_enum::index get_monster_property_dwarf(int in_lv);
-  static ns_property::property_enum::index get_monster_property_flame(int in_lv);
-  static ns_property::property_enum::index get_monster_property_vorun(int in_lv);
-  // Adds the monster buffs of the level's row; the dungeon level tables come with the dungeons,
-  // so no level has buffs yet: false.
+  ns_property::property_enum::index get_monster_property_dwarf(int in_lv) const;
+  ns_property::property_enum::index get_monster_property_flame(int in_lv) const;
+  ns_property::property_enum::index get_monster_property_vorun(int in_lv) const;
+  // The monsters' flat dodge bonus of a level; 0 below level 1.
+  float get_monster_dodge_ratio_dwarf(int in_lv) const;
+  float get_monster_dodge_ratio_flame(int in_lv) const;
+  float get_monster_dodge_ratio_vorun(int in_lv) const;
+  // Adds the level's difficulty abilities (dodge and damage-taken reductions by element) to a
+  // monster's container; false for no container or a level below 1.
   bool make_monster_ability_dwarf(ns_ability::ability_container* io_ability_data, int in_lv,
                                   ns_property::property_enum::index in_property_defense) const;
   bool make_monster_ability_flame(ns_ability::ability_container* io_ability_data, int in_lv,
@@ -49,6 +58,10 @@ class dungeon_mgr {
 
  private:
   dungeon_mgr() = default;
+
+  const util_monster_buff_dwarf util_monster_buff_dwarf_;
+  const util_monster_buff_flame util_monster_buff_flame_;
+  const util_monster_buff_vorun util_monster_buff_vorun_;
 };
 
 }  // namespace ns_dungeon

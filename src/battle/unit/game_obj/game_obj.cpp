@@ -3,6 +3,7 @@
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/objects/buff/buff_enum.h"
 #include "src/battle/rules/ability/ability_container.h"
+#include "src/battle/rules/ability/util_ability_refresh.h"
 #include "src/battle/rules/stat/stat_mgr.h"
 #include "src/battle/unit/game_obj/game_obj_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
@@ -64,10 +65,13 @@ bool game_obj::set_stat_using_stat_ratio(const game_obj_data* in_data) {
   return true;
 }
 
-bool game_obj::refresh_ability(const game_obj_data*) {
+bool game_obj::refresh_ability(const game_obj_data* in_data) {
   ns_ability::ability_container* abilities = ability_data();
   if (!abilities) return false;
   abilities->reset();
+  ns_unit::util_ability_refresh::instance().refresh_ability_using_skill(
+      in_data ? in_data->base_stat().get() : nullptr, abilities, team(), id());
+  util_unit_kind::refresh_global_buff_ability(this);
   return true;
 }
 

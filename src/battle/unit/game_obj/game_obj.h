@@ -34,7 +34,8 @@ class game_obj : public ns_unit::unit {
   virtual bool set_stat_using_stat_ratio(const game_obj_data* in_data);
   // The HP the object starts with: the stat HP as it is.
   virtual number get_default_hp(const number& in_default_hp) const { return in_default_hp; }
-  // The container emptied; false without one.
+  // The container emptied and refilled with the row's skill abilities and the team-wide buffs
+  // that reach the object; false without one.
   bool refresh_ability(const game_obj_data* in_data);
   bool check_attack_hurt_damage_reduce_summon() const { return false; }
 

@@ -2,6 +2,7 @@
 
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/rules/ability/ability_container.h"
+#include "src/battle/rules/ability/util_ability_refresh.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
 #include "src/battle/unit/monster/monster_mgr.h"
@@ -105,21 +106,25 @@ bool monster::set_property() {
     const auto& position = ns_stage::stage_info_mgr::instance();
     defense = ns_stage::stage_mgr::instance().get_monster_property(position.current_lv(), position.current_chapter());
   } else if (const auto dungeon = level_dungeon(current); dungeon != ns_dungeon::dungeon_enum::index::NONE) {
-    const int lv = ns_dungeon::dungeon_mgr::instance().get_select_lv(dungeon);
+    const ns_dungeon::dungeon_mgr& dungeons = ns_dungeon::dungeon_mgr::instance();
+    const int lv = dungeons.get_select_lv(dungeon);
     switch (dungeon) {
-      case ns_dungeon::dungeon_enum::index::DWARF: defense = ns_dungeon::dungeon_mgr::get_monster_property_dwarf(lv); break;
-      case ns_dungeon::dungeon_enum::index::FLAME: defense = ns_dungeon::dungeon_mgr::get_monster_property_flame(lv); break;
-      default: defense = ns_dungeon::dungeon_mgr::get_monster_property_vorun(lv); break;
+      case ns_dungeon::dungeon_enum::index::DWARF: defense = dungeons.get_monster_property_dwarf(lv); break;
+      case ns_dungeon::dungeon_enum::index::FLAME: defense = dungeons.get_monster_property_flame(lv); break;
+      default: defense = dungeons.get_monster_property_vorun(lv); break;
     }
   }
   return data()->set_property(property::NONE, defense);
 }
 
-bool monster::refresh_ability(const monster_data*) {
+bool monster::refresh_ability(const monster_data* in_data) {
   ns_ability::ability_container* abilities = ability_data();
   if (!ns_scene::scene_mgr::instance() || !abilities) return false;
   abilities->reset();
+  ns_unit::util_ability_refresh::instance().refresh_ability_using_skill(
+      in_data ? in_data->base_stat().get() : nullptr, abilities, team(), id());
   make_ability(abilities);
+  util_unit_kind::refresh_global_buff_ability(this);
   return true;
 }
 

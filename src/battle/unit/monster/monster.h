@@ -40,8 +40,9 @@ class monster : public ns_unit::unit {
     (void)in_additional_info_list;
     return false;
   }
-  // The container emptied and refilled with the scene's difficulty abilities; false without a
-  // scene manager or container.
+  // The container emptied and refilled with the row's skill abilities, the scene's difficulty
+  // abilities and the team-wide buffs that reach the monster; false without a scene manager or
+  // container.
   virtual bool refresh_ability(const monster_data* in_data);
 
   // The stat set reset, then the record's copy (not for DROOBY), else the row's base stats with

@@ -99,6 +99,7 @@ bool soldier::refresh_ability_default(const soldier_data*) {
   ns_ability::ability_container* abilities = ability_data();
   if (!abilities) return false;
   abilities->reset();
+  util_unit_kind::refresh_global_buff_ability(this);
   return true;
 }
 

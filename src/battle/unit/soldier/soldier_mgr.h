@@ -134,10 +134,10 @@ class soldier_mgr {
     return calc_skill_stat(get_data(in_index).get(), in_awakening);
   }
   // A soldier's battle stats (util_stat); false without it.
-  bool refresh_stat(soldier_enum::index in_index, unit_stat* io_stat,
-                    const ns_ability::ability_container* in_ability_data, scene_index in_scene, team_type in_team,
-                    int in_unit_id, bool in_use_global_buff, const ns_unit::unit* in_unit) const {
-    return util_stat_ && util_stat_->refresh_stat(in_index, io_stat, in_ability_data, in_scene, in_team, in_unit_id,
+  bool refresh_stat(soldier_enum::index in_index, unit_stat* io_stat, ns_ability::ability_container* io_ability_data,
+                    scene_index in_scene, team_type in_team, int in_unit_id, bool in_use_global_buff,
+                    const ns_unit::unit* in_unit) const {
+    return util_stat_ && util_stat_->refresh_stat(in_index, io_stat, io_ability_data, in_scene, in_team, in_unit_id,
                                                   in_use_global_buff, in_unit);
   }
 

@@ -1,6 +1,7 @@
 // ns_dungeon::dwarf::dungeon_dwarf_info_mgr: the player's dwarf dungeon (save kind
-// DUNGEON_DWARF): the unlocked levels in unlock order and the best run's reward. Runs, sweeps
-// and saving come with the dungeon. Lazy process-wide singleton, main thread only.
+// DUNGEON_DWARF): the unlocked levels in unlock order, the best run's reward, and the level being
+// played. Runs, sweeps and saving come with the dungeon. Lazy process-wide singleton, main
+// thread only.
 #pragma once
 
 #include "src/core/record_store.h"
@@ -22,10 +23,20 @@ class dungeon_dwarf_info_mgr
 
   // The unlocked levels.
   int count() const { return data_.count(); }
+  // A fresh record and level 1 played.
+  void init() {
+    record_store::init();
+    select_lv_ = 1;
+  }
+  // The level being played: set by the dungeon's entry, 1 at start, not saved.
+  int select_lv() const { return select_lv_; }
+  void set_select_lv(int in_lv) { select_lv_ = in_lv; }
   const lib_infinity_number::infinity_number& reward_best() const { return data_.reward_best; }
 
  private:
   dungeon_dwarf_info_mgr() = default;
+
+  int select_lv_ = 1;
 };
 
 }  // namespace ns_dungeon::dwarf

@@ -1,6 +1,6 @@
 // ns_dungeon::vorun::dungeon_vorun_info_mgr: the player's vorun dungeon (save kind DUNGEON_VORUN):
-// the unlocked levels in unlock order. Runs and saving come with the dungeon. Lazy process-wide
-// singleton, main thread only.
+// the unlocked levels in unlock order and the level being played. Runs and saving come with the
+// dungeon. Lazy process-wide singleton, main thread only.
 #pragma once
 
 #include "src/core/record_store.h"
@@ -22,9 +22,19 @@ class dungeon_vorun_info_mgr
 
   // The unlocked levels.
   int count() const { return data_.count(); }
+  // A fresh record and level 1 played.
+  void init() {
+    record_store::init();
+    select_lv_ = 1;
+  }
+  // The level being played: set by the dungeon's entry, 1 at start, not saved.
+  int select_lv() const { return select_lv_; }
+  void set_select_lv(int in_lv) { select_lv_ = in_lv; }
 
  private:
   dungeon_vorun_info_mgr() = default;
+
+  int select_lv_ = 1;
 };
 
 }  // namespace ns_dungeon::vorun

@@ -19,6 +19,9 @@
 #include "src/battle/unit/monster/my_monster_list.h"
 #include "src/battle/unit/monster/other_monster_list.h"
 #include "src/battle/unit/unit_pool.h"
+#include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
+#include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
+#include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
 #include "src/features/raid/nightcat/raid_nightcat_mgr.h"
 #include "tests/battle/unit/unit_fixture.h"
 #include "tests/battle/unit/unit_templates.h"
@@ -163,6 +166,42 @@ TEST_F(monster_actor_test, the_campaign_gives_a_defence_element_and_difficulty_a
   ASSERT_NE(gate, nullptr);
   EXPECT_EQ(gate->property_defense(), ns_property::property_enum::index::NONE);
   EXPECT_FALSE(gate->make_ability(gate->ability_data()));
+}
+
+TEST_F(monster_actor_test, a_dungeon_monster_takes_the_element_and_difficulty_of_the_level_being_played) {
+  using scene = ns_scene::scene_enum::index;
+  using property = ns_property::property_enum::index;
+  using ability = ns_ability::ability_enum::index;
+  struct row {
+    scene dungeon;
+    int lv;
+    property element;
+    float dodge, none;
+  };
+  for (const row& r : {row{scene::DUNGEON_DWARF, 25, property::BRIGHT, 50.0f, 0.02f},
+                       row{scene::DUNGEON_FLAME, 45, property::LAND, 225.0f, 0.175f},
+                       row{scene::DUNGEON_VORUN, 2, property::FIRE, 45.0f, 0.02f}}) {
+    SCOPED_TRACE(static_cast<int>(r.dungeon));
+    // The entry sets the level being played before the scene starts.
+    ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance().set_select_lv(r.dungeon == scene::DUNGEON_DWARF ? r.lv : 1);
+    ns_dungeon::flame::dungeon_flame_info_mgr::instance().set_select_lv(r.dungeon == scene::DUNGEON_FLAME ? r.lv : 1);
+    ns_dungeon::vorun::dungeon_vorun_info_mgr::instance().set_select_lv(r.dungeon == scene::DUNGEON_VORUN ? r.lv : 1);
+    enter_battle(r.dungeon);
+    auto* list = install();
+    auto* m = make(list, midx::SKELETON, 7);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->property_defense(), r.element);
+    EXPECT_FLOAT_EQ(m->ability_data()->get_stat_value(ability::DODGE_VALUE_ADD), r.dodge);
+    EXPECT_FLOAT_EQ(m->stat()->dodge(), r.dodge);  // laid on the stat set
+    EXPECT_FLOAT_EQ(m->ability_data()->get_ratio(ability::HURT_DAMAGE_SUB_PROPERTY_NONE, false), r.none);
+  }
+  // A level below 1 gives no element and no difficulty.
+  ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance().set_select_lv(0);
+  enter_battle(scene::DUNGEON_DWARF);
+  auto* m = make(install(), midx::SKELETON, 7);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->property_defense(), property::NONE);
+  EXPECT_FLOAT_EQ(m->stat()->dodge(), 0.0f);
 }
 
 TEST_F(monster_actor_test, the_raid_boss_enters_with_the_hp_the_raid_has_left) {
