@@ -22,6 +22,8 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/party/party_info_mgr.h"
+#include "src/battle/objects/equipment_sub/equipment_sub_list.h"
+#include "tests/battle/objects/equipment_sub/add_on_rows.h"
 #include "tests/battle/unit/unit_fixture.h"
 #include "tests/battle/unit/unit_templates.h"
 
@@ -286,6 +288,24 @@ TEST_F(soldier_actor_test, names_with_job_and_level_paths_and_the_soldiers_team_
   ASSERT_EQ(store.ability_count(team::MY_TEAM, game, part), 1);
   EXPECT_TRUE(store.remove_ability(team::MY_TEAM, game, part, momo));
   EXPECT_EQ(store.ability_count(team::MY_TEAM, game, part), 0);
+}
+
+// Every stat reset rebuilds the soldier's add-ons: the one it carried goes back to the pool and,
+// with no ability linked to an add-on, none comes back.
+TEST_F(soldier_actor_test, a_stat_reset_pools_the_soldiers_add_ons) {
+  const tw_test::sample_add_ons add_ons;
+  ASSERT_TRUE(add_ons.loaded());
+  enter_battle();
+  auto* enemy = make(install_unit_list<ns_unit::soldier::enemy_soldier_list>(), sidx::LENA, 20);
+  ASSERT_NE(enemy, nullptr);
+  ASSERT_TRUE(enemy->refresh_equipment_sub(ns_equipment_sub::equipment_sub_enum::index::IRONBALL, add_ons.numbers()));
+  ns_equipment_sub::equipment_sub_item* ball =
+      enemy->equipment_sub_list()->get_item(ns_equipment_sub::equipment_sub_enum::index::IRONBALL);
+  ASSERT_NE(ball, nullptr);
+  ASSERT_TRUE(enemy->reset_stat());
+  EXPECT_FALSE(enemy->equipment_sub_list()->is_exist());
+  EXPECT_FALSE(ball->game_obj().active_self());
+  EXPECT_EQ(ns_equipment_sub::equipment_sub_pool::instance().count(), 1);
 }
 
 }  // namespace
