@@ -1,15 +1,19 @@
 // The sample table's add-ons loaded, with the iron ball (row 0, an attacking add-on) made from a
 // plain item template, while the guard lives; it forgets the table and the shared pool when it
-// goes.
+// goes. It also checks that a unit kind's stat reset sends the add-ons it carried to the pool.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/templates.h"
 #include "engine/rig/rig_animation.h"
 #include "src/battle/objects/equipment_sub/equipment_sub_attack.h"
+#include "src/battle/objects/equipment_sub/equipment_sub_list.h"
 #include "src/battle/objects/equipment_sub/equipment_sub_pool.h"
 #include "src/battle/objects/equipment_sub/local_data.h"
 #include "src/battle/rules/ability/ability_stat_data.h"
+#include "src/battle/unit/unit.h"
 
 namespace tw_test {
 
@@ -36,6 +40,20 @@ class sample_add_ons {
   bool loaded() const { return loaded_; }
   // Ability numbers that grant an add-on: ratio 1.3, one target.
   const ns_ability::ability_stat_data* numbers() const { return &numbers_; }
+
+  // Gives the unit the iron ball, resets its stats and expects the ball hidden in the pool and
+  // the unit without add-ons (no ability links to one, so none comes back).
+  void expect_stat_reset_pools_ironball(ns_unit::unit* in_unit) const {
+    using sub = ns_equipment_sub::equipment_sub_enum::index;
+    ASSERT_NE(in_unit, nullptr);
+    ASSERT_TRUE(in_unit->refresh_equipment_sub(sub::IRONBALL, numbers()));
+    ns_equipment_sub::equipment_sub_item* ball = in_unit->equipment_sub_list()->get_item(sub::IRONBALL);
+    ASSERT_NE(ball, nullptr);
+    ASSERT_TRUE(in_unit->reset_stat());
+    EXPECT_FALSE(in_unit->equipment_sub_list()->is_exist());
+    EXPECT_FALSE(ball->game_obj().active_self());
+    EXPECT_EQ(ns_equipment_sub::equipment_sub_pool::instance().count(), 1);
+  }
 
  private:
   bool loaded_ = false;

@@ -17,7 +17,6 @@
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_pool.h"
-#include "src/battle/objects/equipment_sub/equipment_sub_list.h"
 #include "tests/battle/objects/equipment_sub/add_on_rows.h"
 #include "tests/battle/unit/unit_fixture.h"
 #include "tests/battle/unit/unit_templates.h"
@@ -122,15 +121,7 @@ TEST_F(game_obj_test, a_stat_reset_pools_the_objects_add_ons) {
       list->add_item_id(), 0, -1, 1, 0, true, 1000, 400, 0.0f, 0.0f, team::MY_TEAM, -1.0f, nullptr, 0.0f,
       make_type::SUMMON_USING_SKILL);
   ns_unit::unit* object = list->make_item(record, true, true, make_type::SUMMON_USING_SKILL);
-  ASSERT_NE(object, nullptr);
-  ASSERT_TRUE(object->refresh_equipment_sub(ns_equipment_sub::equipment_sub_enum::index::IRONBALL, add_ons.numbers()));
-  ns_equipment_sub::equipment_sub_item* ball =
-      object->equipment_sub_list()->get_item(ns_equipment_sub::equipment_sub_enum::index::IRONBALL);
-  ASSERT_NE(ball, nullptr);
-  ASSERT_TRUE(object->reset_stat());
-  EXPECT_FALSE(object->equipment_sub_list()->is_exist());
-  EXPECT_FALSE(ball->game_obj().active_self());
-  EXPECT_EQ(ns_equipment_sub::equipment_sub_pool::instance().count(), 1);
+  add_ons.expect_stat_reset_pools_ironball(object);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/party/party_info_mgr.h"
-#include "src/battle/objects/equipment_sub/equipment_sub_list.h"
 #include "tests/battle/objects/equipment_sub/add_on_rows.h"
 #include "tests/battle/unit/unit_fixture.h"
 #include "tests/battle/unit/unit_templates.h"
@@ -297,15 +296,7 @@ TEST_F(soldier_actor_test, a_stat_reset_pools_the_soldiers_add_ons) {
   ASSERT_TRUE(add_ons.loaded());
   enter_battle();
   auto* enemy = make(install_unit_list<ns_unit::soldier::enemy_soldier_list>(), sidx::LENA, 20);
-  ASSERT_NE(enemy, nullptr);
-  ASSERT_TRUE(enemy->refresh_equipment_sub(ns_equipment_sub::equipment_sub_enum::index::IRONBALL, add_ons.numbers()));
-  ns_equipment_sub::equipment_sub_item* ball =
-      enemy->equipment_sub_list()->get_item(ns_equipment_sub::equipment_sub_enum::index::IRONBALL);
-  ASSERT_NE(ball, nullptr);
-  ASSERT_TRUE(enemy->reset_stat());
-  EXPECT_FALSE(enemy->equipment_sub_list()->is_exist());
-  EXPECT_FALSE(ball->game_obj().active_self());
-  EXPECT_EQ(ns_equipment_sub::equipment_sub_pool::instance().count(), 1);
+  add_ons.expect_stat_reset_pools_ironball(enemy);
 }
 
 }  // namespace
