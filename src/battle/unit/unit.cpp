@@ -10,6 +10,7 @@
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/objects/buff/buff_abstract.h"
 #include "src/battle/objects/buff/buff_mgr.h"
+#include "src/battle/objects/converter_ability_equipment_sub_mgr.h"
 #include "src/battle/objects/converter_cooltime_buff_mgr.h"
 #include "src/battle/objects/converter_cooltime_skill_slot_mgr.h"
 #include "src/battle/objects/cooltime/cooltime.h"
@@ -889,6 +890,37 @@ bool unit::hurt_using_dps(int in_cooltime_id) {
                                     source->unit_type(), source->unit_index(), hit_rect ? &*hit_rect : nullptr,
                                     ns_bullet::bullet_enum::index::NONE, true);
 }
+
+// --- Sub-equipment ---
+
+bool unit::refresh_equipment_sub() {
+  reset_equipment_sub();
+  using sub = ns_equipment_sub::equipment_sub_enum::index;
+  for (int i = static_cast<int>(sub::IRONBALL); i < static_cast<int>(sub::END); ++i) {
+    refresh_equipment_sub(static_cast<sub>(i));
+  }
+  return true;
+}
+
+bool unit::refresh_equipment_sub(ns_equipment_sub::equipment_sub_enum::index in_index) {
+  using sub = ns_equipment_sub::equipment_sub_enum::index;
+  if (in_index <= sub::NONE || in_index >= sub::END) return false;
+  const ns_ability::ability_enum::index ability =
+      converter_ability_equipment_sub_mgr::instance().get_ability_index(in_index);
+  if (ability == ns_ability::ability_enum::index::NONE) return false;
+  const ns_ability::ability_container* abilities = ability_data();
+  const std::shared_ptr<ns_ability::ability_stat_data> stat_data =
+      abilities ? abilities->get_ability_stat_data(ability) : nullptr;
+  if (!stat_data || !stat_data->is_enable_use(1.0f, false)) return false;
+  return refresh_equipment_sub(in_index, stat_data.get());
+}
+
+bool unit::refresh_equipment_sub(ns_equipment_sub::equipment_sub_enum::index in_index,
+                                 const ns_ability::ability_stat_data* in_ability_stat_data) {
+  return equipment_sub_list_ && equipment_sub_list_->refresh(this, in_index, in_ability_stat_data);
+}
+
+bool unit::reset_equipment_sub() { return equipment_sub_list_ && equipment_sub_list_->reset(); }
 
 bool unit::ready_skill_equipment_sub(ns_equipment_sub::equipment_sub_enum::index in_index) {
   return equipment_sub_list_ && equipment_sub_list_->ready_skill(in_index);

@@ -380,6 +380,21 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   bool stun() { return false; }
   // One damage-over-time tick of the source kept under that cooldown id.
   bool hurt_using_dps(int in_cooltime_id);
+
+  // --- Sub-equipment ---
+  // Rebuilds the add-ons from the unit's abilities: every add-on back to the pool, then each kind
+  // in index order whose granting ability the unit holds and may use now; true. No ability links
+  // to an add-on yet, so the rebuild leaves the unit without add-ons.
+  bool refresh_equipment_sub();
+  // One kind: the ability linked to it, the unit's numbers of that ability, and when that ability
+  // may be used now the add-on with those numbers; false when any of them is missing or refused.
+  bool refresh_equipment_sub(ns_equipment_sub::equipment_sub_enum::index in_index);
+  // Adds the add-on with the given ability numbers; false without sub-equipment list or when
+  // the list refuses it.
+  bool refresh_equipment_sub(ns_equipment_sub::equipment_sub_enum::index in_index,
+                             const ns_ability::ability_stat_data* in_ability_stat_data);
+  // Every add-on hidden and back to the shared pool; false without sub-equipment list.
+  bool reset_equipment_sub();
   // Readies the skill of that sub-equipment; false without sub-equipment list or such an item.
   bool ready_skill_equipment_sub(ns_equipment_sub::equipment_sub_enum::index in_index);
 

@@ -2,6 +2,7 @@
 
 #include "engine/resources/templates.h"
 #include "engine/ui/rect_transform.h"
+#include "src/battle/unit/game_obj/game_obj_mgr.h"
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/monster/monster_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
@@ -20,7 +21,7 @@ std::string util_unit_ui::get_ui_path(unit_enum::unit_type in_unit_type, int in_
     case unit_enum::unit_type::MONSTER:
       return monster::monster_mgr::instance().get_ui_path(static_cast<monster::monster_enum::index>(in_unit_index));
     case unit_enum::unit_type::GAME_OBJ:
-      // Game objects join with their table; until then no row, so no figure.
+      return game_obj::game_obj_mgr::instance().get_ui_path(static_cast<game_obj::game_obj_enum::index>(in_unit_index));
     default:
       return "";
   }

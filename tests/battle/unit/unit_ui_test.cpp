@@ -15,6 +15,7 @@
 #include "engine/resources/templates.h"
 #include "engine/rig/rig_graphic.h"
 #include "engine/ui/button.h"
+#include "src/battle/unit/game_obj/local_data.h"
 #include "src/battle/unit/ui/unit_ui_templates.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/features/berserker/local_data.h"
@@ -170,6 +171,22 @@ TEST_F(UnitUiTest, TheFigureTemplatePathsOfEachKind) {
   EXPECT_EQ(mgr().get_ui_path(unit_type::SOLDIER, 9, -1, berserker::NONE), "");
   EXPECT_EQ(mgr().get_ui_path(unit_type::MONSTER, 0, -1, berserker::NONE), "");
   EXPECT_EQ(mgr().get_ui_path(unit_type::TEAM, 0, -1, berserker::NONE), "");
+  // A game object has a figure once its table holds its row.
+  EXPECT_EQ(mgr().get_ui_path(unit_type::GAME_OBJ, 0, -1, berserker::NONE), "");
+  EXPECT_EQ(mgr().make_unit_ui(unit_type::GAME_OBJ, 0, parent_, true), nullptr);
+  unit_ui_templates::register_figure("prefab/unit/game_obj/ui/test_figure", "test_figure");
+  ns_unit::game_obj::json_data ghost;
+  ghost.i = 0;
+  ghost.f = "test_figure";
+  ns_unit::game_obj::game_obj_data ghost_row;
+  ASSERT_TRUE(ghost_row.load(&ghost));
+  tw_test::add_row(ns_unit::game_obj::local_data::instance(), 0, ghost_row);
+  EXPECT_EQ(mgr().get_ui_path(unit_type::GAME_OBJ, 0, -1, berserker::NONE), "prefab/unit/game_obj/ui/test_figure");
+  EXPECT_EQ(mgr().get_ui_path(unit_type::GAME_OBJ, 1, -1, berserker::NONE), "");
+  unit_ui* object = mgr().make_unit_ui(unit_type::GAME_OBJ, 0, parent_, true);
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->unit_type(), unit_type::GAME_OBJ);
+  EXPECT_EQ(object->model_obj()->model(), "test_figure");
   // A berserker form wears its own figure.
   unit_ui* form = hero(7, berserker::SLIME);
   ASSERT_NE(form, nullptr);

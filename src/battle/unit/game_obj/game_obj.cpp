@@ -50,6 +50,7 @@ bool game_obj::reset_stat() {
   const number hp = get_default_hp(stat_hp ? *stat_hp : number());
   stat()->set_origin_hp(&hp);
   brain()->reset_hp(&hp);
+  refresh_equipment_sub();
   print_stat();
   return true;
 }

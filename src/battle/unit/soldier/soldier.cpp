@@ -65,6 +65,7 @@ bool soldier::reset_stat() {
   const auto hp = stat()->hp();
   brain()->reset_hp(hp.get());
   data()->set_property(data_row->property, ns_property::property_enum::index::NONE);
+  refresh_equipment_sub();
   reset_range();
   print_stat();
   return true;

@@ -172,6 +172,47 @@ TEST_F(EquipmentSubListTest, ReadyingPlaysTheSkillAndReturnsToNormal) {
   EXPECT_EQ(equipment_sub_attack::get_bullet_info_exist(0, {}), nullptr);
 }
 
+// The unit's own operations over its list: add-ons come only with given numbers, since no ability
+// links to an add-on; the rebuild pools them all and adds none back.
+TEST_F(EquipmentSubListTest, TheUnitAddsReadiesAndRebuildsItsAddOns) {
+  ASSERT_TRUE(unit_->refresh_equipment_sub(sub::IRONBALL, &ability_));
+  ASSERT_TRUE(unit_->refresh_equipment_sub(sub::FIRE, &ability_));
+  EXPECT_FALSE(unit_->refresh_equipment_sub(sub::FIRE, &ability_));
+  EXPECT_FALSE(unit_->refresh_equipment_sub(sub::GAIL_SWORD, &ability_));  // no row
+  equipment_sub_item* ball = unit_->equipment_sub_list()->get_item(sub::IRONBALL);
+  ASSERT_NE(ball, nullptr);
+  EXPECT_EQ(ball->unit(), unit_);
+  EXPECT_FLOAT_EQ(ball->ratio(), 0.3f);
+  EXPECT_TRUE(unit_->ready_skill_equipment_sub(sub::IRONBALL));
+  EXPECT_EQ(ball->model()->model()->current_ani_name(), "skill");
+  EXPECT_FALSE(unit_->ready_skill_equipment_sub(sub::ARROW));
+
+  // No kind is linked to an ability: each kind alone adds nothing (out-of-range kinds neither).
+  for (int i = -1; i <= static_cast<int>(sub::END); ++i) {
+    EXPECT_FALSE(unit_->refresh_equipment_sub(static_cast<sub>(i))) << i;
+  }
+  EXPECT_EQ(unit_->equipment_sub_list()->items()->size(), 2u);
+
+  // The rebuild hides and pools both and adds none back.
+  EXPECT_TRUE(unit_->refresh_equipment_sub());
+  EXPECT_FALSE(unit_->equipment_sub_list()->is_exist());
+  EXPECT_FALSE(ball->game_obj().active_self());
+  EXPECT_EQ(equipment_sub_pool::instance().count(), 2);
+  EXPECT_FALSE(unit_->ready_skill_equipment_sub(sub::IRONBALL));
+  // A pooled add-on comes back to the unit that asks again.
+  ASSERT_TRUE(unit_->refresh_equipment_sub(sub::IRONBALL, &ability_));
+  EXPECT_EQ(unit_->equipment_sub_list()->get_item(sub::IRONBALL), ball);
+  EXPECT_TRUE(unit_->reset_equipment_sub());
+  EXPECT_EQ(equipment_sub_pool::instance().count(), 2);
+
+  // A unit not yet set up has no list: everything but the rebuild refuses.
+  auto* bare = make_unit_object("bare", ns_unit::unit_enum::unit_type::SOLDIER);
+  EXPECT_FALSE(bare->refresh_equipment_sub(sub::IRONBALL, &ability_));
+  EXPECT_FALSE(bare->reset_equipment_sub());
+  EXPECT_FALSE(bare->ready_skill_equipment_sub(sub::IRONBALL));
+  EXPECT_TRUE(bare->refresh_equipment_sub());
+}
+
 }  // namespace
 
 // An attack item on a rig with the bullet bones 1 and 3 and no "skill" animation: readying shoots

@@ -17,6 +17,7 @@
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_pool.h"
+#include "tests/battle/objects/equipment_sub/add_on_rows.h"
 #include "tests/battle/unit/unit_fixture.h"
 #include "tests/battle/unit/unit_templates.h"
 
@@ -103,6 +104,24 @@ TEST_F(game_obj_test, a_ghost_without_a_ghost_template_of_its_unit_takes_its_own
                                                                     make_type::NORMAL, -1, -1.0f),
                           false));
   EXPECT_EQ(bare->make_data(), nullptr);
+}
+
+// Every stat reset rebuilds the object's add-ons: the one it carried goes back to the pool and,
+// with no ability linked to an add-on, none comes back.
+TEST_F(game_obj_test, a_stat_reset_pools_the_objects_add_ons) {
+  const tw_test::sample_add_ons add_ons;
+  ASSERT_TRUE(add_ons.loaded());
+  engine::resources::add_text("data/game_obj", R"({"infos": [{"i": 0, "n": "GAME_OBJ_NAME_GHOST",
+    "f": "sample_monster", "a_r": 1, "h_r": 1, "b_h": 100, "l_h": 10, "m": 2, "a_s": 1, "r": 0, "p_t": 0}]})");
+  ASSERT_TRUE(ns_unit::game_obj::local_data::instance().load_data());
+  add_unit_template<ns_unit::game_obj::game_obj>("prefab/unit/game_obj/normal/sample_monster", false);
+  enter_battle();
+  auto* list = install();
+  auto record = std::make_shared<ns_unit::game_obj::game_obj_make_data>(
+      list->add_item_id(), 0, -1, 1, 0, true, 1000, 400, 0.0f, 0.0f, team::MY_TEAM, -1.0f, nullptr, 0.0f,
+      make_type::SUMMON_USING_SKILL);
+  ns_unit::unit* object = list->make_item(record, true, true, make_type::SUMMON_USING_SKILL);
+  add_ons.expect_stat_reset_pools_ironball(object);
 }
 
 }  // namespace

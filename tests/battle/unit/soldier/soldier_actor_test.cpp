@@ -22,6 +22,7 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/party/party_info_mgr.h"
+#include "tests/battle/objects/equipment_sub/add_on_rows.h"
 #include "tests/battle/unit/unit_fixture.h"
 #include "tests/battle/unit/unit_templates.h"
 
@@ -286,6 +287,16 @@ TEST_F(soldier_actor_test, names_with_job_and_level_paths_and_the_soldiers_team_
   ASSERT_EQ(store.ability_count(team::MY_TEAM, game, part), 1);
   EXPECT_TRUE(store.remove_ability(team::MY_TEAM, game, part, momo));
   EXPECT_EQ(store.ability_count(team::MY_TEAM, game, part), 0);
+}
+
+// Every stat reset rebuilds the soldier's add-ons: the one it carried goes back to the pool and,
+// with no ability linked to an add-on, none comes back.
+TEST_F(soldier_actor_test, a_stat_reset_pools_the_soldiers_add_ons) {
+  const tw_test::sample_add_ons add_ons;
+  ASSERT_TRUE(add_ons.loaded());
+  enter_battle();
+  auto* enemy = make(install_unit_list<ns_unit::soldier::enemy_soldier_list>(), sidx::LENA, 20);
+  add_ons.expect_stat_reset_pools_ironball(enemy);
 }
 
 }  // namespace
