@@ -177,6 +177,7 @@ bool hero::reset_stat() {
                                                            ns_scene::scene_mgr::instance()->is_current_scene_pvp()));
   if (!(from_table ? reset_stat_default() : reset_stat_using_info())) return false;
   hero_mgr::instance().set_move_vel(team(), stat()->move_speed());
+  refresh_equipment_sub();
   set_property();
   reset_range();
   if (needs_hp) {
