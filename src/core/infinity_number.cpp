@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <climits>
+#include <limits>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -43,19 +44,21 @@ struct pow10_tables {
 };
 constexpr pow10_tables TABLES;
 
-// fit96 as 64-bit integers (capped), for the whole-group loops: a whole w at scale s fits while
-// w <= FIT64[s].
-struct fit64_table {
-  std::int64_t v[29];
-  constexpr fit64_table() : v() {
+// fit96 as 64-bit integers of either sign (capped at their largest), for the whole-group loops:
+// a whole w at scale s fits while w <= FIT64[s]; a value inside 64 bits, while x <= FITU64[s].
+template <class T>
+struct fit_table {
+  T v[29];
+  constexpr fit_table() : v() {
     for (int i = 0; i < 29; ++i) {
       const u128 f = TABLES.fit96[i];
-      v[i] = f > static_cast<u128>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(f);
+      v[i] = f > static_cast<u128>(std::numeric_limits<T>::max()) ? std::numeric_limits<T>::max() : static_cast<T>(f);
     }
   }
-  constexpr std::int64_t operator[](int in_s) const { return v[in_s]; }
+  constexpr T operator[](int in_s) const { return v[in_s]; }
 };
-constexpr fit64_table FIT64;
+constexpr fit_table<std::int64_t> FIT64;
+constexpr fit_table<std::uint64_t> FITU64;
 
 // The largest whole part a group at scale s can take on the integer path: below FIT64[s], and
 // within WHOLE_MAX.
@@ -78,19 +81,6 @@ int fit_scale_search(u128 in_x, int in_cap) {
   while (s >= 0 && in_x > TABLES.fit96[s]) --s;
   return s;
 }
-
-// fit96 as unsigned 64-bit integers (capped), for values inside 64 bits.
-struct fitu64_table {
-  std::uint64_t v[29];
-  constexpr fitu64_table() : v() {
-    for (int i = 0; i < 29; ++i) {
-      const u128 f = TABLES.fit96[i];
-      v[i] = f > static_cast<u128>(UINT64_MAX) ? UINT64_MAX : static_cast<std::uint64_t>(f);
-    }
-  }
-  constexpr std::uint64_t operator[](int in_s) const { return v[in_s]; }
-};
-constexpr fitu64_table FITU64;
 
 // The same, with the common answer (in_cap itself) found without a search, and a value inside
 // 64 bits found in 64-bit steps (at most two below the scale its bit length gives).
@@ -380,6 +370,74 @@ u128 round_to_96(u128 in_c, int& io_s) {
   return c;
 }
 
+// The decimal's quotient of in_c / 10^io_s by an integer 2 <= in_d < 2^32 that is not a power of
+// ten, coefficient and scale: long division eight places a step until exact or one place beyond
+// what can be kept, then rounded half to even into 96 bits and 28 places; an inexact quotient (or
+// one beyond the dividend's scale) drops its trailing zeros. False where the decimal overflows.
+bool decimal_quotient(u128 in_c, int& io_s, std::uint64_t in_d, u128& out_c) {
+  constexpr u128 POW10_29 = pow10(29);
+  const auto hi = static_cast<std::uint64_t>(in_c >> 64);
+  std::uint64_t r = 0;
+  const std::uint64_t lo = div_128_64(hi % in_d, static_cast<std::uint64_t>(in_c), in_d, r);
+  u128 q = (static_cast<u128>(hi / in_d) << 64) | lo;
+  const bool beyond_own_scale = r != 0;
+  const int min_scale = io_s;
+  int scale = io_s;
+  while (r != 0 && q < POW10_29 && scale <= decimal::MAX_SCALE) {
+    const u128 rm = static_cast<u128>(r) * POW10_64[8];  // below 2^59
+    q = q * POW10_64[8] + static_cast<std::uint64_t>(rm / in_d);
+    r = static_cast<std::uint64_t>(rm % in_d);
+    scale += 8;
+  }
+  if (r == 0) {
+    while (scale > min_scale && q % 10 == 0) {
+      q /= 10;
+      --scale;
+    }
+  }
+  bool sticky = r != 0;
+  int need = std::max(scale - decimal::MAX_SCALE, 0);
+  if ((q >> 96) != 0) {
+    const int bits = 128 - __builtin_clzll(static_cast<std::uint64_t>(q >> 64));
+    need = std::max(need, ((bits - 97) * 77) >> 8);
+  }
+  need = std::min(need, scale);
+  unsigned last = 0;
+  if (need > 0) {
+    u128 qq = 0, rr = 0;
+    divmod_pow10(q, need, qq, rr);
+    const u128 unit = pow10(need - 1);
+    last = static_cast<unsigned>(rr / unit);
+    sticky |= rr % unit != 0;
+    q = qq;
+    scale -= need;
+  }
+  while (scale > decimal::MAX_SCALE || (q >> 96) != 0) {
+    if (scale == 0) return false;
+    sticky |= last != 0;
+    last = static_cast<unsigned>(q % 10);
+    q /= 10;
+    --scale;
+  }
+  if (last > 5 || (last == 5 && (sticky || (q & 1) != 0))) {
+    ++q;
+    if ((q >> 96) != 0) {
+      if (scale == 0) return false;
+      q = q / 10 + 1;
+      --scale;
+    }
+  }
+  if (beyond_own_scale) {
+    while (scale > 0 && q % 10 == 0) {
+      q /= 10;
+      --scale;
+    }
+  }
+  out_c = q;
+  io_s = scale;
+  return true;
+}
+
 }  // namespace
 
 // One group's value: exactly the decimal the arithmetic gives it, value and scale. A value of
@@ -608,6 +666,19 @@ struct infinity_number::group_value {
         }
       }
     }
+    if (!in_multiply && in_v.k == SPLIT && in_v.w >= 0 && in_fs == 0 && in_fc >= 2 && (in_fc >> 32) == 0 &&
+        in_fc % 10 != 0) {
+      // A group with a fraction over a small integer (no power of ten: those only move the point).
+      int s = in_v.s;
+      u128 c = 0;
+      if (decimal_quotient(static_cast<u128>(in_v.w) * pow10(in_v.s) + in_v.f, s, static_cast<std::uint64_t>(in_fc), c)) {
+        u128 q = c, r = 0;
+        if (s > 0) divmod_pow10(c, s, q, r);
+        if (q < static_cast<u128>(WHOLE_MAX)) {
+          return group_value{static_cast<std::int64_t>(q), r, static_cast<std::uint8_t>(s), r != 0 ? SPLIT : WHOLE};
+        }
+      }
+    }
     if (in_v.k == WHOLE && in_v.w > 0 && (in_fc >> 64) == 0) {
       const u128 w = static_cast<u128>(in_v.w);
       if (in_multiply) {
@@ -696,7 +767,7 @@ namespace {
 // A group of whole part in_whole (0 or more, below 2^62) and fraction in_sum / 10^in_s, as the
 // decimal holds it: at in_s while it fits 96 bits, otherwise rounded (half to even) to the
 // largest scale where it does; nullopt where the integer path cannot follow.
-std::optional<gv> fit_group(std::int64_t in_whole, u128 in_sum, int in_s) {
+[[gnu::always_inline]] inline std::optional<gv> fit_group(std::int64_t in_whole, u128 in_sum, int in_s) {
   if (in_whole < FIT64[in_s]) {
     return gv{in_whole, in_sum, static_cast<std::uint8_t>(in_s), in_sum != 0 ? gv::SPLIT : gv::WHOLE};
   }
@@ -893,7 +964,9 @@ struct lent_fraction {
 // reaching B, a whole part at the very limit of a scale, a difference rounding to 0) needs the
 // general arithmetic. The borrowers end at 0; the lender as (v - 1) + c at its scale, its
 // fraction's coefficient left for the caller to fill in (lent_fraction.c holds it).
-int borrow_chain(const group_arrays& io_a, int in_g0, lent_fraction& out) {
+// (Chains are short: their groups are cleared in a plain loop, not through library calls.)
+[[gnu::optimize("no-tree-loop-distribute-patterns")]] int borrow_chain(const group_arrays& io_a, int in_g0,
+                                                                         lent_fraction& out) {
   std::int64_t* w = io_a.w;
   std::uint8_t* sc = io_a.s;
   std::uint8_t* k = io_a.k;
@@ -1372,7 +1445,36 @@ bool infinity_number::add(int in_digit, const decimal& in_value, bool in_need_re
 }
 
 bool infinity_number::add(const infinity_number* in_target_value, bool in_need_refresh) {
-  if (in_need_refresh && in_target_value != nullptr && add_normalised(*in_target_value)) return true;
+  if (in_need_refresh && in_target_value != nullptr) {
+    const infinity_number& t = *in_target_value;
+    if (t.size_ == 1 && t.shape_ == SHAPE_PLAIN && shape_ == SHAPE_PLAIN && size_ >= 1 && this != &t) {
+      // The commonest amount, one whole group, onto a plain number: a sum below B, or one that
+      // carries into a group above that takes the carry without carrying on, as the normalising
+      // add leaves them (the larger scale; a carried group at 11).
+      std::int64_t* w = whole_data();
+      std::uint8_t* sc = scale_data();
+      const std::int64_t tv = t.whole_data()[0];
+      const std::int64_t r = w[0] + tv;
+      if (r < BASE) {
+        std::uint8_t rs = tv > 0 && t.scale_data()[0] > sc[0] ? t.scale_data()[0] : sc[0];
+        while (r > FIT64[rs]) --rs;
+        w[0] = r;
+        sc[0] = rs;
+        return true;
+      }
+      if (size_ >= 2 && w[1] + 1 < BASE) {
+        w[0] = r - BASE;
+        sc[0] = 11;
+        const std::int64_t up = w[1] + 1;
+        std::uint8_t us = sc[1];
+        while (up > FIT64[us]) --us;
+        w[1] = up;
+        sc[1] = us;
+        return true;
+      }
+    }
+    if (add_normalised(t)) return true;
+  }
   return calc(infinity_number_enum::ADD, in_target_value, in_need_refresh);
 }
 
@@ -1397,7 +1499,26 @@ bool infinity_number::subtract_checked(const infinity_number* in_target_value, b
     if (!in_is_below_0_enable) return false;
     return reset();
   }
-  if (in_need_refresh && c > 0 && sub_normalised(*in_target_value)) return true;
+  if (in_need_refresh && c > 0) {
+    const infinity_number& t = *in_target_value;
+    if (t.size_ == 1 && t.shape_ == SHAPE_PLAIN && shape_ == SHAPE_PLAIN && size_ >= 1 &&
+        whole_data()[0] >= t.whole_data()[0]) {
+      // One whole group off a plain number without a borrow: the difference at the larger scale
+      // (a target group of 0 changes nothing).
+      const std::int64_t tv = t.whole_data()[0];
+      if (tv > 0) {
+        std::int64_t* w = whole_data();
+        std::uint8_t* sc = scale_data();
+        const std::int64_t d = w[0] - tv;
+        std::uint8_t s = std::max(sc[0], t.scale_data()[0]);
+        while (d > FIT64[s]) --s;
+        w[0] = d;
+        sc[0] = s;
+      }
+      return true;
+    }
+    if (sub_normalised(*in_target_value)) return true;
+  }
   return calc(infinity_number_enum::SUB, in_target_value, in_need_refresh);
 }
 
@@ -1956,7 +2077,8 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
       first = 1;
     }
     exceeded |= fs == 0 ? multiply_plain<0>(c, first) : (fs == 1 ? multiply_plain<1>(c, first) : multiply_plain<2>(c, first));
-    if (in_need_refresh) return finish_refresh(fraction_sweep());
+    // A whole factor leaves no fraction above group 0: only carries are left to do.
+    if (in_need_refresh) return finish_refresh(fs == 0 ? carry_sweep_from_clean() : fraction_sweep());
   } else if (in_place && is_mul && fs <= 2 && check_plain()) {
     // The same for a larger factor, where a product may leave the integer range.
     shape_ = SHAPE_UNKNOWN;
