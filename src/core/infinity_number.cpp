@@ -334,26 +334,30 @@ inline int fit_whole(std::int64_t in_w, int in_cap) {
   return in_w == FIT64[t] ? -1 : t;
 }
 
-// A product's coefficient beyond 96 bits at scale io_s rounded as the decimal rounds it: the
-// digits it must drop go, half to even (a digit beyond the last dropped one counts as above
-// half). Answers 2^96 or more when even scale 0 does not fit (the product overflows).
-u128 round_to_96(u128 in_c, int& io_s) {
-  const int bits = 128 - __builtin_clzll(static_cast<std::uint64_t>(in_c >> 64));
-  const int need = std::min(((bits - 97) * 77) >> 8, io_s);  // 77/256: just below log10(2)
-  u128 c = in_c;
+// A coefficient inside 128 bits at scale io_s brought into 96 bits and 28 places as the decimal
+// does it: the digits it must drop go, half to even (in_sticky: digits already lost below it
+// count as above half). False when even scale 0 does not fit (the decimal overflows).
+bool reduce_to_96(u128& io_c, int& io_s, bool in_sticky) {
+  int need = std::max(io_s - decimal::MAX_SCALE, 0);
+  if ((io_c >> 96) != 0) {
+    const int bits = 128 - __builtin_clzll(static_cast<std::uint64_t>(io_c >> 64));
+    need = std::max(need, ((bits - 97) * 77) >> 8);  // 77/256: just below log10(2)
+  }
+  need = std::min(need, io_s);
+  u128 c = io_c;
   unsigned last = 0;
-  bool sticky = false;
+  bool sticky = in_sticky;
   if (need > 0) {
     u128 q = 0, r = 0;
     divmod_pow10(c, need, q, r);
     const u128 unit = pow10(need - 1);
     last = static_cast<unsigned>(r / unit);
-    sticky = r % unit != 0;
+    sticky |= r % unit != 0;
     c = q;
     io_s -= need;
   }
-  while ((c >> 96) != 0) {
-    if (io_s == 0) return c;
+  while (io_s > decimal::MAX_SCALE || (c >> 96) != 0) {
+    if (io_s == 0) return false;
     sticky |= last != 0;
     last = static_cast<unsigned>(c % 10);
     c /= 10;
@@ -362,12 +366,13 @@ u128 round_to_96(u128 in_c, int& io_s) {
   if (last > 5 || (last == 5 && (sticky || (c & 1) != 0))) {
     ++c;
     if ((c >> 96) != 0) {
-      if (io_s == 0) return c;
+      if (io_s == 0) return false;
       c = c / 10 + 1;
       --io_s;
     }
   }
-  return c;
+  io_c = c;
+  return true;
 }
 
 // The decimal's quotient of in_c / 10^io_s by an integer 2 <= in_d < 2^32 that is not a power of
@@ -395,38 +400,7 @@ bool decimal_quotient(u128 in_c, int& io_s, std::uint64_t in_d, u128& out_c) {
       --scale;
     }
   }
-  bool sticky = r != 0;
-  int need = std::max(scale - decimal::MAX_SCALE, 0);
-  if ((q >> 96) != 0) {
-    const int bits = 128 - __builtin_clzll(static_cast<std::uint64_t>(q >> 64));
-    need = std::max(need, ((bits - 97) * 77) >> 8);
-  }
-  need = std::min(need, scale);
-  unsigned last = 0;
-  if (need > 0) {
-    u128 qq = 0, rr = 0;
-    divmod_pow10(q, need, qq, rr);
-    const u128 unit = pow10(need - 1);
-    last = static_cast<unsigned>(rr / unit);
-    sticky |= rr % unit != 0;
-    q = qq;
-    scale -= need;
-  }
-  while (scale > decimal::MAX_SCALE || (q >> 96) != 0) {
-    if (scale == 0) return false;
-    sticky |= last != 0;
-    last = static_cast<unsigned>(q % 10);
-    q /= 10;
-    --scale;
-  }
-  if (last > 5 || (last == 5 && (sticky || (q & 1) != 0))) {
-    ++q;
-    if ((q >> 96) != 0) {
-      if (scale == 0) return false;
-      q = q / 10 + 1;
-      --scale;
-    }
-  }
+  if (!reduce_to_96(q, scale, r != 0)) return false;
   if (beyond_own_scale) {
     while (scale > 0 && q % 10 == 0) {
       q /= 10;
@@ -654,11 +628,10 @@ struct infinity_number::group_value {
                                            bool in_multiply) {
     if (in_multiply && in_v.k == SPLIT && in_v.w >= 0 && (in_fc >> 32) == 0 && in_v.s + in_fs <= decimal::MAX_SCALE) {
       // A group with a fraction (group 0 after a division or x1.5): the product of the
-      // coefficients, exact at the sum of the scales while it fits 96 bits.
+      // coefficients at the sum of the scales, rounded into 96 bits as the decimal rounds it.
       u128 p = (static_cast<u128>(in_v.w) * pow10(in_v.s) + in_v.f) * in_fc;  // below 2^128
       int s = in_v.s + in_fs;
-      if ((p >> 96) != 0) p = round_to_96(p, s);
-      if ((p >> 96) == 0) {
+      if (reduce_to_96(p, s, false)) {
         u128 q = 0, r = 0;
         divmod_pow10(p, s, q, r);
         if (q < static_cast<u128>(WHOLE_MAX)) {
