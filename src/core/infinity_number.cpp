@@ -937,9 +937,14 @@ struct lent_fraction {
 // reaching B, a whole part at the very limit of a scale, a difference rounding to 0) needs the
 // general arithmetic. The borrowers end at 0; the lender as (v - 1) + c at its scale, its
 // fraction's coefficient left for the caller to fill in (lent_fraction.c holds it).
-// (Chains are short: their groups are cleared in a plain loop, not through library calls.)
-[[gnu::optimize("no-tree-loop-distribute-patterns")]] int borrow_chain(const group_arrays& io_a, int in_g0,
-                                                                         lent_fraction& out) {
+// (Chains are short: with GCC their groups are cleared in a plain loop, not through library
+// calls.)
+#if defined(__GNUC__) && !defined(__clang__)
+#define TW_PLAIN_LOOPS [[gnu::optimize("no-tree-loop-distribute-patterns")]]
+#else
+#define TW_PLAIN_LOOPS
+#endif
+TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fraction& out) {
   std::int64_t* w = io_a.w;
   std::uint8_t* sc = io_a.s;
   std::uint8_t* k = io_a.k;
