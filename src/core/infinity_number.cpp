@@ -389,9 +389,9 @@ bool decimal_quotient(u128 in_c, int& io_s, std::uint64_t in_d, u128& out_c) {
   const int min_scale = io_s;
   int scale = io_s;
   while (r != 0 && q < POW10_29 && scale <= decimal::MAX_SCALE) {
-    const u128 rm = static_cast<u128>(r) * POW10_64[8];  // below 2^59
-    q = q * POW10_64[8] + static_cast<std::uint64_t>(rm / in_d);
-    r = static_cast<std::uint64_t>(rm % in_d);
+    const std::uint64_t rm = r * POW10_64[8];  // below 2^59
+    q = q * POW10_64[8] + rm / in_d;
+    r = rm % in_d;
     scale += 8;
   }
   if (r == 0) {
