@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <climits>
+#include <limits>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -43,19 +44,21 @@ struct pow10_tables {
 };
 constexpr pow10_tables TABLES;
 
-// fit96 as 64-bit integers (capped), for the whole-group loops: a whole w at scale s fits while
-// w <= FIT64[s].
-struct fit64_table {
-  std::int64_t v[29];
-  constexpr fit64_table() : v() {
+// fit96 as 64-bit integers of either sign (capped at their largest), for the whole-group loops:
+// a whole w at scale s fits while w <= FIT64[s]; a value inside 64 bits, while x <= FITU64[s].
+template <class T>
+struct fit_table {
+  T v[29];
+  constexpr fit_table() : v() {
     for (int i = 0; i < 29; ++i) {
       const u128 f = TABLES.fit96[i];
-      v[i] = f > static_cast<u128>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(f);
+      v[i] = f > static_cast<u128>(std::numeric_limits<T>::max()) ? std::numeric_limits<T>::max() : static_cast<T>(f);
     }
   }
-  constexpr std::int64_t operator[](int in_s) const { return v[in_s]; }
+  constexpr T operator[](int in_s) const { return v[in_s]; }
 };
-constexpr fit64_table FIT64;
+constexpr fit_table<std::int64_t> FIT64;
+constexpr fit_table<std::uint64_t> FITU64;
 
 // The largest whole part a group at scale s can take on the integer path: below FIT64[s], and
 // within WHOLE_MAX.
@@ -79,16 +82,28 @@ int fit_scale_search(u128 in_x, int in_cap) {
   return s;
 }
 
-// The same, with the common answer (in_cap itself) found without a search.
+// The same, with the common answer (in_cap itself) found without a search, and a value inside
+// 64 bits found in 64-bit steps (at most two below the scale its bit length gives).
 [[gnu::always_inline]] inline int fit_scale(u128 in_x, int in_cap) {
-  if (in_cap >= 0 && in_x <= TABLES.fit96[in_cap]) return in_cap;
+  if (in_cap < 0 || in_x <= TABLES.fit96[in_cap]) return in_cap;
+  if ((in_x >> 64) == 0) {
+    const auto x = static_cast<std::uint64_t>(in_x);
+    const int bits = 64 - __builtin_clzll(x);  // x > fit96[in_cap] >= 7
+    int s = std::min(in_cap, 28 - (((bits - 1) * 1233) >> 12));
+    while (x > FITU64[s]) --s;  // FITU64 holds 2^64 - 1 up to scale 9: the walk ends there
+    return s;
+  }
   return fit_scale_search(in_x, in_cap);
 }
 
-// fit_scale for a value below 2^63 and a scale cap of 0 or more.
+// fit_scale for a value from 0 to below 2^63 and a scale cap of 0 or more, in 64 bits: the
+// answer lies at most two below the one the bit length gives.
 [[gnu::always_inline]] inline int fit_scale64(std::int64_t in_x, int in_cap) {
   if (in_x <= FIT64[in_cap]) return in_cap;
-  return fit_scale_search(static_cast<u128>(in_x), in_cap);
+  const int bits = 64 - __builtin_clzll(static_cast<std::uint64_t>(in_x));
+  int s = std::min(in_cap, 28 - (((bits - 1) * 1233) >> 12));
+  while (in_x > FIT64[s]) --s;  // FIT64 holds 2^63 - 1 up to scale 9: the walk ends there
+  return s;
 }
 
 constexpr u128 pow10(int in_k) { return TABLES.pow10[in_k]; }
@@ -106,7 +121,7 @@ decimal make_decimal(u128 in_c, int in_scale, bool in_negative) {
 
 // x / 10^k in 64 bits (k up to 19), each power a constant divisor: a multiplication, not a
 // division.
-std::uint64_t div_pow10_64(std::uint64_t in_x, int in_k) {
+[[gnu::always_inline]] inline std::uint64_t div_pow10_64(std::uint64_t in_x, int in_k) {
 #define TW_POW10_CASE(K) \
   case K:                \
     return in_x / static_cast<std::uint64_t>(TABLES.pow10[K]);
@@ -152,7 +167,10 @@ std::uint64_t div_pow10_64(std::uint64_t in_x, int in_k) {
 #endif
 }
 
-void divmod_pow10(u128 in_x, int in_k, u128& out_q, u128& out_r) {
+void divmod_pow10_wide(u128 in_x, int in_k, u128& out_q, u128& out_r);
+
+// The common case inline: a value inside 64 bits.
+[[gnu::always_inline]] inline void divmod_pow10(u128 in_x, int in_k, u128& out_q, u128& out_r) {
   if ((in_x >> 64) == 0 && in_k <= 19) {
     const auto x = static_cast<std::uint64_t>(in_x);
     const std::uint64_t q = div_pow10_64(x, in_k);
@@ -160,6 +178,10 @@ void divmod_pow10(u128 in_x, int in_k, u128& out_q, u128& out_r) {
     out_r = x - q * static_cast<std::uint64_t>(pow10(in_k));
     return;
   }
+  divmod_pow10_wide(in_x, in_k, out_q, out_r);
+}
+
+void divmod_pow10_wide(u128 in_x, int in_k, u128& out_q, u128& out_r) {
   if (in_k <= 19) {
     // Two 64-bit steps: the high half, then its remainder with the low half.
     const auto d = static_cast<std::uint64_t>(pow10(in_k));
@@ -307,9 +329,87 @@ u128 coefficient_at(const limbs& in_l, int in_scale) {
 
 // The largest scale up to in_cap where a value of whole part in_w (below B) and some fraction is
 // sure to fit 96 bits; -1 where the whole part sits exactly at a limit (the fraction decides).
-int fit_whole(std::int64_t in_w, int in_cap) {
-  const int t = fit_scale(static_cast<u128>(in_w), in_cap);
+inline int fit_whole(std::int64_t in_w, int in_cap) {
+  const int t = fit_scale64(in_w, in_cap);
   return in_w == FIT64[t] ? -1 : t;
+}
+
+// A coefficient inside 128 bits at scale io_s brought into 96 bits and 28 places as the decimal
+// does it: the digits it must drop go, half to even (in_sticky: digits already lost below it
+// count as above half). False when even scale 0 does not fit (the decimal overflows).
+bool reduce_to_96(u128& io_c, int& io_s, bool in_sticky) {
+  int need = std::max(io_s - decimal::MAX_SCALE, 0);
+  if ((io_c >> 96) != 0) {
+    const int bits = 128 - __builtin_clzll(static_cast<std::uint64_t>(io_c >> 64));
+    need = std::max(need, ((bits - 97) * 77) >> 8);  // 77/256: just below log10(2)
+  }
+  need = std::min(need, io_s);
+  u128 c = io_c;
+  unsigned last = 0;
+  bool sticky = in_sticky;
+  if (need > 0) {
+    u128 q = 0, r = 0;
+    divmod_pow10(c, need, q, r);
+    const u128 unit = pow10(need - 1);
+    last = static_cast<unsigned>(r / unit);
+    sticky |= r % unit != 0;
+    c = q;
+    io_s -= need;
+  }
+  while (io_s > decimal::MAX_SCALE || (c >> 96) != 0) {
+    if (io_s == 0) return false;
+    sticky |= last != 0;
+    last = static_cast<unsigned>(c % 10);
+    c /= 10;
+    --io_s;
+  }
+  if (last > 5 || (last == 5 && (sticky || (c & 1) != 0))) {
+    ++c;
+    if ((c >> 96) != 0) {
+      if (io_s == 0) return false;
+      c = c / 10 + 1;
+      --io_s;
+    }
+  }
+  io_c = c;
+  return true;
+}
+
+// The decimal's quotient of in_c / 10^io_s by an integer 2 <= in_d < 2^32 that is not a power of
+// ten, coefficient and scale: long division eight places a step until exact or one place beyond
+// what can be kept, then rounded half to even into 96 bits and 28 places; an inexact quotient (or
+// one beyond the dividend's scale) drops its trailing zeros. False where the decimal overflows.
+bool decimal_quotient(u128 in_c, int& io_s, std::uint64_t in_d, u128& out_c) {
+  constexpr u128 POW10_29 = pow10(29);
+  const auto hi = static_cast<std::uint64_t>(in_c >> 64);
+  std::uint64_t r = 0;
+  const std::uint64_t lo = div_128_64(hi % in_d, static_cast<std::uint64_t>(in_c), in_d, r);
+  u128 q = (static_cast<u128>(hi / in_d) << 64) | lo;
+  const bool beyond_own_scale = r != 0;
+  const int min_scale = io_s;
+  int scale = io_s;
+  while (r != 0 && q < POW10_29 && scale <= decimal::MAX_SCALE) {
+    const std::uint64_t rm = r * POW10_64[8];  // below 2^59
+    q = q * POW10_64[8] + rm / in_d;
+    r = rm % in_d;
+    scale += 8;
+  }
+  if (r == 0) {
+    while (scale > min_scale && q % 10 == 0) {
+      q /= 10;
+      --scale;
+    }
+  }
+  if (!reduce_to_96(q, scale, r != 0)) return false;
+  if (beyond_own_scale) {
+    while (scale > 0 && q % 10 == 0) {
+      q /= 10;
+      --scale;
+    }
+  }
+  out_c = q;
+  io_s = scale;
+  return true;
 }
 
 }  // namespace
@@ -526,6 +626,32 @@ struct infinity_number::group_value {
   // v * factor and v / factor (checked), for a factor of coefficient in_fc at scale in_fs.
   static std::optional<group_value> scaled(const group_value& in_v, const decimal& in_factor, u128 in_fc, int in_fs,
                                            bool in_multiply) {
+    if (in_multiply && in_v.k == SPLIT && in_v.w >= 0 && (in_fc >> 32) == 0 && in_v.s + in_fs <= decimal::MAX_SCALE) {
+      // A group with a fraction (group 0 after a division or x1.5): the product of the
+      // coefficients at the sum of the scales, rounded into 96 bits as the decimal rounds it.
+      u128 p = (static_cast<u128>(in_v.w) * pow10(in_v.s) + in_v.f) * in_fc;  // below 2^128
+      int s = in_v.s + in_fs;
+      if (reduce_to_96(p, s, false)) {
+        u128 q = 0, r = 0;
+        divmod_pow10(p, s, q, r);
+        if (q < static_cast<u128>(WHOLE_MAX)) {
+          return group_value{static_cast<std::int64_t>(q), r, static_cast<std::uint8_t>(s), r != 0 ? SPLIT : WHOLE};
+        }
+      }
+    }
+    if (!in_multiply && in_v.k == SPLIT && in_v.w >= 0 && in_fs == 0 && in_fc >= 2 && (in_fc >> 32) == 0 &&
+        in_fc % 10 != 0) {
+      // A group with a fraction over a small integer (no power of ten: those only move the point).
+      int s = in_v.s;
+      u128 c = 0;
+      if (decimal_quotient(static_cast<u128>(in_v.w) * pow10(in_v.s) + in_v.f, s, static_cast<std::uint64_t>(in_fc), c)) {
+        u128 q = c, r = 0;
+        if (s > 0) divmod_pow10(c, s, q, r);
+        if (q < static_cast<u128>(WHOLE_MAX)) {
+          return group_value{static_cast<std::int64_t>(q), r, static_cast<std::uint8_t>(s), r != 0 ? SPLIT : WHOLE};
+        }
+      }
+    }
     if (in_v.k == WHOLE && in_v.w > 0 && (in_fc >> 64) == 0) {
       const u128 w = static_cast<u128>(in_v.w);
       if (in_multiply) {
@@ -611,10 +737,45 @@ using gv = infinity_number::group_value;
 
 namespace {
 
+// A group of whole part in_whole (0 or more, below 2^62) and fraction in_sum / 10^in_s, as the
+// decimal holds it: at in_s while it fits 96 bits, otherwise rounded (half to even) to the
+// largest scale where it does; nullopt where the integer path cannot follow.
+[[gnu::always_inline]] inline std::optional<gv> fit_group(std::int64_t in_whole, u128 in_sum, int in_s) {
+  if (in_whole < FIT64[in_s]) {
+    return gv{in_whole, in_sum, static_cast<std::uint8_t>(in_s), in_sum != 0 ? gv::SPLIT : gv::WHOLE};
+  }
+  if (in_whole > FIT64[in_s]) {
+    // The scale where the whole part fits even rounded up, and one rounding there (unless the
+    // whole part sits at the limit of the scale above: the step-by-step fitting decides that).
+    int t = in_s - 1;
+    while (in_whole >= FIT64[t]) --t;
+    if (in_whole != FIT64[t + 1]) {
+      u128 kept = 0, lost = 0;
+      divmod_pow10(in_sum, in_s - t, kept, lost);
+      const u128 half = pow10(in_s - t) / 2;
+      const bool odd = t > 0 ? (kept & 1) != 0 : (in_whole & 1) != 0;
+      std::int64_t whole = in_whole;
+      if (lost > half || (lost == half && odd)) {
+        if (++kept == pow10(t)) {
+          kept = 0;
+          ++whole;
+        }
+      }
+      return gv{whole, kept, static_cast<std::uint8_t>(t), kept != 0 ? gv::SPLIT : gv::WHOLE};
+    }
+  }
+  return gv::fitted(false, static_cast<u128>(in_whole), in_sum, in_s);
+}
+
+}  // namespace
+
+namespace {
+
 // What dividing whole groups by one integer d (2 <= d < 2^32) needs of d, found once per call:
 // its twos and fives, and 10^s mod d by scale as asked for.
 struct small_divisor {
   std::uint64_t d;
+  std::uint64_t odd = 1;   // d without its twos and fives
   int digits = -1;         // d = 2^a 5^b: rem / d has max(a, b) places exactly; -1 otherwise
   u128 unit = 0;           // then 10^digits / d
   std::uint64_t mod[29];   // 10^s mod d, filled up to known
@@ -627,6 +788,7 @@ struct small_divisor {
       m /= 5;
       ++fives;
     }
+    odd = m;
     if (m == 1 && std::max(twos, fives) <= decimal::MAX_SCALE) {
       digits = std::max(twos, fives);
       unit = pow10(digits) / d;
@@ -648,7 +810,8 @@ gv divide_whole(std::int64_t in_w, int in_s, small_divisor& io_d) {
   const auto w = static_cast<std::uint64_t>(in_w);
   const std::uint64_t q = w / d, rem = w % d;
   if (rem == 0) return gv::whole(static_cast<std::int64_t>(q), in_s);
-  if ((rem * io_d.pow10_mod(in_s)) % d == 0) {
+  // rem * 10^s is a multiple of d only if the part of d without twos and fives divides rem.
+  if ((io_d.odd == 1 || rem % io_d.odd == 0) && (rem * io_d.pow10_mod(in_s)) % d == 0) {
     // A quotient whole at the group's own scale keeps that scale.
     u128 f = 0;
     if (in_s <= 19) {
@@ -668,7 +831,32 @@ gv divide_whole(std::int64_t in_w, int in_s, small_divisor& io_d) {
     if (z > 0) f /= pow10(z);
     return {static_cast<std::int64_t>(q), f, static_cast<std::uint8_t>(io_d.digits - z), gv::SPLIT};
   }
-  // q + rem / d at the largest scale t where the rounded coefficient fits.
+  // q + rem / d at the largest scale t where the rounded coefficient fits. Below the limit of
+  // its largest scale, q fits there rounded up too: one rounding, no checks.
+  if (const int t = fit_scale64(static_cast<std::int64_t>(q), decimal::MAX_SCALE);
+      t <= 19 && static_cast<std::int64_t>(q) != FIT64[t]) {
+    const u128 num = static_cast<u128>(rem) * POW10_64[t];
+    std::uint64_t r = 0;
+    std::uint64_t f = div_128_64(static_cast<std::uint64_t>(num >> 64), static_cast<std::uint64_t>(num), d, r);
+    std::uint64_t qq = q;
+    const bool odd = t > 0 ? (f & 1) != 0 : (qq & 1) != 0;
+    if (r > d - r || (r == d - r && odd)) {
+      if (++f == POW10_64[t]) {
+        f = 0;
+        ++qq;
+      }
+    }
+    int sc = t;
+    if (f == 0) {
+      sc = 0;
+    } else {
+      while (f % 10 == 0) {
+        f /= 10;
+        --sc;
+      }
+    }
+    return {static_cast<std::int64_t>(qq), f, static_cast<std::uint8_t>(sc), f != 0 ? gv::SPLIT : gv::WHOLE};
+  }
   const int t0 = fit_scale(static_cast<u128>(q) + 1, decimal::MAX_SCALE);
   for (int t = std::min(t0 + 1, decimal::MAX_SCALE); t >= t0 && t >= 0; --t) {
     if (static_cast<u128>(q) > TABLES.fit96[t]) continue;
@@ -749,7 +937,14 @@ struct lent_fraction {
 // reaching B, a whole part at the very limit of a scale, a difference rounding to 0) needs the
 // general arithmetic. The borrowers end at 0; the lender as (v - 1) + c at its scale, its
 // fraction's coefficient left for the caller to fill in (lent_fraction.c holds it).
-int borrow_chain(const group_arrays& io_a, int in_g0, lent_fraction& out) {
+// (Chains are short: with GCC their groups are cleared in a plain loop, not through library
+// calls.)
+#if defined(__GNUC__) && !defined(__clang__)
+#define TW_PLAIN_LOOPS [[gnu::optimize("no-tree-loop-distribute-patterns")]]
+#else
+#define TW_PLAIN_LOOPS
+#endif
+TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fraction& out) {
   std::int64_t* w = io_a.w;
   std::uint8_t* sc = io_a.s;
   std::uint8_t* k = io_a.k;
@@ -1228,7 +1423,36 @@ bool infinity_number::add(int in_digit, const decimal& in_value, bool in_need_re
 }
 
 bool infinity_number::add(const infinity_number* in_target_value, bool in_need_refresh) {
-  if (in_need_refresh && in_target_value != nullptr && add_normalised(*in_target_value)) return true;
+  if (in_need_refresh && in_target_value != nullptr) {
+    const infinity_number& t = *in_target_value;
+    if (t.size_ == 1 && t.shape_ == SHAPE_PLAIN && shape_ == SHAPE_PLAIN && size_ >= 1 && this != &t) {
+      // The commonest amount, one whole group, onto a plain number: a sum below B, or one that
+      // carries into a group above that takes the carry without carrying on, as the normalising
+      // add leaves them (the larger scale; a carried group at 11).
+      std::int64_t* w = whole_data();
+      std::uint8_t* sc = scale_data();
+      const std::int64_t tv = t.whole_data()[0];
+      const std::int64_t r = w[0] + tv;
+      if (r < BASE) {
+        std::uint8_t rs = tv > 0 && t.scale_data()[0] > sc[0] ? t.scale_data()[0] : sc[0];
+        while (r > FIT64[rs]) --rs;
+        w[0] = r;
+        sc[0] = rs;
+        return true;
+      }
+      if (size_ >= 2 && w[1] + 1 < BASE) {
+        w[0] = r - BASE;
+        sc[0] = 11;
+        const std::int64_t up = w[1] + 1;
+        std::uint8_t us = sc[1];
+        while (up > FIT64[us]) --us;
+        w[1] = up;
+        sc[1] = us;
+        return true;
+      }
+    }
+    if (add_normalised(t)) return true;
+  }
   return calc(infinity_number_enum::ADD, in_target_value, in_need_refresh);
 }
 
@@ -1253,7 +1477,26 @@ bool infinity_number::subtract_checked(const infinity_number* in_target_value, b
     if (!in_is_below_0_enable) return false;
     return reset();
   }
-  if (in_need_refresh && c > 0 && sub_normalised(*in_target_value)) return true;
+  if (in_need_refresh && c > 0) {
+    const infinity_number& t = *in_target_value;
+    if (t.size_ == 1 && t.shape_ == SHAPE_PLAIN && shape_ == SHAPE_PLAIN && size_ >= 1 &&
+        whole_data()[0] >= t.whole_data()[0]) {
+      // One whole group off a plain number without a borrow: the difference at the larger scale
+      // (a target group of 0 changes nothing).
+      const std::int64_t tv = t.whole_data()[0];
+      if (tv > 0) {
+        std::int64_t* w = whole_data();
+        std::uint8_t* sc = scale_data();
+        const std::int64_t d = w[0] - tv;
+        std::uint8_t s = std::max(sc[0], t.scale_data()[0]);
+        while (d > FIT64[s]) --s;
+        w[0] = d;
+        sc[0] = s;
+      }
+      return true;
+    }
+    if (sub_normalised(*in_target_value)) return true;
+  }
   return calc(infinity_number_enum::SUB, in_target_value, in_need_refresh);
 }
 
@@ -1436,8 +1679,7 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
 // is the reference's sum (the larger scale, or this group's own when the target's group is 0)
 // plus the carry from below; a group that reaches B keeps its remainder at scale 11.
 // Plain but for a fraction in group 0 (what x1.5 or a division leaves).
-bool infinity_number::plain_above_zero() const {
-  if (shape_ != SHAPE_UNKNOWN) return true;
+bool infinity_number::find_plain_above_zero() const {
   if (check_plain()) return true;
   if (!has_store_ || digit_ != infinity_number_enum::DIGIT_DEFAULT || !sorted_ || count_ != size_ || size_ == 0) {
     return false;
@@ -1573,23 +1815,39 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
     first = 1;
   }
   shape_ = SHAPE_UNKNOWN;
-  for (int g = first; g < nt; ++g) {
-    const std::int64_t b = tw[g];
-    if (b <= 0) continue;  // only positive groups of the target count
-    const std::int64_t d = w[g] - b;
-    std::uint8_t s = std::max(sc[g], ts[g]);
-    if (s > 18) {
-      // Beyond scale 18 a group near B may not fit: its zeros go until it does.
-      const std::int64_t m = d < 0 ? -d : d;
-      while (m > FIT64[s]) --s;
+  const group_arrays arrays{w, fr, sc, k, n};
+  // The group differences ascending, each group below taking the common borrow from the one
+  // just made as soon as it can (the negative pass would make the same repairs in the same
+  // order: a borrow touches only the group and its lender). From the first debt that needs
+  // more (a chain, an edge), the rest are only marked for the pass below.
+  bool deferred = negative != 0;
+  const int last = std::min(nt + 1, n);  // above the target's groups nothing is below zero
+  for (int g = first; g < last; ++g) {
+    if (g < nt) {
+      const std::int64_t b = tw[g];
+      if (b > 0) {  // only positive groups of the target count
+        const std::int64_t d = w[g] - b;
+        std::uint8_t s = std::max(sc[g], ts[g]);
+        if (s > 18) {
+          // Beyond scale 18 a group near B may not fit: its zeros go until it does.
+          const std::int64_t m = d < 0 ? -d : d;
+          while (m > FIT64[s]) --s;
+        }
+        w[g] = d;
+        sc[g] = s;
+      }
     }
-    w[g] = d;
-    sc[g] = s;
-    negative |= static_cast<std::uint64_t>(d < 0) << g;
+    if (!deferred && g > 0 && w[g - 1] < 0) {
+      if (!(k[g - 1] == gv::WHOLE && k[g] == gv::WHOLE && w[g] >= 1 && simple_borrow(arrays, g - 1))) {
+        negative |= std::uint64_t{1} << (g - 1);
+        deferred = true;
+      }
+    }
+    if (deferred) negative |= static_cast<std::uint64_t>(w[g] < 0) << g;
   }
+  if (!deferred) negative |= static_cast<std::uint64_t>(w[last - 1] < 0) << (last - 1);
 
   const decimal& base = digit_offset_value_;
-  const group_arrays arrays{w, fr, sc, k, n};
   std::uint64_t fractional = 0;  // groups above 0 that hold a fraction
   std::uint64_t lent = 0;        // ... of those, lenders whose fraction waits in `lenders`
   lent_fraction lenders[64];
@@ -1797,7 +2055,8 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
       first = 1;
     }
     exceeded |= fs == 0 ? multiply_plain<0>(c, first) : (fs == 1 ? multiply_plain<1>(c, first) : multiply_plain<2>(c, first));
-    if (in_need_refresh) return finish_refresh(fraction_sweep());
+    // A whole factor leaves no fraction above group 0: only carries are left to do.
+    if (in_need_refresh) return finish_refresh(fs == 0 ? carry_sweep_from_clean() : fraction_sweep());
   } else if (in_place && is_mul && fs <= 2 && check_plain()) {
     // The same for a larger factor, where a product may leave the integer range.
     shape_ = SHAPE_UNKNOWN;
@@ -2293,15 +2552,15 @@ int infinity_number::fraction_sweep() {
     const u128 f = fr[g];
     const int fs = sc[g];
     std::uint64_t mq = 0;
-    bool exact = true;
+    u128 rest = 0;  // the places beyond ten, in units of 10^-fs
     if (fs <= 10) {
       mq = static_cast<std::uint64_t>(f) * POW10_64[10 - fs];
     } else {
-      u128 q = 0, r = 0;
-      divmod_pow10(f, fs - 10, q, r);
+      u128 q = 0;
+      divmod_pow10(f, fs - 10, q, rest);
       mq = static_cast<std::uint64_t>(q);
-      exact = r == 0;
     }
+    const bool exact = rest == 0;
     const std::uint8_t below = k[g - 1];
     if (exact && w[g - 1] >= 0 && (below == gv::WHOLE || below == gv::SPLIT)) {
       const auto moved = static_cast<std::int64_t>(mq);
@@ -2333,28 +2592,41 @@ int infinity_number::fraction_sweep() {
         k[g] = gv::WHOLE;
         continue;
       }
+      if (below == gv::SPLIT && down <= WHOLE_MAX) {
+        // The fraction below does not fit beside the sum at the larger scale: the sum rounded.
+        if (const auto r = fit_group(down, fr[g - 1] * pow10(full - own), full)) {
+          w[g - 1] = r->w;
+          fr[g - 1] = r->f;
+          sc[g - 1] = r->s;
+          k[g - 1] = r->k;
+          sc[g] = 0;
+          k[g] = gv::WHOLE;
+          continue;
+        }
+      }
     }
     if (!exact && w[g - 1] >= 0 && w[g - 1] < BASE && (below == gv::WHOLE || below == gv::SPLIT)) {
       // A fraction of more than ten places moved down in closed form: the part beyond ten places
       // stays a fraction, at the scale the product with B gives it (its coefficient fitting 96
       // bits), and the sum with the group below takes the larger scale, or fits as it must.
       const int drop = fs - 10;
-      u128 q = 0, r = 0;
-      divmod_pow10(f, drop, q, r);
       const int e = fit_scale(f, std::min(fs + 11, decimal::MAX_SCALE) - fs + 10);
       if (e >= 0) {
         const int t = e + drop;
         const int own = sc[g - 1];
         const int s2 = std::max(own, t);
         const u128 fa = below == gv::WHOLE ? 0 : fr[g - 1] * pow10(s2 - own);
-        u128 sum = fa + r * pow10(e) * pow10(s2 - t);
-        std::int64_t whole = w[g - 1] + static_cast<std::int64_t>(q);
+        // rest * 10^e at scale t, then at s2: rest * 10^(s2 - drop), below 10^s2.
+        const int up = s2 - drop;
+        u128 sum = fa + ((rest >> 64) == 0 && up <= 19
+                             ? static_cast<u128>(static_cast<std::uint64_t>(rest)) * POW10_64[up]
+                             : rest * pow10(up));
+        std::int64_t whole = w[g - 1] + static_cast<std::int64_t>(mq);
         if (sum >= pow10(s2)) {
           sum -= pow10(s2);
           ++whole;
         }
-        std::optional<gv> down = gv{whole, sum, static_cast<std::uint8_t>(s2), sum != 0 ? gv::SPLIT : gv::WHOLE};
-        if (static_cast<u128>(whole) >= TABLES.fit96[s2]) down = gv::fitted(false, static_cast<u128>(whole), sum, s2);
+        const std::optional<gv> down = fit_group(whole, sum, s2);
         if (down) {
           w[g - 1] = down->w;
           fr[g - 1] = down->f;

@@ -188,7 +188,8 @@ class infinity_number {
   // Normalisation from where a sweep stopped (its answer; -1: nothing left), then the sorting.
   bool finish_refresh(int in_stopped);
   // Plain, or plain but for a fraction in group 0.
-  bool plain_above_zero() const;
+  bool plain_above_zero() const { return shape_ != SHAPE_UNKNOWN || find_plain_above_zero(); }
+  bool find_plain_above_zero() const;
   // The order of two numbers (-1, 0, 1): the top group of 1 or more first, then the floors of
   // the groups from there down.
   static int compare_order(const infinity_number& in_a, const infinity_number& in_b) {
@@ -219,15 +220,19 @@ class infinity_number {
       }
       g = ta;
     }
-    for (; g >= 3; g -= 4) {
+    // Four groups a step while more than eight are left and they agree, then two a step, each
+    // leaving at the first difference.
+    for (; g >= 8; g -= 4) {
       if (((in_a[g] ^ in_b[g]) | (in_a[g - 1] ^ in_b[g - 1]) | (in_a[g - 2] ^ in_b[g - 2]) |
            (in_a[g - 3] ^ in_b[g - 3])) != 0) {
         break;
       }
     }
-    for (; g >= 0; --g) {
+    for (; g >= 1; g -= 2) {
       if (in_a[g] != in_b[g]) return in_a[g] > in_b[g] ? 1 : -1;
+      if (in_a[g - 1] != in_b[g - 1]) return in_a[g - 1] > in_b[g - 1] ? 1 : -1;
     }
+    if (g == 0 && in_a[0] != in_b[0]) return in_a[0] > in_b[0] ? 1 : -1;
     return 0;
   }
   static int compare_general(const infinity_number& in_a, const infinity_number& in_b);

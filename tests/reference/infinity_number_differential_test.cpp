@@ -629,6 +629,69 @@ TEST_P(InfinityNumberDenseDifferentialTest, MatchesTheReference) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberDenseDifferentialTest, ::testing::Range(0, 10));
 
+// One group added to and taken off numbers at the edges of the in-place paths: an emptied
+// number, sums that reach the base (carrying into a group that carries on, or into a new one),
+// a group of 0, scales beyond 18, a number that once grew beyond its inline groups.
+TEST(InfinityNumberDifferentialTest, OneGroupAmountsAtTheEdges) {
+  struct edge {
+    const char* number;  // a saved form
+    const char* amount;
+    bool emptied;        // reset before the operations
+  };
+  const edge EDGES[] = {
+      {"0,5", "0,7", true},
+      {"0,9999999999", "0,1", false},
+      {"1,9999999999/0,9999999999", "0,1", false},
+      {"1,3/0,9999999998", "0,2", false},
+      {"0,4", "0,0", false},
+      {"2,1/1,0/0,0", "0,9999999999", false},
+      {"0,123", "0,123", false},
+  };
+  auto& ru = ref::util_infinity_number::instance();
+  auto& cu = cur::util_infinity_number::instance();
+  for (const edge& e : EDGES) {
+    for (int variant = 0; variant < 3; ++variant) {
+      ref::infinity_number r = *ru.convert_from_str(e.number);
+      cur::infinity_number c = *cu.convert_from_str(e.number);
+      ref::infinity_number ra = *ru.convert_from_str(e.amount);
+      cur::infinity_number ca = *cu.convert_from_str(e.amount);
+      if (e.emptied) {
+        r.reset();
+        c.reset();
+      }
+      if (variant == 1) {
+        // Scales the arithmetic leaves behind: 19 on the number, 11 on the amount.
+        r.set_value(0, r.get_value(0) + *decimal::parse("0.0000000000000000000"));
+        c.set_value(0, c.get_value(0) + *decimal::parse("0.0000000000000000000"));
+        ra.set_value(0, ra.get_value(0) + *decimal::parse("0.00000000000"));
+        ca.set_value(0, ca.get_value(0) + *decimal::parse("0.00000000000"));
+        r.refresh();
+        c.refresh();
+        ra.refresh();
+        ca.refresh();
+      } else if (variant == 2) {
+        // Grown onto the heap, emptied and filled again.
+        const ref::infinity_number rv = *ru.convert_from_str(e.number);
+        const cur::infinity_number cv = *cu.convert_from_str(e.number);
+        r.add(40, decimal(1), false);
+        c.add(40, decimal(1), false);
+        r.reset();
+        c.reset();
+        r.add(rv, true);
+        c.add(cv, true);
+      }
+      const cur::infinity_number& cca = ca;
+      const std::string where = std::string(e.number) + " and " + e.amount + " variant " + std::to_string(variant);
+      EXPECT_EQ(c.add(cca, true), r.add(ra, true)) << where;
+      EXPECT_TRUE(same_state(r, c)) << where;
+      EXPECT_EQ(c.sub(&cca, false, true), r.sub(&ra, false, true)) << where;
+      EXPECT_TRUE(same_state(r, c)) << where;
+      EXPECT_EQ(c.sub(&cca, true, true), r.sub(&ra, true, true)) << where;
+      EXPECT_TRUE(same_state(r, c)) << where;
+    }
+  }
+}
+
 // The const overloads leave their operands alone and agree with the sorting ones.
 TEST(InfinityNumberDifferentialTest, ConstOperandsAreNotTouched) {
   auto& util = cur::util_infinity_number::instance();
