@@ -12,6 +12,10 @@
 #include "src/battle/rules/property/ui/property_templates.h"
 #include "src/battle/unit/ui/unit_ui_templates.h"
 #include "src/battle/objects/bullet/local_data.h"
+#include "src/features/dungeon/dwarf/local_data.h"
+#include "src/features/dungeon/flame/local_data.h"
+#include "src/features/dungeon/gate/local_data.h"
+#include "src/features/dungeon/vorun/local_data.h"
 #include "src/features/equipment/local_armor_data.h"
 #include "src/battle/objects/skill/local_active_data.h"
 #include "src/battle/objects/skill/local_data.h"
@@ -113,6 +117,10 @@ void composition_root::register_tables() {
   game.install_table(ns_equipment::local_armor_data::instance());
   game.install_table(ns_mission::daily::local_data::instance());
   game.install_table(ns_equipment_sub::local_data::instance());
+  game.install_table(ns_dungeon::dwarf::local_data::instance());
+  game.install_table(ns_dungeon::flame::local_data::instance());
+  game.install_table(ns_dungeon::gate::local_data::instance());
+  game.install_table(ns_dungeon::vorun::local_data::instance());
 }
 
 void composition_root::build_services() { persistent_objects::build(); }
@@ -166,6 +174,10 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"table data/equipment_armor", game_mgr::instance().has_table("data/equipment_armor")},
       {"table data/mission_daily", game_mgr::instance().has_table("data/mission_daily")},
       {"table data/equipment_sub", game_mgr::instance().has_table("data/equipment_sub")},
+      {"table data/dungeon_dwarf", game_mgr::instance().has_table("data/dungeon_dwarf")},
+      {"table data/dungeon_flame", game_mgr::instance().has_table("data/dungeon_flame")},
+      {"table data/dungeon_gate", game_mgr::instance().has_table("data/dungeon_gate")},
+      {"table data/dungeon_vorun", game_mgr::instance().has_table("data/dungeon_vorun")},
   };
   for (const ns_unit::unit_template_data& layout : ns_unit::unit_template::samples()) {
     const std::string path = ns_unit::unit_template::path(layout);

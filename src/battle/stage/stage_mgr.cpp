@@ -45,6 +45,10 @@ ns_unit::monster::monster_enum::index stage_mgr::get_monster_index(int in_lv, in
   return index::BOSS_MAHOM;
 }
 
+ns_unit::monster::monster_enum::index stage_mgr::get_vorun_index(int in_chapter_index) const {
+  return util_monster::get_vorun(in_chapter_index);
+}
+
 std::int64_t stage_mgr::get_monster_lv(int in_lv, int in_chapter, int in_stage, int in_wave) const {
   return util_monster::get_monster_lv(in_lv, in_chapter, in_stage, in_wave);
 }

@@ -36,6 +36,10 @@ class stage_mgr {
   // vorun (VORUN_SLIME) at wave 10 of stage 100 while that stage is not cleared on the level,
   // the boss (BOSS_MAHOM) at any other wave 10, the normal monster (SKELETON) elsewhere.
   ns_unit::monster::monster_enum::index get_monster_index(int in_lv, int in_chapter, int in_stage, int in_wave) const;
+  // A chapter's theme: chapter mod 12 (chapter 12 is STONIA 0, chapter 13 SLIME 1); -1 below 1.
+  static int get_chapter_index(int in_chapter) { return in_chapter < 1 ? -1 : in_chapter % 12; }
+  // The vorun of a chapter theme (util_monster::get_vorun).
+  ns_unit::monster::monster_enum::index get_vorun_index(int in_chapter_index) const;
   // The level of the monsters of that wave (util_monster); 0 for any argument below 1.
   std::int64_t get_monster_lv(int in_lv, int in_chapter, int in_stage, int in_wave) const;
   // The monsters' defence element on that level and chapter (util_monster_buff); NONE when none.

@@ -1,5 +1,6 @@
 #include "src/battle/stage/util_monster.h"
 
+#include <iterator>
 #include <limits>
 
 namespace ns_stage {
@@ -31,6 +32,17 @@ std::int64_t util_monster::get_monster_lv(int in_lv, int in_chapter, int in_stag
 std::int64_t util_monster::get_monster_lv_wave(int in_wave) {
   if (in_wave < 1) return 0;
   return (static_cast<std::int64_t>(in_wave) + 4) / 5;
+}
+
+ns_unit::monster::monster_enum::index util_monster::get_vorun(int in_chapter_index) {
+  using index = ns_unit::monster::monster_enum::index;
+  static constexpr index by_theme[] = {
+      index::VORUN_AS,      index::VORUN_SLIME,  index::VORUN_NIGHT_CAT,     index::VORUN_DEMON,
+      index::VORUN_LULUMU,  index::VORUN_PAPU,   index::VORUN_SNOWMAN,       index::VORUN_STONE,
+      index::VORUN_DEKOO,   index::VORUN_MUSHROOM_BLUE, index::VORUN_MOLOCH, index::VORUN_RUGANI,
+  };
+  if (in_chapter_index < 0 || in_chapter_index >= static_cast<int>(std::size(by_theme))) return index::VORUN_SLIME;
+  return by_theme[in_chapter_index];
 }
 
 }  // namespace ns_stage

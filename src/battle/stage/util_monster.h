@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "src/battle/unit/monster_enum.h"
+
 namespace ns_stage {
 
 class util_monster {
@@ -16,6 +18,8 @@ class util_monster {
   static std::int64_t get_monster_lv(int in_lv, int in_chapter, int in_stage, int in_wave);
   // The wave's share: ceiling(wave / 5); 0 below 1.
   static std::int64_t get_monster_lv_wave(int in_wave);
+  // The vorun of a chapter theme (0 STONIA .. 11 MOUNTAIN); VORUN_SLIME outside 0..11.
+  static ns_unit::monster::monster_enum::index get_vorun(int in_chapter_index);
 };
 
 }  // namespace ns_stage

@@ -7,9 +7,15 @@
 #include "src/app/popup/popup_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/dungeon/converter_scene_dungeon_mgr.h"
+#include "src/battle/stage/stage_mgr.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
+#include "src/features/dungeon/dwarf/local_data.h"
 #include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
+#include "src/features/dungeon/flame/local_data.h"
+#include "src/features/dungeon/gate/dungeon_gate_info_mgr.h"
+#include "src/features/dungeon/gate/local_data.h"
 #include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
+#include "src/features/dungeon/vorun/local_data.h"
 
 namespace ns_dungeon {
 
@@ -69,6 +75,8 @@ int dungeon_mgr::get_select_lv(dungeon_enum::index in_dungeon_index) const {
   switch (in_dungeon_index) {
     case dungeon_enum::index::DWARF:
       return dwarf::dungeon_dwarf_info_mgr::instance().select_lv();
+    case dungeon_enum::index::GATE:
+      return gate::dungeon_gate_info_mgr::instance().select_lv();
     case dungeon_enum::index::FLAME:
       return flame::dungeon_flame_info_mgr::instance().select_lv();
     case dungeon_enum::index::VORUN:
@@ -76,6 +84,25 @@ int dungeon_mgr::get_select_lv(dungeon_enum::index in_dungeon_index) const {
     default:
       return -1;
   }
+}
+
+std::shared_ptr<dwarf::dungeon_dwarf_data> dungeon_mgr::get_dwarf_data(int in_lv) const {
+  return dwarf::local_data::instance().get_data_using_lv(in_lv);
+}
+std::shared_ptr<flame::dungeon_flame_data> dungeon_mgr::get_flame_data(int in_lv) const {
+  return flame::local_data::instance().get_data_using_lv(in_lv);
+}
+std::shared_ptr<gate::dungeon_gate_data> dungeon_mgr::get_gate_data(int in_lv) const {
+  return gate::local_data::instance().get_data_using_lv(in_lv);
+}
+std::shared_ptr<vorun::dungeon_vorun_data> dungeon_mgr::get_vorun_data(int in_lv) const {
+  return vorun::local_data::instance().get_data_using_lv(in_lv);
+}
+
+ns_unit::monster::monster_enum::index dungeon_mgr::get_vorun_monster_index(int in_lv) const {
+  if (in_lv < 1) return ns_unit::monster::monster_enum::index::NONE;
+  const ns_stage::stage_mgr& stages = ns_stage::stage_mgr::instance();
+  return stages.get_vorun_index(ns_stage::stage_mgr::get_chapter_index(in_lv));
 }
 
 ns_property::property_enum::index dungeon_mgr::get_monster_property_dwarf(int in_lv) const {

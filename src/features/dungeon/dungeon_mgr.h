@@ -5,9 +5,11 @@
 // rewards come with the dungeons themselves. Plain process-wide manager, main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "src/battle/rules/property_enum.h"
+#include "src/battle/unit/monster_enum.h"
 #include "src/core/game/scene_enum.h"
 #include "src/features/dungeon/dungeon_enum.h"
 #include "src/features/dungeon/util_monster_buff_dwarf.h"
@@ -19,6 +21,19 @@ class ability_container;
 }  // namespace ns_ability
 
 namespace ns_dungeon {
+
+namespace dwarf {
+class dungeon_dwarf_data;
+}  // namespace dwarf
+namespace flame {
+class dungeon_flame_data;
+}  // namespace flame
+namespace gate {
+class dungeon_gate_data;
+}  // namespace gate
+namespace vorun {
+class dungeon_vorun_data;
+}  // namespace vorun
 
 class dungeon_mgr {
  public:
@@ -35,9 +50,17 @@ class dungeon_mgr {
   // manager's answer, false for NONE and END.
   bool show_overview(dungeon_enum::index in_dungeon_index) const;
 
-  // The level being played in that dungeon (its store's select_lv); -1 for the gate dungeon,
-  // whose store comes with its runs, and for an index other than DWARF, GATE, FLAME and VORUN.
+  // The level being played in that dungeon (its store's select_lv); -1 for an index other than
+  // DWARF, GATE, FLAME and VORUN.
   int get_select_lv(dungeon_enum::index in_dungeon_index) const;
+  // A level's row of the dungeon's table; null when the level has none.
+  std::shared_ptr<dwarf::dungeon_dwarf_data> get_dwarf_data(int in_lv) const;
+  std::shared_ptr<flame::dungeon_flame_data> get_flame_data(int in_lv) const;
+  std::shared_ptr<gate::dungeon_gate_data> get_gate_data(int in_lv) const;
+  std::shared_ptr<vorun::dungeon_vorun_data> get_vorun_data(int in_lv) const;
+  // The vorun fought on a vorun dungeon level: the vorun of the chapter theme lv mod 12 (the level
+  // taken as a chapter number); NONE below level 1.
+  ns_unit::monster::monster_enum::index get_vorun_monster_index(int in_lv) const;
   // The monsters' defence element of a level: dwarf floor((lv - 1) / 5) mod 6, flame and vorun
   // (lv - 1) mod 6; NONE below level 1.
   ns_property::property_enum::index get_monster_property_dwarf(int in_lv) const;

@@ -27,6 +27,7 @@
 #include "src/battle/unit/soldier/soldier.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/core/tag_enum.h"
+#include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
 #include "src/features/equipment/local_data.h"
 #include "src/features/party/party_info_mgr.h"
 #include "tests/app/content_rows.h"
@@ -195,11 +196,16 @@ TEST_F(unit_making_test, the_raid_queues_its_boss_and_fifty_heroes_then_fifty_so
 }
 
 TEST_F(unit_making_test, scenes_without_their_line_up_queue_nothing) {
+  // A dwarf level without its table row, and no opponent.
+  auto& dwarf = ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance();
+  dwarf.init();
+  dwarf.set_select_lv(9999);
   for (scene s : {scene::DUNGEON_DWARF, scene::PVP_BASIC}) {
     enter_battle(s);
     EXPECT_FALSE(side(team::ENEMY_TEAM)->make_reserved_items(true)) << static_cast<int>(s);
     EXPECT_EQ(side(team::ENEMY_TEAM)->make_reserved_count(), 0);
   }
+  dwarf.init();
 }
 
 TEST_F(unit_making_test, a_made_unit_is_scaled_for_its_side_and_scene) {

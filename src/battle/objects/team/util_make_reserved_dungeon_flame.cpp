@@ -1,0 +1,36 @@
+#include "src/battle/objects/team/util_make_reserved_dungeon_flame.h"
+
+#include "src/battle/unit/monster/local_data.h"
+#include "src/core/util_mgr.h"
+#include "src/features/dungeon/dungeon_enum.h"
+#include "src/features/dungeon/dungeon_mgr.h"
+#include "src/features/dungeon/flame/dungeon_flame_data.h"
+#include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
+
+namespace ns_team {
+
+std::shared_ptr<util_make_reserved_dungeon_run::index_list> util_make_reserved_dungeon_flame::get_normal_index_list(
+    int in_count) const {
+  if (in_count <= 0) return nullptr;
+  auto pool = ns_unit::monster::local_data::instance().get_index_list(ns_unit::monster::monster_enum::type::BOSS);
+  if (!pool || static_cast<int>(pool->size()) < in_count) return nullptr;
+  auto out = std::make_shared<index_list>();
+  out->reserve(static_cast<std::size_t>(in_count));
+  for (int i = 0; i < in_count; ++i) {
+    const int at = util_mgr::instance().random_value(0, static_cast<int>(pool->size()), false);
+    if (at < 0 || at >= static_cast<int>(pool->size())) return nullptr;
+    out->push_back((*pool)[static_cast<std::size_t>(at)]);
+    pool->erase(pool->begin() + at);
+  }
+  return out;
+}
+
+std::shared_ptr<const ns_dungeon::dungeon_run_data> util_make_reserved_dungeon_flame::get_data() const {
+  return ns_dungeon::dungeon_mgr::instance().get_flame_data(ns_dungeon::flame::dungeon_flame_info_mgr::instance().select_lv());
+}
+
+ns_unit::monster::monster_enum::index util_make_reserved_dungeon_flame::get_boss_index() const {
+  return ns_dungeon::dungeon_enum::DUNGEON_FLAME_BOSS_INDEX;
+}
+
+}  // namespace ns_team

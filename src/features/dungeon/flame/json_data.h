@@ -1,0 +1,10 @@
+// ns_dungeon::flame::json_data: one level record of "data/dungeon_flame" as the file writes it.
+#pragma once
+
+#include "src/features/dungeon/dungeon_run_json_data.h"
+
+namespace ns_dungeon::flame {
+
+using json_data = dungeon_run_json_data;
+
+}  // namespace ns_dungeon::flame
