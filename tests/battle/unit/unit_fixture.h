@@ -115,6 +115,14 @@ class unit_fixture : public battle_fixture {
     }
     return in_unit->stat()->get_stat(in_stat)->get_buff_ratio(in_id);
   }
+  // The berserker mode's stat buffs of the sample form (attack +50 %, attack speed +20 %, move
+  // speed +10 %) under that id, times in_scale (0 checks that none are left).
+  static void expect_berserker_buffs(const ns_unit::unit* in_unit, int in_id, float in_scale) {
+    using stat_index = ns_unit::stat_enum::index;
+    EXPECT_FLOAT_EQ(buff_ratio_of(in_unit, stat_index::ATTACK, in_id), 0.5f * in_scale);
+    EXPECT_FLOAT_EQ(buff_ratio_of(in_unit, stat_index::ATTACK_SPEED, in_id), 0.2f * in_scale);
+    EXPECT_FLOAT_EQ(buff_ratio_of(in_unit, stat_index::MOVE_SPEED, in_id), 0.1f * in_scale);
+  }
 
   // The skill slots the next make_ready gives its unit.
   std::vector<std::pair<int, std::shared_ptr<ns_unit::unit_skill_data>>> next_skills_;

@@ -62,11 +62,6 @@ class util_ability_use_test : public unit_fixture {
     auto* rig = dynamic_cast<ns_unit::unit_model_rig*>(in_unit->model());
     return rig && rig->model() ? rig->model()->color() : engine::color{-1.0f, -1.0f, -1.0f, -1.0f};
   }
-  static void expect_mode_buffs(const ns_unit::unit* in_unit, int in_id, float in_scale) {
-    EXPECT_FLOAT_EQ(buff_ratio_of(in_unit, stat_index::ATTACK, in_id), 0.5f * in_scale);
-    EXPECT_FLOAT_EQ(buff_ratio_of(in_unit, stat_index::ATTACK_SPEED, in_id), 0.2f * in_scale);
-    EXPECT_FLOAT_EQ(buff_ratio_of(in_unit, stat_index::MOVE_SPEED, in_id), 0.1f * in_scale);
-  }
 
  public:
   struct fade {
@@ -107,7 +102,7 @@ TEST_F(util_ability_use_test, berserker_start_lays_the_forms_ratios_under_the_co
   EXPECT_TRUE(u->is_berserker_cooltime_exist());
   const int id = u->berserker_buff_id();
   ASSERT_GE(id, 0);
-  expect_mode_buffs(u, id, 1.0f);
+  expect_berserker_buffs(u, id, 1.0f);
   EXPECT_EQ(color_of(u), BLACK);
   EXPECT_TRUE(fades.empty());  // only a hero dims the screen
 
@@ -120,14 +115,14 @@ TEST_F(util_ability_use_test, berserker_start_lays_the_forms_ratios_under_the_co
   ASSERT_TRUE(use().berserker_end(u, -1, false));
   EXPECT_FALSE(u->is_berserker_cooltime_exist());
   EXPECT_EQ(color_of(u), WHITE);
-  expect_mode_buffs(u, id, 1.0f);
+  expect_berserker_buffs(u, id, 1.0f);
   EXPECT_FALSE(use().berserker_end(u, -1, true));  // not on any more
 
   ASSERT_TRUE(use().berserker_start(u, maker, 1.0f, 2.0f, true));
   const int next = u->berserker_buff_id();
   EXPECT_FLOAT_EQ(u->stat()->get_infinity_stat(stat_index::ATTACK)->total_buff_ratio(), 0.5f);
   ASSERT_TRUE(use().berserker_end(u, -1, true));
-  expect_mode_buffs(u, next, 0.0f);
+  expect_berserker_buffs(u, next, 0.0f);
   EXPECT_EQ(u->berserker_buff_id(), -1);
 }
 
@@ -138,7 +133,7 @@ TEST_F(util_ability_use_test, a_failed_chance_drops_the_old_berserker_buffs_and_
   const int id = u->berserker_buff_id();
   ASSERT_TRUE(use().berserker_end(u, -1, false));
   EXPECT_FALSE(use().berserker_start(u, nullptr, 0.0f, 2.0f, true));
-  expect_mode_buffs(u, id, 0.0f);
+  expect_berserker_buffs(u, id, 0.0f);
   EXPECT_EQ(u->berserker_buff_id(), -1);
   EXPECT_FALSE(u->is_berserker_cooltime_exist());
   EXPECT_EQ(color_of(u), WHITE);
@@ -152,7 +147,7 @@ TEST_F(util_ability_use_test, a_failed_chance_drops_the_old_berserker_buffs_and_
     EXPECT_EQ(color_of(u), on ? BLACK : WHITE);
     if (on) {
       ++started;
-      expect_mode_buffs(u, u->berserker_buff_id(), 1.0f);
+      expect_berserker_buffs(u, u->berserker_buff_id(), 1.0f);
       ASSERT_TRUE(use().berserker_end(u, -1, true));
     }
   }
@@ -172,7 +167,7 @@ TEST_F(util_ability_use_test, a_berserker_buff_gives_the_forms_buffs_and_ends_th
   // The buff started the mode's cooldown itself; the mode's buffs go under that entry's id.
   const int id = u->berserker_buff_id();
   ASSERT_GE(id, 0);
-  expect_mode_buffs(u, id, 1.0f);
+  expect_berserker_buffs(u, id, 1.0f);
   EXPECT_FLOAT_EQ(u->stat()->get_infinity_stat(stat_index::ATTACK)->total_buff_ratio(), 0.5f);
   // A second buff while the mode carries its buffs adds none.
   ASSERT_TRUE(ns_unit::util_buff::instance().do_buff(u, nullptr, &effect));
@@ -180,7 +175,7 @@ TEST_F(util_ability_use_test, a_berserker_buff_gives_the_forms_buffs_and_ends_th
   step({u}, 9);  // 1.125 s
   EXPECT_FALSE(u->is_berserker_cooltime_exist());
   EXPECT_EQ(color_of(u), WHITE);
-  expect_mode_buffs(u, id, 0.0f);
+  expect_berserker_buffs(u, id, 0.0f);
   EXPECT_EQ(u->berserker_buff_id(), -1);
   EXPECT_FLOAT_EQ(u->stat()->get_infinity_stat(stat_index::ATTACK)->total_buff_ratio(), 0.0f);
 }
@@ -199,7 +194,7 @@ TEST_F(util_ability_use_test, a_hero_without_a_form_to_change_into_dims_the_scre
   EXPECT_FLOAT_EQ(fades[0].duration, 0.5f);
   EXPECT_FALSE(fades[0].hide);
   EXPECT_NE(color_of(hero), BLACK);  // a hero is not drawn black
-  expect_mode_buffs(hero, hero->berserker_buff_id(), 1.0f);
+  expect_berserker_buffs(hero, hero->berserker_buff_id(), 1.0f);
   ASSERT_TRUE(use().berserker_end(hero, -1, true));
   ASSERT_EQ(fades.size(), 2u);
   EXPECT_FLOAT_EQ(fades[1].from, 0.6f);
@@ -224,7 +219,7 @@ TEST_F(util_ability_use_test, the_sides_gauge_start_and_countdown_start_and_end_
   EXPECT_TRUE(u->is_berserker_cooltime_exist());
   EXPECT_EQ(color_of(u), BLACK);
   const int id = u->berserker_buff_id();
-  expect_mode_buffs(u, id, 1.0f);
+  expect_berserker_buffs(u, id, 1.0f);
   for (int i = 0; i < 40 && side.is_berserker_ing(); ++i) step({u});
   EXPECT_FALSE(side.is_berserker_ing());
   EXPECT_EQ(states, (std::vector<mode_state>{mode_state::START, mode_state::END}));

@@ -156,12 +156,6 @@ class hero_actor_test : public unit_fixture {
     const auto* rig = dynamic_cast<const ns_unit::unit_model_rig*>(in_unit->model());
     return rig && rig->model() ? rig->model()->time_scale() : -1.0f;
   }
-  static void expect_form_buffs(const ns_unit::unit* in_unit, int in_id, float in_scale) {
-    using stat_index = ns_unit::stat_enum::index;
-    EXPECT_FLOAT_EQ(buff_ratio_of(in_unit, stat_index::ATTACK, in_id), 0.5f * in_scale);
-    EXPECT_FLOAT_EQ(buff_ratio_of(in_unit, stat_index::ATTACK_SPEED, in_id), 0.2f * in_scale);
-    EXPECT_FLOAT_EQ(buff_ratio_of(in_unit, stat_index::MOVE_SPEED, in_id), 0.1f * in_scale);
-  }
 
  public:
   struct fade {
@@ -350,7 +344,7 @@ TEST_F(hero_actor_test, a_hero_made_while_the_mode_runs_starts_its_berserker_sta
   EXPECT_TRUE(h->is_berserker_mode());
   const int id = h->berserker_buff_id();
   EXPECT_GE(id, 0);
-  expect_form_buffs(h, id, 1.0f);
+  expect_berserker_buffs(h, id, 1.0f);
   EXPECT_GT(speed_of(h), 2.0f);
   // The party walks at the form's raised pace, under a darkened screen.
   EXPECT_FLOAT_EQ(ns_unit::hero::hero_mgr::instance().get_move_vel(team::MY_TEAM), h->move_vel());
@@ -359,7 +353,7 @@ TEST_F(hero_actor_test, a_hero_made_while_the_mode_runs_starts_its_berserker_sta
   // Refreshed again, the state and its buffs stay as they are.
   EXPECT_TRUE(h->refresh_berserker());
   EXPECT_EQ(h->berserker_buff_id(), id);
-  expect_form_buffs(h, id, 1.0f);
+  expect_berserker_buffs(h, id, 1.0f);
 
   // The raid's third side has no mode of its own.
   auto other = ns_unit::unit_list_abstract::make<ns_unit::hero::other_hero_list>();
@@ -390,7 +384,7 @@ TEST_F(hero_actor_test, the_sides_container_keeps_its_living_hero_in_step_with_t
   EXPECT_FALSE(h->is_berserker_cooltime_exist());
   events.dispatch_berserker_mode_state_refresh(team::MY_TEAM, game_enum::berserker_state::START);
   ASSERT_TRUE(h->is_berserker_cooltime_exist());
-  expect_form_buffs(h, h->berserker_buff_id(), 1.0f);
+  expect_berserker_buffs(h, h->berserker_buff_id(), 1.0f);
   // END while the mode still runs is stale and changes nothing.
   events.dispatch_berserker_mode_state_refresh(team::MY_TEAM, game_enum::berserker_state::END);
   EXPECT_TRUE(h->is_berserker_cooltime_exist());
@@ -485,7 +479,7 @@ TEST_F(hero_actor_test, blows_fill_the_gauge_and_the_mode_turns_the_hero_into_it
   hero* in_form = side_hero();
   ASSERT_NE(in_form, nullptr);
   EXPECT_TRUE(in_form->is_berserker_cooltime_exist());
-  expect_form_buffs(in_form, in_form->berserker_buff_id(), 1.0f);
+  expect_berserker_buffs(in_form, in_form->berserker_buff_id(), 1.0f);
   if (!remakes) GTEST_SKIP() << "my side's container has no hero list to make its hero again";
   ASSERT_NE(in_form, h);
   EXPECT_TRUE(in_form->is_berserker_unit());
@@ -493,7 +487,7 @@ TEST_F(hero_actor_test, blows_fill_the_gauge_and_the_mode_turns_the_hero_into_it
   EXPECT_FLOAT_EQ(in_form->range(), 2.0f);
   EXPECT_TRUE(in_form->is_berserker_mode());
   const int id = in_form->berserker_buff_id();
-  expect_form_buffs(in_form, id, 1.0f);
+  expect_berserker_buffs(in_form, id, 1.0f);
   EXPECT_GT(speed_of(in_form), 2.0f);
   EXPECT_GT(ns_unit::hero::hero_mgr::instance().get_move_vel(team::MY_TEAM), walk);
 
@@ -511,7 +505,7 @@ TEST_F(hero_actor_test, blows_fill_the_gauge_and_the_mode_turns_the_hero_into_it
   EXPECT_FLOAT_EQ(back->range(), 4.0f);
   EXPECT_FALSE(back->is_berserker_cooltime_exist());
   EXPECT_EQ(back->berserker_buff_id(), -1);
-  expect_form_buffs(back, id, 0.0f);
+  expect_berserker_buffs(back, id, 0.0f);
   EXPECT_FLOAT_EQ(speed_of(back), 2.0f);
   EXPECT_FLOAT_EQ(ns_unit::hero::hero_mgr::instance().get_move_vel(team::MY_TEAM), walk);
   EXPECT_EQ(fades, (std::vector<fade>{{0.0f, 0.6f}, {0.6f, 0.0f}}));
