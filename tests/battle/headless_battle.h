@@ -18,6 +18,7 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
+#include "tests/battle/battle_camera.h"
 #include "src/app/scene/scene_empty.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/scene/ui/scene_builders.h"
@@ -192,17 +193,7 @@ class headless_battle {
     const auto* controller = obj ? obj->get_component<ns_scene::scene_empty>() : nullptr;
     return controller && controller->is_ready();
   }
-  static void make_camera() {
-    engine::camera* cam = engine::camera::main();
-    if (!cam) {
-      auto* obj = engine::game_object::create("main_camera");
-      obj->set_tag(engine::camera::main_camera_tag);
-      cam = obj->add_component<engine::camera>();
-    }
-    cam->set_orthographic_size(5.0f);
-    cam->set_aspect(2.0f);
-    cam->transform().set_local_position({0.0f, 0.0f, -10.0f});
-  }
+  static void make_camera() { tw_battle::make_battle_camera({0.0f, 0.0f, -10.0f}); }
   // The side's queue made unit by unit, then its units reset and started, as the make states do.
   // My side places every unit on its line; the enemy lines each one up after the first.
   static bool make_queued(ns_team::team_abstract* in_side) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "tests/battle/battle_camera.h"
 #include "src/app/shell/camera_mgr.h"
 #include "src/battle/objects/team/team_abstract.h"
 #include "src/battle/rules/ability/local_data.h"
@@ -40,17 +41,7 @@ class team_fixture : public unit_fixture {
 
   // The scene's main camera (one made when the scene has none) at x 3, seeing 10 units up and
   // down and twice as wide: left -7, right 13.
-  static void make_camera() {
-    engine::camera* cam = engine::camera::main();
-    if (!cam) {
-      auto* obj = engine::game_object::create("main_camera");
-      obj->set_tag(engine::camera::main_camera_tag);
-      cam = obj->add_component<engine::camera>();
-    }
-    cam->set_orthographic_size(5.0f);
-    cam->set_aspect(2.0f);
-    cam->transform().set_local_position({3.0f, 1.0f, -10.0f});
-  }
+  static void make_camera() { tw_battle::make_battle_camera({3.0f, 1.0f, -10.0f}); }
   static void remove_camera() {
     while (engine::camera* cam = engine::camera::main()) cam->game_obj().destroy();
   }
