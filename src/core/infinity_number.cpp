@@ -11,6 +11,10 @@
 #include <string_view>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "src/core/util_infinity_number.h"
 #include "src/core/util_mgr.h"
 
@@ -1332,6 +1336,44 @@ bool infinity_number::is_empty() const {
   return empty;
 }
 
+int infinity_number::compare_wholes_general(const std::int64_t* in_a, int in_na, const std::int64_t* in_b, int in_nb) {
+  int ta = in_na - 1, tb = in_nb - 1;
+  while (ta > 0 && in_a[ta] < 1) --ta;
+  while (tb > 0 && in_b[tb] < 1) --tb;
+  ta = ta < 0 ? 0 : ta;
+  tb = tb < 0 ? 0 : tb;
+  if (ta != tb) return ta > tb ? 1 : -1;
+  if (ta == 0) {
+    const std::int64_t a = in_na == 0 ? 0 : in_a[0], b = in_nb == 0 ? 0 : in_b[0];
+    return a == b ? 0 : (a > b ? 1 : -1);
+  }
+  return compare_down(in_a, in_b, ta);
+}
+
+int infinity_number::compare_down(const std::int64_t* in_a, const std::int64_t* in_b, int in_g) {
+  int g = in_g;
+#if defined(__SSE2__)
+  // Eight groups a step while they agree, then two: equal 32-bit halves side by side.
+  auto equal_pairs = [](const std::int64_t* in_x, const std::int64_t* in_y) {
+    return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_x)),
+                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_y)));
+  };
+  for (; g >= 7; g -= 8) {
+    const __m128i eq = _mm_and_si128(
+        _mm_and_si128(equal_pairs(in_a + g - 1, in_b + g - 1), equal_pairs(in_a + g - 3, in_b + g - 3)),
+        _mm_and_si128(equal_pairs(in_a + g - 5, in_b + g - 5), equal_pairs(in_a + g - 7, in_b + g - 7)));
+    if (_mm_movemask_epi8(eq) != 0xFFFF) break;
+  }
+  for (; g >= 1; g -= 2) {
+    if (_mm_movemask_epi8(equal_pairs(in_a + g - 1, in_b + g - 1)) != 0xFFFF) break;
+  }
+#endif
+  for (; g >= 0; --g) {
+    if (in_a[g] != in_b[g]) return in_a[g] > in_b[g] ? 1 : -1;
+  }
+  return 0;
+}
+
 int infinity_number::compare_dense_far(const infinity_number& in_a, const infinity_number& in_b) {
   return compare_wholes(in_a.whole_data(), in_a.size_, in_b.whole_data(), in_b.size_);
 }
@@ -1422,35 +1464,9 @@ bool infinity_number::add(int in_digit, const decimal& in_value, bool in_need_re
   return calc(infinity_number_enum::ADD, in_digit, in_value, in_need_refresh);
 }
 
-bool infinity_number::add(const infinity_number* in_target_value, bool in_need_refresh) {
+bool infinity_number::add_general(const infinity_number* in_target_value, bool in_need_refresh) {
   if (in_need_refresh && in_target_value != nullptr) {
     const infinity_number& t = *in_target_value;
-    if (t.size_ == 1 && t.shape_ == SHAPE_PLAIN && shape_ == SHAPE_PLAIN && size_ >= 1 && this != &t) {
-      // The commonest amount, one whole group, onto a plain number: a sum below B, or one that
-      // carries into a group above that takes the carry without carrying on, as the normalising
-      // add leaves them (the larger scale; a carried group at 11).
-      std::int64_t* w = whole_data();
-      std::uint8_t* sc = scale_data();
-      const std::int64_t tv = t.whole_data()[0];
-      const std::int64_t r = w[0] + tv;
-      if (r < BASE) {
-        std::uint8_t rs = tv > 0 && t.scale_data()[0] > sc[0] ? t.scale_data()[0] : sc[0];
-        while (r > FIT64[rs]) --rs;
-        w[0] = r;
-        sc[0] = rs;
-        return true;
-      }
-      if (size_ >= 2 && w[1] + 1 < BASE) {
-        w[0] = r - BASE;
-        sc[0] = 11;
-        const std::int64_t up = w[1] + 1;
-        std::uint8_t us = sc[1];
-        while (up > FIT64[us]) --us;
-        w[1] = up;
-        sc[1] = us;
-        return true;
-      }
-    }
     if (add_normalised(t)) return true;
   }
   return calc(infinity_number_enum::ADD, in_target_value, in_need_refresh);
@@ -1690,6 +1706,122 @@ bool infinity_number::find_plain_above_zero() const {
   for (int g = 1; g < size_; ++g) plain &= (k[g] == gv::WHOLE) & (static_cast<std::uint64_t>(w[g]) < BASE);
   if (plain) shape_ = SHAPE_DENSE;
   return plain;
+}
+
+namespace {
+
+// One group below B plus a target's group below B and the carry (0 or 1) from below: the group
+// keeps the sum less B where it reaches B, and the carry goes on. Answers -1 where the sum stayed
+// below B, 0 where it carried.
+inline std::int64_t add_group(std::int64_t& io_w, std::int64_t in_t, std::int64_t& io_carry) {
+  const std::int64_t over = (io_w + (in_t - BASE)) + io_carry;
+  const std::int64_t kept = over >> 63;
+  io_carry = kept + 1;
+  io_w = over + (BASE & kept);
+  return kept;
+}
+
+// Groups 0 to in_n - 1 of a plain number plus a plain target's, with the carry (0 or 1) in and
+// out: each group the larger scale (its own where the target's group is 0), 11 where it
+// carried. Answers bit 5 set when a scale beyond 18 was given (scale + 13 >= 32).
+inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::int64_t* in_tw, const std::uint8_t* in_ts,
+                           int in_n, std::int64_t& io_carry) {
+  unsigned wide = 0;
+  std::int64_t carry = io_carry;
+  for (int g = 0; g < in_n; ++g) {
+    const std::int64_t t = in_tw[g];
+    const std::int64_t kept = add_group(io_w[g], t, carry);
+    const unsigned theirs = in_ts[g] & (0u - static_cast<unsigned>(t > 0));
+    const unsigned rs = std::max<unsigned>(io_sc[g], theirs);
+    const auto keep = static_cast<unsigned>(kept);
+    const unsigned out = (rs & keep) | (11u & ~keep);
+    wide |= out + 13;
+    io_sc[g] = static_cast<std::uint8_t>(out);
+  }
+  io_carry = carry;
+  return wide;
+}
+
+}  // namespace
+
+void infinity_number::add_plain(const infinity_number& in_t) {
+  const int n = size_, nt = in_t.size_;
+  std::int64_t* const w = whole_;
+  std::uint8_t* const sc = scale_;
+  const std::int64_t* const tw = in_t.whole_;
+  const std::uint8_t* const ts = in_t.scale_;
+  if (nt == 1 && w[0] + tw[0] < BASE) {
+    // The commonest amount, one group, without a carry.
+    const std::int64_t r = w[0] + tw[0];
+    std::uint8_t rs = tw[0] > 0 && ts[0] > sc[0] ? ts[0] : sc[0];
+    while (r > FIT64[rs]) --rs;
+    w[0] = r;
+    sc[0] = rs;
+    return;
+  }
+  // The sum of two groups below B and a carry of 0 or 1 carries at most 1; the group keeps the
+  // larger scale (its own where the target's group is 0), 11 where it carried.
+  std::int64_t carry = 0;
+  unsigned wide = 0;  // bit 5 set once a scale beyond 18 was given (scale + 13 >= 32)
+#if defined(__SSE2__)
+  if (nt >= 4) {
+    // The carry chain alone first, noting per group 0xFF where it carried, 0x7F where the
+    // target's group counts for the scale and 0 where it does not; then the scales sixteen at
+    // a time.
+    alignas(16) std::uint8_t code[INLINE_GROUPS] = {};
+    for (int g = 0; g < nt; ++g) {
+      const std::int64_t t = tw[g];
+      const std::int64_t kept = add_group(w[g], t, carry);
+      code[g] = static_cast<std::uint8_t>(~kept | (t > 0 ? 0x7F : 0));
+    }
+    const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF)), eleven = _mm_set1_epi8(11);
+    const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    for (int g = 0; g < nt; g += 16) {
+      const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(code + g));
+      const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sc + g));
+      const __m128i theirs = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ts + g)), c);
+      const __m128i carried = _mm_cmpeq_epi8(c, all);
+      const __m128i out =
+          _mm_or_si128(_mm_andnot_si128(carried, _mm_max_epu8(own, theirs)), _mm_and_si128(carried, eleven));
+      // Lanes at or beyond the target's groups keep their own scale.
+      const __m128i inside = _mm_cmplt_epi8(lanes, _mm_set1_epi8(static_cast<char>(nt - g)));
+      const __m128i given = _mm_and_si128(inside, out);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(sc + g), _mm_or_si128(given, _mm_andnot_si128(inside, own)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(given, _mm_set1_epi8(18)), _mm_setzero_si128())) != 0xFFFF) {
+        wide = 32u;
+      }
+    }
+  } else {
+    wide = add_groups(w, sc, tw, ts, nt, carry);
+  }
+#else
+  wide = add_groups(w, sc, tw, ts, nt, carry);
+#endif
+  if ((wide & 32u) != 0) {
+    // Beyond scale 18 a group near B may not fit: its zeros go until it does.
+    for (int g = 0; g < nt; ++g) {
+      while (w[g] > FIT64[sc[g]]) --sc[g];
+    }
+  }
+  // The groups above the target's take the carry only.
+  for (int g = nt; g < n && carry != 0; ++g) {
+    const std::int64_t r = w[g] + 1;
+    if (r >= BASE) {
+      w[g] = r - BASE;
+      sc[g] = 11;
+      continue;
+    }
+    w[g] = r;
+    while (r > FIT64[sc[g]]) --sc[g];
+    carry = 0;
+  }
+  if (carry != 0) {
+    w[n] = 1;
+    sc[n] = 0;
+    kind_[n] = gv::WHOLE;
+    ++count_;
+    size_ = n + 1;
+  }
 }
 
 bool infinity_number::add_normalised(const infinity_number& in_t) {

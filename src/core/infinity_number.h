@@ -108,7 +108,13 @@ class infinity_number {
   bool add(int in_digit, const decimal& in_value, bool in_need_refresh);
   // Group by group; normalises only when asked. Refused when the target is missing or has no
   // groups.
-  bool add(const infinity_number* in_target_value, bool in_need_refresh);
+  bool add(const infinity_number* in_target_value, bool in_need_refresh) {
+    if (in_need_refresh && in_target_value != nullptr && plain_pair(*in_target_value)) {
+      add_plain(*in_target_value);
+      return true;
+    }
+    return add_general(in_target_value, in_need_refresh);
+  }
   bool add(const infinity_number& in_target_value, bool in_need_refresh) {
     return add(&in_target_value, in_need_refresh);
   }
@@ -183,6 +189,14 @@ class infinity_number {
   // Adding a plain number to a plain one with normalisation, in one loop; false (nothing done)
   // when the case does not apply.
   bool add_normalised(const infinity_number& in_target);
+  // Its commonest case: both plain with inline groups, the target not empty, this number at least
+  // as long as it and with room for a carry.
+  bool plain_pair(const infinity_number& in_t) const {
+    return (shape_ == SHAPE_PLAIN) & (in_t.shape_ == SHAPE_PLAIN) & !far_ & !in_t.far_ & (this != &in_t) &
+           (in_t.size_ > 0) & (in_t.size_ <= size_) & (size_ < INLINE_GROUPS);
+  }
+  void add_plain(const infinity_number& in_target);
+  bool add_general(const infinity_number* in_target_value, bool in_need_refresh);
   // The same for taking off a number found smaller.
   bool sub_normalised(const infinity_number& in_target);
   // Normalisation from where a sweep stopped (its answer; -1: nothing left), then the sorting.
@@ -193,6 +207,10 @@ class infinity_number {
   // The order of two numbers (-1, 0, 1): the top group of 1 or more first, then the floors of
   // the groups from there down.
   static int compare_order(const infinity_number& in_a, const infinity_number& in_b) {
+    // Two dense numbers with inline groups: one test for the four conditions.
+    if ((in_a.shape_ != SHAPE_UNKNOWN) & (in_b.shape_ != SHAPE_UNKNOWN) & !in_a.far_ & !in_b.far_) {
+      return compare_wholes(in_a.whole_, in_a.size_, in_b.whole_, in_b.size_);
+    }
     if (in_a.shape_ != SHAPE_UNKNOWN && in_b.shape_ != SHAPE_UNKNOWN) return compare_dense(in_a, in_b);
     return compare_general(in_a, in_b);
   }
@@ -202,39 +220,21 @@ class infinity_number {
     return compare_wholes(in_a.whole_, in_a.size_, in_b.whole_, in_b.size_);
   }
   static int compare_dense_far(const infinity_number& in_a, const infinity_number& in_b);
-  // Whole parts of dense groups: the top group of 1 or more, then the groups from there down,
-  // four at a time while they agree (a fraction of group 0 does not count).
+  // Whole parts of dense groups: the top group of 1 or more, then the groups from there down (a
+  // fraction of group 0 does not count). The common case inline: the same top group, 1 or more
+  // on both sides, and the top groups differ or only one group.
   static int compare_wholes(const std::int64_t* in_a, int in_na, const std::int64_t* in_b, int in_nb) {
-    int g = in_na - 1;
-    // The common case first: the same top group, 1 or more on both sides.
-    if (in_na != in_nb || in_na == 0 || in_a[g] < 1 || in_b[g] < 1) {
-      int ta = in_na - 1, tb = in_nb - 1;
-      while (ta > 0 && in_a[ta] < 1) --ta;
-      while (tb > 0 && in_b[tb] < 1) --tb;
-      ta = ta < 0 ? 0 : ta;
-      tb = tb < 0 ? 0 : tb;
-      if (ta != tb) return ta > tb ? 1 : -1;
-      if (ta == 0) {
-        const std::int64_t a = in_na == 0 ? 0 : in_a[0], b = in_nb == 0 ? 0 : in_b[0];
-        return a == b ? 0 : (a > b ? 1 : -1);
-      }
-      g = ta;
-    }
-    // Four groups a step while more than eight are left and they agree, then two a step, each
-    // leaving at the first difference.
-    for (; g >= 8; g -= 4) {
-      if (((in_a[g] ^ in_b[g]) | (in_a[g - 1] ^ in_b[g - 1]) | (in_a[g - 2] ^ in_b[g - 2]) |
-           (in_a[g - 3] ^ in_b[g - 3])) != 0) {
-        break;
-      }
-    }
-    for (; g >= 1; g -= 2) {
+    const int g = in_na - 1;
+    // Whole parts lie below 2^62: both top groups are 1 or more when neither less one is negative.
+    if ((in_na == in_nb) & (in_na > 0) && ((in_a[g] - 1) | (in_b[g] - 1)) >= 0) {
       if (in_a[g] != in_b[g]) return in_a[g] > in_b[g] ? 1 : -1;
-      if (in_a[g - 1] != in_b[g - 1]) return in_a[g - 1] > in_b[g - 1] ? 1 : -1;
+      return g == 0 ? 0 : compare_down(in_a, in_b, g - 1);
     }
-    if (g == 0 && in_a[0] != in_b[0]) return in_a[0] > in_b[0] ? 1 : -1;
-    return 0;
+    return compare_wholes_general(in_a, in_na, in_b, in_nb);
   }
+  static int compare_wholes_general(const std::int64_t* in_a, int in_na, const std::int64_t* in_b, int in_nb);
+  // Groups in_g down to 0 of two dense numbers, the first difference from the top deciding.
+  static int compare_down(const std::int64_t* in_a, const std::int64_t* in_b, int in_g);
   static int compare_general(const infinity_number& in_a, const infinity_number& in_b);
 
   // --- Group storage ---
