@@ -1347,31 +1347,49 @@ int infinity_number::compare_wholes_general(const std::int64_t* in_a, int in_na,
     const std::int64_t a = in_na == 0 ? 0 : in_a[0], b = in_nb == 0 ? 0 : in_b[0];
     return a == b ? 0 : (a > b ? 1 : -1);
   }
-  return compare_down(in_a, in_b, ta);
+  if (ta > 3) return compare_down(in_a, in_b, ta);
+  for (int g = ta; g >= 0; --g) {
+    if (in_a[g] != in_b[g]) return in_a[g] > in_b[g] ? 1 : -1;
+  }
+  return 0;
 }
 
 int infinity_number::compare_down(const std::int64_t* in_a, const std::int64_t* in_b, int in_g) {
   int g = in_g;
 #if defined(__SSE2__)
-  // Eight groups a step while they agree, then two: equal 32-bit halves side by side.
-  auto equal_pairs = [](const std::int64_t* in_x, const std::int64_t* in_y) {
-    return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_x)),
-                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_y)));
+  // Eight groups a step while they agree (equal 32-bit halves side by side); at the first step
+  // that differs, the highest unequal byte names the group. The last step takes eight groups
+  // (four below seven), reaching back over groups already found equal.
+  auto equal_bytes = [&](int in_i) {
+    return static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_a + in_i)),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_b + in_i)))));
   };
-  for (; g >= 7; g -= 8) {
-    const __m128i eq = _mm_and_si128(
-        _mm_and_si128(equal_pairs(in_a + g - 1, in_b + g - 1), equal_pairs(in_a + g - 3, in_b + g - 3)),
-        _mm_and_si128(equal_pairs(in_a + g - 5, in_b + g - 5), equal_pairs(in_a + g - 7, in_b + g - 7)));
-    if (_mm_movemask_epi8(eq) != 0xFFFF) break;
+  auto order_at = [&](int in_i) { return in_a[in_i] > in_b[in_i] ? 1 : -1; };
+  if (g >= 7) {
+    for (;;) {
+      const int low = g >= 7 ? g - 7 : 0;
+      const std::uint64_t differ = ~((std::uint64_t{equal_bytes(low + 6)} << 48) |
+                                     (std::uint64_t{equal_bytes(low + 4)} << 32) | (equal_bytes(low + 2) << 16) |
+                                     equal_bytes(low));
+      if (differ != 0) return order_at(low + (63 - __builtin_clzll(differ)) / 8);
+      if (low == 0) return 0;
+      g = low - 1;
+    }
   }
-  for (; g >= 1; g -= 2) {
-    if (_mm_movemask_epi8(equal_pairs(in_a + g - 1, in_b + g - 1)) != 0xFFFF) break;
+  for (;;) {
+    const int low = g >= 3 ? g - 3 : 0;
+    const unsigned differ = ~((equal_bytes(low + 2) << 16) | equal_bytes(low));
+    if (differ != 0) return order_at(low + (31 - __builtin_clz(differ)) / 8);
+    if (low == 0) return 0;
+    g = low - 1;
   }
-#endif
+#else
   for (; g >= 0; --g) {
     if (in_a[g] != in_b[g]) return in_a[g] > in_b[g] ? 1 : -1;
   }
   return 0;
+#endif
 }
 
 int infinity_number::compare_dense_far(const infinity_number& in_a, const infinity_number& in_b) {

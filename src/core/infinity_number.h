@@ -227,13 +227,18 @@ class infinity_number {
     const int g = in_na - 1;
     // Whole parts lie below 2^62: both top groups are 1 or more when neither less one is negative.
     if ((in_na == in_nb) & (in_na > 0) && ((in_a[g] - 1) | (in_b[g] - 1)) >= 0) {
-      if (in_a[g] != in_b[g]) return in_a[g] > in_b[g] ? 1 : -1;
-      return g == 0 ? 0 : compare_down(in_a, in_b, g - 1);
+      // Up to four groups here, more several at a time.
+      if (g > 3) return in_a[g] != in_b[g] ? (in_a[g] > in_b[g] ? 1 : -1) : compare_down(in_a, in_b, g);
+      for (int i = g; i >= 0; --i) {
+        if (in_a[i] != in_b[i]) return in_a[i] > in_b[i] ? 1 : -1;
+      }
+      return 0;
     }
     return compare_wholes_general(in_a, in_na, in_b, in_nb);
   }
   static int compare_wholes_general(const std::int64_t* in_a, int in_na, const std::int64_t* in_b, int in_nb);
-  // Groups in_g down to 0 of two dense numbers, the first difference from the top deciding.
+  // Groups in_g (3 or more) down to 0 of two dense numbers whose groups above in_g agree, the
+  // first difference from the top deciding.
   static int compare_down(const std::int64_t* in_a, const std::int64_t* in_b, int in_g);
   static int compare_general(const infinity_number& in_a, const infinity_number& in_b);
 
