@@ -329,9 +329,17 @@ u128 coefficient_at(const limbs& in_l, int in_scale) {
 
 // The largest scale up to in_cap where a value of whole part in_w (below B) and some fraction is
 // sure to fit 96 bits; -1 where the whole part sits exactly at a limit (the fraction decides).
-inline int fit_whole(std::int64_t in_w, int in_cap) {
+[[gnu::always_inline]] inline int fit_whole(std::int64_t in_w, int in_cap) {
   const int t = fit_scale64(in_w, in_cap);
   return in_w == FIT64[t] ? -1 : t;
+}
+
+// The same for a whole part from 0 to below B, its commonest answers without a search.
+[[gnu::always_inline]] inline int fit_whole_below_base(std::int64_t in_w, int in_cap) {
+  if (in_cap <= 18) return in_cap;  // B is well inside FIT64[18]
+  if (in_w > FIT64[19]) return 18;
+  if (in_w > FIT64[20]) return in_w == FIT64[19] ? -1 : 19;
+  return fit_whole(in_w, in_cap);
 }
 
 // A coefficient inside 128 bits at scale io_s brought into 96 bits and 28 places as the decimal
@@ -1029,13 +1037,23 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
   std::uint8_t* sc = io_a.s;
   const auto debt = static_cast<std::uint64_t>(-w[in_g]);
   if (debt >= LIMB) return false;
+  const auto back = static_cast<std::int64_t>(LIMB - debt);
+  if (debt * 0xCCCCCCCCCCCCCCCDULL > 0x3333333333333333ULL && sc[in_g + 1] <= 18 && back > FIT64[20] &&
+      back != FIT64[19]) {
+    // The commonest case at its shortest: a debt not ending in 0 or 5 (no zeros to drop) lent at
+    // scale 10 to 18, so B - |d| comes back down at 21 places or more, fitting at 18 or 19.
+    w[in_g] = back;
+    sc[in_g] = back > FIT64[19] ? 18 : 19;
+    w[in_g + 1] -= 1;
+    sc[in_g + 1] = 0;
+    return true;
+  }
   // Nine debts in ten end in a digit other than 0.
   const int zeros = debt % 10 != 0 ? 0 : zeros10(debt);
   const int amount_scale = sc[in_g] + zeros >= 21 ? sc[in_g] - 11 : 10 - zeros;
   const std::int64_t lend = w[in_g + 1] - 1;
   const int t = fit_whole(lend, std::max(static_cast<int>(sc[in_g + 1]), amount_scale));
   if (t < 10 - zeros) return false;  // the lender's fraction would round
-  const auto back = static_cast<std::int64_t>(LIMB - debt);
   const int down = fit_whole(back, std::min(t + 11, decimal::MAX_SCALE));
   if (down < 0) return false;
   w[in_g] = back;
@@ -1059,16 +1077,16 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
   const auto debt = static_cast<std::uint64_t>(-w[in_g]);
   const auto middle = static_cast<std::uint64_t>(-w[in_g + 1]);
   if (debt >= LIMB || middle >= LIMB) return false;
-  const int zeros = debt % 10 != 0 ? 0 : zeros10(debt);
+  const int zeros = debt * 0xCCCCCCCCCCCCCCCDULL > 0x3333333333333333ULL ? 0 : zeros10(debt);
   const int s0 = sc[in_g];
   const int amount_scale = s0 + zeros >= 21 ? s0 - 11 : 10 - zeros;
-  const int t1 = fit_whole(static_cast<std::int64_t>(middle), std::max(static_cast<int>(sc[in_g + 1]), amount_scale));
+  const int t1 = fit_whole_below_base(static_cast<std::int64_t>(middle), std::max(static_cast<int>(sc[in_g + 1]), amount_scale));
   if (t1 < 0) return false;
   // The middle group's amount: its debt in places 1-10, the lower one's in 11-20.
   const int amount_last = 20 - zeros;
   const int scale1 = 10 - zeros > t1 - 21 ? amount_last : std::max(amount_last, std::max(t1 - 11, 0));
   const std::int64_t lend = w[in_g + 2] - 1;
-  const int t2 = fit_whole(lend, std::max(static_cast<int>(sc[in_g + 2]), scale1));
+  const int t2 = fit_whole_below_base(lend, std::max(static_cast<int>(sc[in_g + 2]), scale1));
   if (t2 < 11) return false;
   // 1 - amount, rounded to the lender's scale (half to even).
   std::uint64_t c0 = LIMB - 1 - middle, c1 = LIMB - debt;
@@ -1084,7 +1102,7 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
     if ((c0 | c1) == 0) return false;
   }
   // Handed down: the middle group at up to the lender's scale + 11, the lowest at up to that + 11.
-  const int ta = fit_whole(static_cast<std::int64_t>(c0), std::min(t2 + 11, decimal::MAX_SCALE));
+  const int ta = fit_whole_below_base(static_cast<std::int64_t>(c0), std::min(t2 + 11, decimal::MAX_SCALE));
   if (ta < 0) return false;
   if (c1 == 0) {
     w[in_g] = 0;
@@ -1092,7 +1110,7 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
     w[in_g + 1] = static_cast<std::int64_t>(c0);
     sc[in_g + 1] = static_cast<std::uint8_t>(ta);
   } else {
-    const int tb = fit_whole(static_cast<std::int64_t>(c1), std::min(ta + 11, decimal::MAX_SCALE));
+    const int tb = fit_whole_below_base(static_cast<std::int64_t>(c1), std::min(ta + 11, decimal::MAX_SCALE));
     if (tb < 0) return false;
     w[in_g] = static_cast<std::int64_t>(c1);
     sc[in_g] = static_cast<std::uint8_t>(tb);
