@@ -1038,21 +1038,27 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
   const auto debt = static_cast<std::uint64_t>(-w[in_g]);
   if (debt >= LIMB) return false;
   const auto back = static_cast<std::int64_t>(LIMB - debt);
-  if (debt * 0xCCCCCCCCCCCCCCCDULL > 0x3333333333333333ULL && sc[in_g + 1] <= 18 && back > FIT64[20] &&
-      back != FIT64[19]) {
-    // The commonest case at its shortest: a debt not ending in 0 or 5 (no zeros to drop) lent at
-    // scale 10 to 18, so B - |d| comes back down at 21 places or more, fitting at 18 or 19.
+  const int lender_scale = sc[in_g + 1];
+  if (lender_scale <= 18 && back > FIT64[20] && back != FIT64[19]) {
+    // The commonest case without a search: the lender's scale is the larger one (B lies well
+    // inside FIT64[18]), and B - |d| fits at 18 or 19 unless that is beyond the lender's scale +
+    // 11 (a debt not ending in 0 or 5 is lent at ten places or more).
+    int down = back > FIT64[19] ? 18 : 19;
+    if (debt * 0xCCCCCCCCCCCCCCCDULL <= 0x3333333333333333ULL) {
+      const int zeros = zeros10(debt);
+      const int amount_scale = sc[in_g] + zeros >= 21 ? sc[in_g] - 11 : 10 - zeros;
+      down = std::min(std::max(lender_scale, amount_scale) + 11, down);
+    }
     w[in_g] = back;
-    sc[in_g] = back > FIT64[19] ? 18 : 19;
+    sc[in_g] = static_cast<std::uint8_t>(down);
     w[in_g + 1] -= 1;
     sc[in_g + 1] = 0;
     return true;
   }
-  // Nine debts in ten end in a digit other than 0.
-  const int zeros = debt % 10 != 0 ? 0 : zeros10(debt);
+  const int zeros = zeros10(debt);
   const int amount_scale = sc[in_g] + zeros >= 21 ? sc[in_g] - 11 : 10 - zeros;
   const std::int64_t lend = w[in_g + 1] - 1;
-  const int t = fit_whole(lend, std::max(static_cast<int>(sc[in_g + 1]), amount_scale));
+  const int t = fit_whole(lend, std::max(lender_scale, amount_scale));
   if (t < 10 - zeros) return false;  // the lender's fraction would round
   const int down = fit_whole(back, std::min(t + 11, decimal::MAX_SCALE));
   if (down < 0) return false;
@@ -1091,8 +1097,11 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
   // 1 - amount, rounded to the lender's scale (half to even).
   std::uint64_t c0 = LIMB - 1 - middle, c1 = LIMB - debt;
   if (t2 < amount_last) {
-    const std::uint64_t unit = POW10_64[20 - t2];
-    const std::uint64_t q = c1 / unit, r = c1 % unit;
+    // The lender's scale is 18 or 19 but for small lenders: those two divisors as constants.
+    const int drop = 20 - t2;
+    const std::uint64_t unit = POW10_64[drop];
+    const std::uint64_t q = drop == 1 ? c1 / 10 : (drop == 2 ? c1 / 100 : c1 / unit);
+    const std::uint64_t r = c1 - q * unit;
     const bool up = r > unit / 2 || (r == unit / 2 && (q & 1) != 0);
     c1 = (q + (up ? 1 : 0)) * unit;
     if (c1 == LIMB) {
