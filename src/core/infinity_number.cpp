@@ -1921,6 +1921,35 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
     sc[g] = static_cast<std::uint8_t>(s);
     negative |= (static_cast<std::uint64_t>(d) >> 63) << g;
   }
+  // The common borrows in closed form, ascending: from the group above, or through one group of 0
+  // or less (then no longer below zero) to the one above that. The rest from the first other one.
+  while (negative != 0) {
+    const int g = __builtin_ctzll(negative);
+    if (g + 1 >= n || k[g] != gv::WHOLE || k[g + 1] != gv::WHOLE) break;
+    if (w[g + 1] >= 1) {
+      if (!simple_borrow(arrays, g)) break;
+    } else if (g + 2 < n && k[g + 2] == gv::WHOLE && w[g + 2] >= 1 && pair_borrow(arrays, g)) {
+      negative &= ~(std::uint64_t{2} << g);
+    } else {
+      break;
+    }
+    negative &= negative - 1;
+  }
+  if (negative != 0) return settle_borrows(negative);
+  shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
+  return true;
+}
+
+// sub_normalised's negative pass from the first debt its closed forms leave (in_negative: the
+// groups below zero from there), then the fraction pass and the carries.
+bool infinity_number::settle_borrows(std::uint64_t in_negative) {
+  const int n = size_;
+  std::int64_t* w = whole_data();
+  u128* fr = frac_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  const group_arrays arrays{w, fr, sc, k, n};
+  std::uint64_t negative = in_negative;
   const decimal& base = digit_offset_value_;
   std::uint64_t fractional = 0;  // groups above 0 that hold a fraction
   std::uint64_t lent = 0;        // ... of those, lenders whose fraction waits in `lenders`
