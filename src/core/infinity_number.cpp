@@ -1905,8 +1905,10 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   shape_ = SHAPE_UNKNOWN;
   const group_arrays arrays{w, fr, sc, k, n};
   // The group differences (above the target's groups nothing changes), each at the larger scale
-  // (this group's own where the target's is 0), noting the groups below zero.
-  for (int g = first; g < nt; ++g) {
+  // (this group's own where the target's is 0), noting the groups below zero: from the top down,
+  // each sign shifted in below the ones before.
+  std::uint64_t below = 0;
+  for (int g = nt - 1; g >= first; --g) {
     const std::int64_t b = tw[g];
     const std::int64_t d = w[g] - b;
     const unsigned own = sc[g];
@@ -1919,8 +1921,9 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
     }
     w[g] = d;
     sc[g] = static_cast<std::uint8_t>(s);
-    negative |= (static_cast<std::uint64_t>(d) >> 63) << g;
+    below = below * 2 + (static_cast<std::uint64_t>(d) >> 63);
   }
+  negative |= below << first;
   // The common borrows in closed form, ascending: from the group above, or through one group of 0
   // or less (then no longer below zero) to the one above that. The rest from the first other one.
   while (negative != 0) {
