@@ -333,9 +333,17 @@ u128 coefficient_at(const limbs& in_l, int in_scale) {
 
 // The largest scale up to in_cap where a value of whole part in_w (below B) and some fraction is
 // sure to fit 96 bits; -1 where the whole part sits exactly at a limit (the fraction decides).
-inline int fit_whole(std::int64_t in_w, int in_cap) {
+[[gnu::always_inline]] inline int fit_whole(std::int64_t in_w, int in_cap) {
   const int t = fit_scale64(in_w, in_cap);
   return in_w == FIT64[t] ? -1 : t;
+}
+
+// The same for a whole part from 0 to below B, its commonest answers without a search.
+[[gnu::always_inline]] inline int fit_whole_below_base(std::int64_t in_w, int in_cap) {
+  if (in_cap <= 18) return in_cap;  // B is well inside FIT64[18]
+  if (in_w > FIT64[19]) return 18;
+  if (in_w > FIT64[20]) return in_w == FIT64[19] ? -1 : 19;
+  return fit_whole(in_w, in_cap);
 }
 
 // A coefficient inside 128 bits at scale io_s brought into 96 bits and 28 places as the decimal
@@ -1028,23 +1036,102 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
 // B - |d|, at the largest scale up to the lender's fraction scale + 11 where it fits. False, and
 // nothing changed, at the edges (a whole part at the very limit of a scale, a scale too small
 // for the lent digits): the chain takes those.
-bool simple_borrow(const group_arrays& io_a, int in_g) {
+[[gnu::always_inline]] inline bool simple_borrow(const group_arrays& io_a, int in_g) {
   std::int64_t* w = io_a.w;
   std::uint8_t* sc = io_a.s;
   const auto debt = static_cast<std::uint64_t>(-w[in_g]);
   if (debt >= LIMB) return false;
+  const auto back = static_cast<std::int64_t>(LIMB - debt);
+  const int lender_scale = sc[in_g + 1];
+  if (lender_scale <= 18 && back > FIT64[20] && back != FIT64[19]) {
+    // The commonest case without a search: the lender's scale is the larger one (B lies well
+    // inside FIT64[18]), and B - |d| fits at 18 or 19 unless that is beyond the lender's scale +
+    // 11 (a debt not ending in 0 or 5 is lent at ten places or more).
+    int down = back > FIT64[19] ? 18 : 19;
+    if (debt * 0xCCCCCCCCCCCCCCCDULL <= 0x3333333333333333ULL) {
+      const int zeros = zeros10(debt);
+      const int amount_scale = sc[in_g] + zeros >= 21 ? sc[in_g] - 11 : 10 - zeros;
+      down = std::min(std::max(lender_scale, amount_scale) + 11, down);
+    }
+    w[in_g] = back;
+    sc[in_g] = static_cast<std::uint8_t>(down);
+    w[in_g + 1] -= 1;
+    sc[in_g + 1] = 0;
+    return true;
+  }
   const int zeros = zeros10(debt);
   const int amount_scale = sc[in_g] + zeros >= 21 ? sc[in_g] - 11 : 10 - zeros;
   const std::int64_t lend = w[in_g + 1] - 1;
-  const int t = fit_whole(lend, std::max(static_cast<int>(sc[in_g + 1]), amount_scale));
+  const int t = fit_whole(lend, std::max(lender_scale, amount_scale));
   if (t < 10 - zeros) return false;  // the lender's fraction would round
-  const auto back = static_cast<std::int64_t>(LIMB - debt);
   const int down = fit_whole(back, std::min(t + 11, decimal::MAX_SCALE));
   if (down < 0) return false;
   w[in_g] = back;
   sc[in_g] = static_cast<std::uint8_t>(down);
   w[in_g + 1] = lend;
   sc[in_g + 1] = 0;
+  return true;
+}
+
+// A borrow chain of two in closed form: a whole group g below 0 (above -B), the whole group
+// above it 0 or less, and a whole group of 1 or more above that. The amount the middle group
+// passes on holds both debts' digits, twenty places (no rounding on the way: the middle group's
+// scale holds them); the lender keeps (v - 1) + (1 - amount) rounded to its scale, and the fraction
+// pass hands that down a limb a group: the middle group takes the first ten places and gives the
+// rest on (ending at scale 0), the lowest group takes the second ten. What borrow_chain and the
+// fraction pass give it; false, and nothing changed, at every edge they would treat otherwise (a
+// whole part at the very limit of a scale, a rounding that reaches the whole part).
+[[gnu::always_inline]] inline bool pair_borrow(const group_arrays& io_a, int in_g) {
+  std::int64_t* w = io_a.w;
+  std::uint8_t* sc = io_a.s;
+  const auto debt = static_cast<std::uint64_t>(-w[in_g]);
+  const auto middle = static_cast<std::uint64_t>(-w[in_g + 1]);
+  if (debt >= LIMB || middle >= LIMB) return false;
+  const int zeros = debt * 0xCCCCCCCCCCCCCCCDULL > 0x3333333333333333ULL ? 0 : zeros10(debt);
+  const int s0 = sc[in_g];
+  const int amount_scale = s0 + zeros >= 21 ? s0 - 11 : 10 - zeros;
+  const int t1 = fit_whole_below_base(static_cast<std::int64_t>(middle), std::max(static_cast<int>(sc[in_g + 1]), amount_scale));
+  if (t1 < 0) return false;
+  // The middle group's amount: its debt in places 1-10, the lower one's in 11-20.
+  const int amount_last = 20 - zeros;
+  const int scale1 = 10 - zeros > t1 - 21 ? amount_last : std::max(amount_last, std::max(t1 - 11, 0));
+  const std::int64_t lend = w[in_g + 2] - 1;
+  const int t2 = fit_whole_below_base(lend, std::max(static_cast<int>(sc[in_g + 2]), scale1));
+  if (t2 < 11) return false;
+  // 1 - amount, rounded to the lender's scale (half to even).
+  std::uint64_t c0 = LIMB - 1 - middle, c1 = LIMB - debt;
+  if (t2 < amount_last) {
+    // The lender's scale is 18 or 19 but for small lenders: those two divisors as constants.
+    const int drop = 20 - t2;
+    const std::uint64_t unit = POW10_64[drop];
+    const std::uint64_t q = drop == 1 ? c1 / 10 : (drop == 2 ? c1 / 100 : c1 / unit);
+    const std::uint64_t r = c1 - q * unit;
+    const bool up = r > unit / 2 || (r == unit / 2 && (q & 1) != 0);
+    c1 = (q + (up ? 1 : 0)) * unit;
+    if (c1 == LIMB) {
+      c1 = 0;
+      if (++c0 == LIMB) return false;  // rounds to a whole number
+    }
+    if ((c0 | c1) == 0) return false;
+  }
+  // Handed down: the middle group at up to the lender's scale + 11, the lowest at up to that + 11.
+  const int ta = fit_whole_below_base(static_cast<std::int64_t>(c0), std::min(t2 + 11, decimal::MAX_SCALE));
+  if (ta < 0) return false;
+  if (c1 == 0) {
+    w[in_g] = 0;
+    sc[in_g] = 0;
+    w[in_g + 1] = static_cast<std::int64_t>(c0);
+    sc[in_g + 1] = static_cast<std::uint8_t>(ta);
+  } else {
+    const int tb = fit_whole_below_base(static_cast<std::int64_t>(c1), std::min(ta + 11, decimal::MAX_SCALE));
+    if (tb < 0) return false;
+    w[in_g] = static_cast<std::int64_t>(c1);
+    sc[in_g] = static_cast<std::uint8_t>(tb);
+    w[in_g + 1] = static_cast<std::int64_t>(c0);
+    sc[in_g + 1] = 0;
+  }
+  w[in_g + 2] = lend;
+  sc[in_g + 2] = 0;
   return true;
 }
 
@@ -1939,10 +2026,11 @@ bool infinity_number::add_normalised(const infinity_number& in_t) {
 // Taking a smaller number off a dense one, normalising after, for the case the comparison found
 // this number the larger by its floors: then a positive group lies above every group that goes
 // below zero, so every debt borrows upward. The group differences first; then the negative pass
-// ascending, the common borrow (a whole group below 0 under a whole group of 1 or more) in closed
-// form and borrow chains through the exact group arithmetic; then the fraction pass over just the
-// groups that took a fraction, and the carry pass only where a sum reached the base. False, and
-// nothing done, where the shapes do not apply.
+// ascending, the common borrows (a whole group below 0 under a whole group of 1 or more, or under
+// one of 0 or less and then one of 1 or more) in closed form and longer borrow chains through the
+// exact group arithmetic; then the fraction pass over just the groups that took a fraction, and
+// the carry pass only where a sum reached the base. False, and nothing done, where the shapes do
+// not apply.
 bool infinity_number::sub_normalised(const infinity_number& in_t) {
   if (this == &in_t || size_ == 0 || size_ > 64 || in_t.count_ == 0 || !plain_above_zero() ||
       !in_t.plain_above_zero()) {
@@ -1966,37 +2054,55 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   }
   shape_ = SHAPE_UNKNOWN;
   const group_arrays arrays{w, fr, sc, k, n};
-  // The group differences ascending, each group below taking the common borrow from the one
-  // just made as soon as it can (the negative pass would make the same repairs in the same
-  // order: a borrow touches only the group and its lender). From the first debt that needs
-  // more (a chain, an edge), the rest are only marked for the pass below.
-  bool deferred = negative != 0;
-  const int last = std::min(nt + 1, n);  // above the target's groups nothing is below zero
-  for (int g = first; g < last; ++g) {
-    if (g < nt) {
-      const std::int64_t b = tw[g];
-      if (b > 0) {  // only positive groups of the target count
-        const std::int64_t d = w[g] - b;
-        std::uint8_t s = std::max(sc[g], ts[g]);
-        if (s > 18) {
-          // Beyond scale 18 a group near B may not fit: its zeros go until it does.
-          const std::int64_t m = d < 0 ? -d : d;
-          while (m > FIT64[s]) --s;
-        }
-        w[g] = d;
-        sc[g] = s;
-      }
+  // The group differences (above the target's groups nothing changes), each at the larger scale
+  // (this group's own where the target's is 0), noting the groups below zero: from the top down,
+  // each sign shifted in below the ones before.
+  std::uint64_t below = 0;
+  for (int g = nt - 1; g >= first; --g) {
+    const std::int64_t b = tw[g];
+    const std::int64_t d = w[g] - b;
+    const unsigned own = sc[g];
+    const unsigned theirs = b > 0 ? ts[g] : 0u;
+    unsigned s = own > theirs ? own : theirs;
+    if (s > 18) {
+      // Beyond scale 18 a group near B may not fit: its zeros go until it does.
+      const std::int64_t m = d < 0 ? -d : d;
+      while (m > FIT64[s]) --s;
     }
-    if (!deferred && g > 0 && w[g - 1] < 0) {
-      if (!(k[g - 1] == gv::WHOLE && k[g] == gv::WHOLE && w[g] >= 1 && simple_borrow(arrays, g - 1))) {
-        negative |= std::uint64_t{1} << (g - 1);
-        deferred = true;
-      }
-    }
-    if (deferred) negative |= static_cast<std::uint64_t>(w[g] < 0) << g;
+    w[g] = d;
+    sc[g] = static_cast<std::uint8_t>(s);
+    below = below * 2 + (static_cast<std::uint64_t>(d) >> 63);
   }
-  if (!deferred) negative |= static_cast<std::uint64_t>(w[last - 1] < 0) << (last - 1);
+  negative |= below << first;
+  // The common borrows in closed form, ascending: from the group above, or through one group of 0
+  // or less (then no longer below zero) to the one above that. The rest from the first other one.
+  while (negative != 0) {
+    const int g = __builtin_ctzll(negative);
+    if (g + 1 >= n || k[g] != gv::WHOLE || k[g + 1] != gv::WHOLE) break;
+    if (w[g + 1] >= 1) {
+      if (!simple_borrow(arrays, g)) break;
+    } else if (g + 2 < n && k[g + 2] == gv::WHOLE && w[g + 2] >= 1 && pair_borrow(arrays, g)) {
+      negative &= ~(std::uint64_t{2} << g);
+    } else {
+      break;
+    }
+    negative &= negative - 1;
+  }
+  if (negative != 0) return settle_borrows(negative);
+  shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
+  return true;
+}
 
+// sub_normalised's negative pass from the first debt its closed forms leave (in_negative: the
+// groups below zero from there), then the fraction pass and the carries.
+bool infinity_number::settle_borrows(std::uint64_t in_negative) {
+  const int n = size_;
+  std::int64_t* w = whole_data();
+  u128* fr = frac_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  const group_arrays arrays{w, fr, sc, k, n};
+  std::uint64_t negative = in_negative;
   const decimal& base = digit_offset_value_;
   std::uint64_t fractional = 0;  // groups above 0 that hold a fraction
   std::uint64_t lent = 0;        // ... of those, lenders whose fraction waits in `lenders`
@@ -2019,7 +2125,16 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
       settle_all();
       return finish_refresh(0);
     }
-    if (k[g] == gv::WHOLE && k[g + 1] == gv::WHOLE && w[g + 1] >= 1 && simple_borrow(arrays, g)) continue;
+    if (k[g] == gv::WHOLE && k[g + 1] == gv::WHOLE) {
+      // The common borrows in closed form: from the group above, or through one group of 0 or
+      // less (then no longer below zero) to the one above that.
+      if (w[g + 1] >= 1) {
+        if (simple_borrow(arrays, g)) continue;
+      } else if (g + 2 < n && k[g + 2] == gv::WHOLE && w[g + 2] >= 1 && pair_borrow(arrays, g)) {
+        negative &= ~(std::uint64_t{2} << g);
+        continue;
+      }
+    }
     if (k[g] == gv::WHOLE) {
       lent_fraction l;
       const int top = borrow_chain(arrays, g, l);

@@ -199,6 +199,8 @@ class infinity_number {
   bool add_general(const infinity_number* in_target_value, bool in_need_refresh);
   // The same for taking off a number found smaller.
   bool sub_normalised(const infinity_number& in_target);
+  // sub_normalised's borrows beyond its closed forms, and the passes after them.
+  bool settle_borrows(std::uint64_t in_negative);
   // Normalisation from where a sweep stopped (its answer; -1: nothing left), then the sorting.
   bool finish_refresh(int in_stopped);
   // Plain, or plain but for a fraction in group 0.
