@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "src/core/util_infinity_number.h"
@@ -805,7 +806,7 @@ struct small_divisor {
 };
 
 // A whole group w > 0 at scale s divided by d, exactly as the decimal's division gives it.
-gv divide_whole(std::int64_t in_w, int in_s, small_divisor& io_d) {
+[[gnu::always_inline]] inline gv divide_whole(std::int64_t in_w, int in_s, small_divisor& io_d) {
   const std::uint64_t d = io_d.d;
   const auto w = static_cast<std::uint64_t>(in_w);
   const std::uint64_t q = w / d, rem = w % d;
@@ -830,6 +831,19 @@ gv divide_whole(std::int64_t in_w, int in_s, small_divisor& io_d) {
     const int z = trailing_zeros(f, io_d.digits);
     if (z > 0) f /= pow10(z);
     return {static_cast<std::int64_t>(q), f, static_cast<std::uint8_t>(io_d.digits - z), gv::SPLIT};
+  }
+  if (q == 0) {
+    // All fraction (the top group of a number over a larger divisor): rem / d at 28 places,
+    // rounded half to even (it stays below 1), its trailing zeros dropped.
+    const u128 num = static_cast<u128>(rem) * pow10(decimal::MAX_SCALE);
+    const auto hi = static_cast<std::uint64_t>(num >> 64);
+    std::uint64_t r = 0;
+    const std::uint64_t lo = div_128_64(hi % d, static_cast<std::uint64_t>(num), d, r);
+    u128 f = (static_cast<u128>(hi / d) << 64) | lo;
+    if (r > d - r || (r == d - r && (f & 1) != 0)) ++f;
+    const int z = trailing_zeros(f, decimal::MAX_SCALE);
+    if (z > 0) f /= pow10(z);
+    return {0, f, static_cast<std::uint8_t>(decimal::MAX_SCALE - z), gv::SPLIT};
   }
   // q + rem / d at the largest scale t where the rounded coefficient fits. Below the limit of
   // its largest scale, q fits there rounded up too: one rounding, no checks.
@@ -2535,6 +2549,114 @@ int infinity_number::dense_sweep() {
   return fraction_sweep();
 }
 
+namespace {
+
+// The second half of a fraction move below: the moved places beyond ten (in_rest, in units of
+// 10^-(in_drop + 10)) and the group below's own fraction at the sum's scale in_s2, the first ten
+// places (in_mq) added to its whole part, the sum rounded half to even to the largest scale where
+// it fits. In 64 bits while the scale stays within 19 places, else in 128. False, and nothing
+// changed, where a whole part sits at the very limit of a scale (the step-by-step fitting).
+template <class U>
+[[gnu::always_inline]] inline bool settle_moved(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s, std::uint8_t* io_k,
+                                                int in_g, std::uint64_t in_mq, std::uint64_t in_rest, int in_drop,
+                                                int in_s2) {
+  constexpr bool narrow = std::is_same_v<U, std::uint64_t>;
+  auto p10 = [](int in_k) -> U {
+    if constexpr (narrow) {
+      return POW10_64[in_k];
+    } else {
+      return pow10(in_k);
+    }
+  };
+  const int own = io_s[in_g - 1];
+  const U fa = io_k[in_g - 1] == gv::WHOLE ? U{0} : static_cast<U>(io_f[in_g - 1]) * p10(in_s2 - own);
+  const U one = p10(in_s2);
+  std::int64_t whole = io_w[in_g - 1] + static_cast<std::int64_t>(in_mq);
+  U sum = 0;
+  bool wrapped = false;
+  if constexpr (narrow) {
+    // Both parts below 10^s2 <= 10^19: a wrap past 2^64 means the sum reached 1.
+    wrapped = __builtin_add_overflow(fa, in_rest * p10(in_s2 - in_drop), &sum);
+  } else {
+    sum = fa + static_cast<U>(in_rest) * p10(in_s2 - in_drop);
+  }
+  if (wrapped || sum >= one) {
+    sum -= one;
+    ++whole;
+  }
+  int t = in_s2;
+  if (whole >= FIT64[in_s2]) {
+    // Rounded to the largest scale where the whole part fits even rounded up.
+    if (whole == FIT64[in_s2]) return false;
+    t = in_s2 - 1;
+    while (whole >= FIT64[t]) --t;
+    if (whole == FIT64[t + 1]) return false;
+    U kept = 0, lost = 0;
+    if constexpr (narrow) {
+      kept = sum / p10(in_s2 - t);
+      lost = sum - kept * p10(in_s2 - t);
+    } else {
+      divmod_pow10(sum, in_s2 - t, kept, lost);
+    }
+    const U half = p10(in_s2 - t) / 2;
+    const bool odd = t > 0 ? (kept & 1) != 0 : (whole & 1) != 0;
+    if (lost > half || (lost == half && odd)) {
+      if (++kept == p10(t)) {
+        kept = 0;
+        ++whole;
+      }
+    }
+    sum = kept;
+  }
+  io_w[in_g - 1] = whole;
+  io_f[in_g - 1] = sum;
+  io_s[in_g - 1] = static_cast<std::uint8_t>(t);
+  io_k[in_g - 1] = sum != 0 ? gv::SPLIT : gv::WHOLE;
+  io_s[in_g] = 0;
+  io_k[in_g] = gv::WHOLE;
+  return true;
+}
+
+[[gnu::noinline]] bool settle_moved_wide(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s, std::uint8_t* io_k,
+                                         int in_g, std::uint64_t in_mq, std::uint64_t in_rest, int in_drop, int in_s2) {
+  return settle_moved<u128>(io_w, io_f, io_s, io_k, in_g, in_mq, in_rest, in_drop, in_s2);
+}
+
+// The commonest step of the fraction pass: group g's fraction of more than ten places (not
+// ending within ten) moved into a group below of 0 to below B, whole or with a fraction. The
+// same arithmetic as the general step below: the first ten places join the group below's whole
+// part, the rest stays a fraction at the scale the product with B gives it (its coefficient
+// fitting 96 bits), and the sum takes the larger scale, or fits as it must. False, and nothing
+// changed, where it does not apply.
+[[gnu::always_inline]] inline bool move_fraction_down(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s,
+                                                       std::uint8_t* io_k, int in_g) {
+  const int fs = io_s[in_g];
+  const std::uint8_t below = io_k[in_g - 1];
+  const std::int64_t wb = io_w[in_g - 1];
+  if (fs <= 10 || (below != gv::WHOLE && below != gv::SPLIT) || wb < 0 || wb >= BASE) return false;
+  const u128 f = io_f[in_g];
+  const int drop = fs - 10;
+  std::uint64_t mq = 0, rest = 0;
+  if ((f >> 64) == 0 && drop <= 9) {
+    const auto f64 = static_cast<std::uint64_t>(f);
+    mq = div_pow10_64(f64, drop);
+    rest = f64 - mq * POW10_64[drop];
+  } else {
+    u128 q = 0, r = 0;
+    divmod_pow10(f, drop, q, r);  // f below 10^28: q below 10^10, r below 10^18
+    mq = static_cast<std::uint64_t>(q);
+    rest = static_cast<std::uint64_t>(r);
+  }
+  if (rest == 0) return false;  // ends within ten places: the exact step
+  const int e = fit_scale(f, std::min(fs + 11, decimal::MAX_SCALE) - fs + 10);
+  if (e < 0) return false;
+  const int s2 = std::max(static_cast<int>(io_s[in_g - 1]), e + drop);
+  if (s2 > 19) return settle_moved_wide(io_w, io_f, io_s, io_k, in_g, mq, rest, drop, s2);
+  return settle_moved<std::uint64_t>(io_w, io_f, io_s, io_k, in_g, mq, rest, drop, s2);
+}
+
+}  // namespace
+
 // The fraction pass of a dense number with ascending keys, no group beyond 2^62 and none below
 // 0, at the default base, descending until group 0 (which keeps its fraction); then the carry
 // sweep.
@@ -2546,6 +2668,7 @@ int infinity_number::fraction_sweep() {
   std::uint8_t* k = kind_data();
   for (int g = size_ - 1; g > 0; --g) {
     if (k[g] != gv::SPLIT || w[g] < 0) continue;
+    if (move_fraction_down(w, fr, sc, k, g)) continue;
     // The common step in closed form: the fraction f / 10^s moved down is f * 10^(10 - s) (below
     // B), whole when s <= 10, at the largest scale up to s + 11 (at most 28) where it fits; added
     // to a whole group it takes the larger scale, or less where the sum would not fit.
