@@ -2010,6 +2010,76 @@ bool infinity_number::multiply_plain(std::uint64_t in_c, int in_first) {
   return exceeded;
 }
 
+namespace {
+
+// For a group w + f / 10^s (0 <= w < B, 0 < f < 10^s, s up to 19) times a whole factor c below
+// 2^28: true, with io_w set to the floor, where the product reaches B and the decimal's rounding
+// of it into 96 bits cannot change its floor, which is then all the carry pass keeps of it.
+// False, and nothing changed, otherwise.
+bool carried_floor(std::int64_t& io_w, u128 in_f, int in_s, std::uint64_t in_c) {
+  if (in_s > 19) return false;
+  const u128 p = (static_cast<u128>(io_w) * pow10(in_s) + in_f) * in_c;  // below 2^124
+  u128 q = 0, r = 0;
+  divmod_pow10(p, in_s, q, r);
+  if (q < static_cast<u128>(BASE)) return false;
+  if ((p >> 96) != 0) {
+    // The rounding drops fewer than `most` places (one more where it rounds up out of 96 bits):
+    // the floor stays unless the fraction lies within 10^most of 1.
+    const int bits = 128 - __builtin_clzll(static_cast<std::uint64_t>(p >> 64));
+    const int most = (((bits - 96) * 77) >> 8) + 3;
+    if (most >= in_s || r >= pow10(in_s) - pow10(most)) return false;
+  }
+  io_w = static_cast<std::int64_t>(q);  // below 2^28 * B
+  return true;
+}
+
+}  // namespace
+
+// The same for a whole factor with every group present, with the carry pass in the same ascending
+// loop: each group's product as above, then the carry from the group below added to it and its
+// own carry taken off, as the carry sweep does it. Answers as the carry sweep does.
+int infinity_number::multiply_carry(std::uint64_t in_c, int in_first) {
+  shape_ = SHAPE_UNKNOWN;
+  std::int64_t* w = whole_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  const int n = size_;  // a local: the byte stores below could alias the member
+  auto product = [&](int g) {
+    const auto wg = static_cast<std::uint64_t>(w[g]);
+    if (wg == 0) return;
+    const std::uint64_t p = wg * in_c;  // below 2^62
+    sc[g] = static_cast<std::uint8_t>(fit_scale64(static_cast<std::int64_t>(p), std::min<int>(sc[g], decimal::MAX_SCALE)));
+    w[g] = static_cast<std::int64_t>(p);
+  };
+  if (in_first == 0 && n > 0) product(0);
+  unsigned kinds = 0;
+  int g = 0;
+  for (; g + 1 < n; ++g) {
+    product(g + 1);
+    if (k[g] == gv::BIG) break;
+    const std::int64_t v = w[g];
+    const bool over = v >= BASE;
+    const std::int64_t q = over ? v / BASE : 0;
+    const std::int64_t up = w[g + 1] + q;
+    if (over && (k[g + 1] == gv::BIG || up > CARRY_LIMIT[sc[g + 1]])) break;
+    w[g + 1] = up;
+    w[g] = v - q * BASE;
+    sc[g] = over ? std::uint8_t{11} : sc[g];
+    const std::uint8_t kg = over ? gv::WHOLE : k[g];
+    k[g] = kg;
+    kinds |= kg;
+  }
+  if (g + 1 == n && k[g] != gv::BIG && w[g] < BASE) {
+    kinds |= k[g];
+    shape_ = (kinds & gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
+    return -1;
+  }
+  // The rest of the products, then the carry sweep (the groups below g are settled: it finds
+  // them so and goes on from g as it would have).
+  for (int h = g + 2; h < n; ++h) product(h);
+  return carry_sweep_from_clean();
+}
+
 bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type, const decimal& in_value,
                            bool in_need_refresh) {
   if (!has_store_ || in_value.sign() <= 0) return false;
@@ -2062,12 +2132,19 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
     // takes down at once.
     const auto c = static_cast<std::uint64_t>(fc);
     int first = 0;
+    const bool carry_pass = fs == 0 && in_need_refresh && count_ == size_;
     if (kind_data()[0] == gv::SPLIT) {
-      const gv r = *gv::scaled(read(0), in_value, fc, fs, true);
-      exceeded = r.above(LIMIT);
-      put(0, r);
+      if (carry_pass && carried_floor(whole_data()[0], frac_data()[0], scale_data()[0], c)) {
+        // Group 0 reaches B: the carry keeps only the product's floor, found without the rounding.
+        kind_data()[0] = gv::WHOLE;
+      } else {
+        const gv r = *gv::scaled(read(0), in_value, fc, fs, true);
+        exceeded = r.above(LIMIT);
+        put(0, r);
+      }
       first = 1;
     }
+    if (carry_pass) return finish_refresh(multiply_carry(c, first));
     exceeded |= fs == 0 ? multiply_plain<0>(c, first) : (fs == 1 ? multiply_plain<1>(c, first) : multiply_plain<2>(c, first));
     // A whole factor leaves no fraction above group 0: only carries are left to do.
     if (in_need_refresh) return finish_refresh(fs == 0 ? carry_sweep_from_clean() : fraction_sweep());
@@ -2771,19 +2848,36 @@ int infinity_number::fraction_sweep() {
     sc = scale_data();
     k = kind_data();
   }
+  if (count_ == size_) {
+    // Often no group reached B (a division's fractions moved down): then the carry sweep would
+    // change nothing but the shape it finds.
+    const int n = size_;
+    unsigned kinds = 0;
+    int g = 0;
+    while (g < n && w[g] < BASE && k[g] != gv::BIG) kinds |= k[g++];
+    if (g == n) {
+      shape_ = (kinds & gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
+      return -1;
+    }
+  }
   return carry_sweep_from_clean();
 }
 
 // The passes from in_stopped on (the code a sweep answers; -1: nothing left), then the sorting.
 bool infinity_number::finish_refresh(int in_stopped) {
-  int stopped = in_stopped;
-  if (stopped == 0 && sorted_) {
-    sorted_keys keys(*this);
-    stopped = run_passes(keys, 0);
-  }
-  if (stopped >= 0) {
-    listed_keys keys(*this);
-    run_passes(keys, stopped);
+  if (in_stopped >= 0) {
+    // The passes out of line: most sweeps leave nothing to do.
+    [this, in_stopped]() __attribute__((noinline)) {
+      int stopped = in_stopped;
+      if (stopped == 0 && sorted_) {
+        sorted_keys keys(*this);
+        stopped = run_passes(keys, 0);
+      }
+      if (stopped >= 0) {
+        listed_keys keys(*this);
+        run_passes(keys, stopped);
+      }
+    }();
   }
   sort_digit();
   return true;
