@@ -2012,6 +2012,34 @@ bool infinity_number::multiply_plain(std::uint64_t in_c, int in_first) {
 
 namespace {
 
+// The carry pass over a dense number's groups from 0 up: each carry goes straight into the group
+// above while it fits there at its scale (in_before(g) runs just before a carry can reach group
+// g). Answers the group where it stopped (n - 1 when it came to the top) and adds the kinds of
+// the groups it settled to io_kinds.
+template <class Before>
+[[gnu::always_inline]] inline int carry_dense(std::int64_t* w, std::uint8_t* sc, std::uint8_t* k, int n,
+                                              unsigned& io_kinds, Before&& in_before) {
+  unsigned kinds = 0;
+  int g = 0;
+  for (; g + 1 < n; ++g) {
+    in_before(g + 1);
+    if (k[g] == gv::BIG) break;
+    const std::int64_t v = w[g];
+    const bool over = v >= BASE;
+    const std::int64_t q = over ? v / BASE : 0;
+    const std::int64_t up = w[g + 1] + q;
+    if (over && (k[g + 1] == gv::BIG || up > CARRY_LIMIT[sc[g + 1]])) break;
+    w[g + 1] = up;
+    w[g] = v - q * BASE;
+    sc[g] = over ? std::uint8_t{11} : sc[g];
+    const std::uint8_t kg = over ? gv::WHOLE : k[g];
+    k[g] = kg;
+    kinds |= kg;
+  }
+  io_kinds |= kinds;
+  return g;
+}
+
 // For a group w + f / 10^s (0 <= w < B, 0 < f < 10^s, s up to 19) times a whole factor c below
 // 2^28: true, with io_w set to the floor, where the product reaches B and the decimal's rounding
 // of it into 96 bits cannot change its floor, which is then all the carry pass keeps of it.
@@ -2053,22 +2081,7 @@ int infinity_number::multiply_carry(std::uint64_t in_c, int in_first) {
   };
   if (in_first == 0 && n > 0) product(0);
   unsigned kinds = 0;
-  int g = 0;
-  for (; g + 1 < n; ++g) {
-    product(g + 1);
-    if (k[g] == gv::BIG) break;
-    const std::int64_t v = w[g];
-    const bool over = v >= BASE;
-    const std::int64_t q = over ? v / BASE : 0;
-    const std::int64_t up = w[g + 1] + q;
-    if (over && (k[g + 1] == gv::BIG || up > CARRY_LIMIT[sc[g + 1]])) break;
-    w[g + 1] = up;
-    w[g] = v - q * BASE;
-    sc[g] = over ? std::uint8_t{11} : sc[g];
-    const std::uint8_t kg = over ? gv::WHOLE : k[g];
-    k[g] = kg;
-    kinds |= kg;
-  }
+  const int g = carry_dense(w, sc, k, n, kinds, product);
   if (g + 1 == n && k[g] != gv::BIG && w[g] < BASE) {
     kinds |= k[g];
     shape_ = (kinds & gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
@@ -2494,21 +2507,7 @@ int infinity_number::carry_sweep_from_clean() {
     std::uint8_t* k = kind_data();
     const int n = size_;
     unsigned kinds = 0;
-    int g = 0;
-    for (; g + 1 < n; ++g) {
-      if (k[g] == gv::BIG) break;
-      const std::int64_t v = w[g];
-      const bool over = v >= BASE;
-      const std::int64_t q = over ? v / BASE : 0;
-      const std::int64_t up = w[g + 1] + q;
-      if (over && (k[g + 1] == gv::BIG || up > CARRY_LIMIT[sc[g + 1]])) break;
-      w[g + 1] = up;
-      w[g] = v - q * BASE;
-      sc[g] = over ? std::uint8_t{11} : sc[g];
-      const std::uint8_t kg = over ? gv::WHOLE : k[g];
-      k[g] = kg;
-      kinds |= kg;
-    }
+    const int g = carry_dense(w, sc, k, n, kinds, [](int) {});
     if (g + 1 == n && k[g] != gv::BIG && w[g] < BASE) {
       kinds |= k[g];
       shape_ = (kinds & gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
