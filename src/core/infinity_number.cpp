@@ -811,8 +811,9 @@ struct small_divisor {
   const auto w = static_cast<std::uint64_t>(in_w);
   const std::uint64_t q = w / d, rem = w % d;
   if (rem == 0) return gv::whole(static_cast<std::int64_t>(q), in_s);
-  // rem * 10^s is a multiple of d only if the part of d without twos and fives divides rem.
-  if ((io_d.odd == 1 || rem % io_d.odd == 0) && (rem * io_d.pow10_mod(in_s)) % d == 0) {
+  // rem * 10^s is a multiple of d only if the part of d without twos and fives divides rem (never
+  // where that part is d itself: rem is below it).
+  if (io_d.odd != d && (io_d.odd == 1 || rem % io_d.odd == 0) && (rem * io_d.pow10_mod(in_s)) % d == 0) {
     // A quotient whole at the group's own scale keeps that scale.
     u128 f = 0;
     if (in_s <= 19) {
