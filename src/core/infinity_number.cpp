@@ -198,13 +198,20 @@ void divmod_pow10_wide(u128 in_x, int in_k, u128& out_q, u128& out_r) {
   out_r = in_x - out_q * pow10(in_k);
 }
 
+int trailing_zeros_counted(u128 in_x, int in_max);
+
 // Trailing decimal zeros of a nonzero x, counted up to in_max.
-int trailing_zeros(u128 in_x, int in_max) {
+[[gnu::always_inline]] inline int trailing_zeros(u128 in_x, int in_max) {
   // The last digit from the two halves (2^64 ends in 6): most values end in one that is not 0.
   if (in_max <= 0 ||
       ((static_cast<std::uint64_t>(in_x >> 64) % 10) * 6 + static_cast<std::uint64_t>(in_x) % 10) % 10 != 0) {
     return 0;
   }
+  return trailing_zeros_counted(in_x, in_max);
+}
+
+// The same for an x ending in 0.
+int trailing_zeros_counted(u128 in_x, int in_max) {
   int z = 0;
   // Whole runs of zeros first, while x is beyond 64 bits.
   for (int k = 16; k >= 1 && (in_x >> 64) != 0; k /= 2) {
