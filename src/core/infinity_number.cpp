@@ -840,19 +840,6 @@ struct small_divisor {
     if (z > 0) f /= pow10(z);
     return {static_cast<std::int64_t>(q), f, static_cast<std::uint8_t>(io_d.digits - z), gv::SPLIT};
   }
-  if (q == 0) {
-    // All fraction (the top group of a number over a larger divisor): rem / d at 28 places,
-    // rounded half to even (it stays below 1), its trailing zeros dropped.
-    const u128 num = static_cast<u128>(rem) * pow10(decimal::MAX_SCALE);
-    const auto hi = static_cast<std::uint64_t>(num >> 64);
-    std::uint64_t r = 0;
-    const std::uint64_t lo = div_128_64(hi % d, static_cast<std::uint64_t>(num), d, r);
-    u128 f = (static_cast<u128>(hi / d) << 64) | lo;
-    if (r > d - r || (r == d - r && (f & 1) != 0)) ++f;
-    const int z = trailing_zeros(f, decimal::MAX_SCALE);
-    if (z > 0) f /= pow10(z);
-    return {0, f, static_cast<std::uint8_t>(decimal::MAX_SCALE - z), gv::SPLIT};
-  }
   // q + rem / d at the largest scale t where the rounded coefficient fits. Below the limit of
   // its largest scale, q fits there rounded up too: one rounding, no checks.
   if (const int t = fit_scale64(static_cast<std::int64_t>(q), decimal::MAX_SCALE);
@@ -878,6 +865,20 @@ struct small_divisor {
       }
     }
     return {static_cast<std::int64_t>(qq), f, static_cast<std::uint8_t>(sc), f != 0 ? gv::SPLIT : gv::WHOLE};
+  }
+  // The same beyond 19 places (a small quotient, or none: the top group of a number over a larger
+  // divisor), the fraction in 128 bits.
+  if (const int t = fit_scale64(static_cast<std::int64_t>(q), decimal::MAX_SCALE); static_cast<std::int64_t>(q) != FIT64[t]) {
+    const u128 num = static_cast<u128>(rem) * pow10(t);  // below 2^126
+    const auto hi = static_cast<std::uint64_t>(num >> 64);
+    std::uint64_t r = 0;
+    const std::uint64_t lo = div_128_64(hi % d, static_cast<std::uint64_t>(num), d, r);
+    u128 f = (static_cast<u128>(hi / d) << 64) | lo;  // not 0: rem * 10^t is far above d
+    // Half to even; rounding up stays below 10^t, which is far above d.
+    if (r > d - r || (r == d - r && (f & 1) != 0)) ++f;
+    const int z = trailing_zeros(f, t);
+    if (z > 0) f /= pow10(z);
+    return {static_cast<std::int64_t>(q), f, static_cast<std::uint8_t>(t - z), gv::SPLIT};
   }
   const int t0 = fit_scale(static_cast<u128>(q) + 1, decimal::MAX_SCALE);
   for (int t = std::min(t0 + 1, decimal::MAX_SCALE); t >= t0 && t >= 0; --t) {
