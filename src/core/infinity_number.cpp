@@ -2021,15 +2021,15 @@ bool infinity_number::multiply_plain(std::uint64_t in_c, int in_first) {
 
 namespace {
 
-// The carry pass over a dense number's groups from 0 up: each carry goes straight into the group
-// above while it fits there at its scale (in_before(g) runs just before a carry can reach group
-// g). Answers the group where it stopped (n - 1 when it came to the top) and adds the kinds of
-// the groups it settled to io_kinds.
+// The carry pass over a dense number's groups from in_from up (every group below it settled):
+// each carry goes straight into the group above while it fits there at its scale (in_before(g)
+// runs just before a carry can reach group g). Answers the group where it stopped (n - 1 when it
+// came to the top) and adds the kinds of the groups it settled to io_kinds.
 template <class Before>
 [[gnu::always_inline]] inline int carry_dense(std::int64_t* w, std::uint8_t* sc, std::uint8_t* k, int n,
-                                              unsigned& io_kinds, Before&& in_before) {
+                                              unsigned& io_kinds, Before&& in_before, int in_from = 0) {
   unsigned kinds = 0;
-  int g = 0;
+  int g = in_from;
   for (; g + 1 < n; ++g) {
     in_before(g + 1);
     if (k[g] == gv::BIG) break;
@@ -2863,7 +2863,10 @@ int infinity_number::fraction_sweep() {
     unsigned kinds = 0;
     int g = 0;
     while (g < n && w[g] < BASE && k[g] != gv::BIG) kinds |= k[g++];
-    if (g == n) {
+    // Otherwise the carry pass from the first group that carries, as the carry sweep would make it.
+    if (g < n) g = carry_dense(w, sc, k, n, kinds, [](int) {}, g);
+    if (g == n || (g + 1 == n && k[g] != gv::BIG && w[g] < BASE)) {
+      if (g < n) kinds |= k[g];
       shape_ = (kinds & gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
       return -1;
     }
