@@ -9,6 +9,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -201,13 +202,20 @@ void divmod_pow10_wide(u128 in_x, int in_k, u128& out_q, u128& out_r) {
   out_r = in_x - out_q * pow10(in_k);
 }
 
+int trailing_zeros_counted(u128 in_x, int in_max);
+
 // Trailing decimal zeros of a nonzero x, counted up to in_max.
-int trailing_zeros(u128 in_x, int in_max) {
+[[gnu::always_inline]] inline int trailing_zeros(u128 in_x, int in_max) {
   // The last digit from the two halves (2^64 ends in 6): most values end in one that is not 0.
   if (in_max <= 0 ||
       ((static_cast<std::uint64_t>(in_x >> 64) % 10) * 6 + static_cast<std::uint64_t>(in_x) % 10) % 10 != 0) {
     return 0;
   }
+  return trailing_zeros_counted(in_x, in_max);
+}
+
+// The same for an x ending in 0.
+int trailing_zeros_counted(u128 in_x, int in_max) {
   int z = 0;
   // Whole runs of zeros first, while x is beyond 64 bits.
   for (int k = 16; k >= 1 && (in_x >> 64) != 0; k /= 2) {
@@ -817,13 +825,14 @@ struct small_divisor {
 };
 
 // A whole group w > 0 at scale s divided by d, exactly as the decimal's division gives it.
-gv divide_whole(std::int64_t in_w, int in_s, small_divisor& io_d) {
+[[gnu::always_inline]] inline gv divide_whole(std::int64_t in_w, int in_s, small_divisor& io_d) {
   const std::uint64_t d = io_d.d;
   const auto w = static_cast<std::uint64_t>(in_w);
   const std::uint64_t q = w / d, rem = w % d;
   if (rem == 0) return gv::whole(static_cast<std::int64_t>(q), in_s);
-  // rem * 10^s is a multiple of d only if the part of d without twos and fives divides rem.
-  if ((io_d.odd == 1 || rem % io_d.odd == 0) && (rem * io_d.pow10_mod(in_s)) % d == 0) {
+  // rem * 10^s is a multiple of d only if the part of d without twos and fives divides rem (never
+  // where that part is d itself: rem is below it).
+  if (io_d.odd != d && (io_d.odd == 1 || rem % io_d.odd == 0) && (rem * io_d.pow10_mod(in_s)) % d == 0) {
     // A quotient whole at the group's own scale keeps that scale.
     u128 f = 0;
     if (in_s <= 19) {
@@ -868,6 +877,20 @@ gv divide_whole(std::int64_t in_w, int in_s, small_divisor& io_d) {
       }
     }
     return {static_cast<std::int64_t>(qq), f, static_cast<std::uint8_t>(sc), f != 0 ? gv::SPLIT : gv::WHOLE};
+  }
+  // The same beyond 19 places (a small quotient, or none: the top group of a number over a larger
+  // divisor), the fraction in 128 bits.
+  if (const int t = fit_scale64(static_cast<std::int64_t>(q), decimal::MAX_SCALE); static_cast<std::int64_t>(q) != FIT64[t]) {
+    const u128 num = static_cast<u128>(rem) * pow10(t);  // below 2^126
+    const auto hi = static_cast<std::uint64_t>(num >> 64);
+    std::uint64_t r = 0;
+    const std::uint64_t lo = div_128_64(hi % d, static_cast<std::uint64_t>(num), d, r);
+    u128 f = (static_cast<u128>(hi / d) << 64) | lo;  // not 0: rem * 10^t is far above d
+    // Half to even; rounding up stays below 10^t, which is far above d.
+    if (r > d - r || (r == d - r && (f & 1) != 0)) ++f;
+    const int z = trailing_zeros(f, t);
+    if (z > 0) f /= pow10(z);
+    return {static_cast<std::int64_t>(q), f, static_cast<std::uint8_t>(t - z), gv::SPLIT};
   }
   const int t0 = fit_scale(static_cast<u128>(q) + 1, decimal::MAX_SCALE);
   for (int t = std::min(t0 + 1, decimal::MAX_SCALE); t >= t0 && t >= 0; --t) {
@@ -2261,6 +2284,89 @@ bool infinity_number::multiply_plain(std::uint64_t in_c, int in_first) {
   return exceeded;
 }
 
+namespace {
+
+// The carry pass over a dense number's groups from in_from up (every group below it settled):
+// each carry goes straight into the group above while it fits there at its scale (in_before(g)
+// runs just before a carry can reach group g). Answers the group where it stopped (n - 1 when it
+// came to the top) and adds the kinds of the groups it settled to io_kinds.
+template <class Before>
+[[gnu::always_inline]] inline int carry_dense(std::int64_t* w, std::uint8_t* sc, std::uint8_t* k, int n,
+                                              unsigned& io_kinds, Before&& in_before, int in_from = 0) {
+  unsigned kinds = 0;
+  int g = in_from;
+  for (; g + 1 < n; ++g) {
+    in_before(g + 1);
+    if (k[g] == gv::BIG) break;
+    const std::int64_t v = w[g];
+    const bool over = v >= BASE;
+    const std::int64_t q = over ? v / BASE : 0;
+    const std::int64_t up = w[g + 1] + q;
+    if (over && (k[g + 1] == gv::BIG || up > CARRY_LIMIT[sc[g + 1]])) break;
+    w[g + 1] = up;
+    w[g] = v - q * BASE;
+    sc[g] = over ? std::uint8_t{11} : sc[g];
+    const std::uint8_t kg = over ? gv::WHOLE : k[g];
+    k[g] = kg;
+    kinds |= kg;
+  }
+  io_kinds |= kinds;
+  return g;
+}
+
+// For a group w + f / 10^s (0 <= w < B, 0 < f < 10^s, s up to 19) times a whole factor c below
+// 2^28: true, with io_w set to the floor, where the product reaches B and the decimal's rounding
+// of it into 96 bits cannot change its floor, which is then all the carry pass keeps of it.
+// False, and nothing changed, otherwise.
+bool carried_floor(std::int64_t& io_w, u128 in_f, int in_s, std::uint64_t in_c) {
+  if (in_s > 19) return false;
+  const u128 p = (static_cast<u128>(io_w) * pow10(in_s) + in_f) * in_c;  // below 2^124
+  u128 q = 0, r = 0;
+  divmod_pow10(p, in_s, q, r);
+  if (q < static_cast<u128>(BASE)) return false;
+  if ((p >> 96) != 0) {
+    // The rounding drops fewer than `most` places (one more where it rounds up out of 96 bits):
+    // the floor stays unless the fraction lies within 10^most of 1.
+    const int bits = 128 - __builtin_clzll(static_cast<std::uint64_t>(p >> 64));
+    const int most = (((bits - 96) * 77) >> 8) + 3;
+    if (most >= in_s || r >= pow10(in_s) - pow10(most)) return false;
+  }
+  io_w = static_cast<std::int64_t>(q);  // below 2^28 * B
+  return true;
+}
+
+}  // namespace
+
+// The same for a whole factor with every group present, with the carry pass in the same ascending
+// loop: each group's product as above, then the carry from the group below added to it and its
+// own carry taken off, as the carry sweep does it. Answers as the carry sweep does.
+int infinity_number::multiply_carry(std::uint64_t in_c, int in_first) {
+  shape_ = SHAPE_UNKNOWN;
+  std::int64_t* w = whole_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  const int n = size_;  // a local: the byte stores below could alias the member
+  auto product = [&](int g) {
+    const auto wg = static_cast<std::uint64_t>(w[g]);
+    if (wg == 0) return;
+    const std::uint64_t p = wg * in_c;  // below 2^62
+    sc[g] = static_cast<std::uint8_t>(fit_scale64(static_cast<std::int64_t>(p), std::min<int>(sc[g], decimal::MAX_SCALE)));
+    w[g] = static_cast<std::int64_t>(p);
+  };
+  if (in_first == 0 && n > 0) product(0);
+  unsigned kinds = 0;
+  const int g = carry_dense(w, sc, k, n, kinds, product);
+  if (g + 1 == n && k[g] != gv::BIG && w[g] < BASE) {
+    kinds |= k[g];
+    shape_ = (kinds & gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
+    return -1;
+  }
+  // The rest of the products, then the carry sweep (the groups below g are settled: it finds
+  // them so and goes on from g as it would have).
+  for (int h = g + 2; h < n; ++h) product(h);
+  return carry_sweep_from_clean();
+}
+
 bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type, const decimal& in_value,
                            bool in_need_refresh) {
   if (!has_store_ || in_value.sign() <= 0) return false;
@@ -2313,12 +2419,19 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
     // takes down at once.
     const auto c = static_cast<std::uint64_t>(fc);
     int first = 0;
+    const bool carry_pass = fs == 0 && in_need_refresh && count_ == size_;
     if (kind_data()[0] == gv::SPLIT) {
-      const gv r = *gv::scaled(read(0), in_value, fc, fs, true);
-      exceeded = r.above(LIMIT);
-      put(0, r);
+      if (carry_pass && carried_floor(whole_data()[0], frac_data()[0], scale_data()[0], c)) {
+        // Group 0 reaches B: the carry keeps only the product's floor, found without the rounding.
+        kind_data()[0] = gv::WHOLE;
+      } else {
+        const gv r = *gv::scaled(read(0), in_value, fc, fs, true);
+        exceeded = r.above(LIMIT);
+        put(0, r);
+      }
       first = 1;
     }
+    if (carry_pass) return finish_refresh(multiply_carry(c, first));
     exceeded |= fs == 0 ? multiply_plain<0>(c, first) : (fs == 1 ? multiply_plain<1>(c, first) : multiply_plain<2>(c, first));
     // A whole factor leaves no fraction above group 0: only carries are left to do.
     if (in_need_refresh) return finish_refresh(fs == 0 ? carry_sweep_from_clean() : fraction_sweep());
@@ -2668,21 +2781,7 @@ int infinity_number::carry_sweep_from_clean() {
     std::uint8_t* k = kind_data();
     const int n = size_;
     unsigned kinds = 0;
-    int g = 0;
-    for (; g + 1 < n; ++g) {
-      if (k[g] == gv::BIG) break;
-      const std::int64_t v = w[g];
-      const bool over = v >= BASE;
-      const std::int64_t q = over ? v / BASE : 0;
-      const std::int64_t up = w[g + 1] + q;
-      if (over && (k[g + 1] == gv::BIG || up > CARRY_LIMIT[sc[g + 1]])) break;
-      w[g + 1] = up;
-      w[g] = v - q * BASE;
-      sc[g] = over ? std::uint8_t{11} : sc[g];
-      const std::uint8_t kg = over ? gv::WHOLE : k[g];
-      k[g] = kg;
-      kinds |= kg;
-    }
+    const int g = carry_dense(w, sc, k, n, kinds, [](int) {});
     if (g + 1 == n && k[g] != gv::BIG && w[g] < BASE) {
       kinds |= k[g];
       shape_ = (kinds & gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
@@ -2800,6 +2899,114 @@ int infinity_number::dense_sweep() {
   return fraction_sweep();
 }
 
+namespace {
+
+// The second half of a fraction move below: the moved places beyond ten (in_rest, in units of
+// 10^-(in_drop + 10)) and the group below's own fraction at the sum's scale in_s2, the first ten
+// places (in_mq) added to its whole part, the sum rounded half to even to the largest scale where
+// it fits. In 64 bits while the scale stays within 19 places, else in 128. False, and nothing
+// changed, where a whole part sits at the very limit of a scale (the step-by-step fitting).
+template <class U>
+[[gnu::always_inline]] inline bool settle_moved(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s, std::uint8_t* io_k,
+                                                int in_g, std::uint64_t in_mq, std::uint64_t in_rest, int in_drop,
+                                                int in_s2) {
+  constexpr bool narrow = std::is_same_v<U, std::uint64_t>;
+  auto p10 = [](int in_k) -> U {
+    if constexpr (narrow) {
+      return POW10_64[in_k];
+    } else {
+      return pow10(in_k);
+    }
+  };
+  const int own = io_s[in_g - 1];
+  const U fa = io_k[in_g - 1] == gv::WHOLE ? U{0} : static_cast<U>(io_f[in_g - 1]) * p10(in_s2 - own);
+  const U one = p10(in_s2);
+  std::int64_t whole = io_w[in_g - 1] + static_cast<std::int64_t>(in_mq);
+  U sum = 0;
+  bool wrapped = false;
+  if constexpr (narrow) {
+    // Both parts below 10^s2 <= 10^19: a wrap past 2^64 means the sum reached 1.
+    wrapped = __builtin_add_overflow(fa, in_rest * p10(in_s2 - in_drop), &sum);
+  } else {
+    sum = fa + static_cast<U>(in_rest) * p10(in_s2 - in_drop);
+  }
+  if (wrapped || sum >= one) {
+    sum -= one;
+    ++whole;
+  }
+  int t = in_s2;
+  if (whole >= FIT64[in_s2]) {
+    // Rounded to the largest scale where the whole part fits even rounded up.
+    if (whole == FIT64[in_s2]) return false;
+    t = in_s2 - 1;
+    while (whole >= FIT64[t]) --t;
+    if (whole == FIT64[t + 1]) return false;
+    U kept = 0, lost = 0;
+    if constexpr (narrow) {
+      kept = sum / p10(in_s2 - t);
+      lost = sum - kept * p10(in_s2 - t);
+    } else {
+      divmod_pow10(sum, in_s2 - t, kept, lost);
+    }
+    const U half = p10(in_s2 - t) / 2;
+    const bool odd = t > 0 ? (kept & 1) != 0 : (whole & 1) != 0;
+    if (lost > half || (lost == half && odd)) {
+      if (++kept == p10(t)) {
+        kept = 0;
+        ++whole;
+      }
+    }
+    sum = kept;
+  }
+  io_w[in_g - 1] = whole;
+  io_f[in_g - 1] = sum;
+  io_s[in_g - 1] = static_cast<std::uint8_t>(t);
+  io_k[in_g - 1] = sum != 0 ? gv::SPLIT : gv::WHOLE;
+  io_s[in_g] = 0;
+  io_k[in_g] = gv::WHOLE;
+  return true;
+}
+
+[[gnu::noinline]] bool settle_moved_wide(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s, std::uint8_t* io_k,
+                                         int in_g, std::uint64_t in_mq, std::uint64_t in_rest, int in_drop, int in_s2) {
+  return settle_moved<u128>(io_w, io_f, io_s, io_k, in_g, in_mq, in_rest, in_drop, in_s2);
+}
+
+// The commonest step of the fraction pass: group g's fraction of more than ten places (not
+// ending within ten) moved into a group below of 0 to below B, whole or with a fraction. The
+// same arithmetic as the general step below: the first ten places join the group below's whole
+// part, the rest stays a fraction at the scale the product with B gives it (its coefficient
+// fitting 96 bits), and the sum takes the larger scale, or fits as it must. False, and nothing
+// changed, where it does not apply.
+[[gnu::always_inline]] inline bool move_fraction_down(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s,
+                                                       std::uint8_t* io_k, int in_g) {
+  const int fs = io_s[in_g];
+  const std::uint8_t below = io_k[in_g - 1];
+  const std::int64_t wb = io_w[in_g - 1];
+  if (fs <= 10 || (below != gv::WHOLE && below != gv::SPLIT) || wb < 0 || wb >= BASE) return false;
+  const u128 f = io_f[in_g];
+  const int drop = fs - 10;
+  std::uint64_t mq = 0, rest = 0;
+  if ((f >> 64) == 0 && drop <= 9) {
+    const auto f64 = static_cast<std::uint64_t>(f);
+    mq = div_pow10_64(f64, drop);
+    rest = f64 - mq * POW10_64[drop];
+  } else {
+    u128 q = 0, r = 0;
+    divmod_pow10(f, drop, q, r);  // f below 10^28: q below 10^10, r below 10^18
+    mq = static_cast<std::uint64_t>(q);
+    rest = static_cast<std::uint64_t>(r);
+  }
+  if (rest == 0) return false;  // ends within ten places: the exact step
+  const int e = fit_scale(f, std::min(fs + 11, decimal::MAX_SCALE) - fs + 10);
+  if (e < 0) return false;
+  const int s2 = std::max(static_cast<int>(io_s[in_g - 1]), e + drop);
+  if (s2 > 19) return settle_moved_wide(io_w, io_f, io_s, io_k, in_g, mq, rest, drop, s2);
+  return settle_moved<std::uint64_t>(io_w, io_f, io_s, io_k, in_g, mq, rest, drop, s2);
+}
+
+}  // namespace
+
 // The fraction pass of a dense number with ascending keys, no group beyond 2^62 and none below
 // 0, at the default base, descending until group 0 (which keeps its fraction); then the carry
 // sweep.
@@ -2811,6 +3018,7 @@ int infinity_number::fraction_sweep() {
   std::uint8_t* k = kind_data();
   for (int g = size_ - 1; g > 0; --g) {
     if (k[g] != gv::SPLIT || w[g] < 0) continue;
+    if (move_fraction_down(w, fr, sc, k, g)) continue;
     // The common step in closed form: the fraction f / 10^s moved down is f * 10^(10 - s) (below
     // B), whole when s <= 10, at the largest scale up to s + 11 (at most 28) where it fits; added
     // to a whole group it takes the larger scale, or less where the sum would not fit.
@@ -2913,19 +3121,39 @@ int infinity_number::fraction_sweep() {
     sc = scale_data();
     k = kind_data();
   }
+  if (count_ == size_) {
+    // Often no group reached B (a division's fractions moved down): then the carry sweep would
+    // change nothing but the shape it finds.
+    const int n = size_;
+    unsigned kinds = 0;
+    int g = 0;
+    while (g < n && w[g] < BASE && k[g] != gv::BIG) kinds |= k[g++];
+    // Otherwise the carry pass from the first group that carries, as the carry sweep would make it.
+    if (g < n) g = carry_dense(w, sc, k, n, kinds, [](int) {}, g);
+    if (g == n || (g + 1 == n && k[g] != gv::BIG && w[g] < BASE)) {
+      if (g < n) kinds |= k[g];
+      shape_ = (kinds & gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
+      return -1;
+    }
+  }
   return carry_sweep_from_clean();
 }
 
 // The passes from in_stopped on (the code a sweep answers; -1: nothing left), then the sorting.
 bool infinity_number::finish_refresh(int in_stopped) {
-  int stopped = in_stopped;
-  if (stopped == 0 && sorted_) {
-    sorted_keys keys(*this);
-    stopped = run_passes(keys, 0);
-  }
-  if (stopped >= 0) {
-    listed_keys keys(*this);
-    run_passes(keys, stopped);
+  if (in_stopped >= 0) {
+    // The passes out of line: most sweeps leave nothing to do.
+    [this, in_stopped]() __attribute__((noinline)) {
+      int stopped = in_stopped;
+      if (stopped == 0 && sorted_) {
+        sorted_keys keys(*this);
+        stopped = run_passes(keys, 0);
+      }
+      if (stopped >= 0) {
+        listed_keys keys(*this);
+        run_passes(keys, stopped);
+      }
+    }();
   }
   sort_digit();
   return true;

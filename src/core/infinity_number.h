@@ -278,6 +278,7 @@ class infinity_number {
   int fraction_sweep();
   template <int FS>
   bool multiply_plain(std::uint64_t in_c, int in_first);
+  int multiply_carry(std::uint64_t in_c, int in_first);
   template <class Keys>
   static int run_passes(Keys& io_keys, int in_first_pass);
 
