@@ -1897,6 +1897,7 @@ void infinity_number::add_plain(const infinity_number& in_t) {
     // target's group counts for the scale and 0 where it does not; then the scales sixteen at
     // a time.
     alignas(16) std::uint8_t code[INLINE_GROUPS] = {};
+#pragma GCC unroll 4
     for (int g = 0; g < nt; ++g) {
       const std::int64_t t = tw[g];
       const std::int64_t kept = add_group(w[g], t, carry);
