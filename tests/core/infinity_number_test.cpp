@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <utility>
@@ -271,6 +272,38 @@ TEST(InfinityNumberTest, CompareByTopGroupThenWholeParts) {
   EXPECT_EQ(util().compare(&x, &y), R::BIG);
   EXPECT_EQ(x.index_list(), (std::vector<int>{0, 2}));
   EXPECT_EQ(y.index_list(), (std::vector<int>{0, 1}));
+}
+
+// Long numbers alike but for one group: the first group that differs decides, wherever it lies
+// (inline and heap-held groups alike), and a lower group never outweighs a higher one.
+TEST(InfinityNumberTest, CompareFindsTheOneGroupThatDiffers) {
+  using R = infinity_number_enum;
+  const auto make = [](int in_groups, int in_changed, std::int64_t in_delta) {
+    std::string saved;
+    for (int g = in_groups - 1; g >= 0; --g) {
+      const std::int64_t v = 5000000000LL + g * 1000 + (g == in_changed ? in_delta : 0);
+      saved += (saved.empty() ? "" : "/") + std::to_string(g) + "," + std::to_string(v);
+    }
+    return *util().convert_from_str(saved);
+  };
+  for (const int groups : {2, 4, 5, 7, 8, 9, 12, 16, 17, 30, 31, 33, 40}) {
+    const infinity_number base = make(groups, -1, 0);
+    for (int g = 0; g < groups; ++g) {
+      const infinity_number more = make(groups, g, 1), less = make(groups, g, -1);
+      EXPECT_EQ(util().compare(&more, &base), R::BIG) << groups << " groups, group " << g;
+      EXPECT_EQ(util().compare(&base, &more), R::SMALL) << groups << " groups, group " << g;
+      EXPECT_EQ(util().compare(&less, &base), R::SMALL) << groups << " groups, group " << g;
+      if (g > 0) {
+        // Group g higher, every group below it lower: still the larger.
+        infinity_number mixed = make(groups, g, 1);
+        for (int low = 0; low < g; ++low) mixed.set_value(low, decimal(1));
+        mixed.refresh();
+        EXPECT_EQ(util().compare(&mixed, &base), R::BIG) << groups << " groups, group " << g;
+      }
+    }
+    const infinity_number same = make(groups, -1, 0);
+    EXPECT_EQ(util().compare(&same, &base), R::SAME) << groups << " groups";
+  }
 }
 
 TEST(InfinityNumberTest, RealValueRatioDifferenceQuotient) {
