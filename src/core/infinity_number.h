@@ -224,13 +224,12 @@ class infinity_number {
   static int compare_dense_far(const infinity_number& in_a, const infinity_number& in_b);
   // Whole parts of dense groups: the top group of 1 or more, then the groups from there down (a
   // fraction of group 0 does not count). The common case inline: the same top group, 1 or more
-  // on both sides, and the top groups differ or only one group.
+  // on both sides, numbers of up to eight groups compared here, longer ones out of line.
   static int compare_wholes(const std::int64_t* in_a, int in_na, const std::int64_t* in_b, int in_nb) {
     const int g = in_na - 1;
     // Whole parts lie below 2^62: both top groups are 1 or more when neither less one is negative.
     if ((in_na == in_nb) & (in_na > 0) && ((in_a[g] - 1) | (in_b[g] - 1)) >= 0) {
-      // Up to four groups here, more several at a time.
-      if (g > 3) return in_a[g] != in_b[g] ? (in_a[g] > in_b[g] ? 1 : -1) : compare_down(in_a, in_b, g);
+      if (g > 7) return in_a[g] != in_b[g] ? (in_a[g] > in_b[g] ? 1 : -1) : compare_down(in_a, in_b, g);
       for (int i = g; i >= 0; --i) {
         if (in_a[i] != in_b[i]) return in_a[i] > in_b[i] ? 1 : -1;
       }
