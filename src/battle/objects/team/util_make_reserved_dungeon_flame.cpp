@@ -1,7 +1,5 @@
 #include "src/battle/objects/team/util_make_reserved_dungeon_flame.h"
 
-#include "src/battle/unit/monster/local_data.h"
-#include "src/core/util_mgr.h"
 #include "src/features/dungeon/dungeon_enum.h"
 #include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/dungeon/flame/dungeon_flame_data.h"
@@ -11,18 +9,7 @@ namespace ns_team {
 
 std::shared_ptr<util_make_reserved_dungeon_run::index_list> util_make_reserved_dungeon_flame::get_normal_index_list(
     int in_count) const {
-  if (in_count <= 0) return nullptr;
-  auto pool = ns_unit::monster::local_data::instance().get_index_list(ns_unit::monster::monster_enum::type::BOSS);
-  if (!pool || static_cast<int>(pool->size()) < in_count) return nullptr;
-  auto out = std::make_shared<index_list>();
-  out->reserve(static_cast<std::size_t>(in_count));
-  for (int i = 0; i < in_count; ++i) {
-    const int at = util_mgr::instance().random_value(0, static_cast<int>(pool->size()), false);
-    if (at < 0 || at >= static_cast<int>(pool->size())) return nullptr;
-    out->push_back((*pool)[static_cast<std::size_t>(at)]);
-    pool->erase(pool->begin() + at);
-  }
-  return out;
+  return draw(ns_unit::monster::monster_enum::type::BOSS, in_count, false);
 }
 
 std::shared_ptr<const ns_dungeon::dungeon_run_data> util_make_reserved_dungeon_flame::get_data() const {

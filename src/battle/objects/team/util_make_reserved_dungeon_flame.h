@@ -10,7 +10,7 @@ class util_make_reserved_dungeon_flame : public util_make_reserved_dungeon_run {
  public:
   static constexpr const char* TAG = "ns_team.util_make_reserved_dungeon_flame";
 
-  // LISTcount different bosses, then ELIA
+  // in_count different bosses, drawn without putting back.
   std::shared_ptr<index_list> get_normal_index_list(int in_count) const override;
 
  protected:

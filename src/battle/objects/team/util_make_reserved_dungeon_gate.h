@@ -10,7 +10,7 @@ class util_make_reserved_dungeon_gate : public util_make_reserved_dungeon_run {
  public:
   static constexpr const char* TAG = "ns_team.util_make_reserved_dungeon_gate";
 
-  // LISTnormal monsters that may repeat, then a random boss
+  // in_count normal monsters, drawn with putting back (they may repeat).
   std::shared_ptr<index_list> get_normal_index_list(int in_count) const override;
 
  protected:

@@ -39,6 +39,9 @@ class util_make_reserved_dungeon_run : public util_make_reserved_abstract {
   virtual std::shared_ptr<const ns_dungeon::dungeon_run_data> get_data() const = 0;
   // The boss that ends the run.
   virtual ns_unit::monster::monster_enum::index get_boss_index() const = 0;
+  // in_count monsters of the table's kind in_type, drawn at random, each put back for the next
+  // draw or not; null for a count of 0 or less or when the table has too few of that kind.
+  static std::shared_ptr<index_list> draw(ns_unit::monster::monster_enum::type in_type, int in_count, bool in_put_back);
 
  private:
   static void append(team_abstract* in_team, ns_unit::monster::enemy_monster_list* in_list,
