@@ -124,36 +124,57 @@ decimal make_decimal(u128 in_c, int in_scale, bool in_negative) {
                              static_cast<std::uint32_t>(in_c >> 64), flags);
 }
 
-// x / 10^k in 64 bits (k up to 19), each power a constant divisor: a multiplication, not a
-// division.
-[[gnu::always_inline]] inline std::uint64_t div_pow10_64(std::uint64_t in_x, int in_k) {
-#define TW_POW10_CASE(K) \
-  case K:                \
-    return in_x / static_cast<std::uint64_t>(TABLES.pow10[K]);
-  switch (in_k) {
-    TW_POW10_CASE(1)
-    TW_POW10_CASE(2)
-    TW_POW10_CASE(3)
-    TW_POW10_CASE(4)
-    TW_POW10_CASE(5)
-    TW_POW10_CASE(6)
-    TW_POW10_CASE(7)
-    TW_POW10_CASE(8)
-    TW_POW10_CASE(9)
-    TW_POW10_CASE(10)
-    TW_POW10_CASE(11)
-    TW_POW10_CASE(12)
-    TW_POW10_CASE(13)
-    TW_POW10_CASE(14)
-    TW_POW10_CASE(15)
-    TW_POW10_CASE(16)
-    TW_POW10_CASE(17)
-    TW_POW10_CASE(18)
-    TW_POW10_CASE(19)
-    default:
-      return in_x;
+// x / 10^k in 64 bits (k up to 19) without a branch or a divide: x / 10^k is (x >> k) / 5^k, a
+// value of 64 - k bits over 5^k, which one multiplication by m = ceil(2^(64 - k + l) / 5^k), with
+// l the bit length of 5^k, and a shift by 64 - k + l give exactly (m * 5^k exceeds the power of
+// two by less than 2^l). The powers vary from call to call, so a table beats a switch of constant
+// divisors, whose jump the processor mispredicts.
+struct pow10_divider_table {
+  std::uint64_t m[20];
+  std::uint8_t shift[20];
+  constexpr pow10_divider_table() : m(), shift() {
+    m[0] = std::uint64_t{1} << 63;  // x * 2^63 >> 63
+    shift[0] = 63;
+    u128 five = 1;
+    for (int k = 1; k < 20; ++k) {
+      five *= 5;
+      int l = 0;
+      while ((static_cast<u128>(1) << l) < five) ++l;
+      const int sh = 64 - k + l;
+      const u128 p = static_cast<u128>(1) << sh;
+      m[k] = static_cast<std::uint64_t>(p / five + (p % five != 0 ? 1 : 0));
+      shift[k] = static_cast<std::uint8_t>(sh);
+    }
   }
-#undef TW_POW10_CASE
+  constexpr std::uint64_t divide(std::uint64_t in_x, int in_k) const {
+    return static_cast<std::uint64_t>((static_cast<u128>(in_x >> in_k) * m[in_k]) >> shift[in_k]);
+  }
+};
+constexpr pow10_divider_table POW10_DIVIDER;
+
+// The edges, checked as the code is compiled: multiples of 10^k and their neighbours, near 0 and
+// near 2^64.
+constexpr bool pow10_divider_exact() {
+  std::uint64_t p = 1;
+  for (int k = 0; k < 20; ++k, p *= (k < 20 ? 10 : 1)) {
+    const std::uint64_t top = ~std::uint64_t{0} / p;
+    const std::uint64_t qs[] = {0, 1, 2, 3, 7, 9, 10, 99, top / 3, top / 2, top - 2, top - 1, top};
+    for (const std::uint64_t q : qs) {
+      if (q > top) continue;
+      const std::uint64_t base = q * p;
+      const std::uint64_t xs[] = {base, base + (p - 1 <= ~base ? p - 1 : 0), base + p / 2, base - (base > 0 ? 1 : 0)};
+      for (const std::uint64_t x : xs) {
+        if (POW10_DIVIDER.divide(x, k) != x / p) return false;
+      }
+    }
+    if (POW10_DIVIDER.divide(~std::uint64_t{0}, k) != ~std::uint64_t{0} / p) return false;
+  }
+  return true;
+}
+static_assert(pow10_divider_exact());
+
+[[gnu::always_inline]] inline std::uint64_t div_pow10_64(std::uint64_t in_x, int in_k) {
+  return POW10_DIVIDER.divide(in_x, in_k);
 }
 
 // x / 10^k and x % 10^k, in 64 bits when x allows.
@@ -2395,6 +2416,7 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
       put(0, *gv::scaled(read(0), in_value, fc, fs, false));
       first = 1;
     }
+    if (in_need_refresh) return finish_refresh(divide_sweep(static_cast<std::uint64_t>(fc), first));
     shape_ = SHAPE_UNKNOWN;
     small_divisor d(static_cast<std::uint64_t>(fc));
     std::int64_t* w = whole_data();
@@ -2410,7 +2432,6 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
       sc[g] = r.s;
       k[g] = r.k;
     }
-    if (in_need_refresh) return finish_refresh(fraction_sweep());
     return true;
   }
   if (in_place && is_mul && fs <= 2 && fc < (std::uint64_t{1} << 28) && plain_above_zero()) {
@@ -3012,7 +3033,6 @@ template <class U>
 // 0, at the default base, descending until group 0 (which keeps its fraction); then the carry
 // sweep.
 int infinity_number::fraction_sweep() {
-  const decimal& base = digit_offset_value_;
   std::int64_t* w = whole_data();
   u128* fr = frac_data();
   std::uint8_t* sc = scale_data();
@@ -3020,108 +3040,124 @@ int infinity_number::fraction_sweep() {
   for (int g = size_ - 1; g > 0; --g) {
     if (k[g] != gv::SPLIT || w[g] < 0) continue;
     if (move_fraction_down(w, fr, sc, k, g)) continue;
-    // The common step in closed form: the fraction f / 10^s moved down is f * 10^(10 - s) (below
-    // B), whole when s <= 10, at the largest scale up to s + 11 (at most 28) where it fits; added
-    // to a whole group it takes the larger scale, or less where the sum would not fit.
-    const u128 f = fr[g];
-    const int fs = sc[g];
-    std::uint64_t mq = 0;
-    u128 rest = 0;  // the places beyond ten, in units of 10^-fs
-    if (fs <= 10) {
-      mq = static_cast<std::uint64_t>(f) * POW10_64[10 - fs];
-    } else {
-      u128 q = 0;
-      divmod_pow10(f, fs - 10, q, rest);
-      mq = static_cast<std::uint64_t>(q);
-    }
-    const bool exact = rest == 0;
-    const std::uint8_t below = k[g - 1];
-    if (exact && w[g - 1] >= 0 && (below == gv::WHOLE || below == gv::SPLIT)) {
-      const auto moved = static_cast<std::int64_t>(mq);
-      const int t = fit_scale64(moved, std::min(fs + 11, decimal::MAX_SCALE));
-      const std::int64_t down = w[g - 1] + moved;
-      const int own = sc[g - 1];
-      const int full = std::max(own, t);
-      int ds = -1;
-      if (down <= WHOLE_MAX) {
-        if (below == gv::WHOLE) {
-          // The larger scale, or the largest below it where the sum fits.
-          ds = fit_scale64(down, full);
-        } else {
-          // A group with a fraction of its own (x.5 after x1.5, say): the same as long as only
-          // zeros of its fraction go; at ds + 1 a sum of exactly fit96[ds + 1] might still fit,
-          // and that edge goes the long way.
-          ds = fit_scale64(down + 1, full);
-          if (ds < own || (ds != full && down == FIT64[ds + 1])) {
-            ds = -1;
-          } else {
-            fr[g - 1] *= pow10(ds - own);
-          }
-        }
-      }
-      if (ds >= 0) {
-        w[g - 1] = down;
-        sc[g - 1] = static_cast<std::uint8_t>(ds);
-        sc[g] = 0;
-        k[g] = gv::WHOLE;
-        continue;
-      }
-      if (below == gv::SPLIT && down <= WHOLE_MAX) {
-        // The fraction below does not fit beside the sum at the larger scale: the sum rounded.
-        if (const auto r = fit_group(down, fr[g - 1] * pow10(full - own), full)) {
-          w[g - 1] = r->w;
-          fr[g - 1] = r->f;
-          sc[g - 1] = r->s;
-          k[g - 1] = r->k;
-          sc[g] = 0;
-          k[g] = gv::WHOLE;
-          continue;
-        }
-      }
-    }
-    if (!exact && w[g - 1] >= 0 && w[g - 1] < BASE && (below == gv::WHOLE || below == gv::SPLIT)) {
-      // A fraction of more than ten places moved down in closed form: the part beyond ten places
-      // stays a fraction, at the scale the product with B gives it (its coefficient fitting 96
-      // bits), and the sum with the group below takes the larger scale, or fits as it must.
-      const int drop = fs - 10;
-      const int e = fit_scale(f, std::min(fs + 11, decimal::MAX_SCALE) - fs + 10);
-      if (e >= 0) {
-        const int t = e + drop;
-        const int own = sc[g - 1];
-        const int s2 = std::max(own, t);
-        const u128 fa = below == gv::WHOLE ? 0 : fr[g - 1] * pow10(s2 - own);
-        // rest * 10^e at scale t, then at s2: rest * 10^(s2 - drop), below 10^s2.
-        const int up = s2 - drop;
-        u128 sum = fa + ((rest >> 64) == 0 && up <= 19
-                             ? static_cast<u128>(static_cast<std::uint64_t>(rest)) * POW10_64[up]
-                             : rest * pow10(up));
-        std::int64_t whole = w[g - 1] + static_cast<std::int64_t>(mq);
-        if (sum >= pow10(s2)) {
-          sum -= pow10(s2);
-          ++whole;
-        }
-        const std::optional<gv> down = fit_group(whole, sum, s2);
-        if (down) {
-          w[g - 1] = down->w;
-          fr[g - 1] = down->f;
-          sc[g - 1] = down->s;
-          k[g - 1] = down->k;
-          sc[g] = 0;
-          k[g] = gv::WHOLE;
-          continue;
-        }
-      }
-    }
-    const gv v = read(g);
-    const gv whole = v.floor();
-    const gv moved = gv::times_base(gv::sum(v, whole, true), base, true);
-    put(g - 1, gv::sum(read(g - 1), moved, false));
-    put(g, whole);
+    fraction_step(g);
     w = whole_data();
     fr = frac_data();
     sc = scale_data();
     k = kind_data();
   }
+  return fraction_sweep_end();
+}
+
+void infinity_number::fraction_step(int g) {
+  const decimal& base = digit_offset_value_;
+  std::int64_t* w = whole_data();
+  u128* fr = frac_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  // The common step in closed form: the fraction f / 10^s moved down is f * 10^(10 - s) (below
+  // B), whole when s <= 10, at the largest scale up to s + 11 (at most 28) where it fits; added
+  // to a whole group it takes the larger scale, or less where the sum would not fit.
+  const u128 f = fr[g];
+  const int fs = sc[g];
+  std::uint64_t mq = 0;
+  u128 rest = 0;  // the places beyond ten, in units of 10^-fs
+  if (fs <= 10) {
+    mq = static_cast<std::uint64_t>(f) * POW10_64[10 - fs];
+  } else {
+    u128 q = 0;
+    divmod_pow10(f, fs - 10, q, rest);
+    mq = static_cast<std::uint64_t>(q);
+  }
+  const bool exact = rest == 0;
+  const std::uint8_t below = k[g - 1];
+  if (exact && w[g - 1] >= 0 && (below == gv::WHOLE || below == gv::SPLIT)) {
+    const auto moved = static_cast<std::int64_t>(mq);
+    const int t = fit_scale64(moved, std::min(fs + 11, decimal::MAX_SCALE));
+    const std::int64_t down = w[g - 1] + moved;
+    const int own = sc[g - 1];
+    const int full = std::max(own, t);
+    int ds = -1;
+    if (down <= WHOLE_MAX) {
+      if (below == gv::WHOLE) {
+        // The larger scale, or the largest below it where the sum fits.
+        ds = fit_scale64(down, full);
+      } else {
+        // A group with a fraction of its own (x.5 after x1.5, say): the same as long as only
+        // zeros of its fraction go; at ds + 1 a sum of exactly fit96[ds + 1] might still fit,
+        // and that edge goes the long way.
+        ds = fit_scale64(down + 1, full);
+        if (ds < own || (ds != full && down == FIT64[ds + 1])) {
+          ds = -1;
+        } else {
+          fr[g - 1] *= pow10(ds - own);
+        }
+      }
+    }
+    if (ds >= 0) {
+      w[g - 1] = down;
+      sc[g - 1] = static_cast<std::uint8_t>(ds);
+      sc[g] = 0;
+      k[g] = gv::WHOLE;
+      return;
+    }
+    if (below == gv::SPLIT && down <= WHOLE_MAX) {
+      // The fraction below does not fit beside the sum at the larger scale: the sum rounded.
+      if (const auto r = fit_group(down, fr[g - 1] * pow10(full - own), full)) {
+        w[g - 1] = r->w;
+        fr[g - 1] = r->f;
+        sc[g - 1] = r->s;
+        k[g - 1] = r->k;
+        sc[g] = 0;
+        k[g] = gv::WHOLE;
+        return;
+      }
+    }
+  }
+  if (!exact && w[g - 1] >= 0 && w[g - 1] < BASE && (below == gv::WHOLE || below == gv::SPLIT)) {
+    // A fraction of more than ten places moved down in closed form: the part beyond ten places
+    // stays a fraction, at the scale the product with B gives it (its coefficient fitting 96
+    // bits), and the sum with the group below takes the larger scale, or fits as it must.
+    const int drop = fs - 10;
+    const int e = fit_scale(f, std::min(fs + 11, decimal::MAX_SCALE) - fs + 10);
+    if (e >= 0) {
+      const int t = e + drop;
+      const int own = sc[g - 1];
+      const int s2 = std::max(own, t);
+      const u128 fa = below == gv::WHOLE ? 0 : fr[g - 1] * pow10(s2 - own);
+      // rest * 10^e at scale t, then at s2: rest * 10^(s2 - drop), below 10^s2.
+      const int up = s2 - drop;
+      u128 sum = fa + ((rest >> 64) == 0 && up <= 19
+                           ? static_cast<u128>(static_cast<std::uint64_t>(rest)) * POW10_64[up]
+                           : rest * pow10(up));
+      std::int64_t whole = w[g - 1] + static_cast<std::int64_t>(mq);
+      if (sum >= pow10(s2)) {
+        sum -= pow10(s2);
+        ++whole;
+      }
+      const std::optional<gv> down = fit_group(whole, sum, s2);
+      if (down) {
+        w[g - 1] = down->w;
+        fr[g - 1] = down->f;
+        sc[g - 1] = down->s;
+        k[g - 1] = down->k;
+        sc[g] = 0;
+        k[g] = gv::WHOLE;
+        return;
+      }
+    }
+  }
+  const gv v = read(g);
+  const gv whole = v.floor();
+  const gv moved = gv::times_base(gv::sum(v, whole, true), base, true);
+  put(g - 1, gv::sum(read(g - 1), moved, false));
+  put(g, whole);
+}
+
+int infinity_number::fraction_sweep_end() {
+  std::int64_t* w = whole_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
   if (count_ == size_) {
     // Often no group reached B (a division's fractions moved down): then the carry sweep would
     // change nothing but the shape it finds.
@@ -3138,6 +3174,37 @@ int infinity_number::fraction_sweep() {
     }
   }
   return carry_sweep_from_clean();
+}
+
+// Dividing whole groups leaves each group's fraction where the fraction pass finds it next, top
+// down: so each group is divided just before the fraction above it moves in, as the division
+// of every group and then the pass would do it.
+int infinity_number::divide_sweep(std::uint64_t in_d, int in_first) {
+  shape_ = SHAPE_UNKNOWN;
+  small_divisor d(in_d);
+  std::int64_t* w = whole_data();
+  u128* fr = frac_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  const int n = size_;  // a local: the byte stores below could alias the member
+  for (int g = n - 1; g >= 0; --g) {
+    if (g >= in_first && w[g] != 0) {
+      const gv r = divide_whole(w[g], sc[g], d);
+      w[g] = r.w;
+      fr[g] = r.f;
+      sc[g] = r.s;
+      k[g] = r.k;
+    }
+    const int h = g + 1;
+    if (h < n && k[h] == gv::SPLIT && w[h] >= 0 && !move_fraction_down(w, fr, sc, k, h)) {
+      fraction_step(h);
+      w = whole_data();
+      fr = frac_data();
+      sc = scale_data();
+      k = kind_data();
+    }
+  }
+  return fraction_sweep_end();
 }
 
 // The passes from in_stopped on (the code a sweep answers; -1: nothing left), then the sorting.

@@ -275,6 +275,14 @@ class infinity_number {
   int carry_sweep_from_clean();
   int dense_sweep();
   int fraction_sweep();
+  // The fraction pass's step at a group whose fraction the closed forms do not move (group
+  // in_g, a fraction, 0 or more), out of line.
+  void fraction_step(int in_g);
+  // The end of the fraction pass: the carries left, as the carry sweep answers.
+  int fraction_sweep_end();
+  // Whole groups from in_first up divided by the integer in_d (2 to below 2^32), with the
+  // fraction pass in the same descending loop; answers as the fraction pass.
+  int divide_sweep(std::uint64_t in_d, int in_first);
   template <int FS>
   bool multiply_plain(std::uint64_t in_c, int in_first);
   int multiply_carry(std::uint64_t in_c, int in_first);
