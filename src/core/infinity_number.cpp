@@ -1,6 +1,7 @@
 #include "src/core/infinity_number.h"
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -101,6 +102,15 @@ int fit_scale_search(u128 in_x, int in_cap) {
   return fit_scale_search(in_x, in_cap);
 }
 
+// The same for a value inside 64 bits.
+[[gnu::always_inline]] inline int fit_scale_u64(std::uint64_t in_x, int in_cap) {
+  if (in_x <= FITU64[in_cap]) return in_cap;
+  const int bits = 64 - __builtin_clzll(in_x);  // x > fit96[in_cap] >= 7
+  int s = std::min(in_cap, 28 - (((bits - 1) * 1233) >> 12));
+  while (in_x > FITU64[s]) --s;  // FITU64 holds 2^64 - 1 up to scale 9: the walk ends there
+  return s;
+}
+
 // fit_scale for a value from 0 to below 2^63 and a scale cap of 0 or more, in 64 bits: the
 // answer lies at most two below the one the bit length gives.
 [[gnu::always_inline]] inline int fit_scale64(std::int64_t in_x, int in_cap) {
@@ -131,23 +141,24 @@ decimal make_decimal(u128 in_c, int in_scale, bool in_negative) {
 // divisors, whose jump the processor mispredicts.
 struct pow10_divider_table {
   std::uint64_t m[20];
-  std::uint8_t shift[20];
-  constexpr pow10_divider_table() : m(), shift() {
-    m[0] = std::uint64_t{1} << 63;  // x * 2^63 >> 63
-    shift[0] = 63;
+  std::uint8_t shift[20];  // beyond the 64 bits the multiplication's high half drops
+  std::uint64_t keep[20];  // all ones for k = 0 (x itself), else 0
+  constexpr pow10_divider_table() : m(), shift(), keep() {
+    keep[0] = ~std::uint64_t{0};
     u128 five = 1;
     for (int k = 1; k < 20; ++k) {
       five *= 5;
       int l = 0;
       while ((static_cast<u128>(1) << l) < five) ++l;
-      const int sh = 64 - k + l;
+      const int sh = 64 - k + l;  // 66 or more
       const u128 p = static_cast<u128>(1) << sh;
       m[k] = static_cast<std::uint64_t>(p / five + (p % five != 0 ? 1 : 0));
-      shift[k] = static_cast<std::uint8_t>(sh);
+      shift[k] = static_cast<std::uint8_t>(sh - 64);
     }
   }
   constexpr std::uint64_t divide(std::uint64_t in_x, int in_k) const {
-    return static_cast<std::uint64_t>((static_cast<u128>(in_x >> in_k) * m[in_k]) >> shift[in_k]);
+    const std::uint64_t y = in_x >> in_k;
+    return in_k == 0 ? in_x : static_cast<std::uint64_t>((static_cast<u128>(y) * m[in_k]) >> 64) >> shift[in_k];
   }
 };
 constexpr pow10_divider_table POW10_DIVIDER;
@@ -812,6 +823,15 @@ namespace {
 
 namespace {
 
+// A 128-bit value stored as its two 64-bit halves: a value put together in two registers and
+// stored whole would go through memory, and its 16-byte load would wait for the two 8-byte
+// stores it cannot be forwarded from.
+[[gnu::always_inline]] inline void store_halves(u128* out_p, u128 in_v) {
+  const auto lo = static_cast<std::uint64_t>(in_v), hi = static_cast<std::uint64_t>(in_v >> 64);
+  std::memcpy(reinterpret_cast<unsigned char*>(out_p), &lo, sizeof lo);
+  std::memcpy(reinterpret_cast<unsigned char*>(out_p) + sizeof lo, &hi, sizeof hi);
+}
+
 // What dividing whole groups by one integer d (2 <= d < 2^32) needs of d, found once per call:
 // its twos and fives, and 10^s mod d by scale as asked for.
 struct small_divisor {
@@ -821,8 +841,21 @@ struct small_divisor {
   u128 unit = 0;           // then 10^digits / d
   std::uint64_t mod[29];   // 10^s mod d, filled up to known
   int known = 0;
+  // n / d for n below 2^63 as the high half of n * recip shifted right: recip is 2^(63 + l) / d
+  // rounded up, l the bit length of d - 1 (exact, as recip * d exceeds the power of two by at
+  // most d <= 2^l).
+  std::uint64_t recip = 0;
+  int recip_shift = 0;
+  // 10^t / d and 10^t mod d by scale (t up to 19), the scales in parts_known.
+  std::uint64_t part_q[20];
+  std::uint64_t part_r[20];
+  std::uint32_t parts_known = 0;
 
   explicit small_divisor(std::uint64_t in_d) : d(in_d) {
+    const int l = 64 - __builtin_clzll(d - 1);  // d >= 2
+    std::uint64_t unused = 0;
+    recip = div_128_64(std::uint64_t{1} << (l - 1), 0, d, unused) + 1;  // 2^(l - 1) < d: the quotient fits
+    recip_shift = l - 1;
     int twos = __builtin_ctzll(d), fives = 0;
     std::uint64_t m = d >> twos;
     while (m % 5 == 0) {
@@ -834,7 +867,7 @@ struct small_divisor {
       digits = std::max(twos, fives);
       unit = pow10(digits) / d;
     }
-    mod[0] = 1 % d;
+    mod[0] = 1;  // d >= 2
   }
   std::uint64_t pow10_mod(int in_s) {
     while (known < in_s) {
@@ -843,13 +876,29 @@ struct small_divisor {
     }
     return mod[in_s];
   }
+  std::uint64_t quotient(std::uint64_t in_n) const {
+    return static_cast<std::uint64_t>((static_cast<u128>(in_n) * recip) >> 64) >> recip_shift;
+  }
+  // rem * 10^t / d and its remainder for rem below d (below 2^31) and t up to 19, without a
+  // division: rem * (10^t / d) plus (rem * (10^t mod d)) / d, which is below d^2.
+  std::uint64_t scaled_quotient(std::uint64_t in_rem, int in_t, std::uint64_t& out_r) {
+    if ((parts_known >> in_t & 1) == 0) {
+      part_q[in_t] = POW10_64[in_t] / d;
+      part_r[in_t] = POW10_64[in_t] % d;
+      parts_known |= std::uint32_t{1} << in_t;
+    }
+    const std::uint64_t x = in_rem * part_r[in_t];
+    const std::uint64_t y = quotient(x);
+    out_r = x - y * d;
+    return in_rem * part_q[in_t] + y;
+  }
 };
 
 // A whole group w > 0 at scale s divided by d, exactly as the decimal's division gives it.
 [[gnu::always_inline]] inline gv divide_whole(std::int64_t in_w, int in_s, small_divisor& io_d) {
   const std::uint64_t d = io_d.d;
-  const auto w = static_cast<std::uint64_t>(in_w);
-  const std::uint64_t q = w / d, rem = w % d;
+  const auto w = static_cast<std::uint64_t>(in_w);  // below 2^62
+  const std::uint64_t q = io_d.quotient(w), rem = w - q * d;
   if (rem == 0) return gv::whole(static_cast<std::int64_t>(q), in_s);
   // rem * 10^s is a multiple of d only if the part of d without twos and fives divides rem (never
   // where that part is d itself: rem is below it).
@@ -877,9 +926,14 @@ struct small_divisor {
   // its largest scale, q fits there rounded up too: one rounding, no checks.
   if (const int t = fit_scale64(static_cast<std::int64_t>(q), decimal::MAX_SCALE);
       t <= 19 && static_cast<std::int64_t>(q) != FIT64[t]) {
-    const u128 num = static_cast<u128>(rem) * POW10_64[t];
     std::uint64_t r = 0;
-    std::uint64_t f = div_128_64(static_cast<std::uint64_t>(num >> 64), static_cast<std::uint64_t>(num), d, r);
+    std::uint64_t f = 0;
+    if (d < (std::uint64_t{1} << 31)) {
+      f = io_d.scaled_quotient(rem, t, r);
+    } else {
+      const u128 num = static_cast<u128>(rem) * POW10_64[t];
+      f = div_128_64(static_cast<std::uint64_t>(num >> 64), static_cast<std::uint64_t>(num), d, r);
+    }
     std::uint64_t qq = q;
     const bool odd = t > 0 ? (f & 1) != 0 : (qq & 1) != 0;
     if (r > d - r || (r == d - r && odd)) {
@@ -1683,7 +1737,23 @@ bool infinity_number::sub(int in_digit, const decimal& in_value, bool in_need_re
   return calc(infinity_number_enum::SUB, in_digit, in_value, in_need_refresh);
 }
 
+namespace {
+
+// The whole number a decimal holds when it is one from 2 to below in_limit (scale 0, positive);
+// 0 otherwise.
+std::uint64_t small_whole(const decimal& in_value, std::uint64_t in_limit) {
+  const std::uint32_t lo = in_value.lo();
+  return (in_value.flags() | in_value.mid() | in_value.hi()) == 0 && lo >= 2 && lo < in_limit ? lo : 0;
+}
+
+}  // namespace
+
 bool infinity_number::multiply(const decimal& in_value, bool in_need_refresh) {
+  // The commonest factor first (a small whole number on whole groups), without the general checks.
+  if (const std::uint64_t c = small_whole(in_value, std::uint64_t{1} << 28);
+      c != 0 && has_store_ && count_ != 0 && plain_above_zero()) {
+    return multiply_groups(in_value, c, 0, in_need_refresh);
+  }
   return calc(infinity_number_enum::MULTIPLY, in_value, in_need_refresh);
 }
 
@@ -1710,6 +1780,10 @@ bool infinity_number::multiply(float in_value, bool in_need_refresh) {
 }
 
 bool infinity_number::divide(const decimal& in_value, bool in_need_refresh) {
+  if (const std::uint64_t d = small_whole(in_value, std::uint64_t{1} << 32);
+      d != 0 && has_store_ && count_ != 0 && plain_above_zero()) {
+    return divide_groups(in_value, d, in_need_refresh);
+  }
   return calc(infinity_number_enum::DIVIDE, in_value, in_need_refresh);
 }
 
@@ -2389,6 +2463,62 @@ int infinity_number::multiply_carry(std::uint64_t in_c, int in_first) {
   return carry_sweep_from_clean();
 }
 
+// Whole groups (a fraction in group 0 aside) divided by a whole number from 2 to below 2^32,
+// straight on the arrays: no group can grow (a fraction in group 0 takes the group arithmetic).
+bool infinity_number::divide_groups(const decimal& in_value, std::uint64_t in_d, bool in_need_refresh) {
+  int first = 0;
+  if (kind_data()[0] == gv::SPLIT) {
+    put(0, *gv::scaled(read(0), in_value, in_d, 0, false));
+    first = 1;
+  }
+  if (in_need_refresh) return finish_refresh(divide_sweep(in_d, first));
+  shape_ = SHAPE_UNKNOWN;
+  small_divisor d(in_d);
+  std::int64_t* w = whole_data();
+  u128* fr = frac_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  const int n = size_;  // a local: the byte stores below could alias the member
+  for (int g = first; g < n; ++g) {
+    if (w[g] == 0) continue;
+    const gv r = divide_whole(w[g], sc[g], d);
+    w[g] = r.w;
+    fr[g] = r.f;
+    sc[g] = r.s;
+    k[g] = r.k;
+  }
+  return true;
+}
+
+bool infinity_number::multiply_groups(const decimal& in_value, std::uint64_t in_c, int in_fs, bool in_need_refresh) {
+  // The hot case: a short factor (x2, x1.5, x1.25) on whole groups, straight on the arrays;
+  // every product stays below 2^62 (a fraction in group 0 takes the group arithmetic). The
+  // number is then dense but for the fractions the products took, which the fraction sweep
+  // takes down at once.
+  const std::uint64_t c = in_c;
+  const int fs = in_fs;
+  bool exceeded = false;
+  int first = 0;
+  const bool carry_pass = fs == 0 && in_need_refresh && count_ == size_;
+  if (kind_data()[0] == gv::SPLIT) {
+    if (carry_pass && carried_floor(whole_data()[0], frac_data()[0], scale_data()[0], c)) {
+      // Group 0 reaches B: the carry keeps only the product's floor, found without the rounding.
+      kind_data()[0] = gv::WHOLE;
+    } else {
+      const gv r = *gv::scaled(read(0), in_value, c, fs, true);
+      exceeded = r.above(LIMIT);
+      put(0, r);
+    }
+    first = 1;
+  }
+  if (carry_pass) return finish_refresh(multiply_carry(c, first));
+  exceeded |= fs == 0 ? multiply_plain<0>(c, first) : (fs == 1 ? multiply_plain<1>(c, first) : multiply_plain<2>(c, first));
+  // A whole factor leaves no fraction above group 0: only carries are left to do.
+  if (in_need_refresh) return finish_refresh(fs == 0 ? carry_sweep_from_clean() : fraction_sweep());
+  if (exceeded) refresh();
+  return true;
+}
+
 bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type, const decimal& in_value,
                            bool in_need_refresh) {
   if (!has_store_ || in_value.sign() <= 0) return false;
@@ -2409,55 +2539,12 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
   }
   bool exceeded = false;
   if (in_place && !is_mul && fs == 0 && fc < (static_cast<u128>(1) << 32) && plain_above_zero()) {
-    // Whole groups by a small integer, straight on the arrays: no group can grow (a fraction in
-    // group 0 takes the group arithmetic).
-    int first = 0;
-    if (kind_data()[0] == gv::SPLIT) {
-      put(0, *gv::scaled(read(0), in_value, fc, fs, false));
-      first = 1;
-    }
-    if (in_need_refresh) return finish_refresh(divide_sweep(static_cast<std::uint64_t>(fc), first));
-    shape_ = SHAPE_UNKNOWN;
-    small_divisor d(static_cast<std::uint64_t>(fc));
-    std::int64_t* w = whole_data();
-    u128* fr = frac_data();
-    std::uint8_t* sc = scale_data();
-    std::uint8_t* k = kind_data();
-    const int n = size_;  // a local: the byte stores below could alias the member
-    for (int g = first; g < n; ++g) {
-      if (w[g] == 0) continue;
-      const gv r = divide_whole(w[g], sc[g], d);
-      w[g] = r.w;
-      fr[g] = r.f;
-      sc[g] = r.s;
-      k[g] = r.k;
-    }
-    return true;
+    return divide_groups(in_value, static_cast<std::uint64_t>(fc), in_need_refresh);
   }
   if (in_place && is_mul && fs <= 2 && fc < (std::uint64_t{1} << 28) && plain_above_zero()) {
-    // The hot case: a short factor (x2, x1.5, x1.25) on whole groups, straight on the arrays;
-    // every product stays below 2^62 (a fraction in group 0 takes the group arithmetic). The
-    // number is then dense but for the fractions the products took, which the fraction sweep
-    // takes down at once.
-    const auto c = static_cast<std::uint64_t>(fc);
-    int first = 0;
-    const bool carry_pass = fs == 0 && in_need_refresh && count_ == size_;
-    if (kind_data()[0] == gv::SPLIT) {
-      if (carry_pass && carried_floor(whole_data()[0], frac_data()[0], scale_data()[0], c)) {
-        // Group 0 reaches B: the carry keeps only the product's floor, found without the rounding.
-        kind_data()[0] = gv::WHOLE;
-      } else {
-        const gv r = *gv::scaled(read(0), in_value, fc, fs, true);
-        exceeded = r.above(LIMIT);
-        put(0, r);
-      }
-      first = 1;
-    }
-    if (carry_pass) return finish_refresh(multiply_carry(c, first));
-    exceeded |= fs == 0 ? multiply_plain<0>(c, first) : (fs == 1 ? multiply_plain<1>(c, first) : multiply_plain<2>(c, first));
-    // A whole factor leaves no fraction above group 0: only carries are left to do.
-    if (in_need_refresh) return finish_refresh(fs == 0 ? carry_sweep_from_clean() : fraction_sweep());
-  } else if (in_place && is_mul && fs <= 2 && check_plain()) {
+    return multiply_groups(in_value, static_cast<std::uint64_t>(fc), fs, in_need_refresh);
+  }
+  if (in_place && is_mul && fs <= 2 && check_plain()) {
     // The same for a larger factor, where a product may leave the integer range.
     shape_ = SHAPE_UNKNOWN;
     std::int64_t* w = whole_data();
@@ -2994,6 +3081,59 @@ template <class U>
   return settle_moved<u128>(io_w, io_f, io_s, io_k, in_g, in_mq, in_rest, in_drop, in_s2);
 }
 
+// The fraction pass's step for a fraction that ends within ten places (in_mq: the fraction of
+// group g, of scale in_fs, times B, whole): it joins the whole part of the group below (0 or
+// more, whole or with a fraction) at the larger scale, or the largest below it where the sum fits,
+// or the sum rounded where the fraction below does not fit beside it. False, and nothing changed,
+// where the general arithmetic must take it.
+[[gnu::always_inline]] inline bool settle_exact(std::int64_t* w, u128* fr, std::uint8_t* sc, std::uint8_t* k, int g,
+                                                std::uint64_t in_mq, int in_fs) {
+  const std::uint8_t below = k[g - 1];
+  if (w[g - 1] < 0 || (below != gv::WHOLE && below != gv::SPLIT)) return false;
+  const auto moved = static_cast<std::int64_t>(in_mq);
+  const int t = fit_scale64(moved, std::min(in_fs + 11, decimal::MAX_SCALE));
+  const std::int64_t down = w[g - 1] + moved;
+  const int own = sc[g - 1];
+  const int full = std::max(own, t);
+  int ds = -1;
+  if (down <= WHOLE_MAX) {
+    if (below == gv::WHOLE) {
+      // The larger scale, or the largest below it where the sum fits.
+      ds = fit_scale64(down, full);
+    } else {
+      // A group with a fraction of its own (x.5 after x1.5, say): the same as long as only
+      // zeros of its fraction go; at ds + 1 a sum of exactly fit96[ds + 1] might still fit,
+      // and that edge goes the long way.
+      ds = fit_scale64(down + 1, full);
+      if (ds < own || (ds != full && down == FIT64[ds + 1])) {
+        ds = -1;
+      } else {
+        fr[g - 1] *= pow10(ds - own);
+      }
+    }
+  }
+  if (ds >= 0) {
+    w[g - 1] = down;
+    sc[g - 1] = static_cast<std::uint8_t>(ds);
+    sc[g] = 0;
+    k[g] = gv::WHOLE;
+    return true;
+  }
+  if (below == gv::SPLIT && down <= WHOLE_MAX) {
+    // The fraction below does not fit beside the sum at the larger scale: the sum rounded.
+    if (const auto r = fit_group(down, fr[g - 1] * pow10(full - own), full)) {
+      w[g - 1] = r->w;
+      fr[g - 1] = r->f;
+      sc[g - 1] = r->s;
+      k[g - 1] = r->k;
+      sc[g] = 0;
+      k[g] = gv::WHOLE;
+      return true;
+    }
+  }
+  return false;
+}
+
 // The commonest step of the fraction pass: group g's fraction of more than ten places (not
 // ending within ten) moved into a group below of 0 to below B, whole or with a fraction. The
 // same arithmetic as the general step below: the first ten places join the group below's whole
@@ -3003,24 +3143,29 @@ template <class U>
 [[gnu::always_inline]] inline bool move_fraction_down(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s,
                                                        std::uint8_t* io_k, int in_g) {
   const int fs = io_s[in_g];
+  const u128 f = io_f[in_g];
+  // A fraction of up to ten places moves down whole.
+  if (fs <= 10) return settle_exact(io_w, io_f, io_s, io_k, in_g, static_cast<std::uint64_t>(f) * POW10_64[10 - fs], fs);
   const std::uint8_t below = io_k[in_g - 1];
   const std::int64_t wb = io_w[in_g - 1];
-  if (fs <= 10 || (below != gv::WHOLE && below != gv::SPLIT) || wb < 0 || wb >= BASE) return false;
-  const u128 f = io_f[in_g];
+  if ((below != gv::WHOLE && below != gv::SPLIT) || wb < 0 || wb >= BASE) return false;
   const int drop = fs - 10;
+  const int cap = std::min(fs + 11, decimal::MAX_SCALE) - fs + 10;  // 10 or more
   std::uint64_t mq = 0, rest = 0;
+  int e = 0;
   if ((f >> 64) == 0 && drop <= 9) {
     const auto f64 = static_cast<std::uint64_t>(f);
     mq = div_pow10_64(f64, drop);
     rest = f64 - mq * POW10_64[drop];
+    e = fit_scale_u64(f64, cap);
   } else {
     u128 q = 0, r = 0;
     divmod_pow10(f, drop, q, r);  // f below 10^28: q below 10^10, r below 10^18
     mq = static_cast<std::uint64_t>(q);
     rest = static_cast<std::uint64_t>(r);
+    e = fit_scale(f, cap);
   }
-  if (rest == 0) return false;  // ends within ten places: the exact step
-  const int e = fit_scale(f, std::min(fs + 11, decimal::MAX_SCALE) - fs + 10);
+  if (rest == 0) return settle_exact(io_w, io_f, io_s, io_k, in_g, mq, fs);  // ends within ten places
   if (e < 0) return false;
   const int s2 = std::max(static_cast<int>(io_s[in_g - 1]), e + drop);
   if (s2 > 19) return settle_moved_wide(io_w, io_f, io_s, io_k, in_g, mq, rest, drop, s2);
@@ -3071,49 +3216,7 @@ void infinity_number::fraction_step(int g) {
   }
   const bool exact = rest == 0;
   const std::uint8_t below = k[g - 1];
-  if (exact && w[g - 1] >= 0 && (below == gv::WHOLE || below == gv::SPLIT)) {
-    const auto moved = static_cast<std::int64_t>(mq);
-    const int t = fit_scale64(moved, std::min(fs + 11, decimal::MAX_SCALE));
-    const std::int64_t down = w[g - 1] + moved;
-    const int own = sc[g - 1];
-    const int full = std::max(own, t);
-    int ds = -1;
-    if (down <= WHOLE_MAX) {
-      if (below == gv::WHOLE) {
-        // The larger scale, or the largest below it where the sum fits.
-        ds = fit_scale64(down, full);
-      } else {
-        // A group with a fraction of its own (x.5 after x1.5, say): the same as long as only
-        // zeros of its fraction go; at ds + 1 a sum of exactly fit96[ds + 1] might still fit,
-        // and that edge goes the long way.
-        ds = fit_scale64(down + 1, full);
-        if (ds < own || (ds != full && down == FIT64[ds + 1])) {
-          ds = -1;
-        } else {
-          fr[g - 1] *= pow10(ds - own);
-        }
-      }
-    }
-    if (ds >= 0) {
-      w[g - 1] = down;
-      sc[g - 1] = static_cast<std::uint8_t>(ds);
-      sc[g] = 0;
-      k[g] = gv::WHOLE;
-      return;
-    }
-    if (below == gv::SPLIT && down <= WHOLE_MAX) {
-      // The fraction below does not fit beside the sum at the larger scale: the sum rounded.
-      if (const auto r = fit_group(down, fr[g - 1] * pow10(full - own), full)) {
-        w[g - 1] = r->w;
-        fr[g - 1] = r->f;
-        sc[g - 1] = r->s;
-        k[g - 1] = r->k;
-        sc[g] = 0;
-        k[g] = gv::WHOLE;
-        return;
-      }
-    }
-  }
+  if (exact && settle_exact(w, fr, sc, k, g, mq, fs)) return;
   if (!exact && w[g - 1] >= 0 && w[g - 1] < BASE && (below == gv::WHOLE || below == gv::SPLIT)) {
     // A fraction of more than ten places moved down in closed form: the part beyond ten places
     // stays a fraction, at the scale the product with B gives it (its coefficient fitting 96
@@ -3191,7 +3294,7 @@ int infinity_number::divide_sweep(std::uint64_t in_d, int in_first) {
     if (g >= in_first && w[g] != 0) {
       const gv r = divide_whole(w[g], sc[g], d);
       w[g] = r.w;
-      fr[g] = r.f;
+      store_halves(fr + g, r.f);
       sc[g] = r.s;
       k[g] = r.k;
     }

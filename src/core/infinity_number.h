@@ -283,6 +283,10 @@ class infinity_number {
   // Whole groups from in_first up divided by the integer in_d (2 to below 2^32), with the
   // fraction pass in the same descending loop; answers as the fraction pass.
   int divide_sweep(std::uint64_t in_d, int in_first);
+  // Whole groups (a fraction in group 0 aside) divided by a whole number (2 to below 2^32), or
+  // times a short factor (coefficient below 2^28, scale 0 to 2).
+  bool divide_groups(const decimal& in_value, std::uint64_t in_d, bool in_need_refresh);
+  bool multiply_groups(const decimal& in_value, std::uint64_t in_c, int in_fs, bool in_need_refresh);
   template <int FS>
   bool multiply_plain(std::uint64_t in_c, int in_first);
   int multiply_carry(std::uint64_t in_c, int in_first);
