@@ -879,7 +879,7 @@ struct small_divisor {
   std::uint64_t quotient(std::uint64_t in_n) const {
     return static_cast<std::uint64_t>((static_cast<u128>(in_n) * recip) >> 64) >> recip_shift;
   }
-  // rem * 10^t / d and its remainder for rem below d (below 2^31) and t up to 19, without a
+  // rem * 10^t / d and its remainder for rem below d (d below 2^31) and t up to 19, without a
   // division: rem * (10^t / d) plus (rem * (10^t mod d)) / d, which is below d^2.
   std::uint64_t scaled_quotient(std::uint64_t in_rem, int in_t, std::uint64_t& out_r) {
     if ((parts_known >> in_t & 1) == 0) {
@@ -926,14 +926,9 @@ struct small_divisor {
   // its largest scale, q fits there rounded up too: one rounding, no checks.
   if (const int t = fit_scale64(static_cast<std::int64_t>(q), decimal::MAX_SCALE);
       t <= 19 && static_cast<std::int64_t>(q) != FIT64[t]) {
+    // (A scale of 19 or less means q above fit96[20], about 7.9 * 10^8: d is below 13.)
     std::uint64_t r = 0;
-    std::uint64_t f = 0;
-    if (d < (std::uint64_t{1} << 31)) {
-      f = io_d.scaled_quotient(rem, t, r);
-    } else {
-      const u128 num = static_cast<u128>(rem) * POW10_64[t];
-      f = div_128_64(static_cast<std::uint64_t>(num >> 64), static_cast<std::uint64_t>(num), d, r);
-    }
+    std::uint64_t f = io_d.scaled_quotient(rem, t, r);
     std::uint64_t qq = q;
     const bool odd = t > 0 ? (f & 1) != 0 : (qq & 1) != 0;
     if (r > d - r || (r == d - r && odd)) {
@@ -958,9 +953,10 @@ struct small_divisor {
   if (const int t = fit_scale64(static_cast<std::int64_t>(q), decimal::MAX_SCALE); static_cast<std::int64_t>(q) != FIT64[t]) {
     const u128 num = static_cast<u128>(rem) * pow10(t);  // below 2^126
     const auto hi = static_cast<std::uint64_t>(num >> 64);
+    const std::uint64_t hq = io_d.quotient(hi);
     std::uint64_t r = 0;
-    const std::uint64_t lo = div_128_64(hi % d, static_cast<std::uint64_t>(num), d, r);
-    u128 f = (static_cast<u128>(hi / d) << 64) | lo;  // not 0: rem * 10^t is far above d
+    const std::uint64_t lo = div_128_64(hi - hq * d, static_cast<std::uint64_t>(num), d, r);
+    u128 f = (static_cast<u128>(hq) << 64) | lo;  // not 0: rem * 10^t is far above d
     // Half to even; rounding up stays below 10^t, which is far above d.
     if (r > d - r || (r == d - r && (f & 1) != 0)) ++f;
     const int z = trailing_zeros(f, t);
@@ -2442,24 +2438,58 @@ int infinity_number::multiply_carry(std::uint64_t in_c, int in_first) {
   std::uint8_t* sc = scale_data();
   std::uint8_t* k = kind_data();
   const int n = size_;  // a local: the byte stores below could alias the member
-  auto product = [&](int g) {
-    const auto wg = static_cast<std::uint64_t>(w[g]);
-    if (wg == 0) return;
-    const std::uint64_t p = wg * in_c;  // below 2^62
-    sc[g] = static_cast<std::uint8_t>(fit_scale64(static_cast<std::int64_t>(p), std::min<int>(sc[g], decimal::MAX_SCALE)));
-    w[g] = static_cast<std::int64_t>(p);
+  if (n == 0) return carry_sweep_from_clean();
+  // A group's product at the largest scale up to its own where it fits (a group of 0 keeps its
+  // scale, as it fits at any).
+  auto product_scale = [&](std::int64_t in_p, int in_g) {
+    return fit_scale64(in_p, std::min<int>(sc[in_g], decimal::MAX_SCALE));
   };
-  if (in_first == 0 && n > 0) product(0);
+  // Group g's value v (its product and the carry from below) at scale s, settled once the group
+  // above is known to take its carry.
+  std::int64_t v = w[0];
+  int s = sc[0];
+  if (in_first == 0) {
+    v = static_cast<std::int64_t>(static_cast<std::uint64_t>(w[0]) * in_c);  // below 2^62
+    s = product_scale(v, 0);
+  }
+  // (Group 0 below B times a factor below 2^28 stays inside the integer range, as every group.)
   unsigned kinds = 0;
-  const int g = carry_dense(w, sc, k, n, kinds, product);
-  if (g + 1 == n && k[g] != gv::BIG && w[g] < BASE) {
+  int g = 0;
+  for (; g + 1 < n; ++g) {
+    const std::int64_t p = static_cast<std::int64_t>(static_cast<std::uint64_t>(w[g + 1]) * in_c);
+    const int sp = product_scale(p, g + 1);
+    const bool over = v >= BASE;
+    const std::int64_t q = over ? v / BASE : 0;
+    const std::int64_t up = p + q;
+    if (over && up > CARRY_LIMIT[sp]) {
+      // The carry does not fit the group above at its scale: the rest of the products, and the
+      // carry sweep from here (the groups below are settled).
+      w[g] = v;
+      sc[g] = static_cast<std::uint8_t>(s);
+      w[g + 1] = p;
+      sc[g + 1] = static_cast<std::uint8_t>(sp);
+      for (int h = g + 2; h < n; ++h) {
+        const std::int64_t ph = static_cast<std::int64_t>(static_cast<std::uint64_t>(w[h]) * in_c);
+        sc[h] = static_cast<std::uint8_t>(product_scale(ph, h));
+        w[h] = ph;
+      }
+      return carry_sweep_from_clean();
+    }
+    w[g] = v - q * BASE;
+    sc[g] = over ? std::uint8_t{11} : static_cast<std::uint8_t>(s);
+    const std::uint8_t kg = over ? gv::WHOLE : k[g];
+    k[g] = kg;
+    kinds |= kg;
+    v = up;
+    s = sp;
+  }
+  w[g] = v;
+  sc[g] = static_cast<std::uint8_t>(s);
+  if (v < BASE) {
     kinds |= k[g];
     shape_ = (kinds & gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
     return -1;
   }
-  // The rest of the products, then the carry sweep (the groups below g are settled: it finds
-  // them so and goes on from g as it would have).
-  for (int h = g + 2; h < n; ++h) product(h);
   return carry_sweep_from_clean();
 }
 

@@ -471,9 +471,11 @@ class dense_inputs : public inputs {
   }
 
   decimal factor() {
-    static const char* const FIXED[] = {"2",     "3",    "7",      "9",       "11",      "1.5", "1.25",
-                                        "0.5",   "0.75", "1.1",    "0.9",     "2.5",     "10",  "100",
-                                        "1.0",   "2.00", "0.3333", "123.456", "1.0000001", "6",   "4"};
+    static const char* const FIXED[] = {"2",     "3",    "7",      "9",       "11",        "1.5", "1.25",
+                                        "0.5",   "0.75", "1.1",    "0.9",     "2.5",       "10",  "100",
+                                        "1.0",   "2.00", "0.3333", "123.456", "1.0000001", "6",   "4",
+                                        // whole divisors about 2^31 and just below 2^32
+                                        "2147483647", "2147483659", "4294967291"};
     if (chance(70)) return *decimal::parse(FIXED[below(static_cast<int>(sizeof FIXED / sizeof FIXED[0]))]);
     // Many digits: 3 to 20 significant digits at scales 0 to 18, kept within a few thousand.
     const int digits = 3 + below(18);
