@@ -2453,13 +2453,14 @@ int infinity_number::multiply_carry(std::uint64_t in_c, int in_first) {
     s = product_scale(v, 0);
   }
   // (Group 0 below B times a factor below 2^28 stays inside the integer range, as every group.)
-  unsigned kinds = 0;
+  // Only group 0 can hold a fraction (the groups above are whole): it keeps it unless it carries.
+  bool carried_0 = false;
   int g = 0;
   for (; g + 1 < n; ++g) {
     const std::int64_t p = static_cast<std::int64_t>(static_cast<std::uint64_t>(w[g + 1]) * in_c);
     const int sp = product_scale(p, g + 1);
-    const bool over = v >= BASE;
-    const std::int64_t q = over ? v / BASE : 0;
+    const auto q = static_cast<std::int64_t>(static_cast<std::uint64_t>(v) / BASE);  // v is 0 or more
+    const bool over = q != 0;
     const std::int64_t up = p + q;
     if (over && up > CARRY_LIMIT[sp]) {
       // The carry does not fit the group above at its scale: the rest of the products, and the
@@ -2477,17 +2478,15 @@ int infinity_number::multiply_carry(std::uint64_t in_c, int in_first) {
     }
     w[g] = v - q * BASE;
     sc[g] = over ? std::uint8_t{11} : static_cast<std::uint8_t>(s);
-    const std::uint8_t kg = over ? gv::WHOLE : k[g];
-    k[g] = kg;
-    kinds |= kg;
+    carried_0 |= (g == 0) & over;
     v = up;
     s = sp;
   }
+  if (carried_0) k[0] = gv::WHOLE;
   w[g] = v;
   sc[g] = static_cast<std::uint8_t>(s);
   if (v < BASE) {
-    kinds |= k[g];
-    shape_ = (kinds & gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
+    shape_ = k[0] == gv::SPLIT ? SHAPE_DENSE : SHAPE_PLAIN;
     return -1;
   }
   return carry_sweep_from_clean();
