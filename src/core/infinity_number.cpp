@@ -7,6 +7,7 @@
 #include <climits>
 #include <limits>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -266,14 +267,16 @@ constexpr std::uint64_t POW10_64[20] = {1ULL,
                                         1000000000000000000ULL,
                                         10000000000000000000ULL};
 
-// Trailing decimal zeros of a nonzero value.
+// Trailing decimal zeros of a nonzero value. x is a multiple of 10 exactly when x times the inverse
+// of 5, turned right one bit, is at most (2^64 - 1) / 10; that is then x / 10.
 int zeros10(std::uint64_t in_x) {
   int z = 0;
-  while (in_x % 10 == 0) {
-    in_x /= 10;
+  for (;;) {
+    const std::uint64_t tenth = std::rotr(in_x * 0xCCCCCCCCCCCCCCCDULL, 1);
+    if (tenth > 0x1999999999999999ULL) return z;
+    in_x = tenth;
     ++z;
   }
-  return z;
 }
 
 using limbs = std::array<std::uint64_t, 4>;
@@ -1155,6 +1158,110 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
   }
   w[in_g + 2] = lend;
   sc[in_g + 2] = 0;
+  return true;
+}
+
+// The largest scale up to 28 where a value from 0 to below 2^63 fits (fit_scale64(x, 28)), in one
+// look-up and one test: a value's top bit leaves two scales at most, the table holds the larger and
+// its limit. The value can only sit exactly at the limit of that larger scale (the smaller one's
+// limit is ten times as large), so out_at_limit tells fit_whole's edge for every cap from the answer
+// up.
+struct fit_by_top_bit_table {
+  std::uint64_t limit[64];
+  std::uint8_t scale[64];
+  constexpr fit_by_top_bit_table() : limit(), scale() {
+    for (int bit = 0; bit < 64; ++bit) {
+      const std::uint64_t least = std::uint64_t{1} << bit;
+      int s = decimal::MAX_SCALE;
+      while (s > 0 && least > static_cast<std::uint64_t>(FIT64[s])) --s;
+      scale[bit] = static_cast<std::uint8_t>(s);
+      limit[bit] = static_cast<std::uint64_t>(FIT64[s]);
+    }
+  }
+};
+constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
+
+[[gnu::always_inline]] inline int fit_scale_top(std::uint64_t in_x, bool& out_at_limit) {
+  const int bit = 63 ^ __builtin_clzll(in_x | 1);
+  const std::uint64_t limit = FIT_BY_TOP_BIT.limit[bit];
+  out_at_limit = in_x == limit;
+  return FIT_BY_TOP_BIT.scale[bit] - (in_x > limit ? 1 : 0);
+}
+
+// simple_borrow where both groups' scales are at most 18 (the sweep of small scales): the same
+// result and the same refusals, with its searches folded into one. Below 18 the lender keeps its
+// scale cap (B lies well inside FIT64[18]), and the lent amount's scale (10 less its zeros, or the
+// debt's scale less 11) never needs rounding there; what goes back down takes the largest scale up
+// to the lender's + 11 where it fits.
+[[gnu::always_inline]] inline bool simple_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
+  const auto debt = static_cast<std::uint64_t>(-io_w[in_g]);
+  if (debt >= LIMB) return false;
+  const auto back = LIMB - debt;
+  int amount_scale = 10;  // no trailing zero (and a scale of at most 18)
+  if (debt * 0xCCCCCCCCCCCCCCCDULL <= 0x3333333333333333ULL) {
+    const int zeros = zeros10(debt);
+    const int s0 = io_sc[in_g];
+    amount_scale = s0 + zeros >= 21 ? s0 - 11 : 10 - zeros;
+  }
+  const int cap = std::min(std::max(static_cast<int>(io_sc[in_g + 1]), amount_scale) + 11, decimal::MAX_SCALE);
+  bool at_limit = false;
+  const int fit = fit_scale_top(back, at_limit);
+  if (at_limit && fit <= cap) return false;
+  const int down = std::min(fit, cap);
+  io_w[in_g] = static_cast<std::int64_t>(back);
+  io_sc[in_g] = static_cast<std::uint8_t>(down);
+  io_w[in_g + 1] -= 1;
+  io_sc[in_g + 1] = 0;
+  return true;
+}
+
+// pair_borrow where the three groups' scales are at most 18: the middle group's scale then always
+// holds both debts' twenty places, the lender's scale is the smaller of that and where it fits, and
+// both groups handed down take the largest scale where they fit (each cap reaches 28).
+[[gnu::always_inline]] inline bool pair_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
+  const auto debt = static_cast<std::uint64_t>(-io_w[in_g]);
+  const auto middle = static_cast<std::uint64_t>(-io_w[in_g + 1]);
+  if (debt >= LIMB || middle >= LIMB) return false;
+  const int zeros = debt * 0xCCCCCCCCCCCCCCCDULL > 0x3333333333333333ULL ? 0 : zeros10(debt);
+  const int amount_last = 20 - zeros;
+  const std::int64_t lend = io_w[in_g + 2] - 1;
+  const int cap2 = std::max(static_cast<int>(io_sc[in_g + 2]), amount_last);
+  bool at_limit = false;
+  const int fit2 = fit_scale_top(static_cast<std::uint64_t>(lend), at_limit);
+  if (at_limit && fit2 <= cap2) return false;
+  const int t2 = std::min(fit2, cap2);
+  // 1 - amount, rounded to the lender's scale (18 or 19 then: one or two places go), half to even.
+  std::uint64_t c0 = LIMB - 1 - middle, c1 = LIMB - debt;
+  if (t2 < amount_last) {
+    const bool two = t2 == 18;
+    const std::uint64_t unit = two ? 100 : 10;
+    const std::uint64_t q = two ? c1 / 100 : c1 / 10;
+    const std::uint64_t r = c1 - q * unit;
+    const bool up = r > unit / 2 || (r == unit / 2 && (q & 1) != 0);
+    c1 = (q + (up ? 1 : 0)) * unit;
+    if (c1 == LIMB) {
+      c1 = 0;
+      if (++c0 == LIMB) return false;  // rounds to a whole number
+    }
+    if ((c0 | c1) == 0) return false;
+  }
+  const int ta = fit_scale_top(c0, at_limit);
+  if (at_limit) return false;
+  if (c1 == 0) {
+    io_w[in_g] = 0;
+    io_sc[in_g] = 0;
+    io_w[in_g + 1] = static_cast<std::int64_t>(c0);
+    io_sc[in_g + 1] = static_cast<std::uint8_t>(ta);
+  } else {
+    const int tb = fit_scale_top(c1, at_limit);
+    if (at_limit) return false;
+    io_w[in_g] = static_cast<std::int64_t>(c1);
+    io_sc[in_g] = static_cast<std::uint8_t>(tb);
+    io_w[in_g + 1] = static_cast<std::int64_t>(c0);
+    io_sc[in_g + 1] = 0;
+  }
+  io_w[in_g + 2] = lend;
+  io_sc[in_g + 2] = 0;
   return true;
 }
 
@@ -2047,6 +2154,34 @@ bool infinity_number::add_normalised(const infinity_number& in_t) {
   return true;
 }
 
+namespace {
+
+// Whether the group differences over [in_first, in_end) of the inline arrays keep this number's
+// scales: every target scale there 0 and every own scale at most 18 (where a difference below B
+// always fits). Sixteen scales a step, the slots outside the range masked off.
+[[gnu::always_inline]] inline bool scales_kept(const std::uint8_t* in_own, const std::uint8_t* in_theirs, int in_first,
+                                               int in_end) {
+  const std::uint32_t range = (in_end >= 32 ? ~0u : (1u << in_end) - 1) & (~0u << in_first);
+#if defined(__SSE2__)
+  // A byte is fine when the target's scale is 0 and this one's less 18 (saturating) is 0.
+  const auto fine = [&](int in_at) {
+    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_own + in_at));
+    const __m128i theirs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_theirs + in_at));
+    const __m128i over = _mm_or_si128(theirs, _mm_subs_epu8(own, _mm_set1_epi8(18)));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(over, _mm_setzero_si128())));
+  };
+  std::uint32_t ok = fine(0);
+  if (in_end > 16) ok |= fine(16) << 16;
+  return (~ok & range) == 0;
+#else
+  std::uint32_t bad = 0;
+  for (int g = in_first; g < in_end; ++g) bad |= (in_theirs[g] != 0 || in_own[g] > 18 ? 1u : 0u) << g;
+  return (bad & range) == 0;
+#endif
+}
+
+}  // namespace
+
 // Taking a smaller number off a dense one, normalising after, for the case the comparison found
 // this number the larger by its floors: then a positive group lies above every group that goes
 // below zero, so every debt borrows upward. The group differences first; then the negative pass
@@ -2079,33 +2214,81 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   shape_ = SHAPE_UNKNOWN;
   const group_arrays arrays{w, fr, sc, k, n};
   // The group differences (above the target's groups nothing changes), each at the larger scale
-  // (this group's own where the target's is 0), noting the groups below zero: from the top down,
-  // each sign shifted in below the ones before.
+  // (this group's own where the target's is 0), noting the groups below zero: in general from the
+  // top down, each sign shifted in below the ones before.
   std::uint64_t below = 0;
-  for (int g = nt - 1; g >= first; --g) {
-    const std::int64_t b = tw[g];
-    const std::int64_t d = w[g] - b;
-    const unsigned own = sc[g];
-    const unsigned theirs = b > 0 ? ts[g] : 0u;
-    unsigned s = own > theirs ? own : theirs;
-    if (s > 18) {
-      // Beyond scale 18 a group near B may not fit: its zeros go until it does.
-      const std::int64_t m = d < 0 ? -d : d;
-      while (m > FIT64[s]) --s;
+  // Whether every scale a closed-form borrow reads is 18 or less: the differences' groups, and the
+  // two above them that may lend.
+  bool low_scales = false;
+  if (!far_ && !in_t.far_ && scales_kept(sc, ts, first, nt)) {
+    low_scales = (first == 0 || sc[0] <= 18) && (nt >= n || sc[nt] <= 18) && (nt + 1 >= n || sc[nt + 1] <= 18);
+    // Every scale stays: the differences alone, two or four groups a step, their signs gathered as
+    // they go.
+    int g = first;
+#if defined(__SSE2__)
+    const auto step = [&](int in_at) {
+      const __m128i d = _mm_sub_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(w + in_at)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(tw + in_at)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(w + in_at), d);
+      return static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(d)));
+    };
+    for (; g + 4 <= nt; g += 4) below |= (step(g) | step(g + 2) << 2) << g;
+    if (g + 2 <= nt) {
+      below |= step(g) << g;
+      g += 2;
     }
-    w[g] = d;
-    sc[g] = static_cast<std::uint8_t>(s);
-    below = below * 2 + (static_cast<std::uint64_t>(d) >> 63);
+#endif
+    for (; g < nt; ++g) {
+      const std::int64_t d = w[g] - tw[g];
+      w[g] = d;
+      below |= (static_cast<std::uint64_t>(d) >> 63) << g;
+    }
+    negative |= below;
+  } else {
+    for (int g = nt - 1; g >= first; --g) {
+      const std::int64_t b = tw[g];
+      const std::int64_t d = w[g] - b;
+      const unsigned own = sc[g];
+      const unsigned theirs = b > 0 ? ts[g] : 0u;
+      unsigned s = own > theirs ? own : theirs;
+      if (s > 18) {
+        // Beyond scale 18 a group near B may not fit: its zeros go until it does.
+        const std::int64_t m = d < 0 ? -d : d;
+        while (m > FIT64[s]) --s;
+      }
+      w[g] = d;
+      sc[g] = static_cast<std::uint8_t>(s);
+      below = below * 2 + (static_cast<std::uint64_t>(d) >> 63);
+    }
+    negative |= below << first;
   }
-  negative |= below << first;
   // The common borrows in closed form, ascending: from the group above, or through one group of 0
   // or less (then no longer below zero) to the one above that. The rest from the first other one.
-  while (negative != 0) {
+  // Above group 0 every group of a dense number is whole.
+  if ((negative & 1) != 0 && k[0] != gv::WHOLE) return settle_borrows(negative);
+  if (low_scales) {
+    // The debts below the top group (which has none above to borrow from: the passes take it).
+    std::uint64_t todo = negative & ((std::uint64_t{1} << (n - 1)) - 1);
+    negative ^= todo;
+    while (todo != 0) {
+      const int g = __builtin_ctzll(todo);
+      if (w[g + 1] >= 1) {
+        if (!simple_borrow_low(w, sc, g)) break;
+      } else if (g + 2 < n && w[g + 2] >= 1 && pair_borrow_low(w, sc, g)) {
+        todo &= ~(std::uint64_t{2} << g);
+      } else {
+        break;
+      }
+      todo &= todo - 1;
+    }
+    negative |= todo;
+  }
+  while (!low_scales && negative != 0) {
     const int g = __builtin_ctzll(negative);
-    if (g + 1 >= n || k[g] != gv::WHOLE || k[g + 1] != gv::WHOLE) break;
+    if (g + 1 >= n) break;
     if (w[g + 1] >= 1) {
       if (!simple_borrow(arrays, g)) break;
-    } else if (g + 2 < n && k[g + 2] == gv::WHOLE && w[g + 2] >= 1 && pair_borrow(arrays, g)) {
+    } else if (g + 2 < n && w[g + 2] >= 1 && pair_borrow(arrays, g)) {
       negative &= ~(std::uint64_t{2} << g);
     } else {
       break;
