@@ -425,15 +425,14 @@ class dense_inputs : public inputs {
   // A scale the arithmetic leaves on groups; the largest below it where the value fits.
   int scale_for(u128 in_coefficient) {
     static constexpr int SCALES[] = {0, 0, 0, 0, 1, 2, 10, 11, 11, 12, 17, 18, 19, 19, 20, 21, 28};
-    int s = SCALES[below(static_cast<int>(sizeof SCALES / sizeof SCALES[0]))];
+    return fitting(in_coefficient, SCALES[below(static_cast<int>(sizeof SCALES / sizeof SCALES[0]))]);
+  }
+
+  // The largest scale up to in_scale where the coefficient fits.
+  static int fitting(u128 in_coefficient, int in_scale) {
     const u128 max96 = (static_cast<u128>(1) << 96) - 1;
-    u128 p = 1;
-    for (int i = 0; i < s; ++i) p *= 10;
-    while (s > 0 && in_coefficient > max96 / p) {
-      --s;
-      p /= 10;
-    }
-    return s;
+    while (in_scale > 0 && in_coefficient > max96 / pow(in_scale)) --in_scale;
+    return in_scale;
   }
 
   decimal whole_group(std::uint64_t in_value) {
@@ -489,7 +488,7 @@ class dense_inputs : public inputs {
     return 0.5f + static_cast<float>(below(1000)) / 250.0f;
   }
 
- private:
+ protected:
   static u128 pow(int in_k) {
     u128 p = 1;
     for (int i = 0; i < in_k; ++i) p *= 10;
@@ -677,14 +676,8 @@ class subadd_inputs : public dense_inputs {
   }
 
   decimal at_scale(std::uint64_t in_value, int in_scale) {
-    const u128 max96 = (static_cast<u128>(1) << 96) - 1;
-    u128 p = 1;
-    for (int i = 0; i < in_scale; ++i) p *= 10;
-    while (in_scale > 0 && in_value > max96 / p) {
-      --in_scale;
-      p /= 10;
-    }
-    return make(static_cast<u128>(in_value) * p, in_scale, false);
+    const int s = fitting(in_value, in_scale);
+    return make(static_cast<u128>(in_value) * pow(s), s, false);
   }
 
   // The two numbers' groups, the first the larger at its top group.
