@@ -1817,7 +1817,7 @@ bool infinity_number::subtract_checked(const infinity_number* in_target_value, b
         (t.size_ > 0)) {
       const int n = size_;
       const int nt = std::min(t.size_, n);
-      if (scales_kept(scale_, t.scale_, 0, nt) && lenders_low(scale_, n, nt)) {
+      if (t.scale_[0] == 0 && scales_kept(scale_, t.scale_, 0, nt) && lenders_low(scale_, n, nt)) {
         const std::uint64_t left = borrows_low(whole_, scale_, n, differences_kept(whole_, t.whole_, 0, nt));
         if (left == 0) return true;  // still plain
         shape_ = SHAPE_UNKNOWN;
@@ -2267,7 +2267,8 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   // (this group's own where the target's is 0), noting the groups below zero: in general from the
   // top down, each sign shifted in below the ones before.
   bool low_scales = false;  // every scale a closed-form borrow reads is 18 or less
-  if (!far_ && !in_t.far_ && scales_kept(sc, ts, first, nt)) {
+  // (A target group at another scale at the start leaves the scan out.)
+  if (first < nt && ts[first] == 0 && !far_ && !in_t.far_ && scales_kept(sc, ts, first, nt)) {
     low_scales = (first == 0 || sc[0] <= 18) && lenders_low(sc, n, nt);
     negative |= differences_kept(w, tw, first, nt);
   } else {
