@@ -8,6 +8,7 @@
 #include <climits>
 #include <limits>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -298,14 +299,16 @@ constexpr std::uint64_t POW10_64[20] = {1ULL,
                                         1000000000000000000ULL,
                                         10000000000000000000ULL};
 
-// Trailing decimal zeros of a nonzero value.
+// Trailing decimal zeros of a nonzero value. x is a multiple of 10 exactly when x times the inverse
+// of 5, turned right one bit, is at most (2^64 - 1) / 10; that is then x / 10.
 int zeros10(std::uint64_t in_x) {
   int z = 0;
-  while (in_x % 10 == 0) {
-    in_x /= 10;
+  for (;;) {
+    const std::uint64_t tenth = std::rotr(in_x * 0xCCCCCCCCCCCCCCCDULL, 1);
+    if (tenth > 0x1999999999999999ULL) return z;
+    in_x = tenth;
     ++z;
   }
-  return z;
 }
 
 using limbs = std::array<std::uint64_t, 4>;
@@ -1167,6 +1170,35 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
   return true;
 }
 
+// 1 - amount of a two-group borrow (c0 its places 1-10, c1 places 11-20) with its last in_drop
+// places rounded off, half to even; false where that reaches a whole number or 0. The lender's
+// scale is 18 or 19 but for small lenders: those two divisors as constants.
+[[gnu::always_inline]] inline bool round_lent(std::uint64_t& io_c0, std::uint64_t& io_c1, int in_drop) {
+  const std::uint64_t unit = POW10_64[in_drop];
+  const std::uint64_t q = in_drop == 1 ? io_c1 / 10 : (in_drop == 2 ? io_c1 / 100 : io_c1 / unit);
+  const std::uint64_t r = io_c1 - q * unit;
+  const bool up = r > unit / 2 || (r == unit / 2 && (q & 1) != 0);
+  io_c1 = (q + (up ? 1 : 0)) * unit;
+  if (io_c1 == LIMB) {
+    io_c1 = 0;
+    if (++io_c0 == LIMB) return false;  // rounds to a whole number
+  }
+  return (io_c0 | io_c1) != 0;
+}
+
+// A two-group borrow's result: the lender at v - 1 (its floor), the middle group and the lowest
+// holding 1 - amount (at scales in_ta and in_tb; the middle group whole at scale 0 once the lowest
+// takes the second ten places).
+[[gnu::always_inline]] inline void hand_down_pair(std::int64_t* io_w, std::uint8_t* io_sc, int in_g, std::uint64_t in_c0,
+                                                  std::uint64_t in_c1, int in_ta, int in_tb, std::int64_t in_lend) {
+  io_w[in_g] = static_cast<std::int64_t>(in_c1);
+  io_sc[in_g] = static_cast<std::uint8_t>(in_c1 == 0 ? 0 : in_tb);
+  io_w[in_g + 1] = static_cast<std::int64_t>(in_c0);
+  io_sc[in_g + 1] = static_cast<std::uint8_t>(in_c1 == 0 ? in_ta : 0);
+  io_w[in_g + 2] = in_lend;
+  io_sc[in_g + 2] = 0;
+}
+
 // A borrow chain of two in closed form: a whole group g below 0 (above -B), the whole group
 // above it 0 or less, and a whole group of 1 or more above that. The amount the middle group
 // passes on holds both debts' digits, twenty places (no rounding on the way: the middle group's
@@ -1192,40 +1224,98 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
   const std::int64_t lend = w[in_g + 2] - 1;
   const int t2 = fit_whole_below_base(lend, std::max(static_cast<int>(sc[in_g + 2]), scale1));
   if (t2 < 11) return false;
-  // 1 - amount, rounded to the lender's scale (half to even).
+  // 1 - amount, rounded to the lender's scale.
   std::uint64_t c0 = LIMB - 1 - middle, c1 = LIMB - debt;
-  if (t2 < amount_last) {
-    // The lender's scale is 18 or 19 but for small lenders: those two divisors as constants.
-    const int drop = 20 - t2;
-    const std::uint64_t unit = POW10_64[drop];
-    const std::uint64_t q = drop == 1 ? c1 / 10 : (drop == 2 ? c1 / 100 : c1 / unit);
-    const std::uint64_t r = c1 - q * unit;
-    const bool up = r > unit / 2 || (r == unit / 2 && (q & 1) != 0);
-    c1 = (q + (up ? 1 : 0)) * unit;
-    if (c1 == LIMB) {
-      c1 = 0;
-      if (++c0 == LIMB) return false;  // rounds to a whole number
-    }
-    if ((c0 | c1) == 0) return false;
-  }
+  if (t2 < amount_last && !round_lent(c0, c1, 20 - t2)) return false;
   // Handed down: the middle group at up to the lender's scale + 11, the lowest at up to that + 11.
   const int ta = fit_whole_below_base(static_cast<std::int64_t>(c0), std::min(t2 + 11, decimal::MAX_SCALE));
   if (ta < 0) return false;
-  if (c1 == 0) {
-    w[in_g] = 0;
-    sc[in_g] = 0;
-    w[in_g + 1] = static_cast<std::int64_t>(c0);
-    sc[in_g + 1] = static_cast<std::uint8_t>(ta);
-  } else {
-    const int tb = fit_whole_below_base(static_cast<std::int64_t>(c1), std::min(ta + 11, decimal::MAX_SCALE));
-    if (tb < 0) return false;
-    w[in_g] = static_cast<std::int64_t>(c1);
-    sc[in_g] = static_cast<std::uint8_t>(tb);
-    w[in_g + 1] = static_cast<std::int64_t>(c0);
-    sc[in_g + 1] = 0;
+  const int tb = c1 == 0 ? 0 : fit_whole_below_base(static_cast<std::int64_t>(c1), std::min(ta + 11, decimal::MAX_SCALE));
+  if (tb < 0) return false;
+  hand_down_pair(w, sc, in_g, c0, c1, ta, tb, lend);
+  return true;
+}
+
+// The largest scale up to 28 where a value from 0 to below 2^63 fits (fit_scale64(x, 28)), in one
+// look-up and one test: a value's top bit leaves two scales at most, the table holds the larger and
+// its limit. The value can only sit exactly at the limit of that larger scale (the smaller one's
+// limit is ten times as large), so out_at_limit tells fit_whole's edge for every cap from the answer
+// up.
+struct fit_by_top_bit_table {
+  std::uint64_t limit[64];
+  std::uint8_t scale[64];
+  constexpr fit_by_top_bit_table() : limit(), scale() {
+    for (int bit = 0; bit < 64; ++bit) {
+      const std::uint64_t least = std::uint64_t{1} << bit;
+      int s = decimal::MAX_SCALE;
+      while (s > 0 && least > static_cast<std::uint64_t>(FIT64[s])) --s;
+      scale[bit] = static_cast<std::uint8_t>(s);
+      limit[bit] = static_cast<std::uint64_t>(FIT64[s]);
+    }
   }
-  w[in_g + 2] = lend;
-  sc[in_g + 2] = 0;
+};
+constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
+
+[[gnu::always_inline]] inline int fit_scale_top(std::uint64_t in_x, bool& out_at_limit) {
+  const int bit = 63 ^ __builtin_clzll(in_x | 1);
+  const std::uint64_t limit = FIT_BY_TOP_BIT.limit[bit];
+  out_at_limit = in_x == limit;
+  return FIT_BY_TOP_BIT.scale[bit] - (in_x > limit ? 1 : 0);
+}
+
+// simple_borrow where both groups' scales are at most 18 (the sweep of small scales): the same
+// result and the same refusals, with its searches folded into one. Below 18 the lender keeps its
+// scale cap (B lies well inside FIT64[18]), and the lent amount's scale (10 less its zeros, or the
+// debt's scale less 11) never needs rounding there; what goes back down takes the largest scale up
+// to the lender's + 11 where it fits. The groups are differences of groups below B: the debt is
+// below B.
+[[gnu::always_inline]] inline bool simple_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
+  const auto debt = static_cast<std::uint64_t>(-io_w[in_g]);
+  const auto back = LIMB - debt;
+  int amount_scale = 10;  // no trailing zero (and a scale of at most 18)
+  if (debt * 0xCCCCCCCCCCCCCCCDULL <= 0x3333333333333333ULL) {
+    const int zeros = zeros10(debt);
+    const int s0 = io_sc[in_g];
+    amount_scale = s0 + zeros >= 21 ? s0 - 11 : 10 - zeros;
+  }
+  const int cap = std::min(std::max(static_cast<int>(io_sc[in_g + 1]), amount_scale) + 11, decimal::MAX_SCALE);
+  bool at_limit = false;
+  const int fit = fit_scale_top(back, at_limit);
+  if (at_limit && fit <= cap) return false;
+  const int down = std::min(fit, cap);
+  io_w[in_g] = static_cast<std::int64_t>(back);
+  io_sc[in_g] = static_cast<std::uint8_t>(down);
+  io_w[in_g + 1] -= 1;
+  io_sc[in_g + 1] = 0;
+  return true;
+}
+
+// pair_borrow where the three groups' scales are at most 18: the middle group's scale then always
+// holds both debts' twenty places, the lender's scale is the smaller of that and where it fits, and
+// both groups handed down take the largest scale where they fit (each cap reaches 28). Both
+// debts are below B, as in simple_borrow_low.
+[[gnu::always_inline]] inline bool pair_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
+  const auto debt = static_cast<std::uint64_t>(-io_w[in_g]);
+  const auto middle = static_cast<std::uint64_t>(-io_w[in_g + 1]);
+  // The debt's trailing zeros up to two (the lender fits at 18 or more, so beyond two no place is
+  // rounded off and nothing sits at a limit): multiples of 10 and of 100 by their inverses.
+  const int zeros = (std::rotr(debt * 0xCCCCCCCCCCCCCCCDULL, 1) <= 0x1999999999999999ULL ? 1 : 0) +
+                    (std::rotr(debt * 0x8F5C28F5C28F5C29ULL, 2) <= 0x028F5C28F5C28F5CULL ? 1 : 0);
+  const int amount_last = 20 - zeros;
+  const std::int64_t lend = io_w[in_g + 2] - 1;
+  const int cap2 = std::max(static_cast<int>(io_sc[in_g + 2]), amount_last);
+  bool at_limit = false;
+  const int fit2 = fit_scale_top(static_cast<std::uint64_t>(lend), at_limit);
+  if (at_limit && fit2 <= cap2) return false;
+  const int t2 = std::min(fit2, cap2);
+  // 1 - amount, rounded to the lender's scale (18 or 19 then: one or two places go).
+  std::uint64_t c0 = LIMB - 1 - middle, c1 = LIMB - debt;
+  if (t2 < amount_last && !round_lent(c0, c1, 20 - t2)) return false;
+  const int ta = fit_scale_top(c0, at_limit);
+  if (at_limit) return false;
+  const int tb = fit_scale_top(c1, at_limit);
+  if (at_limit && c1 != 0) return false;
+  hand_down_pair(io_w, io_sc, in_g, c0, c1, ta, tb, lend);
   return true;
 }
 
@@ -1683,11 +1773,93 @@ bool infinity_number::sub(const infinity_number* in_target_value, bool in_is_bel
   return subtract_checked(in_target_value, in_is_below_0_enable, in_need_refresh);
 }
 
+namespace {
+
+// Whether the group differences over [in_first, in_end) of the inline arrays keep this number's
+// scales: every target scale there 0 and every own scale at most 18 (where a difference below B
+// always fits). Sixteen scales a step, the slots outside the range masked off.
+[[gnu::always_inline]] inline bool scales_kept(const std::uint8_t* in_own, const std::uint8_t* in_theirs, int in_first,
+                                               int in_end) {
+  const std::uint32_t range = (in_end >= 32 ? ~0u : (1u << in_end) - 1) & (~0u << in_first);
+#if defined(__SSE2__)
+  // A byte is fine when the target's scale is 0 and this one's less 18 (saturating) is 0.
+  const auto fine = [&](int in_at) {
+    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_own + in_at));
+    const __m128i theirs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_theirs + in_at));
+    const __m128i over = _mm_or_si128(theirs, _mm_subs_epu8(own, _mm_set1_epi8(18)));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(over, _mm_setzero_si128())));
+  };
+  std::uint32_t ok = fine(0);
+  if (in_end > 16) ok |= fine(16) << 16;
+  return (~ok & range) == 0;
+#else
+  std::uint32_t bad = 0;
+  for (int g = in_first; g < in_end; ++g) bad |= (in_theirs[g] != 0 || in_own[g] > 18 ? 1u : 0u) << g;
+  return (bad & range) == 0;
+#endif
+}
+
+// Whether the two groups above the differences, which may lend, are at scale 18 or less.
+[[gnu::always_inline]] inline bool lenders_low(const std::uint8_t* in_sc, int in_n, int in_nt) {
+  return (in_nt >= in_n || in_sc[in_nt] <= 18) && (in_nt + 1 >= in_n || in_sc[in_nt + 1] <= 18);
+}
+
+// The group differences over [in_first, in_end) where every scale stays (scales_kept): two or four
+// groups a step, their signs gathered as they go. Answers the groups that went below zero.
+[[gnu::always_inline]] inline std::uint64_t differences_kept(std::int64_t* io_w, const std::int64_t* in_tw, int in_first,
+                                                             int in_end) {
+  std::uint64_t below = 0;
+  int g = in_first;
+#if defined(__SSE2__)
+  const auto step = [&](int in_at) {
+    const __m128i d = _mm_sub_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(io_w + in_at)),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + in_at)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_w + in_at), d);
+    return static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(d)));
+  };
+  for (; g + 4 <= in_end; g += 4) below |= (step(g) | step(g + 2) << 2) << g;
+  if (g + 2 <= in_end) {
+    below |= step(g) << g;
+    g += 2;
+  }
+#endif
+  for (; g < in_end; ++g) {
+    const std::int64_t d = io_w[g] - in_tw[g];
+    io_w[g] = d;
+    below |= (static_cast<std::uint64_t>(d) >> 63) << g;
+  }
+  return below;
+}
+
+// The common borrows of whole groups at scales of 18 or less, ascending (see sub_normalised): from
+// the group above, or through one group of 0 or less to the one above that. The top group has none
+// above to borrow from. Answers the debts left from the first one these do not take.
+[[gnu::always_inline]] inline std::uint64_t borrows_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_n,
+                                                        std::uint64_t in_negative) {
+  const std::uint64_t top = in_negative & ~((std::uint64_t{1} << (in_n - 1)) - 1);
+  std::uint64_t todo = in_negative ^ top;
+  while (todo != 0) {
+    const int g = __builtin_ctzll(todo);
+    if (io_w[g + 1] >= 1) {
+      if (!simple_borrow_low(io_w, io_sc, g)) break;
+    } else if (g + 2 < in_n && io_w[g + 2] >= 1 && pair_borrow_low(io_w, io_sc, g)) {
+      todo &= ~(std::uint64_t{2} << g);
+    } else {
+      break;
+    }
+    todo &= todo - 1;
+  }
+  return todo | top;
+}
+
+}  // namespace
+
 bool infinity_number::subtract_checked(const infinity_number* in_target_value, bool in_is_below_0_enable,
                                        bool in_need_refresh) {
   // The comparison the utility makes (a target without a store counts as smaller).
   const int c = in_target_value->has_store_ ? compare_order(*this, *in_target_value) : 1;
-  if (in_target_value->has_store_) sort_digit();
+  // (Sorting a sorted key list changes nothing.)
+  if (in_target_value->has_store_ && !sorted_) sort_digit();
   if (c < 0) {
     if (!in_is_below_0_enable) return false;
     return reset();
@@ -1710,7 +1882,20 @@ bool infinity_number::subtract_checked(const infinity_number* in_target_value, b
       }
       return true;
     }
-    if (sub_normalised(*in_target_value)) return true;
+    // The commonest case here: two plain numbers with inline groups whose scales the differences
+    // keep, every borrow in closed form at small scales (what sub_normalised gives them).
+    if ((shape_ == SHAPE_PLAIN) & (t.shape_ == SHAPE_PLAIN) & !far_ & !t.far_ & (this != &t) & (size_ > 0) &
+        (t.size_ > 0)) {
+      const int n = size_;
+      const int nt = std::min(t.size_, n);
+      if (t.scale_[0] == 0 && scales_kept(scale_, t.scale_, 0, nt) && lenders_low(scale_, n, nt)) {
+        const std::uint64_t left = borrows_low(whole_, scale_, n, differences_kept(whole_, t.whole_, 0, nt));
+        if (left == 0) return true;  // still plain
+        shape_ = SHAPE_UNKNOWN;
+        return settle_borrows(left);
+      }
+    }
+    if (sub_normalised(t)) return true;
   }
   return calc(infinity_number_enum::SUB, in_target_value, in_need_refresh);
 }
@@ -2170,33 +2355,43 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   shape_ = SHAPE_UNKNOWN;
   const group_arrays arrays{w, fr, sc, k, n};
   // The group differences (above the target's groups nothing changes), each at the larger scale
-  // (this group's own where the target's is 0), noting the groups below zero: from the top down,
-  // each sign shifted in below the ones before.
-  std::uint64_t below = 0;
-  for (int g = nt - 1; g >= first; --g) {
-    const std::int64_t b = tw[g];
-    const std::int64_t d = w[g] - b;
-    const unsigned own = sc[g];
-    const unsigned theirs = b > 0 ? ts[g] : 0u;
-    unsigned s = own > theirs ? own : theirs;
-    if (s > 18) {
-      // Beyond scale 18 a group near B may not fit: its zeros go until it does.
-      const std::int64_t m = d < 0 ? -d : d;
-      while (m > FIT64[s]) --s;
+  // (this group's own where the target's is 0), noting the groups below zero: in general from the
+  // top down, each sign shifted in below the ones before.
+  bool low_scales = false;  // every scale a closed-form borrow reads is 18 or less
+  // (A target group at another scale at the start leaves the scan out.)
+  if (first < nt && ts[first] == 0 && !far_ && !in_t.far_ && scales_kept(sc, ts, first, nt)) {
+    low_scales = (first == 0 || sc[0] <= 18) && lenders_low(sc, n, nt);
+    negative |= differences_kept(w, tw, first, nt);
+  } else {
+    std::uint64_t below = 0;
+    for (int g = nt - 1; g >= first; --g) {
+      const std::int64_t b = tw[g];
+      const std::int64_t d = w[g] - b;
+      const unsigned own = sc[g];
+      const unsigned theirs = b > 0 ? ts[g] : 0u;
+      unsigned s = own > theirs ? own : theirs;
+      if (s > 18) {
+        // Beyond scale 18 a group near B may not fit: its zeros go until it does.
+        const std::int64_t m = d < 0 ? -d : d;
+        while (m > FIT64[s]) --s;
+      }
+      w[g] = d;
+      sc[g] = static_cast<std::uint8_t>(s);
+      below = below * 2 + (static_cast<std::uint64_t>(d) >> 63);
     }
-    w[g] = d;
-    sc[g] = static_cast<std::uint8_t>(s);
-    below = below * 2 + (static_cast<std::uint64_t>(d) >> 63);
+    negative |= below << first;
   }
-  negative |= below << first;
   // The common borrows in closed form, ascending: from the group above, or through one group of 0
   // or less (then no longer below zero) to the one above that. The rest from the first other one.
-  while (negative != 0) {
+  // Above group 0 every group of a dense number is whole.
+  if ((negative & 1) != 0 && k[0] != gv::WHOLE) return settle_borrows(negative);
+  if (low_scales) negative = borrows_low(w, sc, n, negative);
+  while (!low_scales && negative != 0) {
     const int g = __builtin_ctzll(negative);
-    if (g + 1 >= n || k[g] != gv::WHOLE || k[g + 1] != gv::WHOLE) break;
+    if (g + 1 >= n) break;
     if (w[g + 1] >= 1) {
       if (!simple_borrow(arrays, g)) break;
-    } else if (g + 2 < n && k[g + 2] == gv::WHOLE && w[g + 2] >= 1 && pair_borrow(arrays, g)) {
+    } else if (g + 2 < n && w[g + 2] >= 1 && pair_borrow(arrays, g)) {
       negative &= ~(std::uint64_t{2} << g);
     } else {
       break;

@@ -425,15 +425,14 @@ class dense_inputs : public inputs {
   // A scale the arithmetic leaves on groups; the largest below it where the value fits.
   int scale_for(u128 in_coefficient) {
     static constexpr int SCALES[] = {0, 0, 0, 0, 1, 2, 10, 11, 11, 12, 17, 18, 19, 19, 20, 21, 28};
-    int s = SCALES[below(static_cast<int>(sizeof SCALES / sizeof SCALES[0]))];
+    return fitting(in_coefficient, SCALES[below(static_cast<int>(sizeof SCALES / sizeof SCALES[0]))]);
+  }
+
+  // The largest scale up to in_scale where the coefficient fits.
+  static int fitting(u128 in_coefficient, int in_scale) {
     const u128 max96 = (static_cast<u128>(1) << 96) - 1;
-    u128 p = 1;
-    for (int i = 0; i < s; ++i) p *= 10;
-    while (s > 0 && in_coefficient > max96 / p) {
-      --s;
-      p /= 10;
-    }
-    return s;
+    while (in_scale > 0 && in_coefficient > max96 / pow(in_scale)) --in_scale;
+    return in_scale;
   }
 
   decimal whole_group(std::uint64_t in_value) {
@@ -491,7 +490,7 @@ class dense_inputs : public inputs {
     return 0.5f + static_cast<float>(below(1000)) / 250.0f;
   }
 
- private:
+ protected:
   static u128 pow(int in_k) {
     u128 p = 1;
     for (int i = 0; i < in_k; ++i) p *= 10;
@@ -630,6 +629,124 @@ TEST_P(InfinityNumberDenseDifferentialTest, MatchesTheReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberDenseDifferentialTest, ::testing::Range(0, 10));
+
+// --- Taking a smaller number off and adding it back, as hits do ---
+//
+// Pairs of dense numbers whose group differences are chosen: borrows from the group above or
+// through one group of 0 or less, at the scales sums and borrows leave (0 and 11 mostly; 1, 12, 18
+// and 19 at times), the smaller number mostly at scale 0, and differences at the borrows' edges (a
+// value landing on a scale's very limit, trailing zeros that shorten the lent amount, roundings
+// that reach the next place, zero groups, debts of almost the base), then taken off and added
+// back a few rounds, every answer and state compared.
+
+class subadd_inputs : public dense_inputs {
+ public:
+  using dense_inputs::dense_inputs;
+
+  // A group difference d, above -B and below B.
+  std::int64_t difference() {
+    // Limits of scales 19 and 20 (the largest whole parts that fit), and B less them: where what is
+    // lent or handed back lands exactly on a limit.
+    static constexpr std::int64_t EDGES[] = {7922816251, 7922816252, 792281625, 792281626, 2077183749,
+                                             2077183748, 2077183750, 9207718375, 9207718374, 1,
+                                             9999999999, 5000000000, 5, 50};
+    std::int64_t d = 0;
+    switch (below(8)) {
+      case 0:
+        d = EDGES[below(static_cast<int>(sizeof EDGES / sizeof EDGES[0]))];
+        break;
+      case 1: {
+        // Trailing zeros: one to nine.
+        std::int64_t unit = 1;
+        for (int z = 1 + below(9); z > 0; --z) unit *= 10;
+        d = static_cast<std::int64_t>(next() % static_cast<std::uint64_t>(10000000000LL / unit)) * unit;
+        break;
+      }
+      case 2:
+        return 0;
+      default:
+        d = static_cast<std::int64_t>(next() % 10000000000ULL);
+        break;
+    }
+    if (d >= 10000000000LL) d = 9999999999;
+    return chance(60) ? -d : d;
+  }
+
+  int scale() {
+    static constexpr int SCALES[] = {0, 0, 0, 0, 11, 11, 11, 1, 12, 18, 19};
+    return SCALES[below(static_cast<int>(sizeof SCALES / sizeof SCALES[0]))];
+  }
+
+  decimal at_scale(std::uint64_t in_value, int in_scale) {
+    const int s = fitting(in_value, in_scale);
+    return make(static_cast<u128>(in_value) * pow(s), s, false);
+  }
+
+  // The two numbers' groups, the first the larger at its top group.
+  void pair(int in_groups, std::vector<decimal>& out_a, std::vector<decimal>& out_b) {
+    out_a.clear();
+    out_b.clear();
+    const bool whole_target = chance(80);
+    for (int g = 0; g < in_groups; ++g) {
+      std::int64_t d = difference();
+      if (g == in_groups - 1 && d <= 0) d = d == 0 ? 1 : -d;
+      const std::uint64_t room = static_cast<std::uint64_t>(10000000000LL - (d < 0 ? -d : d));
+      const std::uint64_t low = next() % room;
+      const std::uint64_t a = d < 0 ? low : low + static_cast<std::uint64_t>(d);
+      const std::uint64_t b = d < 0 ? low - static_cast<std::uint64_t>(d) : low;
+      out_a.push_back(g == 0 && chance(15) ? group_zero(a) : at_scale(a, scale()));
+      out_b.push_back(at_scale(b, whole_target || chance(70) ? 0 : scale()));
+    }
+  }
+};
+
+void run_subadd_case(std::uint64_t in_seed) {
+  subadd_inputs in(in_seed);
+  dense_world<ref::infinity_number, ref::util_infinity_number> r;
+  dense_world<cur::infinity_number, cur::util_infinity_number> c;
+  // Pool slots 2k and 2k + 1 hold a pair.
+  auto rebuild = [&](int in_k) {
+    std::vector<decimal> a, b;
+    in.pair(in.chance(50) ? 1 + in.below(10) : 1 + in.below(31), a, b);
+    r.build(2 * in_k, a, true);
+    c.build(2 * in_k, a, true);
+    r.build(2 * in_k + 1, b, true);
+    c.build(2 * in_k + 1, b, true);
+  };
+  for (int k = 0; k < POOL / 2; ++k) rebuild(k);
+  for (int step = 0; step < OPERATIONS_PER_DENSE_CASE / 2; ++step) {
+    const int k = in.below(POOL / 2);
+    if (in.chance(20)) rebuild(k);
+    const int i = 2 * k, j = in.chance(90) ? 2 * k + 1 : in.below(POOL);
+    // Taking off and adding back (a few rounds), a hit, or the texts.
+    static constexpr int OPS[] = {2, 2, 2, 3, 4, 0, 9, 15};
+    const int op = OPS[in.below(static_cast<int>(sizeof OPS / sizeof OPS[0]))];
+    const int rounds = op == 2 ? 1 + in.below(3) : 1;
+    const float f = in.factor_float();
+    const bool flag = in.chance(50);
+    for (int round = 0; round < rounds; ++round) {
+      const ref::infinity_number before_a(r.pool[static_cast<std::size_t>(i)]), before_b(r.pool[static_cast<std::size_t>(j)]);
+      for (const int o : {op, op == 2 ? 0 : -1}) {
+        if (o < 0) continue;
+        const std::string want = r.run(o, i, j, decimal(1), f, flag);
+        const std::string got = c.run(o, i, j, decimal(1), f, flag);
+        ASSERT_EQ(got, want) << "step " << step << " round " << round << " op " << o << "\n  before " << describe(before_a)
+                             << "\n  other  " << describe(before_b);
+        ASSERT_TRUE(same_state(r.pool[static_cast<std::size_t>(i)], c.pool[static_cast<std::size_t>(i)]))
+            << "step " << step << " round " << round << " op " << o << "\n  before " << describe(before_a)
+            << "\n  other  " << describe(before_b);
+        ASSERT_TRUE(same_state(r.pool[static_cast<std::size_t>(j)], c.pool[static_cast<std::size_t>(j)]))
+            << "step " << step << " op " << o << " (second operand)";
+      }
+    }
+  }
+}
+
+class InfinityNumberSubAddDifferentialTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(InfinityNumberSubAddDifferentialTest, MatchesTheReference) { run_subadd_case(9100 + static_cast<std::uint64_t>(GetParam())); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberSubAddDifferentialTest, ::testing::Range(0, 4));
 
 // One group added to and taken off numbers at the edges of the in-place paths: an emptied
 // number, sums that reach the base (carrying into a group that carries on, or into a new one),
