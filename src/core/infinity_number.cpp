@@ -2177,7 +2177,8 @@ void infinity_number::add_plain(const infinity_number& in_t) {
     for (int g = 0; g < nt; ++g) {
       const std::int64_t t = tw[g];
       const std::int64_t kept = add_group(w[g], t, carry);
-      code[g] = static_cast<std::uint8_t>(~kept | (t > 0 ? 0x7F : 0));
+      // ~kept | (t > 0 ? 0x7F : 0) without a test: t - 1 is below 0 only for a group of 0.
+      code[g] = static_cast<std::uint8_t>(~(kept & (((t - 1) >> 63) | ~std::int64_t{0x7F})));
     }
     const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF)), eleven = _mm_set1_epi8(11);
     const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
