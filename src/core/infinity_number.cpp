@@ -3409,12 +3409,8 @@ int infinity_number::fraction_sweep() {
   std::uint8_t* k = kind_data();
   for (int g = size_ - 1; g > 0; --g) {
     if (k[g] != gv::SPLIT || w[g] < 0) continue;
-    if (move_fraction_down(w, fr, sc, k, g)) continue;
-    fraction_step(g);
-    w = whole_data();
-    fr = frac_data();
-    sc = scale_data();
-    k = kind_data();
+    // (Every group is there: the general step stores in place, the arrays stay.)
+    if (!move_fraction_down(w, fr, sc, k, g)) fraction_step(g);
   }
   return fraction_sweep_end();
 }
@@ -3524,13 +3520,7 @@ int infinity_number::divide_sweep(std::uint64_t in_d, int in_first) {
       k[g] = r.k;
     }
     const int h = g + 1;
-    if (h < n && k[h] == gv::SPLIT && w[h] >= 0 && !move_fraction_down(w, fr, sc, k, h)) {
-      fraction_step(h);
-      w = whole_data();
-      fr = frac_data();
-      sc = scale_data();
-      k = kind_data();
-    }
+    if (h < n && k[h] == gv::SPLIT && w[h] >= 0 && !move_fraction_down(w, fr, sc, k, h)) fraction_step(h);
   }
   return fraction_sweep_end();
 }
