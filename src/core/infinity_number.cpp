@@ -1027,6 +1027,15 @@ struct group_arrays {
   int n;
 };
 
+// Group g (whole, not 0) of a dense number divided by d in place.
+[[gnu::always_inline]] inline void divide_group(const group_arrays& io_a, int in_g, small_divisor& io_d) {
+  const gv r = divide_whole(io_a.w[in_g], io_a.s[in_g], io_d);
+  io_a.w[in_g] = r.w;
+  store_halves(io_a.f + in_g, r.f);
+  io_a.s[in_g] = r.s;
+  io_a.k[in_g] = r.k;
+}
+
 // What a lender of a borrow keeps for the fraction pass: 1 - (what it lent), as the decimal's
 // difference rounded it, at the lender's scale; and the lowest group of its chain.
 struct lent_fraction {
@@ -2699,18 +2708,9 @@ bool infinity_number::divide_groups(const decimal& in_value, std::uint64_t in_d,
   if (in_need_refresh) return finish_refresh(divide_sweep(in_d, first));
   shape_ = SHAPE_UNKNOWN;
   small_divisor d(in_d);
-  std::int64_t* w = whole_data();
-  u128* fr = frac_data();
-  std::uint8_t* sc = scale_data();
-  std::uint8_t* k = kind_data();
-  const int n = size_;  // a local: the byte stores below could alias the member
-  for (int g = first; g < n; ++g) {
-    if (w[g] == 0) continue;
-    const gv r = divide_whole(w[g], sc[g], d);
-    w[g] = r.w;
-    fr[g] = r.f;
-    sc[g] = r.s;
-    k[g] = r.k;
+  const group_arrays a{whole_data(), frac_data(), scale_data(), kind_data(), size_};
+  for (int g = first; g < a.n; ++g) {
+    if (a.w[g] != 0) divide_group(a, g, d);
   }
   return true;
 }
@@ -3306,6 +3306,17 @@ template <class U>
   return settle_moved<u128>(io_w, io_f, io_s, io_k, in_g, in_mq, in_rest, in_drop, in_s2);
 }
 
+// A fraction step's end: the sum in group g - 1, group g left whole.
+[[gnu::always_inline]] inline void land_below(std::int64_t* w, u128* fr, std::uint8_t* sc, std::uint8_t* k, int g,
+                                              const gv& in_sum) {
+  w[g - 1] = in_sum.w;
+  fr[g - 1] = in_sum.f;
+  sc[g - 1] = in_sum.s;
+  k[g - 1] = in_sum.k;
+  sc[g] = 0;
+  k[g] = gv::WHOLE;
+}
+
 // The fraction pass's step for a fraction that ends within ten places (in_mq: the fraction of
 // group g, of scale in_fs, times B, whole): it joins the whole part of the group below (0 or
 // more, whole or with a fraction) at the larger scale, or the largest below it where the sum fits,
@@ -3347,12 +3358,7 @@ template <class U>
   if (below == gv::SPLIT && down <= WHOLE_MAX) {
     // The fraction below does not fit beside the sum at the larger scale: the sum rounded.
     if (const auto r = fit_group(down, fr[g - 1] * pow10(full - own), full)) {
-      w[g - 1] = r->w;
-      fr[g - 1] = r->f;
-      sc[g - 1] = r->s;
-      k[g - 1] = r->k;
-      sc[g] = 0;
-      k[g] = gv::WHOLE;
+      land_below(w, fr, sc, k, g, *r);
       return true;
     }
   }
@@ -3459,14 +3465,8 @@ void infinity_number::fraction_step(int g) {
         sum -= pow10(s2);
         ++whole;
       }
-      const std::optional<gv> down = fit_group(whole, sum, s2);
-      if (down) {
-        w[g - 1] = down->w;
-        fr[g - 1] = down->f;
-        sc[g - 1] = down->s;
-        k[g - 1] = down->k;
-        sc[g] = 0;
-        k[g] = gv::WHOLE;
+      if (const std::optional<gv> down = fit_group(whole, sum, s2)) {
+        land_below(w, fr, sc, k, g, *down);
         return;
       }
     }
@@ -3506,21 +3506,12 @@ int infinity_number::fraction_sweep_end() {
 int infinity_number::divide_sweep(std::uint64_t in_d, int in_first) {
   shape_ = SHAPE_UNKNOWN;
   small_divisor d(in_d);
-  std::int64_t* w = whole_data();
-  u128* fr = frac_data();
-  std::uint8_t* sc = scale_data();
-  std::uint8_t* k = kind_data();
-  const int n = size_;  // a local: the byte stores below could alias the member
-  for (int g = n - 1; g >= 0; --g) {
-    if (g >= in_first && w[g] != 0) {
-      const gv r = divide_whole(w[g], sc[g], d);
-      w[g] = r.w;
-      store_halves(fr + g, r.f);
-      sc[g] = r.s;
-      k[g] = r.k;
-    }
+  // (n a local in the arrays: the byte stores could alias the member.)
+  const group_arrays a{whole_data(), frac_data(), scale_data(), kind_data(), size_};
+  for (int g = a.n - 1; g >= 0; --g) {
+    if (g >= in_first && a.w[g] != 0) divide_group(a, g, d);
     const int h = g + 1;
-    if (h < n && k[h] == gv::SPLIT && w[h] >= 0 && !move_fraction_down(w, fr, sc, k, h)) fraction_step(h);
+    if (h < a.n && a.k[h] == gv::SPLIT && a.w[h] >= 0 && !move_fraction_down(a.w, a.f, a.s, a.k, h)) fraction_step(h);
   }
   return fraction_sweep_end();
 }
