@@ -2658,8 +2658,9 @@ int infinity_number::multiply_carry(std::uint64_t in_c, int in_first) {
     s = product_scale(v, 0);
   }
   // (Group 0 below B times a factor below 2^28 stays inside the integer range, as every group.)
-  // Only group 0 can hold a fraction (the groups above are whole): it keeps it unless it carries.
-  bool carried_0 = false;
+  // Only group 0 can hold a fraction (the groups above are whole): it keeps it unless it carries
+  // (once the loop below has passed it).
+  const bool carried_0 = n > 1 && v >= BASE;
   int g = 0;
   for (; g + 1 < n; ++g) {
     const std::int64_t p = static_cast<std::int64_t>(static_cast<std::uint64_t>(w[g + 1]) * in_c);
@@ -2683,7 +2684,6 @@ int infinity_number::multiply_carry(std::uint64_t in_c, int in_first) {
     }
     w[g] = v - q * BASE;
     sc[g] = over ? std::uint8_t{11} : static_cast<std::uint8_t>(s);
-    carried_0 |= (g == 0) & over;
     v = up;
     s = sp;
   }
