@@ -1640,19 +1640,22 @@ int infinity_number::compare_down(const std::int64_t* in_a, const std::int64_t* 
   // Eight groups a step while they agree (equal 32-bit halves side by side); at the first step
   // that differs, the highest unequal byte names the group. The last step takes eight groups
   // (four below seven), reaching back over groups already found equal.
-  auto equal_bytes = [&](int in_i) {
-    return static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_a + in_i)),
-                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_b + in_i)))));
+  auto equal = [&](int in_i) {
+    return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_a + in_i)),
+                           _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_b + in_i)));
   };
+  auto equal_bytes = [&](int in_i) { return static_cast<unsigned>(_mm_movemask_epi8(equal(in_i))); };
   auto order_at = [&](int in_i) { return in_a[in_i] > in_b[in_i] ? 1 : -1; };
   if (g >= 7) {
     for (;;) {
       const int low = g >= 7 ? g - 7 : 0;
-      const std::uint64_t differ = ~((std::uint64_t{equal_bytes(low + 6)} << 48) |
-                                     (std::uint64_t{equal_bytes(low + 4)} << 32) | (equal_bytes(low + 2) << 16) |
-                                     equal_bytes(low));
-      if (differ != 0) return order_at(low + (63 - __builtin_clzll(differ)) / 8);
+      // One mask for the eight while they agree; the byte masks only at the step that differs.
+      const __m128i e0 = equal(low), e1 = equal(low + 2), e2 = equal(low + 4), e3 = equal(low + 6);
+      if (_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(e0, e1), _mm_and_si128(e2, e3))) != 0xFFFF) {
+        const auto bytes = [](__m128i in_e) { return static_cast<std::uint64_t>(_mm_movemask_epi8(in_e)); };
+        const std::uint64_t differ = ~((bytes(e3) << 48) | (bytes(e2) << 32) | (bytes(e1) << 16) | bytes(e0));
+        return order_at(low + (63 - __builtin_clzll(differ)) / 8);
+      }
       if (low == 0) return 0;
       g = low - 1;
     }
