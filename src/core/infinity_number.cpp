@@ -1,7 +1,6 @@
 #include "src/core/infinity_number.h"
 
 #include <algorithm>
-#include <cstring>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -103,24 +102,20 @@ int fit_scale_search(u128 in_x, int in_cap) {
   return fit_scale_search(in_x, in_cap);
 }
 
-// The same for a value inside 64 bits.
-[[gnu::always_inline]] inline int fit_scale_u64(std::uint64_t in_x, int in_cap) {
-  if (in_x <= FITU64[in_cap]) return in_cap;
-  const int bits = 64 - __builtin_clzll(in_x);  // x > fit96[in_cap] >= 7
+// fit_scale for a value inside 64 bits (0 or more) and a scale cap of 0 or more, in 64 bits
+// against the table of its type: the answer lies at most two below the one the bit length gives.
+template <class T>
+[[gnu::always_inline]] inline int fit_scale_in(T in_x, int in_cap, const fit_table<T>& in_fit) {
+  if (in_x <= in_fit[in_cap]) return in_cap;
+  const int bits = 64 - __builtin_clzll(static_cast<std::uint64_t>(in_x));  // x > fit96[in_cap] >= 7
   int s = std::min(in_cap, 28 - (((bits - 1) * 1233) >> 12));
-  while (in_x > FITU64[s]) --s;  // FITU64 holds 2^64 - 1 up to scale 9: the walk ends there
+  while (in_x > in_fit[s]) --s;  // the table holds its type's largest value up to scale 9: the walk ends there
   return s;
 }
-
-// fit_scale for a value from 0 to below 2^63 and a scale cap of 0 or more, in 64 bits: the
-// answer lies at most two below the one the bit length gives.
-[[gnu::always_inline]] inline int fit_scale64(std::int64_t in_x, int in_cap) {
-  if (in_x <= FIT64[in_cap]) return in_cap;
-  const int bits = 64 - __builtin_clzll(static_cast<std::uint64_t>(in_x));
-  int s = std::min(in_cap, 28 - (((bits - 1) * 1233) >> 12));
-  while (in_x > FIT64[s]) --s;  // FIT64 holds 2^63 - 1 up to scale 9: the walk ends there
-  return s;
-}
+// A value inside 64 bits.
+[[gnu::always_inline]] inline int fit_scale_u64(std::uint64_t in_x, int in_cap) { return fit_scale_in(in_x, in_cap, FITU64); }
+// A value from 0 to below 2^63.
+[[gnu::always_inline]] inline int fit_scale64(std::int64_t in_x, int in_cap) { return fit_scale_in(in_x, in_cap, FIT64); }
 
 constexpr u128 pow10(int in_k) { return TABLES.pow10[in_k]; }
 
@@ -143,9 +138,7 @@ decimal make_decimal(u128 in_c, int in_scale, bool in_negative) {
 struct pow10_divider_table {
   std::uint64_t m[20];
   std::uint8_t shift[20];  // beyond the 64 bits the multiplication's high half drops
-  std::uint64_t keep[20];  // all ones for k = 0 (x itself), else 0
-  constexpr pow10_divider_table() : m(), shift(), keep() {
-    keep[0] = ~std::uint64_t{0};
+  constexpr pow10_divider_table() : m(), shift() {
     u128 five = 1;
     for (int k = 1; k < 20; ++k) {
       five *= 5;
@@ -2587,16 +2580,14 @@ bool infinity_number::multiply_plain(std::uint64_t in_c, int in_first) {
 namespace {
 
 // The carry pass over a dense number's groups from in_from up (every group below it settled):
-// each carry goes straight into the group above while it fits there at its scale (in_before(g)
-// runs just before a carry can reach group g). Answers the group where it stopped (n - 1 when it
-// came to the top) and adds the kinds of the groups it settled to io_kinds.
-template <class Before>
+// each carry goes straight into the group above while it fits there at its scale. Answers the
+// group where it stopped (n - 1 when it came to the top) and adds the kinds of the groups it
+// settled to io_kinds.
 [[gnu::always_inline]] inline int carry_dense(std::int64_t* w, std::uint8_t* sc, std::uint8_t* k, int n,
-                                              unsigned& io_kinds, Before&& in_before, int in_from = 0) {
+                                              unsigned& io_kinds, int in_from = 0) {
   unsigned kinds = 0;
   int g = in_from;
   for (; g + 1 < n; ++g) {
-    in_before(g + 1);
     if (k[g] == gv::BIG) break;
     const std::int64_t v = w[g];
     const bool over = v >= BASE;
@@ -3118,7 +3109,7 @@ int infinity_number::carry_sweep_from_clean() {
     std::uint8_t* k = kind_data();
     const int n = size_;
     unsigned kinds = 0;
-    const int g = carry_dense(w, sc, k, n, kinds, [](int) {});
+    const int g = carry_dense(w, sc, k, n, kinds);
     if (g + 1 == n && k[g] != gv::BIG && w[g] < BASE) {
       kinds |= k[g];
       shape_ = (kinds & gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
@@ -3493,7 +3484,7 @@ int infinity_number::fraction_sweep_end() {
     int g = 0;
     while (g < n && w[g] < BASE && k[g] != gv::BIG) kinds |= k[g++];
     // Otherwise the carry pass from the first group that carries, as the carry sweep would make it.
-    if (g < n) g = carry_dense(w, sc, k, n, kinds, [](int) {}, g);
+    if (g < n) g = carry_dense(w, sc, k, n, kinds, g);
     if (g == n || (g + 1 == n && k[g] != gv::BIG && w[g] < BASE)) {
       if (g < n) kinds |= k[g];
       shape_ = (kinds & gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
