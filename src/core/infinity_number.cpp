@@ -5,9 +5,9 @@
 #include <bit>
 #include <charconv>
 #include <climits>
-#include <limits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -113,9 +113,13 @@ template <class T>
   return s;
 }
 // A value inside 64 bits.
-[[gnu::always_inline]] inline int fit_scale_u64(std::uint64_t in_x, int in_cap) { return fit_scale_in(in_x, in_cap, FITU64); }
+[[gnu::always_inline]] inline int fit_scale_u64(std::uint64_t in_x, int in_cap) {
+  return fit_scale_in(in_x, in_cap, FITU64);
+}
 // A value from 0 to below 2^63.
-[[gnu::always_inline]] inline int fit_scale64(std::int64_t in_x, int in_cap) { return fit_scale_in(in_x, in_cap, FIT64); }
+[[gnu::always_inline]] inline int fit_scale64(std::int64_t in_x, int in_cap) {
+  return fit_scale_in(in_x, in_cap, FIT64);
+}
 
 constexpr u128 pow10(int in_k) { return TABLES.pow10[in_k]; }
 
@@ -946,7 +950,8 @@ struct small_divisor {
   }
   // The same beyond 19 places (a small quotient, or none: the top group of a number over a larger
   // divisor), the fraction in 128 bits.
-  if (const int t = fit_scale64(static_cast<std::int64_t>(q), decimal::MAX_SCALE); static_cast<std::int64_t>(q) != FIT64[t]) {
+  if (const int t = fit_scale64(static_cast<std::int64_t>(q), decimal::MAX_SCALE);
+      static_cast<std::int64_t>(q) != FIT64[t]) {
     const u128 num = static_cast<u128>(rem) * pow10(t);  // below 2^126
     const auto hi = static_cast<std::uint64_t>(num >> 64);
     const std::uint64_t hq = io_d.quotient(hi);
@@ -1191,8 +1196,9 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
 // A two-group borrow's result: the lender at v - 1 (its floor), the middle group and the lowest
 // holding 1 - amount (at scales in_ta and in_tb; the middle group whole at scale 0 once the lowest
 // takes the second ten places).
-[[gnu::always_inline]] inline void hand_down_pair(std::int64_t* io_w, std::uint8_t* io_sc, int in_g, std::uint64_t in_c0,
-                                                  std::uint64_t in_c1, int in_ta, int in_tb, std::int64_t in_lend) {
+[[gnu::always_inline]] inline void hand_down_pair(std::int64_t* io_w, std::uint8_t* io_sc, int in_g,
+                                                  std::uint64_t in_c0, std::uint64_t in_c1, int in_ta, int in_tb,
+                                                  std::int64_t in_lend) {
   io_w[in_g] = static_cast<std::int64_t>(in_c1);
   io_sc[in_g] = static_cast<std::uint8_t>(in_c1 == 0 ? 0 : in_tb);
   io_w[in_g + 1] = static_cast<std::int64_t>(in_c0);
@@ -1232,7 +1238,8 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
   // Handed down: the middle group at up to the lender's scale + 11, the lowest at up to that + 11.
   const int ta = fit_whole_below_base(static_cast<std::int64_t>(c0), std::min(t2 + 11, decimal::MAX_SCALE));
   if (ta < 0) return false;
-  const int tb = c1 == 0 ? 0 : fit_whole_below_base(static_cast<std::int64_t>(c1), std::min(ta + 11, decimal::MAX_SCALE));
+  const int tb =
+      c1 == 0 ? 0 : fit_whole_below_base(static_cast<std::int64_t>(c1), std::min(ta + 11, decimal::MAX_SCALE));
   if (tb < 0) return false;
   hand_down_pair(w, sc, in_g, c0, c1, ta, tb, lend);
   return true;
@@ -1811,8 +1818,8 @@ namespace {
 
 // The group differences over [in_first, in_end) where every scale stays (scales_kept): two or four
 // groups a step, their signs gathered as they go. Answers the groups that went below zero.
-[[gnu::always_inline]] inline std::uint64_t differences_kept(std::int64_t* io_w, const std::int64_t* in_tw, int in_first,
-                                                             int in_end) {
+[[gnu::always_inline]] inline std::uint64_t differences_kept(std::int64_t* io_w, const std::int64_t* in_tw,
+                                                             int in_first, int in_end) {
   std::uint64_t below = 0;
   int g = in_first;
 #if defined(__SSE2__)
@@ -2133,8 +2140,8 @@ inline std::int64_t add_group(std::int64_t& io_w, std::int64_t in_t, std::int64_
 // Groups 0 to in_n - 1 of a plain number plus a plain target's, with the carry (0 or 1) in and
 // out: each group the larger scale (its own where the target's group is 0), 11 where it
 // carried. Answers bit 5 set when a scale beyond 18 was given (scale + 13 >= 32).
-inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::int64_t* in_tw, const std::uint8_t* in_ts,
-                           int in_n, std::int64_t& io_carry) {
+inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::int64_t* in_tw,
+                           const std::uint8_t* in_ts, int in_n, std::int64_t& io_carry) {
   unsigned wide = 0;
   std::int64_t carry = io_carry;
   for (int g = 0; g < in_n; ++g) {
@@ -2731,7 +2738,8 @@ bool infinity_number::multiply_groups(const decimal& in_value, std::uint64_t in_
     first = 1;
   }
   if (carry_pass) return finish_refresh(multiply_carry(c, first));
-  exceeded |= fs == 0 ? multiply_plain<0>(c, first) : (fs == 1 ? multiply_plain<1>(c, first) : multiply_plain<2>(c, first));
+  exceeded |=
+      fs == 0 ? multiply_plain<0>(c, first) : (fs == 1 ? multiply_plain<1>(c, first) : multiply_plain<2>(c, first));
   // A whole factor leaves no fraction above group 0: only carries are left to do.
   if (in_need_refresh) return finish_refresh(fs == 0 ? carry_sweep_from_clean() : fraction_sweep());
   if (exceeded) refresh();
@@ -3366,11 +3374,12 @@ template <class U>
 // fitting 96 bits), and the sum takes the larger scale, or fits as it must. False, and nothing
 // changed, where it does not apply.
 [[gnu::always_inline]] inline bool move_fraction_down(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s,
-                                                       std::uint8_t* io_k, int in_g) {
+                                                      std::uint8_t* io_k, int in_g) {
   const int fs = io_s[in_g];
   const u128 f = io_f[in_g];
   // A fraction of up to ten places moves down whole.
-  if (fs <= 10) return settle_exact(io_w, io_f, io_s, io_k, in_g, static_cast<std::uint64_t>(f) * POW10_64[10 - fs], fs);
+  if (fs <= 10)
+    return settle_exact(io_w, io_f, io_s, io_k, in_g, static_cast<std::uint64_t>(f) * POW10_64[10 - fs], fs);
   const std::uint8_t below = io_k[in_g - 1];
   const std::int64_t wb = io_w[in_g - 1];
   if ((below != gv::WHOLE && below != gv::SPLIT) || wb < 0 || wb >= BASE) return false;
@@ -3451,9 +3460,9 @@ void infinity_number::fraction_step(int g) {
       const u128 fa = below == gv::WHOLE ? 0 : fr[g - 1] * pow10(s2 - own);
       // rest * 10^e at scale t, then at s2: rest * 10^(s2 - drop), below 10^s2.
       const int up = s2 - drop;
-      u128 sum = fa + ((rest >> 64) == 0 && up <= 19
-                           ? static_cast<u128>(static_cast<std::uint64_t>(rest)) * POW10_64[up]
-                           : rest * pow10(up));
+      u128 sum =
+          fa + ((rest >> 64) == 0 && up <= 19 ? static_cast<u128>(static_cast<std::uint64_t>(rest)) * POW10_64[up]
+                                              : rest * pow10(up));
       std::int64_t whole = w[g - 1] + static_cast<std::int64_t>(mq);
       if (sum >= pow10(s2)) {
         sum -= pow10(s2);
@@ -3514,7 +3523,7 @@ int infinity_number::divide_sweep(std::uint64_t in_d, int in_first) {
 bool infinity_number::finish_refresh(int in_stopped) {
   if (in_stopped >= 0) {
     // The passes out of line: most sweeps leave nothing to do.
-    [this, in_stopped]() __attribute__((noinline)) {
+    [ this, in_stopped ]() __attribute__((noinline)) {
       int stopped = in_stopped;
       if (stopped == 0 && sorted_) {
         sorted_keys keys(*this);
@@ -3524,7 +3533,8 @@ bool infinity_number::finish_refresh(int in_stopped) {
         listed_keys keys(*this);
         run_passes(keys, stopped);
       }
-    }();
+    }
+    ();
   }
   sort_digit();
   return true;
