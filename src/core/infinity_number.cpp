@@ -112,6 +112,41 @@ template <class T>
   while (in_x > in_fit[s]) --s;  // the table holds its type's largest value up to scale 9: the walk ends there
   return s;
 }
+// The same without a branch, for loops whose values miss the cap about as often as not: within
+// one bit length lies at most one limit of a scale (they lie a factor of ten apart), so the
+// answer is the largest scale for the bit length's smallest value, or one less.
+struct fit_by_bits_table {
+  std::int8_t top[65];  // by leading zeros: the largest scale where 2^(63 - zeros) fits
+  constexpr fit_by_bits_table() : top() {
+    for (int z = 0; z < 64; ++z) {
+      const u128 x = static_cast<u128>(1) << (63 - z);
+      int e = 28;
+      while (e > 0 && x > TABLES.fit96[e]) --e;
+      top[z] = static_cast<std::int8_t>(e);
+    }
+    top[64] = 28;
+  }
+};
+constexpr fit_by_bits_table FIT_BY_BITS;
+[[gnu::always_inline]] inline int fit_scale_flat(std::uint64_t in_x, int in_cap) {
+  const int top = FIT_BY_BITS.top[__builtin_clzll(in_x | 1)];
+  return std::min(in_cap, top - static_cast<int>(in_x > FITU64[top]));
+}
+// Checked as the code compiles: each bit length's smallest and largest value, against the search.
+constexpr bool fit_scale_flat_exact() {
+  for (int b = 1; b <= 64; ++b) {
+    const std::uint64_t lo = std::uint64_t{1} << (b - 1), hi = lo + (lo - 1);
+    for (const std::uint64_t x : {lo, hi, lo + 1, hi - 1}) {
+      int e = 28;
+      while (e > 0 && static_cast<u128>(x) > TABLES.fit96[e]) --e;
+      const int top = FIT_BY_BITS.top[std::countl_zero(x | 1)];
+      if (top - static_cast<int>(x > FITU64[top]) != e) return false;
+    }
+  }
+  return true;
+}
+static_assert(fit_scale_flat_exact());
+
 // A value inside 64 bits.
 [[gnu::always_inline]] inline int fit_scale_u64(std::uint64_t in_x, int in_cap) {
   return fit_scale_in(in_x, in_cap, FITU64);
@@ -832,6 +867,10 @@ namespace {
   std::memcpy(reinterpret_cast<unsigned char*>(out_p) + sizeof lo, &hi, sizeof hi);
 }
 
+}  // namespace
+
+namespace detail {
+
 // What dividing whole groups by one integer d (2 <= d < 2^32) needs of d, found once per call:
 // its twos and fives, and 10^s mod d by scale as asked for.
 struct small_divisor {
@@ -850,6 +889,10 @@ struct small_divisor {
   std::uint64_t part_q[20];
   std::uint64_t part_r[20];
   std::uint32_t parts_known = 0;
+  // The same from 20 to 28 places, 10^t / d in 128 bits.
+  u128 wide_q[29];
+  std::uint64_t wide_r[29];
+  std::uint32_t wide_known = 0;
 
   explicit small_divisor(std::uint64_t in_d) : d(in_d) {
     const int l = 64 - __builtin_clzll(d - 1);  // d >= 2
@@ -892,7 +935,29 @@ struct small_divisor {
     out_r = x - y * d;
     return in_rem * part_q[in_t] + y;
   }
+  // The same for t from 20 to 28 (d below 2^31), the quotient in 128 bits.
+  u128 scaled_quotient_wide(std::uint64_t in_rem, int in_t, std::uint64_t& out_r) {
+    if ((wide_known >> in_t & 1) == 0) {
+      const u128 p = pow10(in_t);
+      const auto hi = static_cast<std::uint64_t>(p >> 64);
+      std::uint64_t r = 0;
+      const std::uint64_t lo = div_128_64(hi % d, static_cast<std::uint64_t>(p), d, r);
+      wide_q[in_t] = (static_cast<u128>(hi / d) << 64) | lo;
+      wide_r[in_t] = r;
+      wide_known |= std::uint32_t{1} << in_t;
+    }
+    const std::uint64_t x = in_rem * wide_r[in_t];
+    const std::uint64_t y = quotient(x);
+    out_r = x - y * d;
+    return static_cast<u128>(in_rem) * wide_q[in_t] + y;
+  }
 };
+
+}  // namespace detail
+
+using detail::small_divisor;
+
+namespace {
 
 // A whole group w > 0 at scale s divided by d, exactly as the decimal's division gives it.
 [[gnu::always_inline]] inline gv divide_whole(std::int64_t in_w, int in_s, small_divisor& io_d) {
@@ -1016,6 +1081,10 @@ struct small_divisor {
 
 namespace {
 
+}  // namespace
+
+namespace detail {
+
 // The group arrays of a dense number, for the sweeps that work on them directly.
 struct group_arrays {
   std::int64_t* w;
@@ -1024,6 +1093,12 @@ struct group_arrays {
   std::uint8_t* k;
   int n;
 };
+
+}  // namespace detail
+
+using detail::group_arrays;
+
+namespace {
 
 // Group g (whole, not 0) of a dense number divided by d in place.
 [[gnu::always_inline]] inline void divide_group(const group_arrays& io_a, int in_g, small_divisor& io_d) {
@@ -2669,9 +2744,11 @@ int infinity_number::multiply_carry(std::uint64_t in_c, int in_first) {
     const auto q = static_cast<std::int64_t>(static_cast<std::uint64_t>(v) / BASE);  // v is 0 or more
     const bool over = q != 0;
     const std::int64_t up = p + q;
-    if (over && up > CARRY_LIMIT[sp]) {
+    if (up > CARRY_LIMIT[sp]) {
       // The carry does not fit the group above at its scale: the rest of the products, and the
-      // carry sweep from here (the groups below are settled).
+      // carry sweep from here (the groups below are settled). (Tested whether or not a carry
+      // goes up, which a branch could not foresee: a product alone at that limit takes the same
+      // way, and the carry sweep settles it as well.)
       w[g] = v;
       sc[g] = static_cast<std::uint8_t>(s);
       w[g + 1] = p;
@@ -3237,14 +3314,14 @@ int infinity_number::dense_sweep() {
 
 namespace {
 
-// The second half of a fraction move below: the moved places beyond ten (in_rest, in units of
-// 10^-(in_drop + 10)) and the group below's own fraction at the sum's scale in_s2, the first ten
-// places (in_mq) added to its whole part, the sum rounded half to even to the largest scale where
-// it fits. In 64 bits while the scale stays within 19 places, else in 128. False, and nothing
-// changed, where a whole part sits at the very limit of a scale (the step-by-step fitting).
+// The second half of a fraction move into the group below (io_b): the moved places beyond ten
+// (in_rest, in units of 10^-(in_drop + 10)) and the group's own fraction at the sum's scale in_s2,
+// the first ten places (in_mq) added to its whole part, the sum rounded half to even to the
+// largest scale where it fits. In 64 bits while the scale stays within 19 places, else in 128.
+// False, and nothing changed, where a whole part sits at the very limit of a scale (the
+// step-by-step fitting).
 template <class U>
-[[gnu::always_inline]] inline bool settle_moved(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s, std::uint8_t* io_k,
-                                                int in_g, std::uint64_t in_mq, std::uint64_t in_rest, int in_drop,
+[[gnu::always_inline]] inline bool settle_moved(gv& io_b, std::uint64_t in_mq, std::uint64_t in_rest, int in_drop,
                                                 int in_s2) {
   constexpr bool narrow = std::is_same_v<U, std::uint64_t>;
   auto p10 = [](int in_k) -> U {
@@ -3254,10 +3331,10 @@ template <class U>
       return pow10(in_k);
     }
   };
-  const int own = io_s[in_g - 1];
-  const U fa = io_k[in_g - 1] == gv::WHOLE ? U{0} : static_cast<U>(io_f[in_g - 1]) * p10(in_s2 - own);
+  const int own = io_b.s;
+  const U fa = io_b.k == gv::WHOLE ? U{0} : static_cast<U>(io_b.f) * p10(in_s2 - own);
   const U one = p10(in_s2);
-  std::int64_t whole = io_w[in_g - 1] + static_cast<std::int64_t>(in_mq);
+  std::int64_t whole = io_b.w + static_cast<std::int64_t>(in_mq);
   U sum = 0;
   bool wrapped = false;
   if constexpr (narrow) {
@@ -3294,44 +3371,44 @@ template <class U>
     }
     sum = kept;
   }
-  io_w[in_g - 1] = whole;
-  io_f[in_g - 1] = sum;
-  io_s[in_g - 1] = static_cast<std::uint8_t>(t);
-  io_k[in_g - 1] = sum != 0 ? gv::SPLIT : gv::WHOLE;
-  io_s[in_g] = 0;
-  io_k[in_g] = gv::WHOLE;
+  io_b = {whole, sum, static_cast<std::uint8_t>(t), sum != 0 ? gv::SPLIT : gv::WHOLE};
   return true;
 }
 
-[[gnu::noinline]] bool settle_moved_wide(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s, std::uint8_t* io_k,
-                                         int in_g, std::uint64_t in_mq, std::uint64_t in_rest, int in_drop, int in_s2) {
-  return settle_moved<u128>(io_w, io_f, io_s, io_k, in_g, in_mq, in_rest, in_drop, in_s2);
+[[gnu::noinline]] bool settle_moved_wide(gv& io_b, std::uint64_t in_mq, std::uint64_t in_rest, int in_drop,
+                                         int in_s2) {
+  return settle_moved<u128>(io_b, in_mq, in_rest, in_drop, in_s2);
 }
 
 // A fraction step's end: the sum in group g - 1, group g left whole.
 [[gnu::always_inline]] inline void land_below(std::int64_t* w, u128* fr, std::uint8_t* sc, std::uint8_t* k, int g,
                                               const gv& in_sum) {
   w[g - 1] = in_sum.w;
-  fr[g - 1] = in_sum.f;
+  store_halves(fr + g - 1, in_sum.f);
   sc[g - 1] = in_sum.s;
   k[g - 1] = in_sum.k;
   sc[g] = 0;
   k[g] = gv::WHOLE;
 }
 
+// The group below group g as the fraction pass finds it (its fraction as stored, whatever its kind).
+[[gnu::always_inline]] inline gv group_below(const std::int64_t* w, const u128* fr, const std::uint8_t* sc,
+                                             const std::uint8_t* k, int g) {
+  return {w[g - 1], fr[g - 1], sc[g - 1], k[g - 1]};
+}
+
 // The fraction pass's step for a fraction that ends within ten places (in_mq: the fraction of
-// group g, of scale in_fs, times B, whole): it joins the whole part of the group below (0 or
-// more, whole or with a fraction) at the larger scale, or the largest below it where the sum fits,
-// or the sum rounded where the fraction below does not fit beside it. False, and nothing changed,
-// where the general arithmetic must take it.
-[[gnu::always_inline]] inline bool settle_exact(std::int64_t* w, u128* fr, std::uint8_t* sc, std::uint8_t* k, int g,
-                                                std::uint64_t in_mq, int in_fs) {
-  const std::uint8_t below = k[g - 1];
-  if (w[g - 1] < 0 || (below != gv::WHOLE && below != gv::SPLIT)) return false;
+// the group above, of scale in_fs, times B, whole): it joins the whole part of the group below
+// (io_b: 0 or more, whole or with a fraction) at the larger scale, or the largest below it where
+// the sum fits, or the sum rounded where the fraction below does not fit beside it. False, and
+// nothing changed, where the general arithmetic must take it.
+[[gnu::always_inline]] inline bool settle_exact(gv& io_b, std::uint64_t in_mq, int in_fs) {
+  const std::uint8_t below = io_b.k;
+  if (io_b.w < 0 || (below != gv::WHOLE && below != gv::SPLIT)) return false;
   const auto moved = static_cast<std::int64_t>(in_mq);
   const int t = fit_scale64(moved, std::min(in_fs + 11, decimal::MAX_SCALE));
-  const std::int64_t down = w[g - 1] + moved;
-  const int own = sc[g - 1];
+  const std::int64_t down = io_b.w + moved;
+  const int own = io_b.s;
   const int full = std::max(own, t);
   int ds = -1;
   if (down <= WHOLE_MAX) {
@@ -3343,45 +3420,38 @@ template <class U>
       // zeros of its fraction go; at ds + 1 a sum of exactly fit96[ds + 1] might still fit,
       // and that edge goes the long way.
       ds = fit_scale64(down + 1, full);
-      if (ds < own || (ds != full && down == FIT64[ds + 1])) {
-        ds = -1;
-      } else {
-        fr[g - 1] *= pow10(ds - own);
-      }
+      if (ds < own || (ds != full && down == FIT64[ds + 1])) ds = -1;
     }
   }
   if (ds >= 0) {
-    w[g - 1] = down;
-    sc[g - 1] = static_cast<std::uint8_t>(ds);
-    sc[g] = 0;
-    k[g] = gv::WHOLE;
+    if (below == gv::SPLIT) io_b.f *= pow10(ds - own);
+    io_b.w = down;
+    io_b.s = static_cast<std::uint8_t>(ds);
     return true;
   }
   if (below == gv::SPLIT && down <= WHOLE_MAX) {
     // The fraction below does not fit beside the sum at the larger scale: the sum rounded.
-    if (const auto r = fit_group(down, fr[g - 1] * pow10(full - own), full)) {
-      land_below(w, fr, sc, k, g, *r);
+    if (const auto r = fit_group(down, io_b.f * pow10(full - own), full)) {
+      io_b = *r;
       return true;
     }
   }
   return false;
 }
 
-// The commonest step of the fraction pass: group g's fraction of more than ten places (not
-// ending within ten) moved into a group below of 0 to below B, whole or with a fraction. The
-// same arithmetic as the general step below: the first ten places join the group below's whole
-// part, the rest stays a fraction at the scale the product with B gives it (its coefficient
-// fitting 96 bits), and the sum takes the larger scale, or fits as it must. False, and nothing
-// changed, where it does not apply.
-[[gnu::always_inline]] inline bool move_fraction_down(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s,
-                                                      std::uint8_t* io_k, int in_g) {
-  const int fs = io_s[in_g];
-  const u128 f = io_f[in_g];
+// The commonest step of the fraction pass: the fraction in_f / 10^in_fs (more than ten places,
+// not ending within ten, or fewer) of the group above moved into the group below (io_b: 0 to
+// below B, whole or with a fraction). The same arithmetic as the general step below: the first
+// ten places join the group below's whole part, the rest stays a fraction at the scale the
+// product with B gives it (its coefficient fitting 96 bits), and the sum takes the larger scale,
+// or fits as it must. False, and nothing changed, where it does not apply.
+[[gnu::always_inline]] inline bool move_fraction_down(gv& io_b, u128 in_f, int in_fs) {
+  const int fs = in_fs;
+  const u128 f = in_f;
   // A fraction of up to ten places moves down whole.
-  if (fs <= 10)
-    return settle_exact(io_w, io_f, io_s, io_k, in_g, static_cast<std::uint64_t>(f) * POW10_64[10 - fs], fs);
-  const std::uint8_t below = io_k[in_g - 1];
-  const std::int64_t wb = io_w[in_g - 1];
+  if (fs <= 10) return settle_exact(io_b, static_cast<std::uint64_t>(f) * POW10_64[10 - fs], fs);
+  const std::uint8_t below = io_b.k;
+  const std::int64_t wb = io_b.w;
   if ((below != gv::WHOLE && below != gv::SPLIT) || wb < 0 || wb >= BASE) return false;
   const int drop = fs - 10;
   const int cap = std::min(fs + 11, decimal::MAX_SCALE) - fs + 10;  // 10 or more
@@ -3399,11 +3469,20 @@ template <class U>
     rest = static_cast<std::uint64_t>(r);
     e = fit_scale(f, cap);
   }
-  if (rest == 0) return settle_exact(io_w, io_f, io_s, io_k, in_g, mq, fs);  // ends within ten places
+  if (rest == 0) return settle_exact(io_b, mq, fs);  // ends within ten places
   if (e < 0) return false;
-  const int s2 = std::max(static_cast<int>(io_s[in_g - 1]), e + drop);
-  if (s2 > 19) return settle_moved_wide(io_w, io_f, io_s, io_k, in_g, mq, rest, drop, s2);
-  return settle_moved<std::uint64_t>(io_w, io_f, io_s, io_k, in_g, mq, rest, drop, s2);
+  const int s2 = std::max(static_cast<int>(io_b.s), e + drop);
+  if (s2 > 19) return settle_moved_wide(io_b, mq, rest, drop, s2);
+  return settle_moved<std::uint64_t>(io_b, mq, rest, drop, s2);
+}
+
+// The same on the arrays: group g's fraction into group g - 1, group g left whole.
+[[gnu::always_inline]] inline bool move_fraction_down(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s,
+                                                      std::uint8_t* io_k, int in_g) {
+  gv b = group_below(io_w, io_f, io_s, io_k, in_g);
+  if (!move_fraction_down(b, io_f[in_g], io_s[in_g])) return false;
+  land_below(io_w, io_f, io_s, io_k, in_g, b);
+  return true;
 }
 
 }  // namespace
@@ -3446,7 +3525,13 @@ void infinity_number::fraction_step(int g) {
   }
   const bool exact = rest == 0;
   const std::uint8_t below = k[g - 1];
-  if (exact && settle_exact(w, fr, sc, k, g, mq, fs)) return;
+  if (exact) {
+    gv b = group_below(w, fr, sc, k, g);
+    if (settle_exact(b, mq, fs)) {
+      land_below(w, fr, sc, k, g, b);
+      return;
+    }
+  }
   if (!exact && w[g - 1] >= 0 && w[g - 1] < BASE && (below == gv::WHOLE || below == gv::SPLIT)) {
     // A fraction of more than ten places moved down in closed form: the part beyond ten places
     // stays a fraction, at the scale the product with B gives it (its coefficient fitting 96
@@ -3503,20 +3588,285 @@ int infinity_number::fraction_sweep_end() {
   return carry_sweep_from_clean();
 }
 
+namespace {
+
+// A group value into the arrays.
+[[gnu::always_inline]] inline void store_group(const group_arrays& io_a, int in_g, const gv& in_v) {
+  io_a.w[in_g] = in_v.w;
+  store_halves(io_a.f + in_g, in_v.f);
+  io_a.s[in_g] = in_v.s;
+  io_a.k[in_g] = in_v.k;
+}
+
+// divide_whole out of line, for the rare quotients of the loop below.
+[[gnu::noinline]] gv divide_whole_apart(std::int64_t in_w, int in_s, small_divisor& io_d) {
+  return divide_whole(in_w, in_s, io_d);
+}
+
+// move_fraction_down on group values out of line.
+[[gnu::noinline]] bool move_fraction_apart(gv& io_b, const gv& in_above) {
+  return move_fraction_down(io_b, in_above.f, in_above.s);
+}
+
+}  // namespace
+
 // Dividing whole groups leaves each group's fraction where the fraction pass finds it next, top
 // down: so each group is divided just before the fraction above it moves in, as the division
 // of every group and then the pass would do it.
 int infinity_number::divide_sweep(std::uint64_t in_d, int in_first) {
   shape_ = SHAPE_UNKNOWN;
   small_divisor d(in_d);
+  if (!far_ && size_ > 1 &&
+      (in_first == 0 || (in_first == 1 && (kind_[0] == gv::WHOLE || kind_[0] == gv::SPLIT) &&
+                         static_cast<std::uint64_t>(whole_[0]) < BASE))) {
+    return d.odd == d.d ? divide_sweep_inline<true>(d, in_first) : divide_sweep_inline<false>(d, in_first);
+  }
   // (n a local in the arrays: the byte stores could alias the member.)
   const group_arrays a{whole_data(), frac_data(), scale_data(), kind_data(), size_};
-  for (int g = a.n - 1; g >= 0; --g) {
-    if (g >= in_first && a.w[g] != 0) divide_group(a, g, d);
+  return divide_sweep_from(a, d, a.n - 1, in_first);
+}
+
+// The same step by step on the arrays from group in_g down.
+int infinity_number::divide_sweep_from(const group_arrays& in_a, small_divisor& io_d, int in_g, int in_first) {
+  const group_arrays a = in_a;
+  for (int g = in_g; g >= 0; --g) {
+    if (g >= in_first && a.w[g] != 0) divide_group(a, g, io_d);
     const int h = g + 1;
     if (h < a.n && a.k[h] == gv::SPLIT && a.w[h] >= 0 && !move_fraction_down(a.w, a.f, a.s, a.k, h)) fraction_step(h);
   }
   return fraction_sweep_end();
+}
+
+// The same on inline groups, the commonest steps in registers: the group above is carried from
+// step to step and stored once settled. A divisor with neither twos nor fives (3, 7, 9, 11, ...:
+// Coprime) has its own quotients here, as it never leaves a tie to round, and a group's quotient
+// rounded at 19 places or more cannot reach the next whole.
+template <bool Coprime>
+int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
+  std::int64_t* const w = whole_;
+  std::uint8_t* const sc = scale_;
+  std::uint8_t* const k = kind_;
+  const int n = size_;
+  const std::uint64_t d = io_d.d;
+  std::uint64_t unused = 0;
+  if (Coprime) io_d.scaled_quotient(1, 19, unused);  // 10^19 / d and 10^19 mod d
+  const std::uint64_t q19 = io_d.part_q[19], r19 = io_d.part_r[19];
+  const bool small = d < (std::uint64_t{1} << 31);  // remainders times 10^t mod d stay below 2^62
+  // (Locals: the byte stores below could alias the divisor's fields.)
+  const std::uint64_t recip = io_d.recip;
+  const int recip_shift = io_d.recip_shift;
+  auto quotient = [recip, recip_shift](std::uint64_t in_n) {
+    return static_cast<std::uint64_t>((static_cast<u128>(in_n) * recip) >> 64) >> recip_shift;
+  };
+  // A group's own quotient: q + f / 10^s, a fraction when f is not 0.
+  std::int64_t ow = 0;
+  std::uint64_t of = 0, of_hi = 0;
+  int os = 0;
+  auto divide_own = [&](int in_g) __attribute__((always_inline)) {
+    const auto v = static_cast<std::uint64_t>(w[in_g]);
+    const std::uint64_t q = quotient(v), rem = v - q * d;
+    if (in_g < in_first) {
+      // Group 0 divided already, with its fraction.
+      const bool split = k[in_g] == gv::SPLIT;
+      ow = w[in_g];
+      of = split ? static_cast<std::uint64_t>(frac_[in_g]) : 0;
+      of_hi = split ? static_cast<std::uint64_t>(frac_[in_g] >> 64) : 0;
+      os = sc[in_g];
+    } else if (!Coprime) {
+      const gv r = v != 0 ? divide_whole(w[in_g], sc[in_g], io_d) : gv::whole(0, sc[in_g]);
+      ow = r.w;
+      of = static_cast<std::uint64_t>(r.f);
+      of_hi = static_cast<std::uint64_t>(r.f >> 64);
+      os = r.s;
+    } else if (rem == 0) {
+      ow = static_cast<std::int64_t>(q);
+      of = of_hi = 0;
+      os = sc[in_g];
+    } else if (q > static_cast<std::uint64_t>(FIT64[20]) && q < static_cast<std::uint64_t>(FIT64[19])) {
+      // 19 places: rem * 10^19 / d as rem * (10^19 / d) + (rem * (10^19 mod d)) / d, rounded.
+      const std::uint64_t x = rem * r19;
+      const std::uint64_t y = quotient(x);
+      std::uint64_t f = rem * q19 + y + (2 * (x - y * d) > d);
+      int s = 19;
+      while (f % 10 == 0) {
+        f /= 10;
+        --s;
+      }
+      ow = static_cast<std::int64_t>(q);
+      of = f;
+      of_hi = 0;
+      os = s;
+    } else if (const int t = fit_scale64(static_cast<std::int64_t>(q), decimal::MAX_SCALE);
+               small && t >= 20 && static_cast<std::int64_t>(q) != FIT64[t]) {
+      // The same at 20 places or more, in 128 bits.
+      std::uint64_t r = 0;
+      u128 f = io_d.scaled_quotient_wide(rem, t, r);
+      f += 2 * r > d;
+      int s = t;
+      if (const int z = trailing_zeros(f, t); z > 0) {
+        f /= pow10(z);
+        s -= z;
+      }
+      ow = static_cast<std::int64_t>(q);
+      of = static_cast<std::uint64_t>(f);
+      of_hi = static_cast<std::uint64_t>(f >> 64);
+      os = s;
+    } else {
+      const gv r = divide_whole_apart(w[in_g], sc[in_g], io_d);
+      ow = r.w;
+      of = static_cast<std::uint64_t>(r.f);
+      of_hi = static_cast<std::uint64_t>(r.f >> 64);
+      os = r.s;
+    }
+  };
+  divide_own(n - 1);
+  std::int64_t aw = ow;
+  std::uint64_t af = of, af_hi = of_hi;
+  int as = os;
+  std::uint64_t over = 0;  // the settled groups at B or more, by bit
+  int g = n - 2;
+  for (; g >= 0; --g) {
+    divide_own(g);
+    if ((af | af_hi) != 0) {
+      // The fraction above moves into this group: its first ten places join the whole part, the
+      // rest stays a fraction at the scale its product with B takes (96 bits), and the sum takes
+      // the larger scale, rounded half to even where the whole part needs room.
+      bool done = false;
+      if (as <= 19) {  // (the fraction above within 64 bits)
+        const int drop = std::max(as - 10, 0);
+        const std::uint64_t mq = as <= 10 ? af * POW10_64[10 - as] : div_pow10_64(af, drop);
+        const std::uint64_t rest = as <= 10 ? 0 : af - mq * POW10_64[drop];
+        std::int64_t whole = ow + static_cast<std::int64_t>(mq);  // below 2B
+        const bool own_split = (of | of_hi) != 0;
+        bool fit = true;
+        int s = 0;
+        if (rest == 0) {
+          // A fraction ending within ten places moves down whole: the sum at the larger scale, or
+          // the largest below it where it fits; a group with a fraction of its own the same as
+          // long as only zeros of its fraction go, else rounded at the larger scale.
+          s = std::max(os, fit_scale_flat(mq, std::min(as + 11, decimal::MAX_SCALE)));
+          if (!own_split) {
+            ow = whole;
+            os = fit_scale_flat(static_cast<std::uint64_t>(whole), s);
+            fit = false;
+            done = true;
+          } else if (const int ds = fit_scale_flat(static_cast<std::uint64_t>(whole) + 1, s);
+                     ds >= os && (ds == s || whole != FIT64[ds + 1])) {
+            s = ds;
+            fit = false;
+          }
+        } else {
+          // The rest stays a fraction at the scale its product with B takes (96 bits); the sum
+          // takes the larger scale.
+          s = std::max(os, fit_scale_flat(af, std::min(21, 38 - as)) + drop);
+        }
+        if (!done) {
+          // The sum's fraction at scale s (below 2 * 10^s), its whole part beside it.
+          u128 sum = 0;
+          if (s <= 19) {
+            sum = static_cast<u128>(of * POW10_64[s - os]) + static_cast<u128>(rest * POW10_64[s - drop]);
+          } else {
+            sum = ((static_cast<u128>(of_hi) << 64) | of) * pow10(s - os) +
+                  static_cast<u128>(rest) * pow10(s - drop);
+          }
+          if (sum >= pow10(s)) {
+            sum -= pow10(s);
+            ++whole;
+          }
+          if (!fit || whole < FIT64[s]) {
+            ow = whole;
+            of = static_cast<std::uint64_t>(sum);
+            of_hi = static_cast<std::uint64_t>(sum >> 64);
+            os = s;
+            done = true;
+          } else if (whole != FIT64[s]) {
+            // Rounded half to even to the largest scale where the whole part fits even rounded up
+            // (unless it sits at the limit of the scale above: the step-by-step fitting decides).
+            const int t = fit_scale_flat(static_cast<std::uint64_t>(whole) + 1, s - 1);
+            const int cut = s - t;
+            if (whole != FIT64[t + 1] && t <= 19 && cut <= 19) {
+              std::uint64_t kept = 0, lost = 0;
+              if (s <= 19) {
+                kept = div_pow10_64(static_cast<std::uint64_t>(sum), cut);
+                lost = static_cast<std::uint64_t>(sum) - kept * POW10_64[cut];
+              } else {
+                // The kept part lies below 10^t <= 10^19: one 128-by-64 division.
+                kept = div_128_64(static_cast<std::uint64_t>(sum >> 64), static_cast<std::uint64_t>(sum), POW10_64[cut],
+                                  lost);
+              }
+              const std::uint64_t half = POW10_64[cut] / 2;
+              const bool odd = t > 0 ? (kept & 1) != 0 : (whole & 1) != 0;
+              if (lost > half || (lost == half && odd)) {
+                if (++kept == POW10_64[t]) {
+                  kept = 0;
+                  ++whole;
+                }
+              }
+              ow = whole;
+              of = kept;
+              of_hi = 0;
+              os = t;
+              done = true;
+            }
+          }
+        }
+      }
+      if (!done) {
+        gv own{ow, (static_cast<u128>(of_hi) << 64) | of, static_cast<std::uint8_t>(os),
+               (of | of_hi) != 0 ? gv::SPLIT : gv::WHOLE};
+        const gv above{aw, (static_cast<u128>(af_hi) << 64) | af, static_cast<std::uint8_t>(as), gv::SPLIT};
+        if (!move_fraction_apart(own, above)) {
+          const group_arrays a{whole_, frac_, scale_, kind_, n};
+          store_group(a, g + 1, above);
+          store_group(a, g, own);
+          fraction_step(g + 1);
+          return divide_sweep_from(a, io_d, g - 1, in_first);
+        }
+        ow = own.w;
+        of = static_cast<std::uint64_t>(own.f);
+        of_hi = static_cast<std::uint64_t>(own.f >> 64);
+        os = own.s;
+      }
+      as = 0;
+    }
+    w[g + 1] = aw;
+    sc[g + 1] = static_cast<std::uint8_t>(as);
+    k[g + 1] = gv::WHOLE;
+    over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);  // (group g + 1 at bit g + 1 in the end)
+    aw = ow;
+    af = of;
+    af_hi = of_hi;
+    as = os;
+  }
+  // Group 0 keeps its fraction.
+  const bool split0 = (af | af_hi) != 0;
+  w[0] = aw;
+  store_halves(frac_, (static_cast<u128>(af_hi) << 64) | af);
+  sc[0] = static_cast<std::uint8_t>(as);
+  k[0] = split0 ? gv::SPLIT : gv::WHOLE;
+  if (count_ != size_) return fraction_sweep_end();
+  over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);
+  // The carry pass as it would go up from group 0: only the groups at B or more carry, each into
+  // the group above while it fits there at its scale (the groups above 0 are whole now).
+  while (over != 0) {
+    int c = __builtin_ctzll(over);
+    for (;;) {
+      if (c == n - 1) return carry_sweep_from_clean();  // the top group carries
+      const std::int64_t v = w[c];
+      const std::int64_t q = v / BASE;
+      const std::int64_t up = w[c + 1] + q;
+      if (up > CARRY_LIMIT[sc[c + 1]]) return carry_sweep_from_clean();
+      w[c + 1] = up;
+      w[c] = v - q * BASE;
+      sc[c] = 11;
+      k[c] = gv::WHOLE;
+      over &= ~(std::uint64_t{1} << c);
+      if (up < BASE) break;
+      ++c;
+    }
+  }
+  shape_ = k[0] == gv::SPLIT ? SHAPE_DENSE : SHAPE_PLAIN;
+  return -1;
 }
 
 // The passes from in_stopped on (the code a sweep answers; -1: nothing left), then the sorting.
