@@ -3643,14 +3643,13 @@ int infinity_number::divide_sweep_from(const group_arrays& in_a, small_divisor& 
 // rounded at 19 places or more cannot reach the next whole.
 template <bool Coprime>
 int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
-  std::int64_t* const w = whole_;
-  std::uint8_t* const sc = scale_;
-  std::uint8_t* const k = kind_;
+  // (The arrays by this number: one register for the three.)
+  auto& w = whole_;
+  auto& sc = scale_;
+  auto& k = kind_;
   const int n = size_;
   const std::uint64_t d = io_d.d;
-  std::uint64_t unused = 0;
-  if (Coprime) io_d.scaled_quotient(1, 19, unused);  // 10^19 / d and 10^19 mod d
-  const std::uint64_t q19 = io_d.part_q[19], r19 = io_d.part_r[19];
+  std::uint64_t q19 = 0, r19 = 0;  // 10^19 / d and 10^19 mod d once needed
   const bool small = d < (std::uint64_t{1} << 31);  // remainders times 10^t mod d stay below 2^62
   // (Locals: the byte stores below could alias the divisor's fields.)
   const std::uint64_t recip = io_d.recip;
@@ -3684,6 +3683,10 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
       os = sc[in_g];
     } else if (q > static_cast<std::uint64_t>(FIT64[20]) && q < static_cast<std::uint64_t>(FIT64[19])) {
       // 19 places: rem * 10^19 / d as rem * (10^19 / d) + (rem * (10^19 mod d)) / d, rounded.
+      if (q19 == 0) {
+        q19 = POW10_64[19] / d;
+        r19 = POW10_64[19] - q19 * d;
+      }
       const std::uint64_t x = rem * r19;
       const std::uint64_t y = quotient(x);
       std::uint64_t f = rem * q19 + y + (2 * (x - y * d) > d);
@@ -3719,6 +3722,49 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
       os = r.s;
     }
   };
+  // A group's value after a move: whole + sum / 10^s, at scale s where in_fit is false or it fits
+  // there, else rounded half to even to the largest scale where the whole part fits even rounded
+  // up. False, and nothing changed, at the limits the step-by-step fitting decides.
+  auto settle_sum = [&](std::int64_t in_whole, auto in_sum, int in_s, bool in_fit) __attribute__((always_inline)) {
+    constexpr bool narrow = std::is_same_v<decltype(in_sum), std::uint64_t>;
+    if (!in_fit || in_whole < FIT64[in_s]) {
+      ow = in_whole;
+      of = static_cast<std::uint64_t>(in_sum);
+      if constexpr (narrow) {
+        of_hi = 0;
+      } else {
+        of_hi = static_cast<std::uint64_t>(in_sum >> 64);
+      }
+      os = in_s;
+      return true;
+    }
+    if (in_whole == FIT64[in_s]) return false;
+    const int t = fit_scale_flat(static_cast<std::uint64_t>(in_whole) + 1, in_s - 1);
+    const int cut = in_s - t;
+    if (in_whole == FIT64[t + 1] || t > 19 || cut > 19) return false;
+    std::uint64_t kept = 0, lost = 0;
+    if constexpr (narrow) {
+      kept = div_pow10_64(in_sum, cut);
+      lost = in_sum - kept * POW10_64[cut];
+    } else {
+      // The kept part lies below 10^t <= 10^19: one 128-by-64 division.
+      kept = div_128_64(static_cast<std::uint64_t>(in_sum >> 64), static_cast<std::uint64_t>(in_sum), POW10_64[cut], lost);
+    }
+    const std::uint64_t half = POW10_64[cut] / 2;
+    const bool odd = t > 0 ? (kept & 1) != 0 : (in_whole & 1) != 0;
+    std::int64_t whole = in_whole;
+    if (lost > half || (lost == half && odd)) {
+      if (++kept == POW10_64[t]) {
+        kept = 0;
+        ++whole;
+      }
+    }
+    ow = whole;
+    of = kept;
+    of_hi = 0;
+    os = t;
+    return true;
+  };
   divide_own(n - 1);
   std::int64_t aw = ow;
   std::uint64_t af = of, af_hi = of_hi;
@@ -3732,10 +3778,18 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
       // rest stays a fraction at the scale its product with B takes (96 bits), and the sum takes
       // the larger scale, rounded half to even where the whole part needs room.
       bool done = false;
-      if (as <= 19) {  // (the fraction above within 64 bits)
+      {
+        // Its first ten places (below B) and the rest, in units of 10^-as.
         const int drop = std::max(as - 10, 0);
-        const std::uint64_t mq = as <= 10 ? af * POW10_64[10 - as] : div_pow10_64(af, drop);
-        const std::uint64_t rest = as <= 10 ? 0 : af - mq * POW10_64[drop];
+        std::uint64_t mq = 0, rest = 0;
+        if (as <= 10) {
+          mq = af * POW10_64[10 - as];
+        } else if (as <= 19) {
+          mq = div_pow10_64(af, drop);
+          rest = af - mq * POW10_64[drop];
+        } else {
+          mq = div_128_64(af_hi, af, POW10_64[drop], rest);  // below 10^10: one division
+        }
         std::int64_t whole = ow + static_cast<std::int64_t>(mq);  // below 2B
         const bool own_split = (of | of_hi) != 0;
         bool fit = true;
@@ -3758,56 +3812,26 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
         } else {
           // The rest stays a fraction at the scale its product with B takes (96 bits); the sum
           // takes the larger scale.
-          s = std::max(os, fit_scale_flat(af, std::min(21, 38 - as)) + drop);
+          const int cap = std::min(21, 38 - as);
+          s = std::max(os, (as <= 19 ? fit_scale_flat(af, cap) : fit_scale((static_cast<u128>(af_hi) << 64) | af, cap)) + drop);
         }
         if (!done) {
-          // The sum's fraction at scale s (below 2 * 10^s), its whole part beside it.
-          u128 sum = 0;
+          // The sum's fraction at scale s (below 2 * 10^s), its whole part beside it: in 64 bits
+          // within 19 places (a wrap past 2^64 then means the sum reached 1), else in 128.
           if (s <= 19) {
-            sum = static_cast<u128>(of * POW10_64[s - os]) + static_cast<u128>(rest * POW10_64[s - drop]);
-          } else {
-            sum = ((static_cast<u128>(of_hi) << 64) | of) * pow10(s - os) +
-                  static_cast<u128>(rest) * pow10(s - drop);
-          }
-          if (sum >= pow10(s)) {
-            sum -= pow10(s);
-            ++whole;
-          }
-          if (!fit || whole < FIT64[s]) {
-            ow = whole;
-            of = static_cast<std::uint64_t>(sum);
-            of_hi = static_cast<std::uint64_t>(sum >> 64);
-            os = s;
-            done = true;
-          } else if (whole != FIT64[s]) {
-            // Rounded half to even to the largest scale where the whole part fits even rounded up
-            // (unless it sits at the limit of the scale above: the step-by-step fitting decides).
-            const int t = fit_scale_flat(static_cast<std::uint64_t>(whole) + 1, s - 1);
-            const int cut = s - t;
-            if (whole != FIT64[t + 1] && t <= 19 && cut <= 19) {
-              std::uint64_t kept = 0, lost = 0;
-              if (s <= 19) {
-                kept = div_pow10_64(static_cast<std::uint64_t>(sum), cut);
-                lost = static_cast<std::uint64_t>(sum) - kept * POW10_64[cut];
-              } else {
-                // The kept part lies below 10^t <= 10^19: one 128-by-64 division.
-                kept = div_128_64(static_cast<std::uint64_t>(sum >> 64), static_cast<std::uint64_t>(sum), POW10_64[cut],
-                                  lost);
-              }
-              const std::uint64_t half = POW10_64[cut] / 2;
-              const bool odd = t > 0 ? (kept & 1) != 0 : (whole & 1) != 0;
-              if (lost > half || (lost == half && odd)) {
-                if (++kept == POW10_64[t]) {
-                  kept = 0;
-                  ++whole;
-                }
-              }
-              ow = whole;
-              of = kept;
-              of_hi = 0;
-              os = t;
-              done = true;
+            std::uint64_t sum = 0;
+            if (__builtin_add_overflow(of * POW10_64[s - os], rest * POW10_64[s - drop], &sum) || sum >= POW10_64[s]) {
+              sum -= POW10_64[s];
+              ++whole;
             }
+            done = settle_sum(whole, sum, s, fit);
+          } else {
+            u128 sum = ((static_cast<u128>(of_hi) << 64) | of) * pow10(s - os) + static_cast<u128>(rest) * pow10(s - drop);
+            if (sum >= pow10(s)) {
+              sum -= pow10(s);
+              ++whole;
+            }
+            done = settle_sum(whole, sum, s, fit);
           }
         }
       }
