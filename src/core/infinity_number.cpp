@@ -3384,17 +3384,17 @@ template <class U>
 [[gnu::always_inline]] inline void land_below(std::int64_t* w, u128* fr, std::uint8_t* sc, std::uint8_t* k, int g,
                                               const gv& in_sum) {
   w[g - 1] = in_sum.w;
-  store_halves(fr + g - 1, in_sum.f);
+  if (in_sum.k == gv::SPLIT) store_halves(fr + g - 1, in_sum.f);  // (a whole group's is not read)
   sc[g - 1] = in_sum.s;
   k[g - 1] = in_sum.k;
   sc[g] = 0;
   k[g] = gv::WHOLE;
 }
 
-// The group below group g as the fraction pass finds it (its fraction as stored, whatever its kind).
+// The group below group g as the fraction pass finds it (a fraction only where it holds one).
 [[gnu::always_inline]] inline gv group_below(const std::int64_t* w, const u128* fr, const std::uint8_t* sc,
                                              const std::uint8_t* k, int g) {
-  return {w[g - 1], fr[g - 1], sc[g - 1], k[g - 1]};
+  return {w[g - 1], k[g - 1] == gv::SPLIT ? fr[g - 1] : 0, sc[g - 1], k[g - 1]};
 }
 
 // The fraction pass's step for a fraction that ends within ten places (in_mq: the fraction of
