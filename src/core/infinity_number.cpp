@@ -2260,6 +2260,47 @@ void infinity_number::add_plain(const infinity_number& in_t) {
     // target's group counts for the scale and 0 where it does not; then the scales sixteen at
     // a time.
     alignas(16) std::uint8_t code[INLINE_GROUPS] = {};
+#if defined(__x86_64__)
+    // The chain on the carry flag: w + t + (2^64 - B) + carry carries out exactly where the sum
+    // reaches B, and is then the new group, else B less. One add with carry a group, the rest
+    // beside the chain: noted per group are the carry (1) and a target's group of 0 (0xFF, the
+    // sign of t - 1, which no flag carries).
+    alignas(16) std::uint8_t zero[INLINE_GROUPS] = {};
+    {
+      std::int64_t i = -nt;  // counts up to 0, which leaves the carry flag alone
+      std::uint64_t v = 0, next = 0, t = 0, sign = 0;
+      std::uint8_t out = 0;
+      asm("clc\n"
+          "1:\n\t"
+          "movq (%[tp],%[i],8), %[t]\n\t"
+          "movq (%[wp],%[i],8), %[v]\n\t"
+          "leaq (%[v],%[t]), %[v]\n\t"
+          "leaq -1(%[t]), %[t]\n\t"
+          "cqto\n\t"
+          "movb %%dl, (%[zp],%[i])\n\t"
+          "adcq %[k], %[v]\n\t"
+          "setc (%[cp],%[i])\n\t"
+          "leaq (%[v],%[b]), %[next]\n\t"
+          "cmovncq %[next], %[v]\n\t"
+          "movq %[v], (%[wp],%[i],8)\n\t"
+          "incq %[i]\n\t"
+          "jnz 1b\n\t"
+          "setc %[out]"
+          : [i] "+r"(i), [v] "=&r"(v), [next] "=&r"(next), [t] "=&a"(t), "=&d"(sign), [out] "=r"(out)
+          : [tp] "r"(tw + nt), [wp] "r"(w + nt), [zp] "r"(zero + nt), [cp] "r"(code + nt),
+            [k] "r"(std::uint64_t{0} - static_cast<std::uint64_t>(BASE)), [b] "r"(BASE)
+          : "cc", "memory");
+      carry = out;
+    }
+    const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF)), eleven = _mm_set1_epi8(11);
+    const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    for (int g = 0; g < nt; g += 16) {
+      // 0xFF where the group carried, 0x7F where the target's group counts for the scale, else 0.
+      const __m128i carried_here =
+          _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(code + g)), _mm_set1_epi8(1));
+      const __m128i c = _mm_or_si128(carried_here, _mm_andnot_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(zero + g)),
+                                                                   _mm_set1_epi8(0x7F)));
+#else
 #pragma GCC unroll 4
     for (int g = 0; g < nt; ++g) {
       const std::int64_t t = tw[g];
@@ -2271,6 +2312,7 @@ void infinity_number::add_plain(const infinity_number& in_t) {
     const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     for (int g = 0; g < nt; g += 16) {
       const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(code + g));
+#endif
       const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sc + g));
       const __m128i theirs = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ts + g)), c);
       const __m128i carried = _mm_cmpeq_epi8(c, all);
