@@ -3608,10 +3608,79 @@ void infinity_number::fraction_step(int g) {
   put(g, whole);
 }
 
+namespace {
+
+// The carry pass as it would go up from group 0 over inline groups below 2^62 (the groups above 0
+// whole) where only the groups marked in in_over (by bit) reached B: each carries into the group
+// above while it fits there at its scale. False where the carry sweep must go on (a carry that
+// does not fit, or one out of the top group), the carries below done.
+[[gnu::always_inline]] inline bool carry_marks(std::int64_t* io_w, std::uint8_t* io_sc, std::uint8_t* io_k, int in_n,
+                                               std::uint64_t in_over) {
+  std::uint64_t over = in_over;
+  while (over != 0) {
+    int c = __builtin_ctzll(over);
+    for (;;) {
+      if (c == in_n - 1) return false;  // the top group carries
+      const std::int64_t v = io_w[c];
+      const std::int64_t q = v / BASE;
+      const std::int64_t up = io_w[c + 1] + q;
+      if (up > CARRY_LIMIT[io_sc[c + 1]]) return false;
+      io_w[c + 1] = up;
+      io_w[c] = v - q * BASE;
+      io_sc[c] = 11;
+      io_k[c] = gv::WHOLE;
+      over &= ~(std::uint64_t{1} << c);
+      if (up < BASE) break;
+      ++c;
+    }
+  }
+  return true;
+}
+
+// Bit g set where kind g of the inline kinds (32 of them) is in_kind, for g below in_n.
+[[gnu::always_inline]] inline std::uint32_t kinds_of(const std::uint8_t* in_k, int in_n, std::uint8_t in_kind) {
+  std::uint32_t found = 0;
+#if defined(__SSE2__)
+  const __m128i want = _mm_set1_epi8(static_cast<char>(in_kind));
+  for (int g = 0; g < in_n; g += 16) {
+    const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_k + g));
+    found |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(k, want))) << g;
+  }
+#else
+  for (int g = 0; g < in_n; ++g) found |= static_cast<std::uint32_t>(in_k[g] == in_kind) << g;
+#endif
+  return in_n >= 32 ? found : found & ((std::uint32_t{1} << in_n) - 1);
+}
+
+// Bit g set where inline group g (of 32) is at B or more, for g below in_n.
+[[gnu::always_inline]] inline std::uint64_t groups_over(const std::int64_t* in_w, int in_n) {
+  std::uint64_t over = 0;
+#if defined(__SSE2__)
+  const __m128i base = _mm_set1_epi64x(BASE);
+  for (int g = 0; g < in_n; g += 2) {
+    // Below 0 less B exactly where the group is below B.
+    const __m128i d = _mm_sub_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + g)), base);
+    over |= static_cast<std::uint64_t>(~_mm_movemask_pd(_mm_castsi128_pd(d)) & 3) << g;
+  }
+#else
+  for (int g = 0; g < in_n; ++g) over |= static_cast<std::uint64_t>(in_w[g] >= BASE) << g;
+#endif
+  return over & ((std::uint64_t{1} << in_n) - 1);
+}
+
+}  // namespace
+
 int infinity_number::fraction_sweep_end() {
   std::int64_t* w = whole_data();
   std::uint8_t* sc = scale_data();
   std::uint8_t* k = kind_data();
+  if (count_ == size_ && !far_ && kinds_of(k, size_, gv::BIG) == 0) {
+    // Inline groups: the carries only where a group reached B, as the carry sweep makes them; the
+    // groups at rest stay as they are.
+    if (!carry_marks(w, sc, k, size_, groups_over(w, size_))) return carry_sweep_from_clean();
+    shape_ = kinds_of(k, size_, gv::SPLIT) != 0 ? SHAPE_DENSE : SHAPE_PLAIN;
+    return -1;
+  }
   if (count_ == size_) {
     // Often no group reached B (a division's fractions moved down): then the carry sweep would
     // change nothing but the shape it finds.
@@ -3912,25 +3981,8 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
   k[0] = split0 ? gv::SPLIT : gv::WHOLE;
   if (count_ != size_) return fraction_sweep_end();
   over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);
-  // The carry pass as it would go up from group 0: only the groups at B or more carry, each into
-  // the group above while it fits there at its scale (the groups above 0 are whole now).
-  while (over != 0) {
-    int c = __builtin_ctzll(over);
-    for (;;) {
-      if (c == n - 1) return carry_sweep_from_clean();  // the top group carries
-      const std::int64_t v = w[c];
-      const std::int64_t q = v / BASE;
-      const std::int64_t up = w[c + 1] + q;
-      if (up > CARRY_LIMIT[sc[c + 1]]) return carry_sweep_from_clean();
-      w[c + 1] = up;
-      w[c] = v - q * BASE;
-      sc[c] = 11;
-      k[c] = gv::WHOLE;
-      over &= ~(std::uint64_t{1} << c);
-      if (up < BASE) break;
-      ++c;
-    }
-  }
+  // The carries as the carry sweep makes them (the groups above 0 are whole now).
+  if (!carry_marks(w, sc, k, n, over)) return carry_sweep_from_clean();
   shape_ = k[0] == gv::SPLIT ? SHAPE_DENSE : SHAPE_PLAIN;
   return -1;
 }
