@@ -1079,10 +1079,6 @@ namespace {
 
 }  // namespace
 
-namespace {
-
-}  // namespace
-
 namespace detail {
 
 // The group arrays of a dense number, for the sweeps that work on them directly.
@@ -2298,8 +2294,9 @@ void infinity_number::add_plain(const infinity_number& in_t) {
       // 0xFF where the group carried, 0x7F where the target's group counts for the scale, else 0.
       const __m128i carried_here =
           _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(code + g)), _mm_set1_epi8(1));
-      const __m128i c = _mm_or_si128(carried_here, _mm_andnot_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(zero + g)),
-                                                                   _mm_set1_epi8(0x7F)));
+      const __m128i c = _mm_or_si128(
+          carried_here,
+          _mm_andnot_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(zero + g)), _mm_set1_epi8(0x7F)));
 #else
 #pragma GCC unroll 4
     for (int g = 0; g < nt; ++g) {
@@ -3417,8 +3414,7 @@ template <class U>
   return true;
 }
 
-[[gnu::noinline]] bool settle_moved_wide(gv& io_b, std::uint64_t in_mq, std::uint64_t in_rest, int in_drop,
-                                         int in_s2) {
+[[gnu::noinline]] bool settle_moved_wide(gv& io_b, std::uint64_t in_mq, std::uint64_t in_rest, int in_drop, int in_s2) {
   return settle_moved<u128>(io_b, in_mq, in_rest, in_drop, in_s2);
 }
 
@@ -3760,7 +3756,7 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
   auto& k = kind_;
   const int n = size_;
   const std::uint64_t d = io_d.d;
-  std::uint64_t q19 = 0, r19 = 0;  // 10^19 / d and 10^19 mod d once needed
+  std::uint64_t q19 = 0, r19 = 0;                   // 10^19 / d and 10^19 mod d once needed
   const bool small = d < (std::uint64_t{1} << 31);  // remainders times 10^t mod d stay below 2^62
   // (Locals: the byte stores below could alias the divisor's fields.)
   const std::uint64_t recip = io_d.recip;
@@ -3859,7 +3855,8 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
       lost = in_sum - kept * POW10_64[cut];
     } else {
       // The kept part lies below 10^t <= 10^19: one 128-by-64 division.
-      kept = div_128_64(static_cast<std::uint64_t>(in_sum >> 64), static_cast<std::uint64_t>(in_sum), POW10_64[cut], lost);
+      kept =
+          div_128_64(static_cast<std::uint64_t>(in_sum >> 64), static_cast<std::uint64_t>(in_sum), POW10_64[cut], lost);
     }
     const std::uint64_t half = POW10_64[cut] / 2;
     const bool odd = t > 0 ? (kept & 1) != 0 : (in_whole & 1) != 0;
@@ -3924,7 +3921,8 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
           // The rest stays a fraction at the scale its product with B takes (96 bits); the sum
           // takes the larger scale.
           const int cap = std::min(21, 38 - as);
-          s = std::max(os, (as <= 19 ? fit_scale_flat(af, cap) : fit_scale((static_cast<u128>(af_hi) << 64) | af, cap)) + drop);
+          s = std::max(
+              os, (as <= 19 ? fit_scale_flat(af, cap) : fit_scale((static_cast<u128>(af_hi) << 64) | af, cap)) + drop);
         }
         if (!done) {
           // The sum's fraction at scale s (below 2 * 10^s), its whole part beside it: in 64 bits
@@ -3937,7 +3935,8 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
             }
             done = settle_sum(whole, sum, s, fit);
           } else {
-            u128 sum = ((static_cast<u128>(of_hi) << 64) | of) * pow10(s - os) + static_cast<u128>(rest) * pow10(s - drop);
+            u128 sum =
+                ((static_cast<u128>(of_hi) << 64) | of) * pow10(s - os) + static_cast<u128>(rest) * pow10(s - drop);
             if (sum >= pow10(s)) {
               sum -= pow10(s);
               ++whole;
