@@ -869,6 +869,49 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// What the small divisors (2 to 63, the game's usual ones) need, found as the code compiles: the
+// reciprocal below, 10^19 and 10^28 by d, and for d = 2^a 5^b the unit 10^max(a, b) / d. Each a
+// division at run time otherwise, waited for at the start of every division of a short number.
+struct small_divisor_entry {
+  std::uint64_t recip = 0;
+  int shift = 0;
+  std::uint64_t q19 = 0, r19 = 0;
+  u128 q28 = 0;
+  std::uint64_t r28 = 0;
+  u128 unit = 0;
+};
+struct small_divisor_table {
+  static constexpr std::uint64_t LIMIT = 64;
+  small_divisor_entry e[LIMIT];
+  constexpr small_divisor_table() : e() {
+    for (std::uint64_t d = 2; d < LIMIT; ++d) {
+      const int l = 64 - std::countl_zero(d - 1);
+      e[d].recip = static_cast<std::uint64_t>((static_cast<u128>(1) << (63 + l)) / d) + 1;
+      e[d].shift = l - 1;
+      e[d].q19 = POW10_64[19] / d;
+      e[d].r19 = POW10_64[19] % d;
+      e[d].q28 = TABLES.pow10[28] / d;
+      e[d].r28 = static_cast<std::uint64_t>(TABLES.pow10[28] % d);
+      std::uint64_t m = d;
+      int twos = 0, fives = 0;
+      while (m % 2 == 0) {
+        m /= 2;
+        ++twos;
+      }
+      while (m % 5 == 0) {
+        m /= 5;
+        ++fives;
+      }
+      if (m == 1) e[d].unit = TABLES.pow10[twos > fives ? twos : fives] / d;
+    }
+  }
+};
+constexpr small_divisor_table SMALL_DIVISORS;
+
+}  // namespace
+
 namespace detail {
 
 // What dividing whole groups by one integer d (2 <= d < 2^32) needs of d, found once per call:
@@ -895,10 +938,16 @@ struct small_divisor {
   std::uint32_t wide_known = 0;
 
   explicit small_divisor(std::uint64_t in_d) : d(in_d) {
-    const int l = 64 - __builtin_clzll(d - 1);  // d >= 2
-    std::uint64_t unused = 0;
-    recip = div_128_64(std::uint64_t{1} << (l - 1), 0, d, unused) + 1;  // 2^(l - 1) < d: the quotient fits
-    recip_shift = l - 1;
+    const bool listed = d < small_divisor_table::LIMIT;
+    if (listed) {
+      recip = SMALL_DIVISORS.e[d].recip;
+      recip_shift = SMALL_DIVISORS.e[d].shift;
+    } else {
+      const int l = 64 - __builtin_clzll(d - 1);  // d >= 2
+      std::uint64_t unused = 0;
+      recip = div_128_64(std::uint64_t{1} << (l - 1), 0, d, unused) + 1;  // 2^(l - 1) < d: the quotient fits
+      recip_shift = l - 1;
+    }
     int twos = __builtin_ctzll(d), fives = 0;
     std::uint64_t m = d >> twos;
     while (m % 5 == 0) {
@@ -908,7 +957,7 @@ struct small_divisor {
     odd = m;
     if (m == 1 && std::max(twos, fives) <= decimal::MAX_SCALE) {
       digits = std::max(twos, fives);
-      unit = pow10(digits) / d;
+      unit = listed ? SMALL_DIVISORS.e[d].unit : pow10(digits) / d;
     }
     mod[0] = 1;  // d >= 2
   }
@@ -937,6 +986,11 @@ struct small_divisor {
   }
   // The same for t from 20 to 28 (d below 2^31), the quotient in 128 bits.
   u128 scaled_quotient_wide(std::uint64_t in_rem, int in_t, std::uint64_t& out_r) {
+    if ((wide_known >> in_t & 1) == 0 && in_t == 28 && d < small_divisor_table::LIMIT) {
+      wide_q[28] = SMALL_DIVISORS.e[d].q28;
+      wide_r[28] = SMALL_DIVISORS.e[d].r28;
+      wide_known |= std::uint32_t{1} << 28;
+    }
     if ((wide_known >> in_t & 1) == 0) {
       const u128 p = pow10(in_t);
       const auto hi = static_cast<std::uint64_t>(p >> 64);
@@ -3791,7 +3845,8 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
     } else if (q > static_cast<std::uint64_t>(FIT64[20]) && q < static_cast<std::uint64_t>(FIT64[19])) {
       // 19 places: rem * 10^19 / d as rem * (10^19 / d) + (rem * (10^19 mod d)) / d, rounded.
       if (q19 == 0) {
-        q19 = POW10_64[19] / d;
+        // (A quotient above 10^8 of a group below B: d is below 13.)
+        q19 = d < small_divisor_table::LIMIT ? SMALL_DIVISORS.e[d].q19 : POW10_64[19] / d;
         r19 = POW10_64[19] - q19 * d;
       }
       const std::uint64_t x = rem * r19;
