@@ -2908,6 +2908,10 @@ bool infinity_number::multiply_groups(const decimal& in_value, std::uint64_t in_
     first = 1;
   }
   if (carry_pass) return finish_refresh(multiply_carry(c, first));
+  if (fs != 0 && in_need_refresh && !far_ && size_ > 1 &&
+      (first == 0 || ((kind_[0] == gv::WHOLE || kind_[0] == gv::SPLIT) && whole_[0] >= 0))) {
+    return finish_refresh(fs == 1 ? multiply_sweep<1>(c, first) : multiply_sweep<2>(c, first));
+  }
   exceeded |=
       fs == 0 ? multiply_plain<0>(c, first) : (fs == 1 ? multiply_plain<1>(c, first) : multiply_plain<2>(c, first));
   // A whole factor leaves no fraction above group 0: only carries are left to do.
@@ -3798,6 +3802,129 @@ int infinity_number::divide_sweep_from(const group_arrays& in_a, small_divisor& 
   return fraction_sweep_end();
 }
 
+namespace {
+
+// The fraction of the group above (af_hi * 2^64 + af at scale as, not 0) moved into a group held
+// in registers (ow + (of_hi * 2^64 + of) / 10^os, 0 to below B, or below 2^62 where Big; no
+// fraction when of is 0): its first ten places join the whole part, the rest stays a fraction at
+// the scale its product with B takes (96 bits), and the sum takes the larger scale, rounded half
+// to even where the whole part needs room. The commonest cases of the fraction pass's step;
+// false, and nothing changed, where the group values must take it.
+template <bool Big>
+[[gnu::always_inline]] inline bool move_into_carried(std::int64_t& ow, std::uint64_t& of, std::uint64_t& of_hi, int& os,
+                                                     std::uint64_t af, std::uint64_t af_hi, int as) {
+  // A group's value after a move: whole + sum / 10^s, at scale s where in_fit is false or it fits
+  // there, else rounded half to even to the largest scale where the whole part fits even rounded
+  // up. False, and nothing changed, at the limits the step-by-step fitting decides.
+  auto settle_sum = [&](std::int64_t in_whole, auto in_sum, int in_s, bool in_fit) __attribute__((always_inline)) {
+    constexpr bool narrow = std::is_same_v<decltype(in_sum), std::uint64_t>;
+    if (!in_fit || in_whole < FIT64[in_s]) {
+      ow = in_whole;
+      of = static_cast<std::uint64_t>(in_sum);
+      if constexpr (narrow) {
+        of_hi = 0;
+      } else {
+        of_hi = static_cast<std::uint64_t>(in_sum >> 64);
+      }
+      os = in_s;
+      return true;
+    }
+    if (in_whole == FIT64[in_s]) return false;
+    const int t = fit_scale_flat(static_cast<std::uint64_t>(in_whole) + 1, in_s - 1);
+    const int cut = in_s - t;
+    if (in_whole == FIT64[t + 1] || t > 19 || cut > 19) return false;
+    std::uint64_t kept = 0, lost = 0;
+    if constexpr (narrow) {
+      kept = div_pow10_64(in_sum, cut);
+      lost = in_sum - kept * POW10_64[cut];
+    } else {
+      // The kept part lies below 10^t <= 10^19: one 128-by-64 division.
+      kept =
+          div_128_64(static_cast<std::uint64_t>(in_sum >> 64), static_cast<std::uint64_t>(in_sum), POW10_64[cut], lost);
+    }
+    const std::uint64_t half = POW10_64[cut] / 2;
+    const bool odd = t > 0 ? (kept & 1) != 0 : (in_whole & 1) != 0;
+    std::int64_t whole = in_whole;
+    if (lost > half || (lost == half && odd)) {
+      if (++kept == POW10_64[t]) {
+        kept = 0;
+        ++whole;
+      }
+    }
+    ow = whole;
+    of = kept;
+    of_hi = 0;
+    os = t;
+    return true;
+  };
+  bool done = false;
+  {
+    // Its first ten places (below B) and the rest, in units of 10^-as.
+    const int drop = std::max(as - 10, 0);
+    std::uint64_t mq = 0, rest = 0;
+    if (as <= 10) {
+      mq = af * POW10_64[10 - as];
+    } else if (as <= 19) {
+      mq = div_pow10_64(af, drop);
+      rest = af - mq * POW10_64[drop];
+    } else {
+      mq = div_128_64(af_hi, af, POW10_64[drop], rest);  // below 10^10: one division
+    }
+    std::int64_t whole = ow + static_cast<std::int64_t>(mq);  // below 2B unless Big
+    if (Big && whole > WHOLE_MAX) return false;
+    const bool own_split = (of | of_hi) != 0;
+    bool fit = true;
+    int s = 0;
+    if (rest == 0) {
+      // A fraction ending within ten places moves down whole: the sum at the larger scale, or
+      // the largest below it where it fits; a group with a fraction of its own the same as
+      // long as only zeros of its fraction go, else rounded at the larger scale.
+      s = std::max(os, fit_scale_flat(mq, std::min(as + 11, decimal::MAX_SCALE)));
+      if (!own_split) {
+        ow = whole;
+        os = fit_scale_flat(static_cast<std::uint64_t>(whole), s);
+        fit = false;
+        done = true;
+      } else if (const int ds = fit_scale_flat(static_cast<std::uint64_t>(whole) + 1, s);
+                 ds >= os && (ds == s || whole != FIT64[ds + 1])) {
+        s = ds;
+        fit = false;
+      }
+    } else if (Big && ow >= BASE) {
+      return false;  // (a group at B or more takes the general step)
+    } else {
+      // The rest stays a fraction at the scale its product with B takes (96 bits); the sum
+      // takes the larger scale.
+      const int cap = std::min(21, 38 - as);
+      s = std::max(
+          os, (as <= 19 ? fit_scale_flat(af, cap) : fit_scale((static_cast<u128>(af_hi) << 64) | af, cap)) + drop);
+    }
+    if (!done) {
+      // The sum's fraction at scale s (below 2 * 10^s), its whole part beside it: in 64 bits
+      // within 19 places (a wrap past 2^64 then means the sum reached 1), else in 128.
+      if (s <= 19) {
+        std::uint64_t sum = 0;
+        if (__builtin_add_overflow(of * POW10_64[s - os], rest * POW10_64[s - drop], &sum) || sum >= POW10_64[s]) {
+          sum -= POW10_64[s];
+          ++whole;
+        }
+        done = settle_sum(whole, sum, s, fit);
+      } else {
+        u128 sum =
+            ((static_cast<u128>(of_hi) << 64) | of) * pow10(s - os) + static_cast<u128>(rest) * pow10(s - drop);
+        if (sum >= pow10(s)) {
+          sum -= pow10(s);
+          ++whole;
+        }
+        done = settle_sum(whole, sum, s, fit);
+      }
+    }
+  }
+  return done;
+}
+
+}  // namespace
+
 // The same on inline groups, the commonest steps in registers: the group above is carried from
 // step to step and stored once settled. A divisor with neither twos nor fives (3, 7, 9, 11, ...:
 // Coprime) has its own quotients here, as it never leaves a tie to round, and a group's quotient
@@ -3884,50 +4011,6 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
       os = r.s;
     }
   };
-  // A group's value after a move: whole + sum / 10^s, at scale s where in_fit is false or it fits
-  // there, else rounded half to even to the largest scale where the whole part fits even rounded
-  // up. False, and nothing changed, at the limits the step-by-step fitting decides.
-  auto settle_sum = [&](std::int64_t in_whole, auto in_sum, int in_s, bool in_fit) __attribute__((always_inline)) {
-    constexpr bool narrow = std::is_same_v<decltype(in_sum), std::uint64_t>;
-    if (!in_fit || in_whole < FIT64[in_s]) {
-      ow = in_whole;
-      of = static_cast<std::uint64_t>(in_sum);
-      if constexpr (narrow) {
-        of_hi = 0;
-      } else {
-        of_hi = static_cast<std::uint64_t>(in_sum >> 64);
-      }
-      os = in_s;
-      return true;
-    }
-    if (in_whole == FIT64[in_s]) return false;
-    const int t = fit_scale_flat(static_cast<std::uint64_t>(in_whole) + 1, in_s - 1);
-    const int cut = in_s - t;
-    if (in_whole == FIT64[t + 1] || t > 19 || cut > 19) return false;
-    std::uint64_t kept = 0, lost = 0;
-    if constexpr (narrow) {
-      kept = div_pow10_64(in_sum, cut);
-      lost = in_sum - kept * POW10_64[cut];
-    } else {
-      // The kept part lies below 10^t <= 10^19: one 128-by-64 division.
-      kept =
-          div_128_64(static_cast<std::uint64_t>(in_sum >> 64), static_cast<std::uint64_t>(in_sum), POW10_64[cut], lost);
-    }
-    const std::uint64_t half = POW10_64[cut] / 2;
-    const bool odd = t > 0 ? (kept & 1) != 0 : (in_whole & 1) != 0;
-    std::int64_t whole = in_whole;
-    if (lost > half || (lost == half && odd)) {
-      if (++kept == POW10_64[t]) {
-        kept = 0;
-        ++whole;
-      }
-    }
-    ow = whole;
-    of = kept;
-    of_hi = 0;
-    os = t;
-    return true;
-  };
   divide_own(n - 1);
   std::int64_t aw = ow;
   std::uint64_t af = of, af_hi = of_hi;
@@ -3940,66 +4023,7 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
       // The fraction above moves into this group: its first ten places join the whole part, the
       // rest stays a fraction at the scale its product with B takes (96 bits), and the sum takes
       // the larger scale, rounded half to even where the whole part needs room.
-      bool done = false;
-      {
-        // Its first ten places (below B) and the rest, in units of 10^-as.
-        const int drop = std::max(as - 10, 0);
-        std::uint64_t mq = 0, rest = 0;
-        if (as <= 10) {
-          mq = af * POW10_64[10 - as];
-        } else if (as <= 19) {
-          mq = div_pow10_64(af, drop);
-          rest = af - mq * POW10_64[drop];
-        } else {
-          mq = div_128_64(af_hi, af, POW10_64[drop], rest);  // below 10^10: one division
-        }
-        std::int64_t whole = ow + static_cast<std::int64_t>(mq);  // below 2B
-        const bool own_split = (of | of_hi) != 0;
-        bool fit = true;
-        int s = 0;
-        if (rest == 0) {
-          // A fraction ending within ten places moves down whole: the sum at the larger scale, or
-          // the largest below it where it fits; a group with a fraction of its own the same as
-          // long as only zeros of its fraction go, else rounded at the larger scale.
-          s = std::max(os, fit_scale_flat(mq, std::min(as + 11, decimal::MAX_SCALE)));
-          if (!own_split) {
-            ow = whole;
-            os = fit_scale_flat(static_cast<std::uint64_t>(whole), s);
-            fit = false;
-            done = true;
-          } else if (const int ds = fit_scale_flat(static_cast<std::uint64_t>(whole) + 1, s);
-                     ds >= os && (ds == s || whole != FIT64[ds + 1])) {
-            s = ds;
-            fit = false;
-          }
-        } else {
-          // The rest stays a fraction at the scale its product with B takes (96 bits); the sum
-          // takes the larger scale.
-          const int cap = std::min(21, 38 - as);
-          s = std::max(
-              os, (as <= 19 ? fit_scale_flat(af, cap) : fit_scale((static_cast<u128>(af_hi) << 64) | af, cap)) + drop);
-        }
-        if (!done) {
-          // The sum's fraction at scale s (below 2 * 10^s), its whole part beside it: in 64 bits
-          // within 19 places (a wrap past 2^64 then means the sum reached 1), else in 128.
-          if (s <= 19) {
-            std::uint64_t sum = 0;
-            if (__builtin_add_overflow(of * POW10_64[s - os], rest * POW10_64[s - drop], &sum) || sum >= POW10_64[s]) {
-              sum -= POW10_64[s];
-              ++whole;
-            }
-            done = settle_sum(whole, sum, s, fit);
-          } else {
-            u128 sum =
-                ((static_cast<u128>(of_hi) << 64) | of) * pow10(s - os) + static_cast<u128>(rest) * pow10(s - drop);
-            if (sum >= pow10(s)) {
-              sum -= pow10(s);
-              ++whole;
-            }
-            done = settle_sum(whole, sum, s, fit);
-          }
-        }
-      }
+      bool done = move_into_carried<false>(ow, of, of_hi, os, af, af_hi, as);
       if (!done) {
         gv own{ow, (static_cast<u128>(of_hi) << 64) | of, static_cast<std::uint8_t>(os),
                (of | of_hi) != 0 ? gv::SPLIT : gv::WHOLE};
@@ -4036,6 +4060,106 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
   if (count_ != size_) return fraction_sweep_end();
   over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);
   // The carries as the carry sweep makes them (the groups above 0 are whole now).
+  if (!carry_marks(w, sc, k, n, over)) return carry_sweep_from_clean();
+  shape_ = k[0] == gv::SPLIT ? SHAPE_DENSE : SHAPE_PLAIN;
+  return -1;
+}
+
+// A short factor's product (coefficient c below 2^28, FS places: 1 or 2) on inline whole groups,
+// as multiply_plain makes it, with the fraction pass in the same descending loop and the group
+// above carried in registers, as the divisions do it; then the carries where a group reached B.
+template <int FS>
+int infinity_number::multiply_sweep(std::uint64_t in_c, int in_first) {
+  constexpr std::uint64_t unit = FS == 1 ? 10 : 100;
+  shape_ = SHAPE_UNKNOWN;
+  auto& w = whole_;
+  auto& sc = scale_;
+  auto& k = kind_;
+  const int n = size_;
+  std::int64_t ow = 0;
+  std::uint64_t of = 0, of_hi = 0;
+  int os = 0;
+  // Group g times the factor: its whole part, the fraction r / 10^FS at the product's scale.
+  auto product_own = [&](int in_g) __attribute__((always_inline)) {
+    if (in_g < in_first) {
+      // Group 0 multiplied already, with its fraction.
+      const bool split = k[in_g] == gv::SPLIT;
+      ow = w[in_g];
+      of = split ? static_cast<std::uint64_t>(frac_[in_g]) : 0;
+      of_hi = split ? static_cast<std::uint64_t>(frac_[in_g] >> 64) : 0;
+      os = sc[in_g];
+      return;
+    }
+    const auto wg = static_cast<std::uint64_t>(w[in_g]);
+    if (wg == 0) {
+      ow = 0;
+      of = of_hi = 0;
+      os = sc[in_g];
+      return;
+    }
+    const std::uint64_t p = wg * in_c;  // below 2^62
+    const int e = fit_scale64(static_cast<std::int64_t>(p), std::min(sc[in_g] + FS, decimal::MAX_SCALE) - FS);
+    const std::uint64_t q = p / unit, r = p - q * unit;
+    const u128 f = r != 0 ? static_cast<u128>(r) * pow10(e) : 0;
+    ow = static_cast<std::int64_t>(q);
+    of = static_cast<std::uint64_t>(f);
+    of_hi = static_cast<std::uint64_t>(f >> 64);
+    os = e + FS;
+  };
+  auto store_own = [&](int in_g) __attribute__((always_inline)) {
+    w[in_g] = ow;
+    if ((of | of_hi) != 0) store_halves(frac_ + in_g, (static_cast<u128>(of_hi) << 64) | of);
+    sc[in_g] = static_cast<std::uint8_t>(os);
+    k[in_g] = (of | of_hi) != 0 ? gv::SPLIT : gv::WHOLE;
+  };
+  product_own(n - 1);
+  std::int64_t aw = ow;
+  std::uint64_t af = of, af_hi = of_hi;
+  int as = os;
+  std::uint64_t over = 0;  // the settled groups at B or more, by bit
+  for (int g = n - 2; g >= 0; --g) {
+    product_own(g);
+    if ((af | af_hi) != 0) {
+      if (!move_into_carried<true>(ow, of, of_hi, os, af, af_hi, as)) {
+        gv own{ow, (static_cast<u128>(of_hi) << 64) | of, static_cast<std::uint8_t>(os),
+               (of | of_hi) != 0 ? gv::SPLIT : gv::WHOLE};
+        const gv above{aw, (static_cast<u128>(af_hi) << 64) | af, static_cast<std::uint8_t>(as), gv::SPLIT};
+        if (!move_fraction_apart(own, above)) {
+          // The general step here, the rest of the products, then the pass on the arrays.
+          const group_arrays a{whole_, frac_, scale_, kind_, n};
+          store_group(a, g + 1, above);
+          store_group(a, g, own);
+          fraction_step(g + 1);
+          for (int h = g - 1; h >= in_first; --h) {
+            product_own(h);
+            store_own(h);
+          }
+          return fraction_sweep();
+        }
+        ow = own.w;
+        of = static_cast<std::uint64_t>(own.f);
+        of_hi = static_cast<std::uint64_t>(own.f >> 64);
+        os = own.s;
+      }
+      as = 0;
+    }
+    w[g + 1] = aw;
+    sc[g + 1] = static_cast<std::uint8_t>(as);
+    k[g + 1] = gv::WHOLE;
+    over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);  // (group g + 1 at bit g + 1 in the end)
+    aw = ow;
+    af = of;
+    af_hi = of_hi;
+    as = os;
+  }
+  // Group 0 keeps its fraction.
+  ow = aw;
+  of = af;
+  of_hi = af_hi;
+  os = as;
+  store_own(0);
+  if (count_ != size_) return fraction_sweep_end();
+  over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);
   if (!carry_marks(w, sc, k, n, over)) return carry_sweep_from_clean();
   shape_ = k[0] == gv::SPLIT ? SHAPE_DENSE : SHAPE_PLAIN;
   return -1;

@@ -296,6 +296,9 @@ class infinity_number {
   template <int FS>
   bool multiply_plain(std::uint64_t in_c, int in_first);
   int multiply_carry(std::uint64_t in_c, int in_first);
+  // A short factor with places on inline groups, with the fraction pass in the same loop.
+  template <int FS>
+  int multiply_sweep(std::uint64_t in_c, int in_first);
   template <class Keys>
   static int run_passes(Keys& io_keys, int in_first_pass);
 
