@@ -3925,16 +3925,86 @@ template <bool Big>
 
 }  // namespace
 
+// The fraction pass over inline groups as each group's own value comes (in_own(g, w, f, f_hi, s):
+// the value before the fraction above moves in, from the top group down; below in_first, the
+// group as stored), the group above carried in registers and stored once settled; then the
+// carries where a group reached B. Where the closed forms do not move a fraction, the general
+// step there, then in_rest(g) from group g down.
+template <bool Big, class Own, class Rest>
+[[gnu::always_inline]] inline int infinity_number::sweep_down(int in_first, Own&& in_own, Rest&& in_rest) {
+  auto& w = whole_;
+  auto& sc = scale_;
+  auto& k = kind_;
+  const int n = size_;
+  std::int64_t ow = 0;
+  std::uint64_t of = 0, of_hi = 0;
+  int os = 0;
+  in_own(n - 1, ow, of, of_hi, os);
+  std::int64_t aw = ow;
+  std::uint64_t af = of, af_hi = of_hi;
+  int as = os;
+  std::uint64_t over = 0;  // the settled groups at B or more, by bit
+  for (int g = n - 2; g >= 0; --g) {
+    if (g >= in_first) {
+      in_own(g, ow, of, of_hi, os);
+    } else {
+      const bool split = k[g] == gv::SPLIT;
+      ow = w[g];
+      of = split ? static_cast<std::uint64_t>(frac_[g]) : 0;
+      of_hi = split ? static_cast<std::uint64_t>(frac_[g] >> 64) : 0;
+      os = sc[g];
+    }
+    if ((af | af_hi) != 0) {
+      if (!move_into_carried<Big>(ow, of, of_hi, os, af, af_hi, as)) {
+        gv own{ow, (static_cast<u128>(of_hi) << 64) | of, static_cast<std::uint8_t>(os),
+               (of | of_hi) != 0 ? gv::SPLIT : gv::WHOLE};
+        const gv above{aw, (static_cast<u128>(af_hi) << 64) | af, static_cast<std::uint8_t>(as), gv::SPLIT};
+        if (!move_fraction_apart(own, above)) {
+          const group_arrays a{whole_, frac_, scale_, kind_, n};
+          store_group(a, g + 1, above);
+          store_group(a, g, own);
+          fraction_step(g + 1);
+          return in_rest(g - 1);
+        }
+        ow = own.w;
+        of = static_cast<std::uint64_t>(own.f);
+        of_hi = static_cast<std::uint64_t>(own.f >> 64);
+        os = own.s;
+      }
+      as = 0;
+    }
+    w[g + 1] = aw;
+    sc[g + 1] = static_cast<std::uint8_t>(as);
+    k[g + 1] = gv::WHOLE;
+    over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);  // (group g + 1 at bit g + 1 in the end)
+    aw = ow;
+    af = of;
+    af_hi = of_hi;
+    as = os;
+  }
+  // Group 0 keeps its fraction.
+  const bool split0 = (af | af_hi) != 0;
+  w[0] = aw;
+  if (split0) store_halves(frac_, (static_cast<u128>(af_hi) << 64) | af);
+  sc[0] = static_cast<std::uint8_t>(as);
+  k[0] = split0 ? gv::SPLIT : gv::WHOLE;
+  if (count_ != size_) return fraction_sweep_end();
+  over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);
+  // The carries as the carry sweep makes them (the groups above 0 are whole now).
+  if (!carry_marks(w, sc, k, n, over)) return carry_sweep_from_clean();
+  shape_ = k[0] == gv::SPLIT ? SHAPE_DENSE : SHAPE_PLAIN;
+  return -1;
+}
+
 // The same on inline groups, the commonest steps in registers: the group above is carried from
 // step to step and stored once settled. A divisor with neither twos nor fives (3, 7, 9, 11, ...:
 // Coprime) has its own quotients here, as it never leaves a tie to round, and a group's quotient
 // rounded at 19 places or more cannot reach the next whole.
 template <bool Coprime>
 int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
-  // (The arrays by this number: one register for the three.)
+  // (The arrays by this number: one register for both.)
   auto& w = whole_;
   auto& sc = scale_;
-  auto& k = kind_;
   const int n = size_;
   const std::uint64_t d = io_d.d;
   std::uint64_t q19 = 0, r19 = 0;                   // 10^19 / d and 10^19 mod d once needed
@@ -3945,21 +4015,12 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
   auto quotient = [recip, recip_shift](std::uint64_t in_n) {
     return static_cast<std::uint64_t>((static_cast<u128>(in_n) * recip) >> 64) >> recip_shift;
   };
-  // A group's own quotient: q + f / 10^s, a fraction when f is not 0.
-  std::int64_t ow = 0;
-  std::uint64_t of = 0, of_hi = 0;
-  int os = 0;
-  auto divide_own = [&](int in_g) __attribute__((always_inline)) {
+  // A group's own quotient: ow + (of_hi * 2^64 + of) / 10^os, a fraction when of is not 0.
+  auto divide_own = [&](int in_g, std::int64_t& ow, std::uint64_t& of, std::uint64_t& of_hi, int& os)
+                        __attribute__((always_inline)) {
     const auto v = static_cast<std::uint64_t>(w[in_g]);
     const std::uint64_t q = quotient(v), rem = v - q * d;
-    if (in_g < in_first) {
-      // Group 0 divided already, with its fraction.
-      const bool split = k[in_g] == gv::SPLIT;
-      ow = w[in_g];
-      of = split ? static_cast<std::uint64_t>(frac_[in_g]) : 0;
-      of_hi = split ? static_cast<std::uint64_t>(frac_[in_g] >> 64) : 0;
-      os = sc[in_g];
-    } else if (!Coprime) {
+    if (!Coprime) {
       const gv r = v != 0 ? divide_whole(w[in_g], sc[in_g], io_d) : gv::whole(0, sc[in_g]);
       ow = r.w;
       of = static_cast<std::uint64_t>(r.f);
@@ -4011,58 +4072,9 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
       os = r.s;
     }
   };
-  divide_own(n - 1);
-  std::int64_t aw = ow;
-  std::uint64_t af = of, af_hi = of_hi;
-  int as = os;
-  std::uint64_t over = 0;  // the settled groups at B or more, by bit
-  int g = n - 2;
-  for (; g >= 0; --g) {
-    divide_own(g);
-    if ((af | af_hi) != 0) {
-      // The fraction above moves into this group: its first ten places join the whole part, the
-      // rest stays a fraction at the scale its product with B takes (96 bits), and the sum takes
-      // the larger scale, rounded half to even where the whole part needs room.
-      bool done = move_into_carried<false>(ow, of, of_hi, os, af, af_hi, as);
-      if (!done) {
-        gv own{ow, (static_cast<u128>(of_hi) << 64) | of, static_cast<std::uint8_t>(os),
-               (of | of_hi) != 0 ? gv::SPLIT : gv::WHOLE};
-        const gv above{aw, (static_cast<u128>(af_hi) << 64) | af, static_cast<std::uint8_t>(as), gv::SPLIT};
-        if (!move_fraction_apart(own, above)) {
-          const group_arrays a{whole_, frac_, scale_, kind_, n};
-          store_group(a, g + 1, above);
-          store_group(a, g, own);
-          fraction_step(g + 1);
-          return divide_sweep_from(a, io_d, g - 1, in_first);
-        }
-        ow = own.w;
-        of = static_cast<std::uint64_t>(own.f);
-        of_hi = static_cast<std::uint64_t>(own.f >> 64);
-        os = own.s;
-      }
-      as = 0;
-    }
-    w[g + 1] = aw;
-    sc[g + 1] = static_cast<std::uint8_t>(as);
-    k[g + 1] = gv::WHOLE;
-    over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);  // (group g + 1 at bit g + 1 in the end)
-    aw = ow;
-    af = of;
-    af_hi = of_hi;
-    as = os;
-  }
-  // Group 0 keeps its fraction.
-  const bool split0 = (af | af_hi) != 0;
-  w[0] = aw;
-  store_halves(frac_, (static_cast<u128>(af_hi) << 64) | af);
-  sc[0] = static_cast<std::uint8_t>(as);
-  k[0] = split0 ? gv::SPLIT : gv::WHOLE;
-  if (count_ != size_) return fraction_sweep_end();
-  over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);
-  // The carries as the carry sweep makes them (the groups above 0 are whole now).
-  if (!carry_marks(w, sc, k, n, over)) return carry_sweep_from_clean();
-  shape_ = k[0] == gv::SPLIT ? SHAPE_DENSE : SHAPE_PLAIN;
-  return -1;
+  return sweep_down<false>(in_first, divide_own, [&](int in_g) {
+    return divide_sweep_from({whole_, frac_, scale_, kind_, n}, io_d, in_g, in_first);
+  });
 }
 
 // A short factor's product (coefficient c below 2^28, FS places: 1 or 2) on inline whole groups,
@@ -4075,94 +4087,39 @@ int infinity_number::multiply_sweep(std::uint64_t in_c, int in_first) {
   auto& w = whole_;
   auto& sc = scale_;
   auto& k = kind_;
-  const int n = size_;
-  std::int64_t ow = 0;
-  std::uint64_t of = 0, of_hi = 0;
-  int os = 0;
   // Group g times the factor: its whole part, the fraction r / 10^FS at the product's scale.
-  auto product_own = [&](int in_g) __attribute__((always_inline)) {
-    if (in_g < in_first) {
-      // Group 0 multiplied already, with its fraction.
-      const bool split = k[in_g] == gv::SPLIT;
-      ow = w[in_g];
-      of = split ? static_cast<std::uint64_t>(frac_[in_g]) : 0;
-      of_hi = split ? static_cast<std::uint64_t>(frac_[in_g] >> 64) : 0;
-      os = sc[in_g];
-      return;
-    }
+  auto product_own = [&](int in_g, std::int64_t& out_w, std::uint64_t& out_f, std::uint64_t& out_f_hi, int& out_s)
+                         __attribute__((always_inline)) {
     const auto wg = static_cast<std::uint64_t>(w[in_g]);
     if (wg == 0) {
-      ow = 0;
-      of = of_hi = 0;
-      os = sc[in_g];
+      out_w = 0;
+      out_f = out_f_hi = 0;
+      out_s = sc[in_g];
       return;
     }
     const std::uint64_t p = wg * in_c;  // below 2^62
     const int e = fit_scale64(static_cast<std::int64_t>(p), std::min(sc[in_g] + FS, decimal::MAX_SCALE) - FS);
     const std::uint64_t q = p / unit, r = p - q * unit;
     const u128 f = r != 0 ? static_cast<u128>(r) * pow10(e) : 0;
-    ow = static_cast<std::int64_t>(q);
-    of = static_cast<std::uint64_t>(f);
-    of_hi = static_cast<std::uint64_t>(f >> 64);
-    os = e + FS;
+    out_w = static_cast<std::int64_t>(q);
+    out_f = static_cast<std::uint64_t>(f);
+    out_f_hi = static_cast<std::uint64_t>(f >> 64);
+    out_s = e + FS;
   };
-  auto store_own = [&](int in_g) __attribute__((always_inline)) {
-    w[in_g] = ow;
-    if ((of | of_hi) != 0) store_halves(frac_ + in_g, (static_cast<u128>(of_hi) << 64) | of);
-    sc[in_g] = static_cast<std::uint8_t>(os);
-    k[in_g] = (of | of_hi) != 0 ? gv::SPLIT : gv::WHOLE;
-  };
-  product_own(n - 1);
-  std::int64_t aw = ow;
-  std::uint64_t af = of, af_hi = of_hi;
-  int as = os;
-  std::uint64_t over = 0;  // the settled groups at B or more, by bit
-  for (int g = n - 2; g >= 0; --g) {
-    product_own(g);
-    if ((af | af_hi) != 0) {
-      if (!move_into_carried<true>(ow, of, of_hi, os, af, af_hi, as)) {
-        gv own{ow, (static_cast<u128>(of_hi) << 64) | of, static_cast<std::uint8_t>(os),
-               (of | of_hi) != 0 ? gv::SPLIT : gv::WHOLE};
-        const gv above{aw, (static_cast<u128>(af_hi) << 64) | af, static_cast<std::uint8_t>(as), gv::SPLIT};
-        if (!move_fraction_apart(own, above)) {
-          // The general step here, the rest of the products, then the pass on the arrays.
-          const group_arrays a{whole_, frac_, scale_, kind_, n};
-          store_group(a, g + 1, above);
-          store_group(a, g, own);
-          fraction_step(g + 1);
-          for (int h = g - 1; h >= in_first; --h) {
-            product_own(h);
-            store_own(h);
-          }
-          return fraction_sweep();
-        }
-        ow = own.w;
-        of = static_cast<std::uint64_t>(own.f);
-        of_hi = static_cast<std::uint64_t>(own.f >> 64);
-        os = own.s;
-      }
-      as = 0;
+  return sweep_down<true>(in_first, product_own, [&](int in_g) {
+    // The rest of the products, then the pass on the arrays.
+    for (int h = in_g; h >= in_first; --h) {
+      std::int64_t pw = 0;
+      std::uint64_t pf = 0, pf_hi = 0;
+      int ps = 0;
+      product_own(h, pw, pf, pf_hi, ps);
+      w[h] = pw;
+      if ((pf | pf_hi) != 0) store_halves(frac_ + h, (static_cast<u128>(pf_hi) << 64) | pf);
+      sc[h] = static_cast<std::uint8_t>(ps);
+      k[h] = (pf | pf_hi) != 0 ? gv::SPLIT : gv::WHOLE;
     }
-    w[g + 1] = aw;
-    sc[g + 1] = static_cast<std::uint8_t>(as);
-    k[g + 1] = gv::WHOLE;
-    over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);  // (group g + 1 at bit g + 1 in the end)
-    aw = ow;
-    af = of;
-    af_hi = of_hi;
-    as = os;
-  }
-  // Group 0 keeps its fraction.
-  ow = aw;
-  of = af;
-  of_hi = af_hi;
-  os = as;
-  store_own(0);
-  if (count_ != size_) return fraction_sweep_end();
-  over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);
-  if (!carry_marks(w, sc, k, n, over)) return carry_sweep_from_clean();
-  shape_ = k[0] == gv::SPLIT ? SHAPE_DENSE : SHAPE_PLAIN;
-  return -1;
+    return fraction_sweep();
+  });
 }
 
 // The passes from in_stopped on (the code a sweep answers; -1: nothing left), then the sorting.

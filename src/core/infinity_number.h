@@ -299,6 +299,9 @@ class infinity_number {
   // A short factor with places on inline groups, with the fraction pass in the same loop.
   template <int FS>
   int multiply_sweep(std::uint64_t in_c, int in_first);
+  // The fraction pass of those two loops, each group's own value as it comes.
+  template <bool Big, class Own, class Rest>
+  int sweep_down(int in_first, Own&& in_own, Rest&& in_rest);
   template <class Keys>
   static int run_passes(Keys& io_keys, int in_first_pass);
 
