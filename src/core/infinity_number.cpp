@@ -2342,15 +2342,14 @@ void infinity_number::add_plain(const infinity_number& in_t) {
           : "cc", "memory");
       carry = out;
     }
-    const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF)), eleven = _mm_set1_epi8(11);
-    const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    for (int g = 0; g < nt; g += 16) {
-      // 0xFF where the group carried, 0x7F where the target's group counts for the scale, else 0.
+    // Sixteen groups' codes: 0xFF where the group carried, 0x7F where the target's group counts
+    // for the scale, else 0.
+    auto code_at = [&](int in_g) {
       const __m128i carried_here =
-          _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(code + g)), _mm_set1_epi8(1));
-      const __m128i c = _mm_or_si128(
-          carried_here,
-          _mm_andnot_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(zero + g)), _mm_set1_epi8(0x7F)));
+          _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(code + in_g)), _mm_set1_epi8(1));
+      return _mm_or_si128(carried_here, _mm_andnot_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(zero + in_g)),
+                                                         _mm_set1_epi8(0x7F)));
+    };
 #else
 #pragma GCC unroll 4
     for (int g = 0; g < nt; ++g) {
@@ -2359,11 +2358,12 @@ void infinity_number::add_plain(const infinity_number& in_t) {
       // ~kept | (t > 0 ? 0x7F : 0) without a test: t - 1 is below 0 only for a group of 0.
       code[g] = static_cast<std::uint8_t>(~(kept & (((t - 1) >> 63) | ~std::int64_t{0x7F})));
     }
+    auto code_at = [&](int in_g) { return _mm_load_si128(reinterpret_cast<const __m128i*>(code + in_g)); };
+#endif
     const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF)), eleven = _mm_set1_epi8(11);
     const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     for (int g = 0; g < nt; g += 16) {
-      const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(code + g));
-#endif
+      const __m128i c = code_at(g);
       const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sc + g));
       const __m128i theirs = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ts + g)), c);
       const __m128i carried = _mm_cmpeq_epi8(c, all);
@@ -3857,70 +3857,61 @@ template <bool Big>
     os = t;
     return true;
   };
-  bool done = false;
-  {
-    // Its first ten places (below B) and the rest, in units of 10^-as.
-    const int drop = std::max(as - 10, 0);
-    std::uint64_t mq = 0, rest = 0;
-    if (as <= 10) {
-      mq = af * POW10_64[10 - as];
-    } else if (as <= 19) {
-      mq = div_pow10_64(af, drop);
-      rest = af - mq * POW10_64[drop];
-    } else {
-      mq = div_128_64(af_hi, af, POW10_64[drop], rest);  // below 10^10: one division
-    }
-    std::int64_t whole = ow + static_cast<std::int64_t>(mq);  // below 2B unless Big
-    if (Big && whole > WHOLE_MAX) return false;
-    const bool own_split = (of | of_hi) != 0;
-    bool fit = true;
-    int s = 0;
-    if (rest == 0) {
-      // A fraction ending within ten places moves down whole: the sum at the larger scale, or
-      // the largest below it where it fits; a group with a fraction of its own the same as
-      // long as only zeros of its fraction go, else rounded at the larger scale.
-      s = std::max(os, fit_scale_flat(mq, std::min(as + 11, decimal::MAX_SCALE)));
-      if (!own_split) {
-        ow = whole;
-        os = fit_scale_flat(static_cast<std::uint64_t>(whole), s);
-        fit = false;
-        done = true;
-      } else if (const int ds = fit_scale_flat(static_cast<std::uint64_t>(whole) + 1, s);
-                 ds >= os && (ds == s || whole != FIT64[ds + 1])) {
-        s = ds;
-        fit = false;
-      }
-    } else if (Big && ow >= BASE) {
-      return false;  // (a group at B or more takes the general step)
-    } else {
-      // The rest stays a fraction at the scale its product with B takes (96 bits); the sum
-      // takes the larger scale.
-      const int cap = std::min(21, 38 - as);
-      s = std::max(
-          os, (as <= 19 ? fit_scale_flat(af, cap) : fit_scale((static_cast<u128>(af_hi) << 64) | af, cap)) + drop);
-    }
-    if (!done) {
-      // The sum's fraction at scale s (below 2 * 10^s), its whole part beside it: in 64 bits
-      // within 19 places (a wrap past 2^64 then means the sum reached 1), else in 128.
-      if (s <= 19) {
-        std::uint64_t sum = 0;
-        if (__builtin_add_overflow(of * POW10_64[s - os], rest * POW10_64[s - drop], &sum) || sum >= POW10_64[s]) {
-          sum -= POW10_64[s];
-          ++whole;
-        }
-        done = settle_sum(whole, sum, s, fit);
-      } else {
-        u128 sum =
-            ((static_cast<u128>(of_hi) << 64) | of) * pow10(s - os) + static_cast<u128>(rest) * pow10(s - drop);
-        if (sum >= pow10(s)) {
-          sum -= pow10(s);
-          ++whole;
-        }
-        done = settle_sum(whole, sum, s, fit);
-      }
-    }
+  // Its first ten places (below B) and the rest, in units of 10^-as.
+  const int drop = std::max(as - 10, 0);
+  std::uint64_t mq = 0, rest = 0;
+  if (as <= 10) {
+    mq = af * POW10_64[10 - as];
+  } else if (as <= 19) {
+    mq = div_pow10_64(af, drop);
+    rest = af - mq * POW10_64[drop];
+  } else {
+    mq = div_128_64(af_hi, af, POW10_64[drop], rest);  // below 10^10: one division
   }
-  return done;
+  std::int64_t whole = ow + static_cast<std::int64_t>(mq);  // below 2B unless Big
+  if (Big && whole > WHOLE_MAX) return false;
+  bool fit = true;
+  int s = 0;
+  if (rest == 0) {
+    // A fraction ending within ten places moves down whole: the sum at the larger scale, or the
+    // largest below it where it fits; a group with a fraction of its own the same as long as only
+    // zeros of its fraction go, else rounded at the larger scale.
+    s = std::max(os, fit_scale_flat(mq, std::min(as + 11, decimal::MAX_SCALE)));
+    if ((of | of_hi) == 0) {
+      ow = whole;
+      os = fit_scale_flat(static_cast<std::uint64_t>(whole), s);
+      return true;
+    }
+    if (const int ds = fit_scale_flat(static_cast<std::uint64_t>(whole) + 1, s);
+        ds >= os && (ds == s || whole != FIT64[ds + 1])) {
+      s = ds;
+      fit = false;
+    }
+  } else if (Big && ow >= BASE) {
+    return false;  // (a group at B or more takes the general step)
+  } else {
+    // The rest stays a fraction at the scale its product with B takes (96 bits); the sum takes
+    // the larger scale.
+    const int cap = std::min(21, 38 - as);
+    s = std::max(os,
+                 (as <= 19 ? fit_scale_flat(af, cap) : fit_scale((static_cast<u128>(af_hi) << 64) | af, cap)) + drop);
+  }
+  // The sum's fraction at scale s (below 2 * 10^s), its whole part beside it: in 64 bits within 19
+  // places (a wrap past 2^64 then means the sum reached 1), else in 128.
+  if (s <= 19) {
+    std::uint64_t sum = 0;
+    if (__builtin_add_overflow(of * POW10_64[s - os], rest * POW10_64[s - drop], &sum) || sum >= POW10_64[s]) {
+      sum -= POW10_64[s];
+      ++whole;
+    }
+    return settle_sum(whole, sum, s, fit);
+  }
+  u128 sum = ((static_cast<u128>(of_hi) << 64) | of) * pow10(s - os) + static_cast<u128>(rest) * pow10(s - drop);
+  if (sum >= pow10(s)) {
+    sum -= pow10(s);
+    ++whole;
+  }
+  return settle_sum(whole, sum, s, fit);
 }
 
 }  // namespace
@@ -3948,11 +3939,11 @@ template <bool Big, class Own, class Rest>
     if (g >= in_first) {
       in_own(g, ow, of, of_hi, os);
     } else {
-      const bool split = k[g] == gv::SPLIT;
-      ow = w[g];
-      of = split ? static_cast<std::uint64_t>(frac_[g]) : 0;
-      of_hi = split ? static_cast<std::uint64_t>(frac_[g] >> 64) : 0;
-      os = sc[g];
+      const gv stored = group_below(whole_, frac_, scale_, kind_, g + 1);
+      ow = stored.w;
+      of = static_cast<std::uint64_t>(stored.f);
+      of_hi = static_cast<std::uint64_t>(stored.f >> 64);
+      os = stored.s;
     }
     if ((af | af_hi) != 0) {
       if (!move_into_carried<Big>(ow, of, of_hi, os, af, af_hi, as)) {
@@ -4019,14 +4010,16 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
   auto divide_own = [&](int in_g, std::int64_t& ow, std::uint64_t& of, std::uint64_t& of_hi, int& os)
                         __attribute__((always_inline)) {
     const auto v = static_cast<std::uint64_t>(w[in_g]);
-    const std::uint64_t q = quotient(v), rem = v - q * d;
-    if (!Coprime) {
+    if constexpr (!Coprime) {
       const gv r = v != 0 ? divide_whole(w[in_g], sc[in_g], io_d) : gv::whole(0, sc[in_g]);
       ow = r.w;
       of = static_cast<std::uint64_t>(r.f);
       of_hi = static_cast<std::uint64_t>(r.f >> 64);
       os = r.s;
-    } else if (rem == 0) {
+      return;
+    }
+    const std::uint64_t q = quotient(v), rem = v - q * d;
+    if (rem == 0) {
       ow = static_cast<std::int64_t>(q);
       of = of_hi = 0;
       os = sc[in_g];
@@ -4086,7 +4079,6 @@ int infinity_number::multiply_sweep(std::uint64_t in_c, int in_first) {
   shape_ = SHAPE_UNKNOWN;
   auto& w = whole_;
   auto& sc = scale_;
-  auto& k = kind_;
   // Group g times the factor: its whole part, the fraction r / 10^FS at the product's scale.
   auto product_own = [&](int in_g, std::int64_t& out_w, std::uint64_t& out_f, std::uint64_t& out_f_hi, int& out_s)
                          __attribute__((always_inline)) {
@@ -4113,10 +4105,9 @@ int infinity_number::multiply_sweep(std::uint64_t in_c, int in_first) {
       std::uint64_t pf = 0, pf_hi = 0;
       int ps = 0;
       product_own(h, pw, pf, pf_hi, ps);
-      w[h] = pw;
-      if ((pf | pf_hi) != 0) store_halves(frac_ + h, (static_cast<u128>(pf_hi) << 64) | pf);
-      sc[h] = static_cast<std::uint8_t>(ps);
-      k[h] = (pf | pf_hi) != 0 ? gv::SPLIT : gv::WHOLE;
+      store_group({whole_, frac_, scale_, kind_, size_}, h,
+                  {pw, (static_cast<u128>(pf_hi) << 64) | pf, static_cast<std::uint8_t>(ps),
+                   (pf | pf_hi) != 0 ? gv::SPLIT : gv::WHOLE});
     }
     return fraction_sweep();
   });
