@@ -1562,18 +1562,30 @@ void infinity_number::copy_nonzero_groups(const infinity_number& in_src) {
     // Whole groups: the arrays as they are, then the zero groups out.
     far_.reset();
     const int n = in_src.size_;
-    std::copy_n(in_src.whole_data(), n, whole_);
-    std::copy_n(in_src.scale_data(), n, scale_);
-    std::copy_n(in_src.kind_data(), n, kind_);
-    int top = -1, count = 0;
-    for (int g = 0; g < n; ++g) {
-      const bool zero = whole_[g] == 0;
-      kind_[g] = zero ? gv::ABSENT : gv::WHOLE;
-      count += zero ? 0 : 1;
-      top = zero ? top : g;
+    const std::int64_t* sw = in_src.whole_data();
+    std::uint64_t zero = 0;  // the groups of 0, by bit
+    int g = 0;
+#if defined(__SSE2__)
+    // Two groups a step: copied, and a group of 0 where both its halves are.
+    for (; g + 2 <= n; g += 2) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sw + g));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(whole_ + g), v);
+      const __m128i halves = _mm_cmpeq_epi32(v, _mm_setzero_si128());
+      const __m128i both = _mm_and_si128(halves, _mm_shuffle_epi32(halves, _MM_SHUFFLE(2, 3, 0, 1)));
+      zero |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(both))) << g;
     }
-    size_ = top + 1;
-    count_ = count;
+#endif
+    for (; g < n; ++g) {
+      whole_[g] = sw[g];
+      zero |= static_cast<std::uint64_t>(sw[g] == 0) << g;
+    }
+    // (Every source holds at least INLINE_GROUPS scale bytes: one fixed copy.)
+    std::memcpy(scale_, in_src.scale_data(), sizeof scale_);
+    std::memset(kind_, gv::WHOLE, sizeof kind_);
+    for (std::uint64_t z = zero; z != 0; z &= z - 1) kind_[__builtin_ctzll(z)] = gv::ABSENT;
+    const std::uint64_t present = ~zero & ((std::uint64_t{1} << n) - 1);
+    size_ = present == 0 ? 0 : 64 - __builtin_clzll(present);
+    count_ = zero == 0 ? n : __builtin_popcountll(present);  // (no population count in the base instruction set)
     shape_ = count_ == size_ && digit_ == infinity_number_enum::DIGIT_DEFAULT ? SHAPE_PLAIN : SHAPE_UNKNOWN;
     return;
   }
@@ -1968,6 +1980,65 @@ namespace {
   return below;
 }
 
+#if defined(__SSE2__)
+// Eight or sixteen groups' "is 0" as bytes (0xFF where group in_at + i is 0; with in_eight, lanes
+// 8 to 15 are 0), the groups being 0 or more. A group is 0 where both its halves are; the masks
+// then narrow to bytes by saturating packs.
+[[gnu::always_inline]] inline __m128i zero_groups(const std::int64_t* in_w, int in_at, bool in_eight) {
+  const auto zero2 = [&](int in_i) {
+    const __m128i halves =
+        _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_at + in_i)), _mm_setzero_si128());
+    return _mm_and_si128(halves, _mm_shuffle_epi32(halves, _MM_SHUFFLE(2, 3, 0, 1)));
+  };
+  const auto zero4 = [&](int in_i) { return _mm_packs_epi32(zero2(in_i), zero2(in_i + 2)); };  // four dwords
+  const __m128i low = _mm_packs_epi32(zero4(0), zero4(4));
+  return _mm_packs_epi16(low, in_eight ? _mm_setzero_si128() : _mm_packs_epi32(zero4(8), zero4(12)));
+}
+
+// 16 bytes of 0xFF between 16 of 0 on each side: loaded from RUN + 32 - k, lanes below k (0 to 16)
+// are set.
+alignas(16) constexpr std::uint8_t RUN[48] = {0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+                                              0,    0,    0,    0,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                              0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0,    0,    0,    0,
+                                              0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
+#endif
+
+// The scales of the group differences over [in_first, in_end) of inline arrays (both hold 32
+// groups): each the larger of the group's own and the target's where the target's group is not 0.
+// Answers the groups given a scale beyond 18, where a difference near B may not fit.
+[[gnu::always_inline]] inline std::uint32_t difference_scales(std::uint8_t* io_sc, const std::int64_t* in_tw,
+                                                              const std::uint8_t* in_ts, int in_first, int in_end) {
+  std::uint32_t wide = 0;
+#if defined(__SSE2__)
+  if (in_end - in_first > 2) {
+    const std::uint8_t kept = io_sc[0];  // (group 0 below in_first keeps its scale)
+    for (int at = 0; at < in_end; at += 16) {
+      const int left = in_end - at;
+      const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + at));
+      const __m128i theirs = _mm_andnot_si128(zero_groups(in_tw, at, left <= 8),
+                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + at)));
+      const __m128i given = _mm_max_epu8(own, theirs);
+      const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(left, 16)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + at),
+                       _mm_or_si128(_mm_and_si128(inside, given), _mm_andnot_si128(inside, own)));
+      const __m128i low = _mm_cmpeq_epi8(_mm_subs_epu8(given, _mm_set1_epi8(18)), _mm_setzero_si128());
+      wide |=
+          (~static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(low, _mm_andnot_si128(inside, low)))) & 0xFFFFu)
+          << at;
+    }
+    if (in_first > 0) io_sc[0] = kept;
+    const std::uint32_t range = (in_end >= 32 ? ~0u : (1u << in_end) - 1) & (~0u << in_first);
+    return wide & range;
+  }
+#endif
+  for (int g = in_first; g < in_end; ++g) {
+    const unsigned theirs = in_tw[g] > 0 ? in_ts[g] : 0u;
+    io_sc[g] = static_cast<std::uint8_t>(std::max<unsigned>(io_sc[g], theirs));
+    wide |= static_cast<std::uint32_t>(io_sc[g] > 18) << g;
+  }
+  return wide;
+}
+
 // The common borrows of whole groups at scales of 18 or less, ascending (see sub_normalised): from
 // the group above, or through one group of 0 or less to the one above that. The top group has none
 // above to borrow from. Answers the debts left from the first one these do not take.
@@ -2064,13 +2135,27 @@ std::uint64_t small_whole(const decimal& in_value, std::uint64_t in_limit) {
   return (in_value.flags() | in_value.mid() | in_value.hi()) == 0 && lo >= 2 && lo < in_limit ? lo : 0;
 }
 
+// The coefficient of a short factor (x2, x1.5, x1.25, x0.75: positive, below 2^28, at most two
+// places, not 1) with its places in out_places; 0 otherwise.
+std::uint64_t short_factor(const decimal& in_value, int& out_places) {
+  const int s = in_value.scale();
+  const std::uint32_t lo = in_value.lo();
+  if (in_value.is_negative() || (in_value.mid() | in_value.hi()) != 0 || s > 2 || lo >= (1u << 28) || lo == 0 ||
+      lo == POW10_64[s]) {
+    return 0;
+  }
+  out_places = s;
+  return lo;
+}
+
 }  // namespace
 
 bool infinity_number::multiply(const decimal& in_value, bool in_need_refresh) {
-  // The commonest factor first (a small whole number on whole groups), without the general checks.
-  if (const std::uint64_t c = small_whole(in_value, std::uint64_t{1} << 28);
+  // The commonest factors first (a short one on whole groups), without the general checks.
+  int places = 0;
+  if (const std::uint64_t c = short_factor(in_value, places);
       c != 0 && has_store_ && count_ != 0 && plain_above_zero()) {
-    return multiply_groups(in_value, c, 0, in_need_refresh);
+    return multiply_groups(in_value, c, places, in_need_refresh);
   }
   return calc(infinity_number_enum::MULTIPLY, in_value, in_need_refresh);
 }
@@ -2542,6 +2627,16 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   // (A target group at another scale at the start leaves the scan out.)
   if (first < nt && ts[first] == 0 && !far_ && !in_t.far_ && scales_kept(sc, ts, first, nt)) {
     low_scales = (first == 0 || sc[0] <= 18) && lenders_low(sc, n, nt);
+    negative |= differences_kept(w, tw, first, nt);
+  } else if (!far_ && !in_t.far_) {
+    // The scales sixteen at a time, then the differences; beyond scale 18 a group near B may not
+    // fit: its zeros go until it does.
+    for (std::uint32_t wide = difference_scales(sc, tw, ts, first, nt); wide != 0; wide &= wide - 1) {
+      const int g = __builtin_ctz(wide);
+      const std::int64_t d = w[g] - tw[g];
+      const std::int64_t m = d < 0 ? -d : d;
+      while (m > FIT64[sc[g]]) --sc[g];
+    }
     negative |= differences_kept(w, tw, first, nt);
   } else {
     std::uint64_t below = 0;
@@ -3914,6 +4009,16 @@ template <bool Big>
   return settle_sum(whole, sum, s, fit);
 }
 
+// A group the loops below settled (whole now) into the arrays, its bit in io_over set where it
+// reached B (group g at bit g once the loop is done).
+[[gnu::always_inline]] inline void store_settled(std::int64_t* io_w, std::uint8_t* io_sc, std::uint8_t* io_k, int in_g,
+                                                 std::int64_t in_w, int in_s, std::uint64_t& io_over) {
+  io_w[in_g] = in_w;
+  io_sc[in_g] = static_cast<std::uint8_t>(in_s);
+  io_k[in_g] = gv::WHOLE;
+  io_over = io_over * 2 + static_cast<std::uint64_t>(in_w >= BASE);
+}
+
 }  // namespace
 
 // The fraction pass over inline groups as each group's own value comes (in_own(g, w, f, f_hi, s):
@@ -3964,10 +4069,7 @@ template <bool Big, class Own, class Rest>
       }
       as = 0;
     }
-    w[g + 1] = aw;
-    sc[g + 1] = static_cast<std::uint8_t>(as);
-    k[g + 1] = gv::WHOLE;
-    over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);  // (group g + 1 at bit g + 1 in the end)
+    store_settled(w, sc, k, g + 1, aw, as, over);
     aw = ow;
     af = of;
     af_hi = of_hi;
@@ -4079,38 +4181,110 @@ int infinity_number::multiply_sweep(std::uint64_t in_c, int in_first) {
   shape_ = SHAPE_UNKNOWN;
   auto& w = whole_;
   auto& sc = scale_;
-  // Group g times the factor: its whole part, the fraction r / 10^FS at the product's scale.
-  auto product_own = [&](int in_g, std::int64_t& out_w, std::uint64_t& out_f, std::uint64_t& out_f_hi, int& out_s)
-                         __attribute__((always_inline)) {
+  auto& k = kind_;
+  const int n = size_;
+  // Group g times the factor: its whole part and r, the fraction being r / 10^FS at the product's
+  // scale (r * 10^(scale - FS) there).
+  auto product = [&](int in_g, std::int64_t& out_w, std::uint64_t& out_r, int& out_s) __attribute__((always_inline)) {
     const auto wg = static_cast<std::uint64_t>(w[in_g]);
-    if (wg == 0) {
-      out_w = 0;
-      out_f = out_f_hi = 0;
-      out_s = sc[in_g];
-      return;
-    }
     const std::uint64_t p = wg * in_c;  // below 2^62
-    const int e = fit_scale64(static_cast<std::int64_t>(p), std::min(sc[in_g] + FS, decimal::MAX_SCALE) - FS);
-    const std::uint64_t q = p / unit, r = p - q * unit;
-    const u128 f = r != 0 ? static_cast<u128>(r) * pow10(e) : 0;
+    const std::uint64_t q = p / unit;
     out_w = static_cast<std::int64_t>(q);
-    out_f = static_cast<std::uint64_t>(f);
-    out_f_hi = static_cast<std::uint64_t>(f >> 64);
-    out_s = e + FS;
+    out_r = p - q * unit;
+    out_s = wg == 0 ? sc[in_g]
+                    : fit_scale64(static_cast<std::int64_t>(p), std::min(sc[in_g] + FS, decimal::MAX_SCALE) - FS) + FS;
   };
-  return sweep_down<true>(in_first, product_own, [&](int in_g) {
-    // The rest of the products, then the pass on the arrays.
-    for (int h = in_g; h >= in_first; --h) {
-      std::int64_t pw = 0;
-      std::uint64_t pf = 0, pf_hi = 0;
-      int ps = 0;
-      product_own(h, pw, pf, pf_hi, ps);
-      store_group({whole_, frac_, scale_, kind_, size_}, h,
-                  {pw, (static_cast<u128>(pf_hi) << 64) | pf, static_cast<std::uint8_t>(ps),
-                   (pf | pf_hi) != 0 ? gv::SPLIT : gv::WHOLE});
-    }
+  auto fraction_of = [](std::uint64_t in_r, int in_s) {
+    return in_r != 0 ? static_cast<u128>(in_r) * pow10(in_s - FS) : 0;  // (an r of 0 comes at any scale)
+  };
+  auto product_value = [&](int in_g) {
+    std::int64_t pw = 0;
+    std::uint64_t pr = 0;
+    int ps = 0;
+    product(in_g, pw, pr, ps);
+    return gv{pw, fraction_of(pr, ps), static_cast<std::uint8_t>(ps), pr != 0 ? gv::SPLIT : gv::WHOLE};
+  };
+  // The rest of the products from group in_g down, then the pass on the arrays.
+  auto rest = [&](int in_g) {
+    for (int h = in_g; h >= in_first; --h) store_group({whole_, frac_, scale_, kind_, size_}, h, product_value(h));
     return fraction_sweep();
-  });
+  };
+  if (in_first != 0) {
+    // (Out of line: the loop below keeps its registers.)
+    return [&]() __attribute__((noinline)) {
+      return sweep_down<true>(
+          in_first,
+          [&](int in_g, std::int64_t& out_w, std::uint64_t& out_f, std::uint64_t& out_f_hi, int& out_s) {
+            const gv v = product_value(in_g);
+            out_w = v.w;
+            out_f = static_cast<std::uint64_t>(v.f);
+            out_f_hi = static_cast<std::uint64_t>(v.f >> 64);
+            out_s = v.s;
+          },
+          rest);
+    }
+    ();
+  }
+  // Every group whole: each product's fraction is r / 10^FS, and only such fractions ever move,
+  // each into the group below as the whole number r * 10^(10 - FS). A group is then its whole part,
+  // r and its scale, in registers; every step is sweep_down's with what that leaves. A sum whose
+  // whole part needs room at its scale drops only zeros of r * 10^(scale - FS): the whole part
+  // stays below 2^62, which leaves at least nine places.
+  std::int64_t aw = 0, ow = 0;
+  std::uint64_t ar = 0, orr = 0;
+  int as = 0, os = 0;
+  product(n - 1, aw, ar, as);
+  std::uint64_t over = 0;  // the settled groups at B or more, by bit
+  for (int g = n - 2; g >= 0; --g) {
+    product(g, ow, orr, os);
+    if (ar != 0) {
+      const std::uint64_t moved = ar * POW10_64[10 - FS];
+      const std::int64_t whole = ow + static_cast<std::int64_t>(moved);
+      int s = std::max(os, fit_scale_flat(moved, std::min(as + 11, decimal::MAX_SCALE)));
+      if (orr == 0) {
+        os = fit_scale_flat(static_cast<std::uint64_t>(whole), s);
+      } else {
+        if (const int ds = fit_scale_flat(static_cast<std::uint64_t>(whole) + 1, s);
+            ds >= os && (ds == s || whole != FIT64[ds + 1])) {
+          s = ds;
+        } else {
+          // (Then the whole part needs room at scale s.)
+          const int t = fit_scale_flat(static_cast<std::uint64_t>(whole) + 1, s - 1);
+          if (whole == FIT64[s] || whole == FIT64[t + 1] || t > 19 || s - t > 19) {
+            // An edge of the fitting: the general step there, then the arrays.
+            const gv above{aw, fraction_of(ar, as), static_cast<std::uint8_t>(as), gv::SPLIT};
+            const gv own{ow, fraction_of(orr, os), static_cast<std::uint8_t>(os), gv::SPLIT};
+            return [&, g ]() __attribute__((noinline)) {
+              const group_arrays a{whole_, frac_, scale_, kind_, n};
+              store_group(a, g + 1, above);
+              store_group(a, g, own);
+              fraction_step(g + 1);
+              return rest(g - 1);
+            }
+            ();
+          }
+          s = t;
+        }
+        os = s;
+      }
+      ow = whole;
+      as = 0;
+    }
+    store_settled(w, sc, k, g + 1, aw, as, over);
+    aw = ow;
+    ar = orr;
+    as = os;
+  }
+  // Group 0 keeps its fraction.
+  w[0] = aw;
+  if (ar != 0) store_halves(frac_, fraction_of(ar, as));
+  sc[0] = static_cast<std::uint8_t>(as);
+  k[0] = ar != 0 ? gv::SPLIT : gv::WHOLE;
+  if (count_ != size_) return fraction_sweep_end();
+  over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);
+  if (!carry_marks(w, sc, k, n, over)) return carry_sweep_from_clean();
+  shape_ = k[0] == gv::SPLIT ? SHAPE_DENSE : SHAPE_PLAIN;
+  return -1;
 }
 
 // The passes from in_stopped on (the code a sweep answers; -1: nothing left), then the sorting.
