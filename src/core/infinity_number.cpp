@@ -1981,18 +1981,17 @@ namespace {
 }
 
 #if defined(__SSE2__)
-// Eight or sixteen groups' "is 0" as bytes (0xFF where group in_at + i is 0; with in_eight, lanes
-// 8 to 15 are 0), the groups being 0 or more. A group is 0 where both its halves are; the masks
-// then narrow to bytes by saturating packs.
+// Eight or sixteen groups' "is 0" as bytes (0xFF where group in_at + i is 0; with in_eight only
+// lanes 0 to 7 mean anything), the groups being 0 or more. Saturating packs keep a value 0 exactly
+// where it was: the halves of the groups narrow to bytes, then each pair of bytes to one.
 [[gnu::always_inline]] inline __m128i zero_groups(const std::int64_t* in_w, int in_at, bool in_eight) {
-  const auto zero2 = [&](int in_i) {
-    const __m128i halves =
-        _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_at + in_i)), _mm_setzero_si128());
-    return _mm_and_si128(halves, _mm_shuffle_epi32(halves, _MM_SHUFFLE(2, 3, 0, 1)));
+  const auto load = [&](int in_i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_at + in_i)); };
+  const auto halves8 = [&](int in_i) {  // groups in_i to in_i + 7, two bytes each
+    return _mm_packs_epi16(_mm_packs_epi32(load(in_i), load(in_i + 2)),
+                           _mm_packs_epi32(load(in_i + 4), load(in_i + 6)));
   };
-  const auto zero4 = [&](int in_i) { return _mm_packs_epi32(zero2(in_i), zero2(in_i + 2)); };  // four dwords
-  const __m128i low = _mm_packs_epi32(zero4(0), zero4(4));
-  return _mm_packs_epi16(low, in_eight ? _mm_setzero_si128() : _mm_packs_epi32(zero4(8), zero4(12)));
+  const __m128i groups = _mm_packs_epi16(halves8(0), in_eight ? _mm_setzero_si128() : halves8(8));
+  return _mm_cmpeq_epi8(groups, _mm_setzero_si128());
 }
 
 // 16 bytes of 0xFF between 16 of 0 on each side: loaded from RUN + 32 - k, lanes below k (0 to 16)
@@ -2397,43 +2396,53 @@ void infinity_number::add_plain(const infinity_number& in_t) {
     alignas(16) std::uint8_t code[INLINE_GROUPS] = {};
 #if defined(__x86_64__)
     // The chain on the carry flag: w + t + (2^64 - B) + carry carries out exactly where the sum
-    // reaches B, and is then the new group, else B less. One add with carry a group, the rest
-    // beside the chain: noted per group are the carry (1) and a target's group of 0 (0xFF, the
-    // sign of t - 1, which no flag carries).
-    alignas(16) std::uint8_t zero[INLINE_GROUPS] = {};
+    // reaches B, and is then the new group, else B less. One add with carry a group, two groups a
+    // step (an odd count enters at the second), noting per group the carry (1); the target's
+    // groups of 0 come from the target itself in the scale pass. (inc leaves the carry flag alone,
+    // and i counts up to 0.)
     {
-      std::int64_t i = -nt;  // counts up to 0, which leaves the carry flag alone
-      std::uint64_t v = 0, next = 0, t = 0, sign = 0;
+      std::int64_t i = -nt;
+      std::uint64_t v = 0, next = 0, t = 0;
       std::uint8_t out = 0;
-      asm("clc\n"
+      asm("testq $1, %[i]\n\t"
+          "clc\n\t"
+          "jz 1f\n\t"
+          "decq %[i]\n\t"  // (odd: the first group as the second of a pair)
+          "jmp 2f\n"
           "1:\n\t"
           "movq (%[tp],%[i],8), %[t]\n\t"
           "movq (%[wp],%[i],8), %[v]\n\t"
           "leaq (%[v],%[t]), %[v]\n\t"
-          "leaq -1(%[t]), %[t]\n\t"
-          "cqto\n\t"
-          "movb %%dl, (%[zp],%[i])\n\t"
           "adcq %[k], %[v]\n\t"
           "setc (%[cp],%[i])\n\t"
           "leaq (%[v],%[b]), %[next]\n\t"
           "cmovncq %[next], %[v]\n\t"
-          "movq %[v], (%[wp],%[i],8)\n\t"
+          "movq %[v], (%[wp],%[i],8)\n"
+          "2:\n\t"
+          "movq 8(%[tp],%[i],8), %[t]\n\t"
+          "movq 8(%[wp],%[i],8), %[v]\n\t"
+          "leaq (%[v],%[t]), %[v]\n\t"
+          "adcq %[k], %[v]\n\t"
+          "setc 1(%[cp],%[i])\n\t"
+          "leaq (%[v],%[b]), %[next]\n\t"
+          "cmovncq %[next], %[v]\n\t"
+          "movq %[v], 8(%[wp],%[i],8)\n\t"
+          "incq %[i]\n\t"
           "incq %[i]\n\t"
           "jnz 1b\n\t"
           "setc %[out]"
-          : [i] "+r"(i), [v] "=&r"(v), [next] "=&r"(next), [t] "=&a"(t), "=&d"(sign), [out] "=r"(out)
-          : [tp] "r"(tw + nt), [wp] "r"(w + nt), [zp] "r"(zero + nt), [cp] "r"(code + nt),
+          : [i] "+r"(i), [v] "=&r"(v), [next] "=&r"(next), [t] "=&r"(t), [out] "=r"(out)
+          : [tp] "r"(tw + nt), [wp] "r"(w + nt), [cp] "r"(code + nt),
             [k] "r"(std::uint64_t{0} - static_cast<std::uint64_t>(BASE)), [b] "r"(BASE)
           : "cc", "memory");
       carry = out;
     }
     // Sixteen groups' codes: 0xFF where the group carried, 0x7F where the target's group counts
-    // for the scale, else 0.
+    // for the scale (is not 0), else 0.
     auto code_at = [&](int in_g) {
       const __m128i carried_here =
           _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(code + in_g)), _mm_set1_epi8(1));
-      return _mm_or_si128(carried_here, _mm_andnot_si128(_mm_load_si128(reinterpret_cast<const __m128i*>(zero + in_g)),
-                                                         _mm_set1_epi8(0x7F)));
+      return _mm_or_si128(carried_here, _mm_andnot_si128(zero_groups(tw, in_g, nt - in_g <= 8), _mm_set1_epi8(0x7F)));
     };
 #else
 #pragma GCC unroll 4
@@ -2446,7 +2455,6 @@ void infinity_number::add_plain(const infinity_number& in_t) {
     auto code_at = [&](int in_g) { return _mm_load_si128(reinterpret_cast<const __m128i*>(code + in_g)); };
 #endif
     const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF)), eleven = _mm_set1_epi8(11);
-    const __m128i lanes = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
     for (int g = 0; g < nt; g += 16) {
       const __m128i c = code_at(g);
       const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sc + g));
@@ -2455,7 +2463,7 @@ void infinity_number::add_plain(const infinity_number& in_t) {
       const __m128i out =
           _mm_or_si128(_mm_andnot_si128(carried, _mm_max_epu8(own, theirs)), _mm_and_si128(carried, eleven));
       // Lanes at or beyond the target's groups keep their own scale.
-      const __m128i inside = _mm_cmplt_epi8(lanes, _mm_set1_epi8(static_cast<char>(nt - g)));
+      const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(nt - g, 16)));
       const __m128i given = _mm_and_si128(inside, out);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(sc + g), _mm_or_si128(given, _mm_andnot_si128(inside, own)));
       if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(given, _mm_set1_epi8(18)), _mm_setzero_si128())) != 0xFFFF) {
