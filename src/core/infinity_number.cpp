@@ -1370,6 +1370,37 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
   return true;
 }
 
+// The borrow of a group 0 below 0 with a fraction (what taking off a number with a fraction there
+// leaves) from a whole group 1 of 1 or more, in closed form: what the negative and fraction passes
+// give it. |v| / B is lent at the scale its digits need (s + 10 less the trailing zeros of |v|'s
+// fraction), the lender keeps (v - 1) + (1 - |v| / B) at the larger scale and then its floor
+// (scale 0), and B - |v| comes back down at the largest scale up to the lender's + 11 where it
+// fits: the whole part B + floor(v), the fraction unchanged. False, and nothing changed, at the
+// edges those passes treat otherwise (a scale beyond 18, a debt of B or more, a lender's sum that
+// would round, a whole part at the very limit of its scale).
+[[gnu::always_inline]] inline bool split_borrow(const group_arrays& io_a) {
+  std::int64_t* w = io_a.w;
+  std::uint8_t* sc = io_a.s;
+  const int s0 = sc[0];
+  if (io_a.n < 2 || io_a.k[0] != gv::SPLIT || io_a.k[1] != gv::WHOLE || w[1] < 1 || s0 > 18 || w[0] < -BASE) {
+    return false;
+  }
+  const auto f0 = static_cast<std::uint64_t>(io_a.f[0]);  // below 10^18
+  const int lent_scale = std::max<int>(sc[1], s0 + 10 - zeros10(POW10_64[s0] - f0));
+  const std::int64_t lend = w[1] - 1;
+  if (lend >= FIT64[lent_scale]) return false;
+  const std::int64_t back = BASE + w[0];
+  const u128 coefficient = static_cast<u128>(back) * POW10_64[s0] + f0;  // below 10^28
+  const int t = s0 + fit_scale(coefficient, std::min(lent_scale + 11, decimal::MAX_SCALE) - s0);
+  if (back >= FIT64[t]) return false;
+  w[0] = back;
+  store_halves(io_a.f, static_cast<u128>(f0) * pow10(t - s0));
+  sc[0] = static_cast<std::uint8_t>(t);
+  w[1] = lend;
+  sc[1] = 0;
+  return true;
+}
+
 // The largest scale up to 28 where a value from 0 to below 2^63 fits (fit_scale64(x, 28)), in one
 // look-up and one test: a value's top bit leaves two scales at most, the table holds the larger and
 // its limit. The value can only sit exactly at the limit of that larger scale (the smaller one's
@@ -2668,7 +2699,10 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   // The common borrows in closed form, ascending: from the group above, or through one group of 0
   // or less (then no longer below zero) to the one above that. The rest from the first other one.
   // Above group 0 every group of a dense number is whole.
-  if ((negative & 1) != 0 && k[0] != gv::WHOLE) return settle_borrows(negative);
+  if ((negative & 1) != 0 && k[0] != gv::WHOLE) {
+    if (!split_borrow(arrays)) return settle_borrows(negative);
+    negative &= ~std::uint64_t{1};
+  }
   if (low_scales) negative = borrows_low(w, sc, n, negative);
   while (!low_scales && negative != 0) {
     const int g = __builtin_ctzll(negative);
@@ -4242,7 +4276,6 @@ int infinity_number::multiply_sweep(std::uint64_t in_c, int in_first) {
   std::uint64_t ar = 0, orr = 0;
   int as = 0, os = 0;
   product(n - 1, aw, ar, as);
-  std::uint64_t over = 0;  // the settled groups at B or more, by bit
   for (int g = n - 2; g >= 0; --g) {
     product(g, ow, orr, os);
     if (ar != 0) {
@@ -4278,7 +4311,9 @@ int infinity_number::multiply_sweep(std::uint64_t in_c, int in_first) {
       ow = whole;
       as = 0;
     }
-    store_settled(w, sc, k, g + 1, aw, as, over);
+    w[g + 1] = aw;
+    sc[g + 1] = static_cast<std::uint8_t>(as);
+    k[g + 1] = gv::WHOLE;
     aw = ow;
     ar = orr;
     as = os;
@@ -4289,8 +4324,8 @@ int infinity_number::multiply_sweep(std::uint64_t in_c, int in_first) {
   sc[0] = static_cast<std::uint8_t>(as);
   k[0] = ar != 0 ? gv::SPLIT : gv::WHOLE;
   if (count_ != size_) return fraction_sweep_end();
-  over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);
-  if (!carry_marks(w, sc, k, n, over)) return carry_sweep_from_clean();
+  // The carries as the carry sweep makes them (the groups above 0 are whole now).
+  if (!carry_marks(w, sc, k, n, groups_over(w, n))) return carry_sweep_from_clean();
   shape_ = k[0] == gv::SPLIT ? SHAPE_DENSE : SHAPE_PLAIN;
   return -1;
 }
