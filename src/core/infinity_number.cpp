@@ -1150,13 +1150,17 @@ using detail::group_arrays;
 
 namespace {
 
+// A group value into the arrays.
+[[gnu::always_inline]] inline void store_group(const group_arrays& io_a, int in_g, const gv& in_v) {
+  io_a.w[in_g] = in_v.w;
+  store_halves(io_a.f + in_g, in_v.f);
+  io_a.s[in_g] = in_v.s;
+  io_a.k[in_g] = in_v.k;
+}
+
 // Group g (whole, not 0) of a dense number divided by d in place.
 [[gnu::always_inline]] inline void divide_group(const group_arrays& io_a, int in_g, small_divisor& io_d) {
-  const gv r = divide_whole(io_a.w[in_g], io_a.s[in_g], io_d);
-  io_a.w[in_g] = r.w;
-  store_halves(io_a.f + in_g, r.f);
-  io_a.s[in_g] = r.s;
-  io_a.k[in_g] = r.k;
+  store_group(io_a, in_g, divide_whole(io_a.w[in_g], io_a.s[in_g], io_d));
 }
 
 // What a lender of a borrow keeps for the fraction pass: 1 - (what it lent), as the decimal's
@@ -1398,6 +1402,40 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
   sc[0] = static_cast<std::uint8_t>(t);
   w[1] = lend;
   sc[1] = 0;
+  return true;
+}
+
+// The same borrow for a group 0 at a scale beyond 18, where |v| / B no longer keeps every digit:
+// the quotient rounded half to even at 28 places (keeping the dividend's scale less 11 where it is
+// whole there, else without its trailing zeros), then the lender's sum, its floor and what comes
+// back down through the group arithmetic, as those passes take them. False, and nothing changed,
+// where the debt is B or more, its quotient underflows, or what comes back reaches B.
+[[gnu::noinline]] bool split_borrow_wide(const group_arrays& io_a, const decimal& in_base) {
+  std::int64_t* w = io_a.w;
+  const int s0 = io_a.s[0];
+  if (io_a.n < 2 || io_a.k[0] != gv::SPLIT || io_a.k[1] != gv::WHOLE || w[1] < 1 || s0 <= 18 || w[0] < -BASE) {
+    return false;
+  }
+  // |v|'s coefficient at scale s0, below 10^(s0 + 10) (and 2^96), at 28 places.
+  const u128 c = static_cast<u128>(-w[0]) * pow10(s0) - io_a.f[0];
+  const int drop = s0 - 18;
+  const u128 unit = pow10(drop), q = c / unit, r = c - q * unit;
+  u128 lent = q + ((r > unit / 2 || (r == unit / 2 && (q & 1) != 0)) ? 1 : 0);
+  if (lent == 0) return false;
+  int scale = decimal::MAX_SCALE;
+  const int zeros = trailing_zeros(lent, scale - std::max(s0 - 11, 0));
+  lent /= pow10(zeros);
+  scale -= zeros;
+  const gv up = gv::sum(gv::whole(w[1], io_a.s[1]), {0, lent, static_cast<std::uint8_t>(scale), gv::SPLIT}, true);
+  if (up.k == gv::BIG || up.w < 0) return false;
+  gv lender = up, back = gv::zero();
+  if (up.fractional()) {
+    lender = up.floor();
+    back = gv::sum(gv::zero(), gv::times_base(gv::sum(up, lender, true), in_base, true), false);
+    if (back.k == gv::BIG || back.at_least(BASE)) return false;
+  }
+  store_group(io_a, 0, back);
+  store_group(io_a, 1, lender);
   return true;
 }
 
@@ -2700,7 +2738,7 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   // or less (then no longer below zero) to the one above that. The rest from the first other one.
   // Above group 0 every group of a dense number is whole.
   if ((negative & 1) != 0 && k[0] != gv::WHOLE) {
-    if (!split_borrow(arrays)) return settle_borrows(negative);
+    if (!split_borrow(arrays) && !split_borrow_wide(arrays, digit_offset_value_)) return settle_borrows(negative);
     negative &= ~std::uint64_t{1};
   }
   if (low_scales) negative = borrows_low(w, sc, n, negative);
@@ -2730,6 +2768,11 @@ bool infinity_number::settle_borrows(std::uint64_t in_negative) {
   std::uint8_t* sc = scale_data();
   std::uint8_t* k = kind_data();
   const group_arrays arrays{w, fr, sc, k, n};
+  // (Every group here is present, the shape already unknown: the arrays straight.)
+  auto read = [&](int in_g) {
+    return k[in_g] == gv::ABSENT ? gv::zero() : gv{w[in_g], k[in_g] == gv::WHOLE ? 0 : fr[in_g], sc[in_g], k[in_g]};
+  };
+  auto put = [&](int in_g, const gv& in_v) { store_group(arrays, in_g, in_v); };
   std::uint64_t negative = in_negative;
   const decimal& base = digit_offset_value_;
   std::uint64_t fractional = 0;  // groups above 0 that hold a fraction
@@ -3891,14 +3934,6 @@ int infinity_number::fraction_sweep_end() {
 }
 
 namespace {
-
-// A group value into the arrays.
-[[gnu::always_inline]] inline void store_group(const group_arrays& io_a, int in_g, const gv& in_v) {
-  io_a.w[in_g] = in_v.w;
-  store_halves(io_a.f + in_g, in_v.f);
-  io_a.s[in_g] = in_v.s;
-  io_a.k[in_g] = in_v.k;
-}
 
 // divide_whole out of line, for the rare quotients of the loop below.
 [[gnu::noinline]] gv divide_whole_apart(std::int64_t in_w, int in_s, small_divisor& io_d) {
