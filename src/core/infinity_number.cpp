@@ -2436,45 +2436,33 @@ inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::i
   return wide;
 }
 
-}  // namespace
-
-void infinity_number::add_plain(const infinity_number& in_t) {
-  const int n = size_, nt = in_t.size_;
-  std::int64_t* const w = whole_;
-  std::uint8_t* const sc = scale_;
-  const std::int64_t* const tw = in_t.whole_;
-  const std::uint8_t* const ts = in_t.scale_;
-  if (nt == 1 && w[0] + tw[0] < BASE) {
-    // The commonest amount, one group, without a carry.
-    const std::int64_t r = w[0] + tw[0];
-    std::uint8_t rs = tw[0] > 0 && ts[0] > sc[0] ? ts[0] : sc[0];
-    while (r > FIT64[rs]) --rs;
-    w[0] = r;
-    sc[0] = rs;
-    return;
-  }
-  // The sum of two groups below B and a carry of 0 or 1 carries at most 1; the group keeps the
-  // larger scale (its own where the target's group is 0), 11 where it carried.
-  std::int64_t carry = 0;
+// Groups [in_first, in_nt) of this number plus a target's, both whole and below B, with the carry
+// (0 or 1) in and out: each group the larger scale (its own where the target's group is 0), 11
+// where it carried. With in_inline, both are inline arrays (32 groups), read sixteen at a time.
+[[gnu::always_inline]] inline void add_run(std::int64_t* const w, std::uint8_t* const sc, const std::int64_t* const tw,
+                                           const std::uint8_t* const ts, int in_first, int in_nt, bool in_inline,
+                                           std::int64_t& io_carry) {
+  const int first = in_first, nt = in_nt;
+  std::int64_t carry = io_carry;
   unsigned wide = 0;  // bit 5 set once a scale beyond 18 was given (scale + 13 >= 32)
 #if defined(__SSE2__)
-  if (nt >= 4) {
+  if (in_inline && nt - first >= 4) {
     // The carry chain alone first, noting per group 0xFF where it carried, 0x7F where the
     // target's group counts for the scale and 0 where it does not; then the scales sixteen at
     // a time.
-    alignas(16) std::uint8_t code[INLINE_GROUPS] = {};
+    alignas(16) std::uint8_t code[32] = {};  // (the inline groups)
 #if defined(__x86_64__)
     // The chain on the carry flag: w + t + (2^64 - B) + carry carries out exactly where the sum
     // reaches B, and is then the new group, else B less. One add with carry a group, two groups a
     // step (an odd count enters at the second), noting per group the carry (1); the target's
-    // groups of 0 come from the target itself in the scale pass. (inc leaves the carry flag alone,
-    // and i counts up to 0.)
+    // groups of 0 come from the target itself in the scale pass. (bt takes the carry in and
+    // leaves the parity's zero flag; inc leaves the carry flag alone, and i counts up to 0.)
     {
-      std::int64_t i = -nt;
+      std::int64_t i = first - nt;
       std::uint64_t v = 0, next = 0, t = 0;
       std::uint8_t out = 0;
       asm("testq $1, %[i]\n\t"
-          "clc\n\t"
+          "btq $0, %[cin]\n\t"
           "jz 1f\n\t"
           "decq %[i]\n\t"  // (odd: the first group as the second of a pair)
           "jmp 2f\n"
@@ -2501,7 +2489,7 @@ void infinity_number::add_plain(const infinity_number& in_t) {
           "jnz 1b\n\t"
           "setc %[out]"
           : [i] "+r"(i), [v] "=&r"(v), [next] "=&r"(next), [t] "=&r"(t), [out] "=r"(out)
-          : [tp] "r"(tw + nt), [wp] "r"(w + nt), [cp] "r"(code + nt),
+          : [tp] "r"(tw + nt), [wp] "r"(w + nt), [cp] "r"(code + nt), [cin] "r"(static_cast<std::uint64_t>(carry)),
             [k] "r"(std::uint64_t{0} - static_cast<std::uint64_t>(BASE)), [b] "r"(BASE)
           : "cc", "memory");
       carry = out;
@@ -2515,7 +2503,7 @@ void infinity_number::add_plain(const infinity_number& in_t) {
     };
 #else
 #pragma GCC unroll 4
-    for (int g = 0; g < nt; ++g) {
+    for (int g = first; g < nt; ++g) {
       const std::int64_t t = tw[g];
       const std::int64_t kept = add_group(w[g], t, carry);
       // ~kept | (t > 0 ? 0x7F : 0) without a test: t - 1 is below 0 only for a group of 0.
@@ -2524,6 +2512,7 @@ void infinity_number::add_plain(const infinity_number& in_t) {
     auto code_at = [&](int in_g) { return _mm_load_si128(reinterpret_cast<const __m128i*>(code + in_g)); };
 #endif
     const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF)), eleven = _mm_set1_epi8(11);
+    const std::uint8_t kept = sc[0];  // (group 0 below first keeps its scale)
     for (int g = 0; g < nt; g += 16) {
       const __m128i c = code_at(g);
       const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sc + g));
@@ -2539,18 +2528,42 @@ void infinity_number::add_plain(const infinity_number& in_t) {
         wide = 32u;
       }
     }
+    if (first > 0) sc[0] = kept;
   } else {
-    wide = add_groups(w, sc, tw, ts, nt, carry);
+    wide = add_groups(w + first, sc + first, tw + first, ts + first, nt - first, carry);
   }
 #else
-  wide = add_groups(w, sc, tw, ts, nt, carry);
+  wide = add_groups(w + first, sc + first, tw + first, ts + first, nt - first, carry);
 #endif
   if ((wide & 32u) != 0) {
     // Beyond scale 18 a group near B may not fit: its zeros go until it does.
-    for (int g = 0; g < nt; ++g) {
+    for (int g = first; g < nt; ++g) {
       while (w[g] > FIT64[sc[g]]) --sc[g];
     }
   }
+  io_carry = carry;
+}
+
+}  // namespace
+
+void infinity_number::add_plain(const infinity_number& in_t) {
+  const int n = size_, nt = in_t.size_;
+  std::int64_t* const w = whole_;
+  std::uint8_t* const sc = scale_;
+  const std::int64_t* const tw = in_t.whole_;
+  const std::uint8_t* const ts = in_t.scale_;
+  if (nt == 1 && w[0] + tw[0] < BASE) {
+    // The commonest amount, one group, without a carry.
+    const std::int64_t r = w[0] + tw[0];
+    std::uint8_t rs = tw[0] > 0 && ts[0] > sc[0] ? ts[0] : sc[0];
+    while (r > FIT64[rs]) --rs;
+    w[0] = r;
+    sc[0] = rs;
+    return;
+  }
+  // The sum of two groups below B and a carry of 0 or 1 carries at most 1.
+  std::int64_t carry = 0;
+  add_run(w, sc, tw, ts, 0, nt, true, carry);
   // The groups above the target's take the carry only.
   for (int g = nt; g < n && carry != 0; ++g) {
     const std::int64_t r = w[g] + 1;
@@ -2600,27 +2613,7 @@ bool infinity_number::add_normalised(const infinity_number& in_t) {
   // Both present: the sum of two groups below B and a carry of 0 or 1 carries at most 1. A sum
   // whose coefficient leaves 96 bits at its scale drops zeros down to a scale where it fits.
   const int both = std::min(n, nt);
-  unsigned wide = 0;  // bit 5 set once a scale beyond 18 was given (scale + 13 >= 32)
-  for (int g = first; g < both; ++g) {
-    // Without branches: carries come as they come.
-    const std::int64_t t = tw[g];
-    const unsigned own = sc[g], theirs = ts[g];
-    const std::int64_t over = w[g] + t + carry - BASE;
-    const std::int64_t kept = over >> 63;  // -1: below B, 0: carry
-    carry = kept + 1;
-    w[g] = over + (BASE & kept);
-    const unsigned rs = t > 0 && theirs > own ? theirs : own;
-    const auto keep = static_cast<unsigned>(kept);
-    const unsigned out = (rs & keep) | (11u & ~keep);  // 11 on a carry
-    wide |= out + 13;
-    sc[g] = static_cast<std::uint8_t>(out);
-  }
-  if ((wide & 32u) != 0) {
-    // Beyond scale 18 a group near B may not fit: its zeros go until it does.
-    for (int g = first; g < both; ++g) {
-      while (w[g] > FIT64[sc[g]]) --sc[g];
-    }
-  }
+  if (first < both) add_run(w, sc, tw, ts, first, both, !far_ && !in_t.far_, carry);
   // This number's groups above the target's take the carry only.
   for (int g = std::max(both, first); g < n && carry != 0; ++g) {
     std::int64_t r = w[g] + carry;
