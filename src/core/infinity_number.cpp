@@ -1397,13 +1397,46 @@ constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
   return FIT_BY_TOP_BIT.scale[bit] - (in_x > limit ? 1 : 0);
 }
 
+// Whether x is a multiple of 1000: times the inverse of 125, turned by three bits (the twos).
+[[gnu::always_inline]] inline bool multiple_of_1000(std::uint64_t in_x) {
+  constexpr std::uint64_t INVERSE_125 = [] {
+    std::uint64_t v = 125;  // correct to 3 bits; each step doubles them
+    for (int i = 0; i < 5; ++i) v *= 2 - 125 * v;
+    return v;
+  }();
+  static_assert(INVERSE_125 * 125 == 1);
+  return std::rotr(in_x * INVERSE_125, 3) <= ~std::uint64_t{0} / 1000;
+}
+
+// Scale in_s at io_sc[0] and 0 at io_sc[1], in one store where the byte order allows.
+[[gnu::always_inline]] inline void store_scale_pair(std::uint8_t* io_sc, std::uint8_t in_s) {
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::uint16_t both = in_s;
+    std::memcpy(io_sc, &both, sizeof both);
+  } else {
+    io_sc[0] = in_s;
+    io_sc[1] = 0;
+  }
+}
+
+// x (below 2^34) rounded to a multiple of Unit (10 or 100), half to even; the quotient by one
+// product.
+template <std::uint64_t Unit>
+[[gnu::always_inline]] inline std::uint64_t round_even(std::uint64_t in_x) {
+  constexpr u128 M = ((static_cast<u128>(1) << 67) + Unit - 1) / Unit;  // exact below 2^34
+  static_assert(M >> 64 == 0);
+  const auto q = static_cast<std::uint64_t>((in_x * M) >> 67);
+  const std::uint64_t r = in_x - q * Unit;
+  return (q + (r + (q & 1) > Unit / 2 ? 1 : 0)) * Unit;
+}
+
 // simple_borrow where both groups' scales are at most 18 (the sweep of small scales): the same
 // result and the same refusals, with its searches folded into one. Below 18 the lender keeps its
 // scale cap (B lies well inside FIT64[18]), and the lent amount's scale (10 less its zeros, or the
 // debt's scale less 11) never needs rounding there; what goes back down takes the largest scale up
 // to the lender's + 11 where it fits. The groups are differences of groups below B: the debt is
-// below B.
-[[gnu::always_inline]] inline bool simple_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
+// below B. (Out of line: borrows_low takes the commonest results itself.)
+[[gnu::noinline, gnu::cold]] bool simple_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
   const auto debt = static_cast<std::uint64_t>(-io_w[in_g]);
   const auto back = LIMB - debt;
   int amount_scale = 10;  // no trailing zero (and a scale of at most 18)
@@ -1427,8 +1460,8 @@ constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
 // pair_borrow where the three groups' scales are at most 18: the middle group's scale then always
 // holds both debts' twenty places, the lender's scale is the smaller of that and where it fits, and
 // both groups handed down take the largest scale where they fit (each cap reaches 28). Both
-// debts are below B, as in simple_borrow_low.
-[[gnu::always_inline]] inline bool pair_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
+// debts are below B, as in simple_borrow_low. (Out of line, as that one.)
+[[gnu::noinline, gnu::cold]] bool pair_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
   const auto debt = static_cast<std::uint64_t>(-io_w[in_g]);
   const auto middle = static_cast<std::uint64_t>(-io_w[in_g + 1]);
   // The debt's trailing zeros up to two (the lender fits at 18 or more, so beyond two no place is
@@ -1970,21 +2003,67 @@ namespace {
 
 // The common borrows of whole groups at scales of 18 or less, ascending (see sub_normalised): from
 // the group above, or through one group of 0 or less to the one above that. The top group has none
-// above to borrow from. Answers the debts left from the first one these do not take.
+// above to borrow from, and the one below it borrows only from a top group of 1 or more. Answers
+// the debts left from the first one these do not take.
+//
+// Their commonest results in closed form here, on the values alone: the values involved lie inside
+// (FIT64[20], B) and off FIT64[19], so that each fits at 18 or 19 and sits at no limit (and the
+// lent amount's places and the lender's scale decide nothing else), and a single borrow's debt has
+// fewer than three trailing zeros (its amount's scale is then 8 or more: the scale cap is 19 or more).
+// A two-group borrow's lender less 1 only has to be off FIT64[19] and FIT64[20]: its scale (18, 19,
+// or 20 and more) says how many places of the lowest group's 1 - amount go (two, one, none; the
+// debt's own trailing zeros change nothing, as when the amount is shorter); that group stays far
+// enough inside the range for its rounding to stay there, a multiple of 10 at no limit. Everything
+// else goes through simple_borrow_low and pair_borrow_low.
 [[gnu::always_inline]] inline std::uint64_t borrows_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_n,
                                                         std::uint64_t in_negative) {
-  const std::uint64_t top = in_negative & ~((std::uint64_t{1} << (in_n - 1)) - 1);
+  constexpr auto B = static_cast<std::int64_t>(LIMB);
+  constexpr std::int64_t F19 = FIT64[19], F20 = FIT64[20];
+  const int last = in_n - 1 - (in_n >= 2 && io_w[in_n - 1] < 1 ? 1 : 0);
+  const std::uint64_t top = in_negative & (~std::uint64_t{0} << last);
   std::uint64_t todo = in_negative ^ top;
   while (todo != 0) {
-    const int g = __builtin_ctzll(todo);
-    if (io_w[g + 1] >= 1) {
-      if (!simple_borrow_low(io_w, io_sc, g)) break;
-    } else if (g + 2 < in_n && io_w[g + 2] >= 1 && pair_borrow_low(io_w, io_sc, g)) {
-      todo &= ~(std::uint64_t{2} << g);
-    } else {
-      break;
+    const auto g = static_cast<std::size_t>(std::countr_zero(todo));
+    const std::int64_t above = io_w[g + 1];
+    if (above >= 1) {
+      const std::int64_t w = io_w[g];
+      const std::int64_t back = w + B;
+      // (A multiple of 1000 is one of 8.)
+      if (back > F20 && back != F19 && ((w & 7) != 0 || !multiple_of_1000(static_cast<std::uint64_t>(-w)))) {
+        io_w[g] = back;
+        io_w[g + 1] = above - 1;
+        store_scale_pair(io_sc + g, back > F19 ? 18 : 19);
+      } else if (!simple_borrow_low(io_w, io_sc, static_cast<int>(g))) {
+        break;
+      }
+      todo &= todo - 1;
+      continue;
     }
-    todo &= todo - 1;
+    const std::int64_t lender = io_w[g + 2];
+    if (lender < 1) break;
+    const std::int64_t lend = lender - 1;
+    const std::int64_t c0 = above + (B - 1), c1 = io_w[g] + B;
+    constexpr std::int64_t LOW = F20 + 51, HIGH = B - 50;
+    bool done = false;
+    if (lend != F19 && lend != F20 && c0 > F20 && c0 != F19 &&
+        static_cast<std::uint64_t>(c1 - LOW) < static_cast<std::uint64_t>(HIGH - LOW)) {
+      std::int64_t low = c1;
+      if (lend > F19) {
+        low = static_cast<std::int64_t>(round_even<100>(static_cast<std::uint64_t>(c1)));
+      } else if (lend > F20) {
+        low = static_cast<std::int64_t>(round_even<10>(static_cast<std::uint64_t>(c1)));
+      }
+      if (low != F19) {  // (only ever unrounded)
+        io_w[g] = low;
+        io_w[g + 1] = c0;
+        io_w[g + 2] = lend;
+        store_scale_pair(io_sc + g, low > F19 ? 18 : 19);
+        io_sc[g + 2] = 0;
+        done = true;
+      }
+    }
+    if (!done && !pair_borrow_low(io_w, io_sc, static_cast<int>(g))) break;
+    todo = todo >> (g + 2) << (g + 2);
   }
   return todo | top;
 }
