@@ -1974,22 +1974,31 @@ namespace {
   return (in_nt >= in_n || in_sc[in_nt] <= 18) && (in_nt + 1 >= in_n || in_sc[in_nt + 1] <= 18);
 }
 
-// The group differences over [in_first, in_end) where every scale stays (scales_kept): two or four
-// groups a step, their signs gathered as they go. Answers the groups that went below zero.
+// The group differences over [in_first, in_end) where every scale stays (scales_kept): two, four or
+// eight groups a step, their signs gathered as they go. Answers the groups that went below zero.
 [[gnu::always_inline]] inline std::uint64_t differences_kept(std::int64_t* io_w, const std::int64_t* in_tw,
                                                              int in_first, int in_end) {
   std::uint64_t below = 0;
   int g = in_first;
 #if defined(__SSE2__)
-  const auto step = [&](int in_at) {
+  const auto step = [&](int in_at) __attribute__((always_inline)) {
     const __m128i d = _mm_sub_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(io_w + in_at)),
                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + in_at)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(io_w + in_at), d);
-    return static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(d)));
+    return _mm_castsi128_ps(d);
   };
-  for (; g + 4 <= in_end; g += 4) below |= (step(g) | step(g + 2) << 2) << g;
+  // Four signs at once: the differences' upper halves side by side.
+  const auto four = [&](int in_at) __attribute__((always_inline)) {
+    const __m128 low = step(in_at), high = step(in_at + 2);
+    return static_cast<std::uint64_t>(_mm_movemask_ps(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1))));
+  };
+  for (; g + 8 <= in_end; g += 8) below |= (four(g) | four(g + 4) << 4) << g;
+  if (g + 4 <= in_end) {
+    below |= four(g) << g;
+    g += 4;
+  }
   if (g + 2 <= in_end) {
-    below |= step(g) << g;
+    below |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castps_pd(step(g)))) << g;
     g += 2;
   }
 #endif
