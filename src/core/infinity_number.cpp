@@ -1426,8 +1426,8 @@ template <std::uint64_t Unit>
   constexpr u128 M = ((static_cast<u128>(1) << 67) + Unit - 1) / Unit;  // exact below 2^34
   static_assert(M >> 64 == 0);
   const auto q = static_cast<std::uint64_t>((in_x * M) >> 67);
-  const std::uint64_t r = in_x - q * Unit;
-  return (q + (r + (q & 1) > Unit / 2 ? 1 : 0)) * Unit;
+  const std::uint64_t down = q * Unit;
+  return down + (in_x - down + (q & 1) > Unit / 2 ? Unit : 0);
 }
 
 // simple_borrow where both groups' scales are at most 18 (the sweep of small scales): the same
@@ -2010,20 +2010,32 @@ namespace {
   return below;
 }
 
+// The lowest group of a two-group borrow of borrows_low, B - its debt (in_low, inside the range
+// borrows_low checks) with the places the lender's scale leaves rounded off: the lender less 1 above
+// FIT64[19] is at scale 18 (two places go), above FIT64[20] at 19 (one), else at 20 or more (none;
+// the debt's own trailing zeros change nothing, as when the amount is shorter). A rounded group is
+// a multiple of 10 and so at no limit. -1 at the edges: the lender less 1 on a limit, an unrounded
+// group on FIT64[19].
+[[gnu::always_inline]] inline std::int64_t pair_low(std::int64_t in_lend, std::int64_t in_low) {
+  constexpr std::int64_t F19 = FIT64[19], F20 = FIT64[20];
+  if (in_lend > F19) return static_cast<std::int64_t>(round_even<100>(static_cast<std::uint64_t>(in_low)));
+  if (in_lend > F20) {
+    return in_lend != F19 ? static_cast<std::int64_t>(round_even<10>(static_cast<std::uint64_t>(in_low))) : -1;
+  }
+  return in_lend != F20 && in_low != F19 ? in_low : -1;
+}
+
 // The common borrows of whole groups at scales of 18 or less, ascending (see sub_normalised): from
 // the group above, or through one group of 0 or less to the one above that. The top group has none
 // above to borrow from, and the one below it borrows only from a top group of 1 or more. Answers
 // the debts left from the first one these do not take.
 //
-// Their commonest results in closed form here, on the values alone: the values involved lie inside
-// (FIT64[20], B) and off FIT64[19], so that each fits at 18 or 19 and sits at no limit (and the
-// lent amount's places and the lender's scale decide nothing else), and a single borrow's debt has
-// fewer than three trailing zeros (its amount's scale is then 8 or more: the scale cap is 19 or more).
-// A two-group borrow's lender less 1 only has to be off FIT64[19] and FIT64[20]: its scale (18, 19,
-// or 20 and more) says how many places of the lowest group's 1 - amount go (two, one, none; the
-// debt's own trailing zeros change nothing, as when the amount is shorter); that group stays far
-// enough inside the range for its rounding to stay there, a multiple of 10 at no limit. Everything
-// else goes through simple_borrow_low and pair_borrow_low.
+// Their commonest results in closed form here, from the values alone: where each group handed back
+// lies inside (FIT64[20], B) and off FIT64[19] it fits at 18 or 19 at no limit, and nothing else
+// decides its scale but for a single borrow's debt with three trailing zeros or more (a scale cap
+// below 19 then); a two-group borrow's middle group ends whole at scale 0 (sitting on no limit),
+// its lowest as pair_low gives it, far enough inside the range for its rounding to stay there. The
+// rest goes through simple_borrow_low and pair_borrow_low.
 [[gnu::always_inline]] inline std::uint64_t borrows_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_n,
                                                         std::uint64_t in_negative) {
   constexpr auto B = static_cast<std::int64_t>(LIMB);
@@ -2032,46 +2044,41 @@ namespace {
   const std::uint64_t top = in_negative & (~std::uint64_t{0} << last);
   std::uint64_t todo = in_negative ^ top;
   while (todo != 0) {
-    const auto g = static_cast<std::size_t>(std::countr_zero(todo));
-    const std::int64_t above = io_w[g + 1];
+    const int g = std::countr_zero(todo);
+    std::int64_t* w = io_w + g;
+    std::uint8_t* sc = io_sc + g;
+    const std::int64_t above = w[1];
     if (above >= 1) {
-      const std::int64_t w = io_w[g];
-      const std::int64_t back = w + B;
+      const std::int64_t back = w[0] + B;
       // (A multiple of 1000 is one of 8.)
-      if (back > F20 && back != F19 && ((w & 7) != 0 || !multiple_of_1000(static_cast<std::uint64_t>(-w)))) {
-        io_w[g] = back;
-        io_w[g + 1] = above - 1;
-        store_scale_pair(io_sc + g, back > F19 ? 18 : 19);
-      } else if (!simple_borrow_low(io_w, io_sc, static_cast<int>(g))) {
+      if (back > F20 && back != F19 && ((w[0] & 7) != 0 || !multiple_of_1000(static_cast<std::uint64_t>(-w[0])))) {
+        w[0] = back;
+        w[1] = above - 1;
+        store_scale_pair(sc, back > F19 ? 18 : 19);
+      } else if (!simple_borrow_low(io_w, io_sc, g)) {
         break;
       }
       todo &= todo - 1;
       continue;
     }
-    const std::int64_t lender = io_w[g + 2];
-    if (lender < 1) break;
-    const std::int64_t lend = lender - 1;
-    const std::int64_t c0 = above + (B - 1), c1 = io_w[g] + B;
+    const std::int64_t lend = w[2] - 1;
+    if (lend < 0) break;
+    // The middle group's 1 - amount and the lowest group's before rounding.
+    const std::int64_t middle = above + (B - 1), low = w[0] + B;
     constexpr std::int64_t LOW = F20 + 51, HIGH = B - 50;
-    bool done = false;
-    if (lend != F19 && lend != F20 && c0 > F20 && c0 != F19 &&
-        static_cast<std::uint64_t>(c1 - LOW) < static_cast<std::uint64_t>(HIGH - LOW)) {
-      std::int64_t low = c1;
-      if (lend > F19) {
-        low = static_cast<std::int64_t>(round_even<100>(static_cast<std::uint64_t>(c1)));
-      } else if (lend > F20) {
-        low = static_cast<std::int64_t>(round_even<10>(static_cast<std::uint64_t>(c1)));
-      }
-      if (low != F19) {  // (only ever unrounded)
-        io_w[g] = low;
-        io_w[g + 1] = c0;
-        io_w[g + 2] = lend;
-        store_scale_pair(io_sc + g, low > F19 ? 18 : 19);
-        io_sc[g + 2] = 0;
-        done = true;
-      }
+    const std::int64_t rounded =
+        middle > F20 && middle != F19 && static_cast<std::uint64_t>(low - LOW) < static_cast<std::uint64_t>(HIGH - LOW)
+            ? pair_low(lend, low)
+            : -1;
+    if (rounded >= 0) {
+      w[0] = rounded;
+      w[1] = middle;
+      w[2] = lend;
+      store_scale_pair(sc, rounded > F19 ? 18 : 19);
+      sc[2] = 0;
+    } else if (!pair_borrow_low(io_w, io_sc, g)) {
+      break;
     }
-    if (!done && !pair_borrow_low(io_w, io_sc, static_cast<int>(g))) break;
     todo = todo >> (g + 2) << (g + 2);
   }
   return todo | top;
