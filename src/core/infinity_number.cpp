@@ -2120,7 +2120,7 @@ bool infinity_number::subtract_checked(const infinity_number* in_target_value, b
         (t.size_ > 0)) {
       const int n = size_;
       const int nt = std::min(t.size_, n);
-      if (t.scale_[0] == 0 && scales_kept(scale_, t.scale_, 0, nt) && lenders_low(scale_, n, nt)) {
+      if (scales_kept(scale_, t.scale_, 0, nt) && lenders_low(scale_, n, nt)) {
         const std::uint64_t left = borrows_low(whole_, scale_, n, differences_kept(whole_, t.whole_, 0, nt));
         if (left == 0) return true;  // still plain
         shape_ = SHAPE_UNKNOWN;
