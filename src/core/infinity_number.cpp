@@ -1466,13 +1466,46 @@ constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
   return FIT_BY_TOP_BIT.scale[bit] - (in_x > limit ? 1 : 0);
 }
 
+// Whether x is a multiple of 1000: times the inverse of 125, turned by three bits (the twos).
+[[gnu::always_inline]] inline bool multiple_of_1000(std::uint64_t in_x) {
+  constexpr std::uint64_t INVERSE_125 = [] {
+    std::uint64_t v = 125;  // correct to 3 bits; each step doubles them
+    for (int i = 0; i < 5; ++i) v *= 2 - 125 * v;
+    return v;
+  }();
+  static_assert(INVERSE_125 * 125 == 1);
+  return std::rotr(in_x * INVERSE_125, 3) <= ~std::uint64_t{0} / 1000;
+}
+
+// Scale in_s at io_sc[0] and 0 at io_sc[1], in one store where the byte order allows.
+[[gnu::always_inline]] inline void store_scale_pair(std::uint8_t* io_sc, std::uint8_t in_s) {
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::uint16_t both = in_s;
+    std::memcpy(io_sc, &both, sizeof both);
+  } else {
+    io_sc[0] = in_s;
+    io_sc[1] = 0;
+  }
+}
+
+// x (below 2^34) rounded to a multiple of Unit (10 or 100), half to even; the quotient by one
+// product.
+template <std::uint64_t Unit>
+[[gnu::always_inline]] inline std::uint64_t round_even(std::uint64_t in_x) {
+  constexpr u128 M = ((static_cast<u128>(1) << 67) + Unit - 1) / Unit;  // exact below 2^34
+  static_assert(M >> 64 == 0);
+  const auto q = static_cast<std::uint64_t>((in_x * M) >> 67);
+  const std::uint64_t down = q * Unit;
+  return down + (in_x - down + (q & 1) > Unit / 2 ? Unit : 0);
+}
+
 // simple_borrow where both groups' scales are at most 18 (the sweep of small scales): the same
 // result and the same refusals, with its searches folded into one. Below 18 the lender keeps its
 // scale cap (B lies well inside FIT64[18]), and the lent amount's scale (10 less its zeros, or the
 // debt's scale less 11) never needs rounding there; what goes back down takes the largest scale up
 // to the lender's + 11 where it fits. The groups are differences of groups below B: the debt is
-// below B.
-[[gnu::always_inline]] inline bool simple_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
+// below B. (Out of line: borrows_low takes the commonest results itself.)
+[[gnu::noinline, gnu::cold]] bool simple_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
   const auto debt = static_cast<std::uint64_t>(-io_w[in_g]);
   const auto back = LIMB - debt;
   int amount_scale = 10;  // no trailing zero (and a scale of at most 18)
@@ -1496,8 +1529,8 @@ constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
 // pair_borrow where the three groups' scales are at most 18: the middle group's scale then always
 // holds both debts' twenty places, the lender's scale is the smaller of that and where it fits, and
 // both groups handed down take the largest scale where they fit (each cap reaches 28). Both
-// debts are below B, as in simple_borrow_low.
-[[gnu::always_inline]] inline bool pair_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
+// debts are below B, as in simple_borrow_low. (Out of line, as that one.)
+[[gnu::noinline, gnu::cold]] bool pair_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
   const auto debt = static_cast<std::uint64_t>(-io_w[in_g]);
   const auto middle = static_cast<std::uint64_t>(-io_w[in_g + 1]);
   // The debt's trailing zeros up to two (the lender fits at 18 or more, so beyond two no place is
@@ -2022,22 +2055,31 @@ namespace {
   return (in_nt >= in_n || in_sc[in_nt] <= 18) && (in_nt + 1 >= in_n || in_sc[in_nt + 1] <= 18);
 }
 
-// The group differences over [in_first, in_end) where every scale stays (scales_kept): two or four
-// groups a step, their signs gathered as they go. Answers the groups that went below zero.
+// The group differences over [in_first, in_end) where every scale stays (scales_kept): two, four or
+// eight groups a step, their signs gathered as they go. Answers the groups that went below zero.
 [[gnu::always_inline]] inline std::uint64_t differences_kept(std::int64_t* io_w, const std::int64_t* in_tw,
                                                              int in_first, int in_end) {
   std::uint64_t below = 0;
   int g = in_first;
 #if defined(__SSE2__)
-  const auto step = [&](int in_at) {
+  const auto step = [&](int in_at) __attribute__((always_inline)) {
     const __m128i d = _mm_sub_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(io_w + in_at)),
                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + in_at)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(io_w + in_at), d);
-    return static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(d)));
+    return _mm_castsi128_ps(d);
   };
-  for (; g + 4 <= in_end; g += 4) below |= (step(g) | step(g + 2) << 2) << g;
+  // Four signs at once: the differences' upper halves side by side.
+  const auto four = [&](int in_at) __attribute__((always_inline)) {
+    const __m128 low = step(in_at), high = step(in_at + 2);
+    return static_cast<std::uint64_t>(_mm_movemask_ps(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1))));
+  };
+  for (; g + 8 <= in_end; g += 8) below |= (four(g) | four(g + 4) << 4) << g;
+  if (g + 4 <= in_end) {
+    below |= four(g) << g;
+    g += 4;
+  }
   if (g + 2 <= in_end) {
-    below |= step(g) << g;
+    below |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castps_pd(step(g)))) << g;
     g += 2;
   }
 #endif
@@ -2107,23 +2149,76 @@ alignas(16) constexpr std::uint8_t RUN[48] = {0,    0,    0,    0,    0,    0,  
   return wide;
 }
 
+// The lowest group of a two-group borrow of borrows_low, B - its debt (in_low, inside the range
+// borrows_low checks) with the places the lender's scale leaves rounded off: the lender less 1 above
+// FIT64[19] is at scale 18 (two places go), above FIT64[20] at 19 (one), else at 20 or more (none;
+// the debt's own trailing zeros change nothing, as when the amount is shorter). A rounded group is
+// a multiple of 10 and so at no limit. -1 at the edges: the lender less 1 on a limit, an unrounded
+// group on FIT64[19].
+[[gnu::always_inline]] inline std::int64_t pair_low(std::int64_t in_lend, std::int64_t in_low) {
+  constexpr std::int64_t F19 = FIT64[19], F20 = FIT64[20];
+  if (in_lend > F19) return static_cast<std::int64_t>(round_even<100>(static_cast<std::uint64_t>(in_low)));
+  if (in_lend > F20) {
+    return in_lend != F19 ? static_cast<std::int64_t>(round_even<10>(static_cast<std::uint64_t>(in_low))) : -1;
+  }
+  return in_lend != F20 && in_low != F19 ? in_low : -1;
+}
+
 // The common borrows of whole groups at scales of 18 or less, ascending (see sub_normalised): from
 // the group above, or through one group of 0 or less to the one above that. The top group has none
-// above to borrow from. Answers the debts left from the first one these do not take.
+// above to borrow from, and the one below it borrows only from a top group of 1 or more. Answers
+// the debts left from the first one these do not take.
+//
+// Their commonest results in closed form here, from the values alone: where each group handed back
+// lies inside (FIT64[20], B) and off FIT64[19] it fits at 18 or 19 at no limit, and nothing else
+// decides its scale but for a single borrow's debt with three trailing zeros or more (a scale cap
+// below 19 then); a two-group borrow's middle group ends whole at scale 0 (sitting on no limit),
+// its lowest as pair_low gives it, far enough inside the range for its rounding to stay there. The
+// rest goes through simple_borrow_low and pair_borrow_low.
 [[gnu::always_inline]] inline std::uint64_t borrows_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_n,
                                                         std::uint64_t in_negative) {
-  const std::uint64_t top = in_negative & ~((std::uint64_t{1} << (in_n - 1)) - 1);
+  constexpr auto B = static_cast<std::int64_t>(LIMB);
+  constexpr std::int64_t F19 = FIT64[19], F20 = FIT64[20];
+  const int last = in_n - 1 - (in_n >= 2 && io_w[in_n - 1] < 1 ? 1 : 0);
+  const std::uint64_t top = in_negative & (~std::uint64_t{0} << last);
   std::uint64_t todo = in_negative ^ top;
   while (todo != 0) {
-    const int g = __builtin_ctzll(todo);
-    if (io_w[g + 1] >= 1) {
-      if (!simple_borrow_low(io_w, io_sc, g)) break;
-    } else if (g + 2 < in_n && io_w[g + 2] >= 1 && pair_borrow_low(io_w, io_sc, g)) {
-      todo &= ~(std::uint64_t{2} << g);
-    } else {
+    const int g = std::countr_zero(todo);
+    std::int64_t* w = io_w + g;
+    std::uint8_t* sc = io_sc + g;
+    const std::int64_t above = w[1];
+    if (above >= 1) {
+      const std::int64_t back = w[0] + B;
+      // (A multiple of 1000 is one of 8.)
+      if (back > F20 && back != F19 && ((w[0] & 7) != 0 || !multiple_of_1000(static_cast<std::uint64_t>(-w[0])))) {
+        w[0] = back;
+        w[1] = above - 1;
+        store_scale_pair(sc, back > F19 ? 18 : 19);
+      } else if (!simple_borrow_low(io_w, io_sc, g)) {
+        break;
+      }
+      todo &= todo - 1;
+      continue;
+    }
+    const std::int64_t lend = w[2] - 1;
+    if (lend < 0) break;
+    // The middle group's 1 - amount and the lowest group's before rounding.
+    const std::int64_t middle = above + (B - 1), low = w[0] + B;
+    constexpr std::int64_t LOW = F20 + 51, HIGH = B - 50;
+    const std::int64_t rounded =
+        middle > F20 && middle != F19 && static_cast<std::uint64_t>(low - LOW) < static_cast<std::uint64_t>(HIGH - LOW)
+            ? pair_low(lend, low)
+            : -1;
+    if (rounded >= 0) {
+      w[0] = rounded;
+      w[1] = middle;
+      w[2] = lend;
+      store_scale_pair(sc, rounded > F19 ? 18 : 19);
+      sc[2] = 0;
+    } else if (!pair_borrow_low(io_w, io_sc, g)) {
       break;
     }
-    todo &= todo - 1;
+    todo = todo >> (g + 2) << (g + 2);
   }
   return todo | top;
 }
@@ -2164,7 +2259,7 @@ bool infinity_number::subtract_checked(const infinity_number* in_target_value, b
         (t.size_ > 0)) {
       const int n = size_;
       const int nt = std::min(t.size_, n);
-      if (t.scale_[0] == 0 && scales_kept(scale_, t.scale_, 0, nt) && lenders_low(scale_, n, nt)) {
+      if (scales_kept(scale_, t.scale_, 0, nt) && lenders_low(scale_, n, nt)) {
         const std::uint64_t left = borrows_low(whole_, scale_, n, differences_kept(whole_, t.whole_, 0, nt));
         if (left == 0) return true;  // still plain
         shape_ = SHAPE_UNKNOWN;
