@@ -3926,13 +3926,15 @@ template <bool Big>
     // the larger scale.
     const int cap = std::min(21, 38 - as);
     if (as <= 19 && af >= POW10_64[as - 1]) {
-      // A fraction of 0.1 or more (as places, 11 to 19) fits 96 bits at 29 - as places below its
+      // A fraction of 0.1 or more (as places, 11 to 28) fits 96 bits at 29 - as places below its
       // limit there, else at 28 - as: found by one comparison against limits the scale alone
       // gives, not from its bit length.
       s = std::max(os, 18 + static_cast<int>(af <= FITU64[29 - as]));
+    } else if (const u128 af_wide = (static_cast<u128>(af_hi) << 64) | af; as > 19 && af_wide >= pow10(as - 1)) {
+      s = std::max(os, 18 + static_cast<int>(af_wide <= TABLES.fit96[29 - as]));
     } else {
       s = std::max(
-          os, (as <= 19 ? fit_scale_flat(af, cap) : fit_scale((static_cast<u128>(af_hi) << 64) | af, cap)) + drop);
+          os, (as <= 19 ? fit_scale_flat(af, cap) : fit_scale(af_wide, cap)) + drop);
     }
   }
   // The sum's fraction at scale s (below 2 * 10^s), its whole part beside it: in 64 bits within 19
@@ -4102,7 +4104,6 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
   auto& sc = scale_;
   const int n = size_;
   const std::uint64_t d = io_d.d;
-  std::uint64_t q19 = 0, r19 = 0;                   // 10^19 / d and 10^19 mod d once needed
   const bool small = d < (std::uint64_t{1} << 31);  // remainders times 10^t mod d stay below 2^62
   const int wide_row = d < own19_table::LIMIT ? OWN_WIDE.index[d] : -1;
   // (Locals: the byte stores below could alias the divisor's fields.)
@@ -4139,12 +4140,10 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
         return;
       }
       // 19 places: rem * 10^19 / d as rem * (10^19 / d) + (rem * (10^19 mod d)) / d, rounded.
-      if (q19 == 0) {
-        // (A quotient above 10^8 of a group below B has d below 13, which the table holds: this
-        // is a group at B or more.)
-        q19 = d < small_divisor_table::LIMIT ? SMALL_DIVISORS.e[d].q19 : POW10_64[19] / d;
-        r19 = POW10_64[19] - q19 * d;
-      }
+      // (A quotient above 10^8 of a group below B has d below 13, which the table holds: this is
+      // a group at B or more, rare enough to find 10^19 / d and 10^19 mod d here.)
+      const std::uint64_t q19 = d < small_divisor_table::LIMIT ? SMALL_DIVISORS.e[d].q19 : POW10_64[19] / d;
+      const std::uint64_t r19 = POW10_64[19] - q19 * d;
       const std::uint64_t x = rem * r19;
       const std::uint64_t y = quotient(x);
       std::uint64_t f = rem * q19 + y + (2 * (x - y * d) > d);
