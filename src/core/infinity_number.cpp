@@ -3925,16 +3925,17 @@ template <bool Big>
     // The rest stays a fraction at the scale its product with B takes (96 bits); the sum takes
     // the larger scale.
     const int cap = std::min(21, 38 - as);
-    if (as <= 19 && af >= POW10_64[as - 1]) {
+    if (!Big && as <= 19 && af >= POW10_64[as - 1]) {
       // A fraction of 0.1 or more (as places, 11 to 28) fits 96 bits at 29 - as places below its
       // limit there, else at 28 - as: found by one comparison against limits the scale alone
-      // gives, not from its bit length.
+      // gives, not from its bit length. (In the division's sweep, where such long fractions are
+      // the rule; a product's are short.)
       s = std::max(os, 18 + static_cast<int>(af <= FITU64[29 - as]));
-    } else if (const u128 af_wide = (static_cast<u128>(af_hi) << 64) | af; as > 19 && af_wide >= pow10(as - 1)) {
+    } else if (const u128 af_wide = (static_cast<u128>(af_hi) << 64) | af;
+               !Big && as > 19 && af_wide >= pow10(as - 1)) {
       s = std::max(os, 18 + static_cast<int>(af_wide <= TABLES.fit96[29 - as]));
     } else {
-      s = std::max(
-          os, (as <= 19 ? fit_scale_flat(af, cap) : fit_scale(af_wide, cap)) + drop);
+      s = std::max(os, (as <= 19 ? fit_scale_flat(af, cap) : fit_scale(af_wide, cap)) + drop);
     }
   }
   // The sum's fraction at scale s (below 2 * 10^s), its whole part beside it: in 64 bits within 19
@@ -3975,7 +3976,10 @@ template <bool Big, class Own, class Rest>
   std::int64_t aw = ow;
   std::uint64_t af = of, af_hi = of_hi;
   int as = os;
-  std::int64_t top = 0;  // the largest settled group
+  // The settled groups at B or more: by bit where products often reach it (Big), else only the
+  // largest, the bits found again at the end where it reached B.
+  std::uint64_t over = 0;
+  std::int64_t top = 0;
   for (int g = n - 2; g >= 0; --g) {
     if (g >= in_first) {
       in_own(g, ow, of, of_hi, os);
@@ -4008,7 +4012,11 @@ template <bool Big, class Own, class Rest>
     w[g + 1] = aw;
     sc[g + 1] = static_cast<std::uint8_t>(as);
     k[g + 1] = gv::WHOLE;
-    top = std::max(top, aw);
+    if constexpr (Big) {
+      over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);  // (group g + 1 at bit g + 1 in the end)
+    } else {
+      top = std::max(top, aw);
+    }
     aw = ow;
     af = of;
     af_hi = of_hi;
@@ -4023,7 +4031,12 @@ template <bool Big, class Own, class Rest>
   if (count_ != size_) return fraction_sweep_end();
   // The carries as the carry sweep makes them (the groups above 0 are whole now), where a group
   // reached B.
-  if (std::max(top, aw) >= BASE && !carry_marks(w, sc, k, n, groups_over(w, n))) return carry_sweep_from_clean();
+  if constexpr (Big) {
+    over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);
+  } else {
+    over = std::max(top, aw) >= BASE ? groups_over(w, n) : 0;
+  }
+  if (!carry_marks(w, sc, k, n, over)) return carry_sweep_from_clean();
   shape_ = k[0] == gv::SPLIT ? SHAPE_DENSE : SHAPE_PLAIN;
   return -1;
 }
@@ -4065,7 +4078,7 @@ struct own_wide_entry {
   int s = 0;
 };
 struct own_wide_table {
-  std::int8_t index[own19_table::LIMIT];  // the divisor's place; -1 for others
+  std::int8_t index[own19_table::LIMIT];       // the divisor's place; -1 for others
   own_wide_entry e[4][9][own19_table::LIMIT];  // by place, scale less 20, remainder
   constexpr own_wide_table() : index(), e() {
     for (auto& i : index) i = -1;
