@@ -4064,6 +4064,22 @@ int infinity_number::divide_sweep_from(const group_arrays& in_a, small_divisor& 
 
 namespace {
 
+// The rounding of move_into_carried's sum (below) for a kept part beyond 64 bits (t from 20 places),
+// out of line: the 128-bit sum at scale in_s rounded half to even to scale in_t.
+[[gnu::noinline]] gv round_wide(std::int64_t in_whole, u128 in_sum, int in_s, int in_t) {
+  u128 kept = 0, lost = 0;
+  divmod_pow10(in_sum, in_s - in_t, kept, lost);
+  const u128 half = pow10(in_s - in_t) / 2;
+  std::int64_t whole = in_whole;
+  if (lost > half || (lost == half && (kept & 1) != 0)) {
+    if (++kept == pow10(in_t)) {
+      kept = 0;
+      ++whole;
+    }
+  }
+  return {whole, kept, static_cast<std::uint8_t>(in_t), kept != 0 ? gv::SPLIT : gv::WHOLE};
+}
+
 // The fraction of the group above (af_hi * 2^64 + af at scale as, not 0) moved into a group held
 // in registers (ow + (of_hi * 2^64 + of) / 10^os, 0 to below B, or below 2^62 where Big; no
 // fraction when of is 0): its first ten places join the whole part, the rest stays a fraction at
@@ -4090,19 +4106,35 @@ template <bool Big>
       return true;
     }
     if (in_whole == FIT64[in_s]) return false;
-    const int t = fit_scale_flat(static_cast<std::uint64_t>(in_whole) + 1, in_s - 1);
+    // Commonly the whole part fits one place down (t = s - 1: one place cut, the limit above
+    // already passed).
+    const bool one_down = in_whole < FIT64[in_s - 1] && (narrow || in_s <= 20);
+    const int t = one_down ? in_s - 1 : fit_scale_flat(static_cast<std::uint64_t>(in_whole) + 1, in_s - 1);
     const int cut = in_s - t;
-    if (in_whole == FIT64[t + 1] || t > 19 || cut > 19) return false;
+    if (!one_down) {
+      if (in_whole == FIT64[t + 1] || cut > 19) return false;
+      if constexpr (!narrow) {
+        if (t > 19) {
+          const gv r = round_wide(in_whole, in_sum, in_s, t);
+          ow = r.w;
+          of = static_cast<std::uint64_t>(r.f);
+          of_hi = static_cast<std::uint64_t>(r.f >> 64);
+          os = r.s;
+          return true;
+        }
+      }
+      if (t > 19) return false;
+    }
     std::uint64_t kept = 0, lost = 0;
     if constexpr (narrow) {
-      kept = div_pow10_64(in_sum, cut);
-      lost = in_sum - kept * POW10_64[cut];
+      kept = one_down ? in_sum / 10 : div_pow10_64(in_sum, cut);
+      lost = in_sum - kept * (one_down ? 10 : POW10_64[cut]);
     } else {
       // The kept part lies below 10^t <= 10^19: one 128-by-64 division.
       kept =
           div_128_64(static_cast<std::uint64_t>(in_sum >> 64), static_cast<std::uint64_t>(in_sum), POW10_64[cut], lost);
     }
-    const std::uint64_t half = POW10_64[cut] / 2;
+    const std::uint64_t half = one_down ? 5 : POW10_64[cut] / 2;
     const bool odd = t > 0 ? (kept & 1) != 0 : (in_whole & 1) != 0;
     std::int64_t whole = in_whole;
     if (lost > half || (lost == half && odd)) {
@@ -4153,8 +4185,18 @@ template <bool Big>
     // The rest stays a fraction at the scale its product with B takes (96 bits); the sum takes
     // the larger scale.
     const int cap = std::min(21, 38 - as);
-    s = std::max(os,
-                 (as <= 19 ? fit_scale_flat(af, cap) : fit_scale((static_cast<u128>(af_hi) << 64) | af, cap)) + drop);
+    if (!Big && as <= 19 && af >= POW10_64[as - 1]) {
+      // A fraction of 0.1 or more (as places, 11 to 28) fits 96 bits at 29 - as places below its
+      // limit there, else at 28 - as: found by one comparison against limits the scale alone
+      // gives, not from its bit length. (In the division's sweep, where such long fractions are
+      // the rule; a product's are short.)
+      s = std::max(os, 18 + static_cast<int>(af <= FITU64[29 - as]));
+    } else if (const u128 af_wide = (static_cast<u128>(af_hi) << 64) | af;
+               !Big && as > 19 && af_wide >= pow10(as - 1)) {
+      s = std::max(os, 18 + static_cast<int>(af_wide <= TABLES.fit96[29 - as]));
+    } else {
+      s = std::max(os, (as <= 19 ? fit_scale_flat(af, cap) : fit_scale(af_wide, cap)) + drop);
+    }
   }
   // The sum's fraction at scale s (below 2 * 10^s), its whole part beside it: in 64 bits within 19
   // places (a wrap past 2^64 then means the sum reached 1), else in 128.
@@ -4172,16 +4214,6 @@ template <bool Big>
     ++whole;
   }
   return settle_sum(whole, sum, s, fit);
-}
-
-// A group the loops below settled (whole now) into the arrays, its bit in io_over set where it
-// reached B (group g at bit g once the loop is done).
-[[gnu::always_inline]] inline void store_settled(std::int64_t* io_w, std::uint8_t* io_sc, std::uint8_t* io_k, int in_g,
-                                                 std::int64_t in_w, int in_s, std::uint64_t& io_over) {
-  io_w[in_g] = in_w;
-  io_sc[in_g] = static_cast<std::uint8_t>(in_s);
-  io_k[in_g] = gv::WHOLE;
-  io_over = io_over * 2 + static_cast<std::uint64_t>(in_w >= BASE);
 }
 
 }  // namespace
@@ -4204,7 +4236,10 @@ template <bool Big, class Own, class Rest>
   std::int64_t aw = ow;
   std::uint64_t af = of, af_hi = of_hi;
   int as = os;
-  std::uint64_t over = 0;  // the settled groups at B or more, by bit
+  // The settled groups at B or more: by bit where products often reach it (Big), else only the
+  // largest, the bits found again at the end where it reached B.
+  std::uint64_t over = 0;
+  std::int64_t top = 0;
   for (int g = n - 2; g >= 0; --g) {
     if (g >= in_first) {
       in_own(g, ow, of, of_hi, os);
@@ -4234,7 +4269,14 @@ template <bool Big, class Own, class Rest>
       }
       as = 0;
     }
-    store_settled(w, sc, k, g + 1, aw, as, over);
+    w[g + 1] = aw;
+    sc[g + 1] = static_cast<std::uint8_t>(as);
+    k[g + 1] = gv::WHOLE;
+    if constexpr (Big) {
+      over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);  // (group g + 1 at bit g + 1 in the end)
+    } else {
+      top = std::max(top, aw);
+    }
     aw = ow;
     af = of;
     af_hi = of_hi;
@@ -4247,12 +4289,82 @@ template <bool Big, class Own, class Rest>
   sc[0] = static_cast<std::uint8_t>(as);
   k[0] = split0 ? gv::SPLIT : gv::WHOLE;
   if (count_ != size_) return fraction_sweep_end();
-  over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);
-  // The carries as the carry sweep makes them (the groups above 0 are whole now).
+  // The carries as the carry sweep makes them (the groups above 0 are whole now), where a group
+  // reached B.
+  if constexpr (Big) {
+    over = over * 2 + static_cast<std::uint64_t>(aw >= BASE);
+  } else {
+    over = std::max(top, aw) >= BASE ? groups_over(w, n) : 0;
+  }
   if (!carry_marks(w, sc, k, n, over)) return carry_sweep_from_clean();
   shape_ = k[0] == gv::SPLIT ? SHAPE_DENSE : SHAPE_PLAIN;
   return -1;
 }
+
+namespace {
+
+// A group's own quotient at 19 places (rem / d for a remainder rem of d, rounded, its trailing
+// zeros dropped) for the divisors with neither twos nor fives below 12: those whose quotient of a
+// group below B can reach 19 places. By divisor and remainder, found as the code compiles.
+struct own19_entry {
+  std::uint64_t f = 0;
+  int s = 0;
+};
+struct own19_table {
+  static constexpr std::uint64_t LIMIT = 12;
+  own19_entry e[LIMIT][LIMIT];
+  constexpr own19_table() : e() {
+    for (const std::uint64_t d : {3, 7, 9, 11}) {
+      for (std::uint64_t rem = 1; rem < d; ++rem) {
+        const u128 x = static_cast<u128>(rem) * POW10_64[19];
+        auto f = static_cast<std::uint64_t>(x / d);
+        f += 2 * static_cast<std::uint64_t>(x % d) > d;
+        int s = 19;
+        while (f % 10 == 0) {
+          f /= 10;
+          --s;
+        }
+        e[d][rem] = {f, s};
+      }
+    }
+  }
+};
+constexpr own19_table OWN19;
+
+// The same at 20 to 28 places (in_t) in 128 bits, the divisor among those four by its place in
+// the list.
+struct own_wide_entry {
+  std::uint64_t lo = 0, hi = 0;
+  int s = 0;
+};
+struct own_wide_table {
+  std::int8_t index[own19_table::LIMIT];       // the divisor's place; -1 for others
+  own_wide_entry e[4][9][own19_table::LIMIT];  // by place, scale less 20, remainder
+  constexpr own_wide_table() : index(), e() {
+    for (auto& i : index) i = -1;
+    const std::uint64_t ds[] = {3, 7, 9, 11};
+    for (int i = 0; i < 4; ++i) {
+      const std::uint64_t d = ds[i];
+      index[d] = static_cast<std::int8_t>(i);
+      for (int t = 20; t <= 28; ++t) {
+        for (std::uint64_t rem = 1; rem < d; ++rem) {
+          const u128 x = static_cast<u128>(rem) * TABLES.pow10[t];
+          u128 f = x / d;
+          f += 2 * static_cast<std::uint64_t>(x % d) > d;
+          int s = t;
+          while (f % 10 == 0) {
+            f /= 10;
+            --s;
+          }
+          e[i][t - 20][rem] = {static_cast<std::uint64_t>(f), static_cast<std::uint64_t>(f >> 64), s};
+        }
+      }
+    }
+  }
+};
+constexpr own_wide_table OWN_WIDE;
+
+}  // namespace
 
 // The same on inline groups, the commonest steps in registers: the group above is carried from
 // step to step and stored once settled. A divisor with neither twos nor fives (3, 7, 9, 11, ...:
@@ -4265,8 +4377,8 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
   auto& sc = scale_;
   const int n = size_;
   const std::uint64_t d = io_d.d;
-  std::uint64_t q19 = 0, r19 = 0;                   // 10^19 / d and 10^19 mod d once needed
   const bool small = d < (std::uint64_t{1} << 31);  // remainders times 10^t mod d stay below 2^62
+  const int wide_row = d < own19_table::LIMIT ? OWN_WIDE.index[d] : -1;
   // (Locals: the byte stores below could alias the divisor's fields.)
   const std::uint64_t recip = io_d.recip;
   const int recip_shift = io_d.recip_shift;
@@ -4291,12 +4403,20 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
       of = of_hi = 0;
       os = sc[in_g];
     } else if (q > static_cast<std::uint64_t>(FIT64[20]) && q < static_cast<std::uint64_t>(FIT64[19])) {
-      // 19 places: rem * 10^19 / d as rem * (10^19 / d) + (rem * (10^19 mod d)) / d, rounded.
-      if (q19 == 0) {
-        // (A quotient above 10^8 of a group below B: d is below 13.)
-        q19 = d < small_divisor_table::LIMIT ? SMALL_DIVISORS.e[d].q19 : POW10_64[19] / d;
-        r19 = POW10_64[19] - q19 * d;
+      if (d < OWN19.LIMIT) {
+        // (From the table: the fraction depends on the remainder alone.)
+        const own19_entry& e = OWN19.e[d][rem];
+        ow = static_cast<std::int64_t>(q);
+        of = e.f;
+        of_hi = 0;
+        os = e.s;
+        return;
       }
+      // 19 places: rem * 10^19 / d as rem * (10^19 / d) + (rem * (10^19 mod d)) / d, rounded.
+      // (A quotient above 10^8 of a group below B has d below 13, which the table holds: this is
+      // a group at B or more, rare enough to find 10^19 / d and 10^19 mod d here.)
+      const std::uint64_t q19 = d < small_divisor_table::LIMIT ? SMALL_DIVISORS.e[d].q19 : POW10_64[19] / d;
+      const std::uint64_t r19 = POW10_64[19] - q19 * d;
       const std::uint64_t x = rem * r19;
       const std::uint64_t y = quotient(x);
       std::uint64_t f = rem * q19 + y + (2 * (x - y * d) > d);
@@ -4311,6 +4431,14 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
       os = s;
     } else if (const int t = fit_scale64(static_cast<std::int64_t>(q), decimal::MAX_SCALE);
                small && t >= 20 && static_cast<std::int64_t>(q) != FIT64[t]) {
+      if (wide_row >= 0) {
+        const own_wide_entry& e = OWN_WIDE.e[wide_row][t - 20][rem];
+        ow = static_cast<std::int64_t>(q);
+        of = e.lo;
+        of_hi = e.hi;
+        os = e.s;
+        return;
+      }
       // The same at 20 places or more, in 128 bits.
       std::uint64_t r = 0;
       u128 f = io_d.scaled_quotient_wide(rem, t, r);
