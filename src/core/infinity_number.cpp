@@ -1409,7 +1409,7 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
 // the quotient rounded half to even at 28 places (keeping the dividend's scale less 11 where it is
 // whole there, else without its trailing zeros), then the lender's sum, its floor and what comes
 // back down through the group arithmetic, as those passes take them. False, and nothing changed,
-// where the debt is B or more, its quotient underflows, or what comes back reaches B.
+// where the debt is B or more, its quotient underflows or rounds to 1, or what comes back reaches B.
 [[gnu::noinline]] bool split_borrow_wide(const group_arrays& io_a, const decimal& in_base) {
   std::int64_t* w = io_a.w;
   const int s0 = io_a.s[0];
@@ -1421,7 +1421,7 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
   const int drop = s0 - 18;
   const u128 unit = pow10(drop), q = c / unit, r = c - q * unit;
   u128 lent = q + ((r > unit / 2 || (r == unit / 2 && (q & 1) != 0)) ? 1 : 0);
-  if (lent == 0) return false;
+  if (lent == 0 || lent == pow10(decimal::MAX_SCALE)) return false;  // (an underflow, or a quotient of 1)
   int scale = decimal::MAX_SCALE;
   const int zeros = trailing_zeros(lent, scale - std::max(s0 - 11, 0));
   lent /= pow10(zeros);
