@@ -2132,9 +2132,8 @@ alignas(16) constexpr std::uint8_t RUN[48] = {0,    0,    0,    0,    0,    0,  
       _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + at),
                        _mm_or_si128(_mm_and_si128(inside, given), _mm_andnot_si128(inside, own)));
       const __m128i low = _mm_cmpeq_epi8(_mm_subs_epu8(given, _mm_set1_epi8(18)), _mm_setzero_si128());
-      wide |=
-          (~static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(low, _mm_andnot_si128(inside, low)))) & 0xFFFFu)
-          << at;
+      // (The range below drops the lanes outside.)
+      wide |= (~static_cast<std::uint32_t>(_mm_movemask_epi8(low)) & 0xFFFFu) << at;
     }
     if (in_first > 0) io_sc[0] = kept;
     const std::uint32_t range = (in_end >= 32 ? ~0u : (1u << in_end) - 1) & (~0u << in_first);
