@@ -1405,38 +1405,61 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
   return true;
 }
 
-// The same borrow for a group 0 at a scale beyond 18, where |v| / B no longer keeps every digit:
-// the quotient rounded half to even at 28 places (keeping the dividend's scale less 11 where it is
-// whole there, else without its trailing zeros), then the lender's sum, its floor and what comes
-// back down through the group arithmetic, as those passes take them. False, and nothing changed,
-// where the debt is B or more, its quotient underflows or rounds to 1, or what comes back reaches B.
-[[gnu::noinline]] bool split_borrow_wide(const group_arrays& io_a, const decimal& in_base) {
-  std::int64_t* w = io_a.w;
-  const int s0 = io_a.s[0];
-  if (io_a.n < 2 || io_a.k[0] != gv::SPLIT || io_a.k[1] != gv::WHOLE || w[1] < 1 || s0 <= 18 || w[0] < -BASE) {
-    return false;
+// |v| / B for a group below 0 with a fraction, as the negative pass lends it: beyond scale 18 the
+// quotient no longer keeps every digit and is rounded half to even at 28 places (keeping the
+// dividend's scale less 11 where it is whole there, else without its trailing zeros), in integers;
+// within, the group arithmetic. False where that would not be a fraction of the group above: a
+// debt of B or more, a quotient that underflows or rounds to 1.
+[[gnu::always_inline]] inline bool lent_over_base(const gv& in_v, const decimal& in_base, gv& out) {
+  if (in_v.k != gv::SPLIT || in_v.w >= 0 || in_v.w < -BASE) return false;
+  const int s = in_v.s;
+  if (s <= 18) {
+    out = gv::abs_over_base(in_v, in_base, true);
+    return out.k == gv::SPLIT && out.w == 0;
   }
-  // |v|'s coefficient at scale s0, below 10^(s0 + 10) (and 2^96), at 28 places.
-  const u128 c = static_cast<u128>(-w[0]) * pow10(s0) - io_a.f[0];
-  const int drop = s0 - 18;
-  const u128 unit = pow10(drop), q = c / unit, r = c - q * unit;
+  // |v|'s coefficient at scale s, below 10^(s + 10) (and 2^96), at 28 places.
+  const u128 c = static_cast<u128>(-in_v.w) * pow10(s) - in_v.f;
+  const u128 unit = pow10(s - 18), q = c / unit, r = c - q * unit;
   u128 lent = q + ((r > unit / 2 || (r == unit / 2 && (q & 1) != 0)) ? 1 : 0);
-  if (lent == 0 || lent == pow10(decimal::MAX_SCALE)) return false;  // (an underflow, or a quotient of 1)
-  int scale = decimal::MAX_SCALE;
-  const int zeros = trailing_zeros(lent, scale - std::max(s0 - 11, 0));
-  lent /= pow10(zeros);
-  scale -= zeros;
-  const gv up = gv::sum(gv::whole(w[1], io_a.s[1]), {0, lent, static_cast<std::uint8_t>(scale), gv::SPLIT}, true);
-  if (up.k == gv::BIG || up.w < 0) return false;
-  gv lender = up, back = gv::zero();
-  if (up.fractional()) {
-    lender = up.floor();
-    back = gv::sum(gv::zero(), gv::times_base(gv::sum(up, lender, true), in_base, true), false);
-    if (back.k == gv::BIG || back.at_least(BASE)) return false;
-  }
-  store_group(io_a, 0, back);
-  store_group(io_a, 1, lender);
+  if (lent == 0 || lent == pow10(decimal::MAX_SCALE)) return false;
+  const int zeros = trailing_zeros(lent, decimal::MAX_SCALE - std::max(s - 11, 0));
+  out = {0, lent / pow10(zeros), static_cast<std::uint8_t>(decimal::MAX_SCALE - zeros), gv::SPLIT};
   return true;
+}
+
+// The other borrows of a group 0 below 0 with a fraction: from the first whole group of 1 or more
+// above it, through up to three whole groups of 0 or less, as the negative and fraction passes take
+// them. Each group lends |v| / B upward and is left at 0 (a middle group then holds its own value
+// less that, with a fraction, and lends on); the lender keeps its floor, and each fraction comes
+// back down a group at a time. Answers the lender's index; -1, and nothing changed, at every edge
+// those passes treat otherwise (see lent_over_base; a middle group the sum leaves whole, or no
+// longer below 0; what comes back reaching B).
+[[gnu::noinline]] int split_chain(const group_arrays& io_a, const decimal& in_base) {
+  constexpr int LONGEST = 4;
+  const int n = io_a.n;
+  const std::int64_t* w = io_a.w;
+  int m = 1;
+  while (m < n && m < LONGEST && io_a.k[m] == gv::WHOLE && w[m] < 1) ++m;
+  if (m >= n || io_a.k[m] != gv::WHOLE || w[m] < 1) return -1;
+  gv chain[LONGEST + 1];
+  gv v{w[0], io_a.f[0], io_a.s[0], io_a.k[0]};
+  for (int g = 0; g < m; ++g) {
+    gv amount;
+    if (!lent_over_base(v, in_base, amount)) return -1;
+    v = gv::sum(gv::whole(w[g + 1], io_a.s[g + 1]), amount, true);
+    if (v.k == gv::BIG || (g + 1 < m && (v.k != gv::SPLIT || v.w >= 0)) || (g + 1 == m && v.w < 0)) return -1;
+    chain[g] = gv::zero();
+  }
+  chain[m] = v;
+  for (int g = m; g >= 1 && chain[g].fractional(); --g) {
+    const gv whole = chain[g].floor();
+    const gv down = gv::sum(chain[g - 1], gv::times_base(gv::sum(chain[g], whole, true), in_base, true), false);
+    if (down.k == gv::BIG || down.at_least(BASE)) return -1;
+    chain[g - 1] = down;
+    chain[g] = whole;
+  }
+  for (int g = 0; g <= m; ++g) store_group(io_a, g, chain[g]);
+  return m;
 }
 
 // The largest scale up to 28 where a value from 0 to below 2^63 fits (fit_scale64(x, 28)), in one
@@ -2825,8 +2848,13 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   // or less (then no longer below zero) to the one above that. The rest from the first other one.
   // Above group 0 every group of a dense number is whole.
   if ((negative & 1) != 0 && k[0] != gv::WHOLE) {
-    if (!split_borrow(arrays) && !split_borrow_wide(arrays, digit_offset_value_)) return settle_borrows(negative);
-    negative &= ~std::uint64_t{1};
+    if (split_borrow(arrays)) {
+      negative &= ~std::uint64_t{1};
+    } else if (const int lender = split_chain(arrays, digit_offset_value_); lender > 0) {
+      negative &= ~std::uint64_t{0} << lender;
+    } else {
+      return settle_borrows(negative);
+    }
   }
   if (low_scales) negative = borrows_low(w, sc, n, negative);
   while (!low_scales && negative != 0) {
