@@ -1405,10 +1405,10 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
   return true;
 }
 
-// |v| / B for a group below 0 with a fraction, as the negative pass lends it: beyond scale 18 the
-// quotient no longer keeps every digit and is rounded half to even at 28 places (keeping the
-// dividend's scale less 11 where it is whole there, else without its trailing zeros), in integers;
-// within, the group arithmetic. False where that would not be a fraction of the group above: a
+// |v| / B for a group below 0 with a fraction, as the negative pass lends it: beyond scale 18, in
+// integers, as the decimal divides (a quotient whole at the dividend's scale less 11 keeps that
+// scale; any other is rounded half to even at 28 places and loses every trailing zero); within, the
+// group arithmetic. False where that would not be a fraction of the group above: a
 // debt of B or more, a quotient that underflows or rounds to 1.
 [[gnu::always_inline]] inline bool lent_over_base(const gv& in_v, const decimal& in_base, gv& out) {
   if (in_v.k != gv::SPLIT || in_v.w >= 0 || in_v.w < -BASE) return false;
@@ -1417,12 +1417,17 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
     out = gv::abs_over_base(in_v, in_base, true);
     return out.k == gv::SPLIT && out.w == 0;
   }
-  // |v|'s coefficient at scale s, below 10^(s + 10) (and 2^96), at 28 places.
+  // |v|'s coefficient at scale s, below 10^(s + 10) (and 2^96); B's is 10^21 at scale 11.
   const u128 c = static_cast<u128>(-in_v.w) * pow10(s) - in_v.f;
+  if (c % pow10(21) == 0) {
+    out = {0, c / pow10(21), static_cast<std::uint8_t>(s - 11), gv::SPLIT};  // whole at scale s - 11: kept
+    return true;
+  }
+  // At 28 places, then without any trailing zero.
   const u128 unit = pow10(s - 18), q = c / unit, r = c - q * unit;
   u128 lent = q + ((r > unit / 2 || (r == unit / 2 && (q & 1) != 0)) ? 1 : 0);
   if (lent == 0 || lent == pow10(decimal::MAX_SCALE)) return false;
-  const int zeros = trailing_zeros(lent, decimal::MAX_SCALE - std::max(s - 11, 0));
+  const int zeros = trailing_zeros(lent, decimal::MAX_SCALE);
   out = {0, lent / pow10(zeros), static_cast<std::uint8_t>(decimal::MAX_SCALE - zeros), gv::SPLIT};
   return true;
 }
@@ -3141,6 +3146,8 @@ int infinity_number::multiply_carry(std::uint64_t in_c, int in_first) {
       sc[g] = static_cast<std::uint8_t>(s);
       w[g + 1] = p;
       sc[g + 1] = static_cast<std::uint8_t>(sp);
+      // A group 0 settled with its carry has lost its fraction (its scale is the carry's now).
+      if (carried_0 && g > 0) k[0] = gv::WHOLE;
       for (int h = g + 2; h < n; ++h) {
         const std::int64_t ph = static_cast<std::int64_t>(static_cast<std::uint64_t>(w[h]) * in_c);
         sc[h] = static_cast<std::uint8_t>(product_scale(ph, h));

@@ -811,6 +811,44 @@ TEST(InfinityNumberDifferentialTest, OneGroupAmountsAtTheEdges) {
   }
 }
 
+// Group 0 with a fraction at the edges of its closed forms: a whole factor whose carry out of group
+// 0 (fraction at scale 20) meets a group at scale 28 that cannot take it, and subtractions whose
+// group 0 goes below 0 at scale 19, lending a quotient of B that rounds (up or down) at 28 places.
+TEST(InfinityNumberDifferentialTest, GroupZeroFractionsAtTheEdges) {
+  struct edge {
+    const char* number;  // saved forms
+    const char* other;
+  };
+  const edge EDGES[] = {
+      {"0,692000004.92631757663023440000/1,9999999999/2,0.0000000000000000000000000000/3,5", ""},
+      {"0,692000004.92631757663023440000/1,6643201688/2,0.0000000000000000000000000000", ""},
+      {"2,6739134093.00000000000/1,4.00", "0,4607441999.9999999999999999997"},
+      {"1,2/0,6557920000.00000000000", "0,7377200000.0000000000000000003"},
+      {"3,1/2,0/1,0/0,5.5000000000000000000", "0,6.0000000000000000001"},
+  };
+  auto& ru = ref::util_infinity_number::instance();
+  auto& cu = cur::util_infinity_number::instance();
+  for (const edge& e : EDGES) {
+    // (As read: a copy would drop the groups of 0.)
+    const auto r = ru.convert_from_str(e.number);
+    const auto c = cu.convert_from_str(e.number);
+    const std::string where = std::string(e.number) + " and " + e.other;
+    if (*e.other == 0) {
+      EXPECT_EQ(c->multiply(decimal(100), true), r->multiply(decimal(100), true)) << where;
+      EXPECT_TRUE(same_state(*r, *c)) << where;
+      EXPECT_EQ(c->divide(decimal(100), true), r->divide(decimal(100), true)) << where;
+      EXPECT_TRUE(same_state(*r, *c)) << where;
+      continue;
+    }
+    const auto ro = ru.convert_from_str(e.other);
+    const auto co = cu.convert_from_str(e.other);
+    EXPECT_EQ(c->sub(co.get(), false, true), r->sub(ro.get(), false, true)) << where;
+    EXPECT_TRUE(same_state(*r, *c)) << where;
+    EXPECT_EQ(c->add(*co, true), r->add(*ro, true)) << where;
+    EXPECT_TRUE(same_state(*r, *c)) << where;
+  }
+}
+
 // The const overloads leave their operands alone and agree with the sorting ones.
 TEST(InfinityNumberDifferentialTest, ConstOperandsAreNotTouched) {
   auto& util = cur::util_infinity_number::instance();
