@@ -877,7 +877,7 @@ namespace {
 struct small_divisor_entry {
   std::uint64_t recip = 0;
   int shift = 0;
-  std::uint64_t q19 = 0, r19 = 0;
+  std::uint64_t q19 = 0;
   u128 q28 = 0;
   std::uint64_t r28 = 0;
   u128 unit = 0;
@@ -891,7 +891,6 @@ struct small_divisor_table {
       e[d].recip = static_cast<std::uint64_t>((static_cast<u128>(1) << (63 + l)) / d) + 1;
       e[d].shift = l - 1;
       e[d].q19 = POW10_64[19] / d;
-      e[d].r19 = POW10_64[19] % d;
       e[d].q28 = TABLES.pow10[28] / d;
       e[d].r28 = static_cast<std::uint64_t>(TABLES.pow10[28] % d);
       std::uint64_t m = d;
