@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -388,11 +389,19 @@ void run_case(std::uint64_t in_seed) {
   }
 }
 
+// The seeds of each kind of case: CI runs the first few; TW_DIFFERENTIAL_SEEDS=K runs K times as
+// many, for a longer check by hand.
+int seed_count(int in_ci) {
+  const char* k = std::getenv("TW_DIFFERENTIAL_SEEDS");
+  const int times = k != nullptr ? std::atoi(k) : 1;
+  return in_ci * (times > 1 ? times : 1);
+}
+
 class InfinityNumberDifferentialTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(InfinityNumberDifferentialTest, MatchesTheReference) { run_case(3400 + static_cast<std::uint64_t>(GetParam())); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberDifferentialTest, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberDifferentialTest, ::testing::Range(0, seed_count(10)));
 
 // --- Dense numbers, as battles and shops make them ---
 //
@@ -628,7 +637,7 @@ TEST_P(InfinityNumberDenseDifferentialTest, MatchesTheReference) {
   run_dense_case(7700 + static_cast<std::uint64_t>(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberDenseDifferentialTest, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberDenseDifferentialTest, ::testing::Range(0, seed_count(10)));
 
 // --- Taking a smaller number off and adding it back, as hits do ---
 //
@@ -746,7 +755,7 @@ class InfinityNumberSubAddDifferentialTest : public ::testing::TestWithParam<int
 
 TEST_P(InfinityNumberSubAddDifferentialTest, MatchesTheReference) { run_subadd_case(9100 + static_cast<std::uint64_t>(GetParam())); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberSubAddDifferentialTest, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberSubAddDifferentialTest, ::testing::Range(0, seed_count(4)));
 
 // One group added to and taken off numbers at the edges of the in-place paths: an emptied
 // number, sums that reach the base (carrying into a group that carries on, or into a new one),
