@@ -82,24 +82,38 @@ struct infinity_number::group_value {
   static std::optional<group_value> fitted(bool in_negative, u128 in_m, u128 in_f, int in_s) {
     int t = in_s;
     u128 m = in_m, f = in_f;
-    // The coefficient m * 10^t + f fits for certain while m + 1 <= fit96[t].
-    while (m >= TABLES.fit96[t] && !(m == TABLES.fit96[t] && m * pow10(t) + f <= TABLES.fit96[0])) {
-      if (t == 0) return std::nullopt;
-      --t;
-      // Round in_f to t digits, half to even on the whole coefficient's last digit.
-      const int drop = in_s - t;
+    // in_f rounded to in_t digits, half to even on the whole coefficient's last digit.
+    auto round_at = [&](int in_t) {
+      const int drop = in_s - in_t;
       u128 q = 0, r = 0;
       divmod_pow10(in_f, drop, q, r);
       const u128 half = pow10(drop) / 2;
-      const bool odd = t > 0 ? (q & 1) != 0 : (in_m & 1) != 0;
+      const bool odd = in_t > 0 ? (q & 1) != 0 : (in_m & 1) != 0;
       m = in_m;
       f = q;
       if (r > half || (r == half && odd)) {
-        if (++f == pow10(t)) {
+        if (++f == pow10(in_t)) {
           f = 0;
           ++m;
         }
       }
+    };
+    if (in_s > 0 && in_m > TABLES.fit96[in_s] && in_m < static_cast<u128>(WHOLE_MAX)) {
+      // The scale the search below ends at, found at once: the largest where m fits even rounded up
+      // (m + 1 <= fit96[t]), unless m sits exactly on the limit of the scale above it, where the
+      // search may stop there (the fraction decides); above that limit every scale is passed by.
+      t = fit_scale_u64(static_cast<std::uint64_t>(in_m) + 1, in_s - 1);
+      if (in_m != TABLES.fit96[t + 1]) {
+        round_at(t);
+      } else {
+        t = in_s;
+      }
+    }
+    // The coefficient m * 10^t + f fits for certain while m + 1 <= fit96[t].
+    while (m >= TABLES.fit96[t] && !(m == TABLES.fit96[t] && m * pow10(t) + f <= TABLES.fit96[0])) {
+      if (t == 0) return std::nullopt;
+      --t;
+      round_at(t);
     }
     if (m >= static_cast<u128>(WHOLE_MAX)) return std::nullopt;
     const auto sc = static_cast<std::uint8_t>(t);
