@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "server/bad_request.h"
 
@@ -9,30 +10,39 @@ namespace tw_server {
 
 namespace {
 
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
+// Byte tables: the value of a hex digit or of a base64 character, -1 for anything else. Save
+// texts are tens of kilobytes, so these loops run once per byte of every upload.
+struct byte_tables {
+  signed char hex[256];
+  signed char base64[256];
+  constexpr byte_tables() : hex(), base64() {
+    for (int i = 0; i < 256; ++i) hex[i] = base64[i] = -1;
+    for (int i = 0; i < 10; ++i) hex['0' + i] = static_cast<signed char>(i);
+    for (int i = 0; i < 6; ++i) hex['A' + i] = hex['a' + i] = static_cast<signed char>(10 + i);
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int i = 0; i < 64; ++i) base64[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
+  }
+};
+constexpr byte_tables TABLES;
 
 std::string decode_component(std::string_view in_text) {
-  std::string out;
-  out.reserve(in_text.size());
-  for (std::size_t i = 0; i < in_text.size(); ++i) {
-    const char c = in_text[i];
-    if (c == '+') {
-      out.push_back(' ');
-    } else if (c == '%') {
-      const int high = i + 2 < in_text.size() ? hex_value(in_text[i + 1]) : -1;
-      const int low = i + 2 < in_text.size() ? hex_value(in_text[i + 2]) : -1;
+  std::string out(in_text.size(), '\0');
+  char* o = out.data();
+  const char* p = in_text.data();
+  const char* end = p + in_text.size();
+  while (p < end) {
+    const char c = *p++;
+    if (c == '%') {
+      const int high = end - p >= 2 ? TABLES.hex[static_cast<unsigned char>(p[0])] : -1;
+      const int low = end - p >= 2 ? TABLES.hex[static_cast<unsigned char>(p[1])] : -1;
       if (high < 0 || low < 0) throw bad_request("malformed percent-encoding in the form");
-      out.push_back(static_cast<char>(high * 16 + low));
-      i += 2;
+      *o++ = static_cast<char>(high * 16 + low);
+      p += 2;
     } else {
-      out.push_back(c);
+      *o++ = c == '+' ? ' ' : c;
     }
   }
+  out.resize(static_cast<std::size_t>(o - out.data()));
   return out;
 }
 
@@ -102,6 +112,14 @@ bool is_utf8(std::string_view in_text) {
   const auto* p = reinterpret_cast<const unsigned char*>(in_text.data());
   const auto* end = p + in_text.size();
   while (p < end) {
+    // Runs of ASCII, eight bytes at a time.
+    while (end - p >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, p, 8);
+      if (word & 0x8080808080808080ULL) break;
+      p += 8;
+    }
+    if (p == end) break;
     const unsigned char c = *p;
     int extra = 0;
     std::uint32_t code = 0;
@@ -144,19 +162,13 @@ std::size_t utf16_length(std::string_view in_text) {
 
 bool is_base64(std::string_view in_text) {
   if (in_text.empty() || in_text.size() % 4 != 0) return false;
-  auto value = [](char c) -> int {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
-  };
+  auto value = [](char c) { return TABLES.base64[static_cast<unsigned char>(c)]; };
   std::size_t padding = 0;
   if (in_text.back() == '=') padding = in_text[in_text.size() - 2] == '=' ? 2 : 1;
   const std::size_t data = in_text.size() - padding;
-  for (std::size_t i = 0; i < data; ++i)
-    if (value(in_text[i]) < 0) return false;
+  bool bad = false;
+  for (std::size_t i = 0; i < data; ++i) bad |= value(in_text[i]) < 0;
+  if (bad) return false;
   // Canonical: the bits that padding leaves over are zero.
   if (padding == 1 && (value(in_text[data - 1]) & 0x03) != 0) return false;
   if (padding == 2 && (value(in_text[data - 1]) & 0x0F) != 0) return false;

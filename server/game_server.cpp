@@ -140,6 +140,14 @@ form read_form(const httplib::Request& req, const httplib::ContentReader& reader
   throw bad_request("the body is a form: application/x-www-form-urlencoded or multipart/form-data", 415);
 }
 
+// The HTTP server with its listening socket reachable: the library listens with a backlog of five,
+// which a burst of clients that each open a connection per request overflows (a refused SYN is
+// tried again only a second later); the backlog is raised once the socket is bound.
+class http_server : public httplib::Server {
+ public:
+  void widen_backlog() { ::listen(svr_sock_, SOMAXCONN); }
+};
+
 std::int64_t system_seconds() {
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -175,7 +183,7 @@ struct game_server::impl {
   server_settings settings;
   fault_table faults;
   request_catalogue catalogue;
-  httplib::Server http;
+  http_server http;
   int port = -1;
   std::thread thread;
   std::atomic<bool> serving{false};  // serve() was called
@@ -328,6 +336,7 @@ int game_server::bind() {
     s.port = s.http.bind_to_port(s.opts.host, s.opts.port) ? s.opts.port : -1;
   }
   if (s.port <= 0) throw std::runtime_error("cannot listen on " + s.opts.host + ":" + std::to_string(s.opts.port));
+  s.http.widen_backlog();
   if (s.opts.public_url.empty()) {
     std::string host = s.opts.host;
     if (host == "0.0.0.0" || host.empty()) host = "127.0.0.1";
