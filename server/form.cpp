@@ -1,6 +1,7 @@
 #include "server/form.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 
@@ -65,7 +66,15 @@ form form::parse_urlencoded(std::string_view in_body) {
 }
 
 void form::add(std::string in_name, std::string in_value) {
-  if (!is_utf8(in_name) || !is_utf8(in_value)) throw bad_request("a form field is not UTF-8");
+  // Names are the game's own (letters, digits, "_"), so an error can name them without carrying
+  // whatever a client put there into an answer or a log line.
+  const bool plain_name = !in_name.empty() && in_name.size() <= 64 &&
+                          std::all_of(in_name.begin(), in_name.end(),
+                                      [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+  if (!plain_name) throw bad_request("a field name holds characters it may not");
+  if (!is_utf8(in_value)) throw bad_request("field " + in_name + " is not UTF-8");
+  if (fields_.size() >= MAX_FIELDS)
+    throw bad_request("the form has more than " + std::to_string(MAX_FIELDS) + " fields");
   if (find(in_name)) throw bad_request("field " + in_name + " is given twice");
   fields_.emplace_back(std::move(in_name), std::move(in_value));
 }

@@ -14,9 +14,12 @@ namespace tw_server {
 
 class form {
  public:
+  // The game sends a handful of fields; a form of many more is refused rather than searched.
+  static constexpr std::size_t MAX_FIELDS = 64;
+
   static form parse_urlencoded(std::string_view in_body);
 
-  // Adds one field; a name already present is refused.
+  // Adds one field; a name already present, or one that is not letters, digits and "_", is refused.
   void add(std::string in_name, std::string in_value);
 
   // The field's value, or null when absent.

@@ -19,10 +19,15 @@ TEST(FormTest, DecodesTheClientsEncoding) {
 }
 
 TEST(FormTest, RefusesMalformedForms) {
-  for (const char* body : {"uid=%", "uid=%4", "uid=%G1", "uid", "=1", "uid=1&", "&uid=1", "uid=1&&db_idx=2",
-                           "uid=1&uid=2", "uid=%FF", "uid=%C0%AF", "uid=%ED%A0%80", "uid=%F4%90%80%80"}) {
+  for (const char* body :
+       {"uid=%", "uid=%4", "uid=%G1", "uid", "=1", "uid=1&", "&uid=1", "uid=1&&db_idx=2", "uid=1&uid=2", "uid=%FF",
+        "uid=%C0%AF", "uid=%ED%A0%80", "uid=%F4%90%80%80", "u%0Aid=1", "u+id=1", "u%7Cid=1"}) {
     EXPECT_THROW(form::parse_urlencoded(body), bad_request) << body;
   }
+  // A handful of fields is a form; thousands are refused before they are searched.
+  std::string many;
+  for (int i = 0; i < 100000; ++i) many += (i ? "&f" : "f") + std::to_string(i) + "=1";
+  EXPECT_THROW(form::parse_urlencoded(many), bad_request);
 }
 
 TEST(FormTest, ReadsFieldsStrictly) {
