@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/form.h"
 #include "server/game_server.h"
 #include "server/sql.h"
 
@@ -35,20 +36,6 @@ std::string save_text() {
   std::mt19937 random(7);
   std::string out(60 * 1024, 'A');
   for (char& c : out) c = A[random() % 64];
-  return out;
-}
-
-std::string percent_encode(const std::string& in_text) {
-  static constexpr char HEX[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char ch : in_text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out.push_back(ch);
-    } else {
-      out += {'%', HEX[c >> 4], HEX[c & 15]};
-    }
-  }
   return out;
 }
 
@@ -104,7 +91,6 @@ void BM_ServerSave2(benchmark::State& state) {
 
   // One account per client, made as the login makes it.
   std::vector<std::string> bodies;
-  const std::string data = percent_encode(save_text());
   for (int client = 0; client < CLIENTS; ++client) {
     httplib::Client c("127.0.0.1", port);
     const std::string uid =
@@ -113,7 +99,8 @@ void BM_ServerSave2(benchmark::State& state) {
                                    "application/x-www-form-urlencoded")
                                 ->body;
     const std::string token = reg.substr(reg.rfind('|') + 1);
-    bodies.push_back("uid=" + uid + "&token=" + token + "&need_log=0&data=" + data + "&db_idx=0");
+    bodies.push_back(tw_server::encode_form(
+        {{"uid", uid}, {"token", token}, {"need_log", "0"}, {"data", save_text()}, {"db_idx", "0"}}));
   }
 
   std::vector<double> latencies;
@@ -184,8 +171,11 @@ void BM_HttpFloor(benchmark::State& state) {
   http.widen_backlog();
   std::thread serving([&] { http.listen_after_bind(); });
   while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  const std::string body = "uid=1000000000000000&token=" + std::string(64, 'a') +
-                           "&need_log=0&data=" + percent_encode(save_text()) + "&db_idx=0";
+  const std::string body = tw_server::encode_form({{"uid", "1000000000000000"},
+                                                   {"token", std::string(64, 'a')},
+                                                   {"need_log", "0"},
+                                                   {"data", save_text()},
+                                                   {"db_idx", "0"}});
 
   std::vector<double> latencies;
   std::int64_t requests = 0;

@@ -117,6 +117,28 @@ std::int64_t form::number_in(std::string_view in_name, std::int64_t in_min, std:
   return value;
 }
 
+std::string encode_form(const std::vector<std::pair<std::string, std::string>>& in_fields) {
+  static constexpr char HEX[] = "0123456789ABCDEF";
+  std::string out;
+  auto encode = [&out](const std::string& in_text) {
+    for (const char ch : in_text) {
+      const auto c = static_cast<unsigned char>(ch);
+      if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+        out.push_back(ch);
+      } else {
+        out += {'%', HEX[c >> 4], HEX[c & 15]};
+      }
+    }
+  };
+  for (const auto& [name, value] : in_fields) {
+    if (!out.empty()) out.push_back('&');
+    encode(name);
+    out.push_back('=');
+    encode(value);
+  }
+  return out;
+}
+
 bool is_utf8(std::string_view in_text) {
   const auto* p = reinterpret_cast<const unsigned char*>(in_text.data());
   const auto* end = p + in_text.size();

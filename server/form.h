@@ -39,6 +39,10 @@ class form {
   std::vector<std::pair<std::string, std::string>> fields_;
 };
 
+// The URL-encoded form of fields in order, every byte but the unreserved ones percent-encoded, as
+// the game's client sends them (the control command and the tests post with it).
+std::string encode_form(const std::vector<std::pair<std::string, std::string>>& in_fields);
+
 // Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF).
 bool is_utf8(std::string_view in_text);
 // The length of well-formed UTF-8 in UTF-16 code units, as the client counts nickname lengths.

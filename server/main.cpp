@@ -9,6 +9,7 @@
 #include <iostream>
 #include <thread>
 
+#include "server/form.h"
 #include "server/game_server.h"
 #include "server/server_options.h"
 
@@ -18,10 +19,9 @@ int run_control(const tw_server::command_line& c) {
   httplib::Client client(c.control_url);
   client.set_connection_timeout(5);
   client.set_read_timeout(30);
-  httplib::Params fields;
-  for (const auto& [name, value] : c.control_fields) fields.emplace(name, value);
   const httplib::Headers headers = {{tw_server::game_server::CONTROL_HEADER, "1"}};
-  const auto result = client.Post("/control/" + c.control_action, headers, fields);
+  const auto result = client.Post("/control/" + c.control_action, headers, tw_server::encode_form(c.control_fields),
+                                  "application/x-www-form-urlencoded");
   if (!result) {
     std::cerr << "tenthwave_server: no answer from " << c.control_url << '\n';
     return 1;

@@ -1,6 +1,6 @@
 #include "tests/server/server_fixture.h"
 
-#include <cctype>
+#include "server/form.h"
 
 namespace tw_server_test {
 
@@ -94,28 +94,7 @@ reply server_test::post_raw(const std::string& in_path, const std::string& in_bo
   return r;
 }
 
-std::string percent_encode(const std::string& in_text) {
-  static constexpr char HEX[] = "0123456789ABCDEF";
-  std::string out;
-  for (const char ch : in_text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out.push_back(ch);
-    } else {
-      out += {'%', HEX[c >> 4], HEX[c & 15]};
-    }
-  }
-  return out;
-}
-
-std::string form_body(const fields& in_fields) {
-  std::string body;
-  for (const auto& [name, value] : in_fields) {
-    if (!body.empty()) body += '&';
-    body += percent_encode(name) + "=" + percent_encode(value);
-  }
-  return body;
-}
+std::string form_body(const fields& in_fields) { return tw_server::encode_form(in_fields); }
 
 reply server_test::post(const std::string& in_name, const fields& in_fields, const std::string& in_prefix) {
   return post_raw(in_prefix + in_name + ".php", form_body(in_fields));
