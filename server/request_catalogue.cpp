@@ -12,7 +12,8 @@ namespace tw_server {
 
 namespace {
 
-// The game's requests whose features come later: answered "|1|end" until they are modelled.
+// least form: the game's requests whose features come later answer "|1|end" (an empty success)
+// and are logged; each lacks its own handler, fields, answer rows and codes until it is modelled.
 constexpr std::string_view LATER[] = {
     "purchase_free_req", "purchase_info_get_req", "ranking_stage_set_req", "pvp_basic_ranking_get_req",
     "pvp_basic_reward_take_req", "pvp_basic_enable_req", "pvp_basic_standard_get_req", "pvp_basic_find_enemy_req",
