@@ -302,54 +302,42 @@ void battle_sizes(benchmark::internal::Benchmark* in_b) {
   }
 }
 
-// The hit as the play stats take it: sub(damage, true, true) (below zero allowed: a killing hit
-// leaves 0).
-void BM_HitSub_InfinityNumber(benchmark::State& state) {
-  battle_operands o = make_battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+// Taking the damage off: with BelowZero as the play stats take a hit (sub(damage, true, true): a
+// killing hit leaves 0), without it as a wallet pays a price (refused when short).
+battle_operands battle_of(const benchmark::State& in_state) {
+  return make_battle(static_cast<int>(in_state.range(0)), static_cast<int>(in_state.range(1)));
+}
+
+template <bool BelowZero>
+void BM_GameSub_InfinityNumber(benchmark::State& state) {
+  battle_operands o = battle_of(state);
   const infinity_number* damage = &o.damage;
   for (auto _ : state) {
-    o.hp.sub(damage, true, true);
+    o.hp.sub(damage, BelowZero, true);
     benchmark::DoNotOptimize(o.hp);
   }
 }
-BENCHMARK(BM_HitSub_InfinityNumber)->Apply(battle_sizes);
+BENCHMARK_TEMPLATE(BM_GameSub_InfinityNumber, true)->Apply(battle_sizes);
+BENCHMARK_TEMPLATE(BM_GameSub_InfinityNumber, false)->Apply(battle_sizes);
 
-void BM_HitSub_CppInt(benchmark::State& state) {
-  battle_operands o = make_battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+template <bool BelowZero>
+void BM_GameSub_CppInt(benchmark::State& state) {
+  battle_operands o = battle_of(state);
   for (auto _ : state) {
-    if (o.hp_int < o.damage_int) {
-      o.hp_int = 0;
-    } else {
+    if (!(o.hp_int < o.damage_int)) {
       o.hp_int -= o.damage_int;
+    } else if (BelowZero) {
+      o.hp_int = 0;
     }
     benchmark::DoNotOptimize(o.hp_int);
   }
 }
-BENCHMARK(BM_HitSub_CppInt)->Apply(battle_sizes);
-
-// The same without the below-zero flag (a price paid from a wallet: refused when short).
-void BM_PaySub_InfinityNumber(benchmark::State& state) {
-  battle_operands o = make_battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  const infinity_number* damage = &o.damage;
-  for (auto _ : state) {
-    o.hp.sub(damage, false, true);
-    benchmark::DoNotOptimize(o.hp);
-  }
-}
-BENCHMARK(BM_PaySub_InfinityNumber)->Apply(battle_sizes);
-
-void BM_PaySub_CppInt(benchmark::State& state) {
-  battle_operands o = make_battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  for (auto _ : state) {
-    if (!(o.hp_int < o.damage_int)) o.hp_int -= o.damage_int;
-    benchmark::DoNotOptimize(o.hp_int);
-  }
-}
-BENCHMARK(BM_PaySub_CppInt)->Apply(battle_sizes);
+BENCHMARK_TEMPLATE(BM_GameSub_CppInt, true)->Apply(battle_sizes);
+BENCHMARK_TEMPLATE(BM_GameSub_CppInt, false)->Apply(battle_sizes);
 
 // Healing and rewards: add(x, true) over the same pairs.
 void BM_GameAdd_InfinityNumber(benchmark::State& state) {
-  battle_operands o = make_battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  battle_operands o = battle_of(state);
   for (auto _ : state) {
     o.hp.add(o.damage, true);
     benchmark::DoNotOptimize(o.hp);
@@ -358,7 +346,7 @@ void BM_GameAdd_InfinityNumber(benchmark::State& state) {
 BENCHMARK(BM_GameAdd_InfinityNumber)->Apply(battle_sizes);
 
 void BM_GameAdd_CppInt(benchmark::State& state) {
-  battle_operands o = make_battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  battle_operands o = battle_of(state);
   for (auto _ : state) {
     o.hp_int += o.damage_int;
     benchmark::DoNotOptimize(o.hp_int);
@@ -369,7 +357,7 @@ BENCHMARK(BM_GameAdd_CppInt)->Apply(battle_sizes);
 // Without the refresh: sub then add, both unnormalised, so that the values come back (the pair is
 // timed).
 void BM_SubAddNoRefresh_InfinityNumber(benchmark::State& state) {
-  battle_operands o = make_battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  battle_operands o = battle_of(state);
   const infinity_number* damage = &o.damage;
   for (auto _ : state) {
     o.hp.sub(damage, true, false);
@@ -380,7 +368,7 @@ void BM_SubAddNoRefresh_InfinityNumber(benchmark::State& state) {
 BENCHMARK(BM_SubAddNoRefresh_InfinityNumber)->Apply(battle_sizes);
 
 void BM_SubAddNoRefresh_CppInt(benchmark::State& state) {
-  battle_operands o = make_battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  battle_operands o = battle_of(state);
   for (auto _ : state) {
     if (o.hp_int < o.damage_int) {
       o.hp_int = 0;
