@@ -224,6 +224,21 @@ struct infinity_number::group_value {
         return {static_cast<std::int64_t>(whole_part / BASE), low, static_cast<std::uint8_t>(r_scale), SPLIT};
       }
     }
+    if (in_fast && in_v.k == SPLIT && in_v.w < 0 && in_v.w >= -BASE && in_v.s > 18) {
+      // |v| below B at a scale beyond 18: its coefficient c (below 10^(s + 10), inside 96 bits)
+      // over B's (10^21 at scale 11), as the decimal divides. A quotient whole at scale s - 11
+      // keeps that scale; any other is rounded half to even at 28 places and loses every trailing
+      // zero (one that rounds to 0 or to 1 goes the decimal's way).
+      const int s = in_v.s;
+      const u128 c = static_cast<u128>(-in_v.w) * pow10(s) - in_v.f;
+      if (c % pow10(21) == 0) return {0, c / pow10(21), static_cast<std::uint8_t>(s - 11), SPLIT};
+      const u128 unit = pow10(s - 18), q = c / unit, r = c - q * unit;
+      const u128 lent = q + ((r > unit / 2 || (r == unit / 2 && (q & 1) != 0)) ? 1 : 0);
+      if (lent != 0 && lent != pow10(decimal::MAX_SCALE)) {
+        const int zeros = trailing_zeros(lent, decimal::MAX_SCALE);
+        return {0, lent / pow10(zeros), static_cast<std::uint8_t>(decimal::MAX_SCALE - zeros), SPLIT};
+      }
+    }
     return of(in_v.to_decimal().abs() / in_base);
   }
 
