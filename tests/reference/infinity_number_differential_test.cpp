@@ -920,6 +920,32 @@ TEST(InfinityNumberDifferentialTest, GroupZeroFractionsAtTheEdges) {
   }
 }
 
+// Borrow chains through groups at the base less 1: an amount rounding up to 1 there leaves a debt
+// of B, which lends a whole 1 to the group above: the lender (whole after it) or the next group
+// of the chain.
+TEST(InfinityNumberDifferentialTest, BorrowChainsThroughAWholeDebt) {
+  struct edge {
+    const char* number;  // saved forms
+    const char* other;
+  };
+  const edge EDGES[] = {
+      {"0,0/1,0/2,5", "0,9999999999.99999999999/1,9999999999"},
+      {"0,0/1,0/2,0/3,5", "0,9999999999.99999999999/1,9999999999/2,7"},
+      {"0,0/1,0/2,0/3,0/4,5", "0,1/1,9999999999/2,9999999999/3,9999999999"},
+  };
+  auto& ru = ref::util_infinity_number::instance();
+  auto& cu = cur::util_infinity_number::instance();
+  for (const edge& e : EDGES) {
+    const auto r = ru.convert_from_str(e.number);
+    const auto c = cu.convert_from_str(e.number);
+    const auto ro = ru.convert_from_str(e.other);
+    const auto co = cu.convert_from_str(e.other);
+    const std::string where = std::string(e.number) + " less " + e.other;
+    EXPECT_EQ(c->sub(co.get(), true, true), r->sub(ro.get(), true, true)) << where;
+    EXPECT_TRUE(same_state(*r, *c)) << where;
+  }
+}
+
 // The const overloads leave their operands alone and agree with the sorting ones.
 TEST(InfinityNumberDifferentialTest, ConstOperandsAreNotTouched) {
   auto& util = cur::util_infinity_number::instance();
