@@ -539,13 +539,16 @@ constexpr place_18_rounding_table PLACE_18_ROUNDING;
 // Answers the lender, or -1 with nothing changed at every edge the passes treat otherwise (a debt
 // at the very limit of a scale, an amount fading to 0 or reaching 1, a lender's sum rounding to a
 // whole number, a shorter amount whose scale its digits do not tell) and for a single whole borrow
-// (simple_borrow's).
-int borrow_run(const group_arrays& io_a, int in_g0) {
+// (simple_borrow's), and where a group of the chain or its lender is not whole.
+TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
   constexpr std::uint64_t P18 = 1000000000000000000ULL;
   std::int64_t* w = io_a.w;
   std::uint8_t* sc = io_a.s;
   std::uint8_t* k = io_a.k;
   const int n = io_a.n;
+  int lender = in_g0 + 1;
+  while (lender < n && k[lender] == gv::WHOLE && w[lender] < 1) ++lender;
+  if (lender >= n || k[lender] != gv::WHOLE) return -1;
   const bool split = k[in_g0] == gv::SPLIT;
   std::uint64_t debt = 0;  // the whole part of |v| of the group that lends last
   std::uint64_t rho = 0;   // the amount's places 11 to 28
@@ -571,36 +574,33 @@ int borrow_run(const group_arrays& io_a, int in_g0) {
     }
     if ((debt | rho) == 0) return -1;
   } else {
-    if (w[in_g0] >= 0 || w[in_g0] <= -BASE) return -1;
+    if (lender == in_g0 + 1 || w[in_g0] >= 0 || w[in_g0] <= -BASE) return -1;
     debt = static_cast<std::uint64_t>(-w[in_g0]);
   }
-  int g = in_g0 + 1;
-  for (;; ++g) {
-    if (g >= n || k[g] != gv::WHOLE) return -1;
-    if (w[g] >= 1) break;
+  // The middle groups, the edges gathered and looked at once.
+  bool edge = false;
+  for (int g = in_g0 + 1; g < lender; ++g) {
     const auto d = static_cast<std::uint64_t>(-w[g]);
     bool at_limit = false;
     const int t = fit_scale_top(d, at_limit);
-    if (at_limit || d >= LIMB) return -1;
     const std::uint64_t high = rho / LIMB, m = rho - high * LIMB;
-    const bool up = m > PLACE_18_ROUNDING.above[t] || (m >= PLACE_18_ROUNDING.from[t] && (high & 1) != 0);
-    rho = debt * 100000000ULL + high + (up ? 1 : 0);
-    if (rho >= P18) return -1;  // the amount reaches the next place of the debt
+    const bool up = (m > PLACE_18_ROUNDING.above[t]) | ((m >= PLACE_18_ROUNDING.from[t]) & ((high & 1) != 0));
+    rho = debt * 100000000ULL + high + static_cast<std::uint64_t>(up);
+    // (The amount reaching the next place of the debt, or fading below the decimal's scale.)
+    edge |= at_limit | (d >= LIMB) | (rho >= P18) | ((d | rho) == 0);
     debt = d;
-    if ((debt | rho) == 0) return -1;  // faded below the decimal's scale
   }
-  const int borrowers = g - in_g0;
-  if (borrowers == 1 && !split) return -1;
+  if (edge) return -1;
   const int last = rho != 0 ? 28 - zeros10(rho) : 10 - zeros10(debt);
   int amount_scale = last;
-  if (borrowers == 1) {
+  if (lender - in_g0 == 1) {
     if (first_scale >= 0) amount_scale = first_scale;
   } else if (last < 18) {
     return -1;
   }
   // The lender: (v - 1) + (1 - amount) at the larger scale where it fits, 1 - amount rounded there.
-  const std::int64_t lend = w[g] - 1;
-  const int cap = std::max(static_cast<int>(sc[g]), amount_scale);
+  const std::int64_t lend = w[lender] - 1;
+  const int cap = std::max(static_cast<int>(sc[lender]), amount_scale);
   bool at_limit = false;
   const int fit = fit_scale_top(static_cast<std::uint64_t>(lend), at_limit);
   if (at_limit && fit <= cap) return -1;
@@ -621,30 +621,31 @@ int borrow_run(const group_arrays& io_a, int in_g0) {
     if ((c0 | cr) == 0) return -1;
     c_last = cr != 0 ? 28 - zeros10(cr) : 10 - zeros10(c0);
   }
-  // Handed down: group g - 1 - i takes limb i; the scales are found before anything is stored.
+  // Handed down: group lender - 1 - i takes limb i, as far as the places and the chain go; the
+  // scales are found before anything is stored.
   const std::uint64_t limb[3] = {c0, cr / 100000000ULL, cr % 100000000ULL * 100};
+  const int taken = std::min((c_last + 9) / 10, lender - in_g0);
   int scale[3] = {0, 0, 0};
-  int taken = 0;
-  for (int above = t, left = c_last; left > 0 && g - 1 - taken >= in_g0; left -= 10) {
+  for (int i = 0, above = t; i < taken; ++i) {
     const int limit = std::min(above + 11, decimal::MAX_SCALE);
-    const int f = fit_scale_top(limb[taken], at_limit);
+    const int f = fit_scale_top(limb[i], at_limit);
     if (at_limit && f <= limit) return -1;
-    above = scale[taken++] = std::min(f, limit);
+    above = scale[i] = std::min(f, limit);
   }
   // What group 0 keeps of a fraction it started with: the places below its limb.
   const int kept = c_last - 10 * taken;
-  for (int i = in_g0; i < g; ++i) {
+  for (int i = in_g0; i < lender - taken; ++i) {
     w[i] = 0;
     sc[i] = 0;
   }
   k[in_g0] = gv::WHOLE;
-  w[g] = lend;
-  sc[g] = 0;
+  w[lender] = lend;
+  sc[lender] = 0;
   for (int i = 0; i < taken; ++i) {
-    const int at = g - 1 - i;
-    w[at] = static_cast<std::int64_t>(limb[i]);
-    sc[at] = static_cast<std::uint8_t>(i + 1 == taken ? scale[i] : 0);
+    w[lender - 1 - i] = static_cast<std::int64_t>(limb[i]);
+    sc[lender - 1 - i] = 0;
   }
+  sc[lender - taken] = static_cast<std::uint8_t>(scale[taken - 1]);
   if (kept > 0) {
     // Group 0 keeps the places below its limb as its fraction (at a scale of 18 or more): places 11
     // to 28 of 1 - amount below limb 0, 21 to 28 below limb 1.
@@ -653,7 +654,7 @@ int borrow_run(const group_arrays& io_a, int in_g0) {
                                     : static_cast<u128>(cr % 100000000ULL) * pow10(s - 8));
     k[0] = gv::SPLIT;
   }
-  return g;
+  return lender;
 }
 
 // Scale in_s at io_sc[0] and 0 at io_sc[1], in one store where the byte order allows.
@@ -1054,6 +1055,9 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
       if (!simple_borrow(arrays, g)) break;
     } else if (g + 2 < n && w[g + 2] >= 1 && pair_borrow(arrays, g)) {
       negative &= ~(std::uint64_t{2} << g);
+    } else if (const int lender = borrow_run(arrays, g); lender >= 0) {
+      negative &= ~std::uint64_t{0} << lender;
+      continue;
     } else {
       break;
     }
