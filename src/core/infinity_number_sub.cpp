@@ -546,9 +546,7 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
   std::uint8_t* sc = io_a.s;
   std::uint8_t* k = io_a.k;
   const int n = io_a.n;
-  int lender = in_g0 + 1;
-  while (lender < n && k[lender] == gv::WHOLE && w[lender] < 1) ++lender;
-  if (lender >= n || k[lender] != gv::WHOLE) return -1;
+  if (in_g0 + 1 >= n || k[in_g0 + 1] != gv::WHOLE) return -1;
   const bool split = k[in_g0] == gv::SPLIT;
   std::uint64_t debt = 0;  // the whole part of |v| of the group that lends last
   std::uint64_t rho = 0;   // the amount's places 11 to 28
@@ -574,12 +572,14 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
     }
     if ((debt | rho) == 0) return -1;
   } else {
-    if (lender == in_g0 + 1 || w[in_g0] >= 0 || w[in_g0] <= -BASE) return -1;
+    if (w[in_g0 + 1] >= 1 || w[in_g0] >= 0 || w[in_g0] <= -BASE) return -1;
     debt = static_cast<std::uint64_t>(-w[in_g0]);
   }
-  // The middle groups, the edges gathered and looked at once.
+  // The middle groups up to the lender, the edges gathered and looked at once.
   bool edge = false;
-  for (int g = in_g0 + 1; g < lender; ++g) {
+  int lender = in_g0 + 1;
+  for (; w[lender] < 1; ++lender) {
+    const int g = lender;
     const auto d = static_cast<std::uint64_t>(-w[g]);
     bool at_limit = false;
     const int t = fit_scale_top(d, at_limit);
@@ -589,6 +589,7 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
     // (The amount reaching the next place of the debt, or fading below the decimal's scale.)
     edge |= at_limit | (d >= LIMB) | (rho >= P18) | ((d | rho) == 0);
     debt = d;
+    if (lender + 1 >= n || k[lender + 1] != gv::WHOLE) return -1;
   }
   if (edge) return -1;
   const int last = rho != 0 ? 28 - zeros10(rho) : 10 - zeros10(debt);
