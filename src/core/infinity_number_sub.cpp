@@ -539,14 +539,16 @@ constexpr place_18_rounding_table PLACE_18_ROUNDING;
 // Answers the lender, or -1 with nothing changed at every edge the passes treat otherwise (a debt
 // at the very limit of a scale, an amount fading to 0 or reaching 1, a lender's sum rounding to a
 // whole number, a shorter amount whose scale its digits do not tell) and for a single whole borrow
-// (simple_borrow's), and where a group of the chain or its lender is not whole.
+// (simple_borrow's), and where a group of the chain or its lender is not whole. (Whole: every group
+// above in_g0 is known to be whole, as the differences of dense numbers leave them.)
+template <bool Whole>
 TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
   constexpr std::uint64_t P18 = 1000000000000000000ULL;
   std::int64_t* w = io_a.w;
   std::uint8_t* sc = io_a.s;
   std::uint8_t* k = io_a.k;
   const int n = io_a.n;
-  if (in_g0 + 1 >= n || k[in_g0 + 1] != gv::WHOLE) return -1;
+  if (in_g0 + 1 >= n || (!Whole && k[in_g0 + 1] != gv::WHOLE)) return -1;
   const bool split = k[in_g0] == gv::SPLIT;
   std::uint64_t debt = 0;  // the whole part of |v| of the group that lends last
   std::uint64_t rho = 0;   // the amount's places 11 to 28
@@ -589,7 +591,7 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
     // (The amount reaching the next place of the debt, or fading below the decimal's scale.)
     edge |= at_limit | (d >= LIMB) | (rho >= P18) | ((d | rho) == 0);
     debt = d;
-    if (lender + 1 >= n || k[lender + 1] != gv::WHOLE) return -1;
+    if (lender + 1 >= n || (!Whole && k[lender + 1] != gv::WHOLE)) return -1;
   }
   if (edge) return -1;
   const int last = rho != 0 ? 28 - zeros10(rho) : 10 - zeros10(debt);
@@ -1040,7 +1042,7 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   if ((negative & 1) != 0 && k[0] != gv::WHOLE) {
     if (split_borrow(arrays)) {
       negative &= ~std::uint64_t{1};
-    } else if (const int run = borrow_run(arrays, 0); run > 0) {
+    } else if (const int run = borrow_run<true>(arrays, 0); run > 0) {
       negative &= ~std::uint64_t{0} << run;
     } else if (const int lender = split_chain(arrays, digit_offset_value_); lender > 0) {
       negative &= ~std::uint64_t{0} << lender;
@@ -1056,7 +1058,7 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
       if (!simple_borrow(arrays, g)) break;
     } else if (g + 2 < n && w[g + 2] >= 1 && pair_borrow(arrays, g)) {
       negative &= ~(std::uint64_t{2} << g);
-    } else if (const int lender = borrow_run(arrays, g); lender >= 0) {
+    } else if (const int lender = borrow_run<true>(arrays, g); lender >= 0) {
       negative &= ~std::uint64_t{0} << lender;
       continue;
     } else {
@@ -1118,7 +1120,7 @@ bool infinity_number::settle_borrows(std::uint64_t in_negative) {
       }
     }
     if (k[g] == gv::WHOLE) {
-      if (const int lender = borrow_run(arrays, g); lender >= 0) {
+      if (const int lender = borrow_run<false>(arrays, g); lender >= 0) {
         negative &= ~((std::uint64_t{2} << lender) - 1);
         continue;
       }
