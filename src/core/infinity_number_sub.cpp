@@ -996,6 +996,10 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
     if (t0.sign() > 0) put(0, *gv::sum_exact(read(0), t0, true));
     negative = w[0] < 0 ? 1 : 0;
     first = 1;
+    if (nt == 1 && negative == 0) {  // a target of one group, taken off without a borrow
+      shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
+      return true;
+    }
   }
   shape_ = SHAPE_UNKNOWN;
   const group_arrays arrays{w, fr, sc, k, n};
