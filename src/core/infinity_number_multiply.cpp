@@ -48,16 +48,25 @@ bool infinity_number::multiply(const decimal& in_value, bool in_need_refresh) {
 namespace detail {
 
 // A float factor as the decimal reads it (7 significant digits). Battles scale by the same few
-// factors again and again, so the last one is kept (main thread only, as the numbers are).
+// factors again and again (a hit's x1.5, then its damage ratio), so the last four are kept, the
+// oldest making room (main thread only, as the numbers are).
 std::optional<decimal> float_factor(float in_value) {
-  static std::uint32_t last_bits = std::bit_cast<std::uint32_t>(1.5f);
-  static std::optional<decimal> last = decimal::from_float(1.5f);
+  struct entry {
+    std::uint32_t bits;
+    std::optional<decimal> value;
+  };
+  static entry kept[4] = {{std::bit_cast<std::uint32_t>(1.5f), decimal::from_float(1.5f)},
+                          {std::bit_cast<std::uint32_t>(1.5f), decimal::from_float(1.5f)},
+                          {std::bit_cast<std::uint32_t>(1.5f), decimal::from_float(1.5f)},
+                          {std::bit_cast<std::uint32_t>(1.5f), decimal::from_float(1.5f)}};
+  static unsigned next = 0;
   const auto bits = std::bit_cast<std::uint32_t>(in_value);
-  if (bits != last_bits) {
-    last = decimal::from_float(in_value);
-    last_bits = bits;
+  for (const entry& e : kept) {
+    if (e.bits == bits) return e.value;
   }
-  return last;
+  entry& e = kept[next++ % 4];
+  e = {bits, decimal::from_float(in_value)};
+  return e.value;
 }
 
 }  // namespace detail
