@@ -1,6 +1,7 @@
 #include "src/battle/stage/util_result.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "src/app/shell/review_mgr.h"
 #include "src/battle/stage/stage_enum.h"
@@ -148,9 +149,11 @@ bool util_result::set_next_chapter(const std::shared_ptr<stage_info>& in_stage_i
   if (!in_stage_info) return false;
   stage_info_mgr& place = stage_info_mgr::instance();
   const int old = place.current_chapter();
-  place.set_current_chapter(old + 1);
-  if (in_stage_info->chapter < old + 1) {
-    in_stage_info->chapter = old + 1;
+  // A record at the last chapter an int holds stays there rather than wrapping.
+  const int next = old < std::numeric_limits<int>::max() ? old + 1 : old;
+  place.set_current_chapter(next);
+  if (in_stage_info->chapter < next) {
+    in_stage_info->chapter = next;
     in_stage_info->stage = 1;
   }
   if (!in_is_first_clear || place.last_lv() != in_stage_info->lv()) return true;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -255,6 +256,20 @@ TEST_F(util_result_test, a_lost_boss_goes_back_to_wave_1_with_the_countdown) {
   rules().try_cooltime_start();
   EXPECT_EQ(win_boss(), 51);
   EXPECT_FLOAT_EQ(rules().try_cooltime_remain_sec(), -1.0f);
+}
+
+// A loaded record can stand at the last chapter an int holds: its stage 100 moves nowhere
+// further instead of wrapping to a negative chapter.
+TEST_F(util_result_test, the_last_chapter_an_int_holds_does_not_wrap) {
+  constexpr int last = std::numeric_limits<int>::max();
+  auto lv1 = reach(1, last, 100);
+  stand_at(1, last, 100, 10);
+  ASSERT_TRUE(rules().set_clear());
+  EXPECT_EQ(place().current_chapter(), last);
+  EXPECT_EQ(place().current_stage(), 1);
+  EXPECT_EQ(lv1->chapter, last);
+  EXPECT_GT(rules().get_monster_lv(1, last, 1, 1), 0);
+  EXPECT_GT(rules().get_exp(1, last, 1), 0);
 }
 
 }  // namespace
