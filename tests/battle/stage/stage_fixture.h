@@ -1,6 +1,6 @@
 // The popup fixture plus what the campaign's rules touch: the save-data manager with the save
 // kinds the composition root registers over a fresh data folder, the shipped stage table, and
-// the position, the rules, the settings, the hero roster, missions, badges and the game server's
+// the position, the rules, the wallet, the hero roster, missions, badges and the game server's
 // queue back at a clean state. Helpers lay table rows over the resource folder.
 #pragma once
 
@@ -20,6 +20,7 @@
 #include "src/features/mission/daily/mission_daily_info_mgr.h"
 #include "src/net/http_connect_best.h"
 #include "src/player/save_data_mgr.h"
+#include "src/player/user_info_mgr.h"
 #include "tests/app/popup_fixture.h"
 #include "tests/game_state.h"
 
@@ -50,6 +51,7 @@ class stage_fixture : public popup_fixture {
   }
   static void clean_state() {
     reset_game_state();
+    ns_user::user_info_mgr::instance().init();
     ns_stage::local_data::instance().dispose();
     ns_stage::stage_info_mgr::instance().init();
     ns_stage::stage_mgr::instance().init();
