@@ -141,7 +141,8 @@ class stage_mgr {
   // Moves the player to a cleared point of an unlocked level (error notices for the current
   // position, a locked level and a point beyond the furthest one); true when it moved.
   bool select_stage(int in_lv, int in_chapter, int in_stage);
-  // The popups STAGE_SELECT and STAGE_GUIDE_FAIL; the popup manager's answer.
+  // The popups STAGE_SELECT and STAGE_GUIDE_FAIL; the popup manager's answer (false while their
+  // screens' templates are not registered).
   bool show_select() const;
   bool show_guide_fail() const;
 
