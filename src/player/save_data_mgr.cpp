@@ -47,13 +47,20 @@ bool read_bool(const obj_list& in_list, std::size_t in_index, bool& out) {
 }  // namespace
 
 void save_data_mgr::register_kind(type in_type, save_data_interface* in_item) {
-  if (!valid_kind(in_type)) return;
+  if (!valid_kind(in_type)) {
+    log_mgr::instance().log_error(TAG, "register_kind : not a save kind : " + std::to_string(static_cast<int>(in_type)));
+    return;
+  }
   own_kinds()[static_cast<std::size_t>(in_type)] = in_item;
   ++registry_generation_;
 }
 
 void save_data_mgr::register_enemy_kind(type in_type, save_data_interface* in_item) {
-  if (!valid_kind(in_type) || !save_data_enum::has_enemy_copy(in_type)) return;
+  if (!valid_kind(in_type) || !save_data_enum::has_enemy_copy(in_type)) {
+    log_mgr::instance().log_error(TAG, "register_enemy_kind : no opponent copy of kind " +
+                                           std::to_string(static_cast<int>(in_type)) + " " + save_data_enum::name(in_type));
+    return;
+  }
   enemy_kinds()[static_cast<std::size_t>(in_type)] = in_item;
   ++registry_generation_;
 }

@@ -655,7 +655,10 @@ TEST_F(SaveDataTest, OpponentCopiesLoadOnlyTheirKinds) {
   hero_enemy.n = 99;
   ns_save_data::save_data_mgr::register_enemy_kind(kind::HERO, &hero_enemy);
   ns_save_data::save_data_mgr::register_enemy_kind(kind::BADGE, &badge_enemy);
-  ns_save_data::save_data_mgr::register_enemy_kind(kind::USER, &badge_enemy);  // not an opponent kind
+  {
+    tw_test::expect_error mistake("register_enemy_kind : no opponent copy of kind 1 USER");
+    ns_save_data::save_data_mgr::register_enemy_kind(kind::USER, &badge_enemy);  // not an opponent kind
+  }
   EXPECT_EQ(mgr_->index_enemy_list(),
             (std::vector<kind>{kind::HERO, kind::HERO_LEVELUP, kind::HERO_GROWTH, kind::SOLDIER, kind::BADGE}));
 
