@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
+#include "engine/platform/debug_log.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/scene/ui/scene_builders.h"
 #include "src/core/game/game_mgr.h"
@@ -133,6 +134,23 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
     out << "cannot use data folder " << options.data_dir << ": " << ec.message() << '\n';
     return 1;
   }
+  // What the player must hear (a damaged save set aside) goes where the run's output goes; debug
+  // builds still print the developers' warnings and errors.
+  engine::debug_log::set_sink([&out](engine::log_level in_level, const std::string& in_text) {
+    if (in_level == engine::log_level::notice) {
+      out << in_text << '\n';
+      out.flush();
+      return;
+    }
+#ifndef NDEBUG
+    if (in_level != engine::log_level::info) {
+      std::fprintf(stderr, "%s: %s\n", in_level == engine::log_level::error ? "error" : "warning", in_text.c_str());
+    }
+#endif
+  });
+  struct sink_reset {
+    ~sink_reset() { engine::debug_log::set_sink(nullptr); }
+  } sink_guard;
   engine::app app;
   // The first scene's persistent services: clocks, timer, scene manager, loaders, sound, the
   // loading canvas and back-key stack, and the player's saved data, read from the data folder

@@ -170,7 +170,8 @@ bool save_data_mgr::load_all(type in_except_type) {
   for (type kind : std::vector<type>(items_.index_list())) {
     if (kind == in_except_type) continue;
     save_data_interface* item = items_.get_item(kind);
-    switch (util_save::load_detailed(kind, item)) {
+    std::string file_why, backup_why;
+    switch (util_save::load_detailed(kind, item, &file_why, &backup_why)) {
       case util_save::load_result::LOADED:
         any = true;
         break;
@@ -179,8 +180,9 @@ bool save_data_mgr::load_all(type in_except_type) {
         break;
       case util_save::load_result::UNREADABLE:
         // Never overwrite the only copy: it may be a newer version's file or repairable.
-        log_mgr::instance().log_error(TAG, "load error, file set aside : " + save_data_enum::name(kind));
-        util_save::set_aside(kind);
+        util_save::set_aside(kind, file_why, backup_why);
+        log_mgr::instance().log_notice("save " + save_data_enum::name(kind) +
+                                       ": no readable file or backup, started as a new player's");
         fresh.push_back({kind, item});
         break;
       case util_save::load_result::REFUSED:

@@ -37,6 +37,7 @@
 #include "src/player/record_info_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "src/player/util_save.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -193,6 +194,23 @@ TEST_F(IdleRunnerTest, TheSettingsOfOneRunAreReadByTheNext) {
       ns_save_data::util_save::backup_path((dir_ / "save_data_game.dat").string())));
   ASSERT_TRUE(backup);
   EXPECT_EQ(backup->nickname, "first run");
+}
+
+// A damaged save file is kept aside and the player is told in the run's output, in every build:
+// the kind, why, and the name it is kept under; the kind starts anew.
+TEST_F(IdleRunnerTest, ADamagedSaveFileIsSetAsideWithALineInTheRunsOutput) {
+  fs::create_directories(dir_);
+  std::ofstream(dir_ / "save_data_user.dat") << "damaged";
+  const std::string line = "save USER: save_data_user.dat set aside as save_data_user.dat.bad (not a whole save file)";
+  tw_test::expect_error unreadable("Deserialize error : ");
+  tw_test::expect_error set_aside(line);
+  tw_test::expect_error anew("save USER: no readable file or backup, started as a new player's");
+  std::ostringstream out;
+  ASSERT_EQ(tenthwave::run_game(options(1), out), 0) << out.str();
+  EXPECT_NE(out.str().find(line + "\n"), std::string::npos) << out.str();
+  std::ifstream kept(dir_ / "save_data_user.dat.bad");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "damaged");
+  EXPECT_FALSE(ns_save_data::util_save::read_payload((dir_ / "save_data_user.dat").string()).empty());
 }
 
 // --speed is the time scale of the game clock for the whole run of a fresh process.
