@@ -1,8 +1,8 @@
 // ns_stage::stage_info_mgr: the player's place in the campaign: the position being played (level,
 // chapter, stage, wave; the value each of chapter, stage and wave had before its latest change)
 // and the furthest point reached on every unlocked level. A new manager stands at 1-1-1 wave 1
-// with no level unlocked. The save kind STAGE and the rules that move the position come with the
-// main stage. Lazy process-wide singleton, main thread only.
+// with no level unlocked. Lazy process-wide singleton, main thread only.
+// least form: no save kind STAGE and no rules that move the position (they come with the main stage).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
-// ns_stage::stage_mgr: the main stage's rules facade. So far it answers whether a point of the
-// campaign was cleared and whether the player is new, and names levels and chapters; the stage
-// rules themselves come with the main stage. Plain process-wide manager, main thread only.
+// ns_stage::stage_mgr: the main stage's rules facade. It answers whether a point of the
+// campaign was cleared and whether the player is new, and names levels and chapters. Plain process-wide manager, main thread only.
+// least form: the stage rules themselves (they come with the main stage).
 #pragma once
 
 #include <cstdint>

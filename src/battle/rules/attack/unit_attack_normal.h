@@ -73,6 +73,7 @@ class unit_attack_normal : public unit_attack_abstract {
   // The default plus the bonuses that apply to this target.
   float calc_damage_add_ratio(float in_default, const damage_add_data* in_data, const unit* in_target) const;
   float get_ability_ratio(ns_ability::ability_enum::index in_index) const;
+  // A normal attack plays no sound of its own: true.
   bool attack_sound() const { return true; }
 
   float attack_interval() const { return attack_interval_; }
