@@ -30,12 +30,14 @@
 #include "src/features/hero/hero_registration.h"
 #include "src/features/message_box/message_box_registration.h"
 #include "src/features/mission/mission_registration.h"
+#include "src/features/newbie_buff/newbie_buff_registration.h"
 #include "src/features/party/party_registration.h"
 #include "src/features/pick/pick_registration.h"
 #include "src/features/pick_key/pick_key_registration.h"
 #include "src/features/pvp/pvp_registration.h"
 #include "src/features/quest/quest_registration.h"
 #include "src/features/raid/raid_registration.h"
+#include "src/features/ranking/ranking_registration.h"
 #include "src/features/shop/shop_registration.h"
 #include "src/features/skill_equip/skill_equip_registration.h"
 #include "src/features/skill_hero/skill_hero_registration.h"
@@ -77,12 +79,14 @@ registrar composition_root::registrations() {
   hero_registration::add(r);
   message_box_registration::add(r);
   mission_registration::add(r);
+  newbie_buff_registration::add(r);
   party_registration::add(r);
   pick_registration::add(r);
   pick_key_registration::add(r);
   pvp_registration::add(r);
   quest_registration::add(r);
   raid_registration::add(r);
+  ranking_registration::add(r);
   shop_registration::add(r);
   skill_equip_registration::add(r);
   skill_hero_registration::add(r);

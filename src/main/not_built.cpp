@@ -13,11 +13,7 @@ using popup = not_built::popup_index;
 
 const std::vector<not_built::subsystem>& not_built::subsystems() {
   static const std::vector<subsystem> list = {
-      {"the main stage",
-       {"data/stage"},
-       {kind::STAGE},
-       {popup::STAGE_SELECT, popup::STAGE_GUIDE_FAIL},
-       {"src/battle/stage/stage_info_mgr.h", "src/battle/stage/stage_mgr.h"}},
+      {"the stage views", {}, {}, {popup::STAGE_SELECT, popup::STAGE_GUIDE_FAIL}, {}},
       {"the server connection and login",
        {},
        {kind::STORY},

@@ -43,19 +43,24 @@ std::string code_of(const std::string& in_line) {
 
 // Classes at namespace level only: a declaration that starts its line (no indentation) and opens a
 // body or a base list, inside the namespaces open there. A namespace ends where its braces close,
-// however its closing line is written.
+// however its closing line is written. Types of an anonymous namespace are private to the files
+// that include their header, and a nested class defined outside its class (`struct outer::inner {`)
+// belongs to the outer one: neither is listed.
 void scan_header(const std::filesystem::path& in_file, const std::string& in_rel, std::vector<entry>& out) {
-  static const std::regex ns_open(R"(^namespace\s+([A-Za-z_][A-Za-z0-9_:]*)\s*\{)");
-  static const std::regex decl(R"(^(?:template\s*<[^>]*>\s*)?(?:class|struct)\s+([A-Za-z_][A-Za-z0-9_]*)(?:\s+final)?\s*[:{])");
+  static const std::regex ns_open(R"(^namespace\s*([A-Za-z_][A-Za-z0-9_:]*)?\s*\{)");
+  static const std::regex decl(
+      R"(^(?:template\s*<[^>]*>\s*)?(?:class|struct)\s+([A-Za-z_][A-Za-z0-9_]*)(?:\s+final)?\s*(?:\{|:(?!:)))");
   std::ifstream in(in_file);
-  std::vector<std::pair<std::string, int>> namespaces;  // each with the depth its brace opens from
+  // each with the depth its brace opens from; "" for an anonymous one
+  std::vector<std::pair<std::string, int>> namespaces;
   int depth = 0;
   std::string line;
   while (std::getline(in, line)) {
     std::smatch m;
     if (std::regex_search(line, m, ns_open)) {
       namespaces.emplace_back(m[1], depth);
-    } else if (depth == static_cast<int>(namespaces.size()) && std::regex_search(line, m, decl)) {
+    } else if (depth == static_cast<int>(namespaces.size()) && std::regex_search(line, m, decl) &&
+               std::none_of(namespaces.begin(), namespaces.end(), [](const auto& n) { return n.first.empty(); })) {
       std::string name;
       for (const auto& n : namespaces) name += n.first + "::";
       out.push_back({name + m[1].str(), in_rel});

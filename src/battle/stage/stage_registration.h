@@ -1,5 +1,5 @@
-// stage_registration: what the main stage adds to the game so far: the reset of the player's
-// place in the campaign.
+// stage_registration: what the main stage adds to the game: the stage table, the save kind STAGE
+// (the player's place in the campaign) and the reset of the stage managers.
 #pragma once
 
 namespace tenthwave {
