@@ -304,7 +304,7 @@ class infinity_number {
   template <bool Coprime>
   int divide_sweep_inline(detail::small_divisor& io_d, int in_first);
   // Whole groups (a fraction in group 0 aside) divided by a whole number (2 to below 2^32), or
-  // times a short factor (coefficient below 2^28, scale 0 to 2).
+  // times a short factor (coefficient below 2^28, scale 0 to 4).
   bool divide_groups(const decimal& in_value, std::uint64_t in_d, bool in_need_refresh);
   bool multiply_groups(const decimal& in_value, std::uint64_t in_c, int in_fs, bool in_need_refresh);
   template <int FS>

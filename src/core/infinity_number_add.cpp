@@ -396,6 +396,8 @@ bool infinity_number::add_normalised(const infinity_number& in_t) {
     if (carry != 0) {
       r -= BASE;
       rs = 11;
+    } else {
+      while (r > FIT64[rs]) --rs;  // a group at the limit of its scale that took the carry
     }
     w[g] = r;
     sc[g] = rs;

@@ -18,12 +18,14 @@ namespace lib_infinity_number {
 
 namespace {
 
-// The coefficient of a short factor (x2, x1.5, x1.25, x0.75: positive, below 2^28, at most two
-// places, not 1) with its places in out_places; 0 otherwise.
+constexpr int MAX_SHORT_PLACES = 4;
+
+// The coefficient of a short factor (x2, x1.5, x1.25, x0.75, the damage ratio's x1.0734: positive,
+// below 2^28, at most four places, not 1) with its places in out_places; 0 otherwise.
 std::uint64_t short_factor(const decimal& in_value, int& out_places) {
   const int s = in_value.scale();
   const std::uint32_t lo = in_value.lo();
-  if (in_value.is_negative() || (in_value.mid() | in_value.hi()) != 0 || s > 2 || lo >= (1u << 28) || lo == 0 ||
+  if (in_value.is_negative() || (in_value.mid() | in_value.hi()) != 0 || s > MAX_SHORT_PLACES || lo >= (1u << 28) || lo == 0 ||
       lo == POW10_64[s]) {
     return 0;
   }
@@ -46,16 +48,25 @@ bool infinity_number::multiply(const decimal& in_value, bool in_need_refresh) {
 namespace detail {
 
 // A float factor as the decimal reads it (7 significant digits). Battles scale by the same few
-// factors again and again, so the last one is kept (main thread only, as the numbers are).
+// factors again and again (a hit's x1.5, then its damage ratio), so the last four are kept, the
+// oldest making room (main thread only, as the numbers are).
 std::optional<decimal> float_factor(float in_value) {
-  static std::uint32_t last_bits = std::bit_cast<std::uint32_t>(1.5f);
-  static std::optional<decimal> last = decimal::from_float(1.5f);
+  struct entry {
+    std::uint32_t bits;
+    std::optional<decimal> value;
+  };
+  static entry kept[4] = {{std::bit_cast<std::uint32_t>(1.5f), decimal::from_float(1.5f)},
+                          {std::bit_cast<std::uint32_t>(1.5f), decimal::from_float(1.5f)},
+                          {std::bit_cast<std::uint32_t>(1.5f), decimal::from_float(1.5f)},
+                          {std::bit_cast<std::uint32_t>(1.5f), decimal::from_float(1.5f)}};
+  static unsigned next = 0;
   const auto bits = std::bit_cast<std::uint32_t>(in_value);
-  if (bits != last_bits) {
-    last = decimal::from_float(in_value);
-    last_bits = bits;
+  for (const entry& e : kept) {
+    if (e.bits == bits) return e.value;
   }
-  return last;
+  entry& e = kept[next++ % 4];
+  e = {bits, decimal::from_float(in_value)};
+  return e.value;
 }
 
 }  // namespace detail
@@ -88,7 +99,7 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
   if (in_place && !is_mul && fs == 0 && fc < (static_cast<u128>(1) << 32) && plain_above_zero()) {
     return divide_groups(in_value, static_cast<std::uint64_t>(fc), in_need_refresh);
   }
-  if (in_place && is_mul && fs <= 2 && fc < (std::uint64_t{1} << 28) && plain_above_zero()) {
+  if (in_place && is_mul && fs <= MAX_SHORT_PLACES && fc < (std::uint64_t{1} << 28) && plain_above_zero()) {
     return multiply_groups(in_value, static_cast<std::uint64_t>(fc), fs, in_need_refresh);
   }
   if (in_place && is_mul && fs <= 2 && check_plain()) {
@@ -167,13 +178,13 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
   return true;
 }
 
-// Each whole group times a factor of coefficient in_c (below 2^28) at scale FS (0..2), as the
+// Each whole group times a factor of coefficient in_c (below 2^28) at scale FS (0..4), as the
 // decimal gives it: P / 10^FS with P = w * c, its coefficient P * 10^s at scale s + FS, dropping
 // as few zeros as it must to fit. Answers whether a group went beyond the single-group limit.
 template <int FS>
 // Must equal the reference's calc(MULTIPLY, value) on whole groups.
 bool infinity_number::multiply_plain(std::uint64_t in_c, int in_first) {
-  constexpr std::uint64_t unit = FS == 0 ? 1 : (FS == 1 ? 10 : 100);
+  constexpr std::uint64_t unit = POW10_64[FS];
   shape_ = SHAPE_UNKNOWN;
   std::int64_t* w = whole_data();
   u128* fr = frac_data();
@@ -317,23 +328,33 @@ bool infinity_number::multiply_groups(const decimal& in_value, std::uint64_t in_
   if (carry_pass) return finish_refresh(multiply_carry(c, first));
   if (fs != 0 && in_need_refresh && !far_ && size_ > 1 &&
       (first == 0 || ((kind_[0] == gv::WHOLE || kind_[0] == gv::SPLIT) && whole_[0] >= 0))) {
-    return finish_refresh(fs == 1 ? multiply_sweep<1>(c, first) : multiply_sweep<2>(c, first));
+    switch (fs) {
+      case 1: return finish_refresh(multiply_sweep<1>(c, first));
+      case 2: return finish_refresh(multiply_sweep<2>(c, first));
+      case 3: return finish_refresh(multiply_sweep<3>(c, first));
+      default: return finish_refresh(multiply_sweep<4>(c, first));
+    }
   }
-  exceeded |=
-      fs == 0 ? multiply_plain<0>(c, first) : (fs == 1 ? multiply_plain<1>(c, first) : multiply_plain<2>(c, first));
+  switch (fs) {
+    case 0: exceeded |= multiply_plain<0>(c, first); break;
+    case 1: exceeded |= multiply_plain<1>(c, first); break;
+    case 2: exceeded |= multiply_plain<2>(c, first); break;
+    case 3: exceeded |= multiply_plain<3>(c, first); break;
+    default: exceeded |= multiply_plain<4>(c, first); break;
+  }
   // A whole factor leaves no fraction above group 0: only carries are left to do.
   if (in_need_refresh) return finish_refresh(fs == 0 ? carry_sweep_from_clean() : fraction_sweep());
   if (exceeded) refresh();
   return true;
 }
 
-// A short factor's product (coefficient c below 2^28, FS places: 1 or 2) on inline whole groups,
+// A short factor's product (coefficient c below 2^28, FS places: 1 to 4) on inline whole groups,
 // as multiply_plain makes it, with the fraction pass in the same descending loop and the group
 // above carried in registers, as the divisions do it; then the carries where a group reached B.
 template <int FS>
 // Must equal the reference's calc(MULTIPLY, value) then refresh_fraction and refresh_carry.
 int infinity_number::multiply_sweep(std::uint64_t in_c, int in_first) {
-  constexpr std::uint64_t unit = FS == 1 ? 10 : 100;
+  constexpr std::uint64_t unit = POW10_64[FS];
   shape_ = SHAPE_UNKNOWN;
   auto& w = whole_;
   auto& sc = scale_;

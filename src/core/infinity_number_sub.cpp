@@ -174,8 +174,10 @@ TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fracti
   std::int64_t* w = io_a.w;
   std::uint8_t* sc = io_a.s;
   std::uint8_t* k = io_a.k;
-  // The amount borrowed: |d| / B, whole at its own scale - 11 when that holds every digit.
+  // The amount borrowed: |d| / B, whole at its own scale - 11 when that holds every digit. (A debt
+  // of B or more, left where an amount rounded up to 1, lends a whole number: not a limb's.)
   const auto debt = static_cast<std::uint64_t>(-w[in_g0]);
+  if (debt >= LIMB) return -1;
   limbs amount{debt, 0, 0, 0};
   const int zeros = zeros10(debt);
   int amount_scale = sc[in_g0] + zeros >= 21 ? sc[in_g0] - 11 : 10 - zeros;
@@ -488,6 +490,174 @@ constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
   }();
   static_assert(INVERSE_125 * 125 == 1);
   return std::rotr(in_x * INVERSE_125, 3) <= ~std::uint64_t{0} / 1000;
+}
+
+// Rounding an amount's places 19 to 28 off (m, as a ten-digit integer) for the next quotient's 28
+// places: the amount joins a debt whose sum keeps t places (18 to 28), and the quotient by B keeps
+// the first 18 of those: two roundings half to even, at t and then at 18. The amount's 18th place
+// rounds up exactly when m > above[t], or m >= from[t] and that place is odd.
+struct place_18_rounding_table {
+  std::uint64_t above[29];
+  std::uint64_t from[29];
+  constexpr place_18_rounding_table() : above(), from() {
+    constexpr std::uint64_t HALF = 5000000000ULL;
+    for (int t = 18; t <= 28; ++t) {
+      const std::uint64_t unit = POW10_64[28 - t];  // of the first rounding
+      if (t == 18) {
+        above[t] = from[t] = HALF;
+      } else if (t == 19) {
+        // Place 19 rounds to 6 or more from 5.5e9 (5.5 ties to 6), to 5 above 4.5e9.
+        above[t] = HALF + unit / 2 - 1;
+        from[t] = HALF - unit / 2 + 1;
+      } else {
+        // The first rounding's units are even multiples of half: ties there go to the half.
+        above[t] = HALF + unit / 2;
+        from[t] = HALF - unit / 2;
+      }
+    }
+  }
+};
+constexpr place_18_rounding_table PLACE_18_ROUNDING;
+
+// Must equal the reference's refresh_negative then refresh_fraction over one borrow chain.
+// A borrow chain of any length in closed form, from a whole group below 0 or from a group 0 below 0
+// with a fraction, through whole groups of 0 or less, to a whole group of 1 or more that lends.
+//
+// The values: each amount lent is the debt's digits ten places down, rounded at 28 places, and the
+// next group's debt takes the amount with the places its sum keeps (t, as many as fit 96 bits
+// beside the debt's whole part, or fewer where neither scale needs them): the amount the group
+// lends on is debt * 10^-10 + the previous amount's places, rounded at t and then at 18, ten places
+// further down. Fewer places than t are never rounded, so the amounts are the same whatever the
+// scales: held as the debt and the next 18 places (rho), each step one division by 10^10 and a
+// rounding by table. The scale of the amount reaching the lender is its last place when that is 18
+// or more (the quotient was rounded or held more places than its dividend's scale less 11); the
+// lender keeps (v - 1) + (1 - amount) at the scale where it fits, then its floor, and 1 - amount
+// goes back down a limb a group, each group at the largest scale up to the one above's + 11 where it
+// fits, the last (or a group 0 with what is left as its fraction) keeping its scale, the ones
+// passing on at 0; the groups below those end at 0.
+//
+// Answers the lender, or -1 with nothing changed at every edge the passes treat otherwise (a debt
+// at the very limit of a scale, an amount fading to 0 or reaching 1, a lender's sum rounding to a
+// whole number, a shorter amount whose scale its digits do not tell) and for a single whole borrow
+// (simple_borrow's), and where a group of the chain or its lender is not whole. (Whole: every group
+// above in_g0 is known to be whole, as the differences of dense numbers leave them.)
+template <bool Whole>
+TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
+  constexpr std::uint64_t P18 = 1000000000000000000ULL;
+  std::int64_t* w = io_a.w;
+  std::uint8_t* sc = io_a.s;
+  std::uint8_t* k = io_a.k;
+  const int n = io_a.n;
+  if (in_g0 + 1 >= n || (!Whole && k[in_g0 + 1] != gv::WHOLE)) return -1;
+  const bool split = k[in_g0] == gv::SPLIT;
+  std::uint64_t debt = 0;  // the whole part of |v| of the group that lends last
+  std::uint64_t rho = 0;   // the amount's places 11 to 28
+  int first_scale = -1;    // the scale of the first amount, where it is the last
+  if (split) {
+    if (in_g0 != 0 || w[0] >= 0 || w[0] < -BASE) return -1;
+    const int s0 = sc[0];
+    debt = static_cast<std::uint64_t>(-w[0] - 1);
+    const u128 f = pow10(s0) - io_a.f[0];  // |v|'s fraction, in units of 10^-s0
+    if (s0 <= 18) {
+      rho = static_cast<std::uint64_t>(f) * POW10_64[18 - s0];
+    } else {
+      u128 q = 0, r = 0;
+      divmod_pow10(f, s0 - 18, q, r);
+      const u128 unit = pow10(s0 - 18);
+      rho = static_cast<std::uint64_t>(q) + ((r > unit / 2 || (r == unit / 2 && (q & 1) != 0)) ? 1 : 0);
+      if (rho == P18) {
+        rho = 0;
+        if (++debt == LIMB) return -1;
+      }
+      // A quotient whole at the dividend's scale less 11 keeps that scale.
+      if (s0 >= 21 && f % pow10(21) == 0) first_scale = s0 - 11;
+    }
+    if ((debt | rho) == 0) return -1;
+  } else {
+    if (w[in_g0 + 1] >= 1 || w[in_g0] >= 0 || w[in_g0] <= -BASE) return -1;
+    debt = static_cast<std::uint64_t>(-w[in_g0]);
+  }
+  // The middle groups up to the lender, the edges gathered and looked at once.
+  bool edge = false;
+  int lender = in_g0 + 1;
+  for (; w[lender] < 1; ++lender) {
+    const int g = lender;
+    const auto d = static_cast<std::uint64_t>(-w[g]);
+    bool at_limit = false;
+    const int t = fit_scale_top(d, at_limit);
+    const std::uint64_t high = rho / LIMB, m = rho - high * LIMB;
+    const bool up = (m > PLACE_18_ROUNDING.above[t]) | ((m >= PLACE_18_ROUNDING.from[t]) & ((high & 1) != 0));
+    rho = debt * 100000000ULL + high + static_cast<std::uint64_t>(up);
+    // (The amount reaching the next place of the debt, or fading below the decimal's scale.)
+    edge |= at_limit | (d >= LIMB) | (rho >= P18) | ((d | rho) == 0);
+    debt = d;
+    if (lender + 1 >= n || (!Whole && k[lender + 1] != gv::WHOLE)) return -1;
+  }
+  if (edge) return -1;
+  const int last = rho != 0 ? 28 - zeros10(rho) : 10 - zeros10(debt);
+  int amount_scale = last;
+  if (lender - in_g0 == 1) {
+    if (first_scale >= 0) amount_scale = first_scale;
+  } else if (last < 18) {
+    return -1;
+  }
+  // The lender: (v - 1) + (1 - amount) at the larger scale where it fits, 1 - amount rounded there.
+  const std::int64_t lend = w[lender] - 1;
+  const int cap = std::max(static_cast<int>(sc[lender]), amount_scale);
+  bool at_limit = false;
+  const int fit = fit_scale_top(static_cast<std::uint64_t>(lend), at_limit);
+  if (at_limit && fit <= cap) return -1;
+  const int t = std::min(fit, cap);
+  std::uint64_t c0 = rho != 0 ? LIMB - 1 - debt : LIMB - debt;  // 1 - amount: places 1 to 10
+  std::uint64_t cr = rho != 0 ? P18 - rho : 0;                   // and 11 to 28
+  int c_last = last;
+  if (c_last > t) {
+    // (t is 18 or more here: fewer places come only from a cap that holds every place.)
+    const int drop = 28 - t;
+    const std::uint64_t unit = POW10_64[drop];
+    const std::uint64_t q = div_pow10_64(cr, drop), r = cr - q * unit;
+    cr = (q + ((r > unit / 2 || (r == unit / 2 && (q & 1) != 0)) ? 1 : 0)) * unit;
+    if (cr == P18) {
+      cr = 0;
+      if (++c0 == LIMB) return -1;  // rounds to a whole number
+    }
+    if ((c0 | cr) == 0) return -1;
+    c_last = cr != 0 ? 28 - zeros10(cr) : 10 - zeros10(c0);
+  }
+  // Handed down: group lender - 1 - i takes limb i, as far as the places and the chain go; the
+  // scales are found before anything is stored.
+  const std::uint64_t limb[3] = {c0, cr / 100000000ULL, cr % 100000000ULL * 100};
+  const int taken = std::min((c_last + 9) / 10, lender - in_g0);
+  int scale[3] = {0, 0, 0};
+  for (int i = 0, above = t; i < taken; ++i) {
+    const int limit = std::min(above + 11, decimal::MAX_SCALE);
+    const int f = fit_scale_top(limb[i], at_limit);
+    if (at_limit && f <= limit) return -1;
+    above = scale[i] = std::min(f, limit);
+  }
+  // What group 0 keeps of a fraction it started with: the places below its limb.
+  const int kept = c_last - 10 * taken;
+  for (int i = in_g0; i < lender - taken; ++i) {
+    w[i] = 0;
+    sc[i] = 0;
+  }
+  k[in_g0] = gv::WHOLE;
+  w[lender] = lend;
+  sc[lender] = 0;
+  for (int i = 0; i < taken; ++i) {
+    w[lender - 1 - i] = static_cast<std::int64_t>(limb[i]);
+    sc[lender - 1 - i] = 0;
+  }
+  sc[lender - taken] = static_cast<std::uint8_t>(scale[taken - 1]);
+  if (kept > 0) {
+    // Group 0 keeps the places below its limb as its fraction (at a scale of 18 or more): places 11
+    // to 28 of 1 - amount below limb 0, 21 to 28 below limb 1.
+    const int s = scale[taken - 1];
+    store_halves(io_a.f, taken == 1 ? static_cast<u128>(cr) * pow10(s - 18)
+                                    : static_cast<u128>(cr % 100000000ULL) * pow10(s - 8));
+    k[0] = gv::SPLIT;
+  }
+  return lender;
 }
 
 // Scale in_s at io_sc[0] and 0 at io_sc[1], in one store where the byte order allows.
@@ -826,6 +996,10 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
     if (t0.sign() > 0) put(0, *gv::sum_exact(read(0), t0, true));
     negative = w[0] < 0 ? 1 : 0;
     first = 1;
+    if (nt == 1 && negative == 0) {  // a target of one group, taken off without a borrow
+      shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
+      return true;
+    }
   }
   shape_ = SHAPE_UNKNOWN;
   const group_arrays arrays{w, fr, sc, k, n};
@@ -872,6 +1046,8 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   if ((negative & 1) != 0 && k[0] != gv::WHOLE) {
     if (split_borrow(arrays)) {
       negative &= ~std::uint64_t{1};
+    } else if (const int run = borrow_run<true>(arrays, 0); run > 0) {
+      negative &= ~std::uint64_t{0} << run;
     } else if (const int lender = split_chain(arrays, digit_offset_value_); lender > 0) {
       negative &= ~std::uint64_t{0} << lender;
     } else {
@@ -886,6 +1062,9 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
       if (!simple_borrow(arrays, g)) break;
     } else if (g + 2 < n && w[g + 2] >= 1 && pair_borrow(arrays, g)) {
       negative &= ~(std::uint64_t{2} << g);
+    } else if (const int lender = borrow_run<true>(arrays, g); lender >= 0) {
+      negative &= ~std::uint64_t{0} << lender;
+      continue;
     } else {
       break;
     }
@@ -945,6 +1124,10 @@ bool infinity_number::settle_borrows(std::uint64_t in_negative) {
       }
     }
     if (k[g] == gv::WHOLE) {
+      if (const int lender = borrow_run<false>(arrays, g); lender >= 0) {
+        negative &= ~((std::uint64_t{2} << lender) - 1);
+        continue;
+      }
       lent_fraction l;
       const int top = borrow_chain(arrays, g, l);
       if (top >= 0) {

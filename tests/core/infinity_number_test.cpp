@@ -139,6 +139,15 @@ TEST(InfinityNumberTest, WholeNumberAddLeavesCarriesUntilAsked) {
   // Adding a number to itself doubles it.
   EXPECT_TRUE(c.add(&c, true));
   expect_groups(c, {{0, "9135780492"}, {1, "246"}});
+
+  // A carry into a longer target's group at the limit of its scale drops a zero of it, as the
+  // decimal's sum does (it wrapped past 96 bits).
+  infinity_number short_one = num("99999999999999999999");
+  infinity_number longer = raw({{0, "1"}, {1, "0"}, {2, "792281625.00000000000000000000"}});
+  longer.refresh();
+  EXPECT_TRUE(short_one.add(longer, true));
+  EXPECT_EQ(short_one.get_value(2).to_string(), "792281626.0000000000000000000");
+  expect_groups(short_one, {{0, "0"}, {1, "0"}, {2, "792281626"}});
 }
 
 TEST(InfinityNumberTest, NormalisationBorrowsMovesFractionsAndCarries) {

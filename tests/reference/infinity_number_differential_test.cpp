@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <random>
 #include <sstream>
@@ -882,42 +883,71 @@ TEST(InfinityNumberDifferentialTest, OneGroupAmountsAtTheEdges) {
   }
 }
 
+// A number and another, both as saved forms read by each side (as read: a copy would drop the
+// groups of 0).
+struct saved_pair {
+  const char* number;
+  const char* other;
+};
+
+// Every pair read by both sides, then in_check with (reference number, reference other, current
+// number, current other, where); the other empty where there is none.
+template <class Check>
+void for_each_saved_pair(std::initializer_list<saved_pair> in_pairs, Check&& in_check) {
+  auto& ru = ref::util_infinity_number::instance();
+  auto& cu = cur::util_infinity_number::instance();
+  for (const saved_pair& e : in_pairs) {
+    const auto r = ru.convert_from_str(e.number);
+    const auto c = cu.convert_from_str(e.number);
+    const auto ro = *e.other != 0 ? ru.convert_from_str(e.other) : nullptr;
+    const auto co = *e.other != 0 ? cu.convert_from_str(e.other) : nullptr;
+    in_check(*r, ro.get(), *c, co.get(), std::string(e.number) + " and " + e.other);
+  }
+}
+
 // Group 0 with a fraction at the edges of its closed forms: a whole factor whose carry out of group
 // 0 (fraction at scale 20) meets a group at scale 28 that cannot take it, and subtractions whose
 // group 0 goes below 0 at scale 19, lending a quotient of B that rounds (up or down) at 28 places.
 TEST(InfinityNumberDifferentialTest, GroupZeroFractionsAtTheEdges) {
-  struct edge {
-    const char* number;  // saved forms
-    const char* other;
-  };
-  const edge EDGES[] = {
-      {"0,692000004.92631757663023440000/1,9999999999/2,0.0000000000000000000000000000/3,5", ""},
-      {"0,692000004.92631757663023440000/1,6643201688/2,0.0000000000000000000000000000", ""},
-      {"2,6739134093.00000000000/1,4.00", "0,4607441999.9999999999999999997"},
-      {"1,2/0,6557920000.00000000000", "0,7377200000.0000000000000000003"},
-      {"3,1/2,0/1,0/0,5.5000000000000000000", "0,6.0000000000000000001"},
-  };
-  auto& ru = ref::util_infinity_number::instance();
-  auto& cu = cur::util_infinity_number::instance();
-  for (const edge& e : EDGES) {
-    // (As read: a copy would drop the groups of 0.)
-    const auto r = ru.convert_from_str(e.number);
-    const auto c = cu.convert_from_str(e.number);
-    const std::string where = std::string(e.number) + " and " + e.other;
-    if (*e.other == 0) {
-      EXPECT_EQ(c->multiply(decimal(100), true), r->multiply(decimal(100), true)) << where;
-      EXPECT_TRUE(same_state(*r, *c)) << where;
-      EXPECT_EQ(c->divide(decimal(100), true), r->divide(decimal(100), true)) << where;
-      EXPECT_TRUE(same_state(*r, *c)) << where;
-      continue;
-    }
-    const auto ro = ru.convert_from_str(e.other);
-    const auto co = cu.convert_from_str(e.other);
-    EXPECT_EQ(c->sub(co.get(), false, true), r->sub(ro.get(), false, true)) << where;
-    EXPECT_TRUE(same_state(*r, *c)) << where;
-    EXPECT_EQ(c->add(*co, true), r->add(*ro, true)) << where;
-    EXPECT_TRUE(same_state(*r, *c)) << where;
-  }
+  for_each_saved_pair(
+      {
+          {"0,692000004.92631757663023440000/1,9999999999/2,0.0000000000000000000000000000/3,5", ""},
+          {"0,692000004.92631757663023440000/1,6643201688/2,0.0000000000000000000000000000", ""},
+          {"2,6739134093.00000000000/1,4.00", "0,4607441999.9999999999999999997"},
+          {"1,2/0,6557920000.00000000000", "0,7377200000.0000000000000000003"},
+          {"3,1/2,0/1,0/0,5.5000000000000000000", "0,6.0000000000000000001"},
+      },
+      [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
+         const std::string& where) {
+        if (co == nullptr) {
+          EXPECT_EQ(c.multiply(decimal(100), true), r.multiply(decimal(100), true)) << where;
+          EXPECT_TRUE(same_state(r, c)) << where;
+          EXPECT_EQ(c.divide(decimal(100), true), r.divide(decimal(100), true)) << where;
+          EXPECT_TRUE(same_state(r, c)) << where;
+          return;
+        }
+        EXPECT_EQ(c.sub(co, false, true), r.sub(ro, false, true)) << where;
+        EXPECT_TRUE(same_state(r, c)) << where;
+        EXPECT_EQ(c.add(*co, true), r.add(*ro, true)) << where;
+        EXPECT_TRUE(same_state(r, c)) << where;
+      });
+}
+
+// Borrow chains through groups at the base less 1: an amount rounding up to 1 there leaves a debt
+// of B, which lends a whole 1 to the group above: the lender (whole after it) or the next group
+// of the chain.
+TEST(InfinityNumberDifferentialTest, BorrowChainsThroughAWholeDebt) {
+  for_each_saved_pair(
+      {
+          {"0,0/1,0/2,5", "0,9999999999.99999999999/1,9999999999"},
+          {"0,0/1,0/2,0/3,5", "0,9999999999.99999999999/1,9999999999/2,7"},
+          {"0,0/1,0/2,0/3,0/4,5", "0,1/1,9999999999/2,9999999999/3,9999999999"},
+      },
+      [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
+         const std::string& where) {
+        EXPECT_EQ(c.sub(co, true, true), r.sub(ro, true, true)) << where;
+        EXPECT_TRUE(same_state(r, c)) << where;
+      });
 }
 
 // The const overloads leave their operands alone and agree with the sorting ones.
