@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/player/save_data_interface.h"
 
 // The 19 counters in their saved order: name, badge index (-1: none), badge threshold.

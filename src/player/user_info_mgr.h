@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/event.h"
 #include "src/core/infinity_number.h"
 #include "src/player/goods_enum.h"

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "src/battle/stage/stage_enum.h"
+#include "src/battle/stage/stage_info_mgr_saved_data.h"
+#include "src/core/serializer_codec.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_stage::stage_info_mgr_saved_data>;
 
 namespace ns_stage {
 

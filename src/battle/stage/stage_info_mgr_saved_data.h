@@ -8,9 +8,8 @@
 #include <memory>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/data_struct.h"
-#include "src/core/serializer.h"
 
 namespace ns_stage {
 

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/app/widget/touch_continuity.h"
 #include "src/core/enums.h"
 #include "src/core/game/game_enum.h"

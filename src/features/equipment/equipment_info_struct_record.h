@@ -9,10 +9,9 @@
 #include <memory>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/data_struct.h"
 #include "src/core/saved_items.h"
-#include "src/core/serializer.h"
 #include "src/features/equipment/equipment_info_record.h"
 
 namespace ns_equipment {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 
 namespace ns_pick {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/battle/unit/soldier/soldier_index_comparer.h"
 #include "src/battle/unit/soldier_enum.h"
 #include "src/core/saved_items.h"
