@@ -3,7 +3,7 @@
 // then it holds the rows added in code. Lazy process-wide singleton.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "src/core/local_data_abstract.h"
 #include "src/features/skill_hero/skill_hero_data.h"

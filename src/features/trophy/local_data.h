@@ -3,7 +3,7 @@
 // the rows added in code. Lazy process-wide singleton.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "src/core/local_data_abstract.h"
 #include "src/features/trophy/trophy_data.h"
