@@ -6,11 +6,12 @@
 #include <sstream>
 
 #include "tests/arch/class_index.h"
+#include "tests/support/paths.h"
 
 namespace {
 
 TEST(ClassIndexTest, DocsIndexMatchesTheHeaders) {
-  const std::filesystem::path root = TW_SOURCE_DIR;
+  const std::filesystem::path root = tw_test::source_dir();
   const std::string made = tw_arch::make_class_index(root);
   const auto path = root / "docs/class_index.md";
   if (const char* update = std::getenv("TW_UPDATE_DOCS"); update && std::string(update) == "1") {
