@@ -15,9 +15,10 @@
 
 #include "engine/nrbf/binding.h"
 #include "src/app/scene/scene_mgr.h"
-#include "src/core/serializer.h"
+#include "src/core/serializer_codec.h"
 #include "src/core/util_string.h"
 #include "src/net/http_connect_best.h"
+#include "src/player/infinity_number_codec.h"
 #include "src/player/save_data_connect_mgr.h"
 #include "src/player/util_server.h"
 #include "tests/player/player_fixture.h"
