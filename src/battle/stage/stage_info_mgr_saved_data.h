@@ -10,6 +10,7 @@
 
 #include "engine/nrbf/field.h"
 #include "src/core/data_struct.h"
+#include "src/core/serializer.h"
 
 namespace ns_stage {
 
@@ -44,3 +45,6 @@ struct stage_info_mgr_saved_data {
 };
 
 }  // namespace ns_stage
+
+// The record's codecs are built once, in stage_info_mgr.cpp.
+extern template struct serializer::record<ns_stage::stage_info_mgr_saved_data>;

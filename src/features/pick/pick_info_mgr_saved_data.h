@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/nrbf/field.h"
+#include "src/core/serializer.h"
 
 namespace ns_pick {
 
@@ -33,3 +34,6 @@ struct pick_info_mgr_saved_data {
 };
 
 }  // namespace ns_pick
+
+// The record's codecs are built once, in pick_info_mgr.cpp.
+extern template struct serializer::record<ns_pick::pick_info_mgr_saved_data>;
