@@ -1,19 +1,11 @@
 #include "src/core/game/lang_mgr.h"
 
-#include <nlohmann/json.hpp>
-
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/json_helper.h"
+#include "src/core/json_row.h"
 
-// The library's own member-by-member mapping, kept apart so that the functions the header
-// declares are the only ones found for the row.
-namespace rows {
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(lang_mgr::data_json, i, s)
-}  // namespace rows
-
-void from_json(const nlohmann::json& in_json, lang_mgr::data_json& out_data) { rows::from_json(in_json, out_data); }
-void to_json(nlohmann::json& out_json, const lang_mgr::data_json& in_data) { rows::to_json(out_json, in_data); }
+TW_JSON_ROW(lang_mgr::data_json, i, s)
 
 lang_mgr& lang_mgr::instance() {
   static lang_mgr instance_;

@@ -1,0 +1,14 @@
+// TW_JSON_ROW(type, members...): the from_json and to_json that a JSON row's header declares
+// (over <nlohmann/json_fwd.hpp>), defined in the row's source member by member: a key the row
+// lacks keeps the member's default. The library's own mapping does the work; it is kept in a
+// namespace of its own so that the declared pair are the only functions found for the row.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#define TW_JSON_ROW(Type, ...)                                                                        \
+  namespace rows {                                                                                    \
+  NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Type, __VA_ARGS__)                                  \
+  }                                                                                                   \
+  void from_json(const nlohmann::json& in_json, Type& out_data) { rows::from_json(in_json, out_data); } \
+  void to_json(nlohmann::json& out_json, const Type& in_data) { rows::to_json(out_json, in_data); }
