@@ -44,7 +44,7 @@ function(tw_test name)
 endfunction()
 
 # tw_test_area(<area> <folder>): the executable <area>_tests of every .cpp under the folder,
-# linked with the whole game.
+# linked with the whole game and the fixtures' shared reset (tw_test_state).
 # NO_SHUFFLE: no whole shuffled run (for long seeded runs whose order cannot matter).
 function(tw_test_area area folder)
   cmake_parse_arguments(ARG "NO_SHUFFLE" "" "" ${ARGN})
@@ -53,9 +53,9 @@ function(tw_test_area area folder)
     return()
   endif()
   if(ARG_NO_SHUFFLE)
-    tw_test(${area}_tests SOURCES ${sources} DEPS tw_root NO_SHUFFLE)
+    tw_test(${area}_tests SOURCES ${sources} DEPS tw_root tw_test_state NO_SHUFFLE)
   else()
-    tw_test(${area}_tests SOURCES ${sources} DEPS tw_root)
+    tw_test(${area}_tests SOURCES ${sources} DEPS tw_root tw_test_state)
   endif()
 endfunction()
 

@@ -12,7 +12,9 @@
 #include "src/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/battle/rules/ability/local_data.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
+#include "src/features/berserker/local_data.h"
 #include "tests/app/app_fixture.h"
 #include "tests/game_state.h"
 
