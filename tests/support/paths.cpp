@@ -12,4 +12,9 @@ const std::string& game_executable() {
   return path;
 }
 
+const std::string& server_executable() {
+  static const std::string path = TW_SERVER_EXECUTABLE;
+  return path;
+}
+
 }  // namespace tw_test
