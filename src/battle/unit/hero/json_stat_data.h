@@ -24,5 +24,6 @@ struct json_stat_data {
 };
 
 void from_json(const nlohmann::json& in_json, json_stat_data& out_data);
+void to_json(nlohmann::json& out_json, const json_stat_data& in_data);
 
 }  // namespace ns_unit::hero

@@ -21,5 +21,6 @@ struct json_ability_data {
 };
 
 void from_json(const nlohmann::json& in_json, json_ability_data& out_data);
+void to_json(nlohmann::json& out_json, const json_ability_data& in_data);
 
 }  // namespace ns_unit::soldier
