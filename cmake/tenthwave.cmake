@@ -66,7 +66,7 @@ function(tw_test name)
 endfunction()
 
 # tw_test_area(<area> <folder>): the executable <area>_tests of every .cpp under the folder,
-# linked with the whole game and the fixtures' shared reset (tw_test_state).
+# linked with the whole game.
 # NO_SHUFFLE: no whole shuffled run (for long seeded runs whose order cannot matter).
 function(tw_test_area area folder)
   cmake_parse_arguments(ARG "NO_SHUFFLE" "" "" ${ARGN})
@@ -75,9 +75,9 @@ function(tw_test_area area folder)
     return()
   endif()
   if(ARG_NO_SHUFFLE)
-    tw_test(${area}_tests SOURCES ${sources} DEPS tw_root tw_test_state NO_SHUFFLE)
+    tw_test(${area}_tests SOURCES ${sources} DEPS tw_root NO_SHUFFLE)
   else()
-    tw_test(${area}_tests SOURCES ${sources} DEPS tw_root tw_test_state)
+    tw_test(${area}_tests SOURCES ${sources} DEPS tw_root)
   endif()
 endfunction()
 
@@ -102,8 +102,14 @@ function(tw_read_layers file)
 endfunction()
 
 # tw_layer_of(<path relative to the source root> <out variable>): the layer of a source file: the
-# longest listed folder that holds it, or "views" for any file inside a ui/ folder.
+# longest listed folder that holds it, "root" for a folder's registration (<name>_registration.h
+# or .cpp, which names the folder's state and views alike), or "views" for any file inside a ui/
+# folder.
 function(tw_layer_of path out)
+  if(path MATCHES "_registration\\.(h|cpp)$")
+    set(${out} root PARENT_SCOPE)
+    return()
+  endif()
   if(path MATCHES "/ui/")
     set(${out} views PARENT_SCOPE)
     return()
