@@ -39,6 +39,9 @@
 #include "src/core/game/play_time_updater.h"
 #include "src/core/layer_mgr.h"
 #include "src/features/mission/daily/local_data.h"
+#include "src/features/skill_equip/skill_equip_info_mgr.h"
+#include "src/features/skill_hero/local_data.h"
+#include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/main/persistent_objects.h"
 #include "src/net/platform_mgr.h"
 #include "src/player/game_info_save_kind.h"
@@ -95,6 +98,10 @@ void composition_root::register_save_kinds() {
   save_data_mgr::register_kind(kind::RECORD, &ns_record::record_info_mgr::instance());
   save_data_mgr::register_kind(kind::SOLDIER, &ns_unit::soldier::soldier_info_mgr_my::instance());
   save_data_mgr::register_enemy_kind(kind::SOLDIER, &ns_unit::soldier::soldier_info_mgr_enemy::instance());
+  save_data_mgr::register_kind(kind::SKILL_HERO, &ns_skill_hero::skill_hero_info_mgr_my::instance());
+  save_data_mgr::register_enemy_kind(kind::SKILL_HERO, &ns_skill_hero::skill_hero_info_mgr_enemy::instance());
+  save_data_mgr::register_kind(kind::SKILL_EQUIP, &ns_skill_equip::skill_equip_info_mgr_my::instance());
+  save_data_mgr::register_enemy_kind(kind::SKILL_EQUIP, &ns_skill_equip::skill_equip_info_mgr_enemy::instance());
   save_data_mgr::register_kind(kind::PICK_KEY, &ns_pick_key::pick_key_info_mgr::instance());
 }
 
@@ -106,6 +113,7 @@ void composition_root::register_tables() {
   game.install_table(ns_skill::local_active_data::instance());
   game.install_table(ns_skill::local_passive_data::instance());
   game.install_table(ns_skill::local_data::instance());
+  game.install_table(ns_skill_hero::local_data::instance());
   game.install_table(ns_bullet::local_data::instance());
   game.install_table(ns_bullet::local_bullet_unit_data::instance());
   game.install_table(ns_unit::hero::local_data::instance());
@@ -156,6 +164,8 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"save kind HERO_GROWTH", save_data_mgr::is_registered(kind::HERO_GROWTH)},
       {"save kind RECORD", save_data_mgr::is_registered(kind::RECORD)},
       {"save kind SOLDIER", save_data_mgr::is_registered(kind::SOLDIER)},
+      {"save kind SKILL_HERO", save_data_mgr::is_registered(kind::SKILL_HERO)},
+      {"save kind SKILL_EQUIP", save_data_mgr::is_registered(kind::SKILL_EQUIP)},
       {"save kind PICK_KEY", save_data_mgr::is_registered(kind::PICK_KEY)},
       {"table data/buff", game_mgr::instance().has_table("data/buff")},
       {"table data/ability", game_mgr::instance().has_table("data/ability")},
@@ -163,6 +173,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"table data/skill_active", game_mgr::instance().has_table("data/skill_active")},
       {"table data/skill_passive", game_mgr::instance().has_table("data/skill_passive")},
       {"table data/skill", game_mgr::instance().has_table("data/skill")},
+      {"table data/skill_hero", game_mgr::instance().has_table("data/skill_hero")},
       {"table data/bullet", game_mgr::instance().has_table("data/bullet")},
       {"table data/bullet_unit", game_mgr::instance().has_table("data/bullet_unit")},
       {"table data/hero", game_mgr::instance().has_table("data/hero")},

@@ -110,7 +110,8 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
   add_fake(kind::GROW_PASS, grow);
   EXPECT_EQ(mgr_->index_list(),
             (std::vector<kind>{kind::GAME, kind::USER, kind::HERO, kind::HERO_LEVELUP, kind::HERO_GROWTH, kind::RECORD,
-                               kind::SOLDIER, kind::PICK_KEY, kind::GROW_PASS, kind::SHOP}));
+                               kind::SOLDIER, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::PICK_KEY, kind::GROW_PASS,
+                               kind::SHOP}));
 }
 
 TEST_F(SaveDataTest, UserRecordReadsTheIndependentWritersVector) {
@@ -395,11 +396,13 @@ TEST_F(SaveDataTest, TheStepsOfASave) {
                                       "write save_data_user.dat.tmp",          "write save_data_hero.dat.tmp",
                                       "write save_data_hero_levelup.dat.tmp",  "write save_data_hero_growth.dat.tmp",
                                       "write save_data_record.dat.tmp",        "write save_data_soldier.dat.tmp",
+                                      "write save_data_skill_hero.dat.tmp",    "write save_data_skill_equip.dat.tmp",
                                       "write save_data_pick_key.dat.tmp",      "sync " + folder,
                                       "rename save_data_game.dat.tmp",         "link save_data_user.dat.bak",
                                       "rename save_data_user.dat.tmp",         "rename save_data_hero.dat.tmp",
                                       "rename save_data_hero_levelup.dat.tmp", "rename save_data_hero_growth.dat.tmp",
                                       "rename save_data_record.dat.tmp",       "rename save_data_soldier.dat.tmp",
+                                      "rename save_data_skill_hero.dat.tmp",   "rename save_data_skill_equip.dat.tmp",
                                       "rename save_data_pick_key.dat.tmp",     "flush " + folder}));
 
   // Where the folder takes no second link, the backup is a flushed copy; either way a missing
@@ -565,7 +568,7 @@ TEST_F(SaveDataTest, TheBlobIsOneSnapshotOfTheCallsFrame) {
   records.set_hunt_boss_count(2);
   frames(1);
   wallet().star_stone_add(5, false, "t");
-  frames(7);  // eight kinds: the text arrives eight frames after the call
+  frames(9);  // ten kinds: the text arrives ten frames after the call
   ASSERT_EQ(blobs.size(), 1u);
   auto table = ns_save_data::util_server::parse_save_text(ns_save_data::util_server::to_save_text(blobs[0]));
   ASSERT_TRUE(table);
@@ -578,17 +581,18 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   std::vector<std::string> blobs;
   ASSERT_TRUE(mgr_->make_save_str([&](const obj_list& l) { blobs.push_back(std::any_cast<std::string>(l->at(0))); }));
   EXPECT_FALSE(mgr_->make_save_str(nullptr));
-  frames(7);
+  frames(9);
   EXPECT_TRUE(blobs.empty());
-  frames(1);  // eight kinds: the callback runs eight frames after the call
+  frames(1);  // ten kinds: the callback runs ten frames after the call
   ASSERT_EQ(blobs.size(), 1u);
 
   const std::string text = ns_save_data::util_server::to_save_text(blobs[0]);
   EXPECT_EQ(ns_save_data::util_server::to_save_text(text), text);  // an uncompressed text is taken as it is
   auto table = ns_save_data::util_server::parse_save_text(text);
   ASSERT_TRUE(table);
-  EXPECT_EQ(table->index_list(), (std::vector<kind>{kind::GAME, kind::USER, kind::HERO, kind::HERO_LEVELUP,
-                                                    kind::HERO_GROWTH, kind::RECORD, kind::SOLDIER, kind::PICK_KEY}));
+  EXPECT_EQ(table->index_list(),
+            (std::vector<kind>{kind::GAME, kind::USER, kind::HERO, kind::HERO_LEVELUP, kind::HERO_GROWTH, kind::RECORD,
+                               kind::SOLDIER, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::PICK_KEY}));
   wallet().init();
   EXPECT_TRUE(mgr_->load_from_server(text));
   EXPECT_EQ(wallet().starstone(), 12);
@@ -596,7 +600,7 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   // Upload: one "save2_req" of the latest call, with its flags and the account.
   mgr_->save_to_server(false, false);
   mgr_->save_to_server(false, true);
-  frames(9);
+  frames(11);
   const auto& sent = lib_network::http_connect_best::instance().items();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.front().name, ns_save_data::save_data_connect_mgr::SAVE);
@@ -657,7 +661,8 @@ TEST_F(SaveDataTest, OpponentCopiesLoadOnlyTheirKinds) {
   ns_save_data::save_data_mgr::register_enemy_kind(kind::BADGE, &badge_enemy);
   ns_save_data::save_data_mgr::register_enemy_kind(kind::USER, &badge_enemy);  // not an opponent kind
   EXPECT_EQ(mgr_->index_enemy_list(),
-            (std::vector<kind>{kind::HERO, kind::HERO_LEVELUP, kind::HERO_GROWTH, kind::SOLDIER, kind::BADGE}));
+            (std::vector<kind>{kind::HERO, kind::HERO_LEVELUP, kind::HERO_GROWTH, kind::SOLDIER, kind::SKILL_HERO,
+                               kind::SKILL_EQUIP, kind::BADGE}));
 
   fake_item source;
   source.n = 4;
