@@ -12,6 +12,7 @@
 #include "engine/platform/application.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/scene/ui/scene_builders.h"
+#include "src/core/game/conf.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/play_time_updater.h"
@@ -20,6 +21,7 @@
 #include "src/core/layer_mgr.h"
 #include "src/main/composition_root.h"
 #include "src/main/frame_driver.h"
+#include "src/main/server_child.h"
 #include "src/player/save_data_mgr.h"
 
 namespace tenthwave {
@@ -109,6 +111,14 @@ std::optional<run_options> parse_options(const std::vector<std::string>& args, s
       }
       o.display = m;
       forced = true;
+    } else if (a == "--server") {
+      if (!value(v)) return std::nullopt;
+      while (!v.empty() && v.back() == '/') v.pop_back();
+      if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
+        out_error = "--server takes the server's base address, as http://host:port";
+        return std::nullopt;
+      }
+      o.server_url = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return std::nullopt;
       if (v.empty()) {
@@ -118,7 +128,8 @@ std::optional<run_options> parse_options(const std::vector<std::string>& args, s
       o.screenshot = v;
     } else {
       out_error = "unknown option " + a +
-                  " (options: --seconds N, --speed X, --data-dir D, --window, --headless, --screenshot FILE)";
+                  " (options: --seconds N, --speed X, --data-dir D, --window, --headless, --screenshot FILE,"
+                  " --server URL)";
       return std::nullopt;
     }
   }
@@ -133,6 +144,33 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
     out << "cannot use data folder " << options.data_dir << ": " << ec.message() << '\n';
     return 1;
   }
+  // The game server: the one given, or the local one as a child for the length of the run. The
+  // client reads its address from the settings; a server that does not answer is reported and the
+  // game runs on (nothing of it talks to the server yet).
+  server_child local_server;
+  std::string server_url = options.server_url;
+  if (server_url.empty()) {
+    std::string error;
+    const std::string db = (std::filesystem::path(options.data_dir) / "server.db").string();
+    const std::string log = (std::filesystem::path(options.data_dir) / "server.log").string();
+    if (local_server.start(server_child::executable(), db, log, error)) {
+      server_url = local_server.url();
+      out << "server: started the local game server (pid " << local_server.pid() << ") at " << server_url
+          << ", database " << db << '\n';
+    } else {
+      out << "server: could not start the local game server: " << error << '\n';
+    }
+  }
+  if (!server_url.empty()) {
+    std::string error;
+    if (server_child::answers(server_url, error)) {
+      out << "server: " << server_url << " answers\n";
+    } else {
+      out << "server: " << server_url << " does not answer: " << error << '\n';
+    }
+    conf::IP_MAIN = server_url;
+  }
+
   engine::app app;
   // The first scene's persistent services: clocks, timer, scene manager, loaders, sound, the
   // loading canvas and back-key stack, and the player's saved data, read from the data folder
@@ -180,6 +218,14 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   if (!saves->save_all()) {
     out << "could not write every save file in " << options.data_dir << ": " << saves->last_error() << '\n';
     return 1;
+  }
+  if (local_server.running()) {
+    const int status = local_server.stop();
+    if (status == 0) {
+      out << "server: stopped\n";
+    } else {
+      out << "server: ended with status " << status << " (its log: " << options.data_dir << "/server.log)\n";
+    }
   }
   return frames_rc;
 }

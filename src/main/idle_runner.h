@@ -24,13 +24,16 @@ struct run_options {
   std::string data_dir;                           // persistent data folder; empty: the default one
   display_mode display = display_mode::headless;  // the command line's default is automatic
   std::string screenshot;                         // a PNG of the last frame is written here when set
+  std::string server_url;                         // a game server to use; empty: start the local one
 };
 
 // Parses "--seconds N", "--speed X", "--data-dir D", "--window", "--headless",
-// "--screenshot FILE" (and "--help"); an error text on failure.
+// "--screenshot FILE", "--server URL" (and "--help"); an error text on failure.
 std::optional<run_options> parse_options(const std::vector<std::string>& args, std::string& out_error);
 
-// Runs the game from its start scene, printing one line per second; answers the exit code.
+// Runs the game from its start scene, printing one line per second; answers the exit code. Unless
+// a server URL is given, the local game server runs as a child for the length of the run, with
+// its database and log in the data folder; either way its address is where the client reads it.
 // `on_started` (tests) is called once the game has started, before its frames run.
 int run_game(const run_options& options, std::ostream& out, const std::function<void(engine::app&)>& on_started = {});
 

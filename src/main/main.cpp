@@ -10,8 +10,9 @@ int main(int argc, char** argv) {
   for (const auto& a : args) {
     if (a == "--help" || a == "-h") {
       std::cout << "usage: tenthwave [--seconds N] [--speed X] [--data-dir D] [--window | --headless]"
-                   " [--screenshot FILE]\n"
-                   "  opens a window when DISPLAY or WAYLAND_DISPLAY is set, else runs headless\n";
+                   " [--screenshot FILE] [--server URL]\n"
+                   "  opens a window when DISPLAY or WAYLAND_DISPLAY is set, else runs headless\n"
+                   "  starts the local game server for the run unless --server gives one\n";
       return 0;
     }
   }

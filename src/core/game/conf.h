@@ -1,6 +1,7 @@
 // conf: the build configuration. Everything is a compile-time constant except OP_TOOL, which the
-// operator console sets once when it starts. Server addresses are deployment settings given at
-// build time (-DTW_IP_MAIN="..." and so on); unset they stay empty, and nothing secret is built in.
+// operator console sets once when it starts, and IP_MAIN, which the runner sets at start to the
+// game server of the run. Server addresses are deployment settings given at build time
+// (-DTW_IP_MAIN="..." and so on); unset they stay empty, and nothing secret is built in.
 #pragma once
 
 #include <string>
@@ -33,7 +34,9 @@ class conf {
   static constexpr const char* REDIS_TYPE = "r";
   // iOS rewards are enabled once the server's reward version reaches this.
   static constexpr int REWARD_IOS_VERSION = 22;
-  static constexpr const char* IP_MAIN = TW_IP_MAIN;
+  // The game server's base address (scheme, host, port): the build's, replaced by the runner with
+  // the local server it started or the one given by --server.
+  static inline std::string IP_MAIN = TW_IP_MAIN;
   static constexpr const char* IP_OP_TOOL = TW_IP_OP_TOOL;
   static constexpr const char* IP_OP_TOOL_REDIS = TW_IP_OP_TOOL_REDIS;
 

@@ -3,9 +3,9 @@
 #include <any>
 
 #include "src/battle/objects/global_buff/global_buff_mgr.h"
-#include "src/battle/objects/global_buff/util_global_buff_part.h"
 #include "src/battle/objects/skill/skill_mgr.h"
 #include "src/battle/rules/ability/ability_mgr.h"
+#include "src/battle/unit/unit_mgr.h"
 #include "src/core/game/timer.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
@@ -49,7 +49,7 @@ bool util_global_buff::rebuild(scene_index in_scene, team_type in_team, bool in_
   for (const auto& ability : make_ability_list(in_scene, in_team)) {
     store.add(in_scene, PART_TYPE, ability.get(), in_team, -1);
   }
-  ns_global_buff::util_global_buff_part::mark_stat_stale();
+  ns_unit::unit_mgr::instance().reset_did_refresh_stat();
   return true;
 }
 

@@ -1,0 +1,140 @@
+#include "server/control_requests.h"
+
+#include <charconv>
+
+#include "server/bad_request.h"
+
+namespace tw_server {
+
+namespace {
+
+double seconds_field(const form& in_fields) {
+  const std::string& text = in_fields.text("seconds", 32);
+  double seconds = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (ec != std::errc() || ptr != text.data() + text.size() || !(seconds >= 0 && seconds <= 600))
+    throw bad_request("field seconds is not a number of seconds from 0 to 600");
+  return seconds;
+}
+
+// name=<request name or *> mode=<delay|status|drop|truncate|empty|text|clear> and the mode's value:
+// seconds, status (text optional), keep (optional), text; count=N limits it to the next N requests,
+// run=1 runs the request before a status, drop, empty or text answer.
+answer fault(const form& f, control_requests::targets& t) {
+  const std::string& name = f.token_text("name", 64);
+  if (name != fault_table::EVERY && t.catalogue.kind_of(name) == request_catalogue::kind::unknown)
+    throw bad_request("unknown request " + name);
+  const std::string& mode_text = f.token_text("mode", 16);
+  if (mode_text == "clear") {
+    t.faults.clear(name);
+    return answer().add(1);
+  }
+  const auto mode = fault_table::parse_mode(mode_text);
+  if (!mode) throw bad_request("mode is one of delay, status, drop, truncate, empty, text, clear");
+  fault_table::fault x;
+  x.kind = *mode;
+  if (*mode == fault_table::mode::delay) x.seconds = seconds_field(f);
+  if (*mode == fault_table::mode::status) x.status = static_cast<int>(f.number_in("status", 200, 599));
+  if (*mode == fault_table::mode::truncate && f.find("keep"))
+    x.keep = static_cast<std::size_t>(f.number_in("keep", 0, 1 << 30));
+  if (*mode == fault_table::mode::text) x.text = f.text("text", 1 << 20);
+  if (*mode == fault_table::mode::status && f.find("text")) x.text = f.text("text", 1 << 20);
+  if (f.find("count")) x.remaining = static_cast<int>(f.number_in("count", 1, 1000000));
+  if (f.find("run")) x.run = f.number_in("run", 0, 1) == 1;
+  t.faults.set(name, x);
+  return answer().add(1);
+}
+
+// rows: one row per line, "<type> <text>" (the text may be empty); no rows: "no maintenance".
+answer maintenance(const form& f, control_requests::targets& t) {
+  std::vector<server_settings::maintenance_row> rows;
+  if (const std::string* text = f.find("rows")) {
+    std::size_t start = 0;
+    while (start < text->size()) {
+      std::size_t end = text->find('\n', start);
+      if (end == std::string::npos) end = text->size();
+      const std::string line = text->substr(start, end - start);
+      start = end + 1;
+      if (line.empty()) continue;
+      const std::size_t space = line.find(' ');
+      const std::string type_text = line.substr(0, space);
+      server_settings::maintenance_row row;
+      auto [ptr, ec] = std::from_chars(type_text.data(), type_text.data() + type_text.size(), row.type);
+      if (ec != std::errc() || ptr != type_text.data() + type_text.size())
+        throw bad_request("a maintenance row begins with its type number");
+      if (space != std::string::npos) row.text = line.substr(space + 1);
+      if (row.text.find_first_of("|\r") != std::string::npos || row.text == "end")
+        throw bad_request("a maintenance text holds no | and no carriage return, and is not end");
+      rows.push_back(std::move(row));
+    }
+  }
+  t.settings.set_maintenance(std::move(rows));
+  return answer().add(1);
+}
+
+answer settings(const form& f, control_requests::targets& t) {
+  if (f.find("version")) t.settings.set_published_version(f.token_text("version", 32));
+  if (f.find("terms_version")) t.settings.set_terms_version(static_cast<int>(f.number_in("terms_version", 0, 1 << 30)));
+  return answer().add(1);
+}
+
+void require_account(sql_connection& db, const std::string& in_uid) {
+  sql_statement s = db.prepare("SELECT 1 FROM account WHERE uid = ?1 AND registered = 1");
+  s.bind_all(in_uid);
+  if (!s.step()) throw bad_request("no account " + in_uid, 404);
+}
+
+answer ban(const form& f, control_requests::targets& t) {
+  const std::string& uid = f.token_text("uid", 32);
+  const std::int64_t banned = f.number_in("banned", 0, 1);
+  return t.db.write([&](sql_connection& db) {
+    require_account(db, uid);
+    db.prepare("UPDATE account SET banned = ?2 WHERE uid = ?1").bind_all(uid, banned).run();
+    return answer().add(1);
+  });
+}
+
+answer reserve_save(const form& f, control_requests::targets& t) {
+  const std::string& uid = f.token_text("uid", 32);
+  const std::string& data = f.text("data", 6 * 1024 * 1024);
+  if (!is_base64(data)) throw bad_request("field data is not base64");
+  return t.db.write([&](sql_connection& db) {
+    require_account(db, uid);
+    db.prepare(
+          "INSERT INTO save_reserve (uid, data, handed_out) VALUES (?1, ?2, 0) "
+          "ON CONFLICT (uid) DO UPDATE SET data = excluded.data, handed_out = 0")
+        .bind_all(uid, data)
+        .run();
+    return answer().add(1);
+  });
+}
+
+answer reserve_reward(const form& f, control_requests::targets& t) {
+  const std::string& uid = f.token_text("uid", 32);
+  const std::int64_t reward_type = f.number("reward_type");
+  const std::int64_t goods_type = f.number("goods_type");
+  const std::int64_t amount = f.number("amount");
+  return t.db.write([&](sql_connection& db) {
+    require_account(db, uid);
+    db.prepare("INSERT INTO reward_reserve (uid, reward_type, goods_type, amount) VALUES (?1, ?2, ?3, ?4)")
+        .bind_all(uid, reward_type, goods_type, amount)
+        .run();
+    return answer().add(1);
+  });
+}
+
+}  // namespace
+
+answer control_requests::run(std::string_view in_action, const form& in_fields, targets& in_targets) {
+  if (in_action == "fault") return fault(in_fields, in_targets);
+  if (in_action == "maintenance") return maintenance(in_fields, in_targets);
+  if (in_action == "settings") return settings(in_fields, in_targets);
+  if (in_action == "ban") return ban(in_fields, in_targets);
+  if (in_action == "reserve_save") return reserve_save(in_fields, in_targets);
+  if (in_action == "reserve_reward") return reserve_reward(in_fields, in_targets);
+  throw bad_request("unknown control action " + std::string(in_action) +
+                        " (fault, maintenance, settings, ban, reserve_save, reserve_reward)",
+                    404);
+}
+
+}  // namespace tw_server

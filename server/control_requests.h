@@ -1,0 +1,30 @@
+// The control endpoint's actions, for tests and for a developer at the console: switch faults,
+// set the maintenance rows, the published version and the terms version, ban an account, and
+// book a reserved save or goods deduction for one. Loopback only (the game server checks that
+// before it calls here); each action answers "|1" or throws bad_request.
+#pragma once
+
+#include <string_view>
+
+#include "server/answer.h"
+#include "server/fault_table.h"
+#include "server/form.h"
+#include "server/request_catalogue.h"
+#include "server/server_settings.h"
+#include "server/store.h"
+
+namespace tw_server {
+
+class control_requests {
+ public:
+  struct targets {
+    store& db;
+    server_settings& settings;
+    fault_table& faults;
+    const request_catalogue& catalogue;
+  };
+
+  static answer run(std::string_view in_action, const form& in_fields, targets& in_targets);
+};
+
+}  // namespace tw_server

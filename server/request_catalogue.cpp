@@ -1,0 +1,73 @@
+#include "server/request_catalogue.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "server/account_requests.h"
+#include "server/log_requests.h"
+#include "server/save_requests.h"
+#include "server/server_state_requests.h"
+
+namespace tw_server {
+
+namespace {
+
+// least form: the game's requests whose features come later answer "|1|end" (an empty success)
+// and are logged; each lacks its own handler, fields, answer rows and codes until it is modelled.
+constexpr std::string_view LATER[] = {
+    "purchase_free_req", "purchase_info_get_req", "ranking_stage_set_req", "pvp_basic_ranking_get_req",
+    "pvp_basic_reward_take_req", "pvp_basic_enable_req", "pvp_basic_standard_get_req", "pvp_basic_find_enemy_req",
+    "pvp_basic_start_req", "pvp_basic_end_req", "pvp_basic_battle_result_get_req", "pvp_basic_hof_get_req",
+    "enemy_get_req", "offline_time_set_req", "mission_daily_refresh_req", "message_box_count_get_req",
+    "message_box_get_req", "message_box_text_get_req", "message_box_take_req", "goods_period_refresh_req",
+    "event_refresh_req", "coupon_use_req", "chat_block_get_req", "attendance_refresh_req", "attendance_take_req",
+    "attendance_newbie_take_req", "ad_refresh_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
+    "raid_nightcat_reward_take_req", "raid_nightcat_hp_get_req", "raid_nightcat_end_req",
+    "raid_nightcat_ranking_get_req", "raid_nightcat_record_get_req", "event_santa_slime2_refresh_req",
+    "pvp_basic_record_get_req", "notice_get_req", "buff_goldy_refresh2_req",
+    // the ranking and chat server's requests (served at the same address)
+    "ranking_stage_get_redis_req", "ranking_stage_my_record_get_redis_req", "ranking_stage_set_redis_req",
+    "ranking_stage_near_user_get_redis_req", "ranking_stage_user_get_redis_req", "chat_add_redis_req",
+    "chat_get_redis_req", "chat_ranking_get_redis_req"};
+
+// The operator console's requests: an operator tool talks to its own server, never to this one.
+constexpr std::string_view OPERATOR[] = {"op_tool_load_req",         "op_tool_uid_get_using_nickname_req",
+                                         "coupon_generate_req",      "coupon_type_get_req",
+                                         "coupon_type_add_req",      "coupon_type_update_req",
+                                         "coupon_type_delete_req",   "coupon_reward_get_req",
+                                         "coupon_reward_add_req",    "coupon_reward_update_req",
+                                         "coupon_reward_delete_req", "chat_get_all_redis_req",
+                                         "chat_reset_redis_req"};
+
+bool listed(std::string_view in_name, const auto& in_list) {
+  return std::find(std::begin(in_list), std::end(in_list), in_name) != std::end(in_list);
+}
+
+}  // namespace
+
+request_catalogue request_catalogue::with_all_handlers() {
+  request_catalogue c;
+  server_state_requests::add_to(c);
+  account_requests::add_to(c);
+  save_requests::add_to(c);
+  log_requests::add_to(c);
+  return c;
+}
+
+void request_catalogue::add(std::string in_name, handler in_handler) {
+  handlers_[std::move(in_name)] = std::move(in_handler);
+}
+
+request_catalogue::kind request_catalogue::kind_of(std::string_view in_name) const {
+  if (handlers_.find(in_name) != handlers_.end()) return kind::modelled;
+  if (listed(in_name, LATER)) return kind::not_modelled;
+  if (listed(in_name, OPERATOR)) return kind::operator_only;
+  return kind::unknown;
+}
+
+const request_catalogue::handler* request_catalogue::find(std::string_view in_name) const {
+  auto it = handlers_.find(in_name);
+  return it == handlers_.end() ? nullptr : &it->second;
+}
+
+}  // namespace tw_server

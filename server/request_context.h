@@ -1,0 +1,29 @@
+// What a request handler gets: the request's fields, the storage, the server-wide settings and
+// the time of the request. Player requests begin with require_player, which refuses a request
+// whose token does not belong to its uid before anything is read or changed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "server/form.h"
+#include "server/server_settings.h"
+#include "server/sql.h"
+#include "server/store.h"
+
+namespace tw_server {
+
+struct request_context {
+  const form& fields;
+  store& db;
+  server_settings& settings;
+  std::int64_t now;  // seconds since 1970, UTC
+};
+
+// Thrown by require_player: answered with the result code -1 and nothing changed.
+class token_refused {};
+
+// The uid of a player request (fields "uid" and "token") whose token belongs to it.
+std::string require_player(sql_connection& in_db, const form& in_fields);
+
+}  // namespace tw_server

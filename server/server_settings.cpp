@@ -1,0 +1,45 @@
+#include "server/server_settings.h"
+
+namespace tw_server {
+
+std::string server_settings::published_version() const {
+  std::lock_guard lock(mutex_);
+  return published_version_;
+}
+
+void server_settings::set_published_version(std::string in_version) {
+  std::lock_guard lock(mutex_);
+  published_version_ = std::move(in_version);
+}
+
+int server_settings::terms_version() const {
+  std::lock_guard lock(mutex_);
+  return terms_version_;
+}
+
+void server_settings::set_terms_version(int in_version) {
+  std::lock_guard lock(mutex_);
+  terms_version_ = in_version;
+}
+
+std::vector<server_settings::maintenance_row> server_settings::maintenance() const {
+  std::lock_guard lock(mutex_);
+  return maintenance_;
+}
+
+void server_settings::set_maintenance(std::vector<maintenance_row> in_rows) {
+  std::lock_guard lock(mutex_);
+  maintenance_ = std::move(in_rows);
+}
+
+std::string server_settings::public_url() const {
+  std::lock_guard lock(mutex_);
+  return public_url_;
+}
+
+void server_settings::set_public_url(std::string in_url) {
+  std::lock_guard lock(mutex_);
+  public_url_ = std::move(in_url);
+}
+
+}  // namespace tw_server

@@ -1,0 +1,154 @@
+#include "server/store.h"
+
+namespace tw_server {
+
+namespace {
+
+// Each entry takes the schema from the version before it to its own number (index + 1). The texts
+// keep to types and constraints that PostgreSQL reads the same way (INTEGER PRIMARY KEY columns
+// become identity columns there, the 64-bit integers BIGINT).
+const char* const MIGRATIONS[] = {
+    R"sql(
+CREATE TABLE account (
+  uid            TEXT PRIMARY KEY,
+  db_index       INTEGER NOT NULL DEFAULT 0,
+  registered     INTEGER NOT NULL DEFAULT 0,
+  nickname       TEXT UNIQUE,
+  platform_type  INTEGER,
+  platform_id    TEXT UNIQUE,
+  login_count    INTEGER NOT NULL DEFAULT 0,
+  client_version TEXT NOT NULL DEFAULT '',
+  server_type    INTEGER NOT NULL DEFAULT 0,
+  banned         INTEGER NOT NULL DEFAULT 0,
+  created_at     INTEGER NOT NULL
+);
+CREATE TABLE access_token (
+  token_hash TEXT PRIMARY KEY,
+  uid        TEXT NOT NULL REFERENCES account(uid),
+  issued_at  INTEGER NOT NULL
+);
+CREATE INDEX access_token_by_uid ON access_token(uid, issued_at);
+CREATE TABLE service_terms (
+  uid     TEXT PRIMARY KEY,
+  version INTEGER NOT NULL
+);
+CREATE TABLE save_copy (
+  uid      TEXT PRIMARY KEY REFERENCES account(uid),
+  data     TEXT NOT NULL,
+  saved_at INTEGER NOT NULL
+);
+CREATE TABLE save_log (
+  id       INTEGER PRIMARY KEY,
+  uid      TEXT NOT NULL REFERENCES account(uid),
+  saved_at INTEGER NOT NULL,
+  data     TEXT NOT NULL
+);
+CREATE INDEX save_log_by_uid ON save_log(uid, id);
+CREATE TABLE save_reserve (
+  uid        TEXT PRIMARY KEY REFERENCES account(uid),
+  data       TEXT NOT NULL,
+  handed_out INTEGER NOT NULL DEFAULT 0
+);
+CREATE TABLE reward_reserve (
+  id          INTEGER PRIMARY KEY,
+  uid         TEXT NOT NULL REFERENCES account(uid),
+  reward_type INTEGER NOT NULL,
+  goods_type  INTEGER NOT NULL,
+  amount      INTEGER NOT NULL,
+  handed_out  INTEGER NOT NULL DEFAULT 0
+);
+CREATE INDEX reward_reserve_by_uid ON reward_reserve(uid, id);
+CREATE TABLE connect_code (
+  code       TEXT PRIMARY KEY,
+  uid        TEXT NOT NULL UNIQUE REFERENCES account(uid),
+  expires_at INTEGER NOT NULL
+);
+CREATE TABLE goods_log (
+  id        INTEGER PRIMARY KEY,
+  uid       TEXT NOT NULL,
+  logged_at INTEGER NOT NULL,
+  type      INTEGER NOT NULL,
+  idx       INTEGER NOT NULL,
+  value     INTEGER NOT NULL,
+  result    INTEGER NOT NULL,
+  detail    TEXT NOT NULL
+);
+CREATE TABLE pick_log (
+  id        INTEGER PRIMARY KEY,
+  uid       TEXT NOT NULL,
+  logged_at INTEGER NOT NULL,
+  type      INTEGER NOT NULL,
+  idx       INTEGER NOT NULL
+);
+CREATE TABLE debug_log (
+  id        INTEGER PRIMARY KEY,
+  uid       TEXT NOT NULL,
+  logged_at INTEGER NOT NULL,
+  text      TEXT NOT NULL
+);
+)sql",
+};
+
+constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));
+static_assert(MIGRATION_COUNT == store::SCHEMA_VERSION);
+
+void configure(sql_connection& c, bool in_sync_full) {
+  c.exec("PRAGMA busy_timeout = 5000");
+  c.exec("PRAGMA foreign_keys = ON");
+  c.exec(in_sync_full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+}
+
+}  // namespace
+
+store::store(const options& in_options) : path_(in_options.path) {
+  writer_ = std::make_unique<sql_connection>(path_, true);
+  // WAL: readers see the last commit while the writer works; a commit is in the log before the
+  // answer goes out, so a killed process loses nothing it acknowledged.
+  std::string mode;
+  {
+    sql_statement s = writer_->prepare("PRAGMA journal_mode = WAL");
+    if (s.step()) mode = s.column_text(0);
+  }
+  if (mode != "wal") throw sql_error("cannot switch " + path_ + " to WAL mode");
+  configure(*writer_, in_options.sync_full);
+  migrate();
+  const int count = in_options.readers < 1 ? 1 : in_options.readers;
+  for (int i = 0; i < count; ++i) {
+    auto reader = std::make_unique<sql_connection>(path_, false);
+    configure(*reader, in_options.sync_full);
+    reader->exec("PRAGMA query_only = ON");
+    readers_.push_back(std::move(reader));
+  }
+}
+
+void store::migrate() {
+  const auto version = writer_->query_int("PRAGMA user_version");
+  if (version > SCHEMA_VERSION)
+    throw sql_error(path_ + " has schema version " + std::to_string(version) + ", newer than this server's " +
+                    std::to_string(SCHEMA_VERSION));
+  for (auto v = version; v < SCHEMA_VERSION; ++v) {
+    transaction t(*writer_, "BEGIN IMMEDIATE");
+    writer_->exec(MIGRATIONS[v]);
+    // The pragma takes no bound parameter; the number is ours.
+    const std::string set_version = "PRAGMA user_version = " + std::to_string(v + 1);
+    writer_->exec(set_version.c_str());
+    t.commit();
+  }
+}
+
+store::lease::lease(store& in_store) : owner(in_store) {
+  std::unique_lock lock(owner.readers_mutex_);
+  owner.readers_free_.wait(lock, [this] { return !owner.readers_.empty(); });
+  connection = std::move(owner.readers_.back());
+  owner.readers_.pop_back();
+}
+
+store::lease::~lease() {
+  {
+    std::lock_guard lock(owner.readers_mutex_);
+    owner.readers_.push_back(std::move(connection));
+  }
+  owner.readers_free_.notify_one();
+}
+
+}  // namespace tw_server

@@ -1,0 +1,44 @@
+// The local game server run as a child of the game: started on loopback with its database in the
+// data folder, its port read from the first line it prints, its log appended to a file, and
+// stopped (terminated, then killed after a grace) when the run ends or this object goes. The
+// child also ends when the game dies without stopping it. Owned by the run; main thread only.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace tenthwave {
+
+class server_child {
+ public:
+  server_child() = default;
+  server_child(const server_child&) = delete;
+  server_child& operator=(const server_child&) = delete;
+  ~server_child();
+
+  // The server executable: $TW_SERVER_EXECUTABLE when set, else the one this build made.
+  static std::string executable();
+  // Whether a game server answers at the base address: one address-list request, answered with
+  // result 1 within a few seconds. out_error says why not.
+  static bool answers(const std::string& in_url, std::string& out_error);
+
+  // Starts the executable on 127.0.0.1 and any free port with the database in_db, its output
+  // appended to in_log; true once it printed its port. out_error says why not.
+  bool start(const std::string& in_executable, const std::string& in_db, const std::string& in_log,
+             std::string& out_error);
+  // Terminates it and waits up to in_grace_seconds before killing it; its exit status (0 for a
+  // clean stop), or -1 when it was not running.
+  int stop(double in_grace_seconds = 5.0);
+
+  bool running() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+  // "http://127.0.0.1:<port>" while running.
+  const std::string& url() const { return url_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string url_;
+};
+
+}  // namespace tenthwave

@@ -1,0 +1,217 @@
+// The server executable as the tests of the client and ./play start it: on port 0, printing the
+// port first, stopped by SIGTERM, and killed outright under load without losing what it answered.
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <thread>
+
+#include "server/sql.h"
+#include "tests/server/server_fixture.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace tw_server_test;
+using items = std::vector<std::string>;
+
+// One run of the server executable: its pid, the port from its first line (-1 when none came).
+class server_process {
+ public:
+  server_process(const std::filesystem::path& in_db, const std::filesystem::path& in_log) {
+    int out[2];
+    if (pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, in_log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    const std::vector<std::string> args = {TW_SERVER_EXECUTABLE, "--port", "0", "--db", in_db.string(), "--quiet"};
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    out_ = out[0];
+    first_line_ = read_line(std::chrono::seconds(30));
+    if (!first_line_.empty() && first_line_.find_first_not_of("0123456789") == std::string::npos)
+      port_ = std::stoi(first_line_);
+  }
+  ~server_process() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+    if (out_ >= 0) close(out_);
+  }
+
+  int port() const { return port_; }
+  const std::string& first_line() const { return first_line_; }
+
+  // Sends the signal and answers the exit status (or the signal number + 128).
+  int stop_with(int in_signal) {
+    kill(pid_, in_signal);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+ private:
+  std::string read_line(std::chrono::seconds in_limit) {
+    std::string line;
+    const auto until = std::chrono::steady_clock::now() + in_limit;
+    while (std::chrono::steady_clock::now() < until) {
+      pollfd p{out_, POLLIN, 0};
+      if (poll(&p, 1, 100) <= 0) continue;
+      char c = 0;
+      if (read(out_, &c, 1) != 1) break;
+      if (c == '\n') return line;
+      line.push_back(c);
+    }
+    return line;
+  }
+
+  pid_t pid_ = -1;
+  int out_ = -1;
+  int port_ = -1;
+  std::string first_line_;
+};
+
+reply post_to(int in_port, const std::string& in_name, const fields& in_fields) {
+  httplib::Client client("127.0.0.1", in_port);
+  client.set_read_timeout(10);
+  reply r;
+  if (auto res =
+          client.Post("/handler/" + in_name + ".php", form_body(in_fields), "application/x-www-form-urlencoded")) {
+    r.status = res->status;
+    r.body = res->body;
+    r.items = split_answer(r.body);
+  }
+  return r;
+}
+
+class ExecutableTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir_ = scratch_folder("x"); }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::string log_text() const {
+    std::ifstream in(dir_ / "server.log");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::filesystem::path db() const { return dir_ / "data" / "server.db"; }
+  std::filesystem::path log() const { return dir_ / "server.log"; }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(ExecutableTest, PortZeroPrintsThePortFirstAndStopsCleanly) {
+  server_process s(db(), log());
+  ASSERT_GT(s.port(), 0) << "first line: " << s.first_line() << "\n" << log_text();
+  EXPECT_EQ(post_to(s.port(), "time_get_req", {}).status, 200);
+  EXPECT_EQ(s.stop_with(SIGTERM), 0);
+  EXPECT_NE(log_text().find("stopped"), std::string::npos);
+  // The schema is made on the first start, with its version.
+  tw_server::sql_connection c(db().string(), false);
+  EXPECT_EQ(c.query_int("PRAGMA user_version"), 1);
+  tw_server::sql_statement mode = c.prepare("PRAGMA journal_mode");
+  ASSERT_TRUE(mode.step());
+  EXPECT_EQ(mode.column_text(0), "wal");
+}
+
+TEST_F(ExecutableTest, RefusesADatabaseItCannotRead) {
+  std::filesystem::create_directories(db().parent_path());
+  {
+    tw_server::sql_connection c(db().string(), true);
+    c.exec("PRAGMA user_version = 7");
+  }
+  server_process newer(db(), log());
+  EXPECT_EQ(newer.port(), -1);
+  EXPECT_EQ(newer.stop_with(SIGTERM), 1);
+  EXPECT_NE(log_text().find("schema version 7, newer than this server's 1"), std::string::npos) << log_text();
+
+  std::filesystem::remove(db());
+  std::ofstream(db()) << "this is not a database, it is a text file of some length";
+  server_process broken(db(), log());
+  EXPECT_EQ(broken.port(), -1);
+  EXPECT_EQ(broken.stop_with(SIGTERM), 1);
+}
+
+// Four players upload in a loop while the server is killed at random moments: after each restart
+// every player's server copy is the last upload answered with success, or one sent after it.
+TEST_F(ExecutableTest, KillNineLosesNoAnsweredSave) {
+  constexpr int PLAYERS = 4;
+  constexpr int ROUNDS = 5;
+  struct player {
+    std::string uid;
+    std::string token;
+    std::int64_t acked = -1;  // sequence of the last save answered "|1"
+    std::int64_t next = 0;
+  };
+  std::vector<player> players(PLAYERS);
+  auto server = std::make_unique<server_process>(db(), log());
+  ASSERT_GT(server->port(), 0) << log_text();
+  for (player& p : players) {
+    p.uid = post_to(server->port(), "account_register_req", {{"uid", "t1"}}).items.at(2);
+    p.token = post_to(server->port(), "register_req", {{"uid", p.uid}, {"version", "1.0.0"}, {"server_type", "0"}})
+                  .items.at(4);
+  }
+  // A save text whose sequence can be read back: base64 letters only, padded to the game's size.
+  auto save_text = [](std::int64_t in_seq) {
+    std::string seq = std::to_string(in_seq);
+    seq.insert(0, 12 - seq.size(), '0');
+    return "S" + seq + std::string(60 * 1024 - 13, 'A');
+  };
+  std::mt19937 random(20240611);
+  for (int round = 0; round < ROUNDS; ++round) {
+    const int port = server->port();
+    std::atomic<bool> go{true};
+    std::vector<std::thread> uploads;
+    for (player& p : players) {
+      uploads.emplace_back([&, port] {
+        while (go) {
+          const std::int64_t seq = p.next++;
+          const reply r = post_to(port, "save2_req",
+                                  {{"uid", p.uid},
+                                   {"token", p.token},
+                                   {"need_log", seq % 7 == 6 ? "1" : "0"},
+                                   {"data", save_text(seq)},
+                                   {"db_idx", "0"}});
+          if (r.items == items{"", "1"}) p.acked = seq;
+          if (r.status < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+      });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(150 + random() % 250));
+    EXPECT_EQ(server->stop_with(SIGKILL), 128 + SIGKILL);
+    go = false;
+    for (auto& t : uploads) t.join();
+
+    server = std::make_unique<server_process>(db(), log());
+    ASSERT_GT(server->port(), 0) << log_text();
+    for (const player& p : players) {
+      const reply loaded = post_to(server->port(), "load_req", {{"uid", p.uid}, {"token", p.token}, {"db_idx", "0"}});
+      if (p.acked < 0) continue;
+      ASSERT_EQ(loaded.items.size(), 5u) << "round " << round;
+      const std::int64_t stored = std::stoll(loaded.items[2].substr(1, 12));
+      EXPECT_GE(stored, p.acked) << "round " << round << ": an answered save was lost";
+      EXPECT_LT(stored, p.next);
+    }
+  }
+  for (const player& p : players) EXPECT_GT(p.acked, 0) << "the uploads never got through";
+}
+
+}  // namespace
