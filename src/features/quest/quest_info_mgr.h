@@ -30,8 +30,9 @@ class quest_info_mgr : public record_store<quest_info_mgr_saved_data> {
   // The step at which the current quest's guide marker shows; NONE until set. Not saved.
   quest_enum::step current_step() const { return current_step_; }
   // Sets the guide step when that quest is the current one and has started, and raises
-  // event_guide_refresh; otherwise nothing. least form: a quest counts as in progress once it has
-  // started, until the quest table tells when its count completes it.
+  // event_guide_refresh; otherwise nothing.
+  // least form: a quest counts as in progress once it has started; the quest table, which tells
+  // when its count completes it, comes with the quest chain.
   bool set_step(quest_enum::index in_index, quest_enum::step in_step);
   ns_custom::event<void()> event_guide_refresh;
 

@@ -135,7 +135,7 @@ TEST_F(skill_hero_table_test, changes_save_once_after_half_a_second_and_the_oppo
   std::filesystem::remove(file());
   EXPECT_NE(theirs.add_item(hero_skill::FIREBALL), nullptr);
   EXPECT_FALSE(theirs.save(true));
-  EXPECT_FALSE(theirs.reset() && std::filesystem::exists(file()));
+  EXPECT_TRUE(theirs.reset());
   frames(40);
   EXPECT_FALSE(std::filesystem::exists(file()));
 }
