@@ -4,27 +4,17 @@
 
 #include <vector>
 
-#include "src/battle/objects/buff/local_data.h"
-#include "src/battle/objects/bullet/local_bullet_unit_data.h"
-#include "src/battle/objects/bullet/local_data.h"
-#include "src/battle/objects/equipment_sub/local_data.h"
 #include "src/battle/objects/skill/skill_mgr.h"
 #include "src/battle/objects/skill_obj/skill_obj_mgr.h"
 #include "src/battle/unit/unit_data.h"
 #include "src/battle/unit/unit_pool.h"
-#include "src/features/dungeon/dwarf/local_data.h"
-#include "src/features/dungeon/flame/local_data.h"
-#include "src/features/dungeon/gate/local_data.h"
-#include "src/features/dungeon/vorun/local_data.h"
-#include "src/features/equipment/local_armor_data.h"
-#include "src/features/mission/daily/local_data.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
+#include "src/features/skill_hero/local_data.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
 #include "tests/app/app_fixture.h"
 #include "tests/battle/headless_battle.h"
-#include "tests/game_state.h"
 
 namespace {
 
@@ -37,8 +27,6 @@ class skill_battle_test : public app_fixture {
  protected:
   void SetUp() override {
     app_fixture::SetUp();
-    reset_game_state();
-    ns_skill_hero::skill_hero_mgr::instance().init();
     ns_skill_obj::skill_obj_mgr::instance().event_make.add(this, &skill_battle_test::onSkillMake);
   }
   void TearDown() override {
@@ -46,19 +34,6 @@ class skill_battle_test : public app_fixture {
     app_.reset();
     battle_mgr::instance().reset_for_test();
     ns_unit::unit_pool::instance().dispose();
-    reset_game_state();
-    // The battle loaded every table of the start; these are not among the game state's own.
-    ns_buff::local_data::instance().dispose();
-    ns_bullet::local_data::instance().dispose();
-    ns_bullet::local_bullet_unit_data::instance().dispose();
-    ns_equipment::local_armor_data::instance().dispose();
-    ns_equipment_sub::local_data::instance().dispose();
-    ns_mission::daily::local_data::instance().dispose();
-    ns_dungeon::dwarf::local_data::instance().dispose();
-    ns_dungeon::flame::local_data::instance().dispose();
-    ns_dungeon::gate::local_data::instance().dispose();
-    ns_dungeon::vorun::local_data::instance().dispose();
-    game_info_mgr::instance().init();
     app_fixture::TearDown();
   }
   // The skills my hero casts, as their objects are asked for.

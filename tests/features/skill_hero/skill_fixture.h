@@ -22,16 +22,21 @@
 #include "src/app/notice/ui/notice.h"
 #include "src/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/battle/objects/skill/local_active_data.h"
+#include "src/battle/objects/skill/local_data.h"
 #include "src/battle/objects/skill/local_passive_data.h"
+#include "src/battle/rules/ability/local_data.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/local_data.h"
 #include "src/battle/unit/hero/util_exp.h"
 #include "src/features/quest/quest_info_mgr.h"
+#include "src/features/skill_hero/local_data.h"
+#include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
 #include "src/player/save_data_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "src/player/util_save.h"
 #include "tests/app/content_rows.h"
 #include "tests/app/popup_fixture.h"
-#include "tests/game_state.h"
 
 class skill_fixture : public popup_fixture {
  protected:
@@ -55,7 +60,6 @@ class skill_fixture : public popup_fixture {
     engine::application::set_persistent_data_path(dir_);
     ns_save_data::util_save::forget_files();
     tenthwave::composition_root::build_player_data();
-    reset_game_state();
     reset_rules();
     engine::resources::add_text("data/skill_hero", TABLE);
     ASSERT_TRUE(ns_ability::local_data::instance().load_data());
@@ -77,7 +81,6 @@ class skill_fixture : public popup_fixture {
   }
   void TearDown() override {
     engine::resources::remove_text("data/skill_hero");
-    reset_game_state();
     reset_rules();
     popup_fixture::TearDown();
     engine::application::reset();
