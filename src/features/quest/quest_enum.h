@@ -10,7 +10,15 @@ class quest_enum {
     NONE = -1,
     DEVO_LEVELUP_ATK = 1,
     DEVO_GROW_ATK = 2,
+    SKILL_BUY = 16,
+    SKILL_EQUIP = 17,
     SKILL_USE = 18,
+  };
+
+  // Where a quest's guide marker points (the rest join with the quest table).
+  enum class step : int {
+    NONE = -1,
+    SKILL_EQUIP_ENTRY = 22,
   };
 };
 

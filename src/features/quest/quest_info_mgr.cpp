@@ -21,4 +21,14 @@ bool quest_info_mgr::add_count(quest_enum::index in_index, std::int64_t in_count
   return true;
 }
 
+bool quest_info_mgr::set_step(quest_enum::index in_index, quest_enum::step in_step) {
+  if (in_index == quest_enum::index::NONE || !data_.did_start ||
+      data_.current_index != static_cast<std::int32_t>(in_index)) {
+    return false;
+  }
+  current_step_ = in_step;
+  event_guide_refresh.raise();
+  return true;
+}
+
 }  // namespace ns_quest

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "src/core/event.h"
 #include "src/core/record_store.h"
 #include "src/features/quest/quest_enum.h"
 #include "src/features/quest/quest_info_mgr_saved_data.h"
@@ -26,8 +27,24 @@ class quest_info_mgr : public record_store<quest_info_mgr_saved_data> {
   // started.
   bool add_count(quest_enum::index in_index, std::int64_t in_count);
 
+  // The step at which the current quest's guide marker shows; NONE until set. Not saved.
+  quest_enum::step current_step() const { return current_step_; }
+  // Sets the guide step when that quest is the current one and has started, and raises
+  // event_guide_refresh; otherwise nothing.
+  // least form: a quest counts as in progress once it has started; the quest table, which tells
+  // when its count completes it, comes with the quest chain.
+  bool set_step(quest_enum::index in_index, quest_enum::step in_step);
+  ns_custom::event<void()> event_guide_refresh;
+
+  void init() {
+    record_store::init();
+    current_step_ = quest_enum::step::NONE;
+  }
+
  private:
   quest_info_mgr() = default;
+
+  quest_enum::step current_step_ = quest_enum::step::NONE;
 };
 
 }  // namespace ns_quest
