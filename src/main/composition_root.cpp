@@ -40,7 +40,10 @@
 #include "src/core/layer_mgr.h"
 #include "src/features/mission/daily/local_data.h"
 #include "src/main/persistent_objects.h"
+#include "src/net/http_connect_best_abstract.h"
 #include "src/net/platform_mgr.h"
+#include "src/net/session.h"
+#include "src/net/ui/net_templates.h"
 #include "src/player/game_info_save_kind.h"
 #include "src/player/goods_mgr.h"
 #include "src/player/pick_key_info_mgr.h"
@@ -59,6 +62,7 @@ namespace tenthwave {
 void composition_root::register_content(engine::app& in_app) {
   layer_mgr::instance().apply_to_engine();
   popup_templates::register_all();
+  net_templates::register_all();
   player_templates::register_all();
   property_templates::register_all();
   unit_ui_templates::register_all();
@@ -123,7 +127,15 @@ void composition_root::register_tables() {
   game.install_table(ns_dungeon::vorun::local_data::instance());
 }
 
-void composition_root::build_services() { persistent_objects::build(); }
+void composition_root::build_services() {
+  persistent_objects::build();
+  // The session's disconnect path hears the main packet client giving up.
+  ns_network::session::instance().check_add_event();
+}
+
+void composition_root::install_transport(engine::net::http_transport* in_transport) {
+  lib_network::http_connect_best_abstract::set_transport(in_transport);
+}
 
 void composition_root::build_player_data() {
   if (!engine::app::current()) return;
@@ -149,6 +161,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"factory_loader.load_direct", static_cast<bool>(loader.load_direct)},
       {"factory_loader.load", static_cast<bool>(loader.load)},
       {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
+      {"session.event_disconnect", ns_network::session::instance().is_subscribed()},
       {"save kind GAME", save_data_mgr::is_registered(kind::GAME)},
       {"save kind USER", save_data_mgr::is_registered(kind::USER)},
       {"save kind HERO", save_data_mgr::is_registered(kind::HERO)},

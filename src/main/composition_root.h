@@ -9,6 +9,8 @@
 //                     manager, loaders, sound, loading canvas, back-key stack), each keeping the
 //                     first instance
 //   build_player_data the save-data manager and the play-time counter, also persistent
+//   (start also connects the session to the main packet client; the run installs the HTTP
+//   transport with install_transport)
 // Main thread only.
 #pragma once
 
@@ -17,6 +19,9 @@
 
 namespace engine {
 class app;
+namespace net {
+class http_transport;
+}
 }
 
 namespace tenthwave {
@@ -35,6 +40,9 @@ class composition_root {
   static void register_save_kinds();
   // Each data table's loader, for the game manager's ordered load and language reset.
   static void register_tables();
+  // The HTTP transport the packet clients post through (null: none, requests queue); the run
+  // installs its curl transport for its length.
+  static void install_transport(engine::net::http_transport* in_transport);
   // Both, then the settings and save kinds read from the persistent data folder: what ./play does
   // before it enters the first scene.
   static void start(engine::app& in_app);

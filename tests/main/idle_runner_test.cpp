@@ -174,15 +174,16 @@ TEST_F(IdleRunnerTest, SecondRunContinuesFromTheSavedFiles) {
 
 // The settings are read back at the start of the next run, not only written at the end of each.
 TEST_F(IdleRunnerTest, TheSettingsOfOneRunAreReadByTheNext) {
-  game_info_mgr::instance().set_nickname("first run");  // no save-data manager yet: kept in memory
+  // A setting the login leaves alone (it takes the nickname from the server).
+  game_info_mgr::instance().set_is_skill_control_auto(true);  // no save-data manager yet: kept in memory
   std::ostringstream first;
   ASSERT_EQ(tenthwave::run_game(options(1), first), 0) << first.str();
 
   game_info_mgr::instance().init();
-  ASSERT_EQ(game_info_mgr::instance().nickname(), "");
+  ASSERT_FALSE(game_info_mgr::instance().is_skill_control_auto());
   std::ostringstream second;
   ASSERT_EQ(tenthwave::run_game(options(1), second), 0) << second.str();
-  EXPECT_EQ(game_info_mgr::instance().nickname(), "first run");
+  EXPECT_TRUE(game_info_mgr::instance().is_skill_control_auto());
   // The third run's backup is still the player's, not a new player's defaults.
   game_info_mgr::instance().init();
   std::ostringstream third;
@@ -190,7 +191,7 @@ TEST_F(IdleRunnerTest, TheSettingsOfOneRunAreReadByTheNext) {
   auto backup = serializer::Deserialize<game_info_mgr::saved_data>(ns_save_data::util_save::read_payload(
       ns_save_data::util_save::backup_path((dir_ / "save_data_game.dat").string())));
   ASSERT_TRUE(backup);
-  EXPECT_EQ(backup->nickname, "first run");
+  EXPECT_TRUE(backup->is_skill_control_auto);
 }
 
 // --speed is the time scale of the game clock for the whole run of a fresh process.

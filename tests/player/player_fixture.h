@@ -1,6 +1,7 @@
 // A running app with the timer and the save-data manager of the first scene with the save kinds
 // the composition root registers, a fresh data folder, a fresh wallet and record, a signed-in
-// account (uid "u-1", database index 3) and the goods log collected in the built-in queue.
+// account (uid "u-1", database index 3) and the packet clients without a transport, so the
+// goods log and every request stay in their queues.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,7 +26,10 @@
 #include "src/main/composition_root.h"
 #include "src/net/session.h"
 #include "src/player/goods_log.h"
-#include "src/player/packet_client.h"
+#include "src/net/http_connect_best.h"
+#include "src/net/http_connect_best_direct.h"
+#include "src/net/ip_info_mgr.h"
+#include "tests/held_requests.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/save_data_connect_mgr.h"
@@ -66,8 +70,15 @@ class player_fixture : public ::testing::Test {
     ns_network::session::instance().reset_for_test();
     ns_network::session::instance().set_db_index(3);
     ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-    packet_client::install(nullptr);
-    packet_client::queue().clear();
+    // The packet clients without a transport: what the game sends stays in their queues. The
+    // logs go to the next address of the list.
+    lib_network::http_connect_best_abstract::set_transport(nullptr);
+    root_->add_component<lib_network::http_connect_best>();
+    root_->add_component<lib_network::http_connect_best_direct>();
+    ns_network::session::instance().check_add_event();
+    lib_network::ip_info_mgr::instance().reset();
+    lib_network::ip_info_mgr::instance().add_main_ip("http://127.0.0.1:1");
+    lib_network::ip_info_mgr::instance().refresh();
   }
   void TearDown() override {
     app_.reset();
@@ -76,6 +87,7 @@ class player_fixture : public ::testing::Test {
     ns_save_data::util_save::trace_hook = nullptr;
     game_info_mgr::instance().init();
     ns_network::session::instance().reset_for_test();
+    lib_network::ip_info_mgr::instance().reset_for_test();
     ns_save_data::save_data_connect_mgr::instance().reset_for_test();
     engine::application::reset();
     std::filesystem::remove_all(dir_);
@@ -93,7 +105,11 @@ class player_fixture : public ::testing::Test {
     ns_save_data::save_data_mgr::clear_kinds();
     tenthwave::composition_root::register_save_kinds();
   }
-  const std::deque<packet_client::request>& log() const { return packet_client::queue().items(); }
+  // What the direct client holds: the logs sent.
+  std::vector<held_request> log() const { return held_requests(lib_network::http_connect_best_direct::instance()); }
+  void clear_log() const {
+    if (auto* direct = lib_network::http_connect_best_direct::instance()) direct->reset(false);
+  }
   void frames(int n, float seconds = 1.0f / 60.0f) { app_->run_frames(n, seconds); }
 
   std::filesystem::path dir_;
