@@ -1,13 +1,18 @@
 #include "src/core/answer_text.h"
 
-std::optional<answer_text::fields> answer_text::split(std::string_view in_body) {
+#include <algorithm>
+
+std::optional<answer_text::fields> answer_text::split(std::string_view in_body, std::size_t in_max_fields) {
   if (!in_body.empty() && in_body.front() == '\r') in_body.remove_prefix(1);
   if (!in_body.empty() && in_body.front() == '\n') in_body.remove_prefix(1);
   if (!in_body.empty() && in_body.back() == '\n') in_body.remove_suffix(1);
   if (!in_body.empty() && in_body.back() == '\r') in_body.remove_suffix(1);
   if (!in_body.empty() && in_body.back() == '|') in_body.remove_suffix(1);
   if (in_body.empty()) return std::nullopt;
+  const std::size_t count = static_cast<std::size_t>(std::count(in_body.begin(), in_body.end(), '|')) + 1;
+  if (count > in_max_fields) return std::nullopt;
   fields out;
+  out.reserve(count);
   std::size_t start = 0;
   for (;;) {
     const std::size_t bar = in_body.find('|', start);

@@ -7,6 +7,8 @@
 // last field is ever read. No state; any text is safe to give.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +19,9 @@ class answer_text {
   using fields = std::vector<std::string>;
   using row = std::vector<std::string>;
 
-  static std::optional<fields> split(std::string_view in_body);
+  // An answer of more than in_max_fields fields gives no fields either (it holds nothing this
+  // game reads, and splitting it would cost memory without bound).
+  static std::optional<fields> split(std::string_view in_body, std::size_t in_max_fields = SIZE_MAX);
   // Empty for a width below 1 or a negative position.
   static std::vector<row> read_rows(const fields& in_fields, int in_width, int& in_index);
 };

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/net/curl_transport.h"
+#include "engine/net/url_policy.h"
 #include "engine/platform/application.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/scene/ui/scene_builders.h"
@@ -117,6 +118,11 @@ std::optional<run_options> parse_options(const std::vector<std::string>& args, s
       while (!v.empty() && v.back() == '/') v.pop_back();
       if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0) {
         out_error = "--server takes the server's base address, as http://host:port";
+        return std::nullopt;
+      }
+      // The client talks plain http only to this machine; anything farther goes over https.
+      if (std::string why; !engine::net::is_allowed_url(v, &why)) {
+        out_error = "--server " + v + ": " + why;
         return std::nullopt;
       }
       o.server_url = v;

@@ -182,7 +182,7 @@ void http_connect_best_abstract::on_complete(engine::net::attempt_id in_id, cons
   }
   remove(packet);
   std::string_view body = in_result.body;
-  const std::optional<answer_text::fields> fields = answer_text::split(body);
+  const std::optional<answer_text::fields> fields = answer_text::split(body, network_enum::MAX_ANSWER_FIELDS);
   if (fields) log_receive(in_result.body, true);
   if (const callback& done = packet->callback()) done(fields ? &*fields : nullptr);
   start_later(network_enum::DELAY_AFTER_SUCCESS);

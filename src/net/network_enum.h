@@ -1,6 +1,7 @@
 // lib_network::network_enum: the constants and shared types of the packet clients.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ class network_enum {
   // A main-client request that has had no response at all for this long, counted from the first
   // attempt of the run, is given up as a time-out while the device is online.
   static constexpr float NO_RESPONSE_MAX_TIME = 10.0f;
+
+  // The most fields an answer may have; a longer one is read as no answer.
+  static constexpr std::size_t MAX_ANSWER_FIELDS = 100000;
 
   enum class state : int { IDLE = 0, SEND = 1, ERROR = 2 };
 

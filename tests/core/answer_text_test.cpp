@@ -19,14 +19,16 @@ TEST(AnswerTextTest, SplitStripsOnceAndKeepsEmptyFields) {
       {"\r\n|1|5|end|\n", fields{"", "1", "5", "end"}},
       {"|", std::nullopt},
       {"", std::nullopt},
-      {"\r\n\n\r|", std::nullopt},
+      {"\r\n\n\r|", fields{"\n\r"}},  // each strip once, in its order
       {"|1||x|", fields{"", "1", "", "x"}},
       {"|1||", fields{"", "1", ""}},  // only one trailing separator goes
-      {"\n\r|1", fields{"", "\r", "1"}},  // a leading "\r" only before the "\n"
+      {"\n\r|1", fields{"\r", "1"}},  // a leading "\r" only before the "\n"
       {"abc", fields{"abc"}},
       {"|1|\r\n", fields{"", "1"}},
   };
   for (const auto& c : cases) EXPECT_EQ(answer_text::split(c.body), c.out) << c.body;
+  EXPECT_EQ(answer_text::split("|1|2", 3), (fields{"", "1", "2"}));
+  EXPECT_EQ(answer_text::split("|1|2|3", 3), std::nullopt);  // more fields than anything reads
 }
 
 TEST(AnswerTextTest, RowsAreReadGroupByGroupAndNeverPastTheLastField) {

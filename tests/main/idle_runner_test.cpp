@@ -150,7 +150,8 @@ TEST_F(IdleRunnerTest, OptionsAreCheckedAndDefaulted) {
   EXPECT_FLOAT_EQ(o->speed, 3.0f);
   EXPECT_EQ(o->data_dir, "/tmp/x");
   for (const auto& bad : std::vector<std::vector<std::string>>{
-           {"--seconds"}, {"--seconds", "-1"}, {"--speed", "fast"}, {"--seconds", "nan"}, {"--colour"}}) {
+           {"--seconds"}, {"--seconds", "-1"}, {"--speed", "fast"}, {"--seconds", "nan"}, {"--colour"},
+           {"--server", "http://game.example:4000"}, {"--server", "https://game.example/?a=1"}}) {
     EXPECT_FALSE(tenthwave::parse_options(bad, error)) << bad[0];
     EXPECT_FALSE(error.empty());
   }

@@ -119,6 +119,8 @@ TEST_F(PlayServerTest, TheAutoSavesServerCheckCompletesAndALostServerIsRecovered
           return auto_save();
         },
         [] { return check_done(); },
+        // Its download answered (the queue empty), the server goes away before the next auto save.
+        [] { return lib_network::http_connect_best::instance()->items().empty(); },
         [&] {
           server_.stop();
           return auto_save();

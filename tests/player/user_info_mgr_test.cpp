@@ -20,7 +20,8 @@ class WalletTest : public player_fixture {
  protected:
   ns_user::user_info_mgr& w() { return ns_user::user_info_mgr::instance(); }
   std::string field(std::size_t i, const std::string& key) {
-    for (const auto& [k, v] : log().at(i).form) {
+    const std::vector<held_request> held = log();
+    for (const auto& [k, v] : held.at(i).form) {
       if (k == key) return v;
     }
     return "?";
