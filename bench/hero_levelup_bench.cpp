@@ -18,14 +18,15 @@ namespace {
 using levelup_index = ns_unit::hero::hero_enum::levelup_index;
 using number = lib_infinity_number::infinity_number;
 constexpr std::int64_t COST_BASE = 100;
-constexpr std::int64_t COST_ADD = 20;
+constexpr std::int64_t COST_ADD = 25;
 
-// An ATTACK row without cap, the stat owned at level 1 and more gold than 10,000 levels cost.
+// The shipped ATTACK row (price 100, rising by 25, no cap), the stat owned at level 1 and more
+// gold than 10,000 levels cost: the screens' max-buy of the attack stat, walking every level.
 void set_up() {
   static bool done = false;
   if (done) return;
   done = true;
-  engine::resources::add_text("data/hero_levelup", R"({"infos": [{"i": 0, "n": "A", "c_b": 100, "c_a": 20, "m_l": 0}]})");
+  engine::resources::add_text("data/hero_levelup", R"({"infos": [{"i": 0, "n": "A", "c_b": 100, "c_a": 25, "m_l": 0}]})");
   ns_unit::hero::local_levelup_data::instance().load_data();
   ns_unit::hero::hero_levelup_info_mgr_my::instance().add_item(levelup_index::ATTACK, 1);
   const number gold(std::int64_t{1} << 50);

@@ -510,10 +510,11 @@ struct decimal_access {
   }
 
   // A binary value rounded once, half to even, to `digits` significant digits, or to 28 places
-  // where that keeps fewer digits. Trailing zeros go while the scale allows, but at most
-  // digits - 1 of them: a value that rounds up to the next power of ten keeps one (0.01f is
-  // 0.00999999977..., which becomes 0.010).
-  static std::optional<decimal> from_binary(double in_value, int digits) {
+  // where that keeps fewer digits. Trailing zeros go while the scale allows; a float gives up at
+  // most digits - 1 of them, so one that rounds up to the next power of ten keeps one (0.01f is
+  // 0.00999999977..., which becomes 0.010), while a double keeps none (1e-7 is
+  // 9.99999999999999954...e-8, which becomes 0.0000001), as the platform's decimal does.
+  static std::optional<decimal> from_binary(double in_value, int digits, bool in_keep_carry_zero) {
     if (!std::isfinite(in_value)) return std::nullopt;
     const bool neg = std::signbit(in_value);
     const double a = std::fabs(in_value);
@@ -559,7 +560,7 @@ struct decimal_access {
         if (!scale_up_128(mant, -p, c) || !fits96(c)) return std::nullopt;
         return make(c, 0, neg);
       }
-      for (int strip = std::min(p, digits - 1); strip > 0 && mant % 10 == 0; --strip) {
+      for (int strip = in_keep_carry_zero ? std::min(p, digits - 1) : p; strip > 0 && mant % 10 == 0; --strip) {
         mant /= 10;
         --p;
       }
@@ -570,9 +571,9 @@ struct decimal_access {
 
 using A = decimal_access;
 
-std::optional<decimal> decimal::from_float(float in_value) { return A::from_binary(in_value, 7); }
+std::optional<decimal> decimal::from_float(float in_value) { return A::from_binary(in_value, 7, true); }
 
-std::optional<decimal> decimal::from_double(double in_value) { return A::from_binary(in_value, 15); }
+std::optional<decimal> decimal::from_double(double in_value) { return A::from_binary(in_value, 15, false); }
 
 std::optional<decimal> decimal::parse(std::string_view in_text) {
   // Short plain numbers (the common case: "-12.50") are read in 64 bits: at most 19 digits

@@ -47,7 +47,7 @@ class decimal {
   // infinities and magnitudes of 2^96 and more. Trailing zeros go, except the one a rounding that
   // carries into the next power of ten leaves (0.01f is 0.00999999977..., which gives "0.010").
   static std::optional<decimal> from_float(float in_value);
-  // The same for a double, with 15 significant digits.
+  // The same for a double with 15 significant digits, keeping no trailing zero (1e-7: "0.0000001").
   static std::optional<decimal> from_double(double in_value);
   // Invariant text: optional white space, optional sign, digits with at most one "." (no
   // exponent, no group separators). Extra fraction digits round half to even; nullopt for

@@ -284,7 +284,9 @@ expected reference_from_binary(double in_value, int in_digits) {
     return parts{c.low128(), 0, neg};
   }
   int scale = p;
-  for (int strip = std::min(p, in_digits - 1); strip > 0 && mant % 10 == 0; --strip) {
+  // A float keeps the zero of a carry into the next power of ten, a double does not.
+  const bool is_float = in_digits == 7;
+  for (int strip = is_float ? std::min(p, in_digits - 1) : p; strip > 0 && mant % 10 == 0; --strip) {
     mant /= 10;
     --scale;
   }

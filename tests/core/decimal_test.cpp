@@ -279,8 +279,8 @@ TEST(DecimalTest, FloatsBecomeSevenSignificantDigits) {
 }
 
 // Conversions from binary: one rounding of the exact binary value, to 7 (float) or 15 (double)
-// significant digits, or to 28 places where that keeps fewer; trailing zeros go, except the one
-// left when the rounding carries into the next power of ten.
+// significant digits, or to 28 places where that keeps fewer; trailing zeros go, except, for a
+// float only, the one left when the rounding carries into the next power of ten.
 TEST(DecimalTest, BinaryValuesRoundOnceAndKeepTheCarrysZero) {
   struct row {
     double in;
@@ -301,12 +301,17 @@ TEST(DecimalTest, BinaryValuesRoundOnceAndKeepTheCarrysZero) {
       {0x1.41d00ep-75f, true, "0.0000000000000000000000332747"},  // 3.32746547e-23
       {0x1.88393p-75f, true, "0.0000000000000000000000405549"},   // 4.05549479e-23
       {1.23456789012345e-20, false, "0.0000000000000000000123456789"},
-      // Carries into the next power of ten keep one zero.
+      // A float's carry into the next power of ten keeps one zero; a double's keeps none.
       {0.01f, true, "0.010"},
       {0.0001f, true, "0.00010"},
       {1e-21f, true, "0.0000000000000000000010"},
-      {1e-6, false, "0.0000010"},
-      {1e-12, false, "0.0000000000010"},
+      {1e-6, false, "0.000001"},
+      {1e-7, false, "0.0000001"},
+      {1e-12, false, "0.000000000001"},
+      {-1e-12, false, "-0.000000000001"},
+      {0.0009999999999999999, false, "0.001"},
+      {99999.99999999999, false, "100000"},
+      {1e-27, false, "0.000000000000000000000000001"},
       // Exact or rounded down: every trailing zero goes.
       {0.1f, true, "0.1"},
       {1e-3f, true, "0.001"},

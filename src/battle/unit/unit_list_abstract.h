@@ -14,6 +14,7 @@
 #include "src/battle/unit/unit_enum.h"
 #include "src/battle/unit/unit_factory.h"
 #include "src/battle/unit/unit_make_data.h"
+#include "src/core/enums.h"
 #include "src/core/game/team_enum.h"
 
 namespace ns_team {
@@ -101,6 +102,11 @@ class unit_list_abstract {
   bool is_already_exist_id(int in_id) const;
   bool revival_opponent(unit* in_unit, float in_hp_add_ratio) {
     (void)in_unit, (void)in_hp_add_ratio;
+    return true;
+  }
+  // No list passes events on to its units: true, nothing happens.
+  bool dispatch_event(int in_event, const obj_list& in_data) {
+    (void)in_event, (void)in_data;
     return true;
   }
 

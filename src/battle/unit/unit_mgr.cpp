@@ -5,6 +5,12 @@
 #include "src/app/popup/popup_mgr.h"
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_mgr.h"
+#include "src/battle/objects/skill/skill_data.h"
+#include "src/battle/objects/skill/skill_mgr.h"
+#include "src/battle/rules/ability/ability_mgr.h"
+#include "src/battle/rules/ability/ability_stat_data.h"
+#include "src/battle/rules/stat/unit_base_stat.h"
 #include "src/battle/objects/team/util_team_abstract.h"
 #include "src/battle/rules/ability/ability_container.h"
 #include "src/battle/rules/stat/stat_mgr.h"
@@ -15,6 +21,7 @@
 #include "src/battle/unit/game_obj/game_obj_mgr.h"
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/monster/monster_mgr.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/battle/unit/unit.h"
 #include "src/battle/unit/util_basic_state.h"
@@ -395,6 +402,42 @@ bool unit_mgr::refresh_global_buff_ability(ns_ability::ability_container* in_abi
           any;
   }
   return any;
+}
+
+bool unit_mgr::refresh_global_buff_skill(team_type in_team, ns_global_buff::global_buff_enum::part in_part,
+                                         const unit_base_stat* in_base_stat,
+                                         ns_scene::scene_enum::index in_scene_index, int in_maker_unit_id) const {
+  if (!in_base_stat) return false;
+  return refresh_global_buff_skill(in_team, in_part, in_base_stat->skill_stat_data().get(), in_scene_index,
+                                   in_maker_unit_id);
+}
+
+bool unit_mgr::refresh_global_buff_skill(team_type in_team, ns_global_buff::global_buff_enum::part in_part,
+                                         const ns_skill::skill_stat_data* in_skill_stat_data,
+                                         ns_scene::scene_enum::index in_scene_index, int in_maker_unit_id) const {
+  if (!in_skill_stat_data) return false;
+  const auto row = ns_skill::skill_mgr::instance().get_data(in_skill_stat_data->index());
+  if (!row) return false;
+  const ns_ability::ability_enum::index ability = row->ability_index();
+  if (ability == ns_ability::ability_enum::index::NONE || !ns_ability::ability_mgr::instance().is_global_buff(ability)) {
+    return false;
+  }
+  const ns_ability::ability_stat_data data(ability, in_skill_stat_data->ratio(), in_skill_stat_data->probability(),
+                                           in_skill_stat_data->cooltime(), in_skill_stat_data->duration(),
+                                           in_skill_stat_data->target_type(), stat_enum::index::NONE);
+  return ns_global_buff::global_buff_mgr::instance().add(in_scene_index, in_part, &data, in_team, in_maker_unit_id);
+}
+
+bool unit_mgr::reset_did_refresh_stat() const {
+  hero::hero_info_mgr_my::instance().reset_did_refresh_stat();
+  soldier::soldier_info_mgr_my::instance().reset_did_refresh_stat();
+  return true;
+}
+
+bool unit_mgr::dispatch_refresh_stat() const {
+  hero::hero_mgr::instance().dispatch_refresh(hero::hero_enum::index::NONE, false);
+  soldier::soldier_mgr::instance().dispatch_refresh(soldier::soldier_enum::index::NONE, false);
+  return true;
 }
 
 // --- Events ---

@@ -18,6 +18,7 @@
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
 #include "engine/render/sprites.h"
+#include "src/battle/objects/global_buff/global_buff_enum.h"
 #include "src/battle/rules/ability_enum.h"
 #include "src/battle/unit/unit_enum.h"
 #include "src/battle/unit/unit_local_data.h"
@@ -36,10 +37,16 @@ namespace ns_ability {
 class ability_container;
 }  // namespace ns_ability
 
+namespace ns_skill {
+class skill_stat_data;
+}  // namespace ns_skill
+
 
 namespace ns_unit {
 
 class unit;
+class unit_base_stat;
+class unit_reserve_data;
 class unit_stat;
 class unit_summon_data;
 
@@ -224,6 +231,42 @@ class unit_mgr {
   bool refresh_buff_stat(team_type in_team, ns_scene::scene_enum::index in_scene_index,
                          unit_enum::unit_type in_unit_type, int in_unit_index, unit_stat* in_stat,
                          const ns_ability::ability_container* in_ability_data, bool in_is_reset_all) const;
+  // Publishes a skill's team-wide ability into that part of the side's store for the scene: the
+  // ability of the skill's row with the skill's ratio, probability, cooldown, duration and target
+  // kind (no source stat). False without the skill's numbers or row, or when the row's ability is
+  // not a team-wide one; otherwise the store's answer.
+  bool refresh_global_buff_skill(team_type in_team, ns_global_buff::global_buff_enum::part in_part,
+                                 const unit_base_stat* in_base_stat, ns_scene::scene_enum::index in_scene_index,
+                                 int in_maker_unit_id) const;
+  bool refresh_global_buff_skill(team_type in_team, ns_global_buff::global_buff_enum::part in_part,
+                                 const ns_skill::skill_stat_data* in_skill_stat_data,
+                                 ns_scene::scene_enum::index in_scene_index, int in_maker_unit_id) const;
+  // The player's hero and soldier rosters rebuild their stats at their next use; true.
+  bool reset_did_refresh_stat() const;
+  // The hero and soldier screens refresh every unit next frame; true.
+  bool dispatch_refresh_stat() const;
+  // The enemy's team-wide buffs from reserved units and from the kinds that give none: nothing to
+  // publish (the monster objects' form answers false).
+  bool refresh_enemy_global_buff(const std::vector<std::shared_ptr<unit_reserve_data>>* in_reserved) const {
+    (void)in_reserved;
+    return true;
+  }
+  bool refresh_enemy_global_buff_game_obj(int in_index) const {
+    (void)in_index;
+    return true;
+  }
+  bool refresh_enemy_global_buff_monster(int in_index) const {
+    (void)in_index;
+    return true;
+  }
+  bool refresh_enemy_global_buff_monster_big(int in_index) const {
+    (void)in_index;
+    return true;
+  }
+  bool refresh_enemy_global_buff_monster_obj(int in_index) const {
+    (void)in_index;
+    return false;
+  }
   // Copies into the container the team-wide buffs of both sides' stores (MY_TEAM's first) that
   // reach a unit of that side, kind and row in the scene; false without container or table row.
   bool refresh_global_buff_ability(ns_ability::ability_container* in_ability_data, team_type in_team,

@@ -103,6 +103,9 @@ unit_template_data monster_like(kind in_kind, const char* in_filename) {
 const std::vector<unit_template_data>& unit_template::samples() {
   static const std::vector<unit_template_data> items{
       hero_like(kind::HERO, "sample_hero"),
+      // The sample armours dress the hero in their own looks.
+      hero_like(kind::HERO, "sample_hero_bear"),
+      hero_like(kind::HERO, "sample_hero_feather"),
       hero_like(kind::SOLDIER, "sample_hero"),
       monster_like(kind::SOLDIER, "sample_monster"),
       monster_like(kind::MONSTER, "sample_monster"),

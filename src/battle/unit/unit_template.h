@@ -32,7 +32,8 @@ class unit_template {
   static constexpr const char* SPRITE_HP_GAUGE_MY_TEAM = "hp_gauge_my_team";
   static constexpr const char* SPRITE_HP_GAUGE_ENEMY_TEAM = "hp_gauge_enemy_team";
 
-  // The sample units: the hero, the soldiers and the monsters of the sample tables.
+  // The sample units: the hero (in each sample armour's look too), the soldiers and the monsters
+  // of the sample tables.
   static const std::vector<unit_template_data>& samples();
   // A sample unit's layout; null for none.
   static const unit_template_data* find_sample(unit_enum::unit_type in_unit_type, std::string_view in_filename);

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "src/app/loader/atlas_mgr.h"
-#include "src/battle/unit/hero/hero_mgr.h"
+#include "src/battle/unit/unit_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/equipment/local_armor_data.h"
 #include "src/features/equipment/local_data.h"
@@ -109,8 +109,7 @@ std::string equipment_mgr::str_reinforcement_lv(int in_lv) const {
 bool equipment_mgr::refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
                                         bool in_need_dispatch, bool in_need_force) {
   if (!util_global_buff_.rebuild(in_scene, in_team, in_need_force, {})) return false;
-  if (in_need_dispatch)
-    ns_unit::hero::hero_mgr::instance().dispatch_refresh(ns_unit::hero::hero_enum::index::NONE, false);
+  if (in_need_dispatch) ns_unit::unit_mgr::instance().dispatch_refresh_stat();
   return true;
 }
 

@@ -1,10 +1,21 @@
 // The unit registry's answers that other parts build on: template paths, summon heights, the
-// skill cooldown floor, the side rules and the refusals of the skill-button events.
+// skill cooldown floor, the side rules, the refusals of the skill-button events, a skill's
+// team-wide ability and the operations that decide nothing.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/resources/resources.h"
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/battle/objects/skill/local_data.h"
+#include "src/battle/objects/skill/local_passive_data.h"
+#include "src/battle/objects/team/team_abstract.h"
+#include "src/battle/objects/team/util_team_abstract.h"
 #include "src/battle/rules/ability/ability_container.h"
+#include "src/battle/rules/ability/local_data.h"
+#include "src/battle/rules/stat/unit_base_stat.h"
+#include "src/battle/unit/hero/hero_mgr.h"
+#include "src/battle/unit/unit_list_abstract.h"
 #include "src/battle/unit/monster/local_data.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
@@ -130,6 +141,92 @@ TEST_F(unit_mgr_test, rows_of_every_kind_with_a_table_are_found) {
   EXPECT_FLOAT_EQ(mgr.get_origin_move_vel(kind::MONSTER, static_cast<int>(ns_unit::monster::monster_enum::index::SKELETON)), 2.0f);
   EXPECT_FLOAT_EQ(mgr.get_origin_move_vel(kind::MONSTER, 1), -1.0f);  // a gap in the table
   EXPECT_FLOAT_EQ(mgr.get_origin_move_vel(kind::GAME_OBJ, 0), -1.0f);  // "data/game_obj" is not loaded
+}
+
+}  // namespace
+
+namespace {
+
+using part = ns_global_buff::global_buff_enum::part;
+using skill = ns_skill::skill_enum::index;
+
+// A skill lends its ability to the whole side only when the ability is a team-wide one; the unit
+// core's stat refresh marks the rosters and refreshes both screens next frame.
+TEST_F(unit_mgr_test, a_skills_team_wide_ability_is_published_for_its_side) {
+  // Ability 0 acts on its holder, ability 1 on the whole side; skills 0 and 1 are their passives.
+  const auto table = [](const char* in_file, const char* in_rows) {
+    engine::resources::add_text(in_file, std::string(R"({"infos":[)") + in_rows + "]}");
+  };
+  table("data/ability", R"({"i":0,"t":3,"e_t":2},{"i":1,"t":3,"e_t":2,"i_g_w_b":1})");
+  table("data/skill_passive", R"({"i":0,"a_i":0},{"i":1,"a_i":1})");
+  table("data/skill", R"({"i":0,"u_t":1,"u_t_i":0},{"i":1,"u_t":1,"u_t_i":1})");
+  ASSERT_TRUE(ns_ability::local_data::instance().load_data());
+  ASSERT_TRUE(ns_skill::local_passive_data::instance().load_data());
+  ASSERT_TRUE(ns_skill::local_data::instance().load_data());
+  auto& store = ns_global_buff::global_buff_ability_mgr::instance();
+  store.reset();
+  const ns_unit::unit_mgr& mgr = ns_unit::unit_mgr::instance();
+  using target = ns_skill::skill_enum::target_type;
+  const ns_skill::skill_stat_data team_wide(skill(1), 0.2f, 1.0f, 0.0f, 0.0f, 0.0f, target::TEAM_MY);
+  const ns_skill::skill_stat_data own(skill(0), 0.2f, 1.0f, 0.0f, 0.0f, 0.0f, target::TEAM_MY);
+  const ns_skill::skill_stat_data no_row(skill(7), 0.2f, 1.0f, 0.0f, 0.0f, 0.0f, target::TEAM_MY);
+  const auto scene = ns_scene::scene_enum::index::GAME;
+  EXPECT_TRUE(mgr.refresh_global_buff_skill(team::MY_TEAM, part::SOLDIER, &team_wide, scene, -1));
+  EXPECT_FALSE(mgr.refresh_global_buff_skill(team::MY_TEAM, part::SOLDIER, &own, scene, -1));
+  EXPECT_FALSE(mgr.refresh_global_buff_skill(team::MY_TEAM, part::SOLDIER, &no_row, scene, -1));
+  EXPECT_FALSE(mgr.refresh_global_buff_skill(team::MY_TEAM, part::SOLDIER,
+                                             static_cast<const ns_skill::skill_stat_data*>(nullptr), scene, -1));
+  EXPECT_EQ(store.ability_count(team::MY_TEAM, scene, part::SOLDIER), 1);
+  // A unit's table numbers carry their own skill.
+  ns_unit::unit_base_stat base;
+  base.set_skill_index(skill(1));
+  base.skill_stat_data()->set_ratio(0.1f);
+  base.skill_stat_data()->set_probability(1.0f);
+  base.skill_stat_data()->set_target_type(target::TEAM_MY);
+  EXPECT_TRUE(mgr.refresh_global_buff_skill(team::ENEMY_TEAM, part::HERO, &base, scene, 4));
+  EXPECT_EQ(store.ability_count(team::ENEMY_TEAM, scene, part::HERO), 1);
+  EXPECT_FALSE(mgr.refresh_global_buff_skill(team::ENEMY_TEAM, part::HERO,
+                                             static_cast<const ns_unit::unit_base_stat*>(nullptr), scene, 4));
+  store.reset();
+
+  struct listener {
+    int heroes = 0, soldiers = 0;
+    void on_hero(ns_unit::hero::hero_enum::index in_index) { heroes += in_index == ns_unit::hero::hero_enum::index::NONE; }
+    void on_soldier(ns_unit::soldier::soldier_enum::index in_index) {
+      soldiers += in_index == ns_unit::soldier::soldier_enum::index::NONE;
+    }
+  } l;
+  ns_unit::hero::hero_mgr::instance().event_refresh.add(&l, &listener::on_hero);
+  ns_unit::soldier::soldier_mgr::instance().event_refresh.add(&l, &listener::on_soldier);
+  EXPECT_TRUE(mgr.reset_did_refresh_stat());
+  EXPECT_TRUE(mgr.dispatch_refresh_stat());
+  EXPECT_EQ(l.heroes + l.soldiers, 0);
+  frames(2);
+  EXPECT_EQ(l.heroes, 1);
+  EXPECT_EQ(l.soldiers, 1);
+  ns_unit::hero::hero_mgr::instance().event_refresh.remove(&l, &listener::on_hero);
+  ns_unit::soldier::soldier_mgr::instance().event_refresh.remove(&l, &listener::on_soldier);
+}
+
+// What the battle passes through without deciding anything: the enemy's team-wide buffs of
+// reserved units and of the kinds that give none, a list's events, and units found by skill.
+TEST_F(unit_mgr_test, operations_that_decide_nothing_give_their_fixed_answers) {
+  const ns_unit::unit_mgr& mgr = ns_unit::unit_mgr::instance();
+  EXPECT_TRUE(mgr.refresh_enemy_global_buff(nullptr));
+  EXPECT_TRUE(mgr.refresh_enemy_global_buff_game_obj(0));
+  EXPECT_TRUE(mgr.refresh_enemy_global_buff_monster(0));
+  EXPECT_TRUE(mgr.refresh_enemy_global_buff_monster_big(0));
+  EXPECT_FALSE(mgr.refresh_enemy_global_buff_monster_obj(0));
+  enter_battle();
+  test_unit* u = make_ready(team::MY_TEAM, 3001);
+  ns_team::team_abstract* side = battle_mgr::instance().get_team(team::MY_TEAM);
+  ASSERT_NE(side, nullptr);
+  EXPECT_TRUE(side->soldier_list()->dispatch_event(0, nullptr));
+  const ns_team::util_team_abstract* query = battle_mgr::instance().get_util_team(team::MY_TEAM);
+  ASSERT_NE(query, nullptr);
+  ASSERT_EQ(query->get_unit_using_id(u->id()), u);
+  EXPECT_TRUE(query->get_unit_list_using_skill_index(skill::FIREBALL_TYPE1, false).empty());
+  EXPECT_TRUE(query->get_unit_list_using_skill_index({skill::FIREBALL_TYPE1, skill::THUNDER}, true).empty());
 }
 
 }  // namespace

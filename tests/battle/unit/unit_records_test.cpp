@@ -6,11 +6,20 @@
 #include <memory>
 
 #include "engine/core/box_collider_2d.h"
+#include <type_traits>
+
+#include "src/battle/unit/bridge_data.h"
+#include "src/battle/unit/deco_scene.h"
 #include "src/battle/unit/find_target_dest_data.h"
 #include "src/battle/unit/hurt_dps_data.h"
 #include "src/battle/unit/unit_dead_data.h"
+#include "src/battle/unit/unit_deal_data.h"
+#include "src/battle/unit/unit_inventory_data.h"
+#include "src/battle/unit/unit_pos.h"
 #include "src/battle/unit/unit_reserve_data.h"
 #include "src/battle/unit/unit_revival_data.h"
+#include "src/battle/unit/unit_skill_info.h"
+#include "src/battle/unit/unit_styling_info.h"
 #include "src/battle/unit/unit_summon_data.h"
 #include "src/battle/unit/unit_target_data.h"
 #include "tests/battle/battle_fixture.h"
@@ -75,6 +84,13 @@ TEST_F(unit_records_test, make_and_death_records_hold_what_they_were_given) {
   const ns_unit::unit_reserve_data reserve(unit_enum::unit_type::SOLDIER, 5, 3, 0, 1, 2, std::string("extra"));
   EXPECT_EQ(std::any_cast<std::string>(reserve.additional_info()), "extra");
 }
+
+// The records that carry no field are made and copied as they are, and hold nothing.
+template <class... Records>
+constexpr bool all_empty = (... && (std::is_empty_v<Records> && std::is_nothrow_default_constructible_v<Records> &&
+                                    std::is_trivially_copyable_v<Records>));
+static_assert(all_empty<ns_unit::unit_pos, ns_unit::bridge_data, ns_unit::deco_scene, ns_unit::unit_deal_data,
+                        ns_unit::unit_inventory_data, ns_unit::unit_skill_info, ns_unit::unit_styling_info>);
 
 TEST_F(unit_records_test, a_damage_over_time_source_owns_its_attack_and_forgets_a_destroyed_maker) {
   ns_unit::unit* maker = make_unit(team::ENEMY_TEAM, 7001);

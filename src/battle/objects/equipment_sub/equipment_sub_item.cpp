@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "src/battle/objects/equipment_sub/equipment_sub_attack.h"
+#include "src/battle/rules/attack/unit_attack_normal.h"
 #include "src/battle/rules/attack/util_attack.h"
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/unit.h"
@@ -105,9 +106,7 @@ bool equipment_sub_attack::init(ns_unit::unit* in_unit, float in_ratio, float in
 
 const ns_unit::unit_bullet_info* equipment_sub_attack::get_bullet_info_exist(
     int in_pos, const std::vector<ns_unit::unit_bullet_info>& in_list) {
-  if (in_pos < 0 || in_list.empty()) return nullptr;
-  if (static_cast<std::size_t>(in_pos) >= in_list.size()) return &in_list.front();
-  return &in_list[static_cast<std::size_t>(in_pos)];
+  return ns_unit::unit_attack_normal::get_bullet_info_exist(in_pos, &in_list);
 }
 
 bool equipment_sub_attack::use_skill() {

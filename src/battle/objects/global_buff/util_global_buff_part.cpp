@@ -1,7 +1,6 @@
 #include "src/battle/objects/global_buff/util_global_buff_part.h"
 
-#include "src/battle/unit/hero/hero_info_mgr.h"
-#include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/battle/unit/unit_mgr.h"
 
 namespace ns_global_buff {
 
@@ -12,13 +11,8 @@ bool util_global_buff_part::rebuild(global_buff_mgr::scene in_scene, global_buff
   global_buff_mgr& store = global_buff_mgr::instance();
   store.reset_part(in_team, in_scene, part_);
   store.add_using_list(in_scene, part_, &in_abilities, in_team, -1);
-  mark_stat_stale();
+  ns_unit::unit_mgr::instance().reset_did_refresh_stat();
   return true;
-}
-
-void util_global_buff_part::mark_stat_stale() {
-  ns_unit::hero::hero_info_mgr_my::instance().reset_did_refresh_stat();
-  ns_unit::soldier::soldier_info_mgr_my::instance().reset_did_refresh_stat();
 }
 
 }  // namespace ns_global_buff

@@ -20,8 +20,6 @@ class util_global_buff_part : public lib_util_buff::util_buff_abstract {
   // before; otherwise the rebuild as above and true.
   bool rebuild(global_buff_mgr::scene in_scene, global_buff_mgr::team in_team, bool in_is_force,
                const global_buff_mgr::ability_list& in_abilities);
-  // The player's hero and soldier stats are rebuilt at their next use.
-  static void mark_stat_stale();
 
  private:
   global_buff_enum::part part_;

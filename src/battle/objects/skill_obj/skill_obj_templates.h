@@ -1,8 +1,8 @@
 // ns_skill_obj::skill_obj_templates: the object templates of the animated skill objects at
 // "prefab/skill/{file}" (the skill row's file name): the object's component on the root (for all
 // targets, on each target, or the dragon's claw), a model child playing the skill's rig
-// "skill_{file}" (the built-in rig until res/rig holds one) and a marker box of the object's
-// extent. Registered by the composition root.
+// "skill_{file}" (res/rig/skill_{file}.json: its "normal" animation and the "skill" events that
+// apply the effect) and a marker box of the object's extent. Registered by the composition root.
 #pragma once
 
 #include <string>

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "src/battle/objects/skill_enum.h"
 #include "src/battle/unit/game_obj_enum.h"
 #include "src/battle/unit/hero/hero.h"
 #include "src/battle/unit/unit_enum.h"
@@ -99,6 +100,16 @@ class util_team_abstract {
   unit_list get_attack_enable_unit_list(const ns_unit::unit* in_src, bool in_is_enable_empty) const;
   unit_list get_attack_enable_unit_list_internal(const ns_unit::unit* in_src, const std::vector<int>* in_ids,
                                                  bool in_is_enable_empty) const;
+  // No unit is tied to a skill it carries: always empty.
+  unit_list get_unit_list_using_skill_index(const std::vector<ns_skill::skill_enum::index>& in_skill_indices,
+                                            bool in_is_except_dead) const {
+    (void)in_skill_indices, (void)in_is_except_dead;
+    return {};
+  }
+  unit_list get_unit_list_using_skill_index(ns_skill::skill_enum::index in_skill_index, bool in_is_except_dead) const {
+    (void)in_skill_index, (void)in_is_except_dead;
+    return {};
+  }
   // A living hero is among the units.
   bool is_hero_exist() const;
   // The largest right edge (smallest left edge) of the units but the excepted one, the dead only

@@ -1,7 +1,8 @@
 // ns_unit::unit_attack_make: the kind of attack object that makes units instead of hitting (a
 // summoner's attack): how many it may keep alive and make at once. A unit with such an object
-// attacks in the ATTACK_MAKE state, without a target. The monster-making kinds join it with the
-// summons; no unit's maker builds one yet.
+// attacks in the ATTACK_MAKE state, without a target. Its monster-making kinds are
+// unit_attack_make_monster and its random normal form; the attack maker gives every kind a
+// normal attack, so none of them is in battle.
 #pragma once
 
 #include "src/battle/rules/attack/unit_attack_abstract.h"

@@ -1,5 +1,7 @@
 #include "src/battle/rules/attack/unit_attack_normal.h"
 
+#include <algorithm>
+
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/rules/ability/ability_container.h"
 #include "src/battle/rules/ability/util_ability_before_attack.h"
@@ -161,10 +163,10 @@ bool unit_attack_normal::attack_using_bullet(const bullet_list* in_bullet_info_l
     if (target == u) continue;
     const float bonus = calc_damage_add_ratio(0.0f, bonuses.get(), target);
     for (int p = 0; p < n; ++p) {
-      const std::size_t kind = static_cast<std::size_t>(p) < in_bullet_info_list->size() ? static_cast<std::size_t>(p) : 0;
+      const unit_bullet_info* kind = get_bullet_info_exist(p, in_bullet_info_list);
       const engine::vec2 start = (*in_bullet_pos_list)[static_cast<std::size_t>(p)];
       util_attack::instance().make_bullet(
-          u, &entry, (*in_bullet_info_list)[kind].bullet_index(),
+          u, &entry, kind->bullet_index(),
           p == 0 ? in_skill_index : ns_skill::skill_enum::index::NONE, p == 0 ? in_skill_effect : nullptr, in_attack,
           0.0f, bonus, static_cast<float>(k) * attack_interval_, 0.0f, true, 0.0f, 0.0f, k, false, start.x, start.y,
           false, in_is_critical, p == 0);
@@ -185,20 +187,29 @@ bool unit_attack_normal::attack_using_bullet_each(const bullet_list* in_bullet_i
   }
   const std::shared_ptr<damage_add_data> bonuses = make_damage_add_data();
   const std::vector<unit_target_data> entries = *targets();
-  std::size_t kind = 0;
   int k = 0;
   for (const unit_target_data& entry : entries) {
     unit* target = entry.get_unit();
     if (!target || target == u) continue;
-    util_attack::instance().make_bullet(u, &entry, (*in_bullet_info_list)[kind].bullet_index(), in_skill_index,
+    util_attack::instance().make_bullet(u, &entry, get_bullet_info(k, in_bullet_info_list)->bullet_index(), in_skill_index,
                                         in_skill_effect, in_attack, 0.0f,
                                         calc_damage_add_ratio(0.0f, bonuses.get(), target),
                                         static_cast<float>(k) * attack_interval_, 0.0f, true, 0.0f, 0.0f, k, false,
                                         in_start_x, in_start_y, false, in_is_critical, true);
-    if (kind + 1 < in_bullet_info_list->size()) ++kind;
     ++k;
   }
   return true;
+}
+
+const unit_bullet_info* unit_attack_normal::get_bullet_info(int in_pos, const bullet_list* in_list) {
+  if (in_pos < 0 || !in_list || in_list->empty()) return nullptr;
+  return &(*in_list)[std::min(static_cast<std::size_t>(in_pos), in_list->size() - 1)];
+}
+
+const unit_bullet_info* unit_attack_normal::get_bullet_info_exist(int in_pos, const bullet_list* in_list) {
+  if (in_pos < 0 || !in_list || in_list->empty()) return nullptr;
+  const auto pos = static_cast<std::size_t>(in_pos);
+  return pos < in_list->size() ? &(*in_list)[pos] : &in_list->front();
 }
 
 float unit_attack_normal::get_ability_ratio(ability in_index) const {

@@ -73,6 +73,10 @@ class unit_attack_normal : public unit_attack_abstract {
   // The default plus the bonuses that apply to this target.
   float calc_damage_add_ratio(float in_default, const damage_add_data* in_data, const unit* in_target) const;
   float get_ability_ratio(ns_ability::ability_enum::index in_index) const;
+  // The projectile kind at a position: past the list's end the last one (get_bullet_info) or the
+  // first one (get_bullet_info_exist); null for a negative position or an empty list.
+  static const unit_bullet_info* get_bullet_info(int in_pos, const bullet_list* in_list);
+  static const unit_bullet_info* get_bullet_info_exist(int in_pos, const bullet_list* in_list);
   bool attack_sound() const { return true; }
 
   float attack_interval() const { return attack_interval_; }

@@ -1,7 +1,14 @@
-// ns_unit::util_attack_make: makes a unit's attack object. Held by each unit brain; stateless.
+// ns_unit::util_attack_make: makes a unit's attack object, through the maker of the unit's kind.
+// Every kind attacks with a normal attack with no delay between its projectiles. Held by each
+// unit brain; stateless.
 #pragma once
 
 #include <memory>
+
+#include "src/battle/unit/game_obj_enum.h"
+#include "src/battle/unit/hero_enum.h"
+#include "src/battle/unit/monster_enum.h"
+#include "src/battle/unit/soldier_enum.h"
 
 namespace ns_unit {
 
@@ -12,9 +19,19 @@ class util_attack_make {
  public:
   static constexpr const char* TAG = "ns_unit.util_attack_make";
 
-  // A normal attack with no delay between projectiles for heroes, soldiers, game objects and
-  // monsters; null for any other kind or no unit.
+  // The kind's attack for heroes, soldiers, game objects and monsters; null for any other kind
+  // or no unit.
   std::shared_ptr<unit_attack_abstract> make_unit_attack(unit* in_unit) const;
+  // Each kind's maker, by the unit's row.
+  std::shared_ptr<unit_attack_abstract> make_unit_attack_hero(hero::hero_enum::index in_index, unit* in_unit) const;
+  std::shared_ptr<unit_attack_abstract> make_unit_attack_soldier(soldier::soldier_enum::index in_index,
+                                                                 unit* in_unit) const;
+  std::shared_ptr<unit_attack_abstract> make_unit_attack_monster(monster::monster_enum::index in_index,
+                                                                 unit* in_unit) const;
+  std::shared_ptr<unit_attack_abstract> make_unit_attack_game_obj(game_obj::game_obj_enum::index in_index,
+                                                                  unit* in_unit) const;
+  // A normal attack with no delay between projectiles.
+  std::shared_ptr<unit_attack_abstract> make_unit_attack_common(unit* in_unit) const;
 };
 
 }  // namespace ns_unit

@@ -30,6 +30,7 @@ hero_info_mgr::info_ptr hero_info_mgr::add_item(hero_enum::index in_index) {
   auto made = std::make_shared<hero_info>(in_index);
   add(in_index, made);
   save(false);
+  hero_mgr::instance().dispatch_refresh(in_index, false);
   return made;
 }
 

@@ -1,11 +1,9 @@
 #include "src/battle/unit/hero/util_global_buff.h"
 
 #include "src/battle/objects/global_buff/global_buff_mgr.h"
-#include "src/battle/objects/global_buff/util_global_buff_part.h"
 #include "src/battle/unit/hero/hero_growth_info_mgr.h"
 #include "src/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/battle/unit/hero/hero_mgr.h"
-#include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/battle/unit/unit.h"
 #include "src/battle/unit/unit_mgr.h"
 
@@ -36,11 +34,9 @@ bool util_global_buff::refresh_global_buff(scene_index in_scene, team_type in_te
   const int unit_id = get_unit_id(in_team, in_use_unit_id);
   refresh_global_buff_levelup(in_scene, in_team, unit_id);
   refresh_global_buff_growth(in_scene, in_team, unit_id);
-  ns_global_buff::util_global_buff_part::mark_stat_stale();
-  if (in_need_dispatch) {
-    hero_mgr::instance().dispatch_refresh(hero_enum::index::NONE, false);
-    ns_unit::soldier::soldier_mgr::instance().dispatch_refresh(ns_unit::soldier::soldier_enum::index::NONE, false);
-  }
+  ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
+  units.reset_did_refresh_stat();
+  if (in_need_dispatch) units.dispatch_refresh_stat();
   return true;
 }
 

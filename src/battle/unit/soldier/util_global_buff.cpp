@@ -2,14 +2,11 @@
 
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/objects/global_buff/global_buff_mgr.h"
-#include "src/battle/objects/global_buff/util_global_buff_part.h"
-#include "src/battle/objects/skill/skill_data.h"
-#include "src/battle/objects/skill/skill_mgr.h"
 #include "src/battle/objects/team/util_team_abstract.h"
-#include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/battle/unit/unit.h"
+#include "src/battle/unit/unit_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
 
@@ -43,13 +40,8 @@ bool util_global_buff::refresh_global_buff(scene_index in_scene, team_type in_te
       const soldier_enum::index member = party->get_party_soldier_index(slot);
       const auto info = member == soldier_enum::index::NONE ? nullptr : roster->get_item(member);
       if (!info || !info->soldier_data()) continue;
-      const auto skill = info->skill_stat_data();
-      const auto skill_row = skill ? ns_skill::skill_mgr::instance().get_data(skill->index()) : nullptr;
-      if (!skill_row) continue;
-      const ns_ability::ability_stat_data ability(skill_row->ability_index(), skill->ratio(), skill->probability(),
-                                                  skill->cooltime(), skill->duration(), skill->target_type(),
-                                                  stat_enum::index::NONE);
-      store.add(in_scene, PART_TYPE, &ability, in_team, -1);
+      ns_unit::unit_mgr::instance().refresh_global_buff_skill(in_team, PART_TYPE, info->skill_stat_data().get(),
+                                                             in_scene, -1);
     }
   }
   // The owned abilities of every soldier the side owns, wherever it stands.
@@ -67,11 +59,9 @@ bool util_global_buff::refresh_global_buff(scene_index in_scene, team_type in_te
   if (const auto bonus = ns_party::party_mgr::instance().make_party_buff(in_scene, in_team)) {
     store.add_using_list(in_scene, PART_TYPE, bonus.get(), in_team, -1);
   }
-  ns_global_buff::util_global_buff_part::mark_stat_stale();
-  if (in_need_dispatch) {
-    ns_unit::hero::hero_mgr::instance().dispatch_refresh(ns_unit::hero::hero_enum::index::NONE, false);
-    soldier_mgr::instance().dispatch_refresh(soldier_enum::index::NONE, false);
-  }
+  ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
+  units.reset_did_refresh_stat();
+  if (in_need_dispatch) units.dispatch_refresh_stat();
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "src/battle/unit/soldier/util_range.h"
 
+#include <algorithm>
+
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/objects/team/util_team_abstract.h"
@@ -25,9 +27,9 @@ float util_range::calc_range(ns_team::team_enum::team_type in_team, soldier_enum
   if (in_team == ns_team::team_enum::team_type::NONE || in_index == soldier_enum::index::NONE) return 0.0f;
   if (!battle_mgr::instance().get_util_team(in_team)) return 0.0f;
   if (!ns_party::party_info_mgr::get_info_mgr(in_team)) return 0.0f;
+  // A soldier outside the party keeps the range of the first slot.
   const ns_party::party_info* party = current_party(in_team);
-  const int slot = party ? party->get_party_slot_index(in_index) : -1;
-  if (slot < 0) return 0.0f;
+  const int slot = std::max(0, party ? party->get_party_slot_index(in_index) : -1);
   const float gap = in_is_boss_battle ? GAP_BOSS_BATTLE : GAP_DEFAULT;
   const ns_unit::unit* ahead = find_prev_slot_unit(in_team, slot);
   if (!ahead) return RANGE_DEFAULT + gap * static_cast<float>(slot);

@@ -20,8 +20,9 @@ class util_range {
   static constexpr float GAP_DEFAULT = 0.9f;
 
   // The range of the unit ahead + its width + the gap (0.5 in a boss battle, 0.9 otherwise);
-  // with no unit ahead 3 + gap x slot. 0 for team or soldier NONE, outside a battle, without a
-  // party store, or for a soldier not in the party of the current scene's current set.
+  // with no unit ahead 3 + gap x slot. A soldier not in the party of the current scene's
+  // current set keeps the range of slot 0. 0 for team or soldier NONE, outside a battle or
+  // without a party store.
   float calc_range(ns_team::team_enum::team_type in_team, soldier_enum::index in_index, bool in_is_boss_battle) const;
   // The unit ahead of the slot (see above); none when the soldier ahead has no unit.
   ns_unit::unit* find_prev_slot_unit(ns_team::team_enum::team_type in_team, int in_slot) const;

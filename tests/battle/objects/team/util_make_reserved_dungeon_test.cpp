@@ -216,7 +216,9 @@ TEST_F(dungeon_filler_test, gate_runs_normals_that_may_repeat_then_a_random_boss
   lay_run_row(ns_dungeon::gate::local_data::instance(), 40, 7, 3, 20, 0);
   ns_dungeon::gate::dungeon_gate_info_mgr::instance().set_select_lv(7);
   enter_battle(scene::DUNGEON_GATE);
-  const std::set<int> normals = {static_cast<int>(midx::SKELETON), static_cast<int>(midx::SKELETON_ARCHER)};
+  const std::set<int> normals = {static_cast<int>(midx::SKELETON), static_cast<int>(midx::SKELETON_ARCHER),
+                                 static_cast<int>(midx::DWARF)};
+  const std::set<int> bosses = {static_cast<int>(midx::BOSS_SLIME_BIG), static_cast<int>(midx::BOSS_MAHOM)};
   bool repeated = false;
   for (int run = 0; run < 30; ++run) {
     ASSERT_TRUE(fill());
@@ -224,10 +226,11 @@ TEST_F(dungeon_filler_test, gate_runs_normals_that_may_repeat_then_a_random_boss
     ASSERT_EQ(queue.size(), 3u);
     EXPECT_TRUE(normals.count(queue[0].index) && normals.count(queue[1].index));
     repeated = repeated || queue[0].index == queue[1].index;
-    // No step: every monster at the first level; the table's one boss closes the run.
+    // No step: every monster at the first level; one of the table's bosses closes the run.
     EXPECT_EQ(queue[0].lv, 20);
     EXPECT_EQ(queue[1].lv, 20);
-    EXPECT_EQ(queue[2], (queued{static_cast<int>(midx::BOSS_SLIME_BIG), 20}));
+    EXPECT_TRUE(bosses.count(queue[2].index));
+    EXPECT_EQ(queue[2].lv, 20);
   }
   EXPECT_TRUE(repeated);
   // The sample level 1: two normals from level 20, four apart, the boss at 28.
@@ -238,7 +241,7 @@ TEST_F(dungeon_filler_test, gate_runs_normals_that_may_repeat_then_a_random_boss
   EXPECT_EQ(queue[1].lv, 24);
   EXPECT_EQ(queue[2].lv, 28);
   ns_team::util_make_reserved_dungeon_gate gate;
-  EXPECT_EQ(gate.get_normal_index_list(3), nullptr);  // the table holds two normals
+  EXPECT_EQ(gate.get_normal_index_list(4), nullptr);  // the table holds three normals
   EXPECT_EQ(gate.get_normal_index_list(-1), nullptr);
 }
 

@@ -79,6 +79,26 @@ TEST_F(hero_roster_test, the_curve_spans_5_then_grows_by_a_step_that_rises_after
   EXPECT_EQ(ns_unit::hero::util_exp::make_level_data_using_lv(0), nullptr);
 }
 
+// A new hero raises the roster's refresh on the next frame, once; a refused add raises none.
+TEST_F(hero_roster_test, adding_a_hero_refreshes_its_screens_a_frame_later) {
+  std::vector<hero_enum::index> refreshed;
+  struct listener {
+    std::vector<hero_enum::index>* out;
+    void on_refresh(hero_enum::index in_index) { out->push_back(in_index); }
+  } l{&refreshed};
+  auto& heroes = ns_unit::hero::hero_mgr::instance();
+  heroes.event_refresh.add(&l, &listener::on_refresh);
+  ASSERT_NE(mine().add_item(hero_enum::index::DEVO), nullptr);
+  EXPECT_TRUE(refreshed.empty());
+  frames(2);
+  EXPECT_EQ(refreshed, std::vector<hero_enum::index>{hero_enum::index::DEVO});
+  EXPECT_EQ(mine().add_item(hero_enum::index::DEVO), nullptr);
+  EXPECT_EQ(mine().add_item(hero_enum::index::NONE), nullptr);
+  frames(2);
+  EXPECT_EQ(refreshed.size(), 1u);
+  heroes.event_refresh.remove(&l, &listener::on_refresh);
+}
+
 TEST_F(hero_roster_test, levels_come_from_experience_with_one_event_and_one_top_up_per_gain) {
   ASSERT_NE(mine().add_item(hero_enum::index::DEVO), nullptr);
   EXPECT_EQ(mine().add_item(hero_enum::index::DEVO), nullptr);  // owned already

@@ -33,11 +33,14 @@ class monster_table_test : public ::testing::Test {
 };
 
 TEST_F(monster_table_test, rows_sit_at_their_positions_and_the_kind_tests_read_their_types) {
-  EXPECT_EQ(*ns_unit::monster::local_data::instance().index_list(), (std::vector<int>{0, 2, 4, 7}));
+  EXPECT_EQ(*ns_unit::monster::local_data::instance().index_list(),
+            (std::vector<int>{0, 2, 3, 4, 5, 6, 7, 11, 12, 13, 22, 23, 24, 26, 44, 95, 97, 98, 99}));
   using list = std::vector<index>;
   EXPECT_EQ(*ns_unit::monster::local_data::instance().get_index_list(monster_enum::type::NORMAL),
-            (list{index::SKELETON, index::SKELETON_ARCHER}));
-  EXPECT_EQ(ns_unit::monster::local_data::instance().get_index_list(monster_enum::type::NONE)->size(), 4u);
+            (list{index::SKELETON, index::SKELETON_ARCHER, index::DWARF}));
+  EXPECT_EQ(*ns_unit::monster::local_data::instance().get_index_list(monster_enum::type::SPECIAL_BOSS),
+            (list{index::DWARF_RED, index::ELIA}));
+  EXPECT_EQ(ns_unit::monster::local_data::instance().get_index_list(monster_enum::type::NONE)->size(), 19u);
 
   struct row {
     index monster;
@@ -100,10 +103,13 @@ TEST_F(monster_table_test, random_picks_are_uniform_over_the_rows_of_a_type_and_
   game_random::instance().seed(7);
   for (int i = 0; i < 40; ++i) first.push_back(monsters().get_random_normal_monster_index());
   seen.insert(first.begin(), first.end());
-  EXPECT_EQ(seen, (std::set<index>{index::SKELETON, index::SKELETON_ARCHER}));
+  EXPECT_EQ(seen, (std::set<index>{index::SKELETON, index::SKELETON_ARCHER, index::DWARF}));
   game_random::instance().seed(7);
   for (int i = 0; i < 40; ++i) EXPECT_EQ(monsters().get_random_normal_monster_index(), first[i]);
-  EXPECT_EQ(monsters().get_random_boss_index(), index::BOSS_SLIME_BIG);
+  // Bosses in the strict sense only: no vorun and no special boss.
+  std::set<index> bosses;
+  for (int i = 0; i < 40; ++i) bosses.insert(monsters().get_random_boss_index());
+  EXPECT_EQ(bosses, (std::set<index>{index::BOSS_SLIME_BIG, index::BOSS_MAHOM}));
 
   ns_unit::monster::local_data::instance().dispose();
   EXPECT_EQ(monsters().get_random_normal_monster_index(), index::NONE);

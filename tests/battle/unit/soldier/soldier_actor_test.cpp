@@ -183,9 +183,10 @@ TEST_F(soldier_actor_test, party_soldiers_keep_their_place_behind_the_unit_ahead
   // With a hero on the side, slot 0 stands behind it (range 0.5, width 1.0).
   make_ready(team::MY_TEAM, 1, kind::HERO);
   EXPECT_FLOAT_EQ(soldiers().calc_range(team::MY_TEAM, sidx::LENA, false), 0.5f + 1.0f + 0.9f);
-  // Out of the party, or no side: no range.
+  // Out of the party a soldier stands where slot 0 stands, behind the hero; no side: no range.
   ASSERT_EQ(party->party_set(2, sidx::NONE, false, false), ns_party::party_info::party_set_result::SUCC);
-  EXPECT_FLOAT_EQ(soldiers().calc_range(team::MY_TEAM, sidx::MOMO, false), 0.0f);
+  EXPECT_FLOAT_EQ(soldiers().calc_range(team::MY_TEAM, sidx::MOMO, false), 0.5f + 1.0f + 0.9f);
+  EXPECT_FLOAT_EQ(soldiers().calc_range(team::MY_TEAM, sidx::MOMO, true), 0.5f + 1.0f + 0.5f);
   EXPECT_FLOAT_EQ(soldiers().calc_range(team::NONE, sidx::LENA, false), 0.0f);
   EXPECT_FLOAT_EQ(soldiers().calc_range(team::MY_TEAM, sidx::NONE, false), 0.0f);
 }

@@ -1,0 +1,224 @@
+// The shipped tables as the game loads them: every reference from a row to another table's row
+// (by position, as every table is keyed), to a language text, to a unit or skill template and to
+// an animated skill's rig resolves, and so does every monster and skill the game names in code.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/resources/resources.h"
+#include "engine/resources/templates.h"
+#include "src/battle/objects/skill_obj/util_skill_obj_info.h"
+#include "src/battle/stage/stage_enum.h"
+#include "src/battle/stage/stage_mgr.h"
+#include "src/battle/stage/util_monster.h"
+#include "src/battle/unit/monster/monster_mgr.h"
+#include "src/battle/unit/unit_mgr.h"
+#include "src/core/game/game_mgr.h"
+#include "src/features/dungeon/dungeon_enum.h"
+#include "src/features/dungeon/dungeon_mgr.h"
+#include "tests/app/app_fixture.h"
+#include "tests/game_state.h"
+
+namespace {
+
+using json = nlohmann::json;
+using midx = ns_unit::monster::monster_enum::index;
+using kind = ns_unit::unit_enum::unit_type;
+
+class table_references_test : public app_fixture {
+ protected:
+  void SetUp() override {
+    app_fixture::SetUp();
+    reset_game_state();
+    ASSERT_TRUE(game_mgr::instance().load_json_data());
+  }
+  void TearDown() override {
+    reset_game_state();
+    app_fixture::TearDown();
+  }
+
+  // A table's rows as its file holds them (null where a position has no row).
+  static const json& rows(const std::string& in_table) {
+    static std::map<std::string, json> cache;
+    auto it = cache.find(in_table);
+    if (it == cache.end()) {
+      const auto text = engine::resources::load_text("data/" + in_table);
+      json parsed = text ? json::parse(*text, nullptr, false) : json();
+      it = cache.emplace(in_table, parsed.is_object() ? parsed["infos"] : json::array()).first;
+    }
+    return it->second;
+  }
+  // The row at that position of the table names that position as its own.
+  static bool has_row(const std::string& in_table, int in_index) {
+    const json& all = rows(in_table);
+    return in_index >= 0 && in_index < static_cast<int>(all.size()) && all[in_index].is_object() &&
+           all[in_index].value("i", -1) == in_index;
+  }
+  static std::set<std::string> text_keys(const std::string& in_file) {
+    std::set<std::string> keys;
+    const auto text = engine::resources::load_text(in_file);
+    const json parsed = text ? json::parse(*text, nullptr, false) : json();
+    if (parsed.is_object()) {
+      for (const json& row : parsed["infos"]) keys.insert(row.value("i", std::string()));
+    }
+    return keys;
+  }
+};
+
+TEST_F(table_references_test, every_row_names_rows_that_exist) {
+  struct ref {
+    const char* table;
+    const char* key;
+    const char* target;
+  };
+  // A value of -1 (or a missing key) names nothing.
+  const ref refs[] = {
+      {"skill", "pp", "property"},
+      {"skill_active", "b_i", "buff"},
+      {"skill_passive", "a_i", "ability"},
+      {"ability", "b_i", "ability"},
+      {"bullet_unit", "bu1_i", "bullet"},
+      {"bullet_unit", "bu2_i", "bullet"},
+      {"bullet_unit", "bu3_i", "bullet"},
+      {"bullet_unit", "bu4_i", "bullet"},
+      {"bullet_unit", "bu5_i", "bullet"},
+      {"equipment_sub", "bu1_i", "bullet"},
+      {"equipment_sub", "bu2_i", "bullet"},
+      {"equipment_sub", "bu3_i", "bullet"},
+      {"equipment_sub", "bu4_i", "bullet"},
+      {"equipment_armor", "bu_t", "bullet_unit"},
+      {"hero", "bu_t", "bullet_unit"},
+      {"hero", "sk_i", "skill"},
+      {"soldier", "bu_t", "bullet_unit"},
+      {"soldier", "sk_i", "skill"},
+      {"soldier", "p", "property"},
+      {"monster", "bu_t", "bullet_unit"},
+      {"monster", "sk_i", "skill"},
+      {"monster", "psk_i", "skill"},
+      {"hero_growth", "ab_i", "ability"},
+      {"hero_levelup", "ab_i", "ability"},
+      {"soldier_ability_have", "s_i", "soldier"},
+      {"soldier_ability_have", "a_i", "ability"},
+      {"property", "s", "property"},
+      {"property", "w", "property"},
+  };
+  int walked = 0;
+  for (const ref& r : refs) {
+    ASSERT_FALSE(rows(r.table).empty()) << r.table;
+    for (const json& row : rows(r.table)) {
+      if (!row.is_object() || !row.contains(r.key) || row[r.key].get<int>() == -1) continue;
+      ++walked;
+      EXPECT_TRUE(has_row(r.target, row[r.key].get<int>()))
+          << r.table << " row " << row.value("i", -1) << " " << r.key << " " << row[r.key] << " -> " << r.target;
+    }
+  }
+  // A skill's part sits in the active or the passive table, as its use type says.
+  for (const json& row : rows("skill")) {
+    if (!row.is_object()) continue;
+    const int use = row.value("u_t", -1);
+    ASSERT_TRUE(use == 0 || use == 1) << "skill " << row.value("i", -1);
+    EXPECT_TRUE(has_row(use == 0 ? "skill_active" : "skill_passive", row.value("u_t_i", -1)))
+        << "skill " << row.value("i", -1);
+    ++walked;
+  }
+  EXPECT_GT(walked, 100);
+}
+
+TEST_F(table_references_test, every_text_key_has_a_text_in_both_languages) {
+  const std::set<std::string> eng = text_keys("lang/lang_eng");
+  const std::set<std::string> kr = text_keys("lang/lang_kr");
+  ASSERT_FALSE(eng.empty());
+  for (const char* table : {"ability", "buff", "skill", "hero", "hero_growth", "hero_levelup", "soldier", "monster",
+                            "property", "equipment_armor", "equipment_sub"}) {
+    for (const json& row : rows(table)) {
+      if (!row.is_object()) continue;
+      for (const char* key : {"n", "d", "d_b", "j"}) {
+        const std::string text = row.value(key, std::string());
+        if (text.empty()) continue;
+        EXPECT_TRUE(eng.count(text)) << table << " row " << row.value("i", -1) << " " << key << " " << text;
+        EXPECT_TRUE(kr.count(text)) << table << " row " << row.value("i", -1) << " " << key << " " << text;
+      }
+    }
+  }
+}
+
+TEST_F(table_references_test, units_skills_and_bullets_have_their_templates_and_rigs) {
+  const ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
+  for (const auto& [table, unit_kind] : {std::pair{"hero", kind::HERO}, std::pair{"soldier", kind::SOLDIER},
+                                         std::pair{"monster", kind::MONSTER}}) {
+    for (const json& row : rows(table)) {
+      if (!row.is_object()) continue;
+      const std::string path = units.get_file_path(unit_kind, row.value("f", std::string()));
+      EXPECT_TRUE(engine::templates::contains(path)) << table << " row " << row.value("i", -1) << " " << path;
+    }
+  }
+  // An armour dresses the hero in its look, in battle and on the screens.
+  for (const json& row : rows("equipment_armor")) {
+    const std::string look = row.value("f", std::string());
+    EXPECT_TRUE(engine::templates::contains(units.get_file_path(kind::HERO, look))) << look;
+    EXPECT_TRUE(engine::templates::contains("prefab/unit/hero/ui/" + look)) << look;
+  }
+  // An animated skill object plays its own rig.
+  int animated = 0;
+  for (const json& row : rows("skill_active")) {
+    if (row.value("o_t", -1) != static_cast<int>(ns_skill::skill_enum::object_type::MONO)) continue;
+    const std::string file = row.value("f", std::string());
+    ASSERT_FALSE(file.empty()) << "skill_active row " << row.value("i", -1);
+    EXPECT_TRUE(engine::templates::contains("prefab/skill/" + file)) << file;
+    EXPECT_TRUE(engine::resources::exists("rig/skill_" + file)) << file;
+    ++animated;
+  }
+  EXPECT_EQ(animated, 5);
+  // Every projectile a unit or an add-on fires flies as its template.
+  for (const char* table : {"bullet_unit", "equipment_sub"}) {
+    for (const json& row : rows(table)) {
+      for (const char* key : {"bu1_i", "bu2_i", "bu3_i", "bu4_i", "bu5_i"}) {
+        const int bullet = row.value(key, -1);
+        if (bullet == -1) continue;
+        EXPECT_TRUE(engine::templates::contains("prefab/bullet/" + std::to_string(bullet)))
+            << table << " row " << row.value("i", -1) << " " << key << " " << bullet;
+      }
+    }
+  }
+}
+
+TEST_F(table_references_test, the_skills_and_monsters_the_game_names_have_rows) {
+  // Every skill the skill objects present.
+  const ns_skill_obj::util_skill_obj_info presented;
+  int skills = 0;
+  for (int i = 0; i < static_cast<int>(ns_skill::skill_enum::index::END); ++i) {
+    if (!presented.get_item(static_cast<ns_skill::skill_enum::index>(i))) continue;
+    ++skills;
+    EXPECT_TRUE(has_row("skill", i)) << "skill " << i;
+  }
+  EXPECT_EQ(skills, 23);
+
+  // The campaign's waves, the boss wave's default, every chapter's vorun, the dungeons' own
+  // monsters and each level's vorun, and the raid's boss.
+  std::vector<midx> named;
+  const ns_stage::stage_mgr& stages = ns_stage::stage_mgr::instance();
+  for (int wave = 1; wave <= ns_stage::stage_enum::MAX_WAVE; ++wave) named.push_back(stages.get_monster_index(1, 1, 1, wave));
+  named.push_back(stages.get_monster_index(1, 1, ns_stage::stage_enum::MAX_STAGE, ns_stage::stage_enum::MAX_WAVE));
+  named.push_back(midx::BOSS_MAHOM);
+  for (int chapter = 0; chapter < 12; ++chapter) named.push_back(ns_stage::util_monster::get_vorun(chapter));
+  named.insert(named.end(), {midx::DWARF, midx::DWARF_RED, ns_dungeon::dungeon_enum::DUNGEON_FLAME_BOSS_INDEX,
+                             midx::VORUN_NIGHT_CAT});
+  for (const json& row : rows("dungeon_vorun")) {
+    named.push_back(ns_dungeon::dungeon_mgr::instance().get_vorun_monster_index(row.value("l", -1)));
+  }
+  const ns_unit::monster::monster_mgr& monsters = ns_unit::monster::monster_mgr::instance();
+  for (midx m : named) {
+    EXPECT_TRUE(has_row("monster", static_cast<int>(m))) << ns_unit::monster::monster_enum::index_name(m);
+    EXPECT_NE(monsters.get_data(m), nullptr) << ns_unit::monster::monster_enum::index_name(m);
+  }
+  // The gate and flame dungeons draw from the normal monsters and the bosses.
+  EXPECT_NE(monsters.get_random_normal_monster_index(), midx::NONE);
+  EXPECT_NE(monsters.get_random_boss_index(), midx::NONE);
+}
+
+}  // namespace
