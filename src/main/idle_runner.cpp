@@ -14,7 +14,9 @@
 #include "engine/platform/application.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/scene/ui/scene_builders.h"
+#include "src/battle/stage/stage_info_mgr.h"
 #include "src/core/game/conf.h"
+#include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/play_time_updater.h"
 #include "src/core/game/time_updater.h"
@@ -196,10 +198,14 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   persistent->dont_destroy_on_load();
   persistent->add_component<progress_reporter>(out);
   server_watch* watch = persistent->add_component<server_watch>(out, &transport);
-  // As the login does: the settings first, then every other kind.
+  // As the login does: the settings first, then the data tables, then every other kind.
   ns_save_data::save_data_mgr* loader = ns_save_data::save_data_mgr::instance();
   loader->load(ns_save_data::save_data_enum::type::GAME);
+  game_mgr::instance().load_json_data();
   loader->load_all(ns_save_data::save_data_enum::type::GAME);
+  // As the login's entry into the game repairs the starter data: level 1 of the campaign is
+  // always unlocked.
+  if (!ns_stage::stage_info_mgr::instance().get_item(1)) ns_stage::stage_info_mgr::instance().add_item(1);
   // Every scene change stops the auto save; the game scene's arrival starts its period again.
   app.on_scene_loaded([](const std::string& in_scene) {
     ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();

@@ -65,6 +65,11 @@ std::shared_ptr<equipment_data> equipment_mgr::get_data(int in_equipment_index) 
   return local_data::instance().get_data_using_index(in_equipment_index);
 }
 
+std::shared_ptr<equipment_data> equipment_mgr::get_data_using_type(equipment_enum::type in_type,
+                                                                   int in_type_order) const {
+  return local_data::instance().get_data_using_type(in_type, in_type_order);
+}
+
 engine::sprites::sprite_ptr equipment_mgr::get_pic(const equipment_data* in_data) const {
   if (!in_data || in_data->type_order < 0) return nullptr;
   const char* kind = pic_kind(in_data->type);

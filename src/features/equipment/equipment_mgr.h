@@ -22,6 +22,8 @@ class equipment_mgr {
 
   // Null for a negative index or an index without a row.
   std::shared_ptr<equipment_data> get_data(int in_equipment_index) const;
+  // The row of that type with that type order (local_data::get_data_using_type); null when none.
+  std::shared_ptr<equipment_data> get_data_using_type(equipment_enum::type in_type, int in_type_order) const;
   // "{kind}-{type order}" ("weapon", "acc", "armor") of atlas EQUIPMENT1_PIC; null for a null row,
   // another type or a negative type order.
   engine::sprites::sprite_ptr get_pic(const equipment_data* in_data) const;
