@@ -1,7 +1,8 @@
 // The popup fixture plus what the campaign's rules touch: the save-data manager with the save
 // kinds the composition root registers over a fresh data folder, the shipped stage table, and
 // the position, the rules, the wallet, the hero roster, missions, badges and the game server's
-// queue back at a clean state. Helpers lay table rows over the resource folder.
+// queue back at a clean state (its client has an address and no transport). Helpers lay table
+// rows over the resource folder.
 #pragma once
 
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include "src/features/mission/daily/local_data.h"
 #include "src/features/mission/daily/mission_daily_info_mgr.h"
 #include "src/net/http_connect_best.h"
+#include "src/net/ip_info_mgr.h"
 #include "src/player/save_data_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "tests/app/popup_fixture.h"
@@ -43,11 +45,17 @@ class stage_fixture : public popup_fixture {
     tenthwave::composition_root::register_save_kinds();
     clean_state();
     ASSERT_TRUE(ns_stage::local_data::instance().load_data());
+    // The game server's client has an address but no transport: what the rules send stays in
+    // its queue.
+    lib_network::ip_info_mgr::instance().reset();
+    lib_network::ip_info_mgr::instance().add_main_ip("http://127.0.0.1:1");
+    lib_network::ip_info_mgr::instance().refresh();
   }
   void TearDown() override {
     app_.reset();
     clean_state();
     popup_fixture::TearDown();
+    lib_network::ip_info_mgr::instance().reset_for_test();
     std::filesystem::remove_all(dir_);
   }
   static void clean_state() {
