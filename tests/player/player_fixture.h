@@ -54,14 +54,11 @@ class player_fixture : public ::testing::Test {
     root_->add_component<ns_timer::timer>();
     mgr_ = root_->add_component<ns_save_data::save_data_mgr>();
     register_root_kinds();
-    // The packet clients without a transport: what the game sends stays in their queues. The
-    // logs go to the next address of the list.
+    // The packet clients without a transport: what the game sends stays in their queues.
     lib_network::http_connect_best_abstract::set_transport(nullptr);
     root_->add_component<lib_network::http_connect_best>();
     root_->add_component<lib_network::http_connect_best_direct>();
     ns_network::session::instance().check_add_event();
-    lib_network::ip_info_mgr::instance().add_main_ip("http://127.0.0.1:1");
-    lib_network::ip_info_mgr::instance().refresh();
   }
   void TearDown() override {
     app_.reset();
@@ -76,6 +73,10 @@ class player_fixture : public ::testing::Test {
     tenthwave::composition_root::reset_state();
     game_info_mgr::instance().set_uid("u-1");
     ns_network::session::instance().set_db_index(3);
+    // The requests and logs go to the next address of this list.
+    lib_network::ip_info_mgr::instance().add_main_ip("http://127.0.0.1:1");
+    lib_network::ip_info_mgr::instance().refresh();
+    ns_network::session::instance().check_add_event();  // when a client is there already
   }
   static std::vector<std::uint8_t> vector_file(const std::string& name) {
     std::ifstream in(std::string(TW_SOURCE_DIR) + "/tests/engine/nrbf/vectors/" + name, std::ios::binary);
