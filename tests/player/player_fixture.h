@@ -73,7 +73,9 @@ class player_fixture : public ::testing::Test {
     tenthwave::composition_root::reset_state();
     game_info_mgr::instance().set_uid("u-1");
     ns_network::session::instance().set_db_index(3);
-    // The requests and logs go to the next address of this list.
+    // The requests and logs go to the next address of this list. Like a new process's, the reset
+    // manager has no lists until the address answer's reset() makes them: add_main_ip needs it.
+    lib_network::ip_info_mgr::instance().reset();
     lib_network::ip_info_mgr::instance().add_main_ip("http://127.0.0.1:1");
     lib_network::ip_info_mgr::instance().refresh();
     ns_network::session::instance().check_add_event();  // when a client is there already
