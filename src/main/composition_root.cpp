@@ -44,8 +44,10 @@
 #include "src/features/trophy/trophy_registration.h"
 #include "src/features/tutorial/tutorial_registration.h"
 #include "src/main/persistent_objects.h"
+#include "src/net/http_connect_best_abstract.h"
 #include "src/net/net_registration.h"
 #include "src/net/platform_mgr.h"
+#include "src/net/session.h"
 #include "src/player/player_registration.h"
 #include "src/player/save_data_mgr.h"
 
@@ -108,7 +110,15 @@ void composition_root::register_save_kinds() { registrations().install_save_kind
 
 void composition_root::register_tables() { registrations().install_tables(); }
 
-void composition_root::build_services() { persistent_objects::build(); }
+void composition_root::build_services() {
+  persistent_objects::build();
+  // The session's disconnect path hears the main packet client giving up.
+  ns_network::session::instance().check_add_event();
+}
+
+void composition_root::install_transport(engine::net::http_transport* in_transport) {
+  lib_network::http_connect_best_abstract::set_transport(in_transport);
+}
 
 void composition_root::build_player_data() {
   if (!engine::app::current()) return;
@@ -134,6 +144,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"factory_loader.load_direct", static_cast<bool>(loader.load_direct)},
       {"factory_loader.load", static_cast<bool>(loader.load)},
       {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
+      {"session.event_disconnect", ns_network::session::instance().is_subscribed()},
   };
 }
 

@@ -9,6 +9,8 @@
 #include "engine/core/app.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/net/curl_transport.h"
+#include "engine/net/url_policy.h"
 #include "engine/platform/application.h"
 #include "engine/platform/debug_log.h"
 #include "src/app/scene/scene_mgr.h"
@@ -24,6 +26,7 @@
 #include "src/main/composition_root.h"
 #include "src/main/frame_driver.h"
 #include "src/main/server_child.h"
+#include "src/main/server_watch.h"
 #include "src/player/save_data_mgr.h"
 
 namespace tenthwave {
@@ -120,6 +123,11 @@ std::optional<run_options> parse_options(const std::vector<std::string>& args, s
         out_error = "--server takes the server's base address, as http://host:port";
         return std::nullopt;
       }
+      // The client talks plain http only to this machine; anything farther goes over https.
+      if (std::string why; !engine::net::is_allowed_url(v, &why)) {
+        out_error = "--server " + v + ": " + why;
+        return std::nullopt;
+      }
       o.server_url = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return std::nullopt;
@@ -164,8 +172,8 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
     ~sink_reset() { engine::debug_log::set_sink(nullptr); }
   } sink_guard;
   // The game server: the one given, or the local one as a child for the length of the run. The
-  // client reads its address from the settings; a server that does not answer is reported and the
-  // game runs on (nothing of it talks to the server yet).
+  // client reads its address from the settings; a server that does not answer is reported, and
+  // the login then waits at its disconnect dialog.
   server_child local_server;
   std::string server_url = options.server_url;
   if (server_url.empty()) {
@@ -190,7 +198,14 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
     conf::IP_MAIN = server_url;
   }
 
+  // The packet clients post through libcurl for the length of the run (made before the app, so
+  // it outlives every object that holds an attempt).
+  engine::net::curl_transport transport;
   engine::app app;
+  composition_root::install_transport(&transport);
+  struct uninstall {
+    ~uninstall() { composition_root::install_transport(nullptr); }
+  } uninstall_at_end;
   // The first scene's persistent services: clocks, timer, scene manager, loaders, sound, the
   // loading canvas and back-key stack, and the player's saved data, read from the data folder
   // (a fresh player's files are written there on the first run).
@@ -200,6 +215,7 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   engine::game_object* persistent = engine::game_object::create("progress");
   persistent->dont_destroy_on_load();
   persistent->add_component<progress_reporter>(out);
+  server_watch* watch = persistent->add_component<server_watch>(out, &transport);
   // As the login does: the settings first, the static tables (the save kinds read next link
   // their records to the tables' rows), then every other save kind.
   ns_save_data::save_data_mgr* loader = ns_save_data::save_data_mgr::instance();
@@ -221,18 +237,15 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   // settings, pauses and battle speeds keep changing.
   app.set_run_speed(options.speed);
 
-  // Start where the game starts, then enter the campaign through the loading scene, as the login
-  // does once the player is signed in.
+  // Start where the game starts: the login scene signs the player in with the server and enters
+  // the campaign through the loading scene.
   ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   if (!scenes || !scenes->change_scene(ns_scene::scene_enum::index::LOGIN, false, false, false, false)) {
     out << "the start scene could not be loaded\n";
     return 1;
   }
-  app.step();
-  app.step();
-  scenes->change_scene(ns_scene::scene_enum::index::GAME, true, true, true, false);
   if (on_started) on_started(app);
-  const int frames_rc = frame_driver::run(app, options, out);
+  const int frames_rc = frame_driver::run(app, options, out, [watch] { watch->set_acts_for_player(true); });
   ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance();
   if (!saves) {
     out << "no save-data manager: nothing was written in " << options.data_dir << '\n';

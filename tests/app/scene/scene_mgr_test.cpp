@@ -19,7 +19,8 @@
 #include "src/features/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
 #include "src/net/session.h"
-#include "src/player/packet_client.h"
+#include "src/net/http_connect_best_direct.h"
+#include "tests/held_requests.h"
 #include "src/player/save_data_mgr.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/expect_error.h"
@@ -80,8 +81,6 @@ class scene_mgr_test : public app_fixture {
   void SetUp() override {
     app_fixture::SetUp();
     ns_network::session::instance().reset_for_test();
-    packet_client::install(nullptr);
-    packet_client::queue().clear();
     engine::game_object::create("save_data_mgr")->add_component<ns_save_data::save_data_mgr>();
     frames(1);
   }
@@ -89,7 +88,6 @@ class scene_mgr_test : public app_fixture {
     for (ns_cooltime::cooltime_item* c : countdowns()) c->stop_timer();
     ns_chat::chat_mgr::instance().set_use_auto_refresh_timer(true);
     ns_network::session::instance().reset_for_test();
-    packet_client::queue().clear();
     app_fixture::TearDown();
   }
 
@@ -113,11 +111,8 @@ class scene_mgr_test : public app_fixture {
   // The reasons the session's failure path sent to the server.
   static std::vector<std::string> reported() {
     std::vector<std::string> out;
-    for (const auto& r : packet_client::queue().items()) {
-      if (r.name != ns_network::session::DEBUG_LOG) continue;
-      for (const auto& [key, value] : r.form) {
-        if (key == "str") out.push_back(value);
-      }
+    for (const held_request& r : held_requests(lib_network::http_connect_best_direct::instance())) {
+      if (r.name == ns_network::session::DEBUG_LOG) out.push_back(held_field(r, "str"));
     }
     return out;
   }
