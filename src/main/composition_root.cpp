@@ -23,6 +23,7 @@
 #include "src/battle/objects/skill_obj/skill_obj_templates.h"
 #include "src/battle/rules/ability/local_data.h"
 #include "src/battle/rules/property/local_data.h"
+#include "src/battle/scene_game/ui/scene_game_builder.h"
 #include "src/battle/stage/local_data.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/unit/hero/hero_growth_info_mgr.h"
@@ -68,6 +69,7 @@ void composition_root::register_content(engine::app& in_app) {
   ns_bullet::bullet_templates::register_all();
   register_unit_templates();
   ns_scene::scene_builders::register_all(in_app);
+  ns_scene_game::scene_game_builder::register_scene(in_app);
   // The framework's object factories load through the game's resource loader, and its store
   // links take the form of the sign-in platform.
   ns_loader::resource_loader_hook::install();

@@ -34,6 +34,9 @@ class session {
   // Marks that a relogin is needed, set_error, sends the reason to the server's debug log and
   // opens the RELOGIN popup with [reason]. True.
   bool server_error(const std::string& in_reason);
+  // Sends the text to the server's debug log ("debug_log_req") through the direct client, which
+  // never enters the error state; false for an empty text or a refused request.
+  bool debug_log(const std::string& in_text) const;
   // Sends "exception_info_get_req" {uid, lang_type, db_idx}; at most one check waits: a new check
   // replaces the queued request and the stored callback. False without sending while the game
   // language is unset, or when the client refuses the request. The callback runs with in_params
@@ -68,7 +71,6 @@ class session {
 
  private:
   session() = default;
-  bool debug_log(const std::string& in_text) const;
 
   std::int32_t db_index_ = -1;
   std::string access_token_;

@@ -1,0 +1,28 @@
+// ns_scene_game::state_battle: An ordinary wave's fight: the end checker, then both teams, every frame.
+#pragma once
+
+#include "src/battle/scene_ingame/util_game_end_checker.h"
+#include "src/battle/scene_game/enums.h"
+#include "src/core/state.h"
+
+namespace ns_scene_game {
+
+class scene_game;
+
+class state_battle : public state<scene_game*> {
+ public:
+  void enter(scene_game* in_scene) override;
+  void execute(scene_game* in_scene, float in_time_elapsed) override;
+  void exit(scene_game* in_scene) override;
+  void dispose() override {}
+
+  bool reset_game_end_checker() { return end_checker_.reset(); }
+  bool update_game_end_checker(float in_time_elapsed, ns_scene_ingame::controller_abstract* in_controller) {
+    return end_checker_.update(in_time_elapsed, in_controller);
+  }
+
+ private:
+  ns_scene_ingame::util_game_end_checker end_checker_;
+};
+
+}  // namespace ns_scene_game
