@@ -3,6 +3,7 @@
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/scene_game/controller.h"
 #include "src/battle/scene_game/scene_game.h"
+#include "src/battle/scene_ingame/util_reward_abstract.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
 #include "src/core/game/game_event_mgr.h"
@@ -16,7 +17,9 @@ void state_clear::enter(scene_game* in_scene) {
   did_next_scene_ = false;
   time_ = 0.0f;
   battle_mgr::instance().reset_units_state();
-  if (!c->take_clear_reward()) {
+  // A partial grant (each refusal reported to the server) still advances the campaign.
+  const bool is_paid = c->take_clear_reward() || (c->util_reward() && c->util_reward()->did_take_clear_reward());
+  if (!is_paid) {
     ns_network::session::instance().server_error("stage clear reward.");
     in_scene->change_state(enums::state_type::IDLE, enums::state_type::NONE);
     return;

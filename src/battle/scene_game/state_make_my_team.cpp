@@ -8,6 +8,8 @@
 #include "src/battle/scene_game/scene_game.h"
 #include "src/battle/scene_game/util_make.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/battle/unit/unit.h"
+#include "src/battle/unit/unit_mgr.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/game_mgr.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
@@ -57,7 +59,10 @@ bool state_make_my_team::reset_team_stat() {
 
 bool state_make_my_team::is_enable_make_reserved_items(const scene_game* in_scene) {
   if (!in_scene || ns_berserker::berserker_cooltime_mgr::get_instance(team::MY_TEAM).is_berserker_ing()) return false;
-  return in_scene->is_first_game_in_this_session() || game_info_mgr::instance().need_change_ingame();
+  // A fallen party is made again too: a dead hero left standing would fail every wave after it.
+  const ns_unit::unit* hero = ns_unit::unit_mgr::instance().get_hero(team::MY_TEAM);
+  return in_scene->is_first_game_in_this_session() || game_info_mgr::instance().need_change_ingame() || !hero ||
+         hero->is_dead();
 }
 
 }  // namespace ns_scene_game

@@ -1,4 +1,5 @@
-// ns_scene_game::state_make_my_team: Makes the player's party again when it changed (or on the first fight), else only refreshes its stats.
+// ns_scene_game::state_make_my_team: Makes the player's party again when it changed, when it fell
+// or on the first fight, else only refreshes its stats.
 #pragma once
 
 #include "src/battle/scene_game/enums.h"

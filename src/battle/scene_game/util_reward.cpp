@@ -29,10 +29,15 @@ bool util_reward::take_clear_reward(engine::vec2 in_center_pos, engine::vec2 in_
   if (!in_game_data || did_take_clear_reward_) return false;
   reset();
   const std::shared_ptr<reward_list> list = make_reward_list(in_game_data);
-  if (!list || list->empty() || !take_reward(list.get())) return false;
+  if (!list || list->empty()) return false;
+  reward_list granted;
+  const bool is_all = take_reward(list.get(), &granted);
+  if (granted.empty()) return false;
+  // Something was paid: the wave counts as rewarded (the caller advances), but a partial grant
+  // answers false.
   did_take_clear_reward_ = true;
-  make_reward(list.get(), in_center_pos, in_pos);
-  return true;
+  make_reward(&granted, in_center_pos, in_pos);
+  return is_all;
 }
 
 std::shared_ptr<util_reward::reward_list> util_reward::make_reward_list(
@@ -63,11 +68,14 @@ bool util_reward::check_reward_valid(const reward_list* in_list) {
   return true;
 }
 
-bool util_reward::take_reward(const reward_list* in_list) const {
+bool util_reward::take_reward(const reward_list* in_list, reward_list* out_granted) const {
   if (!check_reward_valid(in_list)) return false;
   bool is_all = true;
   for (const auto& entry : *in_list) {
-    if (ns_reward::reward_mgr::instance().take_using_data(entry.get(), true, true)) continue;
+    if (ns_reward::reward_mgr::instance().take_using_data(entry.get(), true, true)) {
+      if (out_granted) out_granted->push_back(entry);
+      continue;
+    }
     is_all = false;
     ns_network::session::instance().debug_log(std::string(TAG) + " take refused: type " +
                                               std::to_string(static_cast<int>(entry->type())) + " index " +

@@ -1,9 +1,10 @@
 // ns_scene_game::util_reward: what clearing a main stage wave pays: the wave's gold, a chance of a
 // collection item, of a weapon, of an accessory and of equipment stones, the chapter's armor and a
 // berserker stone on a vorun fight, and the santa_slime2 goods while that event runs. The list is
-// checked whole before anything is granted; each grant's answer is examined, and a refused grant
-// is reported to the server's debug log and fails the clear reward (what was granted before it
-// stays granted). A failed wave pays nothing.
+// checked whole before anything is granted; each grant's answer is examined and a refused one is
+// reported to the server's debug log. A partial grant answers false but still counts as the
+// wave's reward (did_take_clear_reward), so the campaign advances; only a reward of which nothing
+// could be paid stops it. A failed wave pays nothing.
 #pragma once
 
 #include <cstdint>
@@ -29,9 +30,9 @@ class util_reward : public ns_scene_ingame::util_reward_abstract {
   }
 
   std::shared_ptr<reward_list> make_reward_list(const ns_scene_ingame::game_data_abstract* in_game_data) const;
-  // Grants every entry in order; false for an empty or invalid list (nothing granted) and when any
-  // grant was refused.
-  bool take_reward(const reward_list* in_list) const;
+  // Grants every entry in order (those granted are appended to out_granted); false for an empty
+  // or invalid list (nothing granted) and when any grant was refused, each refusal reported.
+  bool take_reward(const reward_list* in_list, reward_list* out_granted = nullptr) const;
   static bool check_reward_valid(const reward_list* in_list);
 
   bool make_reward_gold(reward_list& io_list, const ns_scene_ingame::game_data_abstract* in_game_data) const;
