@@ -11,12 +11,16 @@ namespace ns_scene_game {
 void state_battle::enter(scene_game* in_scene) {
   controller* c = in_scene ? in_scene->controller_concrete() : nullptr;
   if (!c) return;
+  start_fight(*c);
+  reset_game_end_checker();
+}
+
+bool state_battle::start_fight(const controller& in_controller) {
   game_info_mgr::instance().battle_start();
   battle_mgr& battle = battle_mgr::instance();
   if (auto* mine = battle.get_util_team(ns_team::team_enum::team_type::MY_TEAM)) mine->battle_start();
   if (auto* enemy = battle.get_util_team(ns_team::team_enum::team_type::ENEMY_TEAM)) enemy->battle_start();
-  reset_game_end_checker();
-  c->check_tuto();
+  return in_controller.check_tuto();
 }
 
 void state_battle::execute(scene_game* in_scene, float in_time_elapsed) {

@@ -7,6 +7,7 @@
 
 namespace ns_scene_game {
 
+class controller;
 class scene_game;
 
 class state_battle : public state<scene_game*> {
@@ -16,6 +17,8 @@ class state_battle : public state<scene_game*> {
   void exit(scene_game* in_scene) override;
   void dispose() override {}
 
+  // The fight begins: battle speed and both sides started (BATTLE and BATTLE_BOSS alike).
+  static bool start_fight(const controller& in_controller);
   bool reset_game_end_checker() { return end_checker_.reset(); }
   bool update_game_end_checker(float in_time_elapsed, ns_scene_ingame::controller_abstract* in_controller) {
     return end_checker_.update(in_time_elapsed, in_controller);

@@ -1,9 +1,8 @@
 #include "src/battle/scene_game/state_battle_boss.h"
 
-#include "src/battle/objects/battle_mgr.h"
-#include "src/battle/objects/team/util_team_abstract.h"
 #include "src/battle/scene_game/controller.h"
 #include "src/battle/scene_game/scene_game.h"
+#include "src/battle/scene_game/state_battle.h"
 #include "src/core/game/game_info_mgr.h"
 
 namespace ns_scene_game {
@@ -11,12 +10,8 @@ namespace ns_scene_game {
 void state_battle_boss::enter(scene_game* in_scene) {
   controller* c = in_scene ? in_scene->controller_concrete() : nullptr;
   if (!c) return;
-  game_info_mgr::instance().battle_start();
-  battle_mgr& battle = battle_mgr::instance();
-  if (auto* mine = battle.get_util_team(ns_team::team_enum::team_type::MY_TEAM)) mine->battle_start();
-  if (auto* enemy = battle.get_util_team(ns_team::team_enum::team_type::ENEMY_TEAM)) enemy->battle_start();
+  state_battle::start_fight(*c);
   reset_game_end_checker();
-  c->check_tuto();
   reset_battle_time();
 }
 
