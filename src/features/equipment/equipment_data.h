@@ -1,7 +1,7 @@
 // ns_equipment::equipment_data: one row of the equipment table "data/equipment" (weapons,
-// accessories and armours): its kind, grade, star and rank within its kind (type_order, which
-// names its pictures). Its abilities and costs come with the equipment tables. Read-only once
-// the table holds it.
+// accessories and armours): its kind, grade, star and rank within its kind (type_order, which names
+// its pictures). Read-only once the table holds it.
+// least form: no abilities or costs (they come with the equipment tables).
 #pragma once
 
 #include <string>

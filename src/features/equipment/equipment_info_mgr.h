@@ -1,6 +1,7 @@
 // ns_equipment::equipment_info_mgr: the equipment one side owns, in the order first received: the
 // player's store (equipment_info_mgr_my) and a loaded PvP opponent's (equipment_info_mgr_enemy).
-// Saving, the change events and the abilities come with the equipment rules. Main thread only.
+// Main thread only.
+// least form: no saving, change events or abilities (they come with the equipment rules).
 #pragma once
 
 #include "src/core/game/owned_store.h"

@@ -1,6 +1,7 @@
-// ns_equipment::equipment_mgr: the equipment facade, so far the table lookup and the presentation
+// ns_equipment::equipment_mgr: the equipment facade: the table lookup and the presentation
 // screens need: item pictures, armour icons, grade letters and colours, and level texts. Plain
 // process-wide manager, main thread only.
+// least form: no equipment rules (they come with the equipment subsystem).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
 // ns_equipment::local_data: the equipment table "data/equipment", rows keyed by their position
-// (the equipment index). Its rows are read from the file by the equipment tables' own loading;
-// until then it holds the rows added in code. Lazy process-wide singleton.
+// (the equipment index). It holds the rows added in code. Lazy process-wide singleton.
+// least form: no rows read from the file (they come with the equipment tables' own loading).
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 // ns_equipment_equip::equipment_equip_info_mgr: the equipment one side carries in each battle
 // scene's sets: the player's store (equipment_equip_info_mgr_my) and a loaded PvP opponent's
-// (equipment_equip_info_mgr_enemy). Saving, notices, events and the team buff come with the
-// equip rules. Main thread only.
+// (equipment_equip_info_mgr_enemy). Main thread only.
+// least form: no saving, notices, events or team buff (they come with the equip rules).
 #pragma once
 
 #include "src/app/scene/scene_set_store.h"

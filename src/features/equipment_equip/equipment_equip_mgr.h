@@ -1,6 +1,7 @@
-// ns_equipment_equip::equipment_equip_mgr: the equip rules' manager, so far the event that an
+// ns_equipment_equip::equipment_equip_mgr: the equip rules' manager: the event that an
 // equipment set changed (scene, set, equipment type), which figures and screens listen to. Plain
 // process-wide manager, main thread only.
+// least form: no equip rules (they come with the equipment subsystem).
 #pragma once
 
 #include "src/core/event.h"

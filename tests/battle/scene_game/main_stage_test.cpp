@@ -22,7 +22,7 @@
 #include "src/player/record_info_mgr.h"
 #include "tests/app/app_fixture.h"
 #include "tests/battle/headless_battle.h"
-#include "tests/game_state.h"
+#include "src/main/composition_root.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr int TEN_MINUTES = 30 * 600;
 class main_stage_test : public app_fixture {
  protected:
   void SetUp() override {
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
     ns_stage::stage_info_mgr::instance().init();
     app_fixture::SetUp();
   }
@@ -45,7 +45,7 @@ class main_stage_test : public app_fixture {
     ns_stage::stage_info_mgr::instance().init();
     ns_unit::unit_pool::instance().dispose();
     battle_mgr::instance().reset_for_test();
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
     app_fixture::TearDown();
   }
   hb& start(std::uint64_t in_seed) {

@@ -9,7 +9,7 @@
 #include "src/battle/scene_ingame/util_game_end_checker.h"
 #include "src/battle/scene_ingame/util_revival.h"
 #include "src/core/game/game_event_mgr.h"
-#include "tests/game_state.h"
+#include "src/main/composition_root.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ class counting_controller : public ns_scene_ingame::controller_abstract {
 };
 
 TEST(util_game_end_checker_test, the_check_runs_every_5_s_fail_first_and_drops_the_time_above) {
-  reset_game_state();
+  tenthwave::composition_root::reset_state();
   counting_controller c;
   ns_scene_ingame::util_game_end_checker checker;
   struct step {

@@ -8,7 +8,7 @@
 #include "src/core/game/lang_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/local_data.h"
-#include "tests/game_state.h"
+#include "src/main/composition_root.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ using team = ns_team::team_enum::team_type;
 class equipment_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
     add(2, type::ACCESSORY);
     add(60, type::ARMOR);
   }
-  void TearDown() override { reset_game_state(); }
+  void TearDown() override { tenthwave::composition_root::reset_state(); }
   static void add(int in_index, type in_type) {
     ns_equipment::local_data::instance().add_data(
         in_index, std::make_shared<ns_equipment::equipment_data>(

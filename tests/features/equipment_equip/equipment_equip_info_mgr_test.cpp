@@ -6,7 +6,7 @@
 
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/local_data.h"
-#include "tests/game_state.h"
+#include "src/main/composition_root.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using ns_equipment_equip::equipment_equip_info_mgr;
 class equipment_equip_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
     for (int i : {3, 4}) {
       ns_equipment::local_data::instance().add_data(
           i, std::make_shared<ns_equipment::equipment_data>(
@@ -26,7 +26,7 @@ class equipment_equip_test : public ::testing::Test {
     }
     ns_equipment::equipment_info_mgr_my::instance().add_item(3);
   }
-  void TearDown() override { reset_game_state(); }
+  void TearDown() override { tenthwave::composition_root::reset_state(); }
 };
 
 TEST_F(equipment_equip_test, every_battle_scene_has_its_sets_and_only_owned_items_go_in) {
