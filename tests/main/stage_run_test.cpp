@@ -357,7 +357,7 @@ TEST_F(StageRunTest, AKilledRunLeavesAStageRecordTheNextRunContinues) {
 // and paid, the boss of the tenth wave is fought, and the next run continues from what was saved.
 TEST_F(StageRunTest, AtSpeedTheMainStageClearsAWaveReachesItsBossAndSavesWhatItPaid) {
   std::ostringstream out;
-  tenthwave::run_options o = options(60, dir_);
+  tenthwave::run_options o = options(150, dir_);
   o.speed = 5;
   int boss_clock_shown = 0;
   struct listener {

@@ -14,6 +14,8 @@ class event_mgr {
     return instance_;
   }
 
+  // Back to a new process's state: no event runs.
+  void init() { santa_slime2_end_sec_ = 0.0; }
   // The santa_slime2 event's count-down runs.
   bool is_santa_slime2_ing() const { return santa_slime2_end_sec_ > 0.0; }
 

@@ -25,7 +25,7 @@ TEST(util_battle_time_test, a_paused_clock_waits_for_the_first_blow_and_a_short_
   EXPECT_TRUE(clock.reset(true, 0.5f));
   EXPECT_FLOAT_EQ(clock.time(), 30.0f);
   EXPECT_FLOAT_EQ(clock.total_time(), 30.0f);
-  ASSERT_EQ(hear.seen, std::vector<float>{30.0f});
+  EXPECT_EQ(hear.seen, std::vector<float>{30.0f});
   // Paused: no time passes and nothing is raised.
   EXPECT_FALSE(clock.update(1.0f));
   EXPECT_FLOAT_EQ(clock.time(), 30.0f);
