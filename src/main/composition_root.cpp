@@ -25,6 +25,7 @@
 #include "src/features/dungeon/dungeon_registration.h"
 #include "src/features/equipment/equipment_registration.h"
 #include "src/features/equipment_equip/equipment_equip_registration.h"
+#include "src/features/event/event_registration.h"
 #include "src/features/goods_period/goods_period_registration.h"
 #include "src/features/grow_pass/grow_pass_registration.h"
 #include "src/features/hero/hero_registration.h"
@@ -76,6 +77,7 @@ registrar composition_root::registrations() {
   dungeon_registration::add(r);
   equipment_registration::add(r);
   equipment_equip_registration::add(r);
+  event_registration::add(r);
   goods_period_registration::add(r);
   grow_pass_registration::add(r);
   hero_registration::add(r);

@@ -16,6 +16,9 @@
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/scene/ui/scene_builders.h"
 #include "src/battle/stage/stage_info_mgr.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/features/party/party_info_mgr.h"
 #include "src/core/game/conf.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_mgr.h"
@@ -26,6 +29,8 @@
 #include "src/main/composition_root.h"
 #include "src/main/frame_driver.h"
 #include "src/main/server_child.h"
+#include "src/player/goods_enum.h"
+#include "src/player/goods_mgr.h"
 #include "src/main/server_watch.h"
 #include "src/player/save_data_mgr.h"
 
@@ -46,7 +51,17 @@ std::string default_data_dir() {
   return "tenthwave-data";
 }
 
-// Reports the clocks once per real second of frames.
+// The campaign position and the wallet's gold, as "stage 1-1-3 wave 4 gold 1234".
+std::string campaign_progress() {
+  const ns_stage::stage_info_mgr& place = ns_stage::stage_info_mgr::instance();
+  const auto* gold = ns_goods::goods_mgr::instance().get_value_infinity(
+      ns_reward::reward_enum::type::GOODS, static_cast<int>(ns_goods::goods_enum::goods_type::GOLD));
+  return "stage " + std::to_string(place.current_lv()) + "-" + std::to_string(place.current_chapter()) + "-" +
+         std::to_string(place.current_stage()) + " wave " + std::to_string(place.current_wave()) + " gold " +
+         (gold ? gold->ToString() : std::string("0"));
+}
+
+// Reports the clocks and the campaign once per real second of frames.
 class progress_reporter final : public engine::component {
  public:
   explicit progress_reporter(std::ostream& out) : out_(out) {}
@@ -59,7 +74,7 @@ class progress_reporter final : public engine::component {
       char line[128];
       std::snprintf(line, sizeof line, "[%d s] frame %lld, game time %.2f s, scene %s", reports_,
                     static_cast<long long>(app().frame_count()), app().time(), app().active_scene().c_str());
-      out_ << line << '\n';
+      out_ << line << ", " << campaign_progress() << '\n';
       out_.flush();
       next_report_ += 1.0;
     }
@@ -72,6 +87,25 @@ class progress_reporter final : public engine::component {
 };
 
 }  // namespace
+
+void repair_starter_party() {
+  using team = ns_team::team_enum::team_type;
+  using sidx = ns_unit::soldier::soldier_enum::index;
+  auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+  if (!heroes.get_item(ns_unit::hero::hero_enum::index::DEVO)) heroes.add_item(ns_unit::hero::hero_enum::index::DEVO);
+  auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
+  if (soldiers.count() == 0) {
+    for (sidx s : {sidx::LENA, sidx::MOMO}) soldiers.add_item(s);
+  }
+  // The party is not saved yet: the campaign's party is the first two soldiers owned.
+  ns_party::party_info_mgr* party = ns_party::party_info_mgr::get_info_mgr(team::MY_TEAM);
+  if (!party) return;
+  int slot = 0;
+  for (sidx index : soldiers.index_list()) {
+    if (slot >= 2) break;
+    if (party->party_set(ns_scene::scene_enum::index::GAME, -1, slot, index)) ++slot;
+  }
+}
 
 std::optional<run_options> parse_options(const std::vector<std::string>& args, std::string& out_error) {
   run_options o;
@@ -226,6 +260,7 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   // As the login's entry into the game repairs the starter data: level 1 of the campaign is
   // always unlocked.
   if (!ns_stage::stage_info_mgr::instance().get_item(1)) ns_stage::stage_info_mgr::instance().add_item(1);
+  repair_starter_party();
   // Every scene change stops the auto save; the game scene's arrival starts its period again.
   app.on_scene_loaded([](const std::string& in_scene) {
     ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();

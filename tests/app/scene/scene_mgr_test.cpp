@@ -5,9 +5,9 @@
 #include "engine/core/game_object.h"
 #include "src/battle/objects/battle_mgr.h"
 #include "src/app/popup/popup_mgr.h"
-#include "src/app/scene/scene_empty.h"
 #include "src/app/shell/esc_input_checker.h"
 #include "src/app/sound/sound_loader.h"
+#include "src/battle/scene_ingame/scene_ingame_abstract.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/time_updater.h"
 #include "src/core/game/timer.h"
@@ -244,8 +244,11 @@ TEST_F(scene_mgr_test, login_to_game_through_loading_and_back) {
   EXPECT_EQ(m.reserved_scene_index(), idx::NONE);
   EXPECT_FALSE(m.is_changing());
 
-  // The battle scene waits out the minimum loading time from the change's start, then begins.
-  auto* controller = app_->find(ns_scene::scene_builders::CONTROLLER_NAME)->get_component<ns_scene::scene_empty>();
+  // The battle scene (the main stage) waits out the minimum loading time from the change's
+  // start, then begins.
+  auto* controller =
+      app_->find(ns_scene::scene_builders::CONTROLLER_NAME)->get_component<ns_scene_ingame::scene_ingame_abstract>();
+  ASSERT_NE(controller, nullptr);
   const double started = app_->unscaled_time();
   for (int i = 0; i < 200 && !controller->is_ready(); ++i) frames(1);
   ASSERT_TRUE(controller->is_ready());
