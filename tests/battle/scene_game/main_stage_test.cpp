@@ -18,7 +18,7 @@
 #include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_pool.h"
 #include "src/core/game/game_event_mgr.h"
-#include "src/player/packet_client.h"
+#include "src/net/http_connect_best_direct.h"
 #include "src/player/record_info_mgr.h"
 #include "tests/app/app_fixture.h"
 #include "tests/battle/headless_battle.h"
@@ -202,8 +202,15 @@ TEST_F(main_stage_test, the_battle_world_returns_to_the_origin_once_the_camera_s
 
 TEST_F(main_stage_test, a_refused_grant_is_reported_and_fails_the_reward_while_the_others_are_kept) {
   start(17);
-  auto& log = packet_client::queue();
-  log.clear();
+  // The refusals go to the server's debug log through the direct client.
+  const auto* direct = lib_network::http_connect_best_direct::instance();
+  ASSERT_NE(direct, nullptr);
+  const auto debug_logs = [direct] {
+    int n = 0;
+    for (const auto& r : direct->items()) n += r && r->packet_name() == "debug_log_req" ? 1 : 0;
+    return n;
+  };
+  const int logs_before = debug_logs();
   ns_scene_game::util_reward reward;
   using ns_reward::reward_data;
   using rtype = ns_reward::reward_enum::type;
@@ -213,17 +220,15 @@ TEST_F(main_stage_test, a_refused_grant_is_reported_and_fails_the_reward_while_t
                                                std::make_shared<reward_data>(rtype::AWAKENING_ABILITY, 1, 1)};
   EXPECT_FALSE(reward.take_reward(&list));
   EXPECT_NE(hb::gold(), before);
-  bool reported = false;
-  for (const auto& r : log.items()) reported = reported || r.name == "debug_log_req";
-  EXPECT_TRUE(reported);
+  const int reported = debug_logs();
+  EXPECT_GT(reported, logs_before);
   // An invalid entry refuses the whole list before anything is granted.
   const std::string after = hb::gold();
-  log.clear();
   ns_scene_game::util_reward::reward_list invalid{std::make_shared<reward_data>(rtype::GOODS, gold_index, 5),
                                                   std::make_shared<reward_data>(rtype::GOODS, gold_index, 0)};
   EXPECT_FALSE(reward.take_reward(&invalid));
   EXPECT_EQ(hb::gold(), after);
-  EXPECT_TRUE(log.items().empty());
+  EXPECT_EQ(debug_logs(), reported);  // nothing more was reported
 }
 
 TEST_F(main_stage_test, a_seeded_run_repeats_its_stage_wave_gold_and_battle_state) {
