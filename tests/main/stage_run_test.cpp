@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/app.h"
+#include "src/app/scene/ui/scene_builders.h"
 #include "src/battle/stage/local_data.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
@@ -114,7 +115,9 @@ class campaign_driver {
  public:
   static constexpr int LEVEL_2_AT = 1100;
 
-  explicit campaign_driver(engine::app& in_app) : app_(in_app) {}
+  // The driver plays the rules by hand, so the campaign scene it enters is the shell's empty one:
+  // the main stage would fight, clear and fail waves of its own beside it.
+  explicit campaign_driver(engine::app& in_app) : app_(in_app) { ns_scene::scene_builders::register_all(app_); }
 
   // Plays one wave and lets a frame pass; false when a rule refused what it must accept.
   bool step() {
