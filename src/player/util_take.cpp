@@ -3,6 +3,9 @@
 #include <limits>
 #include <optional>
 
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_mgr.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/core/log_mgr.h"
 #include "src/player/goods_list.h"
 #include "src/player/goods_mgr.h"
@@ -48,6 +51,50 @@ class pick_key_taker final : public reward_taker {
   }
 };
 
+// SOLDIER: the player's roster; a first grant gives the soldier, a later one a card.
+class soldier_taker final : public reward_taker {
+ public:
+  bool can_take(int in_index, std::int64_t, const number*) const override { return in_index >= 0; }
+  bool take(int in_index, std::int64_t, const number*, bool) override {
+    if (in_index < 0) return false;
+    using ns_unit::soldier::soldier_enum;
+    return ns_unit::soldier::soldier_info_mgr_my::instance().add_item(static_cast<soldier_enum::index>(in_index)) !=
+           nullptr;
+  }
+};
+
+// EXP: the hero's experience; the index is not read.
+class exp_taker final : public reward_taker {
+ public:
+  bool can_take(int, std::int64_t in_value, const number*) const override {
+    return in_value > 0 && ns_unit::hero::hero_mgr::instance().devo_info() != nullptr;
+  }
+  bool take(int, std::int64_t in_value, const number*, bool in_is_save) override {
+    if (in_value <= 0) return false;
+    const auto hero = ns_unit::hero::hero_mgr::instance().devo_info();
+    if (!hero) return false;
+    hero->add_exp(in_value);
+    if (in_is_save) ns_unit::hero::hero_info_mgr_my::instance().save(false);
+    return true;
+  }
+};
+
+// A type whose owner comes with a later part of the game: refused, with a line naming it.
+class not_built_taker final : public reward_taker {
+ public:
+  not_built_taker(const char* in_type, const char* in_owner) : type_(in_type), owner_(in_owner) {}
+  bool can_take(int, std::int64_t, const number*) const override { return false; }
+  bool take(int in_index, std::int64_t, const number*, bool) override {
+    log_mgr::instance().log(util_take::TAG, std::string("take refused : ") + type_ + " " + std::to_string(in_index) +
+                                                ", its owner (" + owner_ + ") is not built yet");
+    return false;
+  }
+
+ private:
+  const char* type_;
+  const char* owner_;
+};
+
 std::size_t slot(reward_enum::type t) { return static_cast<std::size_t>(t); }
 
 bool in_range(reward_enum::type t) {
@@ -57,10 +104,22 @@ bool in_range(reward_enum::type t) {
 
 }  // namespace
 
-util_take::util_take()
-    : goods_taker_(std::make_unique<goods_taker>()), pick_key_taker_(std::make_unique<pick_key_taker>()) {
-  builtin_[slot(reward_enum::type::GOODS)] = goods_taker_.get();
-  builtin_[slot(reward_enum::type::PICK_KEY)] = pick_key_taker_.get();
+util_take::util_take() {
+  using t = reward_enum::type;
+  const auto own = [this](t in_type, std::unique_ptr<reward_taker> in_taker) {
+    builtin_[slot(in_type)] = in_taker.get();
+    owned_.push_back(std::move(in_taker));
+  };
+  own(t::GOODS, std::make_unique<goods_taker>());
+  own(t::PICK_KEY, std::make_unique<pick_key_taker>());
+  own(t::SOLDIER, std::make_unique<soldier_taker>());
+  own(t::EXP, std::make_unique<exp_taker>());
+  own(t::EQUIPMENT, std::make_unique<not_built_taker>("EQUIPMENT", "the equipment"));
+  own(t::PICK_AD, std::make_unique<not_built_taker>("PICK_AD", "the gacha"));
+  own(t::COLLECTION, std::make_unique<not_built_taker>("COLLECTION", "the collection"));
+  own(t::TROPHY, std::make_unique<not_built_taker>("TROPHY", "the trophies"));
+  own(t::BADGE, std::make_unique<not_built_taker>("BADGE", "the badges"));
+  own(t::BUFF_BLESS, std::make_unique<not_built_taker>("BUFF_BLESS", "the gold blessing"));
   takers_ = builtin_;
 }
 
@@ -121,26 +180,16 @@ bool util_take::can_take(const reward_data* in_data) const {
   return taker && taker->can_take(g.index, g.value, g.big.get());
 }
 
-bool util_take::take_all(const std::vector<const reward_data*>& in_records) {
-  for (const reward_data* r : in_records) {
-    if (!can_take(r)) return false;
-  }
-  bool all = true;
-  for (const reward_data* r : in_records) {
-    if (!take(r, false, true)) {
-      // Only an owner whose can_take disagrees with its take gets here.
-      log_mgr::instance().log_error(TAG, "take refused after its check");
-      all = false;
-    }
-  }
-  return all;
+void util_take::take_each(const std::vector<const reward_data*>& in_records) {
+  for (const reward_data* r : in_records) take(r, false, true);
 }
 
 bool util_take::take(const reward_data_list* in_list) {
   if (!in_list || !in_list->is_valid()) return false;
   std::vector<const reward_data*> records;
   for (const auto& item : in_list->items()) records.push_back(item.get());
-  return take_all(records);
+  take_each(records);
+  return true;
 }
 
 bool util_take::take(const std::vector<std::shared_ptr<reward_data>>* in_list) {
@@ -149,7 +198,8 @@ bool util_take::take(const std::vector<std::shared_ptr<reward_data>>* in_list) {
   for (const auto& item : *in_list) {
     if (item && item->is_valid()) records.push_back(item.get());
   }
-  return take_all(records);
+  take_each(records);
+  return true;
 }
 
 bool util_take::take_exp(std::int64_t in_value, bool in_is_save) {

@@ -1,9 +1,11 @@
-// ns_reward::util_take: the dispatch of every grant to the owner of its reward type. The wallet
-// (GOODS) and the pick-key store (PICK_KEY, once the gacha feature installs it) are built in;
-// the owners of other types install their taker when their subsystem is built, and a type
-// without one cannot be taken. AWAKENING_ABILITY is never grantable.
+// ns_reward::util_take: the dispatch of every grant to the owner of its reward type: the wallet
+// (GOODS), the pick-key store (PICK_KEY), the soldier roster (SOLDIER) and the hero's experience
+// (EXP). The types whose owner comes with a later part of the game (EQUIPMENT, PICK_AD,
+// COLLECTION, TROPHY, BADGE, BUFF_BLESS) are refused with a log line naming the owner; that
+// owner installs its taker when it is built. AWAKENING_ABILITY is never grantable.
 //
-// Lists are all or nothing: every entry is checked with its owner first, then all are granted.
+// A list is checked as a whole first (no entry without a type or an amount), then granted entry
+// by entry: an entry its owner refuses is skipped and the rest are still granted.
 #pragma once
 
 #include <any>
@@ -38,10 +40,10 @@ class util_take {
   result take(reward_enum::type in_type, int in_index, std::int64_t in_value, const number* in_value_infinity,
               std::any in_additional_data, bool in_is_force, bool in_is_save);
   result take(const reward_data* in_data, bool in_is_force, bool in_is_save);
-  // A whole list, saving as it goes: false (nothing granted) for an invalid list or any entry
-  // that its owner cannot take.
+  // A whole list, saving as it goes: false (nothing granted) for an invalid list, else true
+  // whatever the single grants.
   bool take(const reward_data_list* in_list);
-  // Records in order; null and invalid records are skipped, the rest are granted all or none.
+  // Records in order, null and invalid ones skipped; false for a missing or empty list.
   bool take(const std::vector<std::shared_ptr<reward_data>>* in_list);
   // Whether one record could be granted now.
   bool can_take(const reward_data* in_data) const;
@@ -60,12 +62,11 @@ class util_take {
   };
   bool settle(reward_enum::type in_type, int in_index, std::int64_t in_value, const number* in_value_infinity,
               grant& out) const;
-  bool take_all(const std::vector<const reward_data*>& in_records);
+  void take_each(const std::vector<const reward_data*>& in_records);
 
   std::array<reward_taker*, static_cast<std::size_t>(reward_enum::type::END)> takers_{};
   std::array<reward_taker*, static_cast<std::size_t>(reward_enum::type::END)> builtin_{};
-  std::unique_ptr<reward_taker> goods_taker_;
-  std::unique_ptr<reward_taker> pick_key_taker_;
+  std::vector<std::unique_ptr<reward_taker>> owned_;
 };
 
 }  // namespace ns_reward

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/debug_log.h"
 #include "engine/render/sprites.h"
 #include "src/app/loader/atlas_mgr.h"
 #include "src/core/game/lang_mgr.h"
@@ -317,24 +318,18 @@ class TakeTest : public RewardTest {
   once_taker trophies;
 };
 
-TEST_F(TakeTest, AListIsGrantedWholeOrNotAtAll) {
+TEST_F(TakeTest, AListIsCheckedWholeThenGrantedEntryByEntry) {
   const number b500(500);
   ns_reward::reward_data_list list;
   list.add_item(rtype::GOODS, 0, &b500);
   list.add_item(rtype::AWAKENING_ABILITY, 2, std::int64_t{1});
   list.add_item(rtype::TROPHY, 4, std::int64_t{1});
-  EXPECT_FALSE(rm().take(&list));  // an entry nobody can take
-  EXPECT_EQ(gold(), number(100).ToStringDebug());
-  EXPECT_TRUE(trophies.held.empty());
-
-  ns_reward::reward_data_list ok;
-  ok.add_item(rtype::GOODS, 0, &b500);
-  ok.add_item(rtype::TROPHY, 4, std::int64_t{1});
-  EXPECT_TRUE(rm().take(&ok));
+  EXPECT_TRUE(rm().take(&list));  // the entry nobody can take is skipped
   EXPECT_EQ(gold(), number(600).ToStringDebug());
   EXPECT_EQ(trophies.held, std::vector<int>{4});
-  EXPECT_FALSE(rm().take(&ok));  // the trophy is owned now: the gold is not granted twice
-  EXPECT_EQ(gold(), number(600).ToStringDebug());
+  EXPECT_TRUE(rm().take(&list));  // the owned trophy is refused, the gold still granted
+  EXPECT_EQ(gold(), number(1100).ToStringDebug());
+  EXPECT_EQ(trophies.held, std::vector<int>{4});
 
   // A counter entry merged with a big amount is granted exactly on the counter side.
   ns_reward::reward_data_list mixed;
@@ -345,18 +340,22 @@ TEST_F(TakeTest, AListIsGrantedWholeOrNotAtAll) {
   EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), 8);
   ns_user::user_info_mgr::instance().set_goods(goods::STAR_STONE, 0, "t");
 
-  // Types whose owner is not built yet, and an overflowing counter, refuse the whole list.
+  // A type whose owner is not built yet is refused with a line naming it; an overflowing
+  // counter is refused; the other entries are granted.
+  rm().take_util()->set_taker(rtype::TROPHY, nullptr);
+  EXPECT_EQ(rm().take(rtype::TROPHY, 9, 1, nullptr, {}, false, true), nullptr);
+  bool named = false;
+  for (const auto& e : engine::debug_log::entries())
+    named = named || e.text.find("TROPHY 9, its owner (the trophies) is not built yet") != std::string::npos;
+  EXPECT_TRUE(named);
   ns_reward::reward_data_list later;
   later.add_item(rtype::GOODS, 1, std::int64_t{5});
   later.add_item(rtype::EQUIPMENT, 3, std::int64_t{1});
-  EXPECT_FALSE(rm().take(&later));
-  EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), 0);
+  EXPECT_TRUE(rm().take(&later));
+  EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), 5);
   ns_user::user_info_mgr::instance().set_goods(goods::STAR_STONE, std::numeric_limits<std::int64_t>::max(), "t");
-  ns_reward::reward_data_list overflow;
-  overflow.add_item(rtype::TROPHY, 9, std::int64_t{1});
-  overflow.add_item(rtype::GOODS, 1, std::int64_t{1});
-  EXPECT_FALSE(rm().take(&overflow));
-  EXPECT_FALSE(trophies.owned(9));
+  EXPECT_EQ(rm().take(rtype::GOODS, 1, 1, nullptr, {}, false, true), nullptr);
+  EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(TakeTest, SingleGrantsKeepEveryDigitAndTheSaveFlag) {
@@ -381,7 +380,7 @@ TEST_F(TakeTest, SingleGrantsKeepEveryDigitAndTheSaveFlag) {
   EXPECT_EQ(refreshes, 1);
   ns_user::user_info_mgr::instance().event_goods_refresh.remove(&l, &listener::on);
 
-  // A plain list grants its valid records (all or none); an invalid list form grants nothing.
+  // A plain list grants each valid record; a list with an invalid entry grants nothing.
   std::vector<std::shared_ptr<ns_reward::reward_data>> plain{
       std::make_shared<ns_reward::reward_data>(rtype::TROPHY, 1, std::int64_t{1}),
       std::make_shared<ns_reward::reward_data>(rtype::TROPHY, 2, std::int64_t{0}), nullptr};
