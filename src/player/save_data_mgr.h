@@ -89,6 +89,8 @@ class save_data_mgr : public engine::component {
   // state); the routine hands [blob] to the callback one frame per kind later.
   bool make_save_str(const logic::enums::callback_with_obj& in_callback_complete);
   bool save_to_server(bool in_is_auto_packet, bool in_need_log);
+  // A blob is being built (its upload not sent yet).
+  bool is_making_save_str() const { return make_str_coroutine_.running(); }
   bool load_from_server(const std::string& in_str);
   // The brief record of a save text (util_record::make_record_data).
   std::shared_ptr<ns_record::record_brief_data> make_record_data(const std::string& in_str);
