@@ -17,6 +17,7 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/infinity_number.h"
 #include "src/main/composition_root.h"
+#include "src/net/ui/server_load_confirm.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/reward_connect_mgr.h"
 #include "src/player/reward_sub_reserve_journal.h"
@@ -135,14 +136,18 @@ class SaveExchangeTest : public live_server_fixture {
                                {"goods_type", std::to_string(in_goods_type)},
                                {"amount", std::to_string(in_amount)}});
   }
-  // The device forgets everything but the account (as a new install signed in again would).
-  void empty_the_device() {
+  // Every manager a new account's, the account itself kept.
+  static void forget_state() {
     game_info_mgr& info = game_info_mgr::instance();
     const std::string uid = info.uid();
     const auto login_count = info.login_count();
     saves().reset_all();
     info.set_uid(uid);
     info.set_login_count(login_count);
+  }
+  // The device forgets everything but the account (as a new install signed in again would).
+  void empty_the_device() {
+    forget_state();
     for (const auto& e : fs::directory_iterator(data_)) fs::remove_all(e.path());
     ns_save_data::util_save::forget_files();
   }
@@ -169,6 +174,34 @@ TEST_F(SaveExchangeTest, UploadThenDownloadOnAnEmptiedDataFolderGivesBackTheSame
     EXPECT_EQ(ns_save_data::util_save::read_payload(ns_save_data::util_save::get_path(k)), bytes) << name << " file";
   }
   EXPECT_EQ(wallet().starstone(), 77);
+}
+
+// At login a player who is not new is asked: the confirmation screen shows the server's brief, and
+// its server button takes the copy and lets the login go on; a copy that no longer applies is a
+// server error.
+TEST_F(SaveExchangeTest, APlayerWhoIsNotNewTakesTheServerCopyFromTheConfirmationScreen) {
+  play_a_little();
+  const snapshot uploaded = state();
+  ASSERT_TRUE(upload_now());
+  forget_state();
+  wallet().set_goods(goods::STAR_STONE, 1, "test");  // some progress of this device's own
+  ns_record::record_info_mgr::instance().set_hunt_monster_count(5);
+
+  scenes().reset_scene(ns_scene::scene_enum::index::LOGIN);
+  ASSERT_TRUE(connect().load(load_type::NORMAL, false, false));
+  auto& popups = ns_popup::popup_mgr::instance();
+  using index = ns_popup::popup_enum::index;
+  ASSERT_TRUE(run_until([&] { return popups.is_show(index::SERVER_LOAD_CONFIRM); }, 20.0));
+  EXPECT_EQ(load_succ_, 0);
+  EXPECT_EQ(wallet().starstone(), 1);  // nothing applied before the player chose
+  auto* screen = dynamic_cast<server_load_confirm*>(popups.get_item(index::SERVER_LOAD_CONFIRM));
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(run_until([&] { return !screen->did_click(); }, 5.0));  // shown: it takes clicks
+  screen->onServerClick();
+  EXPECT_EQ(load_succ_, 1);
+  EXPECT_EQ(wallet().starstone(), 77);
+  EXPECT_EQ(state().at(kind::USER), uploaded.at(kind::USER));
+  EXPECT_EQ(state().at(kind::RECORD), uploaded.at(kind::RECORD));
 }
 
 // What the server answers to the download before an upload decides whether the upload goes.
@@ -344,9 +377,7 @@ TEST_F(SaveExchangeTest, AProcessKilledBetweenTheDeductionAndTheUploadTakesNothi
   control("fault", {{"name", "save2_req"}, {"mode", "clear"}});
 
   // The next start: the files as the killed process left them, the same account signed in.
-  const std::string uid = game_info_mgr::instance().uid();
-  saves().reset_all();
-  game_info_mgr::instance().set_uid(uid);
+  forget_state();
   ns_save_data::util_save::forget_files();
   ASSERT_TRUE(saves().load_all(kind::GAME));
   EXPECT_EQ(wallet().starstone(), 40);  // the deduction had reached the wallet's file
