@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/codec/gzip.h"
-#include "src/core/serializer.h"
+#include "src/core/serializer_codec.h"
 #include "src/core/util_string.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "engine/core/game_object.h"
 #include "engine/nrbf/binding.h"
 #include "engine/platform/application.h"
-#include "src/core/serializer.h"
+#include "src/core/serializer_codec.h"
 #include "src/core/util_string.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"

@@ -25,6 +25,28 @@ function(tw_library name)
   set_property(GLOBAL APPEND PROPERTY TW_LIBRARIES ${name})
 endfunction()
 
+# The standard headers nearly every source includes. Parsing them is most of a small source's
+# compile time, so the larger libraries and test executables read them precompiled (TW_PCH). Only
+# the standard library: a game header changes too often to be worth it, and the JSON library is
+# read by few sources (a precompiled header costs every source that loads it).
+set(TW_PCH_HEADERS <algorithm> <any> <array> <cmath> <cstdint> <cstring> <deque> <functional> <limits>
+    <map> <memory> <optional> <span> <string> <string_view> <tuple> <unordered_map> <utility> <vector>)
+
+# tw_precompile(<target> [HEADERS <more...>] [REUSE_FROM <other>]): the target's sources start
+# from TW_PCH_HEADERS (and the more given) precompiled, its own or those of <other>, a target built
+# with the same options.
+function(tw_precompile target)
+  cmake_parse_arguments(ARG "" "REUSE_FROM" "HEADERS" ${ARGN})
+  if(NOT TW_PCH)
+    return()
+  endif()
+  if(ARG_REUSE_FROM)
+    target_precompile_headers(${target} REUSE_FROM ${ARG_REUSE_FROM})
+  else()
+    target_precompile_headers(${target} PRIVATE ${TW_PCH_HEADERS} ${ARG_HEADERS})
+  endif()
+endfunction()
+
 # tw_test(<name> SOURCES <files...> DEPS <libraries...>)
 # One GoogleTest executable per area; each test case becomes a ctest test. Its main (tw_test_main,
 # tests/support) fails a test on an error line of the engine's log that the test did not declare.
@@ -33,7 +55,6 @@ function(tw_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tw_test_main GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_compile_definitions(${name} PRIVATE TW_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "TW_RES_DIR=${PROJECT_SOURCE_DIR}/res")
   # The whole executable once more in one process, shuffled and repeated, so that a test that

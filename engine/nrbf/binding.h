@@ -47,6 +47,7 @@
 #include <vector>
 
 #include "engine/nrbf/byte_writer.h"
+#include "engine/nrbf/field.h"
 #include "engine/nrbf/graph.h"
 #include "engine/nrbf/reader.h"
 #include "engine/nrbf/stream_index.h"
@@ -570,20 +571,6 @@ struct codec<E> {
 };
 
 // --- declared records ---
-
-enum class form { standard, array };
-
-template <class C, class M>
-struct field_t {
-  const char* name;
-  M C::*member;
-  form how;
-};
-
-template <class C, class M>
-constexpr field_t<C, M> field(const char* in_name, M C::*in_member, form in_form = form::standard) {
-  return {in_name, in_member, in_form};
-}
 
 template <class T>
 concept declared_record = std::is_class_v<T> && requires {

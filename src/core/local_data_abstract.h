@@ -3,6 +3,10 @@
 // make_data; a row's key is its position in the file, and a row that yields nothing leaves its
 // key empty (keys are never renumbered). Not loaded (null rows) until the first successful
 // load_data, again after dispose. Main thread only.
+//
+// The file reading (load_data) is in local_data_load.h: each table's own source includes it and
+// instantiates its loader there (template class local_json_data::local_data_abstract<row, json_row>;),
+// so the JSON reader and the row's from_json are compiled once per table.
 #pragma once
 
 #include <memory>
@@ -11,7 +15,6 @@
 #include <vector>
 
 #include "src/core/data_struct.h"
-#include "src/core/json_helper.h"
 
 namespace local_json_data {
 
@@ -31,23 +34,7 @@ class local_data_abstract {
   // True when the file gave at least one element, even if no row came of it. A missing file,
   // empty text, a text that is not JSON, no infos or no elements: false, and the rows loaded
   // before stay.
-  virtual bool load_data() {
-    if (filename_.empty()) return false;
-    auto rows = json_helper::instance().from_file<json_T>(filename_);
-    if (!rows || rows->empty()) return false;
-    auto next = std::make_shared<table>();
-    loading_ = next;
-    for (std::size_t i = 0; i < rows->size(); ++i) {
-      const json_ptr& row = (*rows)[i];
-      if (!row) continue;
-      if (data_ptr made = make_data(row)) next->add(static_cast<int>(i), std::move(made));
-    }
-    loading_.reset();
-    data_ = std::move(next);
-    load_complete();
-    dispatch_load_complete();
-    return true;
-  }
+  virtual bool load_data();
 
   // The feature's row of one JSON row; null refuses it. Every loader overrides this.
   virtual data_ptr make_data(const json_ptr& in_data) {

@@ -11,9 +11,8 @@
 #include <memory>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/data_struct.h"
-#include "src/core/serializer.h"
 
 template <class Entry, const char* Name, class Key = std::int32_t, class Comparer = std::equal_to<Key>>
 struct saved_items {

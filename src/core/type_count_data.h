@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/empty_value.h"
 
 template <class Type>

@@ -6,9 +6,8 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/infinity_number.h"
-#include "src/player/infinity_number_codec.h"
 
 namespace ns_goods {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/infinity_number.h"
 #include "src/core/util_infinity_number.h"
 #include "src/player/goods_enum.h"

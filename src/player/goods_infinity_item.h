@@ -3,10 +3,9 @@
 
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/infinity_number.h"
 #include "src/player/goods_enum.h"
-#include "src/player/infinity_number_codec.h"
 
 namespace ns_user {
 

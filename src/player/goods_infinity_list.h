@@ -6,10 +6,9 @@
 #include <string>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/data_struct.h"
 #include "src/core/infinity_number.h"
-#include "src/core/serializer.h"
 #include "src/player/goods_enum.h"
 #include "src/player/goods_infinity_item.h"
 #include "src/player/goods_type_comparer.h"

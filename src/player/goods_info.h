@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/type_count_data.h"
 
 namespace ns_goods {

@@ -13,7 +13,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/player/goods_enum.h"
 #include "src/player/goods_info.h"
 #include "src/player/goods_info_mgr_base.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/player/goods_enum.h"
 
 namespace ns_user {

@@ -1,6 +1,7 @@
 // The binary form of lib_infinity_number::infinity_number (members items_, a keyed table of
 // group -> decimal, digit_ and digit_offset_value_), as saved goods carry it. Reading rebuilds
-// the number through its own operations and refuses groups no real amount has.
+// the number through its own operations and refuses groups no real amount has. Included with
+// serializer_codec.h where a record holding a number is instantiated.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 #include "engine/nrbf/binding.h"
 #include "src/core/infinity_number.h"
-#include "src/core/serializer.h"
+#include "src/core/serializer_codec.h"
 #include "src/core/util_infinity_number.h"
 
 namespace engine::nrbf {

@@ -2,7 +2,11 @@
 
 #include <any>
 
+#include "src/core/serializer_codec.h"
 #include "src/features/pick_key/pick_key_mgr.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_pick_key::pick_key_info_mgr::saved_data>;
 
 namespace ns_pick_key {
 

@@ -3,6 +3,7 @@
 // reaches the gacha keys' refresh (pick_key_mgr.dispatch_refresh). Lazy singleton.
 #pragma once
 
+#include "src/core/serializer.h"
 #include "src/features/pick_key/pick_key_enum.h"
 #include "src/features/pick_key/pick_key_index_comparer.h"
 #include "src/player/goods_info_mgr.h"
@@ -24,3 +25,6 @@ class pick_key_info_mgr : public ns_goods::goods_info_mgr<pick_key_enum::index, 
 };
 
 }  // namespace ns_pick_key
+
+// The record's codecs are built once, in pick_key_info_mgr.cpp.
+extern template struct serializer::record<ns_pick_key::pick_key_info_mgr::saved_data>;

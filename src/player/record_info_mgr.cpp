@@ -4,9 +4,12 @@
 
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/timer_enum.h"
-#include "src/core/serializer.h"
+#include "src/core/serializer_codec.h"
 #include "src/features/badge/badge_info_mgr_my.h"
 #include "src/player/save_request.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_record::record_info_mgr::saved_data>;
 
 namespace ns_record {
 

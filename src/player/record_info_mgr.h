@@ -8,7 +8,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
+#include "src/core/serializer.h"
 #include "src/player/save_data_interface.h"
 
 // The 19 counters in their saved order: name, badge index (-1: none), badge threshold.
@@ -95,3 +96,6 @@ class record_info_mgr : public ns_save_data::save_data_interface {
 };
 
 }  // namespace ns_record
+
+// The record's codecs are built once, in record_info_mgr.cpp.
+extern template struct serializer::record<ns_record::record_info_mgr::saved_data>;

@@ -2,11 +2,15 @@
 
 #include <memory>
 
-#include "src/core/serializer.h"
 #include "src/core/game/timer_enum.h"
+#include "src/core/serializer_codec.h"
 #include "src/player/goods_mgr.h"
+#include "src/player/infinity_number_codec.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/save_request.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_user::user_info_mgr::saved_data>;
 
 namespace ns_user {
 

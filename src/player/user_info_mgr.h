@@ -10,9 +10,10 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/event.h"
 #include "src/core/infinity_number.h"
+#include "src/core/serializer.h"
 #include "src/player/goods_enum.h"
 #include "src/player/goods_infinity_list.h"
 #include "src/player/goods_list.h"
@@ -190,3 +191,6 @@ class user_info_mgr : public ns_save_data::save_data_interface {
 };
 
 }  // namespace ns_user
+
+// The record's codecs are built once, in user_info_mgr.cpp.
+extern template struct serializer::record<ns_user::user_info_mgr::saved_data>;

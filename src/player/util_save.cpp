@@ -17,7 +17,10 @@
 #include "engine/nrbf/binding.h"
 #include "engine/platform/application.h"
 #include "src/core/log_mgr.h"
-#include "src/core/serializer.h"
+#include "src/core/serializer_codec.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<std::vector<std::uint8_t>>;
 
 namespace ns_save_data {
 

@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "src/core/serializer.h"
 #include "src/player/save_data_enum.h"
 #include "src/player/save_data_interface.h"
 
@@ -111,3 +112,6 @@ class util_save {
 };
 
 }  // namespace ns_save_data
+
+// The record's codecs are built once, in util_save.cpp.
+extern template struct serializer::record<std::vector<std::uint8_t>>;

@@ -15,7 +15,7 @@
 #include "src/core/game/conf.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/log_mgr.h"
-#include "src/core/serializer.h"
+#include "src/core/serializer_codec.h"
 #include "src/core/util_infinity_number.h"
 #include "src/core/util_string.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
@@ -38,6 +38,9 @@
 #include "src/player/save_data_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "src/player/util_record.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_save_data::util_server::blob_table>;
 
 namespace ns_save_data {
 

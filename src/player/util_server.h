@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "src/core/data_struct.h"
+#include "src/core/serializer.h"
 #include "src/player/record_brief_data.h"
 #include "src/player/save_data_enum.h"
 
@@ -104,3 +105,6 @@ class util_server {
 };
 
 }  // namespace ns_save_data
+
+// The record's codecs are built once, in util_server.cpp.
+extern template struct serializer::record<ns_save_data::util_server::blob_table>;

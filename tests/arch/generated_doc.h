@@ -11,10 +11,12 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/paths.h"
+
 namespace tw_arch {
 
 inline void expect_doc_current(const std::string& in_doc, const std::string& in_made, const std::string& in_filter) {
-  const auto path = std::filesystem::path(TW_SOURCE_DIR) / in_doc;
+  const auto path = std::filesystem::path(tw_test::source_dir()) / in_doc;
   if (const char* update = std::getenv("TW_UPDATE_DOCS"); update && std::string(update) == "1") {
     std::ofstream(path) << in_made;
   }

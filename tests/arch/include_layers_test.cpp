@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/arch/include_layers.h"
+#include "tests/support/paths.h"
 
 namespace {
 
@@ -25,18 +26,18 @@ std::string describe(const std::vector<include_layers::violation>& in_list) {
 TEST(IncludeLayersTest, NoFileOfTheEngineOrTheGameIncludesALayerAboveItsOwn) {
   include_layers layers;
   std::string error;
-  ASSERT_TRUE(layers.load_table(fs::path(TW_SOURCE_DIR) / "src/layers.txt", error)) << error;
-  const auto found = layers.check_tree(TW_SOURCE_DIR);
+  ASSERT_TRUE(layers.load_table(fs::path(tw_test::source_dir()) / "src/layers.txt", error)) << error;
+  const auto found = layers.check_tree(tw_test::source_dir());
   EXPECT_TRUE(found.empty()) << describe(found);
 }
 
 TEST(IncludeLayersTest, EveryGameFolderHasALayer) {
   include_layers layers;
   std::string error;
-  ASSERT_TRUE(layers.load_table(fs::path(TW_SOURCE_DIR) / "src/layers.txt", error)) << error;
-  for (const auto& e : fs::recursive_directory_iterator(fs::path(TW_SOURCE_DIR) / "src")) {
+  ASSERT_TRUE(layers.load_table(fs::path(tw_test::source_dir()) / "src/layers.txt", error)) << error;
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(tw_test::source_dir()) / "src")) {
     if (!e.is_regular_file() || (e.path().extension() != ".h" && e.path().extension() != ".cpp")) continue;
-    const auto rel = fs::relative(e.path(), TW_SOURCE_DIR).generic_string();
+    const auto rel = fs::relative(e.path(), tw_test::source_dir()).generic_string();
     EXPECT_NE(layers.layer_of(rel), layer::unknown) << rel;
   }
 }
@@ -48,7 +49,7 @@ class PlantedTreeTest : public ::testing::Test {
   void SetUp() override {
     root_ = fs::temp_directory_path() / ("tw_arch_" + std::to_string(std::random_device{}()));
     fs::create_directories(root_ / "src");
-    fs::copy_file(fs::path(TW_SOURCE_DIR) / "src/layers.txt", root_ / "src/layers.txt");
+    fs::copy_file(fs::path(tw_test::source_dir()) / "src/layers.txt", root_ / "src/layers.txt");
     std::string error;
     ASSERT_TRUE(layers_.load_table(root_ / "src/layers.txt", error)) << error;
   }

@@ -9,19 +9,20 @@
 
 #include "src/main/not_built.h"
 #include "tests/arch/generated_doc.h"
+#include "tests/support/paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(LeastFormsTest, DocsPageMatchesTheMarkers) {
-  tw_arch::expect_doc_current("docs/least_forms.md", tw_arch::make_least_forms_page(TW_SOURCE_DIR), "LeastForms*");
+  tw_arch::expect_doc_current("docs/least_forms.md", tw_arch::make_least_forms_page(tw_test::source_dir()), "LeastForms*");
 }
 
 // Every least form a not-built subsystem is said to finish carries its marker, so the page says
 // what each one lacks.
 TEST(LeastFormsTest, EveryListedLeastFormHasItsMarker) {
-  const auto markers = tw_arch::find_least_forms(TW_SOURCE_DIR);
+  const auto markers = tw_arch::find_least_forms(tw_test::source_dir());
   for (const auto& s : tenthwave::not_built::subsystems()) {
     for (const char* file : s.least_forms) {
       const bool marked = std::any_of(markers.begin(), markers.end(), [&](const auto& m) { return m.file == file; });

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,7 +34,7 @@ std::string read(const fs::path& in_file) {
 // A folder added without its registration, or a registration the root forgets to call, adds
 // nothing to the game that ./play runs.
 TEST(RegistrationTest, EveryFolderHasItsRegistrationAndTheRootCallsIt) {
-  const fs::path src = fs::path(TW_SOURCE_DIR) / "src";
+  const fs::path src = fs::path(tw_test::source_dir()) / "src";
   const std::string root = read(src / "main/composition_root.cpp");
   for (const fs::path& folder : registered_folders(src)) {
     const std::string name = folder.filename().string() + "_registration";

@@ -9,6 +9,7 @@
 
 #include "engine/resources/resources.h"
 #include "src/core/json_helper.h"
+#include "src/core/local_data_load.h"
 #include "tests/support/expect_error.h"
 
 namespace {

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/platform/debug_log.h"
+#include "src/core/serializer_codec.h"
 #include "tests/support/expect_error.h"
+#include "tests/support/paths.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ namespace nrbf = engine::nrbf;
 const std::string gen_library = "gen, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 std::vector<std::uint8_t> vector_file(const std::string& name) {
-  std::ifstream in(std::string(TW_SOURCE_DIR) + "/tests/engine/nrbf/vectors/" + name, std::ios::binary);
+  std::ifstream in(tw_test::source_dir() + "/tests/engine/nrbf/vectors/" + name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

@@ -38,6 +38,7 @@
 #include "src/player/user_info_mgr.h"
 #include "src/player/util_save.h"
 #include "tests/support/expect_error.h"
+#include "tests/support/paths.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ class IdleRunnerTest : public ::testing::Test {
   // Starts the game executable as ./play does, its output going to log_path(); the process id,
   // or -1.
   pid_t start_game(double seconds, float speed) const {
-    const std::vector<std::string> args = {TW_GAME_EXECUTABLE, "--headless", "--seconds", std::to_string(seconds),
+    const std::vector<std::string> args = {tw_test::game_executable(), "--headless", "--seconds", std::to_string(seconds),
                                            "--speed",          std::to_string(speed), "--data-dir", dir_.string()};
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "src/main/idle_runner.h"
+#include "tests/support/paths.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class ServerChildTest : public ::testing::Test {
     return pid;
   }
   pid_t start_game(double in_seconds, const std::vector<std::string>& in_more = {}) const {
-    std::vector<std::string> args = {TW_GAME_EXECUTABLE,         "--headless", "--seconds",
+    std::vector<std::string> args = {tw_test::game_executable(),         "--headless", "--seconds",
                                      std::to_string(in_seconds), "--data-dir", (dir_ / "data").string()};
     args.insert(args.end(), in_more.begin(), in_more.end());
     return spawn(args, dir_ / "game.out");
@@ -113,7 +114,7 @@ TEST_F(ServerChildTest, AKilledGameTakesItsServerWithIt) {
 TEST_F(ServerChildTest, WithServerTheGameUsesItAndStartsNone) {
   tenthwave::server_child own;
   std::string error;
-  ASSERT_TRUE(own.start(TW_SERVER_EXECUTABLE, (dir_ / "own.db").string(), (dir_ / "own.log").string(), error)) << error;
+  ASSERT_TRUE(own.start(tw_test::server_executable(), (dir_ / "own.db").string(), (dir_ / "own.log").string(), error)) << error;
   EXPECT_TRUE(tenthwave::server_child::answers(own.url(), error)) << error;
 
   const pid_t game = start_game(1, {"--server", own.url() + "/"});

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/nrbf/binding.h"
+#include "src/core/serializer_codec.h"
 #include "src/features/pick_key/pick_key_mgr.h"
 #include "tests/player/player_fixture.h"
 

@@ -32,6 +32,7 @@
 #include "src/player/save_data_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "src/player/util_save.h"
+#include "tests/support/paths.h"
 
 class player_fixture : public ::testing::Test {
  protected:
@@ -66,7 +67,7 @@ class player_fixture : public ::testing::Test {
     ns_network::session::instance().set_db_index(3);
   }
   static std::vector<std::uint8_t> vector_file(const std::string& name) {
-    std::ifstream in(std::string(TW_SOURCE_DIR) + "/tests/engine/nrbf/vectors/" + name, std::ios::binary);
+    std::ifstream in(tw_test::source_dir() + "/tests/engine/nrbf/vectors/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   static void write_file(const std::string& path, const std::string& bytes) {

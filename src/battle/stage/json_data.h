@@ -2,7 +2,7 @@
 // keeps its default: -1 for the counts, 0 for the ratios and probabilities.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace ns_stage {
 
@@ -34,9 +34,10 @@ struct json_data {
   float c_p_m = 0.0f;
   int c_r_c = -1;
   int c_r_m = -1;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_data, l, g_a, e_a_b, e_a_c, e_s, e_m, e_p_s, e_p_a, e_p_m, e_r_c,
-                                              e_r_m, es_s, es_a, es_m, es_p_s, es_p_a, es_p_m, es_r_c, es_r_m, c_s,
-                                              c_a, c_m, c_p_s, c_p_a, c_p_m, c_r_c, c_r_m)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_data& out_data);
+void to_json(nlohmann::json& out_json, const json_data& in_data);
 
 }  // namespace ns_stage

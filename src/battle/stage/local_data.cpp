@@ -1,5 +1,10 @@
 #include "src/battle/stage/local_data.h"
 
+#include "src/core/local_data_load.h"
+
+// The table's file reading, built here only.
+template class local_json_data::local_data_abstract<ns_stage::stage_data, ns_stage::json_data>;
+
 namespace ns_stage {
 
 local_data& local_data::instance() {

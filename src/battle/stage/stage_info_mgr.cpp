@@ -3,11 +3,17 @@
 #include <algorithm>
 
 #include "src/app/popup/popup_mgr.h"
+#include "src/battle/stage/stage_enum.h"
+#include "src/battle/stage/stage_info_mgr_saved_data.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/timer_enum.h"
 #include "src/core/serializer.h"
+#include "src/core/serializer_codec.h"
 #include "src/core/util_mgr.h"
 #include "src/player/save_request.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_stage::stage_info_mgr_saved_data>;
 
 namespace ns_stage {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/data_struct.h"
 #include "src/core/serializer.h"
 
@@ -45,3 +45,6 @@ struct stage_info_mgr_saved_data {
 };
 
 }  // namespace ns_stage
+
+// The record's codecs are built once, in stage_info_mgr.cpp.
+extern template struct serializer::record<ns_stage::stage_info_mgr_saved_data>;

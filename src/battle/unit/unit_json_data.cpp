@@ -1,5 +1,7 @@
 #include "src/battle/unit/unit_json_data.h"
 
+#include <nlohmann/json.hpp>
+
 namespace ns_unit {
 
 namespace {

@@ -7,7 +7,7 @@
 // (-1, the empty text, and 0 for `p_t`: a GROUND unit). The kinds' records derive from it.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace ns_unit {

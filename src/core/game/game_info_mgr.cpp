@@ -15,10 +15,13 @@
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/timer.h"
 #include "src/core/game/util_tween.h"
-#include "src/core/serializer.h"
+#include "src/core/serializer_codec.h"
 #include "src/core/util_string.h"
 #include "src/player/save_data_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<game_info_mgr::saved_data>;
 
 namespace {
 

@@ -13,13 +13,14 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/app/widget/touch_continuity.h"
 #include "src/core/enums.h"
 #include "src/core/game/game_enum.h"
 #include "src/core/game/lang_enum.h"
 #include "src/core/game/scene_enum.h"
 #include "src/core/game/team_enum.h"
+#include "src/core/serializer.h"
 
 // Wire names of the enums the GAME record carries.
 constexpr const char* nrbf_enum_name(lang_enum::lang_type) { return "lang_enum+lang_type"; }
@@ -243,3 +244,6 @@ class game_info_mgr {
   ns_scene::scene_enum::index next_scene_index_ = ns_scene::scene_enum::index::NONE;
   std::int32_t pvp_basic_result_reserved_e_ = 0;
 };
+
+// The record's codecs are built once, in game_info_mgr.cpp.
+extern template struct serializer::record<game_info_mgr::saved_data>;

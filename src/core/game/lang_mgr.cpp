@@ -3,6 +3,9 @@
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/json_helper.h"
+#include "src/core/json_row.h"
+
+TW_JSON_ROW(lang_mgr::data_json, i, s)
 
 lang_mgr& lang_mgr::instance() {
   static lang_mgr instance_;

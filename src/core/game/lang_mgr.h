@@ -5,7 +5,7 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +21,6 @@ class lang_mgr {
   struct data_json {
     std::string i;
     std::string s;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(data_json, i, s)
   };
 
   static lang_mgr& instance();
@@ -50,3 +49,7 @@ class lang_mgr {
   std::optional<std::unordered_map<std::string, std::string>> items_;
   bool did_init_ = false;
 };
+
+// A language row from its JSON (a missing key reads as "") and back.
+void from_json(const nlohmann::json& in_json, lang_mgr::data_json& out_data);
+void to_json(nlohmann::json& out_json, const lang_mgr::data_json& in_data);

@@ -11,6 +11,7 @@
 #include "src/core/game/team_store.h"
 #include "src/core/record_store.h"
 #include "src/core/saved_items.h"
+#include "src/core/serializer.h"
 #include "src/features/awakening_ability/awakening_ability_info.h"
 
 namespace ns_awakening_ability {
@@ -53,3 +54,6 @@ using awakening_ability_info_mgr_enemy =
     ns_team::team_store<awakening_ability_info_mgr, ns_team::team_enum::team_type::ENEMY_TEAM>;
 
 }  // namespace ns_awakening_ability
+
+// The record's codecs are built once, in awakening_ability_info_mgr.cpp.
+extern template struct serializer::record<ns_awakening_ability::awakening_ability_info_mgr::saved_data>;

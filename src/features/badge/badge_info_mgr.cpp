@@ -1,8 +1,13 @@
 #include "src/features/badge/badge_info_mgr.h"
 
+#include "src/core/serializer_codec.h"
 #include "src/features/badge/badge_info_mgr_enemy.h"
 #include "src/features/badge/badge_info_mgr_my.h"
+#include "src/features/badge/badge_info_record.h"
 #include "src/features/badge/badge_mgr.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_badge::badge_info_mgr_saved_data>;
 
 namespace ns_badge {
 

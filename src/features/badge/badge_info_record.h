@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/saved_items.h"
+#include "src/core/serializer.h"
 
 namespace ns_badge {
 
@@ -25,3 +26,6 @@ inline constexpr char badge_info_mgr_saved_data_name[] = "ns_badge.badge_info_mg
 using badge_info_mgr_saved_data = saved_items<badge_info_record, badge_info_mgr_saved_data_name>;
 
 }  // namespace ns_badge
+
+// The record's codecs are built once, in badge_info_mgr.cpp.
+extern template struct serializer::record<ns_badge::badge_info_mgr_saved_data>;

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/saved_items.h"
+#include "src/core/serializer.h"
 
 namespace ns_berserker {
 
@@ -27,3 +28,6 @@ inline constexpr char berserker_info_mgr_saved_data_name[] = "ns_berserker.berse
 using berserker_info_mgr_saved_data = saved_items<berserker_info_record, berserker_info_mgr_saved_data_name>;
 
 }  // namespace ns_berserker
+
+// The record's codecs are built once, in berserker_info_mgr.cpp.
+extern template struct serializer::record<ns_berserker::berserker_info_mgr_saved_data>;

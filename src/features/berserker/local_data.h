@@ -3,7 +3,7 @@
 // least form: no rows read from the file (they come with the berserker tables' own loading).
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "src/core/local_data_abstract.h"
 #include "src/features/berserker/berserker_data.h"

@@ -1,5 +1,11 @@
 #include "src/features/collection/collection_info_mgr.h"
 
+#include "src/core/serializer_codec.h"
+#include "src/features/collection/collection_info_record.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_collection::collection_info_mgr_saved_data>;
+
 namespace ns_collection {
 
 collection_info_mgr* collection_info_mgr::get_info_mgr(team_type in_team) {

@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/saved_items.h"
+#include "src/core/serializer.h"
 
 namespace ns_collection {
 
@@ -29,3 +30,6 @@ inline constexpr char collection_info_mgr_saved_data_name[] = "ns_collection.col
 using collection_info_mgr_saved_data = saved_items<collection_info_record, collection_info_mgr_saved_data_name>;
 
 }  // namespace ns_collection
+
+// The record's codecs are built once, in collection_info_mgr.cpp.
+extern template struct serializer::record<ns_collection::collection_info_mgr_saved_data>;

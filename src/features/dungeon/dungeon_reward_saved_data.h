@@ -7,11 +7,9 @@
 #include <memory>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/data_struct.h"
 #include "src/core/infinity_number.h"
-#include "src/core/serializer.h"
-#include "src/player/infinity_number_codec.h"
 
 namespace ns_dungeon {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace ns_dungeon {
 
@@ -15,7 +15,10 @@ struct dungeon_run_json_data {
   int m_l_a = -1;          // level added after each normal monster when positive
   std::int64_t r = -1;     // reward per normal monster
   std::int64_t r_b = -1;   // reward for the boss
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(dungeon_run_json_data, l, m_c, m_l, m_l_a, r, r_b)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, dungeon_run_json_data& out_data);
+void to_json(nlohmann::json& out_json, const dungeon_run_json_data& in_data);
 
 }  // namespace ns_dungeon

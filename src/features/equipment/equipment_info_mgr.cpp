@@ -2,7 +2,12 @@
 
 #include <limits>
 
+#include "src/core/serializer_codec.h"
+#include "src/features/equipment/equipment_info_struct_record.h"
 #include "src/features/equipment/equipment_mgr.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_equipment::equipment_info_mgr_saved_data>;
 
 namespace ns_equipment {
 

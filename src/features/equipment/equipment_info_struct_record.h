@@ -9,7 +9,7 @@
 #include <memory>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/data_struct.h"
 #include "src/core/saved_items.h"
 #include "src/core/serializer.h"
@@ -33,3 +33,6 @@ inline constexpr char equipment_info_mgr_saved_data_name[] = "ns_equipment.equip
 using equipment_info_mgr_saved_data = saved_items<equipment_info_struct_record, equipment_info_mgr_saved_data_name>;
 
 }  // namespace ns_equipment
+
+// The record's codecs are built once, in equipment_info_mgr.cpp.
+extern template struct serializer::record<ns_equipment::equipment_info_mgr_saved_data>;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace ns_equipment {
 
@@ -20,7 +20,10 @@ struct json_armor_data {
   int m_l = -1;
   int c_b = -1;
   int c_i = -1;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_armor_data, e_i, a_t, f, bu_t, dr, ra_o, m_l, c_b, c_i)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_armor_data& out_data);
+void to_json(nlohmann::json& out_json, const json_armor_data& in_data);
 
 }  // namespace ns_equipment

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 
 namespace ns_grow_pass {
 

@@ -7,6 +7,7 @@
 
 #include "src/core/record_store.h"
 #include "src/core/saved_items.h"
+#include "src/core/serializer.h"
 #include "src/features/grow_pass/grow_pass_info.h"
 
 namespace ns_grow_pass {
@@ -28,3 +29,6 @@ class grow_pass_info_mgr : public record_store<saved_items<grow_pass_info, grow_
 };
 
 }  // namespace ns_grow_pass
+
+// The record's codecs are built once, in grow_pass_info_mgr.cpp.
+extern template struct serializer::record<ns_grow_pass::grow_pass_info_mgr::saved_data>;

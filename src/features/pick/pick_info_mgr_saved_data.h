@@ -7,7 +7,8 @@
 #include <limits>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
+#include "src/core/serializer.h"
 
 namespace ns_pick {
 
@@ -33,3 +34,6 @@ struct pick_info_mgr_saved_data {
 };
 
 }  // namespace ns_pick
+
+// The record's codecs are built once, in pick_info_mgr.cpp.
+extern template struct serializer::record<ns_pick::pick_info_mgr_saved_data>;

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
+#include "src/core/serializer.h"
 
 namespace ns_quest {
 
@@ -24,3 +25,6 @@ struct quest_info_mgr_saved_data {
 };
 
 }  // namespace ns_quest
+
+// The record's codecs are built once, in quest_info_mgr.cpp.
+extern template struct serializer::record<ns_quest::quest_info_mgr_saved_data>;

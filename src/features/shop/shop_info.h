@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 
 namespace ns_shop {
 

@@ -7,6 +7,7 @@
 
 #include "src/core/record_store.h"
 #include "src/core/saved_items.h"
+#include "src/core/serializer.h"
 #include "src/features/shop/shop_info.h"
 
 namespace ns_shop {
@@ -28,3 +29,6 @@ class shop_info_mgr : public record_store<saved_items<shop_info, shop_info_mgr_s
 };
 
 }  // namespace ns_shop
+
+// The record's codecs are built once, in shop_info_mgr.cpp.
+extern template struct serializer::record<ns_shop::shop_info_mgr::saved_data>;

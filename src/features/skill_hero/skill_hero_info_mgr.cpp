@@ -1,6 +1,11 @@
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 
+#include "src/core/serializer_codec.h"
+#include "src/features/skill_hero/skill_hero_info_record.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_skill_hero::skill_hero_info_mgr_saved_data>;
 
 namespace ns_skill_hero {
 

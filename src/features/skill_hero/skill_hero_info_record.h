@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/saved_items.h"
+#include "src/core/serializer.h"
 
 namespace ns_skill_hero {
 
@@ -28,3 +29,6 @@ inline constexpr char skill_hero_info_mgr_saved_data_name[] = "ns_skill_hero.ski
 using skill_hero_info_mgr_saved_data = saved_items<skill_hero_info_record, skill_hero_info_mgr_saved_data_name>;
 
 }  // namespace ns_skill_hero
+
+// The record's codecs are built once, in skill_hero_info_mgr.cpp.
+extern template struct serializer::record<ns_skill_hero::skill_hero_info_mgr_saved_data>;

@@ -2,7 +2,12 @@
 
 #include <limits>
 
+#include "src/core/serializer_codec.h"
+#include "src/features/trophy/trophy_info_record.h"
 #include "src/features/trophy/trophy_mgr.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_trophy::trophy_info_mgr_saved_data>;
 
 namespace ns_trophy {
 

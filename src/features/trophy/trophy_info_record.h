@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/core/saved_items.h"
+#include "src/core/serializer.h"
 
 namespace ns_trophy {
 
@@ -29,3 +30,6 @@ inline constexpr char trophy_info_mgr_saved_data_name[] = "ns_trophy.trophy_info
 using trophy_info_mgr_saved_data = saved_items<trophy_info_record, trophy_info_mgr_saved_data_name>;
 
 }  // namespace ns_trophy
+
+// The record's codecs are built once, in trophy_info_mgr.cpp.
+extern template struct serializer::record<ns_trophy::trophy_info_mgr_saved_data>;

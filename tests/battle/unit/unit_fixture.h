@@ -17,6 +17,8 @@
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/hero/hero_mgr.h"
+#include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/soldier/local_data.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/battle/unit/hero/local_data.h"

@@ -16,6 +16,8 @@
 #include "engine/rig/rig_graphic.h"
 #include "engine/ui/button.h"
 #include "src/battle/unit/game_obj/local_data.h"
+#include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/soldier/local_data.h"
 #include "src/battle/unit/ui/unit_ui_templates.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/features/berserker/local_data.h"

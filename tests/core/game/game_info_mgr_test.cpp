@@ -22,12 +22,13 @@
 #include "src/core/game/conf.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/lang_mgr.h"
-#include "src/core/serializer.h"
+#include "src/core/serializer_codec.h"
 #include "src/main/composition_root.h"
 #include "src/player/game_info_save_kind.h"
 #include "src/player/save_data_mgr.h"
 #include "tests/core/core_fixture.h"
 #include "tests/support/expect_error.h"
+#include "tests/support/paths.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ using boss = game_enum::boss_battle_type;
 const std::string gen_library = "gen, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 std::vector<std::uint8_t> vector_file(const std::string& name) {
-  std::ifstream in(std::string(TW_SOURCE_DIR) + "/tests/engine/nrbf/vectors/" + name, std::ios::binary);
+  std::ifstream in(tw_test::source_dir() + "/tests/engine/nrbf/vectors/" + name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 

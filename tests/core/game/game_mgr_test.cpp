@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/local_data_abstract.h"
+#include "src/core/local_data_load.h"
 #include "src/features/chat/chat_info_mgr.h"
 #include "src/features/chat/chat_ranking_info_mgr.h"
 #include "src/features/message_box/message_box_text_info_mgr.h"

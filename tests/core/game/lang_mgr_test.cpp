@@ -13,6 +13,7 @@
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/util_lang.h"
 #include "tests/support/expect_error.h"
+#include "tests/support/paths.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class lang_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::resources::reset();
-    engine::resources::set_root(TW_SOURCE_DIR "/res");
+    engine::resources::set_root(tw_test::source_dir() + "/res");
     lang_mgr::instance().reset_for_test();
     game_info_mgr::instance().set_lang_type(lang_type::KR);
   }

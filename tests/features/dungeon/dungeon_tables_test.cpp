@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"

@@ -1,5 +1,6 @@
 // The not-enough-goods popup of a currency, reached from the goods facade, and the shop tab its
 // confirm button opens.
+#include "src/core/util_infinity_number.h"
 #include "src/features/shop/shop_mgr.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // and anchor `ac` (the icon's own point laid on that spot). A missing key keeps its default.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace ns_buff {
@@ -17,7 +17,10 @@ struct json_data {
   int d_n = -1;
   int s_p = -1;
   int ac = -1;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_data, i, t, f, d_a, d_n, s_p, ac)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_data& out_data);
+void to_json(nlohmann::json& out_json, const json_data& in_data);
 
 }  // namespace ns_buff

@@ -4,7 +4,7 @@
 // its default.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace ns_bullet {
 
@@ -15,7 +15,10 @@ struct json_bullet_unit_data {
   int bu3_i = -1;
   int bu4_i = -1;
   int bu5_i = -1;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_bullet_unit_data, i, bu1_i, bu2_i, bu3_i, bu4_i, bu5_i)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_bullet_unit_data& out_data);
+void to_json(nlohmann::json& out_json, const json_bullet_unit_data& in_data);
 
 }  // namespace ns_bullet

@@ -3,7 +3,7 @@
 // the base speed, the move type `m_t` and the shape `s`. A missing key keeps its default.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace ns_bullet {
 
@@ -12,7 +12,10 @@ struct json_data {
   float s_o = 0.0f;
   int m_t = -1;
   int s = -1;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_data, i, s_o, m_t, s)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_data& out_data);
+void to_json(nlohmann::json& out_json, const json_data& in_data);
 
 }  // namespace ns_bullet

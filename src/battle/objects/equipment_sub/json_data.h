@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace ns_equipment_sub {
 
@@ -17,7 +17,10 @@ struct json_data {
   int bu2_i = -1;
   int bu3_i = -1;
   int bu4_i = -1;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_data, i, t, f, bu1_i, bu2_i, bu3_i, bu4_i)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_data& out_data);
+void to_json(nlohmann::json& out_json, const json_data& in_data);
 
 }  // namespace ns_equipment_sub

@@ -4,7 +4,7 @@
 // `b_i`, probability independence `p_i` (1: yes) and knock-back distance `kn_d`.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace ns_skill {
@@ -20,7 +20,10 @@ struct json_active_data {
   int b_i = -1;
   int p_i = -1;
   float kn_d = 0.0f;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_active_data, i, f, a_t, o_t, t_t, s_t, t_tm, b_i, p_i, kn_d)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_active_data& out_data);
+void to_json(nlohmann::json& out_json, const json_active_data& in_data);
 
 }  // namespace ns_skill

@@ -4,7 +4,7 @@
 // table. A missing key keeps its default.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace ns_skill {
@@ -17,7 +17,10 @@ struct json_data {
   int pp = -1;
   int u_t = -1;
   int u_t_i = -1;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_data, i, n, n_s_t, d, pp, u_t, u_t_i)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_data& out_data);
+void to_json(nlohmann::json& out_json, const json_data& in_data);
 
 }  // namespace ns_skill

@@ -5,7 +5,7 @@
 // A missing key keeps its default.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace ns_ability {
@@ -22,7 +22,10 @@ struct json_data {
   int i_p = -1;
   int i_s = -1;
   int i_g_w_b = -1;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_data, i, d, d_b, t, s_t, b_i, e_t, i_i, i_p, i_s, i_g_w_b)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_data& out_data);
+void to_json(nlohmann::json& out_json, const json_data& in_data);
 
 }  // namespace ns_ability

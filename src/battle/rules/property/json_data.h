@@ -3,7 +3,7 @@
 // `w` against. A missing key keeps its default.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace ns_property {
@@ -14,7 +14,10 @@ struct json_data {
   std::string f;
   int s = -1;
   int w = -1;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_data, i, n, f, s, w)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_data& out_data);
+void to_json(nlohmann::json& out_json, const json_data& in_data);
 
 }  // namespace ns_property

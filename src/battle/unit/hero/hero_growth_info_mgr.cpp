@@ -1,6 +1,10 @@
 #include "src/battle/unit/hero/hero_growth_info_mgr.h"
 
 #include "src/battle/unit/hero/hero_stat_info.h"
+#include "src/core/serializer_codec.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_unit::hero::hero_growth_info_mgr::saved_data>;
 
 namespace ns_unit::hero {
 

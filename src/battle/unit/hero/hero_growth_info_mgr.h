@@ -12,6 +12,7 @@
 #include "src/battle/unit/hero/hero_growth_info.h"
 #include "src/battle/unit/hero/hero_lv_info_mgr.h"
 #include "src/core/game/team_store.h"
+#include "src/core/serializer.h"
 
 namespace ns_unit::hero {
 
@@ -50,3 +51,6 @@ using hero_growth_info_mgr_my = ns_team::team_store<hero_growth_info_mgr, ns_tea
 using hero_growth_info_mgr_enemy = ns_team::team_store<hero_growth_info_mgr, ns_team::team_enum::team_type::ENEMY_TEAM>;
 
 }  // namespace ns_unit::hero
+
+// The record's codecs are built once, in hero_growth_info_mgr.cpp.
+extern template struct serializer::record<ns_unit::hero::hero_growth_info_mgr::saved_data>;

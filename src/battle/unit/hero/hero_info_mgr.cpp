@@ -6,8 +6,11 @@
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/core/game/timer_enum.h"
 #include "src/core/log_mgr.h"
-#include "src/core/serializer.h"
+#include "src/core/serializer_codec.h"
 #include "src/player/save_request.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_unit::hero::hero_info_mgr_saved_data>;
 
 namespace ns_unit::hero {
 

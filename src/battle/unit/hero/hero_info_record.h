@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/battle/unit/hero/hero_index_comparer.h"
 #include "src/battle/unit/hero_enum.h"
 #include "src/core/saved_items.h"
+#include "src/core/serializer.h"
 
 namespace ns_unit::hero {
 
@@ -33,3 +34,6 @@ using hero_info_mgr_saved_data =
     saved_items<hero_info_record, hero_info_mgr_saved_data_name, hero_enum::index, hero_index_comparer>;
 
 }  // namespace ns_unit::hero
+
+// The record's codecs are built once, in hero_info_mgr.cpp.
+extern template struct serializer::record<ns_unit::hero::hero_info_mgr_saved_data>;

@@ -1,6 +1,11 @@
 #include "src/battle/unit/hero/hero_levelup_info_mgr.h"
 
+#include "src/core/serializer_codec.h"
+
 #include <memory>
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_unit::hero::hero_levelup_info_mgr::saved_data>;
 
 namespace ns_unit::hero {
 

@@ -10,6 +10,7 @@
 #include "src/battle/unit/hero/hero_levelup_info.h"
 #include "src/battle/unit/hero/hero_lv_info_mgr.h"
 #include "src/core/game/team_store.h"
+#include "src/core/serializer.h"
 
 namespace ns_unit::hero {
 
@@ -45,3 +46,6 @@ using hero_levelup_info_mgr_enemy =
     ns_team::team_store<hero_levelup_info_mgr, ns_team::team_enum::team_type::ENEMY_TEAM>;
 
 }  // namespace ns_unit::hero
+
+// The record's codecs are built once, in hero_levelup_info_mgr.cpp.
+extern template struct serializer::record<ns_unit::hero::hero_levelup_info_mgr::saved_data>;

@@ -2,7 +2,7 @@
 // keys of json_stat_data).
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "src/battle/unit/hero/json_stat_data.h"
 
@@ -10,8 +10,6 @@ namespace ns_unit::hero {
 
 struct json_growth_data : json_stat_data {};
 
-inline void from_json(const nlohmann::json& in_json, json_growth_data& out_data) {
-  from_json(in_json, static_cast<json_stat_data&>(out_data));
-}
+void from_json(const nlohmann::json& in_json, json_growth_data& out_data);
 
 }  // namespace ns_unit::hero

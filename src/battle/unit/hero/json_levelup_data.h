@@ -3,7 +3,7 @@
 // `c_a` (-1 when absent).
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "src/battle/unit/hero/json_stat_data.h"
 
@@ -14,10 +14,6 @@ struct json_levelup_data : json_stat_data {
   int c_a = -1;
 };
 
-inline void from_json(const nlohmann::json& in_json, json_levelup_data& out_data) {
-  from_json(in_json, static_cast<json_stat_data&>(out_data));
-  out_data.c_b = in_json.value("c_b", out_data.c_b);
-  out_data.c_a = in_json.value("c_a", out_data.c_a);
-}
+void from_json(const nlohmann::json& in_json, json_levelup_data& out_data);
 
 }  // namespace ns_unit::hero

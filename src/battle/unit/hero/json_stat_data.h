@@ -4,7 +4,7 @@
 // and value `l_v`). Every key defaults to -1 (the empty text for `n`).
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace ns_unit::hero {
@@ -23,18 +23,7 @@ struct json_stat_data {
   float l_v = -1.0f;
 };
 
-inline void from_json(const nlohmann::json& in_json, json_stat_data& out_data) {
-  out_data.i = in_json.value("i", out_data.i);
-  out_data.n = in_json.value("n", out_data.n);
-  out_data.m_l = in_json.value("m_l", out_data.m_l);
-  out_data.ab_i = in_json.value("ab_i", out_data.ab_i);
-  out_data.ab_r = in_json.value("ab_r", out_data.ab_r);
-  out_data.ab_p = in_json.value("ab_p", out_data.ab_p);
-  out_data.ab_d = in_json.value("ab_d", out_data.ab_d);
-  out_data.ab_c = in_json.value("ab_c", out_data.ab_c);
-  out_data.ab_t_t = in_json.value("ab_t_t", out_data.ab_t_t);
-  out_data.l_t = in_json.value("l_t", out_data.l_t);
-  out_data.l_v = in_json.value("l_v", out_data.l_v);
-}
+void from_json(const nlohmann::json& in_json, json_stat_data& out_data);
+void to_json(nlohmann::json& out_json, const json_stat_data& in_data);
 
 }  // namespace ns_unit::hero

@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <tuple>
 
-#include "engine/nrbf/binding.h"
+#include "engine/nrbf/field.h"
 #include "src/battle/unit/soldier/soldier_index_comparer.h"
 #include "src/battle/unit/soldier_enum.h"
 #include "src/core/saved_items.h"
+#include "src/core/serializer.h"
 
 namespace ns_unit::soldier {
 
@@ -35,3 +36,6 @@ using soldier_info_mgr_saved_data =
     saved_items<soldier_info_record, soldier_info_mgr_saved_data_name, soldier_enum::index, soldier_index_comparer>;
 
 }  // namespace ns_unit::soldier
+
+// The record's codecs are built once, in soldier_info_mgr.cpp.
+extern template struct serializer::record<ns_unit::soldier::soldier_info_mgr_saved_data>;

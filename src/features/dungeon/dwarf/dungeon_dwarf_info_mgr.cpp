@@ -5,9 +5,14 @@
 
 #include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/battle/rules/ability_enum.h"
+#include "src/core/serializer_codec.h"
 #include "src/features/dungeon/dungeon_enum.h"
 #include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_data.h"
+#include "src/player/infinity_number_codec.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_dungeon::dwarf::dungeon_dwarf_info_mgr::saved_data>;
 
 namespace ns_dungeon::dwarf {
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "src/core/record_store.h"
+#include "src/core/serializer.h"
 #include "src/features/dungeon/dungeon_lv_info.h"
 #include "src/features/dungeon/dungeon_reward_saved_data.h"
 
@@ -54,3 +55,6 @@ class dungeon_dwarf_info_mgr
 };
 
 }  // namespace ns_dungeon::dwarf
+
+// The record's codecs are built once, in dungeon_dwarf_info_mgr.cpp.
+extern template struct serializer::record<ns_dungeon::dwarf::dungeon_dwarf_info_mgr::saved_data>;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "src/core/record_store.h"
+#include "src/core/serializer.h"
 #include "src/features/dungeon/dungeon_lv_info.h"
 #include "src/features/dungeon/dungeon_reward_saved_data.h"
 
@@ -40,3 +41,6 @@ class dungeon_flame_info_mgr
 };
 
 }  // namespace ns_dungeon::flame
+
+// The record's codecs are built once, in dungeon_flame_info_mgr.cpp.
+extern template struct serializer::record<ns_dungeon::flame::dungeon_flame_info_mgr::saved_data>;

@@ -6,6 +6,7 @@
 
 #include "src/core/record_store.h"
 #include "src/core/saved_items.h"
+#include "src/core/serializer.h"
 #include "src/features/dungeon/dungeon_lv_info.h"
 
 namespace ns_dungeon::vorun {
@@ -39,3 +40,6 @@ class dungeon_vorun_info_mgr
 };
 
 }  // namespace ns_dungeon::vorun
+
+// The record's codecs are built once, in dungeon_vorun_info_mgr.cpp.
+extern template struct serializer::record<ns_dungeon::vorun::dungeon_vorun_info_mgr::saved_data>;

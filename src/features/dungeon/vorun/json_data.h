@@ -1,14 +1,17 @@
 // ns_dungeon::vorun::json_data: one level record of "data/dungeon_vorun" as the file writes it.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace ns_dungeon::vorun {
 
 struct json_data {
   int l = -1;    // dungeon level
   int m_l = -1;  // level of the level's vorun
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_data, l, m_l)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_data& out_data);
+void to_json(nlohmann::json& out_json, const json_data& in_data);
 
 }  // namespace ns_dungeon::vorun

@@ -1,7 +1,7 @@
 // ns_mission::daily::json_data: one row of "data/mission_daily" as the file writes it.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace ns_mission::daily {
@@ -13,7 +13,10 @@ struct json_data {
   int r_t = -1;   // reward type
   int r_i = -1;   // reward index
   int r_v = -1;   // reward amount
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_data, i, n, c_c, r_t, r_i, r_v)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_data& out_data);
+void to_json(nlohmann::json& out_json, const json_data& in_data);
 
 }  // namespace ns_mission::daily

@@ -5,7 +5,16 @@
 #include <vector>
 
 #include "engine/render/sprites.h"
+#include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/soldier/local_data.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
+#include "src/features/berserker/berserker_info_mgr.h"
+#include "src/features/berserker/local_data.h"
+#include "src/features/berserker_equip/berserker_equip_info_mgr.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment/local_data.h"
+#include "src/features/party/party_info_mgr.h"
 #include "tests/app/ui/pic/pic_fixture.h"
 #include "tests/support/expect_error.h"
 

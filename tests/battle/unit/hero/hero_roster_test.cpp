@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "src/battle/unit/hero/hero_growth_info_mgr.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/hero/hero_mgr.h"
+#include "src/battle/unit/hero/local_data.h"
 #include "src/battle/unit/hero/util_exp.h"
 #include "src/core/serializer.h"
 #include "src/main/composition_root.h"

@@ -5,6 +5,10 @@
 #include <functional>
 #include <vector>
 
+#include "src/battle/rules/ability/local_data.h"
+#include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/hero/local_growth_data.h"
+#include "src/battle/unit/hero/local_levelup_data.h"
 #include "src/battle/unit/soldier/local_data.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"

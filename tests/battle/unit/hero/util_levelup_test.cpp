@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/battle/unit/hero/local_levelup_data.h"
 #include "src/core/serializer.h"
 #include "src/core/util_infinity_number.h"
 #include "tests/battle/unit/hero/hero_progress_fixture.h"

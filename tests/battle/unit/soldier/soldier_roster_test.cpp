@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "src/battle/unit/soldier/local_data.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/core/serializer.h"
 #include "src/battle/unit/soldier/local_data.h"

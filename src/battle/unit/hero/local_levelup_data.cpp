@@ -1,0 +1,6 @@
+#include "src/battle/unit/hero/local_levelup_data.h"
+
+#include "src/core/local_data_load.h"
+
+// The table's file reading, built here only.
+template class local_json_data::local_data_abstract<ns_unit::hero::hero_levelup_data, ns_unit::hero::json_levelup_data>;
