@@ -16,7 +16,14 @@
 #include "src/features/dungeon/flame/local_data.h"
 #include "src/features/dungeon/gate/local_data.h"
 #include "src/features/dungeon/vorun/local_data.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment/equipment_reward_taker.h"
+#include "src/features/equipment/local_ability_equip_data.h"
+#include "src/features/equipment/local_ability_have_data.h"
+#include "src/features/equipment/local_ability_make_data.h"
 #include "src/features/equipment/local_armor_data.h"
+#include "src/features/equipment/local_data.h"
+#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 #include "src/battle/objects/skill/local_active_data.h"
 #include "src/battle/objects/skill/local_data.h"
 #include "src/battle/objects/skill/local_passive_data.h"
@@ -45,6 +52,7 @@
 #include "src/player/goods_mgr.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
+#include "src/player/reward_mgr.h"
 #include "src/player/save_data_mgr.h"
 #include "src/player/ui/player_templates.h"
 #include "src/battle/objects/bullet/ui/bullet_templates.h"
@@ -72,6 +80,13 @@ void composition_root::register_content(engine::app& in_app) {
   logic::enums::is_mobile_hook = [] { return ns_platform::platform_mgr::instance().is_mobile(); };
   register_save_kinds();
   register_tables();
+  register_reward_takers();
+}
+
+void composition_root::register_reward_takers() {
+  ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util();
+  if (!take) return;
+  take->set_taker(ns_reward::reward_enum::type::EQUIPMENT, &ns_equipment::equipment_reward_taker::instance());
 }
 
 void composition_root::register_unit_templates() {
@@ -86,6 +101,11 @@ void composition_root::register_save_kinds() {
   using ns_save_data::save_data_mgr;
   save_data_mgr::register_kind(kind::GAME, &ns_save_data::game_info_save_kind::instance());
   save_data_mgr::register_kind(kind::USER, &ns_user::user_info_mgr::instance());
+  save_data_mgr::register_kind(kind::EQUIPMENT, &ns_equipment::equipment_info_mgr_my::instance());
+  save_data_mgr::register_enemy_kind(kind::EQUIPMENT, &ns_equipment::equipment_info_mgr_enemy::instance());
+  save_data_mgr::register_kind(kind::EQUIPMENT_EQUIP, &ns_equipment_equip::equipment_equip_info_mgr_my::instance());
+  save_data_mgr::register_enemy_kind(kind::EQUIPMENT_EQUIP,
+                                     &ns_equipment_equip::equipment_equip_info_mgr_enemy::instance());
   save_data_mgr::register_kind(kind::HERO, &ns_unit::hero::hero_info_mgr_my::instance());
   save_data_mgr::register_enemy_kind(kind::HERO, &ns_unit::hero::hero_info_mgr_enemy::instance());
   save_data_mgr::register_kind(kind::HERO_LEVELUP, &ns_unit::hero::hero_levelup_info_mgr_my::instance());
@@ -114,6 +134,10 @@ void composition_root::register_tables() {
   game.install_table(ns_unit::soldier::local_data::instance());
   game.install_table(ns_unit::soldier::local_ability_have_data::instance());
   game.install_table(ns_unit::monster::local_data::instance());
+  game.install_table(ns_equipment::local_ability_make_data::instance());
+  game.install_table(ns_equipment::local_data::instance());
+  game.install_table(ns_equipment::local_ability_equip_data::instance());
+  game.install_table(ns_equipment::local_ability_have_data::instance());
   game.install_table(ns_equipment::local_armor_data::instance());
   game.install_table(ns_mission::daily::local_data::instance());
   game.install_table(ns_equipment_sub::local_data::instance());
@@ -149,8 +173,13 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"factory_loader.load_direct", static_cast<bool>(loader.load_direct)},
       {"factory_loader.load", static_cast<bool>(loader.load)},
       {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
+      {"reward taker EQUIPMENT",
+       ns_reward::reward_mgr::instance().take_util() &&
+           ns_reward::reward_mgr::instance().take_util()->get_taker(ns_reward::reward_enum::type::EQUIPMENT)},
       {"save kind GAME", save_data_mgr::is_registered(kind::GAME)},
       {"save kind USER", save_data_mgr::is_registered(kind::USER)},
+      {"save kind EQUIPMENT", save_data_mgr::is_registered(kind::EQUIPMENT)},
+      {"save kind EQUIPMENT_EQUIP", save_data_mgr::is_registered(kind::EQUIPMENT_EQUIP)},
       {"save kind HERO", save_data_mgr::is_registered(kind::HERO)},
       {"save kind HERO_LEVELUP", save_data_mgr::is_registered(kind::HERO_LEVELUP)},
       {"save kind HERO_GROWTH", save_data_mgr::is_registered(kind::HERO_GROWTH)},
@@ -171,6 +200,10 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"table data/soldier", game_mgr::instance().has_table("data/soldier")},
       {"table data/soldier_ability_have", game_mgr::instance().has_table("data/soldier_ability_have")},
       {"table data/monster", game_mgr::instance().has_table("data/monster")},
+      {"table data/equipment_ability_make", game_mgr::instance().has_table("data/equipment_ability_make")},
+      {"table data/equipment", game_mgr::instance().has_table("data/equipment")},
+      {"table data/equipment_ability_equip", game_mgr::instance().has_table("data/equipment_ability_equip")},
+      {"table data/equipment_ability_have", game_mgr::instance().has_table("data/equipment_ability_have")},
       {"table data/equipment_armor", game_mgr::instance().has_table("data/equipment_armor")},
       {"table data/mission_daily", game_mgr::instance().has_table("data/mission_daily")},
       {"table data/equipment_sub", game_mgr::instance().has_table("data/equipment_sub")},

@@ -35,6 +35,8 @@ class composition_root {
   static void register_save_kinds();
   // Each data table's loader, for the game manager's ordered load and language reset.
   static void register_tables();
+  // The owners of the reward types whose subsystems are built, for the reward granting.
+  static void register_reward_takers();
   // Both, then the settings and save kinds read from the persistent data folder: what ./play does
   // before it enters the first scene.
   static void start(engine::app& in_app);

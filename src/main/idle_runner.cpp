@@ -13,6 +13,7 @@
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/scene/ui/scene_builders.h"
 #include "src/core/game/conf.h"
+#include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/play_time_updater.h"
 #include "src/core/game/time_updater.h"
@@ -180,9 +181,11 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   engine::game_object* persistent = engine::game_object::create("progress");
   persistent->dont_destroy_on_load();
   persistent->add_component<progress_reporter>(out);
-  // As the login does: the settings first, then every other kind.
+  // As the login does: the settings first, the data tables (saved records link to their rows),
+  // then every other kind.
   ns_save_data::save_data_mgr* loader = ns_save_data::save_data_mgr::instance();
   loader->load(ns_save_data::save_data_enum::type::GAME);
+  game_mgr::instance().load_json_data();
   loader->load_all(ns_save_data::save_data_enum::type::GAME);
   // Every scene change stops the auto save; the game scene's arrival starts its period again.
   app.on_scene_loaded([](const std::string& in_scene) {

@@ -31,6 +31,10 @@
 #include "src/player/save_data_mgr.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/serializer.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment/local_data.h"
+#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
+#include "src/features/equipment_equip/equipment_equip_mgr.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/user_info_mgr.h"
@@ -67,6 +71,8 @@ class IdleRunnerTest : public ::testing::Test {
     ns_user::user_info_mgr::instance().init();
     ns_record::record_info_mgr::instance().init();
     ns_pick_key::pick_key_info_mgr::instance().init();
+    ns_equipment::equipment_info_mgr_my::instance().init();
+    ns_equipment_equip::equipment_equip_info_mgr_my::instance().init();
   }
   tenthwave::run_options options(double seconds, float speed = 1.0f) const {
     tenthwave::run_options o;
@@ -244,6 +250,80 @@ TEST_F(IdleRunnerTest, AKilledRunLeavesItsProgressForTheNext) {
   ASSERT_EQ(tenthwave::run_game(options(2), next), 0) << next.str();
   EXPECT_GE(ns_record::record_info_mgr::instance().play_time(), kept + 1);
   EXPECT_GE(played_on_disk(), kept + 1);
+}
+
+// The equipment tables load in the real run, and what the player owns and wears is written as it
+// changes, rewritten by a run that is later killed, and read back by the next run.
+TEST_F(IdleRunnerTest, OwnedAndWornEquipmentIsReadBackAfterAKill) {
+  using type = ns_equipment::equipment_enum::type;
+  using scene = ns_scene::scene_enum::index;
+  auto& owned = ns_equipment::equipment_info_mgr_my::instance();
+  auto& worn = ns_equipment_equip::equipment_equip_info_mgr_my::instance();
+  int weapon = -1;
+  int armor = -1;
+  std::ostringstream first;
+  ASSERT_EQ(tenthwave::run_game(options(1.5), first,
+                                [&](engine::app&) {
+                                  const auto& rows = ns_equipment::local_data::instance();
+                                  const auto weapons = rows.get_data_list_using_type(type::WEAPON);
+                                  const auto armors = rows.get_data_list_using_type(type::ARMOR);
+                                  if (!weapons || weapons->empty() || !armors || armors->empty()) return;
+                                  weapon = weapons->front()->index;
+                                  armor = armors->front()->index;
+                                  owned.add_item(weapon, true);
+                                  owned.add_item(weapon, true)->set_lv(7);  // a second copy is a card
+                                  owned.add_item(armor, true);
+                                  ns_equipment_equip::equipment_equip_mgr::instance().equip_set(
+                                      scene::GAME, -1, type::WEAPON, weapon, false, false);
+                                  ns_equipment_equip::equipment_equip_mgr::instance().equip_set(
+                                      scene::PVP_BASIC, 1, type::ARMOR, armor, false, false);
+                                }),
+            0)
+      << first.str();
+  ASSERT_GE(weapon, 0) << "no equipment rows in the real run";
+  const fs::path files[] = {dir_ / "save_data_equipment.dat", dir_ / "save_data_equipment_equip.dat"};
+  fs::file_time_type written[2];
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(fs::exists(files[i])) << files[i];
+    written[i] = fs::last_write_time(files[i]);
+  }
+
+  // A long run rewrites every kind at its auto save and is killed afterwards.
+  const pid_t child = start_game(86400, 100.0f);
+  ASSERT_GT(child, 0);
+  bool killed = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (!killed && std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) break;
+    if (last_game_time(read_log()) > 700.0) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      killed = true;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  if (!killed) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
+  ASSERT_TRUE(killed) << read_log();
+  for (int i = 0; i < 2; ++i) EXPECT_GT(fs::last_write_time(files[i]), written[i]) << files[i];
+
+  reset_player();
+  ASSERT_EQ(owned.count(), 0);
+  std::ostringstream next;
+  ASSERT_EQ(tenthwave::run_game(options(0.5), next), 0) << next.str();
+  const auto item = owned.get_info(weapon);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->lv(), 7);
+  EXPECT_EQ(item->card(), 1);
+  ASSERT_NE(item->ability_equip_list(), nullptr);  // linked to its row again
+  EXPECT_NE(owned.get_info(armor), nullptr);
+  EXPECT_EQ(worn.get_equipment_index(scene::GAME, 0, type::WEAPON), weapon);
+  EXPECT_EQ(worn.get_equipment_index(scene::PVP_BASIC, 1, type::ARMOR), armor);
+  EXPECT_EQ(worn.get_equipment_index(scene::PVP_BASIC, 0, type::ARMOR), -1);
 }
 
 }  // namespace
