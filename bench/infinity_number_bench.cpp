@@ -1,16 +1,21 @@
 // Cost of the big number against Boost.Multiprecision's cpp_int on the same values, side by side
 // at 1, 3, 8 and 30 groups of ten digits: add, add-and-subtract, compare, multiply-then-divide,
 // copy (with its allocations, counted through the global allocator) and one battle hit (copy the
-// damage, x1.5, take it off the hit points, put it back). Then the decimal against
-// cpp_dec_float_50, and the texts.
+// damage, x1.5, take it off the hit points, put it back). Then the calls the battle makes, with
+// its operands: hit points less a damage made as the damage calculation makes it (x1.5 for a
+// critical hit, then a float ratio), for every pair of sizes from equal to one group; adds over
+// the same pairs; compares that differ in the top group and in the lowest; the damage factors.
+// Then the decimal against cpp_dec_float_50, and the texts.
 #include <benchmark/benchmark.h>
 
 #include <boost/multiprecision/cpp_dec_float.hpp>
 #include <boost/multiprecision/cpp_int.hpp>
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "src/core/decimal.h"
 #include "src/core/infinity_number.h"
@@ -237,6 +242,223 @@ void BM_Hit_CppInt(benchmark::State& state) {
   count_allocations(state, before);
 }
 BENCHMARK(BM_Hit_CppInt)->GROUP_COUNTS;
+
+// --- the battle's calls: hit points (`groups`) and a damage of `damage_groups` groups ---
+
+// A number of in_groups random groups whose top group lies in [in_top_min, in_top_max), as a
+// saved form and as plain digits.
+struct number_text {
+  std::string saved, digits;
+};
+
+number_text make_number(int in_groups, std::uint64_t in_top_min, std::uint64_t in_top_max, std::uint64_t in_seed) {
+  std::mt19937_64 rng(in_seed);
+  number_text out;
+  for (int g = in_groups - 1; g >= 0; --g) {
+    const std::uint64_t v =
+        g == in_groups - 1 ? in_top_min + rng() % (in_top_max - in_top_min) : rng() % 10000000000ULL;
+    std::string d = std::to_string(v);
+    if (g != in_groups - 1) d.insert(0, 10 - d.size(), '0');
+    if (!out.saved.empty()) out.saved += '/';
+    out.saved += std::to_string(g) + "," + std::to_string(v);
+    out.digits += d;
+  }
+  return out;
+}
+
+// The hit points and the damage of one pair of sizes. The hit points carry the max-HP buff's
+// factor; the damage is an attack after a critical hit (x1.5) and the damage ratio (a float of
+// seven digits), as the damage calculation leaves it: group 0 with a fraction, the groups above at
+// the scales the products gave them. With equal sizes the damage's top group is small, so that the
+// hit points outlast the run. cpp_int takes the same integer digits.
+struct battle_operands {
+  infinity_number hp, damage;
+  cpp_int hp_int, damage_int;
+};
+
+battle_operands make_battle(int in_groups, int in_damage_groups) {
+  const number_text hp = make_number(in_groups, 5000000000ULL, 10000000000ULL, 17 + in_groups);
+  const std::uint64_t top_max = in_damage_groups == in_groups ? 10 : 10000000000ULL;
+  const number_text damage = make_number(in_damage_groups, 1, top_max, 91 + in_damage_groups);
+  battle_operands out{big(hp.saved), big(damage.saved), cpp_int(hp.digits), cpp_int(damage.digits)};
+  out.hp.multiply(1.2f, true);
+  out.damage.multiply(1.5f, true);
+  out.damage.multiply(1.0734f, true);
+  out.hp_int = out.hp_int * 6 / 5;
+  out.damage_int = out.damage_int * 3 / 2 * 10734 / 10000;
+  return out;
+}
+
+// (groups, damage groups): equal sizes, one group apart, half as many, and one group off a huge
+// number.
+void battle_sizes(benchmark::internal::Benchmark* in_b) {
+  for (const int n : {1, 3, 8, 30}) {
+    std::vector<int> seen;
+    for (const int m : {n, n - 1, (n + 1) / 2, 1}) {
+      if (m < 1 || std::find(seen.begin(), seen.end(), m) != seen.end()) continue;
+      seen.push_back(m);
+      in_b->Args({n, m});
+    }
+  }
+}
+
+// Taking the damage off: with BelowZero as the play stats take a hit (sub(damage, true, true): a
+// killing hit leaves 0), without it as a wallet pays a price (refused when short).
+battle_operands battle_of(const benchmark::State& in_state) {
+  return make_battle(static_cast<int>(in_state.range(0)), static_cast<int>(in_state.range(1)));
+}
+
+template <bool BelowZero>
+void BM_GameSub_InfinityNumber(benchmark::State& state) {
+  battle_operands o = battle_of(state);
+  const infinity_number* damage = &o.damage;
+  for (auto _ : state) {
+    o.hp.sub(damage, BelowZero, true);
+    benchmark::DoNotOptimize(o.hp);
+  }
+}
+BENCHMARK_TEMPLATE(BM_GameSub_InfinityNumber, true)->Apply(battle_sizes);
+BENCHMARK_TEMPLATE(BM_GameSub_InfinityNumber, false)->Apply(battle_sizes);
+
+template <bool BelowZero>
+void BM_GameSub_CppInt(benchmark::State& state) {
+  battle_operands o = battle_of(state);
+  for (auto _ : state) {
+    if (!(o.hp_int < o.damage_int)) {
+      o.hp_int -= o.damage_int;
+    } else if (BelowZero) {
+      o.hp_int = 0;
+    }
+    benchmark::DoNotOptimize(o.hp_int);
+  }
+}
+BENCHMARK_TEMPLATE(BM_GameSub_CppInt, true)->Apply(battle_sizes);
+BENCHMARK_TEMPLATE(BM_GameSub_CppInt, false)->Apply(battle_sizes);
+
+// Healing and rewards: add(x, true) over the same pairs.
+void BM_GameAdd_InfinityNumber(benchmark::State& state) {
+  battle_operands o = battle_of(state);
+  for (auto _ : state) {
+    o.hp.add(o.damage, true);
+    benchmark::DoNotOptimize(o.hp);
+  }
+}
+BENCHMARK(BM_GameAdd_InfinityNumber)->Apply(battle_sizes);
+
+void BM_GameAdd_CppInt(benchmark::State& state) {
+  battle_operands o = battle_of(state);
+  for (auto _ : state) {
+    o.hp_int += o.damage_int;
+    benchmark::DoNotOptimize(o.hp_int);
+  }
+}
+BENCHMARK(BM_GameAdd_CppInt)->Apply(battle_sizes);
+
+// Without the refresh: sub then add, both unnormalised, so that the values come back (the pair is
+// timed).
+void BM_SubAddNoRefresh_InfinityNumber(benchmark::State& state) {
+  battle_operands o = battle_of(state);
+  const infinity_number* damage = &o.damage;
+  for (auto _ : state) {
+    o.hp.sub(damage, true, false);
+    o.hp.add(o.damage, false);
+    benchmark::DoNotOptimize(o.hp);
+  }
+}
+BENCHMARK(BM_SubAddNoRefresh_InfinityNumber)->Apply(battle_sizes);
+
+void BM_SubAddNoRefresh_CppInt(benchmark::State& state) {
+  battle_operands o = battle_of(state);
+  for (auto _ : state) {
+    if (o.hp_int < o.damage_int) {
+      o.hp_int = 0;
+    } else {
+      o.hp_int -= o.damage_int;
+    }
+    o.hp_int += o.damage_int;
+    benchmark::DoNotOptimize(o.hp_int);
+  }
+}
+BENCHMARK(BM_SubAddNoRefresh_CppInt)->Apply(battle_sizes);
+
+// Compares of two numbers of as many groups that differ in the top group (Top) or only in the
+// lowest (Low), as the battle's checks against HP_MIN and max HP and the wallet's price checks make.
+template <bool Top>
+void BM_CompareDiffer_InfinityNumber(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const infinity_number a = big(make_number(n, 5000000000ULL, 10000000000ULL, 5).saved);
+  infinity_number b(a);
+  if (Top) {
+    b.add(n - 1, decimal(1), true);
+  } else {
+    b.add(decimal(1), true);
+  }
+  auto& util = util_infinity_number::instance();
+  const infinity_number& cb = b;
+  for (auto _ : state) benchmark::DoNotOptimize(util.compare(&a, &cb));
+}
+BENCHMARK_TEMPLATE(BM_CompareDiffer_InfinityNumber, true)->GROUP_COUNTS;
+BENCHMARK_TEMPLATE(BM_CompareDiffer_InfinityNumber, false)->GROUP_COUNTS;
+
+template <bool Top>
+void BM_CompareDiffer_CppInt(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const cpp_int a(make_number(n, 5000000000ULL, 10000000000ULL, 5).digits);
+  cpp_int unit = 1;
+  if (Top) {
+    for (int i = 0; i < n - 1; ++i) unit *= 10000000000ULL;
+  }
+  const cpp_int b = a + unit;
+  for (auto _ : state) benchmark::DoNotOptimize(a.compare(b));
+}
+BENCHMARK_TEMPLATE(BM_CompareDiffer_CppInt, true)->GROUP_COUNTS;
+BENCHMARK_TEMPLATE(BM_CompareDiffer_CppInt, false)->GROUP_COUNTS;
+
+// The damage calculation's factors on an attack: x1.5 (a critical hit) and x1.0734 (the damage
+// ratio) on a copy of the attack, as each hit makes it; cpp_int as * 3 / 2 and * 10734 / 10000.
+void BM_DamageFactors_InfinityNumber(benchmark::State& state) {
+  const infinity_number attack = big(make_number(static_cast<int>(state.range(0)), 1, 10000000000ULL, 3).saved);
+  for (auto _ : state) {
+    infinity_number damage(attack);
+    damage.multiply(1.5f, true);
+    damage.multiply(1.0734f, true);
+    benchmark::DoNotOptimize(damage);
+  }
+}
+BENCHMARK(BM_DamageFactors_InfinityNumber)->GROUP_COUNTS;
+
+void BM_DamageFactors_CppInt(benchmark::State& state) {
+  const cpp_int attack(make_number(static_cast<int>(state.range(0)), 1, 10000000000ULL, 3).digits);
+  for (auto _ : state) {
+    cpp_int damage(attack);
+    damage = damage * 3 / 2;
+    damage = damage * 10734 / 10000;
+    benchmark::DoNotOptimize(damage);
+  }
+}
+BENCHMARK(BM_DamageFactors_CppInt)->GROUP_COUNTS;
+
+// The damage divisor of a PvP hit (500) on a copy of the damage.
+void BM_PvpDivide_InfinityNumber(benchmark::State& state) {
+  const battle_operands o = make_battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+  const decimal divisor(500);
+  for (auto _ : state) {
+    infinity_number damage(o.hp);
+    damage.divide(divisor, true);
+    benchmark::DoNotOptimize(damage);
+  }
+}
+BENCHMARK(BM_PvpDivide_InfinityNumber)->GROUP_COUNTS;
+
+void BM_PvpDivide_CppInt(benchmark::State& state) {
+  const battle_operands o = make_battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    cpp_int damage(o.hp_int);
+    damage /= 500;
+    benchmark::DoNotOptimize(damage);
+  }
+}
+BENCHMARK(BM_PvpDivide_CppInt)->GROUP_COUNTS;
 
 // --- texts at 8 groups: the display text and saved form, full digits for cpp_int ---
 

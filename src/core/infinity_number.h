@@ -161,7 +161,12 @@ class infinity_number {
   // Normalisation: negatives borrow, fractions move down, carries move up; then sort_digit.
   bool refresh();
   // Sorts the key list ascending; false without groups.
-  bool sort_digit();
+  bool sort_digit() {
+    if (!has_store_ || count_ == 0) return false;
+    sorted_ = true;
+    order_.clear();
+    return true;
+  }
 
   // --- Texts ---
   // The display text ("123.5a"), with thousands separators.
@@ -179,7 +184,14 @@ class infinity_number {
   explicit infinity_number(zero_tag, int in_digit);
 
   static constexpr int INLINE_GROUPS = 32;
-  struct far_groups;
+  // The group arrays of a number with more groups than the inline ones hold.
+  struct far_groups {
+    int cap = 0;
+    std::vector<std::int64_t> whole;
+    std::vector<detail::u128> frac;
+    std::vector<std::uint8_t> scale;
+    std::vector<std::uint8_t> kind;
+  };
 
   // The three forms of the internal operation.
   bool calc(infinity_number_enum::operator_type in_operator_type, const infinity_number* in_target_value,
@@ -205,12 +217,14 @@ class infinity_number {
   bool settle_borrows(std::uint64_t in_negative);
   // Normalisation from where a sweep stopped (its answer; -1: nothing left), then the sorting.
   bool finish_refresh(int in_stopped);
+  // Its passes, out of line (most sweeps leave nothing to do).
+  void finish_passes(int in_stopped);
   // Plain, or plain but for a fraction in group 0.
   bool plain_above_zero() const { return shape_ != SHAPE_UNKNOWN || find_plain_above_zero(); }
   bool find_plain_above_zero() const;
   // The order of two numbers (-1, 0, 1): the top group of 1 or more first, then the floors of
   // the groups from there down.
-  static int compare_order(const infinity_number& in_a, const infinity_number& in_b) {
+  [[gnu::always_inline]] static int compare_order(const infinity_number& in_a, const infinity_number& in_b) {
     // Two dense numbers with inline groups: one test for the four conditions.
     if ((in_a.shape_ != SHAPE_UNKNOWN) & (in_b.shape_ != SHAPE_UNKNOWN) & !in_a.far_ & !in_b.far_) {
       return compare_wholes(in_a.whole_, in_a.size_, in_b.whole_, in_b.size_);
@@ -246,15 +260,15 @@ class infinity_number {
   static int compare_general(const infinity_number& in_a, const infinity_number& in_b);
 
   // --- Group storage ---
-  int capacity() const;
-  std::int64_t* whole_data();
-  const std::int64_t* whole_data() const;
-  detail::u128* frac_data();
-  const detail::u128* frac_data() const;
-  std::uint8_t* scale_data();
-  const std::uint8_t* scale_data() const;
-  std::uint8_t* kind_data();
-  const std::uint8_t* kind_data() const;
+  int capacity() const { return far_ ? far_->cap : INLINE_GROUPS; }
+  std::int64_t* whole_data() { return far_ ? far_->whole.data() : whole_; }
+  const std::int64_t* whole_data() const { return far_ ? far_->whole.data() : whole_; }
+  detail::u128* frac_data() { return far_ ? far_->frac.data() : frac_; }
+  const detail::u128* frac_data() const { return far_ ? far_->frac.data() : frac_; }
+  std::uint8_t* scale_data() { return far_ ? far_->scale.data() : scale_; }
+  const std::uint8_t* scale_data() const { return far_ ? far_->scale.data() : scale_; }
+  std::uint8_t* kind_data() { return far_ ? far_->kind.data() : kind_; }
+  const std::uint8_t* kind_data() const { return far_ ? far_->kind.data() : kind_; }
   // Room for group in_digit (new slots absent).
   void reserve_group(int in_digit);
   group_value read(int in_digit) const;

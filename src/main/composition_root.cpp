@@ -30,6 +30,8 @@
 #include "src/battle/objects/skill_obj/skill_obj_templates.h"
 #include "src/battle/rules/ability/local_data.h"
 #include "src/battle/rules/property/local_data.h"
+#include "src/battle/stage/local_data.h"
+#include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/unit/hero/hero_growth_info_mgr.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/hero/hero_levelup_info_mgr.h"
@@ -115,6 +117,7 @@ void composition_root::register_save_kinds() {
   save_data_mgr::register_kind(kind::RECORD, &ns_record::record_info_mgr::instance());
   save_data_mgr::register_kind(kind::SOLDIER, &ns_unit::soldier::soldier_info_mgr_my::instance());
   save_data_mgr::register_enemy_kind(kind::SOLDIER, &ns_unit::soldier::soldier_info_mgr_enemy::instance());
+  save_data_mgr::register_kind(kind::STAGE, &ns_stage::stage_info_mgr::instance());
   save_data_mgr::register_kind(kind::PICK_KEY, &ns_pick_key::pick_key_info_mgr::instance());
 }
 
@@ -140,6 +143,7 @@ void composition_root::register_tables() {
   game.install_table(ns_equipment::local_ability_have_data::instance());
   game.install_table(ns_equipment::local_armor_data::instance());
   game.install_table(ns_mission::daily::local_data::instance());
+  game.install_table(ns_stage::local_data::instance());
   game.install_table(ns_equipment_sub::local_data::instance());
   game.install_table(ns_dungeon::dwarf::local_data::instance());
   game.install_table(ns_dungeon::flame::local_data::instance());
@@ -185,6 +189,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"save kind HERO_GROWTH", save_data_mgr::is_registered(kind::HERO_GROWTH)},
       {"save kind RECORD", save_data_mgr::is_registered(kind::RECORD)},
       {"save kind SOLDIER", save_data_mgr::is_registered(kind::SOLDIER)},
+      {"save kind STAGE", save_data_mgr::is_registered(kind::STAGE)},
       {"save kind PICK_KEY", save_data_mgr::is_registered(kind::PICK_KEY)},
       {"table data/buff", game_mgr::instance().has_table("data/buff")},
       {"table data/ability", game_mgr::instance().has_table("data/ability")},
@@ -206,6 +211,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"table data/equipment_ability_have", game_mgr::instance().has_table("data/equipment_ability_have")},
       {"table data/equipment_armor", game_mgr::instance().has_table("data/equipment_armor")},
       {"table data/mission_daily", game_mgr::instance().has_table("data/mission_daily")},
+      {"table data/stage", game_mgr::instance().has_table("data/stage")},
       {"table data/equipment_sub", game_mgr::instance().has_table("data/equipment_sub")},
       {"table data/dungeon_dwarf", game_mgr::instance().has_table("data/dungeon_dwarf")},
       {"table data/dungeon_flame", game_mgr::instance().has_table("data/dungeon_flame")},

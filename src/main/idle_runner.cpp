@@ -12,6 +12,7 @@
 #include "engine/platform/application.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/scene/ui/scene_builders.h"
+#include "src/battle/stage/stage_info_mgr.h"
 #include "src/core/game/conf.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_mgr.h"
@@ -187,6 +188,9 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   loader->load(ns_save_data::save_data_enum::type::GAME);
   game_mgr::instance().load_json_data();
   loader->load_all(ns_save_data::save_data_enum::type::GAME);
+  // As the login's entry into the game repairs the starter data: level 1 of the campaign is
+  // always unlocked.
+  if (!ns_stage::stage_info_mgr::instance().get_item(1)) ns_stage::stage_info_mgr::instance().add_item(1);
   // Every scene change stops the auto save; the game scene's arrival starts its period again.
   app.on_scene_loaded([](const std::string& in_scene) {
     ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();

@@ -17,13 +17,16 @@ struct entry {
 };
 
 // Classes at namespace level only: a declaration that starts its line (no indentation) and opens a
-// body or a base list, inside the namespaces opened so far.
+// body or a base list, inside the namespaces opened so far. Types of an anonymous namespace are
+// private to the files that include their header, and a nested class defined outside its class
+// (`struct outer::inner {`) belongs to the outer one: neither is listed.
 void scan_header(const std::filesystem::path& in_file, const std::string& in_rel, std::vector<entry>& out) {
-  static const std::regex ns_open(R"(^namespace\s+([A-Za-z_][A-Za-z0-9_:]*)\s*\{)");
+  static const std::regex ns_open(R"(^namespace\s*([A-Za-z_][A-Za-z0-9_:]*)?\s*\{)");
   static const std::regex ns_close(R"(^\}\s*//\s*namespace)");
-  static const std::regex decl(R"(^(?:template\s*<[^>]*>\s*)?(?:class|struct)\s+([A-Za-z_][A-Za-z0-9_]*)(?:\s+final)?\s*[:{])");
+  static const std::regex decl(
+      R"(^(?:template\s*<[^>]*>\s*)?(?:class|struct)\s+([A-Za-z_][A-Za-z0-9_]*)(?:\s+final)?\s*(?:\{|:(?!:)))");
   std::ifstream in(in_file);
-  std::vector<std::string> namespaces;
+  std::vector<std::string> namespaces;  // "" for an anonymous one
   std::string line;
   while (std::getline(in, line)) {
     std::smatch m;
@@ -31,7 +34,8 @@ void scan_header(const std::filesystem::path& in_file, const std::string& in_rel
       namespaces.push_back(m[1]);
     } else if (std::regex_search(line, ns_close)) {
       if (!namespaces.empty()) namespaces.pop_back();
-    } else if (std::regex_search(line, m, decl)) {
+    } else if (std::regex_search(line, m, decl) &&
+               std::find(namespaces.begin(), namespaces.end(), std::string()) == namespaces.end()) {
       std::string name;
       for (const auto& n : namespaces) name += n + "::";
       out.push_back({name + m[1].str(), in_rel});

@@ -110,7 +110,7 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
   add_fake(kind::GROW_PASS, grow);
   EXPECT_EQ(mgr_->index_list(),
             (std::vector<kind>{kind::GAME, kind::USER, kind::HERO, kind::HERO_LEVELUP, kind::HERO_GROWTH, kind::RECORD,
-                               kind::SOLDIER, kind::PICK_KEY, kind::GROW_PASS, kind::SHOP}));
+                               kind::SOLDIER, kind::STAGE, kind::PICK_KEY, kind::GROW_PASS, kind::SHOP}));
 }
 
 TEST_F(SaveDataTest, UserRecordReadsTheIndependentWritersVector) {
@@ -395,12 +395,14 @@ TEST_F(SaveDataTest, TheStepsOfASave) {
                                       "write save_data_user.dat.tmp",          "write save_data_hero.dat.tmp",
                                       "write save_data_hero_levelup.dat.tmp",  "write save_data_hero_growth.dat.tmp",
                                       "write save_data_record.dat.tmp",        "write save_data_soldier.dat.tmp",
-                                      "write save_data_pick_key.dat.tmp",      "sync " + folder,
+                                      "write save_data_stage.dat.tmp",         "write save_data_pick_key.dat.tmp",
+                                      "sync " + folder,
                                       "rename save_data_game.dat.tmp",         "link save_data_user.dat.bak",
                                       "rename save_data_user.dat.tmp",         "rename save_data_hero.dat.tmp",
                                       "rename save_data_hero_levelup.dat.tmp", "rename save_data_hero_growth.dat.tmp",
                                       "rename save_data_record.dat.tmp",       "rename save_data_soldier.dat.tmp",
-                                      "rename save_data_pick_key.dat.tmp",     "flush " + folder}));
+                                      "rename save_data_stage.dat.tmp",        "rename save_data_pick_key.dat.tmp",
+                                      "flush " + folder}));
 
   // Where the folder takes no second link, the backup is a flushed copy; either way a missing
   // file with a backup loads the backup, never a new player.
@@ -565,7 +567,7 @@ TEST_F(SaveDataTest, TheBlobIsOneSnapshotOfTheCallsFrame) {
   records.set_hunt_boss_count(2);
   frames(1);
   wallet().star_stone_add(5, false, "t");
-  frames(7);  // eight kinds: the text arrives eight frames after the call
+  frames(8);  // nine kinds: the text arrives nine frames after the call
   ASSERT_EQ(blobs.size(), 1u);
   auto table = ns_save_data::util_server::parse_save_text(ns_save_data::util_server::to_save_text(blobs[0]));
   ASSERT_TRUE(table);
@@ -578,9 +580,9 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   std::vector<std::string> blobs;
   ASSERT_TRUE(mgr_->make_save_str([&](const obj_list& l) { blobs.push_back(std::any_cast<std::string>(l->at(0))); }));
   EXPECT_FALSE(mgr_->make_save_str(nullptr));
-  frames(7);
+  frames(8);
   EXPECT_TRUE(blobs.empty());
-  frames(1);  // eight kinds: the callback runs eight frames after the call
+  frames(1);  // nine kinds: the callback runs nine frames after the call
   ASSERT_EQ(blobs.size(), 1u);
 
   const std::string text = ns_save_data::util_server::to_save_text(blobs[0]);
@@ -588,7 +590,8 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   auto table = ns_save_data::util_server::parse_save_text(text);
   ASSERT_TRUE(table);
   EXPECT_EQ(table->index_list(), (std::vector<kind>{kind::GAME, kind::USER, kind::HERO, kind::HERO_LEVELUP,
-                                                    kind::HERO_GROWTH, kind::RECORD, kind::SOLDIER, kind::PICK_KEY}));
+                                                    kind::HERO_GROWTH, kind::RECORD, kind::SOLDIER, kind::STAGE,
+                                                    kind::PICK_KEY}));
   wallet().init();
   EXPECT_TRUE(mgr_->load_from_server(text));
   EXPECT_EQ(wallet().starstone(), 12);
@@ -596,7 +599,7 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   // Upload: one "save2_req" of the latest call, with its flags and the account.
   mgr_->save_to_server(false, false);
   mgr_->save_to_server(false, true);
-  frames(9);
+  frames(10);
   const auto& sent = lib_network::http_connect_best::instance().items();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.front().name, ns_save_data::save_data_connect_mgr::SAVE);

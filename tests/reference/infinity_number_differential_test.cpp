@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -388,11 +389,19 @@ void run_case(std::uint64_t in_seed) {
   }
 }
 
+// The seeds of each kind of case: CI runs the first few; TW_DIFFERENTIAL_SEEDS=K runs K times as
+// many, for a longer check by hand.
+int seed_count(int in_ci) {
+  const char* k = std::getenv("TW_DIFFERENTIAL_SEEDS");
+  const int times = k != nullptr ? std::atoi(k) : 1;
+  return in_ci * (times > 1 ? times : 1);
+}
+
 class InfinityNumberDifferentialTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(InfinityNumberDifferentialTest, MatchesTheReference) { run_case(3400 + static_cast<std::uint64_t>(GetParam())); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberDifferentialTest, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberDifferentialTest, ::testing::Range(0, seed_count(10)));
 
 // --- Dense numbers, as battles and shops make them ---
 //
@@ -628,7 +637,7 @@ TEST_P(InfinityNumberDenseDifferentialTest, MatchesTheReference) {
   run_dense_case(7700 + static_cast<std::uint64_t>(GetParam()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberDenseDifferentialTest, ::testing::Range(0, 10));
+INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberDenseDifferentialTest, ::testing::Range(0, seed_count(10)));
 
 // --- Taking a smaller number off and adding it back, as hits do ---
 //
@@ -746,7 +755,69 @@ class InfinityNumberSubAddDifferentialTest : public ::testing::TestWithParam<int
 
 TEST_P(InfinityNumberSubAddDifferentialTest, MatchesTheReference) { run_subadd_case(9100 + static_cast<std::uint64_t>(GetParam())); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberSubAddDifferentialTest, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberSubAddDifferentialTest, ::testing::Range(0, seed_count(4)));
+
+// --- Hits as the battle makes them ---
+//
+// Hit points of 1 to 30 random groups after the max-HP buff (x1.2), and damages made as the damage
+// calculation makes them (an attack x1.5 for a critical hit, then a float ratio): group 0 with a
+// fraction, the groups above at the scales the products leave (up to 28). Each case takes the same
+// damage off a few hundred times with the below-zero flag, healing at times, as a boss fight does:
+// the lower groups of the hit points fade to 0 under the decimal's rounding, so that later hits
+// borrow through chains of empty groups.
+
+template <class N>
+N battle_number(const std::vector<std::uint64_t>& in_groups) {
+  N out;
+  for (std::size_t g = 0; g < in_groups.size(); ++g) {
+    if (in_groups[g] != 0) out.set_value(static_cast<int>(g), decimal(static_cast<std::int64_t>(in_groups[g])));
+  }
+  out.refresh();
+  return out;
+}
+
+void run_battle_case(std::uint64_t in_seed) {
+  std::mt19937_64 rng(in_seed);
+  auto below = [&](std::uint64_t in_n) { return rng() % in_n; };
+  static constexpr float RATIOS[] = {1.0734f, 0.85f, 1.2f, 1.0f + 0.3f * 0.777f, 0.9312f, 1.5f};
+  for (int fight = 0; fight < 20; ++fight) {
+    const int n = 1 + static_cast<int>(below(30));
+    const int m = 1 + static_cast<int>(below(static_cast<std::uint64_t>(n)));
+    std::vector<std::uint64_t> hp_groups, damage_groups;
+    for (int g = 0; g < n; ++g) hp_groups.push_back(g == n - 1 ? 1 + below(9999999999ULL) : below(10000000000ULL));
+    for (int g = 0; g < m; ++g) {
+      damage_groups.push_back(g == m - 1 ? 1 + below(m == n ? 9ULL : 9999999999ULL) : below(10000000000ULL));
+    }
+    ref::infinity_number rh = battle_number<ref::infinity_number>(hp_groups);
+    cur::infinity_number ch = battle_number<cur::infinity_number>(hp_groups);
+    ref::infinity_number rd = battle_number<ref::infinity_number>(damage_groups);
+    cur::infinity_number cd = battle_number<cur::infinity_number>(damage_groups);
+    const float ratio = RATIOS[below(sizeof RATIOS / sizeof RATIOS[0])];
+    ASSERT_EQ(rh.multiply(1.2f, true), ch.multiply(1.2f, true));
+    ASSERT_EQ(rd.multiply(1.5f, true), cd.multiply(1.5f, true));
+    ASSERT_EQ(rd.multiply(ratio, true), cd.multiply(ratio, true));
+    ASSERT_TRUE(same_state(rd, cd)) << "fight " << fight << " damage";
+    const cur::infinity_number* const_damage = &cd;
+    for (int hit = 0; hit < 300; ++hit) {
+      const bool heal = below(10) == 0;
+      const std::string before = describe(rh);
+      const bool r_done = heal ? rh.add(rd, true) : rh.sub(&rd, true, true);
+      const bool c_done = heal ? ch.add(cd, true) : ch.sub(const_damage, true, true);
+      ASSERT_EQ(r_done, c_done) << "fight " << fight << " hit " << hit;
+      ASSERT_TRUE(same_state(rh, ch)) << "fight " << fight << " hit " << hit << (heal ? " heal" : "") << "\n  before "
+                                      << before << "\n  damage " << describe(rd);
+      if (rh.is_empty()) break;
+    }
+  }
+}
+
+class InfinityNumberBattleDifferentialTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(InfinityNumberBattleDifferentialTest, MatchesTheReference) {
+  run_battle_case(5300 + static_cast<std::uint64_t>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberBattleDifferentialTest, ::testing::Range(0, seed_count(4)));
 
 // One group added to and taken off numbers at the edges of the in-place paths: an emptied
 // number, sums that reach the base (carrying into a group that carries on, or into a new one),

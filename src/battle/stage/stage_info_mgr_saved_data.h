@@ -1,7 +1,7 @@
 // ns_stage::stage_info_mgr_saved_data: the record of save kind STAGE: the furthest point of every
 // unlocked level (keyed by level, in unlock order) and the position being played. The previous
-// position is not part of it. The stage manager converts to and from it when the main stage
-// saves; a save's brief record reads it.
+// position is not part of it. stage_info_mgr converts to and from it; a save's brief record
+// reads it.
 #pragma once
 
 #include <cstdint>

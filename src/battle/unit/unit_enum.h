@@ -161,7 +161,8 @@ class unit_enum {
 
   // The state groups. The brain answers them from its current state type, and the unit forwards
   // them. Being dead is not a state: a dead unit may not have reached DEAD or DEAD_ANI yet.
-  // Every state but NONE, DEAD, DEAD_ANI, HURT, DAZZLE, STUN, FLAT and APPEAR.
+  // Every state but NONE, DEAD, DEAD_ANI, HURT, DAZZLE, STUN, FLAT and APPEAR: values outside the
+  // list (from END up, below NONE) count as acting too.
   static constexpr bool is_action_enable_state(state_type in_type) {
     switch (in_type) {
       case state_type::NONE:
@@ -174,7 +175,7 @@ class unit_enum {
       case state_type::APPEAR:
         return false;
       default:
-        return static_cast<int>(in_type) >= 0;
+        return true;
     }
   }
   // MOVE only, not MOVE_FORCE.

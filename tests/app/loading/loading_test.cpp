@@ -1,8 +1,10 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "tests/app/app_fixture.h"
 #include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/render/camera.h"
 #include "src/app/loading/loading_mgr.h"
 
@@ -74,11 +76,17 @@ TEST_F(loading_test, canvas_follows_the_main_camera_of_each_scene) {
   auto* cam = cam_obj->add_component<engine::camera>();
   ASSERT_TRUE(lm().refresh_camera());
   EXPECT_EQ(canvas().canvas()->world_camera(), cam);
+  // The old camera is watched through a handle and told apart by its id: the new one may be
+  // given the very address the old one had.
+  const engine::ref<engine::camera> old_cam(cam);
+  const std::int64_t old_id = cam->instance_id();
   app_->load_scene("credit");  // the scene builder makes its own camera; the old one dies
   frames(2);
-  ASSERT_TRUE(canvas().canvas()->world_camera());
-  EXPECT_NE(canvas().canvas()->world_camera(), cam);
-  EXPECT_EQ(canvas().canvas()->world_camera(), engine::camera::main());
+  EXPECT_TRUE(old_cam.missing());
+  engine::camera* now = canvas().canvas()->world_camera();
+  ASSERT_TRUE(now);
+  EXPECT_NE(now->instance_id(), old_id);
+  EXPECT_EQ(now, engine::camera::main());
 }
 
 TEST_F(loading_test, facade_answers_false_without_the_canvas) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <map>
+#include <string>
 
 #include "src/battle/rules/ability/ability_container.h"
 #include "src/battle/rules/converter_property_damage_sub_ability_mgr.h"
@@ -10,6 +12,8 @@
 #include "src/battle/rules/property/property_mgr.h"
 #include "src/battle/stage/util_monster.h"
 #include "src/battle/stage/util_monster_buff.h"
+#include "src/battle/stage/stage_info_mgr.h"
+#include "src/battle/unit/monster/local_data.h"
 #include "tests/battle/tables_fixture.h"
 
 namespace {
@@ -75,6 +79,75 @@ TEST_F(stage_monster_buff_test, a_monster_of_difficulty_25_gets_dodge_the_neutra
     const bool resisted = properties.get_result(attack, property::WATER) == ns_property::property_enum::result::WEAK;
     EXPECT_FLOAT_EQ(abilities.get_ratio(reduce, false), resisted ? 0.004f : 0.0f) << a;
   }
+}
+
+class stage_monster_index_test : public tables_fixture {
+ protected:
+  using m = ns_unit::monster::monster_enum::index;
+  using t = ns_unit::monster::monster_enum::type;
+  void SetUp() override {
+    tables_fixture::SetUp();
+    ns_stage::stage_info_mgr::instance().init();
+  }
+  void TearDown() override {
+    ns_stage::stage_info_mgr::instance().init();
+    ns_unit::monster::local_data::instance().dispose();
+    tables_fixture::TearDown();
+  }
+  // A monster table with only these monsters, each at its own position.
+  static void load_monsters(const std::map<m, t>& in_rows) {
+    std::string infos;
+    const int last = static_cast<int>(in_rows.rbegin()->first);
+    for (int i = 0; i <= last; ++i) {
+      auto it = in_rows.find(static_cast<m>(i));
+      infos += i ? "," : "";
+      infos += it == in_rows.end() ? std::string("null")
+                                   : R"({"i": )" + std::to_string(i) + R"(, "t": )" +
+                                         std::to_string(static_cast<int>(it->second)) + "}";
+    }
+    load_table(ns_unit::monster::local_data::instance(), infos);
+  }
+};
+
+// Each wave's monster comes from its chapter's theme; an entry that is not a monster of the
+// expected kind gives way to that kind's default.
+TEST_F(stage_monster_index_test, each_wave_shows_its_themes_monster_or_the_default_of_its_kind) {
+  load_monsters({{m::SKELETON, t::NORMAL}, {m::POODING_CROWN, t::BOSS}, {m::MIGUEL_2_S, t::NORMAL},
+                 {m::BOSS_MARTIN_KING, t::BOSS}, {m::BOSS_ADOON, t::BOSS}, {m::BOSS_GUESDE, t::NORMAL},
+                 {m::VORUN_AS, t::VORUN}, {m::VORUN_SLIME, t::VORUN}, {m::BOSS_MAHOM, t::BOSS}});
+  auto& place = ns_stage::stage_info_mgr::instance();
+  place.add_item(1);
+  place.get_item(1)->chapter = 24;
+  struct row {
+    int chapter, stage, wave;
+    m monster;
+  };
+  for (const row& r : {
+           row{24, 100, 10, m::VORUN_AS},        // STONIA, stage 100 not cleared: its vorun
+           row{12, 100, 10, m::BOSS_ADOON},      // cleared: the chief boss of STONIA (100 mod 5 = 0)
+           row{13, 7, 10, m::BOSS_MARTIN_KING},  // SLIME, 7 mod 5 = 2
+           row{13, 10, 10, m::BOSS_MAHOM},       // SLIME's chief boss is not a boss in the table
+           row{13, 3, 10, m::BOSS_MAHOM},        // BOSS_SLIME_GOLD has no row
+           row{13, 100, 9, m::SKELETON},         // SLIME wave 9 (MARTIN) has no row
+           row{1, 5, 1, m::SKELETON},            // SLIME has no monster of wave 1
+           row{1, 5, 2, m::SKELETON},            // POODING_CROWN is not a normal monster
+           row{12, 5, 1, m::MIGUEL_2_S},         // STONIA wave 1
+           row{1, 100, 10, m::VORUN_SLIME},      // on level 2 nothing is cleared: SLIME's vorun
+       }) {
+    const int lv = r.chapter == 1 && r.stage == 100 ? 2 : 1;
+    EXPECT_EQ(util_monster::get_monster_index(lv, r.chapter, r.stage, r.wave), r.monster)
+        << r.chapter << "-" << r.stage << "-" << r.wave;
+  }
+  place.get_item(1)->chapter = 25;
+  EXPECT_EQ(util_monster::get_monster_index(1, 24, 100, 10), m::BOSS_ADOON);
+  EXPECT_EQ(util_monster::get_monster_index(1, 1, 1, 0), m::NONE);
+  // The vorun the vorun dungeon asks for, by theme.
+  EXPECT_EQ(util_monster::get_vorun(0), m::VORUN_AS);
+  EXPECT_EQ(util_monster::get_vorun(11), m::VORUN_RUGANI);
+  EXPECT_EQ(util_monster::get_vorun(12), m::VORUN_SLIME);
+  EXPECT_EQ(util_monster::get_boss(3, 5), m::BOSS_ASMO);
+  EXPECT_EQ(util_monster::get_boss(-1, 5), m::BOSS_MAHOM);
+  EXPECT_EQ(util_monster::get_normal(11, 19), m::DURION);  // 19 mod 10 = 9
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ using state = unit_enum::state_type;
 TEST(unit_enum_test, the_state_groups) {
   const std::vector<state> acting = {state::IDLE,       state::IDLE_COOLTIME,   state::MOVE,      state::MOVE_FORCE,
                                      state::ATTACK,     state::ATTACK_MAKE,     state::USE_SKILL, state::SKILL_TORNADO,
-                                     state::SKILL_RUSH, state::SKILL_FLAT_MOVE, state::END};
+                                     state::SKILL_RUSH, state::SKILL_FLAT_MOVE, state::END,
+                                     static_cast<state>(40),   static_cast<state>(-2), static_cast<state>(-1000)};
   const std::vector<state> not_acting = {state::NONE,   state::DEAD, state::DEAD_ANI, state::HURT,
                                          state::DAZZLE, state::STUN, state::FLAT,     state::APPEAR};
   for (state s : acting) EXPECT_TRUE(unit_enum::is_action_enable_state(s)) << static_cast<int>(s);

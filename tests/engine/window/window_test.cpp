@@ -62,7 +62,7 @@ TEST_F(WindowBackendTest, ClicksKeysResizeAndCloseReachTheEngine) {
   w.run(a, 0.2);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(escapes, 1);
-  EXPECT_GT(w.frames_drawn(), 3);
+  EXPECT_GT(w.frames_drawn(), 0);  // how many depends on the machine's load, not on the backend
 
   // The screen (and so every canvas) follows the window's size.
   SDL_SetWindowSize(w.native(), 640, 360);

@@ -146,7 +146,8 @@ TEST_F(unit_making_test, the_main_stage_queues_the_waves_monster_at_its_level) {
   };
   for (const row& r : {row{1, 1, 1, {kind::MONSTER, static_cast<int>(midx::SKELETON), 1}},
                        row{2, 1, 1, {kind::MONSTER, static_cast<int>(midx::SKELETON), 241}},
-                       row{1, 1, 10, {kind::MONSTER, static_cast<int>(midx::BOSS_MAHOM), 2}},
+                       // Chapter 1's theme (SLIME) has BOSS_SLIME_BIG on stage 1.
+                       row{1, 1, 10, {kind::MONSTER, static_cast<int>(midx::BOSS_SLIME_BIG), 2}},
                        row{1, 100, 10, {kind::MONSTER, static_cast<int>(midx::VORUN_SLIME), 200}}}) {
     place.set_current_chapter(r.chapter);
     place.set_current_stage(r.stage);

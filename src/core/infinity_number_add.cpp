@@ -1,0 +1,418 @@
+// Adding: a decimal or a float into a group, and a number group by group. The general form is the
+// reference's calc (ADD or SUB with a target; a value into one group) followed by its refresh;
+// the fast paths take the shapes normalisation leaves (plain and dense numbers) in one loop.
+#include "src/core/infinity_number.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "src/core/infinity_number_digits.h"
+#include "src/core/infinity_number_group.h"
+
+namespace lib_infinity_number {
+
+bool infinity_number::add(const decimal& in_value, bool in_need_refresh) {
+  if (in_value.sign() <= 0) return false;
+  return calc(infinity_number_enum::ADD, 0, in_value, in_need_refresh);
+}
+
+bool infinity_number::add(float in_value, bool in_need_refresh) {
+  if (const auto v = decimal::from_float(in_value)) return add(*v, in_need_refresh);
+  // Beyond one decimal (7.9 * 10^28 and up) a float still names a number: its 7 significant
+  // digits go into the group its exponent points at, so huge float results are not refused.
+  if (!std::isfinite(in_value) || in_value <= 0.0f) return false;
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof(buf), in_value, std::chars_format::scientific, 6);
+  const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));  // "d.dddddde+XX"
+  const std::size_t e_pos = text.find('e');
+  const auto mantissa = decimal::parse(text.substr(0, e_pos));
+  int exponent = 0;
+  std::from_chars(text.data() + e_pos + 2, text.data() + text.size(), exponent);
+  if (!mantissa) return false;
+  decimal v = *mantissa;
+  for (int i = 0; i < exponent % digit_; ++i) v = v * decimal(10);
+  return add(exponent / digit_, v, in_need_refresh);
+}
+
+bool infinity_number::add(int in_digit, const decimal& in_value, bool in_need_refresh) {
+  if (in_digit < 0 || in_value.sign() <= 0) return false;
+  return calc(infinity_number_enum::ADD, in_digit, in_value, in_need_refresh);
+}
+
+bool infinity_number::add_general(const infinity_number* in_target_value, bool in_need_refresh) {
+  if (in_need_refresh && in_target_value != nullptr) {
+    const infinity_number& t = *in_target_value;
+    if (add_normalised(t)) return true;
+  }
+  return calc(infinity_number_enum::ADD, in_target_value, in_need_refresh);
+}
+
+// Must equal the reference's calc(ADD or SUB, target), refusals included.
+bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type, const infinity_number* in_target_value,
+                           bool in_need_refresh) {
+  if (in_target_value == nullptr || !has_store_ || !in_target_value->has_store_ || in_target_value->count_ == 0) {
+    return false;
+  }
+  if (in_operator_type != infinity_number_enum::ADD && in_operator_type != infinity_number_enum::SUB) return false;
+  const bool is_sub = in_operator_type == infinity_number_enum::SUB;
+  const infinity_number& t = *in_target_value;
+  // Only a group beyond 2^62 can take a sum out of the decimal's range; without one, every group
+  // is done in place (the target may be this number: each group is read before it is written).
+  bool any_big = false;
+  if (!check_plain() || !t.check_plain()) {
+    const std::uint8_t* tk = t.kind_data();
+    const std::uint8_t* k = kind_data();
+    if (t.sorted_) {
+      for (int g = 0; g < t.size_; ++g) any_big |= tk[g] == gv::BIG || (g < size_ && k[g] == gv::BIG);
+    } else {
+      for (const int g : t.order_) any_big |= tk[g] == gv::BIG || (g < size_ && k[g] == gv::BIG);
+    }
+  }
+  shape_ = SHAPE_UNKNOWN;
+  if (!any_big) {
+    // One group, read before it is written.
+    auto one = [&](int g) {
+      const gv tv = t.read(g);
+      if (tv.sign() > 0) put(g, *gv::sum_checked(read(g), tv, is_sub));
+    };
+    if (t.sorted_) {
+      // The hot case: whole groups on both sides, in place.
+      const std::int64_t* tw = t.whole_data();
+      const std::uint8_t* ts = t.scale_data();
+      const std::uint8_t* tk = t.kind_data();
+      const int n = t.size_;
+      // Locals, not members, in the loop: a byte store could alias any member.
+      std::int64_t* w = whole_data();
+      std::uint8_t* sc = scale_data();
+      const std::uint8_t* k = kind_data();
+      int size = size_;
+      for (int g = 0; g < n; ++g) {
+        const std::uint8_t tkg = tk[g];
+        if (tkg == gv::ABSENT) continue;
+        if (tkg == gv::WHOLE && g < size && k[g] == gv::WHOLE) {
+          const std::int64_t tg = tw[g];
+          if (tg <= 0) continue;  // only positive target groups count
+          const std::int64_t r = is_sub ? w[g] - tg : w[g] + tg;
+          const std::uint8_t rs = std::max(sc[g], ts[g]);
+          const std::int64_t mag = r >= 0 ? r : -r;
+          if (mag < FIT64[rs] && mag <= WHOLE_MAX) {
+            w[g] = r;
+            sc[g] = rs;
+            continue;
+          }
+        }
+        one(g);
+        w = whole_data();
+        sc = scale_data();
+        k = kind_data();
+        size = size_;
+      }
+    } else {
+      for (const int g : t.order_) one(g);
+    }
+  } else {
+    // Every group sum first: one beyond the decimal's range refuses the whole operation.
+    std::vector<std::pair<int, gv>> sums;
+    bool ok = true;
+    t.walk_keys(false, [&](int g) {
+      const gv tv = t.read(g);
+      if (tv.sign() <= 0) return true;
+      const auto r = gv::sum_checked(read(g), tv, is_sub);
+      if (!r) ok = false;
+      if (ok) sums.emplace_back(g, *r);
+      return ok;
+    });
+    if (!ok) return false;
+    for (const auto& [g, v] : sums) put(g, v);
+  }
+  if (in_need_refresh) refresh();
+  return true;
+}
+
+// Must equal the reference's calc(ADD or SUB, digit, value).
+bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type, int in_digit, const decimal& in_value,
+                           bool in_need_refresh) {
+  if (in_digit < 0 || !has_store_ || in_value.sign() <= 0) return false;
+  if (in_operator_type != infinity_number_enum::ADD && in_operator_type != infinity_number_enum::SUB) return false;
+  const auto r = gv::sum_checked(read(in_digit), gv::of(in_value), in_operator_type == infinity_number_enum::SUB);
+  if (!r) return false;
+  put(in_digit, *r);
+  if (in_need_refresh || r->above(LIMIT)) refresh();
+  return true;
+}
+
+namespace {
+
+// One group below B plus a target's group below B and the carry (0 or 1) from below: the group
+// keeps the sum less B where it reaches B, and the carry goes on. Answers -1 where the sum stayed
+// below B, 0 where it carried.
+inline std::int64_t add_group(std::int64_t& io_w, std::int64_t in_t, std::int64_t& io_carry) {
+  const std::int64_t over = (io_w + (in_t - BASE)) + io_carry;
+  const std::int64_t kept = over >> 63;
+  io_carry = kept + 1;
+  io_w = over + (BASE & kept);
+  return kept;
+}
+
+// Groups 0 to in_n - 1 of a plain number plus a plain target's, with the carry (0 or 1) in and
+// out: each group the larger scale (its own where the target's group is 0), 11 where it
+// carried. Answers bit 5 set when a scale beyond 18 was given (scale + 13 >= 32).
+inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::int64_t* in_tw,
+                           const std::uint8_t* in_ts, int in_n, std::int64_t& io_carry) {
+  unsigned wide = 0;
+  std::int64_t carry = io_carry;
+  for (int g = 0; g < in_n; ++g) {
+    const std::int64_t t = in_tw[g];
+    const std::int64_t kept = add_group(io_w[g], t, carry);
+    const unsigned theirs = in_ts[g] & (0u - static_cast<unsigned>(t > 0));
+    const unsigned rs = std::max<unsigned>(io_sc[g], theirs);
+    const auto keep = static_cast<unsigned>(kept);
+    const unsigned out = (rs & keep) | (11u & ~keep);
+    wide |= out + 13;
+    io_sc[g] = static_cast<std::uint8_t>(out);
+  }
+  io_carry = carry;
+  return wide;
+}
+
+// Groups [in_first, in_nt) of this number plus a target's, both whole and below B, with the carry
+// (0 or 1) in and out: each group the larger scale (its own where the target's group is 0), 11
+// where it carried. With in_inline, both are inline arrays (32 groups), read sixteen at a time.
+[[gnu::always_inline]] inline void add_run(std::int64_t* const w, std::uint8_t* const sc, const std::int64_t* const tw,
+                                           const std::uint8_t* const ts, int in_first, int in_nt, bool in_inline,
+                                           std::int64_t& io_carry) {
+  const int first = in_first, nt = in_nt;
+  std::int64_t carry = io_carry;
+  unsigned wide = 0;  // bit 5 set once a scale beyond 18 was given (scale + 13 >= 32)
+#if defined(__SSE2__)
+  if (in_inline && nt - first >= 4) {
+    // The carry chain alone first, noting per group 0xFF where it carried, 0x7F where the
+    // target's group counts for the scale and 0 where it does not; then the scales sixteen at
+    // a time.
+    alignas(16) std::uint8_t code[32] = {};  // (the inline groups)
+#if defined(__x86_64__)
+    // The chain on the carry flag: w + t + (2^64 - B) + carry carries out exactly where the sum
+    // reaches B, and is then the new group, else B less. One add with carry a group, two groups a
+    // step (an odd count enters at the second), noting per group the carry (1); the target's
+    // groups of 0 come from the target itself in the scale pass. (bt takes the carry in and
+    // leaves the parity's zero flag; inc leaves the carry flag alone, and i counts up to 0.)
+    {
+      std::int64_t i = first - nt;
+      std::uint64_t v = 0, next = 0, t = 0;
+      std::uint8_t out = 0;
+      asm("testq $1, %[i]\n\t"
+          "btq $0, %[cin]\n\t"
+          "jz 1f\n\t"
+          "decq %[i]\n\t"  // (odd: the first group as the second of a pair)
+          "jmp 2f\n"
+          "1:\n\t"
+          "movq (%[tp],%[i],8), %[t]\n\t"
+          "movq (%[wp],%[i],8), %[v]\n\t"
+          "leaq (%[v],%[t]), %[v]\n\t"
+          "adcq %[k], %[v]\n\t"
+          "setc (%[cp],%[i])\n\t"
+          "leaq (%[v],%[b]), %[next]\n\t"
+          "cmovncq %[next], %[v]\n\t"
+          "movq %[v], (%[wp],%[i],8)\n"
+          "2:\n\t"
+          "movq 8(%[tp],%[i],8), %[t]\n\t"
+          "movq 8(%[wp],%[i],8), %[v]\n\t"
+          "leaq (%[v],%[t]), %[v]\n\t"
+          "adcq %[k], %[v]\n\t"
+          "setc 1(%[cp],%[i])\n\t"
+          "leaq (%[v],%[b]), %[next]\n\t"
+          "cmovncq %[next], %[v]\n\t"
+          "movq %[v], 8(%[wp],%[i],8)\n\t"
+          "incq %[i]\n\t"
+          "incq %[i]\n\t"
+          "jnz 1b\n\t"
+          "setc %[out]"
+          : [i] "+r"(i), [v] "=&r"(v), [next] "=&r"(next), [t] "=&r"(t), [out] "=r"(out)
+          : [tp] "r"(tw + nt), [wp] "r"(w + nt), [cp] "r"(code + nt), [cin] "r"(static_cast<std::uint64_t>(carry)),
+            [k] "r"(std::uint64_t{0} - static_cast<std::uint64_t>(BASE)), [b] "r"(BASE)
+          : "cc", "memory");
+      carry = out;
+    }
+    // Sixteen groups' codes: 0xFF where the group carried, 0x7F where the target's group counts
+    // for the scale (is not 0), else 0.
+    auto code_at = [&](int in_g) {
+      const __m128i carried_here =
+          _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(code + in_g)), _mm_set1_epi8(1));
+      return _mm_or_si128(carried_here, _mm_andnot_si128(zero_groups(tw, in_g, nt - in_g <= 8), _mm_set1_epi8(0x7F)));
+    };
+#else
+#pragma GCC unroll 4
+    for (int g = first; g < nt; ++g) {
+      const std::int64_t t = tw[g];
+      const std::int64_t kept = add_group(w[g], t, carry);
+      // ~kept | (t > 0 ? 0x7F : 0) without a test: t - 1 is below 0 only for a group of 0.
+      code[g] = static_cast<std::uint8_t>(~(kept & (((t - 1) >> 63) | ~std::int64_t{0x7F})));
+    }
+    auto code_at = [&](int in_g) { return _mm_load_si128(reinterpret_cast<const __m128i*>(code + in_g)); };
+#endif
+    const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF)), eleven = _mm_set1_epi8(11);
+    const std::uint8_t kept = sc[0];  // (group 0 below first keeps its scale)
+    for (int g = 0; g < nt; g += 16) {
+      const __m128i c = code_at(g);
+      const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sc + g));
+      const __m128i theirs = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ts + g)), c);
+      const __m128i carried = _mm_cmpeq_epi8(c, all);
+      const __m128i out =
+          _mm_or_si128(_mm_andnot_si128(carried, _mm_max_epu8(own, theirs)), _mm_and_si128(carried, eleven));
+      // Lanes at or beyond the target's groups keep their own scale.
+      const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(nt - g, 16)));
+      const __m128i given = _mm_and_si128(inside, out);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(sc + g), _mm_or_si128(given, _mm_andnot_si128(inside, own)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(given, _mm_set1_epi8(18)), _mm_setzero_si128())) != 0xFFFF) {
+        wide = 32u;
+      }
+    }
+    if (first > 0) sc[0] = kept;
+  } else {
+    wide = add_groups(w + first, sc + first, tw + first, ts + first, nt - first, carry);
+  }
+#else
+  wide = add_groups(w + first, sc + first, tw + first, ts + first, nt - first, carry);
+#endif
+  if ((wide & 32u) != 0) {
+    // Beyond scale 18 a group near B may not fit: its zeros go until it does.
+    for (int g = first; g < nt; ++g) {
+      while (w[g] > FIT64[sc[g]]) --sc[g];
+    }
+  }
+  io_carry = carry;
+}
+
+}  // namespace
+
+// add_normalised's commonest case (plain_pair: both plain with inline groups, this number at
+// least as long as the target and with room for a carry), without its checks.
+// Must equal the reference's calc(ADD, target) then refresh() (the carry pass only).
+void infinity_number::add_plain(const infinity_number& in_t) {
+  const int n = size_, nt = in_t.size_;
+  std::int64_t* const w = whole_;
+  std::uint8_t* const sc = scale_;
+  const std::int64_t* const tw = in_t.whole_;
+  const std::uint8_t* const ts = in_t.scale_;
+  if (nt == 1 && w[0] + tw[0] < BASE) {
+    // The commonest amount, one group, without a carry.
+    const std::int64_t r = w[0] + tw[0];
+    std::uint8_t rs = tw[0] > 0 && ts[0] > sc[0] ? ts[0] : sc[0];
+    while (r > FIT64[rs]) --rs;
+    w[0] = r;
+    sc[0] = rs;
+    return;
+  }
+  // The sum of two groups below B and a carry of 0 or 1 carries at most 1.
+  std::int64_t carry = 0;
+  add_run(w, sc, tw, ts, 0, nt, true, carry);
+  // The groups above the target's take the carry only.
+  for (int g = nt; g < n && carry != 0; ++g) {
+    const std::int64_t r = w[g] + 1;
+    if (r >= BASE) {
+      w[g] = r - BASE;
+      sc[g] = 11;
+      continue;
+    }
+    w[g] = r;
+    while (r > FIT64[sc[g]]) --sc[g];
+    carry = 0;
+  }
+  if (carry != 0) {
+    w[n] = 1;
+    sc[n] = 0;
+    kind_[n] = gv::WHOLE;
+    ++count_;
+    size_ = n + 1;
+  }
+}
+
+// Adding one normalised number to another, normalising after: the group sums and the carry pass
+// in one loop. For dense numbers of whole groups below the base at scales up to 18 (every sum
+// then fits at its scale), with the default base; false, and nothing done, otherwise. Each group
+// is the reference's sum (the larger scale, or this group's own when the target's group is 0)
+// plus the carry from below; a group that reaches B keeps its remainder at scale 11.
+// Must equal the reference's calc(ADD, target) then refresh().
+bool infinity_number::add_normalised(const infinity_number& in_t) {
+  // A known shape implies a store and the default base.
+  if (this == &in_t || size_ == 0 || in_t.count_ == 0 || std::max(size_, in_t.size_) + 1 > capacity() ||
+      !plain_above_zero() || !in_t.plain_above_zero()) {
+    return false;
+  }
+  const int n = size_, nt = in_t.size_;
+  std::int64_t carry = 0;
+  int first = 0;
+  if (kind_data()[0] == gv::SPLIT || in_t.kind_data()[0] == gv::SPLIT) {
+    // Group 0 with a fraction: the reference's sum, then its carry (dropping the fraction).
+    const gv t0 = in_t.read(0);
+    gv r = t0.sign() > 0 ? gv::sum(read(0), t0, false) : read(0);
+    if (r.w >= BASE) {
+      carry = r.w / BASE;
+      r = gv::whole(r.w % BASE, 11);
+    }
+    put(0, r);
+    first = 1;
+  }
+  std::int64_t* w = whole_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  const std::int64_t* tw = in_t.whole_data();
+  const std::uint8_t* ts = in_t.scale_data();
+  // Both present: the sum of two groups below B and a carry of 0 or 1 carries at most 1. A sum
+  // whose coefficient leaves 96 bits at its scale drops zeros down to a scale where it fits.
+  const int both = std::min(n, nt);
+  if (first < both) add_run(w, sc, tw, ts, first, both, !far_ && !in_t.far_, carry);
+  // This number's groups above the target's take the carry only.
+  for (int g = std::max(both, first); g < n && carry != 0; ++g) {
+    std::int64_t r = w[g] + carry;
+    carry = r >= BASE ? 1 : 0;
+    if (carry != 0) {
+      r -= BASE;
+      sc[g] = 11;
+    } else {
+      while (r > FIT64[sc[g]]) --sc[g];
+    }
+    w[g] = r;
+  }
+  // The target's groups above this number's join it (a zero group with no carry stays out).
+  for (int g = std::max(n, first); g < nt; ++g) {
+    const std::int64_t t = tw[g];
+    if (t == 0 && carry == 0) {
+      w[g] = 0;
+      k[g] = gv::ABSENT;
+      continue;
+    }
+    std::int64_t r = t + carry;
+    std::uint8_t rs = t > 0 ? ts[g] : 0;
+    carry = r >= BASE ? 1 : 0;
+    if (carry != 0) {
+      r -= BASE;
+      rs = 11;
+    }
+    w[g] = r;
+    sc[g] = rs;
+    k[g] = gv::WHOLE;
+    ++count_;
+  }
+  const int top = std::max(n, nt);
+  size_ = top;
+  if (carry != 0) {
+    w[top] = carry;
+    sc[top] = 0;
+    k[top] = gv::WHOLE;
+    ++count_;
+    size_ = top + 1;
+  }
+  shape_ = count_ != size_ ? SHAPE_UNKNOWN : (k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE);
+  return true;
+}
+
+}  // namespace lib_infinity_number

@@ -1,0 +1,1031 @@
+// Taking off: the reference's sub (its comparison, then calc(SUB, target) and refresh), with the
+// negative pass of that refresh done in closed forms on the group arrays where the comparison
+// found this number the larger: every debt then borrows upward.
+#include "src/core/infinity_number.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "src/core/infinity_number_digits.h"
+#include "src/core/infinity_number_group.h"
+
+namespace lib_infinity_number {
+
+bool infinity_number::sub(infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh) {
+  if (in_target_value == nullptr) return false;
+  // The comparison has always left both key lists sorted.
+  if (in_target_value->has_store_) in_target_value->sort_digit();
+  return subtract_checked(in_target_value, in_is_below_0_enable, in_need_refresh);
+}
+
+bool infinity_number::sub(const infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh) {
+  if (in_target_value == nullptr) return false;
+  return subtract_checked(in_target_value, in_is_below_0_enable, in_need_refresh);
+}
+
+bool infinity_number::sub(const decimal& in_value, bool in_need_refresh) {
+  if (in_value.sign() <= 0) return false;
+  const infinity_number target(in_value, digit_);
+  return sub(&target, false, in_need_refresh);
+}
+
+bool infinity_number::sub(float in_value, bool in_need_refresh) {
+  if (const auto v = decimal::from_float(in_value)) return sub(*v, in_need_refresh);
+  const infinity_number target(in_value, digit_);  // a float beyond one decimal, as add reads it
+  if (target.is_empty()) return false;
+  return sub(&target, false, in_need_refresh);
+}
+
+bool infinity_number::sub(int in_digit, const decimal& in_value, bool in_need_refresh) {
+  if (in_digit < 0 || in_value.sign() <= 0) return false;
+  return calc(infinity_number_enum::SUB, in_digit, in_value, in_need_refresh);
+}
+
+namespace {
+
+// A fraction below 1 held as its places 1-10, 11-20, 21-30 and 31-40, each a ten-digit integer:
+// moving a value by one group is moving a limb, and rounding at a place touches one limb.
+constexpr std::uint64_t LIMB = 10000000000ULL;
+
+// Trailing decimal zeros of a nonzero value. x is a multiple of 10 exactly when x times the inverse
+// of 5, turned right one bit, is at most (2^64 - 1) / 10; that is then x / 10.
+int zeros10(std::uint64_t in_x) {
+  int z = 0;
+  for (;;) {
+    const std::uint64_t tenth = std::rotr(in_x * 0xCCCCCCCCCCCCCCCDULL, 1);
+    if (tenth > 0x1999999999999999ULL) return z;
+    in_x = tenth;
+    ++z;
+  }
+}
+
+using limbs = std::array<std::uint64_t, 4>;
+
+// The place of the last nonzero digit (0 for a zero fraction).
+int last_place(const limbs& in_l) {
+  for (int i = 3; i >= 0; --i) {
+    if (in_l[static_cast<std::size_t>(i)] != 0) return 10 * (i + 1) - zeros10(in_l[static_cast<std::size_t>(i)]);
+  }
+  return 0;
+}
+
+// Rounds to in_places places (1..30), half to even as the decimal does; answers the carry into
+// the whole part.
+std::uint64_t round_places(limbs& io_l, int in_places) {
+  const auto j = static_cast<std::size_t>((in_places - 1) / 10);  // the limb of the last kept place
+  const std::uint64_t unit = POW10_64[10 * (j + 1) - static_cast<std::size_t>(in_places)];
+  const std::uint64_t q = io_l[j] / unit, r = io_l[j] % unit;
+  bool later = false;
+  for (std::size_t i = j + 1; i < 4; ++i) later |= io_l[i] != 0;
+  bool up = false;
+  if (unit > 1) {
+    up = r > unit / 2 || (r == unit / 2 && (later || (q & 1) != 0));
+  } else if (j + 1 < 4) {
+    // Nothing of this limb goes: the next one's digits are the dropped part.
+    bool rest = false;
+    for (std::size_t i = j + 2; i < 4; ++i) rest |= io_l[i] != 0;
+    const std::uint64_t next = io_l[j + 1];
+    up = next > LIMB / 2 || (next == LIMB / 2 && (rest || (q & 1) != 0));
+  }
+  for (std::size_t i = j + 1; i < 4; ++i) io_l[i] = 0;
+  io_l[j] = (q + (up ? 1 : 0)) * unit;
+  for (std::size_t i = j; io_l[i] == LIMB;) {
+    io_l[i] = 0;
+    if (i == 0) return 1;
+    ++io_l[--i];
+  }
+  return 0;
+}
+
+// 1 - x for a fraction 0 < x < 1 in limbs (the same last place).
+limbs complement(const limbs& in_x) {
+  // The common amount of one limb: ten places or fewer.
+  if ((in_x[1] | in_x[2] | in_x[3]) == 0 && in_x[0] != 0) return limbs{LIMB - in_x[0], 0, 0, 0};
+  limbs out{};
+  std::uint64_t borrow = 0;
+  for (int i = 3; i >= 0; --i) {
+    const std::uint64_t v = in_x[static_cast<std::size_t>(i)] + borrow;
+    out[static_cast<std::size_t>(i)] = v == 0 ? 0 : LIMB - v;
+    borrow = v == 0 ? 0 : 1;
+  }
+  return out;
+}
+
+// The fraction's coefficient at in_scale places (every place beyond it is 0).
+u128 coefficient_at(const limbs& in_l, int in_scale) {
+  u128 c = 0;
+  for (std::size_t i = 0; i < 4 && 10 * static_cast<int>(i) < in_scale; ++i) {
+    const int end = 10 * static_cast<int>(i + 1);  // the limb's last place
+    c += end <= in_scale ? static_cast<u128>(in_l[i]) * pow10(in_scale - end)
+                         : static_cast<u128>(in_l[i] / POW10_64[end - in_scale]);
+  }
+  return c;
+}
+
+// The largest scale up to in_cap where a value of whole part in_w (below B) and some fraction is
+// sure to fit 96 bits; -1 where the whole part sits exactly at a limit (the fraction decides).
+[[gnu::always_inline]] inline int fit_whole(std::int64_t in_w, int in_cap) {
+  const int t = fit_scale64(in_w, in_cap);
+  return in_w == FIT64[t] ? -1 : t;
+}
+
+// The same for a whole part from 0 to below B, its commonest answers without a search.
+[[gnu::always_inline]] inline int fit_whole_below_base(std::int64_t in_w, int in_cap) {
+  if (in_cap <= 18) return in_cap;  // B is well inside FIT64[18]
+  if (in_w > FIT64[19]) return 18;
+  if (in_w > FIT64[20]) return in_w == FIT64[19] ? -1 : 19;
+  return fit_whole(in_w, in_cap);
+}
+
+// What a lender of a borrow keeps for the fraction pass: 1 - (what it lent), as the decimal's
+// difference rounded it, at the lender's scale; and the lowest group of its chain.
+struct lent_fraction {
+  limbs c;
+  int scale;
+  int last;    // the place of c's last nonzero digit
+  int bottom;  // the group that first borrowed
+};
+
+// The negative pass over one borrow chain, in closed form: the whole group g0 (below 0) borrows
+// |d| / B from the group above; a group of 0 or less there goes below 0 and borrows in turn,
+// until a group of 1 or more lends. Each amount is the decimal's quotient, the debt's digits ten
+// places down with trailing zeros dropped, rounded at 28 places; each debt and the lender's value
+// the decimal's difference, rounded where its coefficient would not fit 96 bits. On limbs, so
+// that a group's move is a limb's. Answers the lender, or the group whose amount faded to 0
+// (the chain then ends there, out.last == -1), or -1 with nothing changed where an edge (a debt
+// reaching B, a whole part at the very limit of a scale, a difference rounding to 0) needs the
+// general arithmetic. The borrowers end at 0; the lender as (v - 1) + c at its scale, its
+// fraction's coefficient left for the caller to fill in (lent_fraction.c holds it).
+// (Chains are short: with GCC their groups are cleared in a plain loop, not through library
+// calls.)
+#if defined(__GNUC__) && !defined(__clang__)
+#define TW_PLAIN_LOOPS [[gnu::optimize("no-tree-loop-distribute-patterns")]]
+#else
+#define TW_PLAIN_LOOPS
+#endif
+// Must equal the reference's refresh_negative over one borrow chain.
+TW_PLAIN_LOOPS int borrow_chain(const group_arrays& io_a, int in_g0, lent_fraction& out) {
+  std::int64_t* w = io_a.w;
+  std::uint8_t* sc = io_a.s;
+  std::uint8_t* k = io_a.k;
+  // The amount borrowed: |d| / B, whole at its own scale - 11 when that holds every digit.
+  const auto debt = static_cast<std::uint64_t>(-w[in_g0]);
+  limbs amount{debt, 0, 0, 0};
+  const int zeros = zeros10(debt);
+  int amount_scale = sc[in_g0] + zeros >= 21 ? sc[in_g0] - 11 : 10 - zeros;
+  int amount_last = 10 - zeros;
+  int g = in_g0 + 1;
+  for (;; ++g) {
+    if (g >= io_a.n || k[g] != gv::WHOLE) return -1;
+    if (w[g] >= 1) break;
+    // |v| = |d| + amount, at the larger scale where it fits.
+    auto whole = static_cast<std::uint64_t>(-w[g]);
+    limbs v = amount;
+    const int t = fit_whole(static_cast<std::int64_t>(whole), std::max(static_cast<int>(sc[g]), amount_scale));
+    if (t < 0) return -1;
+    int last = amount_last;
+    if (t < last) {
+      whole += round_places(v, t);
+      last = last_place(v);
+      if (whole >= LIMB || (whole == 0 && last == 0)) return -1;
+    }
+    // Its quotient by B: the whole part becomes the first ten places. Exact at the debt's scale
+    // - 11 when that holds every digit (the quotient keeps that scale); otherwise every trailing
+    // zero goes, after rounding at 28 places.
+    const int whole_last = last != 0 ? last : -zeros10(whole);  // places of |v| (<= 0 for whole)
+    const bool beyond = whole_last > t - 21;
+    amount = limbs{whole, v[0], v[1], v[2]};
+    amount_last = whole_last + 10;
+    const int kept = std::max(amount_last, std::max(t - 11, 0));
+    if (kept > decimal::MAX_SCALE) {
+      if (round_places(amount, decimal::MAX_SCALE) != 0) return -1;
+      amount_last = last_place(amount);
+      if (amount_last == 0) {
+        // Faded below the decimal's scale: nothing is borrowed, the chain ends here.
+        for (int i = in_g0; i <= g; ++i) {
+          w[i] = 0;
+          sc[i] = 0;
+        }
+        out.last = -1;
+        return g;
+      }
+    }
+    amount_scale = beyond ? amount_last : kept;
+  }
+  // The lender: (v - 1) + (1 - amount) at the larger scale where it fits.
+  const std::int64_t lend = w[g] - 1;
+  const int t = fit_whole(lend, std::max(static_cast<int>(sc[g]), amount_scale));
+  if (t < 0) return -1;
+  limbs c = complement(amount);
+  int last = amount_last;
+  std::int64_t whole = lend;
+  if (t < last) {
+    whole += static_cast<std::int64_t>(round_places(c, t));
+    last = last_place(c);
+    if (whole != lend || last == 0) return -1;  // a difference rounding to a whole number
+  }
+  for (int i = in_g0; i < g; ++i) {
+    w[i] = 0;
+    sc[i] = 0;
+  }
+  w[g] = whole;
+  sc[g] = static_cast<std::uint8_t>(t);
+  k[g] = gv::SPLIT;
+  out.c = c;
+  out.scale = t;
+  out.last = last;
+  out.bottom = in_g0;
+  return g;
+}
+
+// Must equal the reference's refresh_negative then refresh_fraction over one borrow.
+// The common borrow in closed form: a whole group g below 0 (and above -B) under a whole group
+// of 1 or more. What the borrow chain and the fraction pass give it: the debt |d| / B lent at its
+// scale, the lender left at v - 1 (scale 0, its floor), and 1 - |d| / B moved back down as
+// B - |d|, at the largest scale up to the lender's fraction scale + 11 where it fits. False, and
+// nothing changed, at the edges (a whole part at the very limit of a scale, a scale too small
+// for the lent digits): the chain takes those.
+[[gnu::always_inline]] inline bool simple_borrow(const group_arrays& io_a, int in_g) {
+  std::int64_t* w = io_a.w;
+  std::uint8_t* sc = io_a.s;
+  const auto debt = static_cast<std::uint64_t>(-w[in_g]);
+  if (debt >= LIMB) return false;
+  const auto back = static_cast<std::int64_t>(LIMB - debt);
+  const int lender_scale = sc[in_g + 1];
+  if (lender_scale <= 18 && back > FIT64[20] && back != FIT64[19]) {
+    // The commonest case without a search: the lender's scale is the larger one (B lies well
+    // inside FIT64[18]), and B - |d| fits at 18 or 19 unless that is beyond the lender's scale +
+    // 11 (a debt not ending in 0 or 5 is lent at ten places or more).
+    int down = back > FIT64[19] ? 18 : 19;
+    if (debt * 0xCCCCCCCCCCCCCCCDULL <= 0x3333333333333333ULL) {
+      const int zeros = zeros10(debt);
+      const int amount_scale = sc[in_g] + zeros >= 21 ? sc[in_g] - 11 : 10 - zeros;
+      down = std::min(std::max(lender_scale, amount_scale) + 11, down);
+    }
+    w[in_g] = back;
+    sc[in_g] = static_cast<std::uint8_t>(down);
+    w[in_g + 1] -= 1;
+    sc[in_g + 1] = 0;
+    return true;
+  }
+  const int zeros = zeros10(debt);
+  const int amount_scale = sc[in_g] + zeros >= 21 ? sc[in_g] - 11 : 10 - zeros;
+  const std::int64_t lend = w[in_g + 1] - 1;
+  const int t = fit_whole(lend, std::max(lender_scale, amount_scale));
+  if (t < 10 - zeros) return false;  // the lender's fraction would round
+  const int down = fit_whole(back, std::min(t + 11, decimal::MAX_SCALE));
+  if (down < 0) return false;
+  w[in_g] = back;
+  sc[in_g] = static_cast<std::uint8_t>(down);
+  w[in_g + 1] = lend;
+  sc[in_g + 1] = 0;
+  return true;
+}
+
+// 1 - amount of a two-group borrow (c0 its places 1-10, c1 places 11-20) with its last in_drop
+// places rounded off, half to even; false where that reaches a whole number or 0. The lender's
+// scale is 18 or 19 but for small lenders: those two divisors as constants.
+[[gnu::always_inline]] inline bool round_lent(std::uint64_t& io_c0, std::uint64_t& io_c1, int in_drop) {
+  const std::uint64_t unit = POW10_64[in_drop];
+  const std::uint64_t q = in_drop == 1 ? io_c1 / 10 : (in_drop == 2 ? io_c1 / 100 : io_c1 / unit);
+  const std::uint64_t r = io_c1 - q * unit;
+  const bool up = r > unit / 2 || (r == unit / 2 && (q & 1) != 0);
+  io_c1 = (q + (up ? 1 : 0)) * unit;
+  if (io_c1 == LIMB) {
+    io_c1 = 0;
+    if (++io_c0 == LIMB) return false;  // rounds to a whole number
+  }
+  return (io_c0 | io_c1) != 0;
+}
+
+// A two-group borrow's result: the lender at v - 1 (its floor), the middle group and the lowest
+// holding 1 - amount (at scales in_ta and in_tb; the middle group whole at scale 0 once the lowest
+// takes the second ten places).
+[[gnu::always_inline]] inline void hand_down_pair(std::int64_t* io_w, std::uint8_t* io_sc, int in_g,
+                                                  std::uint64_t in_c0, std::uint64_t in_c1, int in_ta, int in_tb,
+                                                  std::int64_t in_lend) {
+  io_w[in_g] = static_cast<std::int64_t>(in_c1);
+  io_sc[in_g] = static_cast<std::uint8_t>(in_c1 == 0 ? 0 : in_tb);
+  io_w[in_g + 1] = static_cast<std::int64_t>(in_c0);
+  io_sc[in_g + 1] = static_cast<std::uint8_t>(in_c1 == 0 ? in_ta : 0);
+  io_w[in_g + 2] = in_lend;
+  io_sc[in_g + 2] = 0;
+}
+
+// Must equal the reference's refresh_negative then refresh_fraction over a chain of two.
+// A borrow chain of two in closed form: a whole group g below 0 (above -B), the whole group
+// above it 0 or less, and a whole group of 1 or more above that. The amount the middle group
+// passes on holds both debts' digits, twenty places (no rounding on the way: the middle group's
+// scale holds them); the lender keeps (v - 1) + (1 - amount) rounded to its scale, and the fraction
+// pass hands that down a limb a group: the middle group takes the first ten places and gives the
+// rest on (ending at scale 0), the lowest group takes the second ten. What borrow_chain and the
+// fraction pass give it; false, and nothing changed, at every edge they would treat otherwise (a
+// whole part at the very limit of a scale, a rounding that reaches the whole part).
+[[gnu::always_inline]] inline bool pair_borrow(const group_arrays& io_a, int in_g) {
+  std::int64_t* w = io_a.w;
+  std::uint8_t* sc = io_a.s;
+  const auto debt = static_cast<std::uint64_t>(-w[in_g]);
+  const auto middle = static_cast<std::uint64_t>(-w[in_g + 1]);
+  if (debt >= LIMB || middle >= LIMB) return false;
+  const int zeros = debt * 0xCCCCCCCCCCCCCCCDULL > 0x3333333333333333ULL ? 0 : zeros10(debt);
+  const int s0 = sc[in_g];
+  const int amount_scale = s0 + zeros >= 21 ? s0 - 11 : 10 - zeros;
+  const int t1 = fit_whole_below_base(static_cast<std::int64_t>(middle), std::max(static_cast<int>(sc[in_g + 1]), amount_scale));
+  if (t1 < 0) return false;
+  // The middle group's amount: its debt in places 1-10, the lower one's in 11-20.
+  const int amount_last = 20 - zeros;
+  const int scale1 = 10 - zeros > t1 - 21 ? amount_last : std::max(amount_last, std::max(t1 - 11, 0));
+  const std::int64_t lend = w[in_g + 2] - 1;
+  const int t2 = fit_whole_below_base(lend, std::max(static_cast<int>(sc[in_g + 2]), scale1));
+  if (t2 < 11) return false;
+  // 1 - amount, rounded to the lender's scale.
+  std::uint64_t c0 = LIMB - 1 - middle, c1 = LIMB - debt;
+  if (t2 < amount_last && !round_lent(c0, c1, 20 - t2)) return false;
+  // Handed down: the middle group at up to the lender's scale + 11, the lowest at up to that + 11.
+  const int ta = fit_whole_below_base(static_cast<std::int64_t>(c0), std::min(t2 + 11, decimal::MAX_SCALE));
+  if (ta < 0) return false;
+  const int tb =
+      c1 == 0 ? 0 : fit_whole_below_base(static_cast<std::int64_t>(c1), std::min(ta + 11, decimal::MAX_SCALE));
+  if (tb < 0) return false;
+  hand_down_pair(w, sc, in_g, c0, c1, ta, tb, lend);
+  return true;
+}
+
+// Must equal the reference's refresh_negative then refresh_fraction for group 0.
+// The borrow of a group 0 below 0 with a fraction (what taking off a number with a fraction there
+// leaves) from a whole group 1 of 1 or more, in closed form: what the negative and fraction passes
+// give it. |v| / B is lent at the scale its digits need (s + 10 less the trailing zeros of |v|'s
+// fraction), the lender keeps (v - 1) + (1 - |v| / B) at the larger scale and then its floor
+// (scale 0), and B - |v| comes back down at the largest scale up to the lender's + 11 where it
+// fits: the whole part B + floor(v), the fraction unchanged. False, and nothing changed, at the
+// edges those passes treat otherwise (a scale beyond 18, a debt of B or more, a lender's sum that
+// would round, a whole part at the very limit of its scale).
+[[gnu::always_inline]] inline bool split_borrow(const group_arrays& io_a) {
+  std::int64_t* w = io_a.w;
+  std::uint8_t* sc = io_a.s;
+  const int s0 = sc[0];
+  if (io_a.n < 2 || io_a.k[0] != gv::SPLIT || io_a.k[1] != gv::WHOLE || w[1] < 1 || s0 > 18 || w[0] < -BASE) {
+    return false;
+  }
+  const auto f0 = static_cast<std::uint64_t>(io_a.f[0]);  // below 10^18
+  const int lent_scale = std::max<int>(sc[1], s0 + 10 - zeros10(POW10_64[s0] - f0));
+  const std::int64_t lend = w[1] - 1;
+  if (lend >= FIT64[lent_scale]) return false;
+  const std::int64_t back = BASE + w[0];
+  const u128 coefficient = static_cast<u128>(back) * POW10_64[s0] + f0;  // below 10^28
+  const int t = s0 + fit_scale(coefficient, std::min(lent_scale + 11, decimal::MAX_SCALE) - s0);
+  if (back >= FIT64[t]) return false;
+  w[0] = back;
+  store_halves(io_a.f, static_cast<u128>(f0) * pow10(t - s0));
+  sc[0] = static_cast<std::uint8_t>(t);
+  w[1] = lend;
+  sc[1] = 0;
+  return true;
+}
+
+// |v| / B for a group below 0 with a fraction, as the negative pass lends it: beyond scale 18, in
+// integers, as the decimal divides (a quotient whole at the dividend's scale less 11 keeps that
+// scale; any other is rounded half to even at 28 places and loses every trailing zero); within, the
+// group arithmetic. False where that would not be a fraction of the group above: a
+// debt of B or more, a quotient that underflows or rounds to 1.
+[[gnu::always_inline]] inline bool lent_over_base(const gv& in_v, const decimal& in_base, gv& out) {
+  if (in_v.k != gv::SPLIT || in_v.w >= 0 || in_v.w < -BASE) return false;
+  const int s = in_v.s;
+  if (s <= 18) {
+    out = gv::abs_over_base(in_v, in_base, true);
+    return out.k == gv::SPLIT && out.w == 0;
+  }
+  // |v|'s coefficient at scale s, below 10^(s + 10) (and 2^96); B's is 10^21 at scale 11.
+  const u128 c = static_cast<u128>(-in_v.w) * pow10(s) - in_v.f;
+  if (c % pow10(21) == 0) {
+    out = {0, c / pow10(21), static_cast<std::uint8_t>(s - 11), gv::SPLIT};  // whole at scale s - 11: kept
+    return true;
+  }
+  // At 28 places, then without any trailing zero.
+  const u128 unit = pow10(s - 18), q = c / unit, r = c - q * unit;
+  u128 lent = q + ((r > unit / 2 || (r == unit / 2 && (q & 1) != 0)) ? 1 : 0);
+  if (lent == 0 || lent == pow10(decimal::MAX_SCALE)) return false;
+  const int zeros = trailing_zeros(lent, decimal::MAX_SCALE);
+  out = {0, lent / pow10(zeros), static_cast<std::uint8_t>(decimal::MAX_SCALE - zeros), gv::SPLIT};
+  return true;
+}
+
+// Must equal the reference's refresh_negative then refresh_fraction for group 0.
+// The other borrows of a group 0 below 0 with a fraction: from the first whole group of 1 or more
+// above it, through up to three whole groups of 0 or less, as the negative and fraction passes take
+// them. Each group lends |v| / B upward and is left at 0 (a middle group then holds its own value
+// less that, with a fraction, and lends on); the lender keeps its floor, and each fraction comes
+// back down a group at a time. Answers the lender's index; -1, and nothing changed, at every edge
+// those passes treat otherwise (see lent_over_base; a middle group the sum leaves whole, or no
+// longer below 0; what comes back reaching B).
+[[gnu::noinline]] int split_chain(const group_arrays& io_a, const decimal& in_base) {
+  constexpr int LONGEST = 4;
+  const int n = io_a.n;
+  const std::int64_t* w = io_a.w;
+  int m = 1;
+  while (m < n && m < LONGEST && io_a.k[m] == gv::WHOLE && w[m] < 1) ++m;
+  if (m >= n || io_a.k[m] != gv::WHOLE || w[m] < 1) return -1;
+  gv chain[LONGEST + 1];
+  gv v{w[0], io_a.f[0], io_a.s[0], io_a.k[0]};
+  for (int g = 0; g < m; ++g) {
+    gv amount;
+    if (!lent_over_base(v, in_base, amount)) return -1;
+    v = gv::sum(gv::whole(w[g + 1], io_a.s[g + 1]), amount, true);
+    if (v.k == gv::BIG || (g + 1 < m && (v.k != gv::SPLIT || v.w >= 0)) || (g + 1 == m && v.w < 0)) return -1;
+    chain[g] = gv::zero();
+  }
+  chain[m] = v;
+  for (int g = m; g >= 1 && chain[g].fractional(); --g) {
+    const gv whole = chain[g].floor();
+    const gv down = gv::sum(chain[g - 1], gv::times_base(gv::sum(chain[g], whole, true), in_base, true), false);
+    if (down.k == gv::BIG || down.at_least(BASE)) return -1;
+    chain[g - 1] = down;
+    chain[g] = whole;
+  }
+  for (int g = 0; g <= m; ++g) store_group(io_a, g, chain[g]);
+  return m;
+}
+
+// The largest scale up to 28 where a value from 0 to below 2^63 fits (fit_scale64(x, 28)), in one
+// look-up and one test: a value's top bit leaves two scales at most, the table holds the larger and
+// its limit. The value can only sit exactly at the limit of that larger scale (the smaller one's
+// limit is ten times as large), so out_at_limit tells fit_whole's edge for every cap from the answer
+// up.
+struct fit_by_top_bit_table {
+  std::uint64_t limit[64];
+  std::uint8_t scale[64];
+  constexpr fit_by_top_bit_table() : limit(), scale() {
+    for (int bit = 0; bit < 64; ++bit) {
+      const std::uint64_t least = std::uint64_t{1} << bit;
+      int s = decimal::MAX_SCALE;
+      while (s > 0 && least > static_cast<std::uint64_t>(FIT64[s])) --s;
+      scale[bit] = static_cast<std::uint8_t>(s);
+      limit[bit] = static_cast<std::uint64_t>(FIT64[s]);
+    }
+  }
+};
+constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
+
+[[gnu::always_inline]] inline int fit_scale_top(std::uint64_t in_x, bool& out_at_limit) {
+  const int bit = 63 ^ __builtin_clzll(in_x | 1);
+  const std::uint64_t limit = FIT_BY_TOP_BIT.limit[bit];
+  out_at_limit = in_x == limit;
+  return FIT_BY_TOP_BIT.scale[bit] - (in_x > limit ? 1 : 0);
+}
+
+// Whether x is a multiple of 1000: times the inverse of 125, turned by three bits (the twos).
+[[gnu::always_inline]] inline bool multiple_of_1000(std::uint64_t in_x) {
+  constexpr std::uint64_t INVERSE_125 = [] {
+    std::uint64_t v = 125;  // correct to 3 bits; each step doubles them
+    for (int i = 0; i < 5; ++i) v *= 2 - 125 * v;
+    return v;
+  }();
+  static_assert(INVERSE_125 * 125 == 1);
+  return std::rotr(in_x * INVERSE_125, 3) <= ~std::uint64_t{0} / 1000;
+}
+
+// Scale in_s at io_sc[0] and 0 at io_sc[1], in one store where the byte order allows.
+[[gnu::always_inline]] inline void store_scale_pair(std::uint8_t* io_sc, std::uint8_t in_s) {
+  if constexpr (std::endian::native == std::endian::little) {
+    const std::uint16_t both = in_s;
+    std::memcpy(io_sc, &both, sizeof both);
+  } else {
+    io_sc[0] = in_s;
+    io_sc[1] = 0;
+  }
+}
+
+// x (below 2^34) rounded to a multiple of Unit (10 or 100), half to even; the quotient by one
+// product.
+template <std::uint64_t Unit>
+[[gnu::always_inline]] inline std::uint64_t round_even(std::uint64_t in_x) {
+  constexpr u128 M = ((static_cast<u128>(1) << 67) + Unit - 1) / Unit;  // exact below 2^34
+  static_assert(M >> 64 == 0);
+  const auto q = static_cast<std::uint64_t>((in_x * M) >> 67);
+  const std::uint64_t down = q * Unit;
+  return down + (in_x - down + (q & 1) > Unit / 2 ? Unit : 0);
+}
+
+// simple_borrow where both groups' scales are at most 18 (the sweep of small scales): the same
+// result and the same refusals, with its searches folded into one. Below 18 the lender keeps its
+// scale cap (B lies well inside FIT64[18]), and the lent amount's scale (10 less its zeros, or the
+// debt's scale less 11) never needs rounding there; what goes back down takes the largest scale up
+// to the lender's + 11 where it fits. The groups are differences of groups below B: the debt is
+// below B. (Out of line: borrows_low takes the commonest results itself.)
+[[gnu::noinline, gnu::cold]] bool simple_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
+  const auto debt = static_cast<std::uint64_t>(-io_w[in_g]);
+  const auto back = LIMB - debt;
+  int amount_scale = 10;  // no trailing zero (and a scale of at most 18)
+  if (debt * 0xCCCCCCCCCCCCCCCDULL <= 0x3333333333333333ULL) {
+    const int zeros = zeros10(debt);
+    const int s0 = io_sc[in_g];
+    amount_scale = s0 + zeros >= 21 ? s0 - 11 : 10 - zeros;
+  }
+  const int cap = std::min(std::max(static_cast<int>(io_sc[in_g + 1]), amount_scale) + 11, decimal::MAX_SCALE);
+  bool at_limit = false;
+  const int fit = fit_scale_top(back, at_limit);
+  if (at_limit && fit <= cap) return false;
+  const int down = std::min(fit, cap);
+  io_w[in_g] = static_cast<std::int64_t>(back);
+  io_sc[in_g] = static_cast<std::uint8_t>(down);
+  io_w[in_g + 1] -= 1;
+  io_sc[in_g + 1] = 0;
+  return true;
+}
+
+// pair_borrow where the three groups' scales are at most 18: the middle group's scale then always
+// holds both debts' twenty places, the lender's scale is the smaller of that and where it fits, and
+// both groups handed down take the largest scale where they fit (each cap reaches 28). Both
+// debts are below B, as in simple_borrow_low. (Out of line, as that one.)
+[[gnu::noinline, gnu::cold]] bool pair_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
+  const auto debt = static_cast<std::uint64_t>(-io_w[in_g]);
+  const auto middle = static_cast<std::uint64_t>(-io_w[in_g + 1]);
+  // The debt's trailing zeros up to two (the lender fits at 18 or more, so beyond two no place is
+  // rounded off and nothing sits at a limit): multiples of 10 and of 100 by their inverses.
+  const int zeros = (std::rotr(debt * 0xCCCCCCCCCCCCCCCDULL, 1) <= 0x1999999999999999ULL ? 1 : 0) +
+                    (std::rotr(debt * 0x8F5C28F5C28F5C29ULL, 2) <= 0x028F5C28F5C28F5CULL ? 1 : 0);
+  const int amount_last = 20 - zeros;
+  const std::int64_t lend = io_w[in_g + 2] - 1;
+  const int cap2 = std::max(static_cast<int>(io_sc[in_g + 2]), amount_last);
+  bool at_limit = false;
+  const int fit2 = fit_scale_top(static_cast<std::uint64_t>(lend), at_limit);
+  if (at_limit && fit2 <= cap2) return false;
+  const int t2 = std::min(fit2, cap2);
+  // 1 - amount, rounded to the lender's scale (18 or 19 then: one or two places go).
+  std::uint64_t c0 = LIMB - 1 - middle, c1 = LIMB - debt;
+  if (t2 < amount_last && !round_lent(c0, c1, 20 - t2)) return false;
+  const int ta = fit_scale_top(c0, at_limit);
+  if (at_limit) return false;
+  const int tb = fit_scale_top(c1, at_limit);
+  if (at_limit && c1 != 0) return false;
+  hand_down_pair(io_w, io_sc, in_g, c0, c1, ta, tb, lend);
+  return true;
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the group differences over [in_first, in_end) of the inline arrays keep this number's
+// scales: every target scale there 0 and every own scale at most 18 (where a difference below B
+// always fits). Sixteen scales a step, the slots outside the range masked off.
+[[gnu::always_inline]] inline bool scales_kept(const std::uint8_t* in_own, const std::uint8_t* in_theirs, int in_first,
+                                               int in_end) {
+  const std::uint32_t range = (in_end >= 32 ? ~0u : (1u << in_end) - 1) & (~0u << in_first);
+#if defined(__SSE2__)
+  // A byte is fine when the target's scale is 0 and this one's less 18 (saturating) is 0.
+  const auto fine = [&](int in_at) {
+    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_own + in_at));
+    const __m128i theirs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_theirs + in_at));
+    const __m128i over = _mm_or_si128(theirs, _mm_subs_epu8(own, _mm_set1_epi8(18)));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(over, _mm_setzero_si128())));
+  };
+  std::uint32_t ok = fine(0);
+  if (in_end > 16) ok |= fine(16) << 16;
+  return (~ok & range) == 0;
+#else
+  std::uint32_t bad = 0;
+  for (int g = in_first; g < in_end; ++g) bad |= (in_theirs[g] != 0 || in_own[g] > 18 ? 1u : 0u) << g;
+  return (bad & range) == 0;
+#endif
+}
+
+// Whether the two groups above the differences, which may lend, are at scale 18 or less.
+[[gnu::always_inline]] inline bool lenders_low(const std::uint8_t* in_sc, int in_n, int in_nt) {
+  return (in_nt >= in_n || in_sc[in_nt] <= 18) && (in_nt + 1 >= in_n || in_sc[in_nt + 1] <= 18);
+}
+
+// The group differences over [in_first, in_end) where every scale stays (scales_kept): two, four or
+// eight groups a step, their signs gathered as they go. Answers the groups that went below zero.
+[[gnu::always_inline]] inline std::uint64_t differences_kept(std::int64_t* io_w, const std::int64_t* in_tw,
+                                                             int in_first, int in_end) {
+  std::uint64_t below = 0;
+  int g = in_first;
+#if defined(__SSE2__)
+  const auto step = [&](int in_at) __attribute__((always_inline)) {
+    const __m128i d = _mm_sub_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(io_w + in_at)),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + in_at)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_w + in_at), d);
+    return _mm_castsi128_ps(d);
+  };
+  // Four signs at once: the differences' upper halves side by side.
+  const auto four = [&](int in_at) __attribute__((always_inline)) {
+    const __m128 low = step(in_at), high = step(in_at + 2);
+    return static_cast<std::uint64_t>(_mm_movemask_ps(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1))));
+  };
+  for (; g + 8 <= in_end; g += 8) below |= (four(g) | four(g + 4) << 4) << g;
+  if (g + 4 <= in_end) {
+    below |= four(g) << g;
+    g += 4;
+  }
+  if (g + 2 <= in_end) {
+    below |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castps_pd(step(g)))) << g;
+    g += 2;
+  }
+#endif
+  for (; g < in_end; ++g) {
+    const std::int64_t d = io_w[g] - in_tw[g];
+    io_w[g] = d;
+    below |= (static_cast<std::uint64_t>(d) >> 63) << g;
+  }
+  return below;
+}
+
+// The scales of the group differences over [in_first, in_end) of inline arrays (both hold 32
+// groups): each the larger of the group's own and the target's where the target's group is not 0.
+// Answers the groups given a scale beyond 18, where a difference near B may not fit.
+[[gnu::always_inline]] inline std::uint32_t difference_scales(std::uint8_t* io_sc, const std::int64_t* in_tw,
+                                                              const std::uint8_t* in_ts, int in_first, int in_end) {
+  std::uint32_t wide = 0;
+#if defined(__SSE2__)
+  if (in_end - in_first > 2) {
+    const std::uint8_t kept = io_sc[0];  // (group 0 below in_first keeps its scale)
+    for (int at = 0; at < in_end; at += 16) {
+      const int left = in_end - at;
+      const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + at));
+      const __m128i theirs = _mm_andnot_si128(zero_groups(in_tw, at, left <= 8),
+                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + at)));
+      const __m128i given = _mm_max_epu8(own, theirs);
+      const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(left, 16)));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + at),
+                       _mm_or_si128(_mm_and_si128(inside, given), _mm_andnot_si128(inside, own)));
+      const __m128i low = _mm_cmpeq_epi8(_mm_subs_epu8(given, _mm_set1_epi8(18)), _mm_setzero_si128());
+      // (The range below drops the lanes outside.)
+      wide |= (~static_cast<std::uint32_t>(_mm_movemask_epi8(low)) & 0xFFFFu) << at;
+    }
+    if (in_first > 0) io_sc[0] = kept;
+    const std::uint32_t range = (in_end >= 32 ? ~0u : (1u << in_end) - 1) & (~0u << in_first);
+    return wide & range;
+  }
+#endif
+  for (int g = in_first; g < in_end; ++g) {
+    const unsigned theirs = in_tw[g] > 0 ? in_ts[g] : 0u;
+    io_sc[g] = static_cast<std::uint8_t>(std::max<unsigned>(io_sc[g], theirs));
+    wide |= static_cast<std::uint32_t>(io_sc[g] > 18) << g;
+  }
+  return wide;
+}
+
+// The lowest group of a two-group borrow of borrows_low, B - its debt (in_low, inside the range
+// borrows_low checks) with the places the lender's scale leaves rounded off: the lender less 1 above
+// FIT64[19] is at scale 18 (two places go), above FIT64[20] at 19 (one), else at 20 or more (none;
+// the debt's own trailing zeros change nothing, as when the amount is shorter). A rounded group is
+// a multiple of 10 and so at no limit. -1 at the edges: the lender less 1 on a limit, an unrounded
+// group on FIT64[19].
+[[gnu::always_inline]] inline std::int64_t pair_low(std::int64_t in_lend, std::int64_t in_low) {
+  constexpr std::int64_t F19 = FIT64[19], F20 = FIT64[20];
+  if (in_lend > F19) return static_cast<std::int64_t>(round_even<100>(static_cast<std::uint64_t>(in_low)));
+  if (in_lend > F20) {
+    return in_lend != F19 ? static_cast<std::int64_t>(round_even<10>(static_cast<std::uint64_t>(in_low))) : -1;
+  }
+  return in_lend != F20 && in_low != F19 ? in_low : -1;
+}
+
+// Must equal the reference's refresh_negative then refresh_fraction over the borrows.
+// The common borrows of whole groups at scales of 18 or less, ascending (see sub_normalised): from
+// the group above, or through one group of 0 or less to the one above that. The top group has none
+// above to borrow from, and the one below it borrows only from a top group of 1 or more. Answers
+// the debts left from the first one these do not take.
+//
+// Their commonest results in closed form here, from the values alone: where each group handed back
+// lies inside (FIT64[20], B) and off FIT64[19] it fits at 18 or 19 at no limit, and nothing else
+// decides its scale but for a single borrow's debt with three trailing zeros or more (a scale cap
+// below 19 then); a two-group borrow's middle group ends whole at scale 0 (sitting on no limit),
+// its lowest as pair_low gives it, far enough inside the range for its rounding to stay there. The
+// rest goes through simple_borrow_low and pair_borrow_low.
+[[gnu::always_inline]] inline std::uint64_t borrows_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_n,
+                                                        std::uint64_t in_negative) {
+  constexpr auto B = static_cast<std::int64_t>(LIMB);
+  constexpr std::int64_t F19 = FIT64[19], F20 = FIT64[20];
+  const int last = in_n - 1 - (in_n >= 2 && io_w[in_n - 1] < 1 ? 1 : 0);
+  const std::uint64_t top = in_negative & (~std::uint64_t{0} << last);
+  std::uint64_t todo = in_negative ^ top;
+  while (todo != 0) {
+    const int g = std::countr_zero(todo);
+    std::int64_t* w = io_w + g;
+    std::uint8_t* sc = io_sc + g;
+    const std::int64_t above = w[1];
+    if (above >= 1) {
+      const std::int64_t back = w[0] + B;
+      // (A multiple of 1000 is one of 8.)
+      if (back > F20 && back != F19 && ((w[0] & 7) != 0 || !multiple_of_1000(static_cast<std::uint64_t>(-w[0])))) {
+        w[0] = back;
+        w[1] = above - 1;
+        store_scale_pair(sc, back > F19 ? 18 : 19);
+      } else if (!simple_borrow_low(io_w, io_sc, g)) {
+        break;
+      }
+      todo &= todo - 1;
+      continue;
+    }
+    const std::int64_t lend = w[2] - 1;
+    if (lend < 0) break;
+    // The middle group's 1 - amount and the lowest group's before rounding.
+    const std::int64_t middle = above + (B - 1), low = w[0] + B;
+    constexpr std::int64_t LOW = F20 + 51, HIGH = B - 50;
+    const std::int64_t rounded =
+        middle > F20 && middle != F19 && static_cast<std::uint64_t>(low - LOW) < static_cast<std::uint64_t>(HIGH - LOW)
+            ? pair_low(lend, low)
+            : -1;
+    if (rounded >= 0) {
+      w[0] = rounded;
+      w[1] = middle;
+      w[2] = lend;
+      store_scale_pair(sc, rounded > F19 ? 18 : 19);
+      sc[2] = 0;
+    } else if (!pair_borrow_low(io_w, io_sc, g)) {
+      break;
+    }
+    todo = todo >> (g + 2) << (g + 2);
+  }
+  return todo | top;
+}
+
+}  // namespace
+
+// Must equal the reference's sub(target, below 0 enable, refresh): the comparison, then calc(SUB, target)
+// and refresh().
+bool infinity_number::subtract_checked(const infinity_number* in_target_value, bool in_is_below_0_enable,
+                                       bool in_need_refresh) {
+  // The comparison the utility makes (a target without a store counts as smaller).
+  const int c = in_target_value->has_store_ ? compare_order(*this, *in_target_value) : 1;
+  // (Sorting a sorted key list changes nothing.)
+  if (in_target_value->has_store_ && !sorted_) sort_digit();
+  if (c < 0) {
+    if (!in_is_below_0_enable) return false;
+    return reset();
+  }
+  if (in_need_refresh && c > 0) {
+    const infinity_number& t = *in_target_value;
+    if (t.size_ == 1 && t.shape_ == SHAPE_PLAIN && shape_ == SHAPE_PLAIN && size_ >= 1 &&
+        whole_data()[0] >= t.whole_data()[0]) {
+      // One whole group off a plain number without a borrow: the difference at the larger scale
+      // (a target group of 0 changes nothing).
+      const std::int64_t tv = t.whole_data()[0];
+      if (tv > 0) {
+        std::int64_t* w = whole_data();
+        std::uint8_t* sc = scale_data();
+        const std::int64_t d = w[0] - tv;
+        std::uint8_t s = std::max(sc[0], t.scale_data()[0]);
+        while (d > FIT64[s]) --s;
+        w[0] = d;
+        sc[0] = s;
+      }
+      return true;
+    }
+    // The commonest case here: two plain numbers with inline groups whose scales the differences
+    // keep, every borrow in closed form at small scales (what sub_normalised gives them).
+    if ((shape_ == SHAPE_PLAIN) & (t.shape_ == SHAPE_PLAIN) & !far_ & !t.far_ & (this != &t) & (size_ > 0) &
+        (t.size_ > 0)) {
+      const int n = size_;
+      const int nt = std::min(t.size_, n);
+      if (scales_kept(scale_, t.scale_, 0, nt) && lenders_low(scale_, n, nt)) {
+        const std::uint64_t left = borrows_low(whole_, scale_, n, differences_kept(whole_, t.whole_, 0, nt));
+        if (left == 0) return true;  // still plain
+        shape_ = SHAPE_UNKNOWN;
+        return settle_borrows(left);
+      }
+    }
+    if (sub_normalised(t)) return true;
+  }
+  return calc(infinity_number_enum::SUB, in_target_value, in_need_refresh);
+}
+
+// Must equal the reference's calc(SUB, target) then refresh(), for a target found smaller.
+// Taking a smaller number off a dense one, normalising after, for the case the comparison found
+// this number the larger by its floors: then a positive group lies above every group that goes
+// below zero, so every debt borrows upward. The group differences first; then the negative pass
+// ascending, the common borrows (a whole group below 0 under a whole group of 1 or more, or under
+// one of 0 or less and then one of 1 or more) in closed form and longer borrow chains through the
+// exact group arithmetic; then the fraction pass over just the groups that took a fraction, and
+// the carry pass only where a sum reached the base. False, and nothing done, where the shapes do
+// not apply.
+bool infinity_number::sub_normalised(const infinity_number& in_t) {
+  if (this == &in_t || size_ == 0 || size_ > 64 || in_t.count_ == 0 || !plain_above_zero() ||
+      !in_t.plain_above_zero()) {
+    return false;
+  }
+  const int n = size_;
+  const int nt = std::min(in_t.size_, n);
+  std::int64_t* w = whole_data();
+  u128* fr = frac_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  const std::int64_t* tw = in_t.whole_data();
+  const std::uint8_t* ts = in_t.scale_data();
+  std::uint64_t negative = 0;
+  int first = 0;
+  if (k[0] == gv::SPLIT || in_t.kind_data()[0] == gv::SPLIT) {
+    const gv t0 = in_t.read(0);
+    if (t0.sign() > 0) put(0, *gv::sum_exact(read(0), t0, true));
+    negative = w[0] < 0 ? 1 : 0;
+    first = 1;
+  }
+  shape_ = SHAPE_UNKNOWN;
+  const group_arrays arrays{w, fr, sc, k, n};
+  // The group differences (above the target's groups nothing changes), each at the larger scale
+  // (this group's own where the target's is 0), noting the groups below zero: in general from the
+  // top down, each sign shifted in below the ones before.
+  bool low_scales = false;  // every scale a closed-form borrow reads is 18 or less
+  // (A target group at another scale at the start leaves the scan out.)
+  if (first < nt && ts[first] == 0 && !far_ && !in_t.far_ && scales_kept(sc, ts, first, nt)) {
+    low_scales = (first == 0 || sc[0] <= 18) && lenders_low(sc, n, nt);
+    negative |= differences_kept(w, tw, first, nt);
+  } else if (!far_ && !in_t.far_) {
+    // The scales sixteen at a time, then the differences; beyond scale 18 a group near B may not
+    // fit: its zeros go until it does.
+    for (std::uint32_t wide = difference_scales(sc, tw, ts, first, nt); wide != 0; wide &= wide - 1) {
+      const int g = __builtin_ctz(wide);
+      const std::int64_t d = w[g] - tw[g];
+      const std::int64_t m = d < 0 ? -d : d;
+      while (m > FIT64[sc[g]]) --sc[g];
+    }
+    negative |= differences_kept(w, tw, first, nt);
+  } else {
+    std::uint64_t below = 0;
+    for (int g = nt - 1; g >= first; --g) {
+      const std::int64_t b = tw[g];
+      const std::int64_t d = w[g] - b;
+      const unsigned own = sc[g];
+      const unsigned theirs = b > 0 ? ts[g] : 0u;
+      unsigned s = own > theirs ? own : theirs;
+      if (s > 18) {
+        // Beyond scale 18 a group near B may not fit: its zeros go until it does.
+        const std::int64_t m = d < 0 ? -d : d;
+        while (m > FIT64[s]) --s;
+      }
+      w[g] = d;
+      sc[g] = static_cast<std::uint8_t>(s);
+      below = below * 2 + (static_cast<std::uint64_t>(d) >> 63);
+    }
+    negative |= below << first;
+  }
+  // The common borrows in closed form, ascending: from the group above, or through one group of 0
+  // or less (then no longer below zero) to the one above that. The rest from the first other one.
+  // Above group 0 every group of a dense number is whole.
+  if ((negative & 1) != 0 && k[0] != gv::WHOLE) {
+    if (split_borrow(arrays)) {
+      negative &= ~std::uint64_t{1};
+    } else if (const int lender = split_chain(arrays, digit_offset_value_); lender > 0) {
+      negative &= ~std::uint64_t{0} << lender;
+    } else {
+      return settle_borrows(negative);
+    }
+  }
+  if (low_scales) negative = borrows_low(w, sc, n, negative);
+  while (!low_scales && negative != 0) {
+    const int g = __builtin_ctzll(negative);
+    if (g + 1 >= n) break;
+    if (w[g + 1] >= 1) {
+      if (!simple_borrow(arrays, g)) break;
+    } else if (g + 2 < n && w[g + 2] >= 1 && pair_borrow(arrays, g)) {
+      negative &= ~(std::uint64_t{2} << g);
+    } else {
+      break;
+    }
+    negative &= negative - 1;
+  }
+  if (negative != 0) return settle_borrows(negative);
+  shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
+  return true;
+}
+
+// Must equal the reference's refresh_negative, refresh_fraction and refresh_carry from the first debt left.
+// sub_normalised's negative pass from the first debt its closed forms leave (in_negative: the
+// groups below zero from there), then the fraction pass and the carries.
+bool infinity_number::settle_borrows(std::uint64_t in_negative) {
+  const int n = size_;
+  std::int64_t* w = whole_data();
+  u128* fr = frac_data();
+  std::uint8_t* sc = scale_data();
+  std::uint8_t* k = kind_data();
+  const group_arrays arrays{w, fr, sc, k, n};
+  // (Every group here is present, the shape already unknown: the arrays straight.)
+  auto read = [&](int in_g) {
+    return k[in_g] == gv::ABSENT ? gv::zero() : gv{w[in_g], k[in_g] == gv::WHOLE ? 0 : fr[in_g], sc[in_g], k[in_g]};
+  };
+  auto put = [&](int in_g, const gv& in_v) { store_group(arrays, in_g, in_v); };
+  std::uint64_t negative = in_negative;
+  const decimal& base = digit_offset_value_;
+  std::uint64_t fractional = 0;  // groups above 0 that hold a fraction
+  std::uint64_t lent = 0;        // ... of those, lenders whose fraction waits in `lenders`
+  lent_fraction lenders[64];
+  // A lender's fraction written out, for the general arithmetic.
+  auto settle_lender = [&](int in_g) {
+    const std::uint64_t bit = std::uint64_t{1} << in_g;
+    if ((lent & bit) == 0) return;
+    lent &= ~bit;
+    const lent_fraction& l = lenders[in_g];
+    fr[in_g] = coefficient_at(l.c, l.scale);
+  };
+  auto settle_all = [&] {
+    while (lent != 0) settle_lender(__builtin_ctzll(lent));
+  };
+  while (negative != 0) {
+    const int g = __builtin_ctzll(negative);
+    negative &= negative - 1;
+    if (g + 1 >= n) {  // nothing above to borrow from: the passes decide
+      settle_all();
+      return finish_refresh(0);
+    }
+    if (k[g] == gv::WHOLE && k[g + 1] == gv::WHOLE) {
+      // The common borrows in closed form: from the group above, or through one group of 0 or
+      // less (then no longer below zero) to the one above that.
+      if (w[g + 1] >= 1) {
+        if (simple_borrow(arrays, g)) continue;
+      } else if (g + 2 < n && k[g + 2] == gv::WHOLE && w[g + 2] >= 1 && pair_borrow(arrays, g)) {
+        negative &= ~(std::uint64_t{2} << g);
+        continue;
+      }
+    }
+    if (k[g] == gv::WHOLE) {
+      lent_fraction l;
+      const int top = borrow_chain(arrays, g, l);
+      if (top >= 0) {
+        negative &= ~((std::uint64_t{2} << top) - 1);
+        if (l.last >= 0) {
+          lenders[top] = l;
+          lent |= std::uint64_t{1} << top;
+          fractional |= std::uint64_t{1} << top;
+        }
+        continue;
+      }
+    }
+    const std::uint64_t up_bit = std::uint64_t{1} << (g + 1);
+    const gv amount = gv::abs_over_base(read(g), base, true);
+    if (!amount.is_zero()) {
+      settle_lender(g + 1);
+      put(g + 1, gv::sum(read(g + 1), amount, true));
+      const gv up = read(g + 1);
+      if (up.sign() < 0) {
+        negative |= up_bit;
+      } else if (up.fractional()) {
+        fractional |= up_bit;
+      }
+    }
+    put(g, gv::zero());
+  }
+
+  // Fractions, from the top down. A lender hands 1 - (what it lent) down its chain a limb a
+  // group, each group at the largest scale up to the last one's + 11 (28 at most) where it fits;
+  // the rest (and every edge) takes the general arithmetic.
+  bool carry = false;
+  while (fractional != 0) {
+    const int g = 63 - __builtin_clzll(fractional);
+    const std::uint64_t bit = std::uint64_t{1} << g;
+    fractional &= ~bit;
+    if ((lent & bit) != 0) {
+      const lent_fraction& l = lenders[g];
+      int at = g, scale = l.scale, last = l.last;
+      std::size_t limb = 0;
+      // Each step: group `at` holds c's limbs from `limb` on as a fraction; its floor stays and
+      // the fraction times B goes to the group below.
+      while (at > l.bottom) {
+        const auto whole = static_cast<std::int64_t>(l.c[limb]);
+        const int t = fit_whole(whole, std::min(scale + 11, decimal::MAX_SCALE));
+        if (t < 0) break;
+        w[at - 1] = whole;
+        sc[at - 1] = static_cast<std::uint8_t>(t);
+        sc[at] = 0;
+        k[at] = gv::WHOLE;
+        --at;
+        ++limb;
+        last -= 10;
+        scale = t;
+        if (last <= 0) break;  // whole: the chain is settled
+        k[at] = gv::SPLIT;
+      }
+      lent &= ~bit;
+      if (last <= 0 && at >= l.bottom && k[at] == gv::WHOLE) continue;
+      // What is left at `at` is a fraction the general arithmetic moves on.
+      limbs rest{};
+      for (std::size_t i = limb; i < 4; ++i) rest[i - limb] = l.c[i];
+      fr[at] = coefficient_at(rest, scale);
+      sc[at] = static_cast<std::uint8_t>(scale);
+      k[at] = gv::SPLIT;
+      fractional |= std::uint64_t{1} << at;
+      continue;
+    }
+    const std::uint64_t down_bit = bit >> 1;
+    const gv v = read(g);
+    const gv whole = v.floor();
+    const gv moved = gv::times_base(gv::sum(v, whole, true), base, true);
+    settle_lender(g - 1);
+    put(g - 1, gv::sum(read(g - 1), moved, false));
+    put(g, whole);
+    const gv down = read(g - 1);
+    if (g - 1 > 0 && down.fractional()) fractional |= down_bit;
+    carry |= down.at_least(BASE);
+  }
+  if (carry) return finish_refresh(carry_sweep_from_clean());
+  shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
+  return true;
+}
+
+}  // namespace lib_infinity_number

@@ -1,0 +1,23 @@
+// ns_quest::quest_mgr: the quest chain's table lookups. So far the one the stage rules ask when a
+// stage is cleared: which quest has that stage as its target. Plain process-wide manager.
+#pragma once
+
+#include "src/features/quest/quest_enum.h"
+
+namespace ns_quest {
+
+class quest_mgr {
+ public:
+  static constexpr const char* TAG = "ns_quest.quest_mgr";
+
+  static quest_mgr& instance();
+
+  // The quest whose target is that stage; NONE for an argument of 0 or less or no such quest.
+  // least form: the quest table comes with the quests; until it is loaded no quest names a stage.
+  quest_enum::index get_stage_clear_quest_index(int in_lv, int in_chapter, int in_stage) const;
+
+ private:
+  quest_mgr() = default;
+};
+
+}  // namespace ns_quest
