@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -39,6 +40,7 @@
 #include "src/player/record_info_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "src/player/util_save.h"
+#include "tests/support/plain_nrbf.h"
 
 namespace {
 
@@ -115,6 +117,25 @@ class IdleRunnerTest : public ::testing::Test {
     const std::string key = "game time ";
     const std::size_t at = out.rfind(key);
     return at == std::string::npos ? -1.0 : std::strtod(out.c_str() + at + key.size(), nullptr);
+  }
+
+  // The records of one class in a save file, read the way another program would.
+  static std::vector<plain_nrbf::object> saved_objects(const fs::path& in_file, const std::string& in_class) {
+    std::ifstream in(in_file, std::ios::binary);
+    const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto outer = plain_nrbf::read(file);
+    const plain_nrbf::object* payload = outer ? outer->get(outer->root) : nullptr;
+    const auto inner = payload ? plain_nrbf::read(payload->bytes) : std::nullopt;
+    std::vector<plain_nrbf::object> out;
+    if (!inner) return out;
+    for (const auto& [id, obj] : inner->objects) {
+      if (obj.cls == in_class) out.push_back(obj);
+    }
+    return out;
+  }
+  static std::int64_t member_int(const plain_nrbf::object& in_obj, const char* in_name) {
+    const plain_nrbf::value* v = plain_nrbf::stream::member(in_obj, in_name);
+    return v && v->k == plain_nrbf::value::kind::integer ? v->i : -999;
   }
 
   fs::path dir_;
@@ -310,6 +331,16 @@ TEST_F(IdleRunnerTest, OwnedAndWornEquipmentIsReadBackAfterAKill) {
   }
   ASSERT_TRUE(killed) << read_log();
   for (int i = 0; i < 2; ++i) EXPECT_GT(fs::last_write_time(files[i]), written[i]) << files[i];
+  // On disk: the weapon with its level and card, and one set per battle scene with two for PvP.
+  bool weapon_on_disk = false;
+  for (const auto& obj : saved_objects(files[0], "ns_equipment.equipment_info")) {
+    if (member_int(obj, "equipment_index") != weapon) continue;
+    weapon_on_disk = true;
+    EXPECT_EQ(member_int(obj, "lv"), 7);
+    EXPECT_EQ(member_int(obj, "card"), 1);
+  }
+  EXPECT_TRUE(weapon_on_disk);
+  EXPECT_EQ(saved_objects(files[1], "ns_equipment_equip.equipment_equip_info").size(), 8u);
 
   reset_player();
   ASSERT_EQ(owned.count(), 0);
