@@ -136,7 +136,9 @@ TEST_F(table_references_test, every_row_names_rows_that_exist) {
   for (const char* table : {"equipment_armor", "equipment_ability_equip", "equipment_ability_have"}) {
     for (const json& row : rows(table)) {
       const int item = row.value("e_i", -1);
-      if (has_row("equipment", item)) EXPECT_EQ(rows("equipment")[item].value("t", -1), 2) << table << " " << item;
+      if (has_row("equipment", item)) {
+        EXPECT_EQ(rows("equipment")[item].value("t", -1), 2) << table << " " << item;
+      }
     }
   }
   for (const json& row : rows("equipment")) {
