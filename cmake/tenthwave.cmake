@@ -81,8 +81,14 @@ function(tw_read_layers file)
 endfunction()
 
 # tw_layer_of(<path relative to the source root> <out variable>): the layer of a source file: the
-# longest listed folder that holds it, or "views" for any file inside a ui/ folder.
+# longest listed folder that holds it, "root" for a folder's registration (<name>_registration.h
+# or .cpp, which names the folder's state and views alike), or "views" for any file inside a ui/
+# folder.
 function(tw_layer_of path out)
+  if(path MATCHES "_registration\\.(h|cpp)$")
+    set(${out} root PARENT_SCOPE)
+    return()
+  endif()
   if(path MATCHES "/ui/")
     set(${out} views PARENT_SCOPE)
     return()

@@ -17,6 +17,10 @@ log_state& state() {
 }
 
 void print(log_level level, const std::string& text) {
+  if (level == log_level::notice) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return;
+  }
 #ifdef NDEBUG
   (void)level;
   (void)text;

@@ -4,7 +4,9 @@
 // line also goes to the installed sink (a runner's printer) and to the watcher (the test
 // harness, which fails a test on an error line it did not declare); with neither installed, a
 // debug build prints warnings and errors to standard error and a release build stays quiet.
-// Main thread only.
+// A notice is a line for the person running the program (a damaged file was set aside), not for
+// its developers: every build prints it to standard error when no sink takes it, and a runner's
+// sink prints it where the run's output goes. Main thread only.
 #pragma once
 
 #include <cstddef>
@@ -15,7 +17,7 @@
 
 namespace engine {
 
-enum class log_level { info, warning, error };
+enum class log_level { info, warning, error, notice };
 
 class debug_log {
  public:
@@ -28,6 +30,7 @@ class debug_log {
   static void log(std::string_view text) { write(log_level::info, text); }
   static void log_warning(std::string_view text) { write(log_level::warning, text); }
   static void log_error(std::string_view text) { write(log_level::error, text); }
+  static void log_notice(std::string_view text) { write(log_level::notice, text); }
   static void write(log_level level, std::string_view text);
 
   static const std::vector<entry>& entries();

@@ -55,3 +55,5 @@ void log_mgr::log_error(const std::any& in_msg) { engine::debug_log::log_error(t
 void log_mgr::log_error(std::string_view in_title, std::string_view in_msg) {
   engine::debug_log::log_error(titled(in_title, in_msg));
 }
+
+void log_mgr::log_notice(std::string_view in_msg) { engine::debug_log::log_notice(in_msg); }

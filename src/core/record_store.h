@@ -1,6 +1,6 @@
 // record_store<Saved>: the base of a store whose whole live state is its saved record (Saved, a
 // declared record class): a fresh record after init, and the record's binary stream both ways.
-// Stores whose rules are still to come keep their state this way, so a save's record reads into
+// Stores whose rules are not built keep their state this way, so a save's record reads into
 // them unchanged. Main thread only.
 #pragma once
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cxxabi.h>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -56,6 +58,19 @@ util_mgr& util_mgr::instance() {
 }
 
 // --- Number texts ---
+
+std::string util_mgr::type_name(const std::type_info& in_type) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(in_type.name(), nullptr, nullptr, &status);
+  std::string out = status == 0 && name ? name : in_type.name();
+  std::free(name);
+  return out;
+}
+
+void util_mgr::report_wrong_type(int in_index, const std::type_info& in_wanted, const std::type_info& in_held) {
+  log_mgr::instance().log_error(TAG, "parameter " + std::to_string(in_index) + " is " + type_name(in_held) + ", not " +
+                                         type_name(in_wanted));
+}
 
 std::string util_mgr::str_num(std::string_view in_str) const {
   std::string out;

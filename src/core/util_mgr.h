@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -132,6 +133,30 @@ class util_mgr {
     if (in_index < 0 || in_index >= static_cast<int>(in_obj_arr.size())) return in_default_value;
     return convert_to_type<Type>(in_obj_arr[static_cast<std::size_t>(in_index)]);
   }
+
+  // The checked read of a callback's or popup's parameter list, which every caller uses:
+  // in_default_value for a null list or an index outside it, Type's empty value for an empty box
+  // or a null pointer boxed for a pointer-like Type, the boxed value of Type (an enum and its 32-bit
+  // integer count as one). A value of another type is the caller's mistake: an error line naming
+  // the position and both types, and in_default_value.
+  template <class Type>
+  Type unpack(const obj_list& in_obj_list, int in_index, Type in_default_value) const {
+    if (!in_obj_list || in_index < 0 || in_index >= static_cast<int>(in_obj_list->size())) return in_default_value;
+    const std::any& box = (*in_obj_list)[static_cast<std::size_t>(in_index)];
+    if (!box.has_value()) return empty_of<Type>();
+    if (const Type* v = std::any_cast<Type>(&box)) return *v;
+    if constexpr (std::is_enum_v<Type>) {
+      if (const int* i = std::any_cast<int>(&box)) return static_cast<Type>(*i);
+    }
+    if constexpr (std::is_convertible_v<std::nullptr_t, Type>) {
+      if (box.type() == typeid(std::nullptr_t)) return empty_of<Type>();
+    }
+    report_wrong_type(in_index, typeid(Type), box.type());
+    return in_default_value;
+  }
+
+  // A type's name as written in the code ("std::shared_ptr<ns_reward::reward_data>").
+  static std::string type_name(const std::type_info& in_type);
 
   // --- Clamps and interpolation ---
   float find_value(float in_value, float in_min, float in_max) const;
@@ -272,6 +297,7 @@ class util_mgr {
   }
 
  private:
+  static void report_wrong_type(int in_index, const std::type_info& in_wanted, const std::type_info& in_held);
   util_mgr() = default;
 
   template <class T>

@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
+#include "engine/platform/debug_log.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/scene/ui/scene_builders.h"
 #include "src/battle/stage/stage_info_mgr.h"
@@ -145,6 +146,23 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
     out << "cannot use data folder " << options.data_dir << ": " << ec.message() << '\n';
     return 1;
   }
+  // What the player must hear (a damaged save set aside) goes where the run's output goes; debug
+  // builds still print the developers' warnings and errors.
+  engine::debug_log::set_sink([&out](engine::log_level in_level, const std::string& in_text) {
+    if (in_level == engine::log_level::notice) {
+      out << in_text << '\n';
+      out.flush();
+      return;
+    }
+#ifndef NDEBUG
+    if (in_level != engine::log_level::info) {
+      std::fprintf(stderr, "%s: %s\n", in_level == engine::log_level::error ? "error" : "warning", in_text.c_str());
+    }
+#endif
+  });
+  struct sink_reset {
+    ~sink_reset() { engine::debug_log::set_sink(nullptr); }
+  } sink_guard;
   // The game server: the one given, or the local one as a child for the length of the run. The
   // client reads its address from the settings; a server that does not answer is reported and the
   // game runs on (nothing of it talks to the server yet).
@@ -182,10 +200,10 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   engine::game_object* persistent = engine::game_object::create("progress");
   persistent->dont_destroy_on_load();
   persistent->add_component<progress_reporter>(out);
-  // As the login does: the settings first, the data tables (saved records link to their rows),
-  // then every other kind.
+  // As the login does: the settings first, the static tables, then every other save kind.
   ns_save_data::save_data_mgr* loader = ns_save_data::save_data_mgr::instance();
   loader->load(ns_save_data::save_data_enum::type::GAME);
+  // least form: the runner loads the tables where the login scene's table step will, until that scene exists.
   game_mgr::instance().load_json_data();
   loader->load_all(ns_save_data::save_data_enum::type::GAME);
   // As the login's entry into the game repairs the starter data: level 1 of the campaign is

@@ -1,6 +1,7 @@
 // ns_platform::platform_mgr: the sign-in platform the player uses (store account, games service).
-// The platform kinds are made by sign-in, which comes with the connection layer; before that no
-// kind exists and the platform names are empty. Plain process-wide manager, main thread only.
+// The platform kinds are made by sign-in; until then no kind exists and the platform names are
+// empty. Plain process-wide manager, main thread only.
+// least form: no sign-in, so no platform kind (it comes with the connection layer).
 #pragma once
 
 #include <string>

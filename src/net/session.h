@@ -2,8 +2,8 @@
 // access token, whether a relogin is needed, the basic-info count of the login and the pending
 // exception check. Its failure path (server_error) stops the game's traffic until reset: the main
 // packet client enters its error state, the reason goes to the server's debug log and the RELOGIN
-// popup opens with it. Sign-in, the login steps and the answers' reading come with the connection
-// layer. Plain process-wide manager, main thread only.
+// popup opens with it. Plain process-wide manager, main thread only.
+// least form: no sign-in, login steps or answer reading (they come with the connection layer).
 #pragma once
 
 #include <cstdint>

@@ -47,13 +47,20 @@ bool read_bool(const obj_list& in_list, std::size_t in_index, bool& out) {
 }  // namespace
 
 void save_data_mgr::register_kind(type in_type, save_data_interface* in_item) {
-  if (!valid_kind(in_type)) return;
+  if (!valid_kind(in_type)) {
+    log_mgr::instance().log_error(TAG, "register_kind : not a save kind : " + std::to_string(static_cast<int>(in_type)));
+    return;
+  }
   own_kinds()[static_cast<std::size_t>(in_type)] = in_item;
   ++registry_generation_;
 }
 
 void save_data_mgr::register_enemy_kind(type in_type, save_data_interface* in_item) {
-  if (!valid_kind(in_type) || !save_data_enum::has_enemy_copy(in_type)) return;
+  if (!valid_kind(in_type) || !save_data_enum::has_enemy_copy(in_type)) {
+    log_mgr::instance().log_error(TAG, "register_enemy_kind : no opponent copy of kind " +
+                                           std::to_string(static_cast<int>(in_type)) + " " + save_data_enum::name(in_type));
+    return;
+  }
   enemy_kinds()[static_cast<std::size_t>(in_type)] = in_item;
   ++registry_generation_;
 }
@@ -163,7 +170,8 @@ bool save_data_mgr::load_all(type in_except_type) {
   for (type kind : std::vector<type>(items_.index_list())) {
     if (kind == in_except_type) continue;
     save_data_interface* item = items_.get_item(kind);
-    switch (util_save::load_detailed(kind, item)) {
+    std::string file_why, backup_why;
+    switch (util_save::load_detailed(kind, item, &file_why, &backup_why)) {
       case util_save::load_result::LOADED:
         any = true;
         break;
@@ -172,8 +180,9 @@ bool save_data_mgr::load_all(type in_except_type) {
         break;
       case util_save::load_result::UNREADABLE:
         // Never overwrite the only copy: it may be a newer version's file or repairable.
-        log_mgr::instance().log_error(TAG, "load error, file set aside : " + save_data_enum::name(kind));
-        util_save::set_aside(kind);
+        util_save::set_aside(kind, file_why, backup_why);
+        log_mgr::instance().log_notice("save " + save_data_enum::name(kind) +
+                                       ": no readable file or backup, started as a new player's");
         fresh.push_back({kind, item});
         break;
       case util_save::load_result::REFUSED:

@@ -4,8 +4,8 @@
 // applies the server save text and runs the 600 s auto save on the unscaled clock.
 //
 // A scene component: the first instance keeps itself and survives scene loads, a later duplicate
-// destroys its own object. The composition root registers each kind's manager (register_kind); a
-// kind whose manager is not built yet is simply not registered.
+// destroys its own object. Each folder's registration names its kinds' managers (register_kind); a
+// kind whose manager is not built yet is not registered (tenthwave::not_built lists it).
 #pragma once
 
 #include <cstdint>

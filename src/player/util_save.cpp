@@ -91,14 +91,29 @@ bool is_there(const std::string& in_path) {
 }
 
 // The whole file when it is a regular file of a save file's size (through a link, as a reader
-// would), with what the file system says of it.
-bool read_raw(const std::string& in_path, std::vector<std::uint8_t>& out_raw, struct stat* out_st = nullptr) {
+// would), with what the file system says of it; otherwise why not, in out_why when given.
+bool read_raw(const std::string& in_path, std::vector<std::uint8_t>& out_raw, struct stat* out_st = nullptr,
+              std::string* out_why = nullptr) {
   // Non-blocking: a pipe standing at the path must not hang the game.
   const int fd = ::open(in_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    set_reason(out_why, std::string("cannot be opened: ") + std::strerror(errno));
+    return false;
+  }
   struct stat st {};
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
-            static_cast<std::uintmax_t>(st.st_size) <= util_save::MAX_FILE_BYTES;
+  bool ok = ::fstat(fd, &st) == 0;
+  if (!ok) {
+    set_reason(out_why, std::string("cannot be examined: ") + std::strerror(errno));
+  } else if (!S_ISREG(st.st_mode)) {
+    set_reason(out_why, "not a regular file");
+    ok = false;
+  } else if (st.st_size <= 0) {
+    set_reason(out_why, "empty");
+    ok = false;
+  } else if (static_cast<std::uintmax_t>(st.st_size) > util_save::MAX_FILE_BYTES) {
+    set_reason(out_why, "larger than any save file");
+    ok = false;
+  }
   if (ok) {
     out_raw.resize(static_cast<std::size_t>(st.st_size));
     std::size_t done = 0;
@@ -109,6 +124,7 @@ bool read_raw(const std::string& in_path, std::vector<std::uint8_t>& out_raw, st
       done += static_cast<std::size_t>(n);
     }
     ok = done == out_raw.size();
+    if (!ok) set_reason(out_why, "cut short while read");
   }
   ::close(fd);
   if (ok && out_st) *out_st = st;
@@ -118,6 +134,31 @@ bool read_raw(const std::string& in_path, std::vector<std::uint8_t>& out_raw, st
 std::vector<std::uint8_t> payload_of(std::span<const std::uint8_t> in_raw) {
   auto payload = serializer::Deserialize<std::vector<std::uint8_t>>(in_raw);
   return payload ? std::move(*payload) : std::vector<std::uint8_t>{};
+}
+
+// The kind a save file's name names ("save_data_user.dat.bak" -> "USER"); the file's name for
+// any other file.
+std::string kind_label(const std::string& in_path) {
+  std::string name = file_name(in_path);
+  constexpr std::string_view prefix = "save_data_";
+  const std::size_t dat = name.find(".dat");
+  if (name.rfind(prefix, 0) != 0 || dat == std::string::npos) return name;
+  std::string kind = name.substr(prefix.size(), dat - prefix.size());
+  std::transform(kind.begin(), kind.end(), kind.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return kind;
+}
+
+// Why a kind's file cannot be the kind's state, in_item's answer included; empty when it can,
+// with its bytes in out_payload.
+std::string why_unreadable(const std::string& in_path, save_data_interface* in_item,
+                           std::vector<std::uint8_t>& out_payload, struct stat* out_st = nullptr) {
+  std::vector<std::uint8_t> raw;
+  std::string why;
+  if (!read_raw(in_path, raw, out_st, &why)) return why;
+  out_payload = payload_of(raw);
+  if (out_payload.empty()) return "not a whole save file";
+  if (!in_item->load_from_data(out_payload, false)) return "holds no record of this kind that this version reads";
+  return {};
 }
 
 // A folder saves write into, open while they do: each name is reached from it (not by walking
@@ -160,7 +201,7 @@ bool lstat_at(const save_folder& in_folder, const std::string& in_name, struct s
 bool clear_name(const save_folder& in_folder, const std::string& in_name, std::string* out_reason) {
   struct stat st {};
   if (!lstat_at(in_folder, in_name, st)) return true;
-  if (!S_ISREG(st.st_mode)) return util_save::keep_aside(in_folder.at(in_name), out_reason);
+  if (!S_ISREG(st.st_mode)) return util_save::keep_aside(in_folder.at(in_name), "not a regular file", out_reason);
   if (::unlinkat(in_folder.fd, in_name.c_str(), 0) == 0 || errno == ENOENT) return true;
   set_reason(out_reason, "cannot remove " + in_name + ": " + std::strerror(errno));
   return false;
@@ -170,7 +211,7 @@ bool clear_name(const save_folder& in_folder, const std::string& in_name, std::s
 bool clear_for_rename(const save_folder& in_folder, const std::string& in_name, std::string* out_reason) {
   struct stat st {};
   if (!lstat_at(in_folder, in_name, st) || !S_ISDIR(st.st_mode)) return true;
-  return util_save::keep_aside(in_folder.at(in_name), out_reason);
+  return util_save::keep_aside(in_folder.at(in_name), "a folder stands at its name", out_reason);
 }
 
 // A new file of that name, never through whatever stood there; -1 with the reason on failure.
@@ -235,7 +276,7 @@ void keep_backup(const save_folder& in_folder, const std::string& in_name, bool 
       trace("unlink", in_folder.at(bak));
     } else if (errno != ENOENT) {
       // A folder (or anything else that does not go) where the backup goes is set aside.
-      if (!util_save::keep_aside(in_folder.at(bak), &why)) {
+      if (!util_save::keep_aside(in_folder.at(bak), "it cannot be removed to make way for the new backup", &why)) {
         log_mgr::instance().log_error(util_save::TAG, "backup not written : " + why);
         return;
       }
@@ -286,12 +327,14 @@ bool keep_previous(const save_folder& in_folder, const std::string& in_name, con
   const std::string path = in_folder.at(in_name);
   const bool regular = S_ISREG(st.st_mode);
   bool accepted = regular && is_known(path, in_item, st);
-  if (!accepted && !S_ISDIR(st.st_mode) && read_raw(path, raw)) {
+  std::string why = S_ISDIR(st.st_mode) ? "a folder stands at its name" : "";
+  if (!accepted && !S_ISDIR(st.st_mode) && read_raw(path, raw, nullptr, &why)) {
     const std::vector<std::uint8_t> payload = payload_of(raw);
     accepted = !payload.empty() && in_item->check_data(payload);
+    if (!accepted) why = payload.empty() ? "not a whole save file" : "holds another kind's or another version's record";
   }
   // Torn, another kind's or another version's record, or no file at all (a folder): kept aside.
-  if (!accepted) return util_save::keep_aside(path, out_reason);
+  if (!accepted) return util_save::keep_aside(path, why, out_reason);
   keep_backup(in_folder, in_name, regular, in_backup_free, raw);
   return true;
 }
@@ -395,7 +438,7 @@ void util_save::forget_files() {
 
 void util_save::refuse_links() { links_refused() = true; }
 
-bool util_save::keep_aside(const std::string& in_path, std::string* out_reason) {
+bool util_save::keep_aside(const std::string& in_path, const std::string& in_why, std::string* out_reason) {
   if (!is_there(in_path)) {
     set_reason(out_reason, "nothing to set aside at " + file_name(in_path));
     return false;
@@ -416,7 +459,8 @@ bool util_save::keep_aside(const std::string& in_path, std::string* out_reason) 
       return false;
     }
     known_files().erase(in_path);
-    log_mgr::instance().log_error(TAG, "set aside : " + in_path + " as " + file_name(target));
+    log_mgr::instance().log_notice("save " + kind_label(in_path) + ": " + file_name(in_path) + " set aside as " +
+                                   file_name(target) + " (" + in_why + ")");
     sync_folder(folder_of(in_path));  // best effort: the file is kept under either name
     return true;
   }
@@ -560,7 +604,8 @@ int util_save::save_kinds(std::span<kind_write> io_kinds) {
   return written;
 }
 
-util_save::load_result util_save::load_detailed(save_data_enum::type in_type, save_data_interface* in_item) {
+util_save::load_result util_save::load_detailed(save_data_enum::type in_type, save_data_interface* in_item,
+                                                std::string* out_file_why, std::string* out_backup_why) {
   const std::string path = get_path(in_type);
   if (path.empty() || !in_item) return load_result::REFUSED;
   const bool has_file = is_there(path);
@@ -579,36 +624,39 @@ util_save::load_result util_save::load_detailed(save_data_enum::type in_type, sa
     }
     return load_result::LOADED;
   }
+  std::vector<std::uint8_t> bytes;
+  std::string file_why = "missing";
   if (has_file) {
-    std::vector<std::uint8_t> raw;
     struct stat st {};
-    if (read_raw(path, raw, &st)) {
-      std::vector<std::uint8_t> bytes = payload_of(raw);
-      if (!bytes.empty() && in_item->load_from_data(bytes, false)) {
-        remember(path, in_item, id_of(st));
-        return load_result::LOADED;
-      }
-    }
-  }
-  if (has_backup) {
-    std::vector<std::uint8_t> bytes = read_payload(backup_path(path));
-    if (!bytes.empty() && in_item->load_from_data(bytes, false)) {
-      // The main file is torn or foreign (or gone): keep it for inspection, the backup's state
-      // is live now.
-      if (has_file) keep_aside(path);
-      log_mgr::instance().log_error(TAG, "load from backup : " + save_data_enum::name(in_type));
+    file_why = why_unreadable(path, in_item, bytes, &st);
+    if (file_why.empty()) {
+      remember(path, in_item, id_of(st));
       return load_result::LOADED;
     }
+  }
+  set_reason(out_file_why, file_why);
+  if (has_backup) {
+    const std::string backup_why = why_unreadable(backup_path(path), in_item, bytes);
+    if (backup_why.empty()) {
+      // The main file is torn or foreign (or gone): keep it for inspection, the backup's state
+      // is live now.
+      if (has_file) keep_aside(path, file_why);
+      log_mgr::instance().log_notice("save " + save_data_enum::name(in_type) + ": started from its backup " +
+                                     file_name(backup_path(path)) + " (" + file_name(path) + " " + file_why + ")");
+      return load_result::LOADED;
+    }
+    set_reason(out_backup_why, backup_why);
   }
   return load_result::UNREADABLE;
 }
 
-bool util_save::set_aside(save_data_enum::type in_type) {
+bool util_save::set_aside(save_data_enum::type in_type, const std::string& in_file_why,
+                          const std::string& in_backup_why) {
   const std::string path = get_path(in_type);
   if (path.empty()) return false;
   bool moved = false;
-  if (is_there(path)) moved = keep_aside(path);
-  if (is_there(backup_path(path))) moved = keep_aside(backup_path(path)) || moved;
+  if (is_there(path)) moved = keep_aside(path, in_file_why);
+  if (is_there(backup_path(path))) moved = keep_aside(backup_path(path), in_backup_why) || moved;
   return moved;
 }
 

@@ -73,13 +73,19 @@ class util_save {
   static bool load(save_data_enum::type in_type, save_data_interface* in_item) {
     return load_detailed(in_type, in_item) == load_result::LOADED;
   }
-  static load_result load_detailed(save_data_enum::type in_type, save_data_interface* in_item);
-  // Moves an unreadable file (and its backup) aside so that writing anew never destroys the only
-  // copy of the player's progress.
-  static bool set_aside(save_data_enum::type in_type);
+  // Reads the kind's file, else its backup (the unreadable file then set aside; a notice says the
+  // kind started from its backup). UNREADABLE: neither reads, and why not in out_file_why and
+  // out_backup_why when given.
+  static load_result load_detailed(save_data_enum::type in_type, save_data_interface* in_item,
+                                   std::string* out_file_why = nullptr, std::string* out_backup_why = nullptr);
+  // Moves an unreadable file (and its backup) aside, each with why it could not be read, so that
+  // writing anew never destroys the only copy of the player's progress.
+  static bool set_aside(save_data_enum::type in_type, const std::string& in_file_why,
+                        const std::string& in_backup_why);
   // Moves whatever stands at in_path to the first free name of "<path>.bad", "<path>.bad.1", ...,
-  // never over an earlier one; false, with the reason, when it stays where it is.
-  static bool keep_aside(const std::string& in_path, std::string* out_reason = nullptr);
+  // never over an earlier one, with a notice naming the kind, the name it is kept under and
+  // in_why; false, with the reason, when it stays where it is.
+  static bool keep_aside(const std::string& in_path, const std::string& in_why, std::string* out_reason = nullptr);
 
   // The bytes a file carries; empty when it is missing, too large or not a byte-array stream.
   static std::vector<std::uint8_t> read_payload(const std::string& in_path);

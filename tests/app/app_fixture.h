@@ -1,6 +1,6 @@
 // A running app with the persistent set of the first scene (frame clock, timer, scene manager,
-// sound, loaders, material manager, loading canvas), every scene registered, and the process-wide
-// registries back at a clean state.
+// sound, loaders, material manager, loading canvas), every folder's content registered, and every
+// singleton of the game and the engine's registries back at a new process's state.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,7 +31,6 @@ class app_fixture : public ::testing::Test {
   void SetUp() override {
     clean();
     app_ = std::make_unique<engine::app>();
-    game_info_mgr::instance().init();
     tenthwave::composition_root::register_content(*app_);
     tenthwave::composition_root::build_services();
   }
@@ -46,9 +45,8 @@ class app_fixture : public ::testing::Test {
     engine::sprites::reset();
     engine::audio_clips::reset();
     engine::audio_mixer::instance().reset();
-    ns_atlas::atlas_mgr::instance().init();
     game_mgr::instance().reset_for_test();
-    battle_mgr::instance().reset_for_test();
+    tenthwave::composition_root::reset_state();
   }
 
   void frames(int n, float seconds = engine::app::default_frame_seconds) { app_->run_frames(n, seconds); }

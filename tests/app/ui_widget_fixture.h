@@ -1,5 +1,6 @@
 // A running app with the game's sorting layers, a screen of 1000 x 500 pixels, an event system,
-// and helpers that build overlay canvases and boxes in screen pixels.
+// every singleton of the game at a new process's state, and helpers that build overlay canvases
+// and boxes in screen pixels.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,13 +22,14 @@
 #include "engine/ui/rect_transform.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/layer_mgr.h"
+#include "src/main/composition_root.h"
 
 class ui_widget_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::screen::set_size(1000, 500);
     layer_mgr::instance().apply_to_engine();
-    game_info_mgr::instance().init();
+    tenthwave::composition_root::reset_state();
     engine::debug_log::clear();
     engine::game_object::create("event_system")->add_component<engine::ui::event_system>();
   }
@@ -37,7 +39,7 @@ class ui_widget_fixture : public ::testing::Test {
     engine::sorting_layers::reset();
     engine::input::reset();
     engine::application::reset();
-    game_info_mgr::instance().init();
+    tenthwave::composition_root::reset_state();
   }
 
   static engine::game_object* make_canvas(const std::string& name, const std::string& layer) {

@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace tw_arch {
@@ -16,30 +17,59 @@ struct entry {
   std::string file;
 };
 
+// The line without its comment and the contents of its string and character literals, so that
+// the braces left are the code's.
+std::string code_of(const std::string& in_line) {
+  std::string out;
+  char quote = 0;
+  for (std::size_t i = 0; i < in_line.size(); ++i) {
+    const char c = in_line[i];
+    if (quote) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == quote) {
+        quote = 0;
+      }
+    } else if (c == '/' && i + 1 < in_line.size() && in_line[i + 1] == '/') {
+      break;
+    } else if (c == '"' || c == '\'') {
+      quote = c;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 // Classes at namespace level only: a declaration that starts its line (no indentation) and opens a
-// body or a base list, inside the namespaces opened so far. Types of an anonymous namespace are
-// private to the files that include their header, and a nested class defined outside its class
-// (`struct outer::inner {`) belongs to the outer one: neither is listed.
+// body or a base list, inside the namespaces open there. A namespace ends where its braces close,
+// however its closing line is written. Types of an anonymous namespace are private to the files
+// that include their header, and a nested class defined outside its class (`struct outer::inner {`)
+// belongs to the outer one: neither is listed.
 void scan_header(const std::filesystem::path& in_file, const std::string& in_rel, std::vector<entry>& out) {
   static const std::regex ns_open(R"(^namespace\s*([A-Za-z_][A-Za-z0-9_:]*)?\s*\{)");
-  static const std::regex ns_close(R"(^\}\s*//\s*namespace)");
   static const std::regex decl(
       R"(^(?:template\s*<[^>]*>\s*)?(?:class|struct)\s+([A-Za-z_][A-Za-z0-9_]*)(?:\s+final)?\s*(?:\{|:(?!:)))");
   std::ifstream in(in_file);
-  std::vector<std::string> namespaces;  // "" for an anonymous one
+  // each with the depth its brace opens from; "" for an anonymous one
+  std::vector<std::pair<std::string, int>> namespaces;
+  int depth = 0;
   std::string line;
   while (std::getline(in, line)) {
     std::smatch m;
     if (std::regex_search(line, m, ns_open)) {
-      namespaces.push_back(m[1]);
-    } else if (std::regex_search(line, ns_close)) {
-      if (!namespaces.empty()) namespaces.pop_back();
-    } else if (std::regex_search(line, m, decl) &&
-               std::find(namespaces.begin(), namespaces.end(), std::string()) == namespaces.end()) {
+      namespaces.emplace_back(m[1], depth);
+    } else if (depth == static_cast<int>(namespaces.size()) && std::regex_search(line, m, decl) &&
+               std::none_of(namespaces.begin(), namespaces.end(), [](const auto& n) { return n.first.empty(); })) {
       std::string name;
-      for (const auto& n : namespaces) name += n + "::";
+      for (const auto& n : namespaces) name += n.first + "::";
       out.push_back({name + m[1].str(), in_rel});
     }
+    for (char c : code_of(line)) {
+      if (c == '{') ++depth;
+      if (c == '}') --depth;
+    }
+    while (!namespaces.empty() && depth <= namespaces.back().second) namespaces.pop_back();
   }
 }
 

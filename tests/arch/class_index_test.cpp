@@ -1,26 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "tests/arch/class_index.h"
+#include "tests/arch/generated_doc.h"
 
 namespace {
 
 TEST(ClassIndexTest, DocsIndexMatchesTheHeaders) {
-  const std::filesystem::path root = TW_SOURCE_DIR;
-  const std::string made = tw_arch::make_class_index(root);
-  const auto path = root / "docs/class_index.md";
-  if (const char* update = std::getenv("TW_UPDATE_DOCS"); update && std::string(update) == "1") {
-    std::ofstream(path) << made;
-  }
-  std::ifstream in(path);
-  std::stringstream held;
-  held << in.rdbuf();
-  EXPECT_TRUE(held.str() == made) << "docs/class_index.md is out of date: run TW_UPDATE_DOCS=1 "
-                                     "./build/dev/tests/arch_tests --gtest_filter='ClassIndex*'";
+  tw_arch::expect_doc_current("docs/class_index.md", tw_arch::make_class_index(TW_SOURCE_DIR), "ClassIndex*");
 }
 
 }  // namespace

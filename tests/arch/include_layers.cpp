@@ -59,9 +59,17 @@ bool include_layers::load_table(const std::filesystem::path& in_table, std::stri
   return true;
 }
 
+// A folder's registration ("src/features/trophy/trophy_registration.cpp") names its folder's state
+// and views alike, so it belongs to the root wherever it stands.
+static bool is_registration(const std::string& in_path) {
+  static const std::regex name(R"(_registration\.(h|cpp)$)");
+  return std::regex_search(in_path, name);
+}
+
 layer include_layers::layer_of(const std::string& in_path) const {
   if (in_path.rfind("engine/", 0) == 0) return layer::engine;
   if (in_path.rfind("src/", 0) != 0) return layer::unknown;
+  if (is_registration(in_path)) return layer::root;
   if (in_path.find("/ui/") != std::string::npos) return layer::views;
   layer best = layer::unknown;
   std::size_t best_len = 0;

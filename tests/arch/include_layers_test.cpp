@@ -83,6 +83,11 @@ TEST_F(PlantedTreeTest, UpwardIncludesFailAndDownwardOnesPass) {
       {"src/player/k.h", "src/app/popup/popup_mgr.h", true},
       {"src/features/x/ui/l.h", "src/player/goods_mgr.h", true},
       {"src/main/m.cpp", "src/app/ui/pic/pic_goods.h", true},
+      // A folder's registration names its views and the registrar; nothing but the root names it.
+      {"src/features/n/n_registration.cpp", "src/features/n/ui/n_popup.h", true},
+      {"src/features/n/n_registration.cpp", "src/main/registrar.h", true},
+      {"src/features/o/o_mgr.cpp", "src/features/o/o_registration.h", false},
+      {"src/features/o/ui/o_view.cpp", "src/features/o/o_registration.h", false},
   };
   for (const auto& r : rows) {
     fs::remove_all(root_ / "engine");

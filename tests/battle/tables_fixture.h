@@ -1,4 +1,4 @@
-// The skill, ability, element and add-on tables empty at the start and end of each test, with
+// Every table empty (and every singleton fresh) at the start and end of each test, with
 // helpers that lay table texts over the resource folder.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "src/battle/objects/equipment_sub/local_data.h"
 #include "src/battle/rules/ability/local_data.h"
 #include "src/battle/rules/property/local_data.h"
+#include "src/main/composition_root.h"
 
 class tables_fixture : public ::testing::Test {
  protected:
@@ -20,12 +21,7 @@ class tables_fixture : public ::testing::Test {
   void TearDown() override { clean(); }
   static void clean() {
     engine::resources::reset();
-    ns_skill::local_data::instance().dispose();
-    ns_skill::local_active_data::instance().dispose();
-    ns_skill::local_passive_data::instance().dispose();
-    ns_ability::local_data::instance().dispose();
-    ns_property::local_data::instance().dispose();
-    ns_equipment_sub::local_data::instance().dispose();
+    tenthwave::composition_root::reset_state();
   }
 
   // The side tables (an empty body leaves one empty), then the skill table, from the bodies of

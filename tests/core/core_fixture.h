@@ -1,5 +1,5 @@
-// A running app with the persistent frame-clock and timer objects of the first scene, and the
-// run state back at a new instance's values.
+// A running app with the persistent frame-clock and timer objects of the first scene, and every
+// singleton of the game back at a new process's state.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,20 +12,20 @@
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/time_updater.h"
 #include "src/core/game/timer.h"
+#include "src/main/composition_root.h"
 
 class core_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    tenthwave::composition_root::reset_state();
     app_ = std::make_unique<engine::app>();
-    game_mgr::instance().reset_frame_clock();
-    game_info_mgr::instance().init();
     root_ = engine::game_object::create("persistent");
     root_->add_component<time_updater>();
     timer_ = root_->add_component<ns_timer::timer>();
   }
   void TearDown() override {
-    game_info_mgr::instance().init();
     app_.reset();
+    tenthwave::composition_root::reset_state();
   }
 
   ns_timer::timer& t() { return *ns_timer::timer::instance(); }

@@ -20,6 +20,7 @@
 #include "src/core/game/game_enum.h"
 #include "src/core/game_random.h"
 #include "src/core/util_mgr.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -191,6 +192,29 @@ TEST(UtilMgrTest, ArgumentListsAnswerEmptyValuesInsteadOfFailing) {
   EXPECT_EQ(u().convert_to_type<engine::color>(list, 0, engine::color::white()), engine::color(0, 0, 0, 0));
   EXPECT_EQ(u().convert_to_type<engine::color>(list, 4, engine::color::white()), engine::color::red());
   EXPECT_EQ(u().convert_to_type<std::shared_ptr<std::string>>(list, 0, nullptr), nullptr);
+}
+
+// The checked read every caller uses: the same answers where the value is there or cannot be,
+// and a line naming the position and both types where the caller boxed another type.
+TEST(UtilMgrTest, UnpackNamesAWrongTypeAndAnswersTheDefault) {
+  auto list = u().make_obj_list(3, "text", std::any(), sample_enum::B, nullptr, 2.5f);
+  EXPECT_EQ(u().unpack<int>(list, 0, -1), 3);
+  EXPECT_EQ(u().unpack<std::string>(list, 1, "d"), "text");
+  EXPECT_EQ(u().unpack<int>(list, 2, -1), 0);              // empty box: the empty value
+  EXPECT_EQ(u().unpack<int>(list, 9, -1), -1);             // outside: the default
+  EXPECT_EQ(u().unpack<int>(obj_list(), 0, -1), -1);       // no list: the default
+  EXPECT_EQ(u().unpack<sample_enum>(list, 3, sample_enum::A), sample_enum::B);
+  EXPECT_EQ(u().unpack<sample_enum>(list, 0, sample_enum::A), static_cast<sample_enum>(3));
+  EXPECT_EQ(u().unpack<std::shared_ptr<std::string>>(list, 4, nullptr), nullptr);  // a boxed null
+  EXPECT_FALSE(u().unpack<logic::enums::callback_with_obj>(list, 4, nullptr));
+  {
+    tw_test::expect_error wrong("util_mgr: parameter 5 is float, not int");
+    EXPECT_EQ(u().unpack<int>(list, 5, -1), -1);
+  }
+  {
+    tw_test::expect_error wrong("util_mgr: parameter 4 is decltype(nullptr), not bool");
+    EXPECT_TRUE(u().unpack<bool>(list, 4, true));
+  }
 }
 
 TEST(UtilMgrTest, ClampsAndInterpolation) {

@@ -19,11 +19,13 @@
 #include <vector>
 
 #include "engine/core/app.h"
+#include "engine/resources/templates.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/shell/esc_input_checker.h"
 #include "src/app/shell/resource_loader.h"
 #include "src/app/sound/sound_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
+#include "src/battle/unit/unit_template.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/sort_mgr.h"
 #include "src/core/game/time_updater.h"
@@ -41,6 +43,7 @@
 #include "src/player/user_info_mgr.h"
 #include "src/player/util_save.h"
 #include "tests/support/plain_nrbf.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -67,15 +70,7 @@ class IdleRunnerTest : public ::testing::Test {
     if (fs::is_directory("/dev/shm", ec)) return "/dev/shm";
     return fs::temp_directory_path();
   }
-  static void reset_player() {
-    game_mgr::instance().reset_frame_clock();
-    game_info_mgr::instance().init();
-    ns_user::user_info_mgr::instance().init();
-    ns_record::record_info_mgr::instance().init();
-    ns_pick_key::pick_key_info_mgr::instance().init();
-    ns_equipment::equipment_info_mgr_my::instance().init();
-    ns_equipment_equip::equipment_equip_info_mgr_my::instance().init();
-  }
+  static void reset_player() { tenthwave::composition_root::reset_state(); }
   tenthwave::run_options options(double seconds, float speed = 1.0f) const {
     tenthwave::run_options o;
     o.seconds = seconds;
@@ -145,11 +140,16 @@ class IdleRunnerTest : public ::testing::Test {
 // its persistent services made, and the services that once stayed silent answering.
 TEST_F(IdleRunnerTest, StartedAsPlayEverySeamIsConnected) {
   std::vector<tenthwave::composition_root::seam> seams;
+  std::vector<std::string> missing_units;
   bool services = false;
   std::string pvp_name, sort_label, level_text;
   std::ostringstream out;
   ASSERT_EQ(tenthwave::run_game(options(0.5), out, [&](engine::app&) {
               seams = tenthwave::composition_root::seams();
+              for (const ns_unit::unit_template_data& layout : ns_unit::unit_template::samples()) {
+                const std::string path = ns_unit::unit_template::path(layout);
+                if (!engine::templates::contains(path)) missing_units.push_back(path);
+              }
               services = ns_scene::scene_mgr::instance() && ns_timer::timer::instance() &&
                          time_updater::instance() && ns_sound::sound_mgr::instance() &&
                          ns_loader::resource_loader::instance() &&
@@ -163,6 +163,7 @@ TEST_F(IdleRunnerTest, StartedAsPlayEverySeamIsConnected) {
       << out.str();
   ASSERT_FALSE(seams.empty());
   for (const auto& s : seams) EXPECT_TRUE(s.connected) << s.name;
+  EXPECT_TRUE(missing_units.empty()) << missing_units.front();
   EXPECT_TRUE(services);
   EXPECT_FALSE(pvp_name.empty());
   EXPECT_FALSE(sort_label.empty());
@@ -218,6 +219,23 @@ TEST_F(IdleRunnerTest, TheSettingsOfOneRunAreReadByTheNext) {
       ns_save_data::util_save::backup_path((dir_ / "save_data_game.dat").string())));
   ASSERT_TRUE(backup);
   EXPECT_EQ(backup->nickname, "first run");
+}
+
+// A damaged save file is kept aside and the player is told in the run's output, in every build:
+// the kind, why, and the name it is kept under; the kind starts anew.
+TEST_F(IdleRunnerTest, ADamagedSaveFileIsSetAsideWithALineInTheRunsOutput) {
+  fs::create_directories(dir_);
+  std::ofstream(dir_ / "save_data_user.dat") << "damaged";
+  const std::string line = "save USER: save_data_user.dat set aside as save_data_user.dat.bad (not a whole save file)";
+  tw_test::expect_error unreadable("Deserialize error : ");
+  tw_test::expect_error set_aside(line);
+  tw_test::expect_error anew("save USER: no readable file or backup, started as a new player's");
+  std::ostringstream out;
+  ASSERT_EQ(tenthwave::run_game(options(1), out), 0) << out.str();
+  EXPECT_NE(out.str().find(line + "\n"), std::string::npos) << out.str();
+  std::ifstream kept(dir_ / "save_data_user.dat.bad");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "damaged");
+  EXPECT_FALSE(ns_save_data::util_save::read_payload((dir_ / "save_data_user.dat").string()).empty());
 }
 
 // --speed is the time scale of the game clock for the whole run of a fresh process.

@@ -28,9 +28,9 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/game_mgr.h"
 #include "src/features/badge/badge_info_mgr_my.h"
+#include "src/main/composition_root.h"
 #include "src/main/idle_runner.h"
 #include "src/net/http_connect_best.h"
-#include "tests/game_state.h"
 #include "tests/support/plain_nrbf.h"
 
 namespace {
@@ -200,14 +200,8 @@ class StageRunTest : public ::testing::Test {
     reset_player();
   }
   static void reset_player() {
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
     game_mgr::instance().reset_for_test();  // the next run loads the tables again
-    game_info_mgr::instance().init();
-    ns_stage::stage_info_mgr::instance().init();
-    ns_stage::stage_mgr::instance().init();
-    ns_stage::local_data::instance().dispose();
-    ns_badge::badge_info_mgr_my::instance().init();
-    lib_network::http_connect_best::instance().reset(false);
   }
   tenthwave::run_options options(double in_seconds, const fs::path& in_dir) const {
     tenthwave::run_options o;

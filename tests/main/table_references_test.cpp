@@ -22,7 +22,6 @@
 #include "src/features/dungeon/dungeon_enum.h"
 #include "src/features/dungeon/dungeon_mgr.h"
 #include "tests/app/app_fixture.h"
-#include "tests/game_state.h"
 
 namespace {
 
@@ -34,13 +33,9 @@ class table_references_test : public app_fixture {
  protected:
   void SetUp() override {
     app_fixture::SetUp();
-    reset_game_state();
     ASSERT_TRUE(game_mgr::instance().load_json_data());
   }
-  void TearDown() override {
-    reset_game_state();
-    app_fixture::TearDown();
-  }
+  void TearDown() override { app_fixture::TearDown(); }
 
   // A table's rows as its file holds them (null where a position has no row).
   static const json& rows(const std::string& in_table) {

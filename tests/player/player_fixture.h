@@ -43,44 +43,28 @@ class player_fixture : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     engine::application::set_persistent_data_path(dir_);
+    fresh_player();
     app_ = std::make_unique<engine::app>();
-    game_mgr::instance().reset_frame_clock();
-    game_info_mgr::instance().init();
     root_ = engine::game_object::create("persistent");
     root_->add_component<time_updater>();
     root_->add_component<ns_timer::timer>();
     mgr_ = root_->add_component<ns_save_data::save_data_mgr>();
     register_root_kinds();
-    ns_save_data::util_save::before_rename_hook = nullptr;
-    ns_save_data::util_save::trace_hook = nullptr;
-    ns_save_data::util_save::forget_files();
-    ns_user::user_info_mgr::instance().init();
-    ns_record::record_info_mgr::instance().init();
-    ns_pick_key::pick_key_info_mgr::instance().init();
-    ns_badge::badge_info_mgr_my::instance().init();
-    ns_unit::hero::hero_info_mgr_my::instance().init();
-    ns_unit::hero::hero_info_mgr_enemy::instance().init();
-    ns_unit::soldier::soldier_info_mgr_my::instance().init();
-    ns_unit::soldier::soldier_info_mgr_enemy::instance().init();
-    game_info_mgr::instance().set_uid("u-1");
-    ns_network::session::instance().reset_for_test();
-    ns_network::session::instance().set_db_index(3);
-    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-    packet_client::install(nullptr);
-    packet_client::queue().clear();
   }
   void TearDown() override {
     app_.reset();
     register_root_kinds();
-    ns_save_data::util_save::before_rename_hook = nullptr;
-    ns_save_data::util_save::trace_hook = nullptr;
-    game_info_mgr::instance().init();
-    ns_network::session::instance().reset_for_test();
-    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
+    tenthwave::composition_root::reset_state();
     engine::application::reset();
     std::filesystem::remove_all(dir_);
   }
 
+  // Every singleton back to a new process's state, then the signed-in account again.
+  static void fresh_player() {
+    tenthwave::composition_root::reset_state();
+    game_info_mgr::instance().set_uid("u-1");
+    ns_network::session::instance().set_db_index(3);
+  }
   static std::vector<std::uint8_t> vector_file(const std::string& name) {
     std::ifstream in(std::string(TW_SOURCE_DIR) + "/tests/engine/nrbf/vectors/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -24,7 +24,18 @@
 #include "src/features/trophy/trophy_info_record.h"
 #include "src/player/util_record.h"
 #include "src/player/util_server.h"
-#include "tests/game_state.h"
+#include "src/main/composition_root.h"
+#include "src/battle/unit/hero/hero_growth_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/local_growth_data.h"
+#include "src/battle/unit/hero/local_levelup_data.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment/local_data.h"
+#include "src/features/pick/pick_info_mgr.h"
+#include "src/features/trophy/local_data.h"
+#include "src/features/trophy/trophy_info_mgr.h"
 #include "tests/player/player_fixture.h"
 #include "tests/support/expect_error.h"
 
@@ -41,15 +52,16 @@ class RecencyTest : public player_fixture {
  protected:
   void SetUp() override {
     player_fixture::SetUp();
-    reset_game_state();
-    ns_stage::stage_info_mgr::instance().init();
-    ns_stage::stage_info_mgr::instance().add_item(1);
+    local_player();
     ns_unit::hero::local_data::instance().add_data(0, std::make_shared<ns_unit::hero::hero_data>());
+  }
+  // A new player with level 1 unlocked and five logins.
+  static void local_player() {
+    ns_stage::stage_info_mgr::instance().add_item(1);
     game_info_mgr::instance().set_login_count(5);
   }
   void TearDown() override {
     ns_stage::stage_info_mgr::instance().init();
-    reset_game_state();
     player_fixture::TearDown();
   }
 
@@ -331,11 +343,8 @@ TEST_F(RecencyTest, TheUploadAndTheLoadTestAsATableOfCases) {
       {"no local level 1 against a text without stages", 5, [&] { stages.init(); }, none, state::SAME, state::SERVER},
   };
   for (const row& r : rows) {
-    counts.init();
-    wallet.init();
-    reset_game_state();
-    stages.init();
-    stages.add_item(1);
+    fresh_player();
+    local_player();
     r.local();
     // The server's copy matches the local counters unless the row says otherwise.
     brief b;

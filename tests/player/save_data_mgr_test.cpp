@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/nrbf/binding.h"
+#include "engine/platform/debug_log.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/core/serializer.h"
 #include "src/core/util_string.h"
@@ -225,7 +226,7 @@ TEST_F(SaveDataTest, AKillBeforeTheRenameKeepsTheLastGoodSave) {
 }
 
 TEST_F(SaveDataTest, ATornFileFallsBackToTheBackupAndNothingIsWipedSilently) {
-  tw_test::expect_error expected_0("set aside : ");
+  tw_test::expect_error expected_0(" set aside as ");
   wallet().star_stone_add(10, false, "t");
   ASSERT_TRUE(mgr_->save(kind::USER));
   wallet().star_stone_add(5, false, "t");
@@ -233,12 +234,19 @@ TEST_F(SaveDataTest, ATornFileFallsBackToTheBackupAndNothingIsWipedSilently) {
   write_file(path(kind::USER), "torn");
 
   tw_test::expect_error unreadable("Deserialize error : ");
-  tw_test::expect_error from_backup("ns_save_data.util_save: load from backup : USER");
-  tw_test::expect_error set_aside("ns_save_data.save_data_mgr: load error, file set aside : RECORD");
+  tw_test::expect_error from_backup("save USER: started from its backup");
+  tw_test::expect_error set_aside("save RECORD: no readable file or backup, started as a new player's");
   wallet().init();
   EXPECT_TRUE(mgr_->load_all(kind::GAME));
   EXPECT_EQ(wallet().starstone(), 10);
   EXPECT_TRUE(fs::exists(path(kind::USER) + ".bad"));
+  // The player is told, in one line each: the kind, why, the name the file is kept under.
+  using engine::debug_log;
+  EXPECT_TRUE(debug_log::contains(engine::log_level::notice,
+                                  "save USER: save_data_user.dat set aside as save_data_user.dat.bad (not a whole save file)"));
+  EXPECT_TRUE(debug_log::contains(engine::log_level::notice,
+                                  "save USER: started from its backup save_data_user.dat.bak (save_data_user.dat not a "
+                                  "whole save file)"));
 
   // Neither file reads (say a newer version's record): both are set aside before a fresh file.
   ns_record::record_info_mgr::instance().set_play_time(9);
@@ -289,7 +297,7 @@ TEST_F(SaveDataTest, SaveAllReportsASingleFailureByKindAndReason) {
 // Folders (which no plain remove takes away) left where a save writes or renames: each is set
 // aside like an unreadable file, and the kind saves from then on.
 TEST_F(SaveDataTest, ObstaclesAtTheSavePathsAreSetAside) {
-  tw_test::expect_error expected_0("set aside : ");
+  tw_test::expect_error expected_0(" set aside as ");
   using us = ns_save_data::util_save;
   const std::string rec = path(kind::RECORD);
   fs::create_directories(us::temp_path(rec) + "/inside");
@@ -320,7 +328,7 @@ TEST_F(SaveDataTest, ObstaclesAtTheSavePathsAreSetAside) {
 
 // Nothing replaces a file set aside earlier, however many there are.
 TEST_F(SaveDataTest, EverySetAsideFileIsKept) {
-  tw_test::expect_error expected_0("set aside : ");
+  tw_test::expect_error expected_0(" set aside as ");
   tw_test::expect_error expected_1("stream does not start with a header record");
   std::vector<std::string> junk;
   for (int i = 0; i < 12; ++i) {
@@ -338,7 +346,7 @@ TEST_F(SaveDataTest, EverySetAsideFileIsKept) {
 // Only a file whose record the kind's manager reads is kept as its backup: a file saved over it
 // by another kind or another version is set aside and the backup stays the player's.
 TEST_F(SaveDataTest, OnlyARecordTheKindReadsBecomesItsBackup) {
-  tw_test::expect_error expected_0("set aside : ");
+  tw_test::expect_error expected_0(" set aside as ");
   tw_test::expect_error expected_1("expected ns_user.user_info_mgr+saved_data");
   using us = ns_save_data::util_save;
   wallet().star_stone_add(10, false, "t");
@@ -415,7 +423,7 @@ TEST_F(SaveDataTest, TheStepsOfASave) {
   EXPECT_EQ(steps, (std::vector<std::string>{"write save_data_user.dat.tmp", "flush save_data_user.dat.tmp",
                                              "flush save_data_user.dat.bak.tmp", "rename save_data_user.dat.bak.tmp",
                                              "rename save_data_user.dat.tmp", "flush " + folder}));
-  tw_test::expect_error from_backup("load from backup : USER");
+  tw_test::expect_error from_backup("save USER: started from its backup");
   fs::remove(path(kind::USER));
   wallet().init();
   EXPECT_TRUE(mgr_->load_all(kind::GAME));
@@ -658,7 +666,10 @@ TEST_F(SaveDataTest, OpponentCopiesLoadOnlyTheirKinds) {
   hero_enemy.n = 99;
   ns_save_data::save_data_mgr::register_enemy_kind(kind::HERO, &hero_enemy);
   ns_save_data::save_data_mgr::register_enemy_kind(kind::BADGE, &badge_enemy);
-  ns_save_data::save_data_mgr::register_enemy_kind(kind::USER, &badge_enemy);  // not an opponent kind
+  {
+    tw_test::expect_error mistake("register_enemy_kind : no opponent copy of kind 1 USER");
+    ns_save_data::save_data_mgr::register_enemy_kind(kind::USER, &badge_enemy);  // not an opponent kind
+  }
   EXPECT_EQ(mgr_->index_enemy_list(),
             (std::vector<kind>{kind::HERO, kind::HERO_LEVELUP, kind::HERO_GROWTH, kind::SOLDIER, kind::BADGE}));
 

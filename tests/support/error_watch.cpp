@@ -28,11 +28,13 @@ void error_watch::pop(expect_error* in_guard) {
 }
 
 void error_watch::on_line(engine::log_level in_level, const std::string& in_text) {
-  if (in_level != engine::log_level::error) return;
+  // A notice to the player (a damaged save set aside) is as unexpected in a test as an error.
+  if (in_level != engine::log_level::error && in_level != engine::log_level::notice) return;
   for (auto it = guards_.rbegin(); it != guards_.rend(); ++it) {
     if ((*it)->take(in_text)) return;
   }
-  ADD_FAILURE() << "unexpected error line: \"" << in_text
+  const char* kind = in_level == engine::log_level::notice ? "notice" : "error";
+  ADD_FAILURE() << "unexpected " << kind << " line: \"" << in_text
                 << "\" (a test that provokes it declares it with tw_test::expect_error)";
 }
 

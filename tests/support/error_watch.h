@@ -1,7 +1,7 @@
 // tw_test::error_watch: the test harness's watch over the engine's log (engine::debug_log). Every
-// error line must be declared by the running test (tw_test::expect_error); any other error line
-// fails that test, with its text. Installed once per test executable by tests/support/test_main.cpp.
-// Main thread only.
+// error line and every notice must be declared by the running test (tw_test::expect_error); any
+// other fails that test, with its text. Installed once per test executable by
+// tests/support/test_main.cpp. Main thread only.
 #pragma once
 
 #include <gtest/gtest.h>

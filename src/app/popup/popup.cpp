@@ -6,8 +6,14 @@
 #include "src/app/popup/popup_mgr.h"
 #include "src/app/sound/sound_helper.h"
 #include "src/core/game/game_info_mgr.h"
+#include "src/core/log_mgr.h"
+#include "src/core/util_mgr.h"
 
 namespace ns_popup {
+
+void popup::report_missing_params(const std::type_info& in_type) {
+  log_mgr::instance().log_error(TAG, "set_info : the parameter list holds no " + util_mgr::type_name(in_type));
+}
 
 void popup::awake() {
   init();

@@ -1,12 +1,18 @@
 // ns_popup::popup: base of every dialog. A popup is the root component of an object template,
 // made by the popup manager under one of the seven screen layers, handed its parameters through
-// set_info (a list whose order each subclass fixes; false refuses the popup), faded in and out
-// in 0.15 s on the scaled clock (at once while the game is paused), deaf to its close requests
-// while a fade-in or the closing runs, and destroyed when it closes. A tap on its own root (the
-// dark background behind the window) closes it when hide_when_click_dark_layer allows.
+// set_info (a list whose order each subclass fixes, or one parameter struct for new popups; false
+// refuses the popup), faded in and out in 0.15 s on the scaled clock (at once while the game is
+// paused), deaf to its close requests while a fade-in or the closing runs, and destroyed when it
+// closes. A tap on its own root (the dark background behind the window) closes it when
+// hide_when_click_dark_layer allows.
 // Lifecycle: awake runs init, init_tween, add_event, reset (in that order, virtually); destruction
 // runs dispose.
 #pragma once
+
+#include <any>
+#include <memory>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -37,6 +43,20 @@ class popup : public popup_interface, public engine::ui::pointer_click_handler {
 
   // Reads the caller's parameter list; false refuses the popup.
   virtual bool set_info(const obj_list& in_obj_list) = 0;
+
+  // A new popup takes its parameters as one struct instead of positions in the list: the caller
+  // opens it with popup_mgr::show(index, popup::with(params{...})) and set_info reads them with
+  // params_of<params>(list), null (and an error line) when the list holds no such struct.
+  template <class Params>
+  static obj_list with(Params in_params) {
+    return std::make_shared<std::vector<std::any>>(std::vector<std::any>{std::any(std::move(in_params))});
+  }
+  template <class Params>
+  static const Params* params_of(const obj_list& in_obj_list) {
+    const Params* p = in_obj_list && !in_obj_list->empty() ? std::any_cast<Params>(&in_obj_list->front()) : nullptr;
+    if (!p) report_missing_params(typeid(Params));
+    return p;
+  }
   // Always true.
   virtual bool show(bool in_use_tween);
   virtual void show_complete();
@@ -56,6 +76,7 @@ class popup : public popup_interface, public engine::ui::pointer_click_handler {
 
  protected:
   popup() = default;
+  static void report_missing_params(const std::type_info& in_type);
 
   virtual void init() = 0;
   virtual bool reset() { return false; }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace ns_popup {
 
@@ -244,6 +245,9 @@ class popup_enum {
     SERVER_SAVE_CONFIRM = 194,
     END = 195,
   };
+
+  // The member's name ("STAGE_SELECT"); empty outside COMMON_POPUP..SERVER_SAVE_CONFIRM.
+  static std::string_view name(index in_index);
 };
 
 }  // namespace ns_popup

@@ -63,9 +63,9 @@ bool popup_mgr::show_internal(index in_index, const obj_list& in_obj_list, layer
 void popup_mgr::onShow(const obj_list& in_obj_list) {
   if (!items_ || !util_popup_info_ || !in_obj_list || in_obj_list->size() < 3) return;
   const auto& u = util_mgr::instance();
-  const index type = u.convert_to_type<index>(in_obj_list, 0, index::NONE);
-  const obj_list params = u.convert_to_type<obj_list>(in_obj_list, 1, nullptr);
-  layer target = u.convert_to_type<layer>(in_obj_list, 2, layer::NONE);
+  const index type = u.unpack<index>(in_obj_list, 0, index::NONE);
+  const obj_list params = u.unpack<obj_list>(in_obj_list, 1, nullptr);
+  layer target = u.unpack<layer>(in_obj_list, 2, layer::NONE);
   if (type == index::NONE) return;
   auto row = util_popup_info_->get_item(type);
   if (!row) return;
@@ -101,9 +101,9 @@ void popup_mgr::onLoadComplete(const std::string&, const std::shared_ptr<const e
   hide_loading_indicator();
   if (!items_ || !in_obj_list || in_obj_list->size() < 3) return;
   const auto& u = util_mgr::instance();
-  const index type = u.convert_to_type<index>(in_obj_list, 0, index::NONE);
-  const obj_list params = u.convert_to_type<obj_list>(in_obj_list, 1, nullptr);
-  const layer target = u.convert_to_type<layer>(in_obj_list, 2, layer::NONE);
+  const index type = u.unpack<index>(in_obj_list, 0, index::NONE);
+  const obj_list params = u.unpack<obj_list>(in_obj_list, 1, nullptr);
+  const layer target = u.unpack<layer>(in_obj_list, 2, layer::NONE);
   // A failed load clears its mark, so that a later request may try again.
   if (!remove_loading_item(type) || !in_item) return;
   popup* p = make_popup(in_item, type, params, target);

@@ -118,6 +118,13 @@ constexpr util_popup_info::row ROWS[] = {
 
 std::span<const util_popup_info::row> util_popup_info::rows() { return ROWS; }
 
+std::string util_popup_info::template_path(index in_type) {
+  for (const row& r : ROWS) {
+    if (r.index == in_type) return "prefab/popup/" + std::string(r.path) + "/" + std::string(r.file);
+  }
+  return {};
+}
+
 void util_popup_info::init() {
   items_.init();
   for (const row& r : ROWS) {

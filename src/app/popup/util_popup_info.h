@@ -34,6 +34,9 @@ class util_popup_info {
   };
   // Every row, in the registry's fixed order.
   static std::span<const row> rows();
+  // The template path of an index's row, "prefab/popup/{path}/{file}"; empty for an index without
+  // a row.
+  static std::string template_path(index in_type);
 
   util_popup_info() { init(); }
 

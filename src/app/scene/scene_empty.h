@@ -2,6 +2,7 @@
 // loading canvas at the scene's camera and, when the scene is ready, takes the loading screens
 // down. A battle scene first waits out the minimum loading time and clears what the scene before
 // left (check_exception); the login scene clears it when the game returns to it.
+// least form: the scene's own content (each comes with its subsystem's scene builder).
 #pragma once
 
 #include "engine/core/routine.h"

@@ -14,6 +14,7 @@
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_enum.h"
 #include "src/core/game/lang_mgr.h"
+#include "src/core/log_mgr.h"
 #include "src/features/ad/ad_reset_time_mgr.h"
 #include "src/features/attendance/attendance_reset_time_mgr.h"
 #include "src/features/chat/chat_mgr.h"
@@ -122,7 +123,13 @@ bool scene_mgr::reset_scene(index in_type) {
 bool scene_mgr::change_scene(index in_index, bool in_use_loading_scene, bool in_use_transition_tween,
                              bool in_is_init_load_time, bool in_use_loading) {
   if (is_error_ || in_index == current_scene_index_) return false;
-  if (get_scene_filename(in_index).empty()) return false;
+  if (get_scene_filename(in_index).empty()) {
+    // NONE is the loading scene's forward with nothing reserved; any other index is a mistake.
+    if (in_index != index::NONE) {
+      log_mgr::instance().log_error(TAG, "change_scene : no scene " + std::to_string(static_cast<int>(in_index)));
+    }
+    return false;
+  }
   is_changing_ = true;
   game_info_mgr::instance().set_is_pause(false);
   if (in_is_init_load_time) loading_start_time_ = real_time();

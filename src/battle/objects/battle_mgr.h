@@ -95,6 +95,7 @@ class battle_mgr {
   static ns_unit::soldier::soldier_info_mgr* get_soldier_info_mgr(team_type in_team);
   // The computer plays the side: ENEMY_TEAM only.
   static bool is_cpu(team_type in_team) { return in_team == team_type::ENEMY_TEAM; }
+  // Auto battle is always allowed.
   static bool is_auto_enabled() { return true; }
 
   // Raises event_unit_add; false without listeners.

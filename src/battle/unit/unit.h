@@ -122,6 +122,7 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   void dispose() override;
   bool dispose_model_obj();
   bool kill_tween();
+  // Nobody listens for a unit's load: true.
   bool dispatch_loaded() const { return true; }
 
   // --- Record ---

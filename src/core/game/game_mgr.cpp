@@ -12,6 +12,7 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/timer.h"
+#include "src/core/log_mgr.h"
 #include "src/features/chat/chat_info_mgr.h"
 #include "src/features/chat/chat_ranking_info_mgr.h"
 #include "src/features/message_box/message_box_text_info_mgr.h"
@@ -32,14 +33,19 @@ void game_mgr::init() {
   use_server_time_offset_e_ = false;
 }
 
-void game_mgr::reset_for_test() {
+void game_mgr::reset_state() {
   time_elapsed_origin_ = 0.0f;
   last_action_time_ = 0.0f;
   did_quit_ = false;
   did_load_json_data_ = false;
-  loaders_ = {};
+  loaded_ = {};
   clock = {};
   init();
+}
+
+void game_mgr::reset_for_test() {
+  reset_state();
+  loaders_ = {};
 }
 
 // --- tables ---
@@ -63,16 +69,32 @@ bool game_mgr::has_table(std::string_view in_filename) const {
 
 bool game_mgr::install_table(std::string_view in_filename, table_loader in_loader) {
   table_loader* slot = loader_of(in_filename);
-  if (!slot) return false;
+  if (!slot) {
+    log_mgr::instance().log_error(TAG, "install_table : not a table of the load order : " + std::string(in_filename));
+    return false;
+  }
   *slot = std::move(in_loader);
   return true;
 }
 
+bool game_mgr::did_load_table(std::string_view in_filename) const {
+  for (std::size_t i = 0; i < JSON_TABLES.size(); ++i) {
+    if (in_filename == JSON_TABLES[i].filename) return loaded_[i];
+  }
+  return false;
+}
+
+int game_mgr::table_rows(std::string_view in_filename) const {
+  const table_loader* l = loader_of(in_filename);
+  return l && l->rows ? l->rows() : -1;
+}
+
 bool game_mgr::load_json_data() {
   if (did_load_json_data_) return true;
-  // A table that fails to load stays empty and the sequence goes on.
   for (std::size_t i = 0; i < JSON_TABLES.size(); ++i) {
-    if (loaders_[i].load_data) loaders_[i].load_data();
+    if (!loaders_[i].load_data) continue;
+    loaded_[i] = loaders_[i].load_data();
+    if (!loaded_[i]) log_mgr::instance().log_error(TAG, std::string("table not loaded : ") + JSON_TABLES[i].filename);
   }
   for (const char* file : DROPPED_TABLES) {
     const table_loader* l = loader_of(file);

@@ -38,6 +38,7 @@ class game_mgr {
     std::function<bool()> load_data;
     std::function<void()> dispose;
     std::function<bool()> reset_str;
+    std::function<int()> rows;  // the rows the table holds now
   };
   struct table_info {
     const char* filename;
@@ -116,20 +117,32 @@ class game_mgr {
   // A table's loader, put in its place in the load (or re-localisation) order; false for a file
   // that is in neither list.
   bool install_table(std::string_view in_filename, table_loader in_loader);
-  // The same for a table loader object (its load_data, dispose and, when it has one, reset_str),
-  // under the file it reads.
+  // The loader of a table object: its load_data, dispose, row count and, when it has one,
+  // reset_str.
+  template <class Table>
+  static table_loader make_loader(Table& in_table) {
+    table_loader loader{[&in_table] { return in_table.load_data(); }, [&in_table] { in_table.dispose(); }, nullptr,
+                        [&in_table] { return in_table.item_count(); }};
+    if constexpr (requires { in_table.reset_str(); }) loader.reset_str = [&in_table] { return in_table.reset_str(); };
+    return loader;
+  }
+  // The same for a table loader object, under the file it reads.
   template <class Table>
   bool install_table(Table& in_table) {
-    table_loader loader{[&in_table] { return in_table.load_data(); }, [&in_table] { in_table.dispose(); }, nullptr};
-    if constexpr (requires { in_table.reset_str(); }) loader.reset_str = [&in_table] { return in_table.reset_str(); };
-    return install_table(in_table.filename(), std::move(loader));
+    return install_table(in_table.filename(), make_loader(in_table));
   }
   // Whether a loader stands at the file's place.
   bool has_table(std::string_view in_filename) const;
   // Loads every installed table once, in the fixed order, then drops the tables only read while
-  // loading; true.
+  // loading; true. A table that does not load (its file missing or unreadable) stays empty, with
+  // an error line naming it, and the load goes on.
   bool load_json_data();
   bool did_load_json_data() const { return did_load_json_data_; }
+  // Whether the table's loader answered true in the load; false before it and for a file without
+  // a loader.
+  bool did_load_table(std::string_view in_filename) const;
+  // The rows the table holds now; -1 for a file without a loader that counts them.
+  int table_rows(std::string_view in_filename) const;
   // Re-reads the cached texts of the loaded tables after a language change; true.
   bool reset_str();
 
@@ -194,6 +207,9 @@ class game_mgr {
 
   // Test fixtures: back to the state before the first time_udpate.
   void reset_frame_clock() { time_elapsed_origin_ = 0.0f; }
+  // A new process's state with the installed loaders kept: the clocks, the quit flag and the
+  // tables' load (the system clock again).
+  void reset_state();
   // Test fixtures: a new instance's state, with no loaders registered and the system clock.
   void reset_for_test();
 
@@ -214,4 +230,6 @@ class game_mgr {
   bool use_server_time_offset_e_ = false;
   // Loaders by position: the 40 load-order tables, then the game-object table.
   std::array<table_loader, JSON_TABLES.size() + 1> loaders_;
+  // Each load-order table's answer in the load.
+  std::array<bool, JSON_TABLES.size()> loaded_{};
 };

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/game_mgr.h"
+#include "src/core/log_mgr.h"
 
 namespace ns_timer {
 
@@ -86,9 +87,16 @@ bool timer::add_item(int in_id, const item_ptr& in_item) {
   return true;
 }
 
+// A delay without a kind or a callback is the caller's mistake.
+bool timer::refuse_start(kind in_type) {
+  log_mgr::instance().log_error(TAG, in_type == kind::NONE ? "start : no kind" : "start : no callback");
+  return false;
+}
+
 bool timer::start(kind in_type, int in_delay_frame, const logic::enums::callback_with_obj& in_callback,
                   const obj_list& in_obj_list, bool in_is_unique) {
-  if (in_type == kind::NONE || !in_callback || !items_) return false;
+  if (in_type == kind::NONE || !in_callback) return refuse_start(in_type);
+  if (!items_) return false;
   if (in_delay_frame < 1) {
     in_callback(in_obj_list);
     return true;
@@ -111,7 +119,8 @@ bool timer::start_using_sec(kind in_type, float in_sec, bool in_use_origin_time,
                             const timer_enum::callback_with_obj& in_update_callback,
                             const logic::enums::callback_with_obj& in_update_sec_callback,
                             const obj_list& in_obj_list, bool in_is_unique) {
-  if (in_type == kind::NONE || !in_complete_callback || !items_) return false;
+  if (in_type == kind::NONE || !in_complete_callback) return refuse_start(in_type);
+  if (!items_) return false;
   if (in_sec <= 0.0f) {
     in_complete_callback(in_obj_list);
     return true;

@@ -73,6 +73,7 @@ class timer : public engine::component {
   void on_destroy() override;
 
  private:
+  static bool refuse_start(timer_enum::type in_type);
   using token_ptr = std::shared_ptr<timer_data::token>;
 
   bool begin(timer_enum::type in_type, engine::routine r, const token_ptr& tok,

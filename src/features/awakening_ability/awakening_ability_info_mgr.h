@@ -1,7 +1,8 @@
 // ns_awakening_ability::awakening_ability_info_mgr: the awakening-ability slots of one side (save
 // kind AWAKENING_ABILITY), keyed by slot number in order: the player's
 // (awakening_ability_info_mgr_my) and a loaded PvP opponent's (awakening_ability_info_mgr_enemy).
-// The rolls, locks and saving come with the awakening rules. Main thread only.
+// Main thread only.
+// least form: no rolls, locks or saving (they come with the awakening rules).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
-// ns_awakening_ability::awakening_ability_mgr: the awakening abilities' facade, so far the
-// team-wide buff part AWAKENING_ABILITY (the slots' rolled abilities join it with the awakening
-// rules). Plain process-wide manager, main thread only.
+// ns_awakening_ability::awakening_ability_mgr: the awakening abilities' facade: the
+// team-wide buff part AWAKENING_ABILITY. Plain process-wide manager, main thread only.
+// least form: the slots' rolled abilities do not join the team buff yet (they come with the awakening rules).
 #pragma once
 
 #include "src/battle/objects/global_buff/util_global_buff_part.h"

@@ -1,6 +1,6 @@
 // ns_badge::badge_mgr: the badge facade: the badge picture, the refresh event that the profile's
-// badge page listens to, and the take popup. The badge table and texts come with the badges
-// themselves. Plain process-wide manager, main thread only.
+// badge page listens to, and the take popup. Plain process-wide manager, main thread only.
+// least form: no badge table or texts (they come with the badges themselves).
 #pragma once
 
 #include <string>

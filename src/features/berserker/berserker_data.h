@@ -1,6 +1,6 @@
 // ns_berserker::berserker_data: one row of the berserker table "data/berserker": a form, its name,
-// the hero template it wears, its level cap and its duration in battle. Costs, buffs and the
-// form's ability come with the berserker tables. Read-only once the table holds it.
+// the hero template it wears, its level cap and its duration in battle. Read-only once the table holds it.
+// least form: no costs, buffs or ability of the form (they come with the berserker tables).
 #pragma once
 
 #include <string>

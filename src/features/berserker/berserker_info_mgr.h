@@ -1,6 +1,7 @@
 // ns_berserker::berserker_info_mgr: the berserker forms one side owns, in the order bought: the
 // player's store (berserker_info_mgr_my) and a loaded PvP opponent's (berserker_info_mgr_enemy).
-// Saving and levelling come with the berserker rules. Main thread only.
+// Main thread only.
+// least form: no saving or levelling (they come with the berserker rules).
 #pragma once
 
 #include "src/core/game/owned_store.h"

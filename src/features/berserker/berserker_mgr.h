@@ -1,8 +1,8 @@
-// ns_berserker::berserker_mgr: the one entry to the berserker forms, so far table lookups, the
+// ns_berserker::berserker_mgr: the one entry to the berserker forms: table lookups, the
 // form's button sprite, the battle side's mode start and end (forwarded to that side's
 // berserker_cooltime_mgr) and the events screens and the HUD listen to. It keeps no player state:
-// owned forms are in berserker_info_mgr, equipped ones in berserker_equip_info_mgr. Buying,
-// levelling and the team buff come with the berserker rules. Plain process-wide manager.
+// owned forms are in berserker_info_mgr, equipped ones in berserker_equip_info_mgr. Plain process-wide manager.
+// least form: no buying, levelling or team buff (they come with the berserker rules).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
 // ns_berserker::local_data: the berserker table "data/berserker", rows keyed by their position
-// (the form index). Its rows are read from the file by the berserker tables' own loading; until
-// then it holds the rows added in code. Lazy process-wide singleton.
+// (the form index). It holds the rows added in code. Lazy process-wide singleton.
+// least form: no rows read from the file (they come with the berserker tables' own loading).
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 // ns_berserker_equip::berserker_equip_info_mgr: the berserker form one side has set in each battle
 // scene's sets: the player's store (berserker_equip_info_mgr_my) and a loaded PvP opponent's
-// (berserker_equip_info_mgr_enemy). Saving, notices, events and the team buff come with the
-// berserker equip rules. Main thread only.
+// (berserker_equip_info_mgr_enemy). Main thread only.
+// least form: no saving, notices, events or team buff (they come with the berserker equip rules).
 #pragma once
 
 #include "src/app/scene/scene_set_store.h"

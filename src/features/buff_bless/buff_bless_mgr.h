@@ -1,6 +1,6 @@
-// ns_buff_bless::buff_bless_mgr: the blessings' facade. So far it names them; the gold blessing's
-// time, its server request and its team-wide bonus come with the blessing itself. Plain
+// ns_buff_bless::buff_bless_mgr: the blessings' facade: it names them. Plain
 // process-wide manager, main thread only.
+// least form: no gold blessing time, server request or team-wide bonus (they come with the blessing).
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
-// ns_chat::chat_mgr: the chat's central object. For now it holds the ticker's automatic-refresh
-// switch and stops its polling timer, which scene changes ask for; events, popups and polling
-// come with the chat feature itself. Plain manager, main thread only.
+// ns_chat::chat_mgr: the chat's central object: it holds the ticker's automatic-refresh
+// switch and stops its polling timer, which scene changes ask for. Plain manager, main thread only.
+// least form: no events, popups or polling (they come with the chat feature itself).
 #pragma once
 
 namespace ns_chat {

@@ -1,7 +1,7 @@
-// ns_collection::collection_info_mgr: the collections one side holds, in the order first
-// received: the player's store (collection_info_mgr_my) and a loaded PvP opponent's
-// (collection_info_mgr_enemy). Saving, level-ups and the team buff come with the collection rules.
-// Main thread only.
+// ns_collection::collection_info_mgr: the collections one side holds, in the order first received:
+// the player's store (collection_info_mgr_my) and a loaded PvP opponent's
+// (collection_info_mgr_enemy). Main thread only.
+// least form: no saving, level-ups or team buff (they come with the collection rules).
 #pragma once
 
 #include <cstdint>

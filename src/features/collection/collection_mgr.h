@@ -1,5 +1,6 @@
-// ns_collection::collection_mgr: the collection facade, so far the table lookup, the collection
+// ns_collection::collection_mgr: the collection facade: the table lookup, the collection
 // picture and the copies a level-up costs. Plain process-wide manager, main thread only.
+// least form: no level-up rules or team buff (they come with the collection rules).
 #pragma once
 
 #include <cstdint>

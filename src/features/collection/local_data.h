@@ -1,6 +1,6 @@
 // ns_collection::local_data: the collection table "data/collection", rows keyed by their position
-// (the collection index). Its rows are read from the file by the collection table's own loading;
-// until then it holds the rows added in code. Lazy process-wide singleton.
+// (the collection index). It holds the rows added in code. Lazy process-wide singleton.
+// least form: no rows read from the file (they come with the collection table's own loading).
 #pragma once
 
 #include <nlohmann/json.hpp>

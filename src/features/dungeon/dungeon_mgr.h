@@ -1,8 +1,8 @@
-// ns_dungeon::dungeon_mgr: the shared dungeon manager. So far it names the dungeons (for the scene
+// ns_dungeon::dungeon_mgr: the shared dungeon manager. It names the dungeons (for the scene
 // manager's scene names and the daily missions' texts), opens their overview popups, answers the
 // level being played and gives that level's monsters their element and difficulty abilities (it
-// owns one monster-buff rule object per dungeon that has them); entries, the overview screens and
-// rewards come with the dungeons themselves. Plain process-wide manager, main thread only.
+// owns one monster-buff rule object per dungeon that has them). Plain process-wide manager, main thread only.
+// least form: no entries, overview screens or rewards (they come with the dungeons themselves).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
 // ns_party::party_info_mgr: the soldiers one side fields in each battle scene's sets: the player's
-// store (party_info_mgr_my) and a loaded PvP opponent's (party_info_mgr_enemy). Saving, notices,
-// the refresh event and the team buffs come with the party rules. Main thread only.
+// store (party_info_mgr_my) and a loaded PvP opponent's (party_info_mgr_enemy). Main thread only.
+// least form: no saving, notices, refresh event or team buffs (they come with the party rules).
 #pragma once
 
 #include "src/app/scene/scene_set_store.h"

@@ -1,7 +1,7 @@
-// ns_party::party_mgr: the party facade, so far the soldier screens' half-made "deploy" choice (a
+// ns_party::party_mgr: the party facade: the soldier screens' half-made "deploy" choice (a
 // party slot or a soldier picked first), the back-key entry that cancels it and its two events,
-// and the party's property bonus (util_global_buff). Labels and saved parties come with the party
-// rules. Plain process-wide manager.
+// and the party's property bonus (util_global_buff). Plain process-wide manager.
+// least form: no labels or saved parties (they come with the party rules).
 #pragma once
 
 #include "src/battle/unit/soldier_enum.h"

@@ -1,7 +1,7 @@
 // ns_pick::pick_info_mgr: the gacha reward levels the player has taken (save kind PICK): the last
 // level of each track (soldier, weapon, accessory) whose reward was taken; a new store holds 1 in
-// each (nothing taken). The reward rules and saving come with the gacha. Lazy process-wide
-// singleton, main thread only.
+// each (nothing taken). Lazy process-wide singleton, main thread only.
+// least form: no reward rules or saving (they come with the gacha).
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
-// ns_pvp::pvp_mgr: the shared PvP manager. So far it names the PvP scenes for the scene manager.
+// ns_pvp::pvp_mgr: the shared PvP manager. It names the PvP scenes for the scene manager.
 // Plain process-wide manager, main thread only.
+// least form: no PvP rules, matches or rewards (they come with PvP).
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
-// ns_raid::raid_mgr: the shared raid manager. So far it names the raid scene for the scene
+// ns_raid::raid_mgr: the shared raid manager. It names the raid scene for the scene
 // manager. Plain process-wide manager, main thread only.
+// least form: no raid rules (they come with the raid).
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 // ns_shop::shop_mgr: the shop's entry points that the rest of the game calls: opening the shop
-// screen on a tab, and the not-enough-goods popup of a currency, whose confirm button opens the
-// tab that sells it. The catalogue, purchases and the screen itself come with the shop.
-// Plain process-wide manager, main thread only.
+// screen on a tab, and the not-enough-goods popup of a currency, whose confirm button opens the tab
+// that sells it. Plain process-wide manager, main thread only.
+// least form: no catalogue, purchases or shop screen (they come with the shop).
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // ns_skill_equip::skill_equip_info_mgr: the hero skills one side takes into each battle scene's
 // sets: the player's store (skill_equip_info_mgr_my) and a loaded PvP opponent's
-// (skill_equip_info_mgr_enemy). Saving and the team buff come with the skill slot rules. Main
-// thread only.
+// (skill_equip_info_mgr_enemy). Main thread only.
+// least form: no saving or team buff (they come with the skill slot rules).
 #pragma once
 
 #include "src/app/scene/scene_set_store.h"

@@ -1,7 +1,7 @@
-// ns_skill_equip::skill_equip_mgr: the half-made "deploy" choice of the hero manage screens (a
-// slot picked first, or a skill picked first), the back-key entry that cancels it and the events
-// that redraw the views. Equipping with its checks and notices comes with the skill slot rules.
-// Plain process-wide manager, main thread only.
+// ns_skill_equip::skill_equip_mgr: the half-made "deploy" choice of the hero manage screens (a slot
+// picked first, or a skill picked first), the back-key entry that cancels it and the events that
+// redraw the views. Plain process-wide manager, main thread only.
+// least form: no equipping with its checks and notices (they come with the skill slot rules).
 #pragma once
 
 #include "src/core/event.h"

@@ -1,6 +1,6 @@
 // ns_skill_hero::local_data: the hero skill table "data/skill_hero", rows keyed by their position
-// (the hero skill index). Its rows are read from the file by the skill tree's own loading; until
-// then it holds the rows added in code. Lazy process-wide singleton.
+// (the hero skill index). It holds the rows added in code. Lazy process-wide singleton.
+// least form: no rows read from the file (they come with the skill tree's own loading).
 #pragma once
 
 #include <nlohmann/json.hpp>

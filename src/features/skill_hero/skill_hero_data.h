@@ -1,7 +1,7 @@
 // ns_skill_hero::skill_hero_data: one row of the hero skill table "data/skill_hero": the hero
 // skill, the general skill it wraps (skill_index, -1 when none) and the berserker form it belongs
-// to. Its tree place, costs and growth come with the skill tree's tables. Read-only once the
-// table holds it.
+// to. Read-only once the table holds it.
+// least form: no tree place, costs or growth (they come with the skill tree's tables).
 #pragma once
 
 #include "src/battle/objects/skill_enum.h"

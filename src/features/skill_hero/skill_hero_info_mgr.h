@@ -1,6 +1,7 @@
 // ns_skill_hero::skill_hero_info_mgr: the hero skills one side owns, in the order acquired: the
 // player's store (skill_hero_info_mgr_my) and a loaded PvP opponent's (skill_hero_info_mgr_enemy).
-// Saving, level-ups and the team buff come with the skill tree's rules. Main thread only.
+// Main thread only.
+// least form: no saving, level-ups or team buff (they come with the skill tree's rules).
 #pragma once
 
 #include "src/core/game/owned_store.h"

@@ -1,6 +1,6 @@
-// ns_skill_hero::skill_hero_mgr: the hero skill facade, so far the table lookup and the brief
-// panel's hide request (which the back key raises). Buying, level-ups and the team buff come with
-// the skill tree's rules. Plain process-wide manager, main thread only.
+// ns_skill_hero::skill_hero_mgr: the hero skill facade: the table lookup and the brief
+// panel's hide request (which the back key raises). Plain process-wide manager, main thread only.
+// least form: no buying, level-ups or team buff (they come with the skill tree's rules).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
 // ns_trophy::local_data: the trophy table "data/trophy", rows keyed by their position (the trophy
-// index). Its rows are read from the file by the trophy table's own loading; until then it holds
-// the rows added in code. Lazy process-wide singleton.
+// index). It holds the rows added in code. Lazy process-wide singleton.
+// least form: no rows read from the file (they come with the trophy table's own loading).
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,7 @@
 // ns_trophy::trophy_info_mgr: the trophies one side owns, in the order first received: the
 // player's store (trophy_info_mgr_my) and a loaded PvP opponent's (trophy_info_mgr_enemy).
-// Saving, levelling and the team buff come with the trophy rules. Main thread only.
+// Main thread only.
+// least form: no saving, levelling or team buff (they come with the trophy rules).
 #pragma once
 
 #include "src/core/game/owned_store.h"

@@ -1,5 +1,6 @@
-// ns_trophy::trophy_mgr: the trophy facade, so far the table lookup and the trophy picture. Plain
+// ns_trophy::trophy_mgr: the trophy facade: the table lookup and the trophy picture. Plain
 // process-wide manager, main thread only.
+// least form: no trophy rules (they come with the trophies).
 #pragma once
 
 #include <memory>

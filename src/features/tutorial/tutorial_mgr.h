@@ -1,7 +1,7 @@
-// ns_tutorial::tutorial_mgr: the tutorial manager. No tutorial is ever started in this game, so
-// it answers "nothing plays"; ending one still clears the pending step timer and tells the
-// listeners of event_end. Steps, screens and types come with the tutorial feature itself.
-// Plain manager, main thread only.
+// ns_tutorial::tutorial_mgr: the tutorial manager. No tutorial is ever started in this game, so it
+// answers "nothing plays"; ending one still clears the pending step timer and tells the listeners
+// of event_end. Plain manager, main thread only.
+// least form: no steps, screens or tutorial types (they come with the tutorial feature itself).
 #pragma once
 
 #include <vector>

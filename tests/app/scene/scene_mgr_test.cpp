@@ -22,6 +22,7 @@
 #include "src/player/packet_client.h"
 #include "src/player/save_data_mgr.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -295,7 +296,10 @@ TEST_F(scene_mgr_test, refusals_leave_everything_untouched) {
   EXPECT_FALSE(m.change_scene(idx::GAME, true, true, true, true));
   EXPECT_TRUE(game_info_mgr::instance().is_pause());
   EXPECT_FALSE(m.change_scene(idx::NONE, false, false, false, false));
-  EXPECT_FALSE(m.change_scene(idx::END, false, false, false, false));
+  {
+    tw_test::expect_error no_scene("ns_scene.scene_mgr: change_scene : no scene 14");
+    EXPECT_FALSE(m.change_scene(idx::END, false, false, false, false));
+  }
   EXPECT_FALSE(m.is_changing());
   EXPECT_FALSE(canvas().panel()->is_active());
   EXPECT_TRUE(battle_mgr::instance().is_sleep_mode());  // nothing was stopped

@@ -15,14 +15,15 @@
 #include "src/battle/stage/local_data.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
+#include "src/core/game/lang_mgr.h"
 #include "src/features/badge/badge_info_mgr_my.h"
 #include "src/features/mission/daily/local_data.h"
 #include "src/features/mission/daily/mission_daily_info_mgr.h"
+#include "src/main/composition_root.h"
 #include "src/net/http_connect_best.h"
 #include "src/player/save_data_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "tests/app/popup_fixture.h"
-#include "tests/game_state.h"
 
 class stage_fixture : public popup_fixture {
  protected:
@@ -41,6 +42,7 @@ class stage_fixture : public popup_fixture {
     ns_save_data::save_data_mgr::clear_kinds();
     tenthwave::composition_root::register_save_kinds();
     clean_state();
+    lang_mgr::instance().init(true);  // the reset emptied the texts the popup fixture loaded
     ASSERT_TRUE(ns_stage::local_data::instance().load_data());
   }
   void TearDown() override {
@@ -50,15 +52,7 @@ class stage_fixture : public popup_fixture {
     std::filesystem::remove_all(dir_);
   }
   static void clean_state() {
-    reset_game_state();
-    ns_user::user_info_mgr::instance().init();
-    ns_stage::local_data::instance().dispose();
-    ns_stage::stage_info_mgr::instance().init();
-    ns_stage::stage_mgr::instance().init();
-    ns_mission::daily::local_data::instance().dispose();
-    ns_mission::daily::mission_daily_info_mgr::instance().init();
-    ns_badge::badge_info_mgr_my::instance().init();
-    lib_network::http_connect_best::instance().reset(false);
+    tenthwave::composition_root::reset_state();
   }
 
   static ns_stage::stage_info_mgr& place() { return ns_stage::stage_info_mgr::instance(); }

@@ -19,8 +19,17 @@
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/core/game/game_info_mgr.h"
+#include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/soldier/local_data.h"
+#include "src/battle/unit/hero/hero_growth_info_mgr.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/battle/unit/hero/local_growth_data.h"
+#include "src/battle/unit/hero/local_levelup_data.h"
+#include "src/battle/unit/soldier/local_ability_have_data.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
 #include "tests/battle/battle_fixture.h"
-#include "tests/game_state.h"
 
 class unit_fixture : public battle_fixture {
  protected:
@@ -37,7 +46,6 @@ class unit_fixture : public battle_fixture {
 
   void SetUp() override {
     battle_fixture::SetUp();
-    reset_game_state();
     const std::string events = R"("events": {"attack": {"int": 0}, "skill": {"int": 1}},)";
     engine::resources::add_text(std::string("rig/") + FULL_RIG, "{" + events + R"( "animations": {
       "idle": {"length": 1.0}, "move": {"length": 0.8}, "appear": {"length": 0.5},
@@ -53,7 +61,6 @@ class unit_fixture : public battle_fixture {
     ASSERT_TRUE(ns_unit::hero::local_data::instance().load_data());
   }
   void TearDown() override {
-    reset_game_state();
     battle_fixture::TearDown();
   }
 

@@ -10,7 +10,16 @@
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/ui/unit_ui_templates.h"
 #include "src/battle/unit/unit_mgr.h"
-#include "tests/game_state.h"
+#include "src/main/composition_root.h"
+#include "src/battle/unit/hero/hero_growth_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/battle/unit/hero/local_growth_data.h"
+#include "src/battle/unit/hero/local_levelup_data.h"
+#include "src/battle/unit/soldier/local_ability_have_data.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/features/berserker/berserker_info_mgr.h"
+#include "src/features/berserker/local_data.h"
 
 namespace {
 
@@ -21,7 +30,7 @@ using hero = ns_unit::hero::hero_enum::index;
 class unit_roster_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
     ns_unit::soldier::json_data record;
     record.i = static_cast<int>(soldier::RACHAEL);
     record.f = "sample_monster";
@@ -38,7 +47,7 @@ class unit_roster_test : public ::testing::Test {
   }
   void TearDown() override {
     engine::templates::clear();
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
   }
 };
 

@@ -21,9 +21,22 @@
 #include "src/features/berserker/local_data.h"
 #include "src/features/equipment/local_data.h"
 #include "src/features/equipment_equip/equipment_equip_mgr.h"
+#include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/soldier/local_data.h"
+#include "src/battle/unit/hero/hero_growth_info_mgr.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/battle/unit/hero/local_growth_data.h"
+#include "src/battle/unit/hero/local_levelup_data.h"
+#include "src/battle/unit/soldier/local_ability_have_data.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/features/berserker/berserker_info_mgr.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/content_rows.h"
-#include "tests/game_state.h"
 #include "tests/support/expect_error.h"
 
 namespace {
@@ -43,7 +56,6 @@ class UnitUiTest : public app_fixture {
  protected:
   void SetUp() override {
     app_fixture::SetUp();
-    reset_game_state();
     // The hero wears the test figure, whose "sword" slot shows the weapons; its attack lasts 0.5 s.
     engine::resources::add_text("rig/test_figure", R"({"animations": {
         "idle": {"length": 1.0}, "attack": {"length": 0.5}, "skill": {"length": 0.5}},
@@ -77,7 +89,6 @@ class UnitUiTest : public app_fixture {
     parent_ = engine::game_object::create("parent");
   }
   void TearDown() override {
-    reset_game_state();
     app_fixture::TearDown();
   }
   static ns_unit::unit_mgr& mgr() { return ns_unit::unit_mgr::instance(); }

@@ -375,7 +375,8 @@ TEST_F(GameInfoTest, LanguageSwitchReloadsTextsAndRelocalisesTables) {
   game_mgr::instance().install_table("data/hero", {nullptr, nullptr, [&] {
                                                      ++relocalised;
                                                      return true;
-                                                   }});
+                                                   },
+                                                   nullptr});
   lang_mgr::instance().init(true);
   EXPECT_EQ(info().str_version(), "버전 " + conf::CLIENT_VERSION());
 

@@ -26,6 +26,7 @@
 #include "src/player/save_data_mgr.h"
 #include "tests/app/popup_fixture.h"
 #include "tests/core/core_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ class GameMgrTest : public core_fixture {
             [this, file] {
               log.push_back("str " + file);
               return true;
-            }};
+            },
+            nullptr};
   }
   std::vector<std::string> log;
 };
@@ -68,7 +70,10 @@ TEST_F(GameMgrTest, TablesLoadOnceInTheFixedOrderWhateverTheInstallOrder) {
   for (auto it = game_mgr::JSON_TABLES.rbegin(); it != game_mgr::JSON_TABLES.rend(); ++it) {
     ASSERT_TRUE(gm().install_table(it->filename, logging(it->filename)));
   }
-  EXPECT_FALSE(gm().install_table("data/unknown", logging("data/unknown")));
+  {
+    tw_test::expect_error outside("install_table : not a table of the load order : data/unknown");
+    EXPECT_FALSE(gm().install_table("data/unknown", logging("data/unknown")));
+  }
   EXPECT_TRUE(gm().load_json_data());
   std::vector<std::string> want;
   for (const auto& t : game_mgr::JSON_TABLES) want.push_back(std::string("load ") + t.filename);
@@ -97,12 +102,13 @@ TEST_F(GameMgrTest, DroppedTablesAreEmptyAfterTheLoad) {
   engine::resources::add_text("data/skill_active", R"({"infos":[{"id":1},{"id":2}]})");
   active_skill_table table;
   int seen_while_loading = -1;
-  gm().install_table("data/skill_active", {[&] { return table.load_data(); }, [&] { table.dispose(); }, nullptr});
+  gm().install_table("data/skill_active",
+                     {[&] { return table.load_data(); }, [&] { table.dispose(); }, nullptr, nullptr});
   gm().install_table("data/skill", {[&] {
                                       seen_while_loading = table.item_count();
                                       return true;
                                     },
-                                    nullptr, nullptr});
+                                    nullptr, nullptr, nullptr});
   gm().load_json_data();
   EXPECT_EQ(seen_while_loading, 2);
   EXPECT_EQ(table.item_count(), 0);

@@ -7,6 +7,7 @@
 
 #include "tests/core/core_fixture.h"
 #include "src/core/game/timer.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -35,10 +36,15 @@ TEST_F(TimerTest, FrameDelayFiresInTheFrameTheCountReaches) {
 }
 
 TEST_F(TimerTest, RefusalsAndImmediateCalls) {
-  // Kind NONE and a null callback refuse even with no delay.
-  EXPECT_FALSE(t().start(kind::NONE, 0, recorder(), nullptr, false));
-  EXPECT_FALSE(t().start(kind::BULLET, 0, nullptr, nullptr, false));
-  EXPECT_FALSE(t().start_using_sec(kind::PARTICLE_MAKE, 0.0f, true, nullptr, nullptr, false));
+  // Kind NONE and a null callback refuse even with no delay: the caller's mistake, each a line.
+  {
+    tw_test::expect_error no_kind("ns_timer.timer: start : no kind");
+    tw_test::expect_error no_callback("ns_timer.timer: start : no callback");
+    EXPECT_FALSE(t().start(kind::NONE, 0, recorder(), nullptr, false));
+    EXPECT_FALSE(t().start(kind::BULLET, 0, nullptr, nullptr, false));
+    EXPECT_FALSE(t().start_using_sec(kind::PARTICLE_MAKE, 0.0f, true, nullptr, nullptr, false));
+    EXPECT_EQ(no_callback.count(), 2);
+  }
   EXPECT_TRUE(calls.empty());
 
   // A unique pending item of the kind survives an immediate call.

@@ -13,8 +13,10 @@
 #include "src/battle/rules/ability/local_data.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
+#include "src/features/berserker/berserker_info_mgr.h"
+#include "src/features/berserker/local_data.h"
+#include "src/battle/objects/skill/local_data.h"
 #include "tests/app/app_fixture.h"
-#include "tests/game_state.h"
 
 namespace {
 
@@ -26,7 +28,6 @@ class berserker_mode_test : public app_fixture {
  protected:
   void SetUp() override {
     app_fixture::SetUp();
-    reset_game_state();
     ASSERT_TRUE(ns_ability::local_data::instance().load_data());
     // The player owns DEFAULT (which every new set holds); it lasts 2 s.
     ns_berserker::berserker_data row;
@@ -48,7 +49,6 @@ class berserker_mode_test : public app_fixture {
     mgr().event_berserker_mode_state_refresh.remove(this, &berserker_mode_test::onState);
     mgr().event_gauge_refresh.remove(this, &berserker_mode_test::onGauge);
     mgr().event_time_refresh.remove(this, &berserker_mode_test::onTime);
-    reset_game_state();
     app_fixture::TearDown();
   }
 

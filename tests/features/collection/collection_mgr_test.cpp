@@ -5,14 +5,14 @@
 
 #include "src/features/collection/collection_info_mgr.h"
 #include "src/features/collection/local_data.h"
-#include "tests/game_state.h"
+#include "src/main/composition_root.h"
 
 namespace {
 
 using collection = ns_collection::collection_enum::index;
 
 TEST(collection_mgr_test, level_up_costs_grow_per_level_and_stop_at_the_cap) {
-  reset_game_state();
+  tenthwave::composition_root::reset_state();
   auto add = [](collection in_index, int in_max, int in_start, int in_add) {
     ns_collection::local_data::instance().add_data(
         static_cast<int>(in_index), std::make_shared<ns_collection::collection_data>(ns_collection::collection_data{
@@ -48,7 +48,7 @@ TEST(collection_mgr_test, level_up_costs_grow_per_level_and_stop_at_the_cap) {
   EXPECT_TRUE(entry->is_lv_max());
   mine.add_item(collection::COLLECTION_5, 1);
   EXPECT_TRUE(mine.get_item(collection::COLLECTION_5)->is_lv_max());  // no row
-  reset_game_state();
+  tenthwave::composition_root::reset_state();
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include "src/battle/unit/soldier/local_data.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/features/party/party_info_mgr.h"
-#include "tests/game_state.h"
+#include "src/main/composition_root.h"
+#include "src/battle/unit/soldier/local_ability_have_data.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/features/party/party_mgr.h"
 
 namespace {
 
@@ -36,7 +39,7 @@ TEST(party_info_test, members_move_and_swap_and_a_full_party_takes_no_one_new) {
 }
 
 TEST(party_info_test, the_store_seats_only_soldiers_its_side_owns) {
-  reset_game_state();
+  tenthwave::composition_root::reset_state();
   ns_unit::soldier::json_data record;
   record.i = static_cast<int>(soldier::ALICE);
   auto row = std::make_shared<ns_unit::soldier::soldier_data>();
@@ -53,7 +56,7 @@ TEST(party_info_test, the_store_seats_only_soldiers_its_side_owns) {
       ns_party::party_info_mgr::is_party(ns_team::team_enum::team_type::ENEMY_TEAM, scene::GAME, 0, soldier::ALICE));
   EXPECT_FALSE(
       ns_party::party_info_mgr::is_party(ns_team::team_enum::team_type::MY_TEAM, scene::GAME, 0, soldier::NONE));
-  reset_game_state();
+  tenthwave::composition_root::reset_state();
 }
 
 }  // namespace

@@ -14,7 +14,12 @@
 #include "src/features/trophy/local_data.h"
 #include "src/player/goods_mgr.h"
 #include "src/player/reward_mgr.h"
-#include "tests/game_state.h"
+#include "src/battle/unit/soldier/local_ability_have_data.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/features/collection/collection_info_mgr.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/trophy/trophy_info_mgr.h"
 #include "tests/player/player_fixture.h"
 
 namespace {
@@ -26,7 +31,6 @@ class RewardTextsTest : public player_fixture {
  protected:
   void SetUp() override {
     player_fixture::SetUp();
-    reset_game_state();
     lang_mgr::instance().init(true);
     auto trophy = std::make_shared<ns_trophy::trophy_data>();
     trophy->name = "Old Crown";
@@ -45,7 +49,6 @@ class RewardTextsTest : public player_fixture {
     ns_collection::local_data::instance().add_data(1, shell);
   }
   void TearDown() override {
-    reset_game_state();
     ns_atlas::atlas_mgr::instance().init();
     engine::sprites::reset();
     player_fixture::TearDown();

@@ -12,6 +12,50 @@
 #include "engine/ui/finger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/battle/objects/skill/local_data.h"
+#include "src/battle/rules/ability/local_data.h"
+#include "src/battle/rules/property/local_data.h"
+#include "src/battle/unit/hero/hero_growth_info_mgr.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/hero/local_growth_data.h"
+#include "src/battle/unit/hero/local_levelup_data.h"
+#include "src/battle/unit/monster/local_data.h"
+#include "src/battle/unit/monster/monster_mgr.h"
+#include "src/battle/unit/soldier/local_ability_have_data.h"
+#include "src/battle/unit/soldier/local_data.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/battle/unit/game_obj/local_data.h"
+#include "src/battle/stage/stage_info_mgr.h"
+#include "src/features/raid/nightcat/raid_nightcat_mgr.h"
+#include "src/features/awakening_ability/awakening_ability_info_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/features/berserker/berserker_info_mgr.h"
+#include "src/features/berserker/local_data.h"
+#include "src/features/berserker_equip/berserker_equip_info_mgr.h"
+#include "src/features/collection/collection_info_mgr.h"
+#include "src/features/collection/local_data.h"
+#include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
+#include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
+#include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment/local_data.h"
+#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
+#include "src/features/grow_pass/grow_pass_info_mgr.h"
+#include "src/features/party/party_info_mgr.h"
+#include "src/features/party/party_mgr.h"
+#include "src/features/pick/pick_info_mgr.h"
+#include "src/features/quest/quest_info_mgr.h"
+#include "src/features/shop/shop_info_mgr.h"
+#include "src/features/skill_equip/skill_equip_info_mgr.h"
+#include "src/features/skill_equip/skill_equip_mgr.h"
+#include "src/features/skill_hero/local_data.h"
+#include "src/features/skill_hero/skill_hero_info_mgr.h"
+#include "src/features/trophy/local_data.h"
+#include "src/features/trophy/trophy_info_mgr.h"
 #include "src/app/loader/atlas_info_mgr.h"
 #include "src/app/loader/atlas_mgr.h"
 #include "src/app/popup/ui/popup_template_kit.h"
@@ -23,7 +67,6 @@
 #include "src/player/user_info_mgr.h"
 #include "tests/app/content_rows.h"
 #include "tests/app/popup_fixture.h"
-#include "tests/game_state.h"
 
 // A stand-in for the screens of later subsystems that takes any parameter list and keeps it.
 class spy_popup : public ns_popup::popup {
@@ -53,10 +96,8 @@ class view_fixture : public popup_fixture {
     ns_user::user_info_mgr::instance().init();
     ns_record::record_info_mgr::instance().init();
     ns_pick_key::pick_key_info_mgr::instance().init();
-    reset_game_state();
   }
   void TearDown() override {
-    reset_game_state();
     ns_user::user_info_mgr::instance().init();
     ns_atlas::atlas_mgr::instance().init();
     engine::sprites::reset();

@@ -7,9 +7,9 @@
 bool common_confirm_popup::set_info(const obj_list& in_obj_list) {
   if (!read_common_info(in_obj_list)) return false;
   const auto& u = util_mgr::instance();
-  const std::string confirm = u.convert_to_type<std::string>(in_obj_list, 6, "");
+  const std::string confirm = u.unpack<std::string>(in_obj_list, 6, "");
   if (!confirm.empty()) u.set_text(txt_btn_confirm_.get(), confirm, "");
-  is_hide_using_back_btn_ = u.convert_to_type<bool>(in_obj_list, 7, true);
+  is_hide_using_back_btn_ = u.unpack<bool>(in_obj_list, 7, true);
   layout_refresh::dispatch_refresh();
   return true;
 }

@@ -17,8 +17,8 @@ void common_popup::set_widgets(const widgets& in_w) {
 bool common_popup::set_info(const obj_list& in_obj_list) {
   if (!read_common_info(in_obj_list)) return false;
   const auto& u = util_mgr::instance();
-  is_hide_using_back_btn_ = u.convert_to_type<bool>(in_obj_list, 6, true);
-  const bool use_close_btn = u.convert_to_type<bool>(in_obj_list, 7, false);
+  is_hide_using_back_btn_ = u.unpack<bool>(in_obj_list, 6, true);
+  const bool use_close_btn = u.unpack<bool>(in_obj_list, 7, false);
   if (!is_one_btn()) {
     u.set_visible_obj(btn_no_.get(), true);
     u.set_visible_obj(btn_close_.get(), use_close_btn);

@@ -6,12 +6,12 @@
 bool common_popup_base::read_common_info(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 8) return false;
   const auto& u = util_mgr::instance();
-  u.set_text(txt_title_.get(), u.convert_to_type<std::string>(in_obj_list, 0, ""), "");
-  u.set_text(txt_desc_.get(), u.convert_to_type<std::string>(in_obj_list, 1, ""), "");
-  callback_ok_ = u.convert_to_type<logic::enums::callback_with_obj>(in_obj_list, 2, nullptr);
-  obj_ok_ = u.convert_to_type<obj_list>(in_obj_list, 3, nullptr);
-  callback_cancel_ = u.convert_to_type<logic::enums::callback_with_obj>(in_obj_list, 4, nullptr);
-  obj_cancel_ = u.convert_to_type<obj_list>(in_obj_list, 5, nullptr);
+  u.set_text(txt_title_.get(), u.unpack<std::string>(in_obj_list, 0, ""), "");
+  u.set_text(txt_desc_.get(), u.unpack<std::string>(in_obj_list, 1, ""), "");
+  callback_ok_ = u.unpack<logic::enums::callback_with_obj>(in_obj_list, 2, nullptr);
+  obj_ok_ = u.unpack<obj_list>(in_obj_list, 3, nullptr);
+  callback_cancel_ = u.unpack<logic::enums::callback_with_obj>(in_obj_list, 4, nullptr);
+  obj_cancel_ = u.unpack<obj_list>(in_obj_list, 5, nullptr);
   do_callback_ = false;
   return true;
 }

@@ -20,7 +20,7 @@ void disconnect_popup::init() {
 bool disconnect_popup::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->empty()) return false;
   const auto& u = util_mgr::instance();
-  (void)u.convert_to_type<std::string>(in_obj_list, 0, "");  // the reason stays with the logs
+  (void)u.unpack<std::string>(in_obj_list, 0, "");  // the reason stays with the logs
   u.set_text(txt_version_.get(), lang_mgr::instance().get_text("GAME_VERSION") + " : " + conf::CLIENT_VERSION(), "");
   auto* scenes = ns_scene::scene_mgr::instance();
   u.set_visible_obj(btn_relogin_.get(), !(scenes && scenes->is_current_scene_login()));

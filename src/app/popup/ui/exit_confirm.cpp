@@ -9,13 +9,13 @@
 bool exit_confirm::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 5) return false;
   const auto& u = util_mgr::instance();
-  auto yes = u.convert_to_type<logic::enums::callback>(in_obj_list, 3, nullptr);
+  auto yes = u.unpack<logic::enums::callback>(in_obj_list, 3, nullptr);
   if (!yes) return false;
   callback_yes_ = yes;
-  callback_no_ = u.convert_to_type<logic::enums::callback>(in_obj_list, 4, nullptr);
-  u.set_text(txt_title_.get(), u.convert_to_type<std::string>(in_obj_list, 0, ""), "");
-  u.set_text(txt_desc_.get(), u.convert_to_type<std::string>(in_obj_list, 1, ""), "");
-  if (btn_yes_) btn_yes_->set_text(u.convert_to_type<std::string>(in_obj_list, 2, ""));
+  callback_no_ = u.unpack<logic::enums::callback>(in_obj_list, 4, nullptr);
+  u.set_text(txt_title_.get(), u.unpack<std::string>(in_obj_list, 0, ""), "");
+  u.set_text(txt_desc_.get(), u.unpack<std::string>(in_obj_list, 1, ""), "");
+  if (btn_yes_) btn_yes_->set_text(u.unpack<std::string>(in_obj_list, 2, ""));
   return true;
 }
 

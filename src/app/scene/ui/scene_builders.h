@@ -1,7 +1,7 @@
 // ns_scene::scene_builders: registers one engine scene per scene index under its file name.
 // Each scene gets a main camera and its controller object, a battle scene also its bullet list;
-// scenes whose content is not built yet are empty apart from those. A later library registering its own builder for a file name
-// replaces the empty one.
+// scenes whose content is not built yet are empty apart from those. A later folder registering
+// its own builder for a file name replaces the empty one.
 #pragma once
 
 namespace engine {

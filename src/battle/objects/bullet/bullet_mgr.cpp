@@ -42,7 +42,7 @@ bool bullet_mgr::make_bullet(const std::shared_ptr<bullet_obj_data>& in_data, in
 
 void bullet_mgr::make_bullet(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->empty()) return;
-  auto data = util_mgr::instance().convert_to_type<std::shared_ptr<bullet_obj_data>>(in_obj_list, 0, nullptr);
+  auto data = util_mgr::instance().unpack<std::shared_ptr<bullet_obj_data>>(in_obj_list, 0, nullptr);
   if (data) dispatch_make(data);
 }
 

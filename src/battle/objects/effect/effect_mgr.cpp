@@ -66,12 +66,12 @@ bool effect_mgr::dispatch_make(type in_type, ns_unit::unit* in_unit, float in_de
 void effect_mgr::dispatch_make(const obj_list& in_obj_list) {
   if (!in_obj_list || event_make.empty() || in_obj_list->size() < MAKE_VALUES) return;
   const util_mgr& u = util_mgr::instance();
-  const auto parent = u.convert_to_type<engine::ref<engine::game_object>>(in_obj_list, 6, nullptr);
-  event_make.raise(u.convert_to_type<type>(in_obj_list, 0, type::NONE), u.convert_to_type<float>(in_obj_list, 1, 0.0f),
-                   u.convert_to_type<float>(in_obj_list, 2, 0.0f), u.convert_to_type<float>(in_obj_list, 3, 0.0f),
-                   u.convert_to_type<float>(in_obj_list, 4, 0.0f),
-                   u.convert_to_type<engine::vec2>(in_obj_list, 5, engine::vec2{}), parent.get(),
-                   u.convert_to_type<bool>(in_obj_list, 7, false));
+  const auto parent = u.unpack<engine::ref<engine::game_object>>(in_obj_list, 6, nullptr);
+  event_make.raise(u.unpack<type>(in_obj_list, 0, type::NONE), u.unpack<float>(in_obj_list, 1, 0.0f),
+                   u.unpack<float>(in_obj_list, 2, 0.0f), u.unpack<float>(in_obj_list, 3, 0.0f),
+                   u.unpack<float>(in_obj_list, 4, 0.0f),
+                   u.unpack<engine::vec2>(in_obj_list, 5, engine::vec2{}), parent.get(),
+                   u.unpack<bool>(in_obj_list, 7, false));
 }
 
 bool effect_mgr::dispatch_remove(type in_type) { return event_remove.raise(in_type); }

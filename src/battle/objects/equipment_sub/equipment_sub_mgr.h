@@ -1,4 +1,4 @@
-// ns_equipment_sub::equipment_sub_mgr: the add-on rules' lookups, so far a row and whether the
+// ns_equipment_sub::equipment_sub_mgr: the add-on rules' lookups: a row and whether the
 // add-on attacks (the ability rules decide from it that an ability granting it targets the
 // enemy). Plain process-wide manager, main thread only.
 #pragma once

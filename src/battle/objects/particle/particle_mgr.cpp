@@ -70,10 +70,10 @@ bool particle_mgr::show_particle(type in_type, float in_x, float in_y, float in_
 void particle_mgr::onShow(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 4) return;
   const util_mgr& util = util_mgr::instance();
-  const auto kind = util.convert_to_type<type>(in_obj_list, 0, type::NONE);
-  const float x = util.convert_to_type<float>(in_obj_list, 1, 0.0f);
-  const float y = util.convert_to_type<float>(in_obj_list, 2, 0.0f);
-  const float scale = util.convert_to_type<float>(in_obj_list, 3, 0.0f);
+  const auto kind = util.unpack<type>(in_obj_list, 0, type::NONE);
+  const float x = util.unpack<float>(in_obj_list, 1, 0.0f);
+  const float y = util.unpack<float>(in_obj_list, 2, 0.0f);
+  const float scale = util.unpack<float>(in_obj_list, 3, 0.0f);
   dispatch_make(kind, x, y, scale, nullptr, false);
 }
 

@@ -70,10 +70,10 @@ void skill_obj_factory::onLoadComplete(const std::string& in_path, const templat
   factory_abstract::onLoadComplete(in_path, in_item, in_obj_list);
   if (!in_obj_list || in_obj_list->size() < PARAM_COUNT) return;
   const util_mgr& u = util_mgr::instance();
-  const auto row = u.convert_to_type<row_ptr>(in_obj_list, 0, nullptr);
-  const auto data = u.convert_to_type<data_ptr>(in_obj_list, 1, nullptr);
-  const auto info = u.convert_to_type<info_ptr>(in_obj_list, 2, nullptr);
-  const int target_index = u.convert_to_type<int>(in_obj_list, 3, -1);
+  const auto row = u.unpack<row_ptr>(in_obj_list, 0, nullptr);
+  const auto data = u.unpack<data_ptr>(in_obj_list, 1, nullptr);
+  const auto info = u.unpack<info_ptr>(in_obj_list, 2, nullptr);
+  const int target_index = u.unpack<int>(in_obj_list, 3, -1);
   engine::game_object* obj = in_item ? engine::templates::instantiate(in_item, nullptr) : nullptr;
   auto* item = obj ? obj->get_component<skill_obj_mono>() : nullptr;
   if (!item || !item->init(row, data, info, target_index)) {
@@ -93,10 +93,10 @@ void skill_obj_factory::onLoadFailed(const std::string& in_path, const obj_list&
 void skill_obj_factory::report_failed(const obj_list& in_obj_list) const {
   if (!failed_callback_ || !has_complete_callback()) return;
   const util_mgr& u = util_mgr::instance();
-  const auto row = u.convert_to_type<row_ptr>(in_obj_list, 0, nullptr);
-  const auto data = u.convert_to_type<data_ptr>(in_obj_list, 1, nullptr);
+  const auto row = u.unpack<row_ptr>(in_obj_list, 0, nullptr);
+  const auto data = u.unpack<data_ptr>(in_obj_list, 1, nullptr);
   if (!row || !data) return;
-  failed_callback_(row, data, u.convert_to_type<int>(in_obj_list, 3, -1));
+  failed_callback_(row, data, u.unpack<int>(in_obj_list, 3, -1));
 }
 
 void skill_obj_factory::dispose() {

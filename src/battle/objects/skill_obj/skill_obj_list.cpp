@@ -75,8 +75,8 @@ bool skill_obj_list::make_item_each(const row_ptr& in_skill_data, const data_ptr
 void skill_obj_list::onMakeItemEach(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 3) return;
   const util_mgr& u = util_mgr::instance();
-  make_item_internal(u.convert_to_type<row_ptr>(in_obj_list, 0, nullptr),
-                     u.convert_to_type<data_ptr>(in_obj_list, 1, nullptr), u.convert_to_type<int>(in_obj_list, 2, -1));
+  make_item_internal(u.unpack<row_ptr>(in_obj_list, 0, nullptr),
+                     u.unpack<data_ptr>(in_obj_list, 1, nullptr), u.unpack<int>(in_obj_list, 2, -1));
 }
 
 bool skill_obj_list::make_item_internal(const row_ptr& in_skill_data, const data_ptr& in_data, int in_target_index) {

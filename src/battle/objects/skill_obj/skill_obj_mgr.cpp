@@ -101,10 +101,10 @@ bool skill_obj_mgr::do_effect_attack(const std::shared_ptr<skill_obj_data>& in_d
 void skill_obj_mgr::do_effect_attack(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 4) return;
   const util_mgr& u = util_mgr::instance();
-  ns_unit::unit* from = u.convert_to_type<unit_ref>(in_obj_list, 0, {}).get();
-  ns_unit::unit* target = u.convert_to_type<unit_ref>(in_obj_list, 1, {}).get();
-  const auto effect = u.convert_to_type<effect_ptr>(in_obj_list, 2, nullptr);
-  const bool reflect = u.convert_to_type<bool>(in_obj_list, 3, false);
+  ns_unit::unit* from = u.unpack<unit_ref>(in_obj_list, 0, {}).get();
+  ns_unit::unit* target = u.unpack<unit_ref>(in_obj_list, 1, {}).get();
+  const auto effect = u.unpack<effect_ptr>(in_obj_list, 2, nullptr);
+  const bool reflect = u.unpack<bool>(in_obj_list, 3, false);
   do_effect_attack_internal(from, target, effect, reflect);
 }
 
@@ -157,9 +157,9 @@ bool skill_obj_mgr::do_effect_sub(const std::shared_ptr<skill_obj_data>& in_data
 void skill_obj_mgr::do_effect_sub(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 3) return;
   const util_mgr& u = util_mgr::instance();
-  ns_unit::unit* target = u.convert_to_type<unit_ref>(in_obj_list, 0, {}).get();
-  const auto data = u.convert_to_type<std::shared_ptr<skill_obj_data>>(in_obj_list, 1, nullptr);
-  const auto effect = u.convert_to_type<effect_ptr>(in_obj_list, 2, nullptr);
+  ns_unit::unit* target = u.unpack<unit_ref>(in_obj_list, 0, {}).get();
+  const auto data = u.unpack<std::shared_ptr<skill_obj_data>>(in_obj_list, 1, nullptr);
+  const auto effect = u.unpack<effect_ptr>(in_obj_list, 2, nullptr);
   do_effect_sub_internal(target, data, effect);
 }
 

@@ -57,6 +57,7 @@ class skill_obj_mgr {
                   ns_skill::skill_enum::target_type in_target_type);
   // False for none; the request to every listener (dropped without one).
   bool dispatch_make(const std::shared_ptr<skill_obj_data>& in_data);
+  // No notice is shown for a skill use: true.
   bool show_skill_use_notice(ns_unit::unit*, ns_skill::skill_enum::index) { return true; }
   // False for none or without a listener.
   bool dispatch_skill_obj_complete(skill_obj_interface* in_item);

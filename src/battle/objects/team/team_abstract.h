@@ -121,6 +121,7 @@ class team_abstract : public ns_custom::callback::CustomCallback, public std::en
   int get_alive_unit_count(bool in_is_include_dead_ani, bool in_is_include_game_obj) const;
   // Every registered unit forgets its target; false without registry or ids.
   bool reset_target();
+  // Nothing to reset: true.
   bool reset_units_basic_state() { return true; }
 
   // --- Per-frame step ---

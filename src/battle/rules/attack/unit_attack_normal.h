@@ -77,6 +77,7 @@ class unit_attack_normal : public unit_attack_abstract {
   // first one (get_bullet_info_exist); null for a negative position or an empty list.
   static const unit_bullet_info* get_bullet_info(int in_pos, const bullet_list* in_list);
   static const unit_bullet_info* get_bullet_info_exist(int in_pos, const bullet_list* in_list);
+  // A normal attack plays no sound of its own: true.
   bool attack_sound() const { return true; }
 
   float attack_interval() const { return attack_interval_; }

@@ -1,7 +1,8 @@
 // ns_dungeon::dwarf::dungeon_dwarf_info_mgr: the player's dwarf dungeon (save kind
 // DUNGEON_DWARF): the unlocked levels in unlock order, the best run's reward, and the level being
-// played, with the run's count of dwarfs made and the dwarf-king chance. Runs, sweeps and saving come with the dungeon. Lazy process-wide singleton, main
-// thread only.
+// played, with the run's count of dwarfs made and the dwarf-king chance. Lazy process-wide
+// singleton, main thread only.
+// least form: no runs, sweeps or saving (they come with the dungeon).
 #pragma once
 
 #include "src/core/record_store.h"

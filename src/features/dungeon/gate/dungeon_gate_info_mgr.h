@@ -1,6 +1,6 @@
-// ns_dungeon::gate::dungeon_gate_info_mgr: the player's gate dungeon. So far it holds the level
-// being played; unlocked levels, rewards, run counters and saving come with the dungeon's runs.
+// ns_dungeon::gate::dungeon_gate_info_mgr: the player's gate dungeon: the level being played.
 // Lazy process-wide singleton, main thread only.
+// least form: no unlocked levels, rewards, run counters or saving (they come with the dungeon's runs).
 #pragma once
 
 namespace ns_dungeon::gate {

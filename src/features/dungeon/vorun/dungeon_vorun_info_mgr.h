@@ -1,6 +1,7 @@
 // ns_dungeon::vorun::dungeon_vorun_info_mgr: the player's vorun dungeon (save kind DUNGEON_VORUN):
-// the unlocked levels in unlock order and the level being played. Runs and saving come with the
-// dungeon. Lazy process-wide singleton, main thread only.
+// the unlocked levels in unlock order and the level being played. Lazy process-wide singleton, main
+// thread only.
+// least form: no runs or saving (they come with the dungeon).
 #pragma once
 
 #include "src/core/record_store.h"

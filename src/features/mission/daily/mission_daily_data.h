@@ -1,6 +1,6 @@
 // ns_mission::daily::mission_daily_data: one loaded row of the daily-mission table: the mission,
 // its name (the display text, rebuilt on a language change) and the day's goal. The reward is
-// read by the mission screens, which come with the daily missions.
+// read by the mission screens.
 #pragma once
 
 #include <string>

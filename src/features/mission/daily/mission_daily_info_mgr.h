@@ -1,7 +1,7 @@
 // ns_mission::daily::mission_daily_info_mgr: the player's progress on today's daily missions, one
 // record per mission, made on its first report of the day. The features report what the player
-// did through add_value. Its save kind, the day's reset and the reward taking come with the daily
-// missions' screens. Plain process-wide manager, main thread only.
+// did through add_value. Plain process-wide manager, main thread only.
+// least form: no save kind, day's reset or reward taking (they come with the daily missions' screens).
 #pragma once
 
 #include <memory>

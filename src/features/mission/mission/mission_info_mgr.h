@@ -1,6 +1,7 @@
 // ns_mission::mission::mission_info_mgr: the player's progress in the repeatable missions, by
 // mission. Progress adds up until the mission table names missions whose progress is set instead.
 // Lazy process-wide singleton, main thread only.
+// least form: no save kind MISSION, mission table or reward taking (they come with the missions).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // ns_raid_nightcat::raid_nightcat_mgr: the night cat raid's shared state as the battle reads it:
-// the raid boss's remaining and maximum HP. Both are empty until a raid is entered; the raid's
-// lobby, entry and rewards come with the raid. Plain process-wide manager, main thread only.
+// the raid boss's remaining and maximum HP. Both are empty until a raid is entered. Plain process-wide manager, main thread only.
+// least form: no lobby, entry or rewards (they come with the raid).
 #pragma once
 
 #include "src/core/infinity_number.h"

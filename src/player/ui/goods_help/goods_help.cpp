@@ -27,7 +27,7 @@ void goods_help::init() {
 
 bool goods_help::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->empty()) return false;
-  goods_type_ = util_mgr::instance().convert_to_type<goods_type_t>(in_obj_list, 0, goods_type_t::NONE);
+  goods_type_ = util_mgr::instance().unpack<goods_type_t>(in_obj_list, 0, goods_type_t::NONE);
   if (goods_type_ == goods_type_t::NONE) return false;
   set_title();
   set_pic();

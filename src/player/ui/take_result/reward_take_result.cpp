@@ -15,10 +15,10 @@ void reward_take_result::init() {
 bool reward_take_result::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 2) return false;
   const util_mgr& u = util_mgr::instance();
-  const auto rewards = u.convert_to_type<std::shared_ptr<ns_reward::reward_data_list>>(in_obj_list, 0, nullptr);
+  const auto rewards = u.unpack<std::shared_ptr<ns_reward::reward_data_list>>(in_obj_list, 0, nullptr);
   if (!rewards) return false;
   set_list(rewards.get());
-  set_help(u.convert_to_type<bool>(in_obj_list, 1, false));
+  set_help(u.unpack<bool>(in_obj_list, 1, false));
   return true;
 }
 

@@ -37,11 +37,11 @@ void reward_take_result_single::init() {
 bool reward_take_result_single::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 2) return false;
   const util_mgr& u = util_mgr::instance();
-  const auto reward = u.convert_to_type<std::shared_ptr<ns_reward::reward_data>>(in_obj_list, 0, nullptr);
+  const auto reward = u.unpack<std::shared_ptr<ns_reward::reward_data>>(in_obj_list, 0, nullptr);
   if (!reward || !reward->is_valid()) return false;
   set_reward_pic(*reward);
   u.set_text(txt_reward_.get(), ns_reward::reward_mgr::instance().str_reward(reward.get(), true), "");
-  set_help(u.convert_to_type<bool>(in_obj_list, 1, false));
+  set_help(u.unpack<bool>(in_obj_list, 1, false));
   return true;
 }
 

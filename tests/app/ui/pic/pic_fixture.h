@@ -11,6 +11,50 @@
 #include "engine/render/sprites.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/battle/objects/skill/local_data.h"
+#include "src/battle/rules/ability/local_data.h"
+#include "src/battle/rules/property/local_data.h"
+#include "src/battle/unit/hero/hero_growth_info_mgr.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/hero/local_growth_data.h"
+#include "src/battle/unit/hero/local_levelup_data.h"
+#include "src/battle/unit/monster/local_data.h"
+#include "src/battle/unit/monster/monster_mgr.h"
+#include "src/battle/unit/soldier/local_ability_have_data.h"
+#include "src/battle/unit/soldier/local_data.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/battle/unit/game_obj/local_data.h"
+#include "src/battle/stage/stage_info_mgr.h"
+#include "src/features/raid/nightcat/raid_nightcat_mgr.h"
+#include "src/features/awakening_ability/awakening_ability_info_mgr.h"
+#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/features/berserker/berserker_info_mgr.h"
+#include "src/features/berserker/local_data.h"
+#include "src/features/berserker_equip/berserker_equip_info_mgr.h"
+#include "src/features/collection/collection_info_mgr.h"
+#include "src/features/collection/local_data.h"
+#include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
+#include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
+#include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment/local_data.h"
+#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
+#include "src/features/grow_pass/grow_pass_info_mgr.h"
+#include "src/features/party/party_info_mgr.h"
+#include "src/features/party/party_mgr.h"
+#include "src/features/pick/pick_info_mgr.h"
+#include "src/features/quest/quest_info_mgr.h"
+#include "src/features/shop/shop_info_mgr.h"
+#include "src/features/skill_equip/skill_equip_info_mgr.h"
+#include "src/features/skill_equip/skill_equip_mgr.h"
+#include "src/features/skill_hero/local_data.h"
+#include "src/features/skill_hero/skill_hero_info_mgr.h"
+#include "src/features/trophy/local_data.h"
+#include "src/features/trophy/trophy_info_mgr.h"
 #include "src/app/loader/atlas_info_mgr.h"
 #include "src/app/loader/atlas_mgr.h"
 #include "src/core/game/game_info_mgr.h"
@@ -19,7 +63,6 @@
 #include "src/player/goods_mgr.h"
 #include "tests/app/content_rows.h"
 #include "tests/app/ui_widget_fixture.h"
-#include "tests/game_state.h"
 
 class pic_fixture : public ui_widget_fixture {
  protected:
@@ -32,11 +75,9 @@ class pic_fixture : public ui_widget_fixture {
     game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
     lang_mgr::instance().init(true);
     ns_goods::goods_mgr::instance().init();
-    reset_game_state();
     unit_ui_templates::register_all();  // the menu figures of the sample rigs, as the game has them
   }
   void TearDown() override {
-    reset_game_state();
     ns_atlas::atlas_mgr::instance().init();
     engine::sprites::reset();
     lang_mgr::instance().reset_for_test();

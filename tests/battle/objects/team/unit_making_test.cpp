@@ -392,7 +392,6 @@ class headless_battle_test : public app_fixture {
   using kind = ns_unit::unit_enum::unit_type;
   void SetUp() override {
     app_fixture::SetUp();
-    reset_game_state();
     ns_stage::stage_info_mgr::instance().init();
   }
   void TearDown() override {
@@ -400,7 +399,6 @@ class headless_battle_test : public app_fixture {
     app_.reset();
     battle_mgr::instance().reset_for_test();
     ns_unit::unit_pool::instance().dispose();
-    reset_game_state();
     app_fixture::TearDown();
   }
 };

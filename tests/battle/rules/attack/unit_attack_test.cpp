@@ -10,6 +10,7 @@
 #include "src/battle/rules/attack/unit_attack_normal.h"
 #include "src/battle/rules/attack/util_attack_make.h"
 #include "src/battle/unit/monster/local_data.h"
+#include "src/battle/unit/monster/monster_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "tests/battle/unit/unit_fixture.h"
 

@@ -10,7 +10,7 @@
 #include "src/player/reward_mgr.h"
 #include "tests/app/app_fixture.h"
 #include "tests/battle/headless_battle.h"
-#include "tests/game_state.h"
+#include "src/main/composition_root.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ class hero_equipment_battle_test : public app_fixture {
  protected:
   void SetUp() override {
     app_fixture::SetUp();
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
     ns_stage::stage_info_mgr::instance().init();
   }
   void TearDown() override {
@@ -30,7 +30,7 @@ class hero_equipment_battle_test : public app_fixture {
     app_.reset();
     battle_mgr::instance().reset_for_test();
     ns_unit::unit_pool::instance().dispose();
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
     app_fixture::TearDown();
   }
   // The hero in battle: its attack and HP as plain numbers.

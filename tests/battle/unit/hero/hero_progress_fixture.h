@@ -19,7 +19,10 @@
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
 #include "src/player/user_info_mgr.h"
-#include "tests/game_state.h"
+#include "src/battle/rules/ability/local_data.h"
+#include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/hero/local_growth_data.h"
+#include "src/battle/unit/hero/local_levelup_data.h"
 #include "tests/player/player_fixture.h"
 
 class hero_progress_fixture : public player_fixture {
@@ -32,7 +35,6 @@ class hero_progress_fixture : public player_fixture {
 
   void SetUp() override {
     player_fixture::SetUp();
-    reset_game_state();
     // ATTACK: 100 then +20 a level, no cap; CRITICAL_RATIO: capped at 5; CRITICAL_PROB: 7 then
     // +1; HP: no price (cost_base missing).
     engine::resources::add_text("data/hero_levelup", R"({"infos": [
@@ -48,17 +50,9 @@ class hero_progress_fixture : public player_fixture {
     ASSERT_TRUE(ns_unit::hero::local_data::instance().load_data());
     ASSERT_TRUE(ns_unit::hero::local_levelup_data::instance().load_data());
     ASSERT_TRUE(ns_unit::hero::local_growth_data::instance().load_data());
-    heroes().init();
-    ns_unit::soldier::soldier_mgr::instance().init();
-    ns_global_buff::global_buff_mgr::instance().init();
-    ns_mission::mission::mission_info_mgr::instance().init();
   }
   void TearDown() override {
     engine::resources::remove_text("data/hero_levelup");
-    reset_game_state();
-    heroes().init();
-    ns_global_buff::global_buff_mgr::instance().init();
-    ns_mission::mission::mission_info_mgr::instance().init();
     player_fixture::TearDown();
   }
 

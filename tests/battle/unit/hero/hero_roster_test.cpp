@@ -11,7 +11,12 @@
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/hero/util_exp.h"
 #include "src/core/serializer.h"
-#include "tests/game_state.h"
+#include "src/main/composition_root.h"
+#include "src/battle/unit/hero/hero_growth_info_mgr.h"
+#include "src/battle/unit/hero/local_data.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/battle/unit/hero/local_growth_data.h"
+#include "src/battle/unit/hero/local_levelup_data.h"
 #include "tests/player/player_fixture.h"
 #include "tests/support/expect_error.h"
 
@@ -26,13 +31,11 @@ class hero_roster_test : public player_fixture {
  protected:
   void SetUp() override {
     player_fixture::SetUp();
-    reset_game_state();
     ASSERT_TRUE(ns_unit::hero::local_data::instance().load_data());
     ns_unit::hero::hero_mgr::instance().event_lv_refresh.add(this, &hero_roster_test::on_lv_refresh);
   }
   void TearDown() override {
     ns_unit::hero::hero_mgr::instance().event_lv_refresh.remove(this, &hero_roster_test::on_lv_refresh);
-    reset_game_state();
     player_fixture::TearDown();
   }
   void on_lv_refresh() { ++lv_refreshes_; }
@@ -121,7 +124,7 @@ TEST_F(hero_roster_test, a_level_up_tops_the_stat_points_up_to_two_per_level) {
   };
   for (const row& r : {row{0, 0, 20}, row{5, 8, 7}, row{15, 10, 0}}) {
     SCOPED_TRACE(testing::Message() << "held " << r.held << " spent " << r.spent);
-    reset_game_state();
+    fresh_player();
     ns_user::user_info_mgr::instance().init();
     ASSERT_TRUE(ns_unit::hero::local_data::instance().load_data());
     ns_user::user_info_mgr::instance().set_goods(goods_type::STAT_POINT, r.held, "test");

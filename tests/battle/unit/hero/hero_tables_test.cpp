@@ -9,7 +9,10 @@
 #include "src/battle/unit/hero/local_growth_data.h"
 #include "src/battle/unit/hero/local_levelup_data.h"
 #include "src/core/game/lang_mgr.h"
-#include "tests/game_state.h"
+#include "src/main/composition_root.h"
+#include "src/battle/unit/hero/hero_growth_info_mgr.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "tests/support/expect_error.h"
 
 namespace {
@@ -20,7 +23,7 @@ class hero_tables_test : public ::testing::Test {
  protected:
   // The game loads the ability table before the unit tables; a row's ability is checked against it.
   void SetUp() override {
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
     ASSERT_TRUE(ns_ability::local_data::instance().load_data());
   }
   void TearDown() override {
@@ -28,7 +31,7 @@ class hero_tables_test : public ::testing::Test {
     engine::resources::remove_text("lang/lang_eng");
     engine::resources::remove_text("lang/lang_kr");
     lang_mgr::instance().reset_for_test();
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
   }
   static ns_unit::hero::hero_mgr& heroes() { return ns_unit::hero::hero_mgr::instance(); }
 };

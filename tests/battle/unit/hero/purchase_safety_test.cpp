@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "src/battle/unit/soldier/local_data.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "tests/battle/unit/hero/hero_progress_fixture.h"
@@ -99,7 +100,7 @@ TEST_F(purchase_safety_test, no_refused_purchase_loses_goods) {
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
-    reset_game_state();
+    fresh_player();
     ASSERT_TRUE(ns_ability::local_data::instance().load_data());
     ASSERT_TRUE(ns_unit::hero::local_data::instance().load_data());
     ASSERT_TRUE(ns_unit::hero::local_levelup_data::instance().load_data());

@@ -10,7 +10,8 @@
 #include "src/battle/unit/monster/monster_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game_random.h"
-#include "tests/game_state.h"
+#include "src/main/composition_root.h"
+#include "src/battle/objects/skill/local_data.h"
 
 namespace {
 
@@ -20,14 +21,14 @@ using index = monster_enum::index;
 class monster_table_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
     ASSERT_TRUE(ns_unit::monster::local_data::instance().load_data());
   }
   void TearDown() override {
     engine::resources::remove_text("lang/lang_eng");
     engine::resources::remove_text("lang/lang_kr");
     lang_mgr::instance().reset_for_test();
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
   }
   static ns_unit::monster::monster_mgr& monsters() { return ns_unit::monster::monster_mgr::instance(); }
 };

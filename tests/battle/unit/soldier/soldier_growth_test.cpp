@@ -9,8 +9,8 @@
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
+#include "src/battle/unit/soldier/local_ability_have_data.h"
 #include "tests/battle/unit/soldier/soldier_rows.h"
-#include "tests/game_state.h"
 #include "tests/player/player_fixture.h"
 
 namespace {
@@ -25,7 +25,6 @@ class soldier_growth_test : public player_fixture {
  protected:
   void SetUp() override {
     player_fixture::SetUp();
-    reset_game_state();
     ns_mission::mission::mission_info_mgr::instance().init();
     ASSERT_TRUE(ns_ability::local_data::instance().load_data());
     // 0: no caps worth naming; 1: card cap 5; 2: level cap 100.
@@ -34,7 +33,6 @@ class soldier_growth_test : public player_fixture {
   }
   void TearDown() override {
     engine::resources::remove_text("data/soldier");
-    reset_game_state();
     ns_mission::mission::mission_info_mgr::instance().init();
     player_fixture::TearDown();
   }

@@ -9,7 +9,9 @@
 
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/core/serializer.h"
-#include "tests/game_state.h"
+#include "src/battle/unit/soldier/local_data.h"
+#include "src/battle/unit/soldier/local_ability_have_data.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
 #include "tests/player/player_fixture.h"
 #include "tests/support/expect_error.h"
 
@@ -25,11 +27,9 @@ class soldier_roster_test : public player_fixture {
  protected:
   void SetUp() override {
     player_fixture::SetUp();
-    reset_game_state();
     ASSERT_TRUE(ns_unit::soldier::local_data::instance().load_data());
   }
   void TearDown() override {
-    reset_game_state();
     player_fixture::TearDown();
   }
   static soldier_info_mgr& mine() { return ns_unit::soldier::soldier_info_mgr_my::instance(); }

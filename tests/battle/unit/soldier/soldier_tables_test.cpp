@@ -9,7 +9,10 @@
 #include "src/battle/unit/soldier/local_ability_have_data.h"
 #include "src/battle/unit/soldier/local_data.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
-#include "tests/game_state.h"
+#include "src/main/composition_root.h"
+#include "src/battle/objects/skill/local_data.h"
+#include "src/battle/rules/property/local_data.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
 
 namespace {
 
@@ -21,13 +24,13 @@ class soldier_tables_test : public ::testing::Test {
  protected:
   // The game loads the ability table before the unit tables; a row's ability is checked against it.
   void SetUp() override {
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
     ASSERT_TRUE(ns_ability::local_data::instance().load_data());
   }
   void TearDown() override {
     engine::resources::remove_text("data/soldier");
     engine::resources::remove_text("data/soldier_ability_have");
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
   }
   static std::shared_ptr<ns_unit::soldier::soldier_data> row(index in_index) {
     return ns_unit::soldier::soldier_mgr::instance().get_data(in_index);

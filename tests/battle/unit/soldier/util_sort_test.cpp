@@ -11,8 +11,10 @@
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/features/party/party_info_mgr.h"
+#include "src/main/composition_root.h"
+#include "src/battle/unit/soldier/local_ability_have_data.h"
+#include "src/features/party/party_mgr.h"
 #include "tests/battle/unit/soldier/soldier_rows.h"
-#include "tests/game_state.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ using team = ns_team::team_enum::team_type;
 class soldier_sort_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
     ASSERT_TRUE(ns_ability::local_data::instance().load_data());
     // star, element: 0 (3, WATER), 1 (5, DARKNESS), 2 (1, none), 3 (5, FIRE), 4 (3, DARKNESS), 5 (3, LAND).
     lay_soldier_rows({{3, 0}, {5, 5}, {1, -1}, {5, 1}, {3, 5}, {3, 2}});
@@ -39,7 +41,7 @@ class soldier_sort_test : public ::testing::Test {
   }
   void TearDown() override {
     engine::resources::remove_text("data/soldier");
-    reset_game_state();
+    tenthwave::composition_root::reset_state();
   }
   static void own(index in_index, int in_lv, int in_awakening, std::int64_t in_card) {
     auto info = ns_unit::soldier::soldier_info_mgr_my::instance().add_item(in_index);

@@ -11,7 +11,7 @@ namespace {
 
 std::shared_ptr<bullet_obj_data> record_of(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->empty()) return nullptr;
-  return util_mgr::instance().convert_to_type<std::shared_ptr<bullet_obj_data>>(in_obj_list, 0, nullptr);
+  return util_mgr::instance().unpack<std::shared_ptr<bullet_obj_data>>(in_obj_list, 0, nullptr);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ class bullet_rig : public bullet_abstract {
   // On the target; false without a record or target unit.
   bool place();
   bool set_info(const bullet_data& in_row);
+  // A bullet keeps its template's scale: true.
   bool set_scale() { return true; }
   // Refused without a record or when under way; waits the record's delay first when it has one.
   bool start_bullet();

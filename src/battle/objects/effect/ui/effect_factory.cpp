@@ -55,7 +55,7 @@ engine::vec3 effect_factory::calc_scale(engine::vec2 in_scale) {
 void effect_factory::onLoadComplete(const std::string& in_path, const template_ptr& in_item,
                                     const obj_list& in_obj_list) {
   factory_abstract::onLoadComplete(in_path, in_item, in_obj_list);
-  const int id = util_mgr::instance().convert_to_type<int>(in_obj_list, 0, -1);
+  const int id = util_mgr::instance().unpack<int>(in_obj_list, 0, -1);
   auto it = std::find_if(pending_.begin(), pending_.end(), [&](const request& p) { return p.id == id; });
   if (it == pending_.end()) return;  // removed while it loaded
   const request r = *it;
@@ -77,7 +77,7 @@ void effect_factory::onLoadComplete(const std::string& in_path, const template_p
 
 void effect_factory::onLoadFailed(const std::string& in_path, const obj_list& in_obj_list) {
   factory_abstract::onLoadFailed(in_path, in_obj_list);
-  const int id = util_mgr::instance().convert_to_type<int>(in_obj_list, 0, -1);
+  const int id = util_mgr::instance().unpack<int>(in_obj_list, 0, -1);
   std::erase_if(pending_, [&](const request& p) { return p.id == id; });
 }
 

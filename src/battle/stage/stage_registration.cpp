@@ -1,0 +1,15 @@
+#include "src/battle/stage/stage_registration.h"
+
+#include "src/battle/stage/local_data.h"
+#include "src/battle/stage/stage_info_mgr.h"
+#include "src/battle/stage/stage_mgr.h"
+#include "src/main/registrar.h"
+
+void stage_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.table(ns_stage::local_data::instance());
+  io_registrar.save_kind(ns_save_data::save_data_enum::type::STAGE, &ns_stage::stage_info_mgr::instance());
+  io_registrar.reset([] {
+    ns_stage::stage_info_mgr::instance().init();
+    ns_stage::stage_mgr::instance().init();
+  });
+}

@@ -1,0 +1,13 @@
+// unit_registration: what the battle units add to the game: the hero, soldier, monster and
+// game-object tables; the hero and soldier save kinds of both sides; the menu figures and the
+// sample units' templates; and the resets of the rosters, the kinds' managers and the unit pool.
+#pragma once
+
+namespace tenthwave {
+class registrar;
+}  // namespace tenthwave
+
+class unit_registration {
+ public:
+  static void add(tenthwave::registrar& io_registrar);
+};

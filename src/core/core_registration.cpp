@@ -1,0 +1,16 @@
+#include "src/core/core_registration.h"
+
+#include "src/core/game/game_info_mgr.h"
+#include "src/core/game/game_mgr.h"
+#include "src/core/game/lang_mgr.h"
+#include "src/core/game/util_tween.h"
+#include "src/main/registrar.h"
+
+void core_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.reset([] {
+    game_mgr::instance().reset_state();
+    game_info_mgr::instance().init();
+    lang_mgr::instance().reset_for_test();
+    util_tween::instance().reset();
+  });
+}

@@ -1,0 +1,17 @@
+#include "src/features/berserker/berserker_registration.h"
+
+#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/features/berserker/berserker_info_mgr.h"
+#include "src/main/registrar.h"
+
+void berserker_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.reset([] {
+    ns_berserker::berserker_info_mgr_my::instance().init();
+    ns_berserker::berserker_info_mgr_enemy::instance().init();
+    for (auto team : {ns_team::team_enum::team_type::MY_TEAM, ns_team::team_enum::team_type::ENEMY_TEAM}) {
+      auto& mode = ns_berserker::berserker_cooltime_mgr::get_instance(team);
+      mode.stop_timer();
+      mode.init();
+    }
+  });
+}

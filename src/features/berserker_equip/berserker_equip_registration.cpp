@@ -1,0 +1,11 @@
+#include "src/features/berserker_equip/berserker_equip_registration.h"
+
+#include "src/features/berserker_equip/berserker_equip_info_mgr.h"
+#include "src/main/registrar.h"
+
+void berserker_equip_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.reset([] {
+    ns_berserker_equip::berserker_equip_info_mgr_my::instance().init();
+    ns_berserker_equip::berserker_equip_info_mgr_enemy::instance().init();
+  });
+}

@@ -1,0 +1,14 @@
+#include "src/features/chat/chat_registration.h"
+
+#include "src/features/chat/chat_info_mgr.h"
+#include "src/features/chat/chat_mgr.h"
+#include "src/features/chat/chat_ranking_info_mgr.h"
+#include "src/main/registrar.h"
+
+void chat_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.reset([] {
+    ns_chat::chat_info_mgr::instance().init();
+    ns_chat::chat_ranking_info_mgr::instance().init();
+    ns_chat::chat_mgr::instance().set_use_auto_refresh_timer(true);
+  });
+}

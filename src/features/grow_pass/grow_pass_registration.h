@@ -1,0 +1,12 @@
+// grow_pass_registration: what the grow pass folder adds to the game: the resets of the growth
+// passes' record.
+#pragma once
+
+namespace tenthwave {
+class registrar;
+}  // namespace tenthwave
+
+class grow_pass_registration {
+ public:
+  static void add(tenthwave::registrar& io_registrar);
+};

@@ -1,0 +1,3 @@
+#include "src/features/hero/hero_registration.h"
+
+void hero_registration::add(tenthwave::registrar&) {}

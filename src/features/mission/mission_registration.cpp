@@ -1,0 +1,16 @@
+#include "src/features/mission/mission_registration.h"
+
+#include "src/features/mission/daily/local_data.h"
+#include "src/features/mission/daily/mission_daily_info_mgr.h"
+#include "src/features/mission/daily/mission_daily_reset_time_mgr.h"
+#include "src/features/mission/mission/mission_info_mgr.h"
+#include "src/main/registrar.h"
+
+void mission_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.table(ns_mission::daily::local_data::instance());
+  io_registrar.reset([] {
+    ns_mission::daily::mission_daily_info_mgr::instance().init();
+    ns_mission::mission::mission_info_mgr::instance().init();
+    ns_mission::daily::mission_daily_reset_time_mgr::instance().stop_timer();
+  });
+}

@@ -1,0 +1,13 @@
+#include "src/features/party/party_registration.h"
+
+#include "src/features/party/party_info_mgr.h"
+#include "src/features/party/party_mgr.h"
+#include "src/main/registrar.h"
+
+void party_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.reset([] {
+    ns_party::party_info_mgr_my::instance().init();
+    ns_party::party_info_mgr_enemy::instance().init();
+    ns_party::party_mgr::instance().reset_deploy(false);
+  });
+}

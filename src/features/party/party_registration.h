@@ -1,0 +1,12 @@
+// party_registration: what the party folder adds to the game: the resets of the parties of both
+// sides and the half-made deploy choice.
+#pragma once
+
+namespace tenthwave {
+class registrar;
+}  // namespace tenthwave
+
+class party_registration {
+ public:
+  static void add(tenthwave::registrar& io_registrar);
+};

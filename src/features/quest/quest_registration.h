@@ -1,0 +1,11 @@
+// quest_registration: what the quest folder adds to the game: the resets of the quests' record.
+#pragma once
+
+namespace tenthwave {
+class registrar;
+}  // namespace tenthwave
+
+class quest_registration {
+ public:
+  static void add(tenthwave::registrar& io_registrar);
+};

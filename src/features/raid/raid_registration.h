@@ -1,0 +1,11 @@
+// raid_registration: what the raid folder adds to the game: the resets of the raid's state.
+#pragma once
+
+namespace tenthwave {
+class registrar;
+}  // namespace tenthwave
+
+class raid_registration {
+ public:
+  static void add(tenthwave::registrar& io_registrar);
+};

@@ -1,0 +1,13 @@
+#include "src/features/skill_equip/skill_equip_registration.h"
+
+#include "src/features/skill_equip/skill_equip_info_mgr.h"
+#include "src/features/skill_equip/skill_equip_mgr.h"
+#include "src/main/registrar.h"
+
+void skill_equip_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.reset([] {
+    ns_skill_equip::skill_equip_info_mgr_my::instance().init();
+    ns_skill_equip::skill_equip_info_mgr_enemy::instance().init();
+    ns_skill_equip::skill_equip_mgr::instance().reset_deploy();
+  });
+}

@@ -1,0 +1,10 @@
+#include "src/features/tutorial/tutorial_registration.h"
+
+#include "src/features/tutorial/tutorial_mgr.h"
+#include "src/main/registrar.h"
+
+void tutorial_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.reset([] {
+    ns_tutorial::tutorial_mgr::instance().reset_for_test();
+  });
+}

@@ -1,0 +1,127 @@
+#include "src/main/not_built.h"
+
+#include <algorithm>
+
+namespace tenthwave {
+
+namespace {
+
+using kind = not_built::save_kind_type;
+using popup = not_built::popup_index;
+
+}  // namespace
+
+const std::vector<not_built::subsystem>& not_built::subsystems() {
+  static const std::vector<subsystem> list = {
+      {"the stage views", {}, {}, {popup::STAGE_SELECT, popup::STAGE_GUIDE_FAIL}, {}},
+      {"the server connection and login",
+       {},
+       {kind::STORY},
+       {popup::SAVE_ING, popup::SERVER_SAVE_CONFIRM, popup::SERVER_LOAD_CONFIRM, popup::SERVER_EXCEPTION,
+        popup::RELOGIN, popup::UPDATE, popup::UPDATE_MAJOR, popup::UPDATE_MINOR, popup::SERVICE_TERMS,
+        popup::NICKNAME_MAKE, popup::NICKNAME_CHANGE, popup::ACCOUNT_MANAGE, popup::ACCOUNT_RESET,
+        popup::CONNECT_CODE, popup::CONNECT_CODE_INPUT, popup::STORY_VIEWER},
+       {"src/net/session.h", "src/net/platform_mgr.h", "src/main/idle_runner.cpp"}},
+      {"hero and soldier management",
+       {"data/skill_hero"},
+       {kind::SKILL_HERO, kind::SKILL_EQUIP},
+       {popup::HERO_MANAGE, popup::SOLDIER_MANAGE, popup::SKILL_HERO_LEVELUP},
+       {"src/features/skill_hero/local_data.h", "src/features/skill_hero/skill_hero_info_mgr.h",
+        "src/features/skill_hero/skill_hero_mgr.h", "src/features/skill_equip/skill_equip_info_mgr.h",
+        "src/features/skill_equip/skill_equip_mgr.h"}},
+      {"equipment",
+       {"data/equipment_ability_make", "data/equipment", "data/equipment_ability_equip",
+        "data/equipment_ability_have"},
+       {kind::EQUIPMENT, kind::EQUIPMENT_EQUIP},
+       {popup::EQUIPMENT_MANAGE, popup::EQUIPMENT_ARMOR_TAKE, popup::EQUIPMENT_ARMOR_OVERVIEW,
+        popup::EQUIPMENT_ARMOR_OVERVIEW_HAVE, popup::EQUIPMENT_PROPERTY_CHANGE},
+       {"src/features/equipment/local_data.h", "src/features/equipment/equipment_info_mgr.h",
+        "src/features/equipment/equipment_mgr.h", "src/features/equipment_equip/equipment_equip_info_mgr.h",
+        "src/features/equipment_equip/equipment_equip_mgr.h"}},
+      {"the account-wide growth systems",
+       {"data/trophy", "data/collection", "data/awakening_ability", "data/berserker", "data/badge"},
+       {kind::TROPHY, kind::COLLECTION, kind::AWAKENING_ABILITY, kind::BERSERKER, kind::BERSERKER_EQUIP, kind::BADGE,
+        kind::BADGE_EQUIP},
+       {popup::TROPHY_MANAGE, popup::TROPHY_OVERVIEW, popup::TROPHY_OVERVIEW_HAVE, popup::TROPHY_REFUND,
+        popup::COLLECTION_OVERVIEW, popup::AWAKENING_ABILITY_MANAGE, popup::AWAKENING_ABILITY_DETAIL,
+        popup::BERSERKER_LEVELUP, popup::BADGE_TAKE, popup::BUFF_BLESS_OVERVIEW_GOLDY},
+       {"src/features/trophy/local_data.h", "src/features/trophy/trophy_info_mgr.h",
+        "src/features/collection/local_data.h", "src/features/collection/collection_info_mgr.h",
+        "src/features/awakening_ability/awakening_ability_info_mgr.h", "src/features/berserker/local_data.h",
+        "src/features/berserker/berserker_info_mgr.h", "src/features/berserker_equip/berserker_equip_info_mgr.h",
+        "src/features/badge/badge_mgr.h", "src/features/buff_bless/buff_bless_mgr.h"}},
+      {"parties and the gacha",
+       {"data/pick"},
+       {kind::PARTY, kind::PARTY_SAVE, kind::PICK},
+       {popup::PARTY_SAVE, popup::PARTY_LOAD, popup::PARTY_NAME_SET, popup::PICK_RESULT, popup::PICK_PROB,
+        popup::PICK_AD},
+       {"src/features/party/party_info_mgr.h", "src/features/party/party_mgr.h", "src/features/pick/pick_info_mgr.h"}},
+      {"the shop and the passes",
+       {"data/shop", "data/grow_pass"},
+       {kind::SHOP, kind::GROW_PASS},
+       {popup::SHOP_MANAGE, popup::GROW_PASS_MANAGE, popup::GOODS_PERIOD_OVERVIEW_DWARF,
+        popup::GOODS_PERIOD_OVERVIEW_FLAME},
+       {"src/features/shop/shop_info_mgr.h", "src/features/shop/shop_mgr.h",
+        "src/features/grow_pass/grow_pass_info_mgr.h"}},
+      {"the dungeons",
+       {},
+       {kind::DUNGEON_DWARF, kind::DUNGEON_FLAME, kind::DUNGEON_GATE, kind::DUNGEON_VORUN},
+       {popup::DUNGEON_COMMON_POPUP, popup::DUNGEON_COMMON_CONFIRM_POPUP, popup::DUNGEON_SELECT, popup::DUNGEON_ENTER,
+        popup::DUNGEON_EXIT_CONFIRM, popup::DUNGEON_OVERVIEW_DWARF, popup::DUNGEON_RESULT_DWARF,
+        popup::DUNGEON_SWEEP_DWARF, popup::DUNGEON_OVERVIEW_FLAME, popup::DUNGEON_RESULT_FLAME,
+        popup::DUNGEON_SWEEP_FLAME, popup::DUNGEON_OVERVIEW_GATE, popup::DUNGEON_RESULT_GATE,
+        popup::DUNGEON_SWEEP_GATE, popup::DUNGEON_OVERVIEW_VORUN, popup::DUNGEON_RESULT_VORUN,
+        popup::DUNGEON_INFO_VORUN},
+       {"src/features/dungeon/dungeon_mgr.h", "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h",
+        "src/features/dungeon/flame/dungeon_flame_info_mgr.h", "src/features/dungeon/gate/dungeon_gate_info_mgr.h",
+        "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"}},
+      {"PvP, the raid and the rankings",
+       {},
+       {},
+       {popup::PVP_BASIC_OVERVIEW, popup::PVP_BASIC_RESULT, popup::PVP_BASIC_SEASON_RESULT,
+        popup::PVP_BASIC_DAILY_RESULT, popup::RAID_NIGHTCAT_LOBBY, popup::RAID_NIGHTCAT_RESULT,
+        popup::RAID_NIGHTCAT_RESULT_PERIOD, popup::RANKING_MANAGE},
+       {"src/features/pvp/pvp_mgr.h", "src/features/raid/raid_mgr.h", "src/features/raid/nightcat/raid_nightcat_mgr.h"}},
+      {"missions and the daily content",
+       {"data/quest", "data/attendance", "data/attendance_newbie", "data/ad", "data/mission"},
+       {kind::MISSION, kind::MISSION_DAILY, kind::QUEST, kind::AD},
+       {popup::MISSION_MANAGE, popup::ATTENDANCE_MANAGE, popup::OFFLINE_MODE_RESULT, popup::NEWBIE_BUFF_OVERVIEW,
+        popup::EVENT_OVERVIEW_HALLOWEEN, popup::EVENT_OVERVIEW_BLACKBALL, popup::EVENT_OVERVIEW_SANTA_SLIME,
+        popup::EVENT_OVERVIEW_LUCKY_BAG, popup::EVENT_OVERVIEW_DARK_SLIME, popup::EVENT_OVERVIEW_SANTA_SLIME2,
+        popup::MESSAGE_BOX_MANAGE},
+       {"src/features/mission/daily/mission_daily_info_mgr.h", "src/features/mission/mission/mission_info_mgr.h",
+        "src/features/quest/quest_info_mgr.h"}},
+      {"the social features and settings",
+       {},
+       {kind::TUTORIAL, kind::CHAT_BLOCK},
+       {popup::CHAT_MANAGE, popup::CHAT_BLOCK_MANAGE, popup::CHAT_BLOCK_ME, popup::PROFILE_MANAGE,
+        popup::PROFILE_BRIEF, popup::PROFILE_MONSTER, popup::OPTION, popup::COUPON_USE},
+       {"src/features/chat/chat_mgr.h", "src/features/tutorial/tutorial_mgr.h"}},
+  };
+  return list;
+}
+
+bool not_built::has_table(std::string_view in_filename) {
+  for (const subsystem& s : subsystems()) {
+    for (const char* t : s.tables) {
+      if (in_filename == t) return true;
+    }
+  }
+  return false;
+}
+
+bool not_built::has_save_kind(save_kind_type in_kind) {
+  for (const subsystem& s : subsystems()) {
+    if (std::find(s.save_kinds.begin(), s.save_kinds.end(), in_kind) != s.save_kinds.end()) return true;
+  }
+  return false;
+}
+
+bool not_built::has_popup(popup_index in_index) {
+  for (const subsystem& s : subsystems()) {
+    if (std::find(s.popups.begin(), s.popups.end(), in_index) != s.popups.end()) return true;
+  }
+  return false;
+}
+
+}  // namespace tenthwave
