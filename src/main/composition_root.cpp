@@ -102,6 +102,8 @@ void composition_root::register_content(engine::app& in_app) {
   // links take the form of the sign-in platform.
   ns_loader::resource_loader_hook::install();
   logic::enums::is_mobile_hook = [] { return ns_platform::platform_mgr::instance().is_mobile(); };
+  // Equipment rewards go into the player's equipment store.
+  equipment_registration::install_reward_taker();
 }
 
 void composition_root::register_save_kinds() { registrations().install_save_kinds(); }
@@ -134,6 +136,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"factory_loader.load_direct", static_cast<bool>(loader.load_direct)},
       {"factory_loader.load", static_cast<bool>(loader.load)},
       {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
+      {"reward taker EQUIPMENT", equipment_registration::is_reward_taker_installed()},
   };
 }
 

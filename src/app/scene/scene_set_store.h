@@ -33,15 +33,26 @@ class scene_set_store {
   // Every battle scene again with fresh sets, current set 0 (a new store).
   void init() {
     items_.init();
+    for (index scene : battle_scene_list()) items_.add(scene, make_scene(scene));
+  }
+  // The battle scenes of the scene table in index order.
+  static std::vector<index> battle_scene_list() {
+    std::vector<index> out;
     const util_scene_info scenes;
     for (int i = 0; i < static_cast<int>(index::END); ++i) {
       const auto scene = static_cast<index>(i);
       auto row = scenes.get_item(scene);
-      if (!row || !is_battle_type(row->type())) continue;
-      auto record = std::make_shared<scene_sets>();
-      for (int set = 0; set < get_set_count(scene); ++set) record->items.add(set, std::make_shared<Set>(scene, set));
-      items_.add(scene, std::move(record));
+      if (row && is_battle_type(row->type())) out.push_back(scene);
     }
+    return out;
+  }
+  // A scene's fresh sets (get_set_count of them, numbered from 0), current set 0.
+  static std::shared_ptr<scene_sets> make_scene(index in_scene_index) {
+    auto record = std::make_shared<scene_sets>();
+    for (int set = 0; set < get_set_count(in_scene_index); ++set) {
+      record->items.add(set, std::make_shared<Set>(in_scene_index, set));
+    }
+    return record;
   }
 
   // Null for NONE or a scene without sets.
@@ -68,6 +79,13 @@ class scene_set_store {
 
  protected:
   explicit scene_set_store(team_type in_team) : team_(in_team) { init(); }
+
+  // No scene at all (a load then puts the saved ones).
+  void clear_scenes() { items_.init(); }
+  // A scene's sets, replacing what it had (in its place) or after the others; false for null.
+  bool put_scene(index in_scene_index, std::shared_ptr<scene_sets> in_sets) {
+    return items_.add(in_scene_index, std::move(in_sets));
+  }
 
  private:
   static bool is_battle_type(scene_enum::type in_type) {

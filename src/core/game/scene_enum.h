@@ -38,4 +38,6 @@ class scene_enum {
   };
 };
 
+constexpr const char* nrbf_enum_name(scene_enum::index) { return "ns_scene.scene_enum+index"; }
+
 }  // namespace ns_scene

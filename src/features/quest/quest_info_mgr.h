@@ -17,6 +17,12 @@ class quest_info_mgr : public record_store<quest_info_mgr_saved_data> {
 
   static quest_info_mgr& instance();
 
+  // A fresh record and no guide step.
+  void init() {
+    record_store::init();
+    current_step_ = quest_enum::step::NONE;
+  }
+
   std::int32_t current_index() const { return data_.current_index; }
   std::int32_t current_count() const { return data_.current_count; }
   bool did_start() const { return data_.did_start; }
@@ -26,8 +32,19 @@ class quest_info_mgr : public record_store<quest_info_mgr_saved_data> {
   // started.
   bool add_count(quest_enum::index in_index, std::int64_t in_count);
 
+  // least form: without the quest table no quest has a goal, so a started quest stays ING and
+  // COMPLETE never comes. NONE without a current quest, READY before it started.
+  quest_enum::state current_state() const;
+  // The guide step of the current quest (not saved); NONE until a screen moves it.
+  quest_enum::step current_step() const { return current_step_; }
+  // Moves the guide of the current quest while it is in progress; false for NONE, another quest
+  // or a quest not in progress.
+  bool set_step(quest_enum::index in_index, quest_enum::step in_step);
+
  private:
   quest_info_mgr() = default;
+
+  quest_enum::step current_step_ = quest_enum::step::NONE;
 };
 
 }  // namespace ns_quest
