@@ -200,7 +200,8 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   engine::game_object* persistent = engine::game_object::create("progress");
   persistent->dont_destroy_on_load();
   persistent->add_component<progress_reporter>(out);
-  // As the login does: the settings first, the static tables, then every other save kind.
+  // As the login does: the settings first, the static tables (the save kinds read next link
+  // their records to the tables' rows), then every other save kind.
   ns_save_data::save_data_mgr* loader = ns_save_data::save_data_mgr::instance();
   loader->load(ns_save_data::save_data_enum::type::GAME);
   // least form: the runner loads the tables where the login scene's table step will, until that scene exists.

@@ -24,27 +24,33 @@
 #include "src/app/shell/esc_input_checker.h"
 #include "src/app/shell/resource_loader.h"
 #include "src/app/sound/sound_mgr.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_template.h"
 #include "src/core/game/game_info_mgr.h"
+#include "src/core/game/game_mgr.h"
 #include "src/core/game/sort_mgr.h"
 #include "src/core/game/time_updater.h"
 #include "src/core/game/timer.h"
-#include "src/main/composition_root.h"
-#include "src/player/save_data_mgr.h"
-#include "src/core/game/game_mgr.h"
 #include "src/core/serializer.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/local_data.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_mgr.h"
+#include "src/features/skill_equip/skill_equip_info_mgr.h"
+#include "src/features/skill_equip/skill_equip_mgr.h"
+#include "src/features/skill_hero/local_data.h"
+#include "src/features/skill_hero/skill_hero_info_mgr.h"
+#include "src/features/skill_hero/skill_hero_mgr.h"
+#include "src/main/composition_root.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
+#include "src/player/save_data_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "src/player/util_save.h"
-#include "tests/support/plain_nrbf.h"
 #include "tests/support/expect_error.h"
 #include "tests/support/paths.h"
+#include "tests/support/plain_nrbf.h"
 
 namespace {
 
@@ -374,6 +380,70 @@ TEST_F(IdleRunnerTest, OwnedAndWornEquipmentIsReadBackAfterAKill) {
   EXPECT_EQ(worn.get_equipment_index(scene::GAME, 0, type::WEAPON), weapon);
   EXPECT_EQ(worn.get_equipment_index(scene::PVP_BASIC, 1, type::ARMOR), armor);
   EXPECT_EQ(worn.get_equipment_index(scene::PVP_BASIC, 0, type::ARMOR), -1);
+
+// A skill bought, levelled and deployed in one run is on disk, and a run killed later leaves it
+// there: the next run reads both kinds back, linked to the table the real start loaded.
+TEST_F(IdleRunnerTest, HeroSkillsAndTheirSlotsReadBackAfterAKill) {
+  using hero_skill = ns_skill_hero::skill_hero_enum::index;
+  using scene = ns_scene::scene_enum::index;
+  int table_rows = -1;
+  bool bought = false, levelled = false, deployed = false;
+  std::ostringstream first;
+  ASSERT_EQ(tenthwave::run_game(options(1), first, [&](engine::app&) {
+              table_rows = ns_skill_hero::local_data::instance().item_count();
+              ns_unit::hero::hero_info_mgr_my::instance().add_item(ns_unit::hero::hero_enum::index::DEVO);
+              ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::goods_type::STAR_STONE, 1000, "test");
+              auto& rules = ns_skill_hero::skill_hero_mgr::instance();
+              bought = rules.buy(rules.get_data(hero_skill::FIREBALL).get());
+              levelled = rules.levelup(hero_skill::FIREBALL) && rules.levelup(hero_skill::FIREBALL);
+              deployed = ns_skill_equip::skill_equip_mgr::instance().equip_set(scene::GAME, -1, 0, hero_skill::FIREBALL,
+                                                                               false, false);
+            }),
+            0)
+      << first.str();
+  EXPECT_EQ(table_rows, static_cast<int>(hero_skill::END));
+  ASSERT_TRUE(bought && levelled && deployed);
+  reset_player();
+
+  const pid_t child = start_game(86400, 1.0f);
+  ASSERT_GT(child, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (read_log().find("[2 s]") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ASSERT_NE(read_log().find("[2 s]"), std::string::npos) << read_log();
+
+  const auto skills = serializer::Deserialize<ns_skill_hero::skill_hero_info_mgr::saved_data>(
+      ns_save_data::util_save::read_payload((dir_ / "save_data_skill_hero.dat").string()));
+  ASSERT_TRUE(skills);
+  ASSERT_TRUE(skills->get_item(hero_skill::FIREBALL));
+  EXPECT_EQ(skills->get_item(hero_skill::FIREBALL)->lv, 3);
+  const auto sets = serializer::Deserialize<ns_skill_equip::skill_equip_info_mgr::saved_data>(
+      ns_save_data::util_save::read_payload((dir_ / "save_data_skill_equip.dat").string()));
+  ASSERT_TRUE(sets);
+  ASSERT_TRUE(sets->get_item(scene::GAME));
+  ASSERT_TRUE(sets->get_item(scene::GAME)->items.get_item(0));
+  EXPECT_EQ(sets->get_item(scene::GAME)->items.get_item(0)->items.get_item(0), hero_skill::FIREBALL);
+
+  int lv = -1;
+  float ratio = 0.0f;
+  hero_skill slot0 = hero_skill::NONE;
+  std::ostringstream next;
+  ASSERT_EQ(tenthwave::run_game(options(0.5), next, [&](engine::app&) {
+              const auto info = ns_skill_hero::skill_hero_info_mgr_my::instance().get_item(hero_skill::FIREBALL);
+              lv = info ? info->lv() : -1;
+              ratio = info ? info->ratio() : 0.0f;
+              slot0 = ns_skill_equip::skill_equip_info_mgr_my::instance().get_skill_hero_index(scene::GAME, -1, 0);
+            }),
+            0)
+      << next.str();
+  EXPECT_EQ(lv, 3);
+  EXPECT_GT(ratio, 0.0f);
+  EXPECT_EQ(slot0, hero_skill::FIREBALL);
 }
 
 }  // namespace

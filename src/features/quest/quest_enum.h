@@ -11,6 +11,8 @@ class quest_enum {
     DEVO_LEVELUP_ATK = 1,
     DEVO_GROW_ATK = 2,
     WEAPON_EQUIP = 9,
+    SKILL_BUY = 16,
+    SKILL_EQUIP = 17,
     SKILL_USE = 18,
   };
 
@@ -18,11 +20,13 @@ class quest_enum {
   // reached, reward not taken.
   enum class state : int { NONE = 0, READY = 1, ING = 2, COMPLETE = 3 };
 
-  // The guide steps the screens move to (the rest join with the quest table).
+  // The guide steps the screens move to, where a quest's guide marker points (the rest join with
+  // the quest table).
   enum class step : int {
     NONE = -1,
     WEAPON_EQUIP_MENU = 12,
     WEAPON_EQUIP_BTN = 13,
+    SKILL_EQUIP_ENTRY = 22,
   };
 };
 

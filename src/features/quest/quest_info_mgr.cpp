@@ -32,6 +32,7 @@ bool quest_info_mgr::set_step(quest_enum::index in_index, quest_enum::step in_st
     return false;
   }
   current_step_ = in_step;
+  event_guide_refresh.raise();
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "src/core/event.h"
 #include "src/core/record_store.h"
 #include "src/features/quest/quest_enum.h"
 #include "src/features/quest/quest_info_mgr_saved_data.h"
@@ -37,9 +38,10 @@ class quest_info_mgr : public record_store<quest_info_mgr_saved_data> {
   quest_enum::state current_state() const;
   // The guide step of the current quest (not saved); NONE until a screen moves it.
   quest_enum::step current_step() const { return current_step_; }
-  // Moves the guide of the current quest while it is in progress; false for NONE, another quest
-  // or a quest not in progress.
+  // Moves the guide of the current quest while it is in progress and raises event_guide_refresh;
+  // false for NONE, another quest or a quest not in progress.
   bool set_step(quest_enum::index in_index, quest_enum::step in_step);
+  ns_custom::event<void()> event_guide_refresh;
 
  private:
   quest_info_mgr() = default;

@@ -5,6 +5,9 @@
 #include "src/main/registrar.h"
 
 void skill_equip_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.save_kind(ns_save_data::save_data_enum::type::SKILL_EQUIP,
+                         &ns_skill_equip::skill_equip_info_mgr_my::instance(),
+                         &ns_skill_equip::skill_equip_info_mgr_enemy::instance());
   io_registrar.reset([] {
     ns_skill_equip::skill_equip_info_mgr_my::instance().init();
     ns_skill_equip::skill_equip_info_mgr_enemy::instance().init();

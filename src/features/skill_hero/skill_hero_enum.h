@@ -1,5 +1,8 @@
-// ns_skill_hero::skill_hero_enum: the hero's 28 skills of the five skill trees.
+// ns_skill_hero::skill_hero_enum: the hero's 28 skills of the five skill trees, the trees, and the
+// prices and proficiency steps of the skill rules.
 #pragma once
+
+#include "src/player/goods_enum.h"
 
 namespace ns_skill_hero {
 
@@ -37,6 +40,20 @@ class skill_hero_enum {
     DRAGONS_CLAW = 27,
     END = 28,
   };
+
+  enum class tree_index : int { NONE = -1, WATER = 0, FIRE = 1, LAND = 2, WIND = 3, ETC = 4, END = 5 };
+
+  // Buying and levelling are paid in star stones, and so is a reset.
+  static constexpr ns_goods::goods_enum::goods_type COST_TYPE = ns_goods::goods_enum::goods_type::STAR_STONE;
+  static constexpr ns_goods::goods_enum::goods_type RESET_GOODS_TYPE = ns_goods::goods_enum::goods_type::STAR_STONE;
+  static constexpr int RESET_COST = 500;
+  // Proficiency: one level per ten skill levels above the first, up to 20; each level adds 2 %
+  // attack to the hero.
+  static constexpr int PROFICIENCY_LV_MAX = 20;
+  static constexpr float PROFICIENCY_RATIO_BASE = 0.02f;
+  static constexpr float PROFICIENCY_RATIO_ADD = 0.02f;
 };
+
+constexpr const char* nrbf_enum_name(skill_hero_enum::index) { return "ns_skill_hero.skill_hero_enum+index"; }
 
 }  // namespace ns_skill_hero

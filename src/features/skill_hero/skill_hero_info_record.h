@@ -1,7 +1,8 @@
 // ns_skill_hero::skill_hero_info_record: the saved form of one owned hero skill (its index and
-// level), and skill_hero_info_mgr_saved_data, the record of save kind SKILL_HERO: every owned
-// skill keyed by its index in the order acquired. The live store converts to and from it when
-// the skill tree saves; a save's brief record reads it.
+// level; its numbers are worked out again after loading), and skill_hero_info_mgr_saved_data, the
+// record of save kind SKILL_HERO: every owned skill keyed by its index, in the order acquired,
+// through the store's comparer. The store converts to and from it when it saves and loads; a
+// save's brief record reads it.
 #pragma once
 
 #include <cstdint>
@@ -10,11 +11,12 @@
 #include "engine/nrbf/field.h"
 #include "src/core/saved_items.h"
 #include "src/core/serializer.h"
+#include "src/features/skill_hero/skill_hero_index_comparer.h"
 
 namespace ns_skill_hero {
 
 struct skill_hero_info_record {
-  std::int32_t skill_hero_index = -1;
+  skill_hero_enum::index skill_hero_index = skill_hero_enum::index::NONE;
   std::int32_t lv = 1;
 
   static constexpr const char* nrbf_name = "ns_skill_hero.skill_hero_info";
@@ -26,7 +28,8 @@ struct skill_hero_info_record {
 };
 
 inline constexpr char skill_hero_info_mgr_saved_data_name[] = "ns_skill_hero.skill_hero_info_mgr+saved_data";
-using skill_hero_info_mgr_saved_data = saved_items<skill_hero_info_record, skill_hero_info_mgr_saved_data_name>;
+using skill_hero_info_mgr_saved_data = saved_items<skill_hero_info_record, skill_hero_info_mgr_saved_data_name,
+                                                   skill_hero_enum::index, skill_hero_index_comparer>;
 
 }  // namespace ns_skill_hero
 

@@ -1,11 +1,18 @@
 #include "src/features/skill_hero/skill_hero_registration.h"
 
+#include "src/features/skill_hero/local_data.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
+#include "src/features/skill_hero/skill_hero_mgr.h"
 #include "src/main/registrar.h"
 
 void skill_hero_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.table(ns_skill_hero::local_data::instance());
+  io_registrar.save_kind(ns_save_data::save_data_enum::type::SKILL_HERO,
+                         &ns_skill_hero::skill_hero_info_mgr_my::instance(),
+                         &ns_skill_hero::skill_hero_info_mgr_enemy::instance());
   io_registrar.reset([] {
     ns_skill_hero::skill_hero_info_mgr_my::instance().init();
     ns_skill_hero::skill_hero_info_mgr_enemy::instance().init();
+    ns_skill_hero::skill_hero_mgr::instance().init();
   });
 }

@@ -367,9 +367,10 @@ TEST_F(pic_test, skill_pictures_level_element_symbols_and_the_owned_ring) {
     add_row(ns_skill::local_data::instance(), row.i, ns_skill::skill_data(row));
   }
   for (hero_skill h : {hero_skill::HP_ADD_PASSIVE, hero_skill::ATK_ADD_PASSIVE}) {
-    add_row(ns_skill_hero::local_data::instance(), static_cast<int>(h),
-            ns_skill_hero::skill_hero_data{h, skill::DAMAGE_ADD_PROPERTY_WATER,
-                                           ns_berserker::berserker_enum::index::NONE, -1});
+    ns_skill_hero::json_data row;
+    row.i = static_cast<int>(h);
+    row.sk_i = static_cast<int>(skill::DAMAGE_ADD_PROPERTY_WATER);
+    add_row(ns_skill_hero::local_data::instance(), row.i, ns_skill_hero::skill_hero_data(row));
   }
   add_row(ns_property::local_data::instance(), 0, element_row(element::WATER, "WATER", "water"));
   int symbols = 0;

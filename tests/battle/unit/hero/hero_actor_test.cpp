@@ -522,9 +522,10 @@ TEST_F(hero_actor_test, a_skill_bound_to_a_form_is_used_only_in_that_form_while_
   using hero_skill = ns_skill_hero::skill_hero_enum::index;
   own_form(30.0f, 10000.0f);
   const auto bind = [](form in_form) {
-    tw_test::add_row(ns_skill_hero::local_data::instance(), static_cast<int>(hero_skill::HP_ADD_PASSIVE),
-                     ns_skill_hero::skill_hero_data{hero_skill::HP_ADD_PASSIVE, ns_skill::skill_enum::index::NONE,
-                                                    in_form, -1});
+    ns_skill_hero::json_data row;
+    row.i = static_cast<int>(hero_skill::HP_ADD_PASSIVE);
+    row.b_i = static_cast<int>(in_form);
+    tw_test::add_row(ns_skill_hero::local_data::instance(), row.i, ns_skill_hero::skill_hero_data(row));
   };
   // The hero skill in slot 0, as the slot store gives it.
   const auto slot = [](hero* in_hero) {
