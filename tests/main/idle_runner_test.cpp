@@ -380,6 +380,7 @@ TEST_F(IdleRunnerTest, OwnedAndWornEquipmentIsReadBackAfterAKill) {
   EXPECT_EQ(worn.get_equipment_index(scene::GAME, 0, type::WEAPON), weapon);
   EXPECT_EQ(worn.get_equipment_index(scene::PVP_BASIC, 1, type::ARMOR), armor);
   EXPECT_EQ(worn.get_equipment_index(scene::PVP_BASIC, 0, type::ARMOR), -1);
+}
 
 // A skill bought, levelled and deployed in one run is on disk, and a run killed later leaves it
 // there: the next run reads both kinds back, linked to the table the real start loaded.

@@ -5,6 +5,7 @@
 
 #include "src/battle/rules/stat/stat_item_infinity_abstract.h"
 #include "src/battle/unit/unit_mgr.h"
+#include "src/battle/unit/unit_pool.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_mgr.h"
 #include "src/player/reward_mgr.h"
