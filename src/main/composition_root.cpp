@@ -17,6 +17,7 @@
 #include "src/features/attendance/attendance_registration.h"
 #include "src/features/awakening_ability/awakening_ability_registration.h"
 #include "src/features/badge/badge_registration.h"
+#include "src/features/blacksmith/blacksmith_registration.h"
 #include "src/features/berserker/berserker_registration.h"
 #include "src/features/berserker_equip/berserker_equip_registration.h"
 #include "src/features/buff_bless/buff_bless_registration.h"
@@ -66,6 +67,7 @@ registrar composition_root::registrations() {
   attendance_registration::add(r);
   awakening_ability_registration::add(r);
   badge_registration::add(r);
+  blacksmith_registration::add(r);
   berserker_registration::add(r);
   berserker_equip_registration::add(r);
   buff_bless_registration::add(r);
