@@ -1,10 +1,13 @@
-// A main-stage battle run headless for 600 s of game time: my hero and party soldiers against
-// the stage's waves, each wave replaced when it falls and the party when its hero falls, both
-// sides and the engine's frame stepped at 30 frames per game second. x_real_time says how many times
-// faster than real time the battle runs (game seconds per wall-clock second).
+// The main stage run headless for 600 s of game time, as ./play runs it: the GAME scene's stage
+// loop makes the waves, fights them with the real rules, pays and advances, stepped by the engine
+// at 30 frames per game second with the seed fixed. x_real_time says how many times faster than
+// real time the campaign runs on one core: game seconds per second of the thread's own CPU time,
+// so other work on a shared machine does not count; x_real_time_wall is the same per wall-clock
+// second.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "engine/core/app.h"
@@ -19,43 +22,52 @@ namespace {
 
 constexpr double GAME_SECONDS = 600.0;
 
-void BM_HeadlessBattle600s(benchmark::State& state) {
+void BM_MainStage600s(benchmark::State& state) {
   engine::resources::set_root(TW_BENCH_RES_DIR);
-  auto a = std::make_unique<engine::app>();
-  game_info_mgr::instance().init();
-  tenthwave::composition_root::register_content(*a);
-  tenthwave::composition_root::build_services();
-  {
-    tw_battle::headless_battle battle(*a);
-    if (!battle.set_up()) {
-      state.SkipWithError("the battle could not be set up");
-      return;
-    }
-    const int frames = static_cast<int>(GAME_SECONDS / tw_battle::headless_battle::DT);
-    double wall = 0.0;
-    std::int64_t deaths = 0, waves = 0, parties = 0;
-    for (auto _ : state) {
-      if (!battle.start(42, 1, true)) {
-        state.SkipWithError("a side queued nothing");
+  const int frames = static_cast<int>(GAME_SECONDS / tw_battle::headless_battle::DT);
+  double wall = 0.0, cpu = 0.0;
+  const auto thread_seconds = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+  };
+  std::int64_t deaths = 0, clears = 0, fails = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto a = std::make_unique<engine::app>();
+    game_info_mgr::instance().init();
+    tenthwave::composition_root::register_content(*a);
+    tenthwave::composition_root::build_services();
+    tenthwave::composition_root::build_player_data();
+    {
+      tw_battle::headless_battle battle(*a);
+      if (!battle.set_up(42)) {
+        state.SkipWithError("the main stage could not be started");
         return;
       }
+      state.ResumeTiming();
       const auto begin = std::chrono::steady_clock::now();
+      const double cpu_begin = thread_seconds();
       for (int i = 0; i < frames; ++i) battle.step();
+      cpu += thread_seconds() - cpu_begin;
       wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      state.PauseTiming();
       deaths += static_cast<std::int64_t>(battle.deaths.size());
-      waves += battle.waves;
-      parties += battle.parties;
+      clears += battle.clears;
+      fails += battle.fails;
     }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["x_real_time"] = wall > 0.0 ? GAME_SECONDS * runs / wall : 0.0;
-    state.counters["deaths"] = static_cast<double>(deaths) / runs;
-    state.counters["waves"] = static_cast<double>(waves) / runs;
-    state.counters["parties"] = static_cast<double>(parties) / runs;
+    a.reset();
+    battle_mgr::instance().dispose_team();
+    ns_unit::unit_pool::instance().dispose();
+    state.ResumeTiming();
   }
-  battle_mgr::instance().dispose_team();
-  ns_unit::unit_pool::instance().dispose();
-  a.reset();
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["x_real_time"] = cpu > 0.0 ? GAME_SECONDS * runs / cpu : 0.0;
+  state.counters["x_real_time_wall"] = wall > 0.0 ? GAME_SECONDS * runs / wall : 0.0;
+  state.counters["deaths"] = static_cast<double>(deaths) / runs;
+  state.counters["clears"] = static_cast<double>(clears) / runs;
+  state.counters["fails"] = static_cast<double>(fails) / runs;
 }
-BENCHMARK(BM_HeadlessBattle600s)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MainStage600s)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

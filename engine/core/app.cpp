@@ -138,12 +138,41 @@ void app::tick(detail::slot_list<component*>& list, bool late) {
 }
 
 void app::run_frames(int frames, float seconds_per_frame) {
-  for (int i = 0; i < frames && !quit_requested_; ++i) step(seconds_per_frame);
+  for (int i = 0; i < frames && !quit_requested_; ++i) {
+    step(seconds_per_frame);
+    pace_while_held();
+  }
 }
 
 void app::run_seconds(double seconds, float seconds_per_frame) {
   const double end = unscaled_time_ + seconds;
-  while (unscaled_time_ + 1e-9 < end && !quit_requested_) step(seconds_per_frame);
+  while (unscaled_time_ + 1e-9 < end && !quit_requested_) {
+    step(seconds_per_frame);
+    pace_while_held();
+  }
+}
+
+void app::hold_real_time(bool in_hold) {
+  real_time_holds_ += in_hold ? 1 : -1;
+  if (real_time_holds_ < 0) real_time_holds_ = 0;
+}
+
+void app::pace_while_held() {
+  using clock = std::chrono::steady_clock;
+  if (real_time_holds_ == 0) {
+    pacing_ = false;
+    return;
+  }
+  const auto now = clock::now();
+  if (!pacing_) {
+    pacing_ = true;
+    pace_real_start_ = now;
+    pace_unscaled_start_ = unscaled_time_;
+    return;
+  }
+  const double ahead =
+      (unscaled_time_ - pace_unscaled_start_) - std::chrono::duration<double>(now - pace_real_start_).count();
+  if (ahead > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
 }
 
 void app::run_realtime(const std::function<bool()>& keep_going) {

@@ -8,6 +8,7 @@
 // Exactly one app exists at a time; app::current() answers it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -88,6 +89,14 @@ class app {
   int add_system(frame_phase phase, system_fn fn);
   void remove_system(int id);
 
+  // Headless runs (run_frames, run_seconds) step frames as fast as the CPU goes. A system that
+  // waits on the outside world (a network request in flight) holds real time meanwhile: those
+  // runs then pace their frames so that the unscaled clock never runs ahead of the real one, and
+  // a time-out counted in frames means the same seconds as in a window. Counted: every hold
+  // needs its release.
+  void hold_real_time(bool in_hold);
+  bool real_time_held() const { return real_time_holds_ > 0; }
+
   void quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
 
@@ -121,6 +130,9 @@ class app {
   void run_routines();
   void apply_scene_load();
   void flush_dead();
+  // After a frame of a headless run: sleeps while the unscaled clock is ahead of the real one
+  // since the hold began.
+  void pace_while_held();
 
   detail::slot_list<std::unique_ptr<game_object>> objects_;
   // Components in creation order that may have an update (late_update): each leaves its list
@@ -144,6 +156,10 @@ class app {
   bool quit_requested_ = false;
   bool shutting_down_ = false;
   int next_system_id_ = 1;
+  int real_time_holds_ = 0;
+  bool pacing_ = false;
+  double pace_unscaled_start_ = 0.0;
+  std::chrono::steady_clock::time_point pace_real_start_{};
   float delta_time_ = 0.0f;
   float unscaled_delta_time_ = 0.0f;
   double time_ = 0.0;

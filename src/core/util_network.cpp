@@ -1,5 +1,6 @@
 #include "src/core/util_network.h"
 
+#include "src/core/answer_text.h"
 #include "src/core/util_mgr.h"
 
 util_network& util_network::instance() {
@@ -10,23 +11,7 @@ util_network& util_network::instance() {
 std::optional<std::vector<util_network::row>> util_network::retrive_packet(const std::vector<std::string>* in_obj_list,
                                                                            int in_chunk_size, int& in_index) const {
   if (!in_obj_list || in_chunk_size < 1 || in_index < 0) return std::nullopt;
-  const auto& items = *in_obj_list;
-  const auto count = static_cast<long long>(items.size());
-  std::vector<row> rows;
-  while (static_cast<long long>(in_index) + 1 < count) {
-    if (items[static_cast<std::size_t>(in_index) + 1] == "end") {
-      ++in_index;
-      break;
-    }
-    row r;
-    r.reserve(static_cast<std::size_t>(in_chunk_size));
-    for (int k = 0; k < in_chunk_size && static_cast<long long>(in_index) + 1 < count; ++k) {
-      ++in_index;
-      r.push_back(items[static_cast<std::size_t>(in_index)]);
-    }
-    if (static_cast<int>(r.size()) == in_chunk_size) rows.push_back(std::move(r));
-  }
-  return rows;
+  return answer_text::read_rows(*in_obj_list, in_chunk_size, in_index);
 }
 
 namespace {

@@ -26,6 +26,7 @@
 #include "src/features/dungeon/dungeon_registration.h"
 #include "src/features/equipment/equipment_registration.h"
 #include "src/features/equipment_equip/equipment_equip_registration.h"
+#include "src/features/event/event_registration.h"
 #include "src/features/goods_period/goods_period_registration.h"
 #include "src/features/grow_pass/grow_pass_registration.h"
 #include "src/features/hero/hero_registration.h"
@@ -45,8 +46,10 @@
 #include "src/features/trophy/trophy_registration.h"
 #include "src/features/tutorial/tutorial_registration.h"
 #include "src/main/persistent_objects.h"
+#include "src/net/http_connect_best_abstract.h"
 #include "src/net/net_registration.h"
 #include "src/net/platform_mgr.h"
+#include "src/net/session.h"
 #include "src/player/player_registration.h"
 #include "src/player/save_data_mgr.h"
 
@@ -76,6 +79,7 @@ registrar composition_root::registrations() {
   dungeon_registration::add(r);
   equipment_registration::add(r);
   equipment_equip_registration::add(r);
+  event_registration::add(r);
   goods_period_registration::add(r);
   grow_pass_registration::add(r);
   hero_registration::add(r);
@@ -112,7 +116,15 @@ void composition_root::register_save_kinds() { registrations().install_save_kind
 
 void composition_root::register_tables() { registrations().install_tables(); }
 
-void composition_root::build_services() { persistent_objects::build(); }
+void composition_root::build_services() {
+  persistent_objects::build();
+  // The session's disconnect path hears the main packet client giving up.
+  ns_network::session::instance().check_add_event();
+}
+
+void composition_root::install_transport(engine::net::http_transport* in_transport) {
+  lib_network::http_connect_best_abstract::set_transport(in_transport);
+}
 
 void composition_root::build_player_data() {
   if (!engine::app::current()) return;
@@ -139,6 +151,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"factory_loader.load", static_cast<bool>(loader.load)},
       {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
       {"reward taker EQUIPMENT", equipment_registration::is_reward_taker_installed()},
+      {"session.event_disconnect", ns_network::session::instance().is_subscribed()},
   };
 }
 

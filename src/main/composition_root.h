@@ -8,6 +8,8 @@
 //                     manager, loaders, sound, loading canvas, back-key stack), each keeping the
 //                     first instance
 //   build_player_data the save-data manager and the play-time counter, also persistent
+//   (start also connects the session to the main packet client; the run installs the HTTP
+//   transport with install_transport)
 // Main thread only.
 #pragma once
 
@@ -18,6 +20,9 @@
 
 namespace engine {
 class app;
+namespace net {
+class http_transport;
+}
 }
 
 namespace tenthwave {
@@ -35,6 +40,9 @@ class composition_root {
   static void register_save_kinds();
   // Only the data tables' loaders of every registration (kept in the fixed load order).
   static void register_tables();
+  // The HTTP transport the packet clients post through (null: none, requests queue); the run
+  // installs its curl transport for its length.
+  static void install_transport(engine::net::http_transport* in_transport);
   // All three, as ./play does before it reads the save kinds and enters the first scene.
   static void start(engine::app& in_app);
   // Every folder's singletons back to a new process's state (tables emptied, stores and

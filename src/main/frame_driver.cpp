@@ -23,7 +23,8 @@ int write_screenshot(const std::optional<engine::rgba_image>& image, const std::
 
 }  // namespace
 
-int frame_driver::run(engine::app& app, const run_options& options, std::ostream& out) {
+int frame_driver::run(engine::app& app, const run_options& options, std::ostream& out,
+                      const std::function<void()>& on_headless) {
   const bool announced = engine::window::display_announced();
   std::string why_headless;
   if (options.display == display_mode::window || (options.display == display_mode::automatic && announced)) {
@@ -51,6 +52,7 @@ int frame_driver::run(engine::app& app, const run_options& options, std::ostream
   }
   out << "tenthwave headless run" << why_headless << ": " << options.seconds << " s at speed " << options.speed
       << ", data in " << options.data_dir << '\n';
+  if (on_headless) on_headless();
   app.run_seconds(options.seconds);
   if (options.screenshot.empty()) return 0;
   engine::offscreen_view view;

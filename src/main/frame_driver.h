@@ -4,6 +4,7 @@
 // the scene is drawn into a picture in memory).
 #pragma once
 
+#include <functional>
 #include <ostream>
 
 #include "src/main/idle_runner.h"
@@ -17,7 +18,9 @@ namespace tenthwave {
 class frame_driver {
  public:
   // Answers the exit code of the frames (0, or 1 when a forced window or the screenshot failed).
-  static int run(engine::app& app, const run_options& options, std::ostream& out);
+  // on_headless runs once just before headless frames start.
+  static int run(engine::app& app, const run_options& options, std::ostream& out,
+                 const std::function<void()>& on_headless = {});
 };
 
 }  // namespace tenthwave

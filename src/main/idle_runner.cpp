@@ -9,11 +9,17 @@
 #include "engine/core/app.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/net/curl_transport.h"
+#include "engine/net/url_policy.h"
 #include "engine/platform/application.h"
 #include "engine/platform/debug_log.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/scene/ui/scene_builders.h"
 #include "src/battle/stage/stage_info_mgr.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/features/party/party_info_mgr.h"
 #include "src/core/game/conf.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_mgr.h"
@@ -24,6 +30,9 @@
 #include "src/main/composition_root.h"
 #include "src/main/frame_driver.h"
 #include "src/main/server_child.h"
+#include "src/player/goods_enum.h"
+#include "src/player/goods_mgr.h"
+#include "src/main/server_watch.h"
 #include "src/player/save_data_mgr.h"
 
 namespace tenthwave {
@@ -43,7 +52,17 @@ std::string default_data_dir() {
   return "tenthwave-data";
 }
 
-// Reports the clocks once per real second of frames.
+// The campaign position and the wallet's gold, as "stage 1-1-3 wave 4 gold 1234".
+std::string campaign_progress() {
+  const ns_stage::stage_info_mgr& place = ns_stage::stage_info_mgr::instance();
+  const auto* gold = ns_goods::goods_mgr::instance().get_value_infinity(
+      ns_reward::reward_enum::type::GOODS, static_cast<int>(ns_goods::goods_enum::goods_type::GOLD));
+  return "stage " + std::to_string(place.current_lv()) + "-" + std::to_string(place.current_chapter()) + "-" +
+         std::to_string(place.current_stage()) + " wave " + std::to_string(place.current_wave()) + " gold " +
+         (gold ? gold->ToString() : std::string("0"));
+}
+
+// Reports the clocks and the campaign once per real second of frames.
 class progress_reporter final : public engine::component {
  public:
   explicit progress_reporter(std::ostream& out) : out_(out) {}
@@ -56,7 +75,7 @@ class progress_reporter final : public engine::component {
       char line[128];
       std::snprintf(line, sizeof line, "[%d s] frame %lld, game time %.2f s, scene %s", reports_,
                     static_cast<long long>(app().frame_count()), app().time(), app().active_scene().c_str());
-      out_ << line << '\n';
+      out_ << line << ", " << campaign_progress() << '\n';
       out_.flush();
       next_report_ += 1.0;
     }
@@ -69,6 +88,29 @@ class progress_reporter final : public engine::component {
 };
 
 }  // namespace
+
+void repair_starter_party() {
+  using team = ns_team::team_enum::team_type;
+  using sidx = ns_unit::soldier::soldier_enum::index;
+  auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+  if (!heroes.get_item(ns_unit::hero::hero_enum::index::DEVO)) heroes.add_item(ns_unit::hero::hero_enum::index::DEVO);
+  // The hero's attack is what its bought ATTACK level gives: a new player starts at level 1.
+  auto& levelups = ns_unit::hero::hero_levelup_info_mgr_my::instance();
+  if (!levelups.get_item(ns_unit::hero::hero_enum::levelup_index::ATTACK))
+    levelups.add_item(ns_unit::hero::hero_enum::levelup_index::ATTACK, 1);
+  auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
+  if (soldiers.count() == 0) {
+    for (sidx s : {sidx::LENA, sidx::MOMO}) soldiers.add_item(s);
+  }
+  // The party is not saved yet: the campaign's party is the first two soldiers owned.
+  ns_party::party_info_mgr* party = ns_party::party_info_mgr::get_info_mgr(team::MY_TEAM);
+  if (!party) return;
+  int slot = 0;
+  for (sidx index : soldiers.index_list()) {
+    if (slot >= 2) break;
+    if (party->party_set(ns_scene::scene_enum::index::GAME, -1, slot, index)) ++slot;
+  }
+}
 
 std::optional<run_options> parse_options(const std::vector<std::string>& args, std::string& out_error) {
   run_options o;
@@ -120,6 +162,11 @@ std::optional<run_options> parse_options(const std::vector<std::string>& args, s
         out_error = "--server takes the server's base address, as http://host:port";
         return std::nullopt;
       }
+      // The client talks plain http only to this machine; anything farther goes over https.
+      if (std::string why; !engine::net::is_allowed_url(v, &why)) {
+        out_error = "--server " + v + ": " + why;
+        return std::nullopt;
+      }
       o.server_url = v;
     } else if (a == "--screenshot") {
       if (!value(v)) return std::nullopt;
@@ -164,8 +211,8 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
     ~sink_reset() { engine::debug_log::set_sink(nullptr); }
   } sink_guard;
   // The game server: the one given, or the local one as a child for the length of the run. The
-  // client reads its address from the settings; a server that does not answer is reported and the
-  // game runs on (nothing of it talks to the server yet).
+  // client reads its address from the settings; a server that does not answer is reported, and
+  // the login then waits at its disconnect dialog.
   server_child local_server;
   std::string server_url = options.server_url;
   if (server_url.empty()) {
@@ -190,7 +237,14 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
     conf::IP_MAIN = server_url;
   }
 
+  // The packet clients post through libcurl for the length of the run (made before the app, so
+  // it outlives every object that holds an attempt).
+  engine::net::curl_transport transport;
   engine::app app;
+  composition_root::install_transport(&transport);
+  struct uninstall {
+    ~uninstall() { composition_root::install_transport(nullptr); }
+  } uninstall_at_end;
   // The first scene's persistent services: clocks, timer, scene manager, loaders, sound, the
   // loading canvas and back-key stack, and the player's saved data, read from the data folder
   // (a fresh player's files are written there on the first run).
@@ -200,6 +254,7 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   engine::game_object* persistent = engine::game_object::create("progress");
   persistent->dont_destroy_on_load();
   persistent->add_component<progress_reporter>(out);
+  server_watch* watch = persistent->add_component<server_watch>(out, &transport);
   // As the login does: the settings first, the static tables (the save kinds read next link
   // their records to the tables' rows), then every other save kind.
   ns_save_data::save_data_mgr* loader = ns_save_data::save_data_mgr::instance();
@@ -210,6 +265,7 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   // As the login's entry into the game repairs the starter data: level 1 of the campaign is
   // always unlocked.
   if (!ns_stage::stage_info_mgr::instance().get_item(1)) ns_stage::stage_info_mgr::instance().add_item(1);
+  repair_starter_party();
   // Every scene change stops the auto save; the game scene's arrival starts its period again.
   app.on_scene_loaded([](const std::string& in_scene) {
     ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
@@ -221,18 +277,15 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   // settings, pauses and battle speeds keep changing.
   app.set_run_speed(options.speed);
 
-  // Start where the game starts, then enter the campaign through the loading scene, as the login
-  // does once the player is signed in.
+  // Start where the game starts: the login scene signs the player in with the server and enters
+  // the campaign through the loading scene.
   ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   if (!scenes || !scenes->change_scene(ns_scene::scene_enum::index::LOGIN, false, false, false, false)) {
     out << "the start scene could not be loaded\n";
     return 1;
   }
-  app.step();
-  app.step();
-  scenes->change_scene(ns_scene::scene_enum::index::GAME, true, true, true, false);
   if (on_started) on_started(app);
-  const int frames_rc = frame_driver::run(app, options, out);
+  const int frames_rc = frame_driver::run(app, options, out, [watch] { watch->set_acts_for_player(true); });
   ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance();
   if (!saves) {
     out << "no save-data manager: nothing was written in " << options.data_dir << '\n';

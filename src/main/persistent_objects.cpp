@@ -24,6 +24,9 @@
 #include "src/app/tween/tween_alpha_ui_renderer.h"
 #include "src/core/game/time_updater.h"
 #include "src/core/game/timer.h"
+#include "src/net/http_connect_best.h"
+#include "src/net/http_connect_best_direct.h"
+#include "src/net/http_connect_best_redis.h"
 
 namespace {
 
@@ -115,4 +118,9 @@ void persistent_objects::build() {
   make_root("esc_input_checker",
             [](engine::game_object& o) { o.add_component<ns_input_checker::esc_input_checker>(); });
   make_root("scene_mgr", [](engine::game_object& o) { o.add_component<ns_scene::scene_mgr>(); });
+  make_root("http_connect_best", [](engine::game_object& o) { o.add_component<lib_network::http_connect_best>(); });
+  make_root("http_connect_best_redis",
+            [](engine::game_object& o) { o.add_component<lib_network::http_connect_best_redis>(); });
+  make_root("http_connect_best_direct",
+            [](engine::game_object& o) { o.add_component<lib_network::http_connect_best_direct>(); });
 }

@@ -87,7 +87,7 @@ bool server_child::answers(const std::string& in_url, std::string& out_error) {
 }
 
 bool server_child::start(const std::string& in_executable, const std::string& in_db, const std::string& in_log,
-                         std::string& out_error) {
+                         std::string& out_error, int in_port) {
   if (running()) return true;
   if (in_executable.empty() || access(in_executable.c_str(), X_OK) != 0) {
     out_error = "no server executable at " + (in_executable.empty() ? std::string("(none built)") : in_executable);
@@ -108,7 +108,8 @@ bool server_child::start(const std::string& in_executable, const std::string& in
   }
   // Everything the child needs is made before the fork: after it, only calls that are safe in a
   // copy of a threaded process.
-  std::vector<std::string> args = {in_executable, "--host", "127.0.0.1", "--port", "0", "--db", in_db};
+  std::vector<std::string> args = {in_executable, "--host", "127.0.0.1", "--port", std::to_string(in_port), "--db",
+                                   in_db};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

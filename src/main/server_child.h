@@ -23,10 +23,10 @@ class server_child {
   // result 1 within a few seconds. out_error says why not.
   static bool answers(const std::string& in_url, std::string& out_error);
 
-  // Starts the executable on 127.0.0.1 and any free port with the database in_db, its output
-  // appended to in_log; true once it printed its port. out_error says why not.
+  // Starts the executable on 127.0.0.1 and the port (0: any free one) with the database in_db,
+  // its output appended to in_log; true once it printed its port. out_error says why not.
   bool start(const std::string& in_executable, const std::string& in_db, const std::string& in_log,
-             std::string& out_error);
+             std::string& out_error, int in_port = 0);
   // Terminates it and waits up to in_grace_seconds before killing it; its exit status (0 for a
   // clean stop), or -1 when it was not running.
   int stop(double in_grace_seconds = 5.0);

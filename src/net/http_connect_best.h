@@ -1,55 +1,46 @@
-// lib_network::http_connect_best: the main packet client, through which the game talks to its game
-// server. Requests are queued as form posts in the order they are sent; the transport that posts
-// them and hands each answer to the request's callback belongs to the connection layer, so until
-// it runs a queued request simply waits. After reset(true) the client is in its error state and
-// refuses every request until reset(false). Plain process-wide manager, main thread only.
+// lib_network::http_connect_best: the main packet client, which carries the game server's
+// requests. Every request takes the next enabled address of the address list and carries the
+// session's access token. It alone watches for late answers (10 s, then a resend 3 s later for
+// auto and resend-enabled requests, else a time-out), retries an answer with a failure status
+// once on another address (the failing one disabled) and raises the disconnect event when it
+// gives up. A request that gets no response at all is tried again every 3 s; after 10 s of
+// trying without any response it is given up as a time-out, unless the device is offline and
+// it is an automatic request, which waits for the network.
 #pragma once
 
-#include <deque>
-#include <functional>
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "src/net/data_list.h"
+#include "engine/core/ref.h"
+#include "src/net/http_connect_best_abstract.h"
 
 namespace lib_network {
 
-class http_connect_best {
+class http_connect_best final : public http_connect_best_abstract {
  public:
   static constexpr const char* TAG = "lib_network.http_connect_best";
 
-  // Receives the answer text split at every "|" (empty items kept).
-  using callback = std::function<void(const std::vector<std::string>& in_items)>;
+  // The live client, or null.
+  static http_connect_best* instance() { return instance_.get(); }
 
-  struct request {
-    std::string name;
-    data_list fields;
-    callback on_answer;
-    bool is_auto_packet = false;
-    bool is_resend_enable = false;
-  };
+  http_connect_best() : http_connect_best_abstract(TAG) {}
 
-  static http_connect_best& instance();
-
-  // Queues a request; false while in the error state, for an empty name, or (is_unique) while a
-  // request of the same name is queued.
-  bool send(const std::string& in_name, const data_list& in_fields, callback in_callback, bool in_is_unique,
-            bool in_is_auto_packet, bool in_is_resend_enable);
-  // Drops every queued request of that name; true when one was queued.
-  bool remove_item_using_packet_name(std::string_view in_name);
-  bool is_queued(std::string_view in_name) const;
-  // Empties the queue; with in_is_error the client enters its error state, else it leaves it.
-  void reset(bool in_is_error);
-  bool is_error() const { return is_error_; }
-
-  const std::deque<request>& items() const { return items_; }
+ protected:
+  void awake() override { keep_first(instance_, this); }
+  void update() override;
+  void on_destroy() override {
+    http_connect_best_abstract::on_destroy();
+    forget(instance_, this);
+  }
+  std::string get_ip() override;
+  bool receive_error(const packet_ptr& in_packet_data) override;
+  bool receive_error_response(const packet_ptr& in_packet_data) override;
+  void add_common_fields(data_list& io_fields) const override;
 
  private:
-  http_connect_best() = default;
+  // Gives the request up: ERROR, then the disconnect event with "time_out " and its name.
+  void time_out(const packet_ptr& in_packet_data);
 
-  std::deque<request> items_;
-  bool is_error_ = false;
+  static inline engine::ref<http_connect_best> instance_;
 };
 
 }  // namespace lib_network

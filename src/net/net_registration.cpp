@@ -1,12 +1,19 @@
 #include "src/net/net_registration.h"
 
 #include "src/main/registrar.h"
-#include "src/net/http_connect_best.h"
+#include "src/net/game_connect_mgr.h"
+#include "src/net/http_connect_best_direct.h"
+#include "src/net/ip_info_mgr.h"
 #include "src/net/session.h"
+#include "src/net/ui/net_templates.h"
 
 void net_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.templates(&net_templates::register_all);
   io_registrar.reset([] {
+    // The session empties the main and ranking clients' queues.
     ns_network::session::instance().reset_for_test();
-    lib_network::http_connect_best::instance().reset(false);
+    if (auto* direct = lib_network::http_connect_best_direct::instance()) direct->reset(false);
+    lib_network::ip_info_mgr::instance().reset_for_test();
+    game_connect_mgr::instance().reset_for_test();
   });
 }

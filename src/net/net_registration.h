@@ -1,5 +1,6 @@
-// net_registration: what the server connection adds to the game so far: the resets of the
-// session and of the request queue.
+// net_registration: what the server connection adds to the game: the system dialogs' templates
+// and the resets of the session, the address list, the clock requests and the packet clients'
+// queues (the bounce and login scenes are the shell's scene builders).
 #pragma once
 
 namespace tenthwave {

@@ -1,7 +1,6 @@
-// goods_log: the server's goods log request ("goods_log_req"), formed here and handed to the
-// packet client. GOLD, CASH, STAT_POINT and SANTA_SLIME2 of reward type GOODS are never logged.
-// The account id is the settings' uid and the database index the session's. Without an account id
-// nothing is sent.
+// goods_log: the goods wallet's and stores' report of every change to the server's goods log,
+// sent by game_connect_mgr ("goods_log_req"). GOLD, CASH, STAT_POINT and SANTA_SLIME2 of reward
+// type GOODS are never logged; without an account id or a server address nothing is sent.
 #pragma once
 
 #include <cstdint>

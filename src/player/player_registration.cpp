@@ -3,7 +3,6 @@
 #include "src/main/registrar.h"
 #include "src/player/game_info_save_kind.h"
 #include "src/player/goods_mgr.h"
-#include "src/player/packet_client.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/reward_mgr.h"
@@ -29,7 +28,5 @@ void player_registration::add(tenthwave::registrar& io_registrar) {
     ns_save_data::util_save::forget_files();
     ns_save_data::util_save::before_rename_hook = nullptr;
     ns_save_data::util_save::trace_hook = nullptr;
-    packet_client::install(nullptr);
-    packet_client::queue().clear();
   });
 }

@@ -1,6 +1,6 @@
 // player_registration: what the player data adds to the game: the save kinds of the settings,
 // the account's goods, the play record and the pick keys; the reward and goods views; and the
-// resets of the wallet, records, reward granting, the save exchange, the packet queue and the saves' file memory.
+// resets of the wallet, records, reward granting, the save exchange and the saves' file memory.
 #pragma once
 
 namespace tenthwave {

@@ -31,9 +31,14 @@ bool save_data_connect_mgr::save(const std::string& in_str, bool in_is_auto_pack
   fields.add_item("need_log", in_need_log ? "1" : "0");
   fields.add_item("data", in_str);
   fields.add_item("db_idx", ns_network::session::instance().str_db_index());
-  const bool sent = lib_network::http_connect_best::instance().send(
-      SAVE, fields, [](const std::vector<std::string>& in_items) { instance().onSaveAns(in_items); }, true,
-      in_is_auto_packet, true);
+  auto* client = lib_network::http_connect_best::instance();
+  const bool sent =
+      client && client->send(
+                    SAVE, &fields,
+                    [](const std::vector<std::string>* in_items) {
+                      instance().onSaveAns(in_items ? *in_items : std::vector<std::string>{});
+                    },
+                    true, in_is_auto_packet, true);
   if (sent) is_save_send_ = true;
   return sent;
 }
@@ -42,15 +47,17 @@ bool save_data_connect_mgr::load(save_data_enum::load_type in_load_type, bool in
   load_type_ = in_load_type;
   is_auto_packet_ = in_is_auto_packet;
   need_log_ = in_need_log;
-  const bool sent =
-      lib_network::http_connect_best::instance().send(LOAD, account_fields(), nullptr, true, in_is_auto_packet, true);
+  auto* client = lib_network::http_connect_best::instance();
+  const lib_network::data_list fields = account_fields();
+  const bool sent = client && client->send(LOAD, &fields, nullptr, true, in_is_auto_packet, true);
   if (sent) is_load_send_ = true;
   return sent;
 }
 
 bool save_data_connect_mgr::load_reserve() {
-  const bool sent =
-      lib_network::http_connect_best::instance().send(LOAD_RESERVE, account_fields(), nullptr, true, false, true);
+  auto* client = lib_network::http_connect_best::instance();
+  const lib_network::data_list fields = account_fields();
+  const bool sent = client && client->send(LOAD_RESERVE, &fields, nullptr, true, false, true);
   if (sent) is_load_reserve_send_ = true;
   return sent;
 }

@@ -185,7 +185,8 @@ TEST_F(IdleRunnerTest, OptionsAreCheckedAndDefaulted) {
   EXPECT_FLOAT_EQ(o->speed, 3.0f);
   EXPECT_EQ(o->data_dir, "/tmp/x");
   for (const auto& bad : std::vector<std::vector<std::string>>{
-           {"--seconds"}, {"--seconds", "-1"}, {"--speed", "fast"}, {"--seconds", "nan"}, {"--colour"}}) {
+           {"--seconds"}, {"--seconds", "-1"}, {"--speed", "fast"}, {"--seconds", "nan"}, {"--colour"},
+           {"--server", "http://game.example:4000"}, {"--server", "https://game.example/?a=1"}}) {
     EXPECT_FALSE(tenthwave::parse_options(bad, error)) << bad[0];
     EXPECT_FALSE(error.empty());
   }
@@ -209,15 +210,16 @@ TEST_F(IdleRunnerTest, SecondRunContinuesFromTheSavedFiles) {
 
 // The settings are read back at the start of the next run, not only written at the end of each.
 TEST_F(IdleRunnerTest, TheSettingsOfOneRunAreReadByTheNext) {
-  game_info_mgr::instance().set_nickname("first run");  // no save-data manager yet: kept in memory
+  // A setting the login leaves alone (it takes the nickname from the server).
+  game_info_mgr::instance().set_is_skill_control_auto(true);  // no save-data manager yet: kept in memory
   std::ostringstream first;
   ASSERT_EQ(tenthwave::run_game(options(1), first), 0) << first.str();
 
   game_info_mgr::instance().init();
-  ASSERT_EQ(game_info_mgr::instance().nickname(), "");
+  ASSERT_FALSE(game_info_mgr::instance().is_skill_control_auto());
   std::ostringstream second;
   ASSERT_EQ(tenthwave::run_game(options(1), second), 0) << second.str();
-  EXPECT_EQ(game_info_mgr::instance().nickname(), "first run");
+  EXPECT_TRUE(game_info_mgr::instance().is_skill_control_auto());
   // The third run's backup is still the player's, not a new player's defaults.
   game_info_mgr::instance().init();
   std::ostringstream third;
@@ -225,7 +227,7 @@ TEST_F(IdleRunnerTest, TheSettingsOfOneRunAreReadByTheNext) {
   auto backup = serializer::Deserialize<game_info_mgr::saved_data>(ns_save_data::util_save::read_payload(
       ns_save_data::util_save::backup_path((dir_ / "save_data_game.dat").string())));
   ASSERT_TRUE(backup);
-  EXPECT_EQ(backup->nickname, "first run");
+  EXPECT_TRUE(backup->is_skill_control_auto);
 }
 
 // A damaged save file is kept aside and the player is told in the run's output, in every build:

@@ -134,9 +134,12 @@ TEST_F(ServerChildTest, WithServerTheGameUsesItAndStartsNone) {
 
 TEST_F(ServerChildTest, ServerOption) {
   std::string error;
-  auto o = tenthwave::parse_options({"--server", "http://10.0.0.2:4000//"}, error);
+  auto o = tenthwave::parse_options({"--server", "https://10.0.0.2:4000//"}, error);
   ASSERT_TRUE(o) << error;
-  EXPECT_EQ(o->server_url, "http://10.0.0.2:4000");
+  EXPECT_EQ(o->server_url, "https://10.0.0.2:4000");
+  EXPECT_EQ(tenthwave::parse_options({"--server", "http://127.0.0.1:4000"}, error)->server_url, "http://127.0.0.1:4000");
+  EXPECT_FALSE(tenthwave::parse_options({"--server", "http://10.0.0.2:4000"}, error));  // plain http off loopback
+  EXPECT_NE(error.find("loopback"), std::string::npos) << error;
   EXPECT_TRUE(tenthwave::parse_options({}, error)->server_url.empty());
   EXPECT_FALSE(tenthwave::parse_options({"--server", "10.0.0.2:4000"}, error));
   EXPECT_FALSE(tenthwave::parse_options({"--server"}, error));

@@ -1,6 +1,7 @@
 // A running app with the timer and the save-data manager of the first scene with the save kinds
 // the composition root registers, a fresh data folder, a fresh wallet and record, a signed-in
-// account (uid "u-1", database index 3) and the goods log collected in the built-in queue.
+// account (uid "u-1", database index 3) and the packet clients without a transport, so the
+// goods log and every request stay in their queues.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,7 +26,10 @@
 #include "src/main/composition_root.h"
 #include "src/net/session.h"
 #include "src/player/goods_log.h"
-#include "src/player/packet_client.h"
+#include "src/net/http_connect_best.h"
+#include "src/net/http_connect_best_direct.h"
+#include "src/net/ip_info_mgr.h"
+#include "tests/held_requests.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/save_data_connect_mgr.h"
@@ -51,6 +55,11 @@ class player_fixture : public ::testing::Test {
     root_->add_component<ns_timer::timer>();
     mgr_ = root_->add_component<ns_save_data::save_data_mgr>();
     register_root_kinds();
+    // The packet clients without a transport: what the game sends stays in their queues.
+    lib_network::http_connect_best_abstract::set_transport(nullptr);
+    root_->add_component<lib_network::http_connect_best>();
+    root_->add_component<lib_network::http_connect_best_direct>();
+    ns_network::session::instance().check_add_event();
   }
   void TearDown() override {
     app_.reset();
@@ -65,6 +74,12 @@ class player_fixture : public ::testing::Test {
     tenthwave::composition_root::reset_state();
     game_info_mgr::instance().set_uid("u-1");
     ns_network::session::instance().set_db_index(3);
+    // The requests and logs go to the next address of this list. Like a new process's, the reset
+    // manager has no lists until the address answer's reset() makes them: add_main_ip needs it.
+    lib_network::ip_info_mgr::instance().reset();
+    lib_network::ip_info_mgr::instance().add_main_ip("http://127.0.0.1:1");
+    lib_network::ip_info_mgr::instance().refresh();
+    ns_network::session::instance().check_add_event();  // when a client is there already
   }
   static std::vector<std::uint8_t> vector_file(const std::string& name) {
     std::ifstream in(tw_test::source_dir() + "/tests/engine/nrbf/vectors/" + name, std::ios::binary);
@@ -78,7 +93,11 @@ class player_fixture : public ::testing::Test {
     ns_save_data::save_data_mgr::clear_kinds();
     tenthwave::composition_root::register_save_kinds();
   }
-  const std::deque<packet_client::request>& log() const { return packet_client::queue().items(); }
+  // What the direct client holds: the logs sent.
+  std::vector<held_request> log() const { return held_requests(lib_network::http_connect_best_direct::instance()); }
+  void clear_log() const {
+    if (auto* direct = lib_network::http_connect_best_direct::instance()) direct->reset(false);
+  }
   void frames(int n, float seconds = 1.0f / 60.0f) { app_->run_frames(n, seconds); }
 
   std::filesystem::path dir_;

@@ -377,7 +377,7 @@ TEST_F(RecencyTest, TheUploadGateRefusesANewerOrAnUnreadableServerCopy) {
 
   // A copy this client cannot read is never overwritten, whole or in part.
   ns_network::session::instance().reset_for_test();
-  packet_client::queue().clear();
+  clear_log();
   {
     tw_test::expect_error e("Deserialize error");
     EXPECT_TRUE(util_server::check_server_recent_for_save("bm90IGEgc2F2ZQ==", false, 5, ""));
@@ -460,7 +460,7 @@ TEST_F(LoadDecisionTest, APlayerWhoIsNotNewIsAskedAndAPopupThatCannotOpenIsAServ
   EXPECT_EQ(load_succ, 0);
 
   ns_network::session::instance().reset_for_test();
-  packet_client::queue().clear();
+  clear_log();
   add_confirm_template();
   EXPECT_TRUE(util_server::check_load(server_ahead, 5, "2024-01-01 10:00"));
   frames(3);

@@ -394,11 +394,11 @@ TEST_F(TakeTest, SingleGrantsKeepEveryDigitAndTheSaveFlag) {
   EXPECT_EQ(trophies.held, std::vector<int>{1});
 }
 
-// The session keeps only the latest check; its pass grants every waiting list, then the auto save
+// The session sends only the latest check; its pass grants every waiting list, then the auto save
 // downloads the server's copy at once (to test it before the upload).
 TEST_F(TakeTest, ASecondServerCheckDoesNotDropTheFirstRewards) {
   game_info_mgr::instance().load_lang_type(lang_enum::lang_type::KR, false, false);
-  auto& client = lib_network::http_connect_best::instance();
+  auto& client = *lib_network::http_connect_best::instance();
   auto first = std::make_shared<ns_reward::reward_data_list>();
   first->add_item(rtype::TROPHY, 1, std::int64_t{1});
   auto second = std::make_shared<ns_reward::reward_data_list>();
@@ -407,11 +407,11 @@ TEST_F(TakeTest, ASecondServerCheckDoesNotDropTheFirstRewards) {
   EXPECT_TRUE(rm().take_after_check_exception(second, false));
   EXPECT_TRUE(trophies.held.empty());
   ASSERT_EQ(client.items().size(), 1u);
-  EXPECT_EQ(client.items().front().name, ns_network::session::EXCEPTION_INFO_GET);
-  ASSERT_TRUE(ns_network::session::instance().complete_exception_check());
+  EXPECT_EQ(client.items().front()->packet_name(), ns_network::session::EXCEPTION_INFO_GET);
+  ASSERT_TRUE(pass_server_check());
   EXPECT_EQ(trophies.held, (std::vector<int>{1, 2}));
   EXPECT_EQ(rm().pending_check_count(), 0);
-  EXPECT_TRUE(client.is_queued(ns_save_data::save_data_connect_mgr::LOAD));
+  EXPECT_TRUE(client.is_exist(ns_save_data::save_data_connect_mgr::LOAD));
   const auto& connect = ns_save_data::save_data_connect_mgr::instance();
   EXPECT_EQ(connect.load_type(), ns_save_data::save_data_enum::load_type::SAVE_AUTO);
   EXPECT_TRUE(connect.need_log());

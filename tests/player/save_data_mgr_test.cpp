@@ -614,10 +614,10 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   mgr_->save_to_server(false, false);
   mgr_->save_to_server(false, true);
   frames(14);
-  const auto& sent = lib_network::http_connect_best::instance().items();
+  const auto& sent = lib_network::http_connect_best::instance()->items();
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent.front().name, ns_save_data::save_data_connect_mgr::SAVE);
-  const lib_network::data_list& fields = sent.front().fields;
+  EXPECT_EQ(sent.front()->packet_name(), ns_save_data::save_data_connect_mgr::SAVE);
+  const lib_network::data_list& fields = *sent.front()->fields();
   EXPECT_EQ(*fields.find("need_log"), "1");
   EXPECT_EQ(*fields.find("uid"), "u-1");
   EXPECT_EQ(*fields.find("db_idx"), "3");
@@ -629,16 +629,16 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
 // to be tested before the upload, with the log asked for every seventh time.
 TEST_F(SaveDataTest, AutoSaveLogsEverySeventhTimerEndAndStopsInTheLoginScene) {
   game_info_mgr::instance().load_lang_type(lang_enum::lang_type::KR, false, false);
-  auto& session = ns_network::session::instance();
-  auto& client = lib_network::http_connect_best::instance();
+  auto& session = ns_network::session::instance().server_helper();
+  auto& client = *lib_network::http_connect_best::instance();
   const auto& connect = ns_save_data::save_data_connect_mgr::instance();
   std::vector<bool> uploads;
   app_->set_maximum_delta_time(20.0f);  // big frames, so eight periods pass quickly
   ASSERT_TRUE(mgr_->save_auto_timer_start());
   for (int period = 0; period < 8; ++period) {
     for (int i = 0; i < 70 && !session.is_exception_check_send(); ++i) app_->step(10.0f);  // 600 s
-    ASSERT_TRUE(session.complete_exception_check()) << period;
-    ASSERT_TRUE(client.is_queued(ns_save_data::save_data_connect_mgr::LOAD));
+    ASSERT_TRUE(pass_server_check()) << period;
+    ASSERT_TRUE(client.is_exist(ns_save_data::save_data_connect_mgr::LOAD));
     EXPECT_EQ(connect.load_type(), ns_save_data::save_data_enum::load_type::SAVE_AUTO);
     EXPECT_TRUE(connect.is_auto_packet());
     uploads.push_back(connect.need_log());

@@ -20,7 +20,8 @@ class WalletTest : public player_fixture {
  protected:
   ns_user::user_info_mgr& w() { return ns_user::user_info_mgr::instance(); }
   std::string field(std::size_t i, const std::string& key) {
-    for (const auto& [k, v] : log().at(i).form) {
+    const std::vector<held_request> held = log();
+    for (const auto& [k, v] : held.at(i).form) {
       if (k == key) return v;
     }
     return "?";
@@ -35,7 +36,7 @@ TEST_F(WalletTest, NewWalletAndCounterRules) {
   w().star_stone_add(9, false, "shop_buy");
   ASSERT_EQ(log().size(), 1u);
   EXPECT_EQ(log()[0].name, "goods_log_req");
-  EXPECT_EQ(log()[0].form, (packet_client::fields{{"uid", "u-1"},
+  EXPECT_EQ(log()[0].form, (decltype(held_request::form){{"uid", "u-1"},
                                                   {"type", "0"},
                                                   {"idx", "1"},
                                                   {"value", "9"},
@@ -132,7 +133,7 @@ TEST_F(WalletTest, GoodsLogRefusals) {
     EXPECT_EQ(goods_log::send(r.type, r.index, 1, 1, ""), r.sent) << static_cast<int>(r.type) << "/" << r.index;
   }
   // The account and its database index come with every log; no account, no log.
-  const auto& form = log().back().form;
+  const auto form = log().back().form;
   EXPECT_NE(std::find(form.begin(), form.end(), std::pair<std::string, std::string>{"uid", "u-1"}), form.end());
   EXPECT_NE(std::find(form.begin(), form.end(), std::pair<std::string, std::string>{"db_idx", "3"}), form.end());
   game_info_mgr::instance().set_uid("");

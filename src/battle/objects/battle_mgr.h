@@ -28,6 +28,10 @@ class soldier_info_mgr;
 }  // namespace soldier
 }  // namespace ns_unit
 
+namespace ns_reward {
+class reward_data;
+}  // namespace ns_reward
+
 namespace ns_team {
 class team_abstract;
 class util_team_abstract;
@@ -43,6 +47,7 @@ class battle_mgr {
   using delegate_boss_hp_gauge_refresh = void(ns_unit::unit* in_unit);
   using delegate_hero_hp_gauge_refresh = void(ns_unit::unit* in_unit);
   using delegate_reward_make = void(float in_x, float in_y);
+  using delegate_reward_show = void(const ns_reward::reward_data* in_reward, engine::vec2 in_start, engine::vec2 in_end);
   using delegate_scroll_manual_start = void();
   using delegate_scroll_manual_end = void();
   using delegate_battle_restart = void();
@@ -57,6 +62,8 @@ class battle_mgr {
   ns_custom::event<delegate_hero_hp_gauge_refresh> event_hero_hp_gauge_refresh;
   // A reward drops at a world position.
   ns_custom::event<delegate_reward_make> event_reward_make;
+  // A granted reward flies from start to end as a drop on the battle field.
+  ns_custom::event<delegate_reward_show> event_reward_show;
   // Hooks for a hand-driven scroll; nothing raises or hears them yet.
   ns_custom::event<delegate_scroll_manual_start> event_scroll_manual_start;
   ns_custom::event<delegate_scroll_manual_end> event_scroll_manual_end;

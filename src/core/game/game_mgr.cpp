@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "engine/core/app.h"
+#include "engine/net/form.h"
 #include "engine/platform/application.h"
 #include "src/app/popup/popup_mgr.h"
 #include "src/app/scene/scene_mgr.h"
@@ -31,6 +32,7 @@ game_mgr::game_mgr() { init(); }
 void game_mgr::init() {
   server_time_offset_e_ = -1;
   use_server_time_offset_e_ = false;
+  server_ticks_at_answer_ = -1;
 }
 
 void game_mgr::reset_state() {
@@ -229,15 +231,31 @@ bool game_mgr::use_server_time_offset() const {
 bool game_mgr::set_server_time_sec(std::int64_t in_server_sec) {
   // Beyond this the ticks would overflow.
   if (in_server_sec <= 0 || in_server_sec > INT64_MAX / TICKS_PER_SEC) return false;
-  // On UTC ticks, so that a time-zone or daylight-saving change on the device moves nothing.
-  server_time_offset_e_ = in_server_sec * TICKS_PER_SEC - client_time_utc();
+  server_ticks_at_answer_ = in_server_sec * TICKS_PER_SEC;
+  steady_at_answer_ = steady_now();
+  // The offset against the device's UTC clock, for what reads it; the server clock itself runs
+  // on the monotonic clock from the answer.
+  server_time_offset_e_ = server_ticks_at_answer_ - client_time_utc();
   use_server_time_offset_e_ = true;
   return true;
 }
 
+void game_mgr::set_server_time_offset(std::int64_t in_value) {
+  server_time_offset_e_ = in_value;
+  server_ticks_at_answer_ = client_time_utc() + in_value;
+  steady_at_answer_ = steady_now();
+}
+
+std::chrono::steady_clock::time_point game_mgr::steady_now() const {
+  return clock.steady_now ? clock.steady_now() : std::chrono::steady_clock::now();
+}
+
 std::int64_t game_mgr::current_time() const {
-  if (!use_server_time_offset()) return -1;
-  return client_time_utc() + server_time_offset_e_;
+  if (!use_server_time_offset() || server_ticks_at_answer_ < 0) return -1;
+  const auto since = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>>(
+                         steady_now() - steady_at_answer_)
+                         .count();
+  return server_ticks_at_answer_ + since;
 }
 
 std::int64_t game_mgr::current_time_sec() const {
@@ -247,24 +265,7 @@ std::int64_t game_mgr::current_time_sec() const {
 
 // --- mail and report ---
 
-std::string game_mgr::escape_url(std::string_view in_url) {
-  static constexpr char hex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(in_url.size() * 3);
-  for (const char ch : in_url) {
-    const auto c = static_cast<unsigned char>(ch);
-    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                            c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += ch;
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 0x0F];
-    }
-  }
-  return out;
-}
+std::string game_mgr::escape_url(std::string_view in_url) { return engine::net::percent_encode(in_url); }
 
 std::string game_mgr::mail_body(const std::string* in_report_uid) const {
   const game_info_mgr& info = game_info_mgr::instance();

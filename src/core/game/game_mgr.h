@@ -106,6 +106,8 @@ class game_mgr {
   struct clock_source {
     std::function<std::chrono::system_clock::time_point()> now;
     std::function<std::int64_t(std::chrono::system_clock::time_point)> local_utc_offset_sec;
+    // The monotonic clock the server time runs on after its answer.
+    std::function<std::chrono::steady_clock::time_point()> steady_now;
   };
   clock_source clock;
 
@@ -180,12 +182,15 @@ class game_mgr {
 
   // Server clock minus the UTC client clock, in ticks; -1 while not received.
   std::int64_t server_time_offset() const { return server_time_offset_e_; }
-  void set_server_time_offset(std::int64_t in_value) { server_time_offset_e_ = in_value; }
+  // The server clock becomes the device's UTC clock plus the offset now, and runs on from there
+  // on the monotonic clock.
+  void set_server_time_offset(std::int64_t in_value);
   // False while the session is offline, whatever is stored.
   bool use_server_time_offset() const;
   void set_use_server_time_offset(bool in_value) { use_server_time_offset_e_ = in_value; }
   // The server-time answer: a positive time in seconds sets the offset and makes it valid;
-  // false (nothing changed) otherwise.
+  // false (nothing changed) otherwise. From then on the server's clock is that time plus the
+  // monotonic time since the answer, so changing the device's clock shifts nothing.
   bool set_server_time_sec(std::int64_t in_server_sec);
   // The server's clock in ticks / seconds; -1 without a trusted server time.
   std::int64_t current_time() const;
@@ -226,8 +231,13 @@ class game_mgr {
   float last_action_time_ = 0.0f;
   bool did_quit_ = false;
   bool did_load_json_data_ = false;
+  std::chrono::steady_clock::time_point steady_now() const;
+
   std::int64_t server_time_offset_e_ = -1;
   bool use_server_time_offset_e_ = false;
+  // The server's time at its answer, in ticks, and the monotonic moment of the answer.
+  std::int64_t server_ticks_at_answer_ = -1;
+  std::chrono::steady_clock::time_point steady_at_answer_{};
   // Loaders by position: the 40 load-order tables, then the game-object table.
   std::array<table_loader, JSON_TABLES.size() + 1> loaders_;
   // Each load-order table's answer in the load.

@@ -23,8 +23,8 @@ bool buff_bless_connect_mgr::buff_goldy_refresh(bool, int in_add_hour, bool) {
   fields.add_item("hour", std::to_string(in_add_hour));
   fields.add_item("db_idx", ns_network::session::instance().str_db_index());
   const bool is_query = in_add_hour < 1;
-  return lib_network::http_connect_best::instance().send(BUFF_GOLDY_REFRESH, fields, nullptr, is_query, false,
-                                                         is_query);
+  auto* client = lib_network::http_connect_best::instance();
+  return client && client->send(BUFF_GOLDY_REFRESH, &fields, nullptr, is_query, false, is_query);
 }
 
 }  // namespace ns_buff_bless

@@ -25,7 +25,8 @@ bool ranking_connect_mgr::ranking_stage_set(int in_lv, int in_chapter, int in_st
   fields.add_item("lv", std::to_string(in_lv));
   fields.add_item("stage", std::to_string(stage));
   fields.add_item("hero_lv", std::to_string(hero->lv()));
-  return lib_network::http_connect_best::instance().send(RANKING_STAGE_SET, fields, nullptr, true, false, false);
+  auto* client = lib_network::http_connect_best::instance();
+  return client && client->send(RANKING_STAGE_SET, &fields, nullptr, true, false, false);
 }
 
 bool ranking_connect_mgr::ranking_stage_user_get_redis(int in_lv) {

@@ -23,7 +23,7 @@
 #include "src/app/widget/count_card.h"
 #include "src/app/widget/star_item.h"
 #include "src/app/widget/star_list.h"
-#include "src/battle/stage/ui/util_reward_abstract.h"
+#include "src/battle/stage/ui/reward_drop_list.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/layer_enum.h"
 #include "src/player/ui/goods/controller.h"
@@ -303,7 +303,7 @@ void build_reward_obj_normal(game_object& root) {
 }
 
 std::string drop_path(const char* in_look) {
-  return lang_mgr::fill_placeholder(ns_scene_ingame::util_reward_abstract::TEMPLATE_PATH, 0, in_look);
+  return lang_mgr::fill_placeholder(ns_scene_ingame::reward_drop_list::TEMPLATE_PATH, 0, in_look);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include "engine/core/game_object.h"
 #include "src/battle/objects/battle_mgr.h"
 #include "src/app/popup/popup_mgr.h"
-#include "src/app/scene/scene_empty.h"
 #include "src/app/shell/esc_input_checker.h"
 #include "src/app/sound/sound_loader.h"
+#include "src/battle/scene_ingame/scene_ingame_abstract.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/time_updater.h"
 #include "src/core/game/timer.h"
@@ -19,7 +19,8 @@
 #include "src/features/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
 #include "src/net/session.h"
-#include "src/player/packet_client.h"
+#include "src/net/http_connect_best_direct.h"
+#include "tests/held_requests.h"
 #include "src/player/save_data_mgr.h"
 #include "tests/app/app_fixture.h"
 #include "tests/support/expect_error.h"
@@ -80,8 +81,6 @@ class scene_mgr_test : public app_fixture {
   void SetUp() override {
     app_fixture::SetUp();
     ns_network::session::instance().reset_for_test();
-    packet_client::install(nullptr);
-    packet_client::queue().clear();
     engine::game_object::create("save_data_mgr")->add_component<ns_save_data::save_data_mgr>();
     frames(1);
   }
@@ -89,7 +88,6 @@ class scene_mgr_test : public app_fixture {
     for (ns_cooltime::cooltime_item* c : countdowns()) c->stop_timer();
     ns_chat::chat_mgr::instance().set_use_auto_refresh_timer(true);
     ns_network::session::instance().reset_for_test();
-    packet_client::queue().clear();
     app_fixture::TearDown();
   }
 
@@ -113,11 +111,8 @@ class scene_mgr_test : public app_fixture {
   // The reasons the session's failure path sent to the server.
   static std::vector<std::string> reported() {
     std::vector<std::string> out;
-    for (const auto& r : packet_client::queue().items()) {
-      if (r.name != ns_network::session::DEBUG_LOG) continue;
-      for (const auto& [key, value] : r.form) {
-        if (key == "str") out.push_back(value);
-      }
+    for (const held_request& r : held_requests(lib_network::http_connect_best_direct::instance())) {
+      if (r.name == ns_network::session::DEBUG_LOG) out.push_back(held_field(r, "str"));
     }
     return out;
   }
@@ -249,8 +244,11 @@ TEST_F(scene_mgr_test, login_to_game_through_loading_and_back) {
   EXPECT_EQ(m.reserved_scene_index(), idx::NONE);
   EXPECT_FALSE(m.is_changing());
 
-  // The battle scene waits out the minimum loading time from the change's start, then begins.
-  auto* controller = app_->find(ns_scene::scene_builders::CONTROLLER_NAME)->get_component<ns_scene::scene_empty>();
+  // The battle scene (the main stage) waits out the minimum loading time from the change's
+  // start, then begins.
+  auto* controller =
+      app_->find(ns_scene::scene_builders::CONTROLLER_NAME)->get_component<ns_scene_ingame::scene_ingame_abstract>();
+  ASSERT_NE(controller, nullptr);
   const double started = app_->unscaled_time();
   for (int i = 0; i < 200 && !controller->is_ready(); ++i) frames(1);
   ASSERT_TRUE(controller->is_ready());

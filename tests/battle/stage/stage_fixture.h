@@ -1,7 +1,8 @@
 // The popup fixture plus what the campaign's rules touch: the save-data manager with the save
 // kinds the composition root registers over a fresh data folder, the shipped stage table, and
 // the position, the rules, the wallet, the hero roster, missions, badges and the game server's
-// queue back at a clean state. Helpers lay table rows over the resource folder.
+// queue back at a clean state (its client has an address and no transport). Helpers lay table
+// rows over the resource folder.
 #pragma once
 
 #include <unistd.h>
@@ -21,9 +22,11 @@
 #include "src/features/mission/daily/mission_daily_info_mgr.h"
 #include "src/main/composition_root.h"
 #include "src/net/http_connect_best.h"
+#include "src/net/ip_info_mgr.h"
 #include "src/player/save_data_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "tests/app/popup_fixture.h"
+#include "tests/held_requests.h"
 
 class stage_fixture : public popup_fixture {
  protected:
@@ -44,11 +47,17 @@ class stage_fixture : public popup_fixture {
     clean_state();
     lang_mgr::instance().init(true);  // the reset emptied the texts the popup fixture loaded
     ASSERT_TRUE(ns_stage::local_data::instance().load_data());
+    // The game server's client has an address but no transport: what the rules send stays in
+    // its queue.
+    lib_network::ip_info_mgr::instance().reset();
+    lib_network::ip_info_mgr::instance().add_main_ip("http://127.0.0.1:1");
+    lib_network::ip_info_mgr::instance().refresh();
   }
   void TearDown() override {
     app_.reset();
     clean_state();
     popup_fixture::TearDown();
+    lib_network::ip_info_mgr::instance().reset_for_test();
     std::filesystem::remove_all(dir_);
   }
   static void clean_state() {
@@ -62,11 +71,13 @@ class stage_fixture : public popup_fixture {
     engine::resources::add_text("data/stage", R"({"infos":[)" + in_rows + "]}");
     ASSERT_TRUE(ns_stage::local_data::instance().load_data());
   }
-  static void drop_requests() { lib_network::http_connect_best::instance().reset(false); }
+  static void drop_requests() {
+    if (auto* client = lib_network::http_connect_best::instance()) client->reset(false);
+  }
   // The names of the requests queued for the game server, in order.
   static std::vector<std::string> server_requests() {
     std::vector<std::string> names;
-    for (const auto& r : lib_network::http_connect_best::instance().items()) names.push_back(r.name);
+    for (const held_request& r : held_requests(lib_network::http_connect_best::instance())) names.push_back(r.name);
     return names;
   }
   // The text of the toast shown now; "<none>" without one.

@@ -58,14 +58,14 @@ class util_result_test : public stage_fixture {
   // The stage rules' auto save: the server check before the upload, sent as an automatic request
   // (a hero level-up asks for one as well, but not automatic).
   static bool auto_save_requested() {
-    for (const auto& r : lib_network::http_connect_best::instance().items()) {
-      if (r.name == ns_network::session::EXCEPTION_INFO_GET && r.is_auto_packet) return true;
+    for (const auto& r : lib_network::http_connect_best::instance()->items()) {
+      if (r->packet_name() == ns_network::session::EXCEPTION_INFO_GET && r->is_auto_packet()) return true;
     }
     return false;
   }
   static const lib_network::data_list* request_fields(const std::string& in_name) {
-    for (const auto& r : lib_network::http_connect_best::instance().items()) {
-      if (r.name == in_name) return &r.fields;
+    for (const auto& r : lib_network::http_connect_best::instance()->items()) {
+      if (r->packet_name() == in_name) return r->fields();
     }
     return nullptr;
   }

@@ -1,7 +1,8 @@
-// Units in a running battle scene: the unit tables' sample rows, two rigs (one with an appear
-// animation and a death longer than the dying state's limit, one plain with a short death), the
-// battle's teams made, the game marked running, and helpers that make units ready as their unit
-// list does (announced to their team, reset) and step them as their team does.
+// Units in a running battle scene without a stage of its own (the shell's empty one): the unit
+// tables' sample rows, two rigs (one with an appear animation and a death longer than the dying
+// state's limit, one plain with a short death), the battle's teams made, the game marked running,
+// and helpers that make units ready as their unit list does (announced to their team, reset) and
+// step them as their team does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -48,6 +49,10 @@ class unit_fixture : public battle_fixture {
 
   void SetUp() override {
     battle_fixture::SetUp();
+    // These tests place their own units, so every battle scene (GAME too) is the shell's empty
+    // one: its camera, controller, skill object list and bullet list, and no stage of its own
+    // that would make, reset and remove teams under them. The main stage has its own tests.
+    ns_scene::scene_builders::register_all(*app_);
     const std::string events = R"("events": {"attack": {"int": 0}, "skill": {"int": 1}},)";
     engine::resources::add_text(std::string("rig/") + FULL_RIG, "{" + events + R"( "animations": {
       "idle": {"length": 1.0}, "move": {"length": 0.8}, "appear": {"length": 0.5},

@@ -169,12 +169,15 @@ TEST_F(GameMgrTest, TapDebounceOnRealTime) {
   EXPECT_TRUE(gm().check_action_time());
 }
 
-TEST_F(GameMgrTest, ServerClockIsImmuneToTimeZoneChanges) {
+TEST_F(GameMgrTest, ServerClockIsImmuneToClockAndTimeZoneChanges) {
   using namespace std::chrono;
   system_clock::time_point now = sys_days{2026y / December / 26} + 9h;
+  steady_clock::time_point steady{};
   std::int64_t zone = 9 * 3600;
   gm().clock.now = [&] { return now; };
+  gm().clock.steady_now = [&] { return steady; };
   gm().clock.local_utc_offset_sec = [&](system_clock::time_point) { return zone; };
+  auto* client = engine::game_object::create("http_connect_best")->add_component<lib_network::http_connect_best>();
   using reach = engine::network_reachability;
   const auto set_online = [](bool in_online) {
     engine::application::set_internet_reachability(in_online ? reach::reachable_via_local_area : reach::not_reachable);
@@ -187,7 +190,7 @@ TEST_F(GameMgrTest, ServerClockIsImmuneToTimeZoneChanges) {
   const std::int64_t utc_sec = game_mgr::TICKS_AT_UNIX_EPOCH / game_mgr::TICKS_PER_SEC + unix_sec;
   EXPECT_EQ(gm().client_time_sec(), utc_sec + zone);
 
-  // A zero offset: the server clock is the client's UTC clock.
+  // A zero offset: the server clock is the client's UTC clock now.
   gm().set_server_time_offset(0);
   gm().set_use_server_time_offset(true);
   EXPECT_EQ(gm().current_time_sec(), utc_sec);
@@ -196,18 +199,24 @@ TEST_F(GameMgrTest, ServerClockIsImmuneToTimeZoneChanges) {
   EXPECT_EQ(gm().current_time_sec(), -1);
   EXPECT_EQ(gm().server_time_offset(), 0);  // kept while offline
   set_online(true);
-  lib_network::http_connect_best::instance().reset(true);
+  client->reset(true);
   EXPECT_EQ(gm().current_time_sec(), -1);
-  lib_network::http_connect_best::instance().reset(false);
+  client->reset(false);
 
   EXPECT_FALSE(gm().set_server_time_sec(0));
   ASSERT_TRUE(gm().set_server_time_sec(utc_sec + 100));
   EXPECT_EQ(gm().current_time_sec(), utc_sec + 100);
-  // Daylight saving or a new zone moves the display clock only.
-  zone += 3600;
-  now += 10s;
+  // The server clock runs on the monotonic clock: 10 s pass.
+  steady += 10s;
   EXPECT_EQ(gm().current_time_sec(), utc_sec + 110);
-  EXPECT_EQ(gm().client_time_sec(), utc_sec + 10 + zone);
+  // Daylight saving or a new zone moves the display clock only; so does setting the device's
+  // clock an hour forward or a day back.
+  zone += 3600;
+  EXPECT_EQ(gm().client_time_sec(), utc_sec + zone);
+  now += 1h;
+  EXPECT_EQ(gm().current_time_sec(), utc_sec + 110);
+  now -= 25h;
+  EXPECT_EQ(gm().current_time_sec(), utc_sec + 110);
 }
 
 TEST_F(GameMgrTest, EscapeLeavesOnlyUnreservedCharacters) {
@@ -272,8 +281,10 @@ TEST_F(GameMgrTest, ReloginDropsDelaysAndFallsBackToDataLoadThenQuit) {
   scenes->reset_scene(scene::LOGIN);  // the change to LOGIN is refused: already there
   ns_chat::chat_info_mgr::instance().normal_list()->push_back(nullptr);
   ns_chat::chat_ranking_info_mgr::instance().items()->add("u-2", std::make_shared<ns_chat::chat_ranking_info>());
+  auto* client = engine::game_object::create("http_connect_best")->add_component<lib_network::http_connect_best>();
   auto& session = ns_network::session::instance();
   session.server_error("lost");
+  ASSERT_TRUE(client->is_error());
   ASSERT_TRUE(session.need_relogin());
   int fired = 0;
   t().start_using_sec(
@@ -283,7 +294,7 @@ TEST_F(GameMgrTest, ReloginDropsDelaysAndFallsBackToDataLoadThenQuit) {
   EXPECT_TRUE(gm().relogin(false));
   EXPECT_FALSE(game_info_mgr::instance().is_pause());
   EXPECT_FALSE(session.need_relogin());
-  EXPECT_FALSE(lib_network::http_connect_best::instance().is_error());
+  EXPECT_FALSE(client->is_error());
   EXPECT_EQ(kind.resets, 0);
   EXPECT_EQ(ns_chat::chat_info_mgr::instance().normal_list()->size(), 1u);
   // DATA_LOAD, through the loading scene.

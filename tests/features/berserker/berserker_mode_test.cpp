@@ -28,6 +28,9 @@ class berserker_mode_test : public app_fixture {
  protected:
   void SetUp() override {
     app_fixture::SetUp();
+    // The gauge and the forms are driven by hand here, so the battle scenes are the shell's empty
+    // ones: no stage of their own fights, fills the gauge or makes heroes under the cases.
+    ns_scene::scene_builders::register_all(*app_);
     ASSERT_TRUE(ns_ability::local_data::instance().load_data());
     // The player owns DEFAULT (which every new set holds); it lasts 2 s.
     ns_berserker::berserker_data row;

@@ -1,4 +1,4 @@
-// The hero in a campaign battle fights with the skills deployed in the campaign's current set, at
+// The hero in the campaign (the main stage scene) fights with the skills deployed in the campaign's current set, at
 // their owned levels, and uses them by itself when skills are automatic.
 #include <gtest/gtest.h>
 
@@ -6,7 +6,9 @@
 
 #include "src/battle/objects/skill/skill_mgr.h"
 #include "src/battle/objects/skill_obj/skill_obj_mgr.h"
+#include "src/core/game/game_mgr.h"
 #include "src/battle/unit/unit_data.h"
+#include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_pool.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
@@ -47,8 +49,10 @@ class skill_battle_test : public app_fixture {
 };
 
 TEST_F(skill_battle_test, the_campaign_hero_uses_the_skills_of_the_campaigns_current_set) {
-  tw_battle::headless_battle battle(*app_);
-  ASSERT_TRUE(battle.set_up());
+  // Owned and deployed before the campaign scene makes the party, as a player would have them.
+  if (!game_mgr::instance().did_load_json_data()) {
+    ASSERT_TRUE(game_mgr::instance().load_json_data());
+  }
   ASSERT_EQ(ns_skill_hero::local_data::instance().item_count(), static_cast<int>(hero_skill::END));  // the root's table
   auto& owned = ns_skill_hero::skill_hero_info_mgr_my::instance();
   ASSERT_NE(owned.add_item(hero_skill::FIREBALL), nullptr);
@@ -60,10 +64,11 @@ TEST_F(skill_battle_test, the_campaign_hero_uses_the_skills_of_the_campaigns_cur
   ASSERT_TRUE(deploy.equip_set(scene::DUNGEON_DWARF, -1, 0, hero_skill::DRAGON_FIRE, false, false));
   game_info_mgr::instance().set_is_skill_control_auto(true);
 
-  ASSERT_TRUE(battle.start(42, 1, true));
+  // The main stage makes the party in its own states.
+  tw_battle::headless_battle battle(*app_);
+  ASSERT_TRUE(battle.set_up(42));
+  ASSERT_TRUE(battle.run_until([] { return my_hero() && my_hero()->data(); }, 30 * 60));
   ns_unit::unit* hero = my_hero();
-  ASSERT_NE(hero, nullptr);
-  ASSERT_NE(hero->data(), nullptr);
   EXPECT_EQ(hero->data()->get_skill_data(0), nullptr);
   EXPECT_EQ(hero->data()->get_skill_data(2), nullptr);
   const auto slot = hero->data()->get_skill_data(1);
@@ -76,7 +81,7 @@ TEST_F(skill_battle_test, the_campaign_hero_uses_the_skills_of_the_campaigns_cur
   EXPECT_EQ(slot->mp(), row->mp);
 
   const int mp_before = hero->mp();
-  for (int i = 0; i < 30 * 60 && cast.empty(); ++i) battle.step();
+  battle.run_until([this] { return !cast.empty(); }, 30 * 120);
   ASSERT_EQ(cast, std::vector<ns_skill::skill_enum::index>{row->skill_index});
   EXPECT_LT(my_hero()->mp(), mp_before);  // paid for in mana
 }

@@ -5,10 +5,14 @@
 #include "engine/render/camera.h"
 #include "src/app/popup/popup_layers.h"
 #include "src/app/scene/scene_empty.h"
-#include "src/app/scene/scene_loading.h"
 #include "src/app/scene/util_scene_info.h"
 #include "src/battle/objects/skill_obj/skill_obj_list.h"
 #include "src/battle/objects/bullet/ui/bullet_list.h"
+#include "src/net/bounce/scene_abusing_delay.h"
+#include "src/net/bounce/scene_battle_delay.h"
+#include "src/net/bounce/scene_data_load.h"
+#include "src/net/bounce/scene_loading.h"
+#include "src/net/login/scene_login.h"
 
 namespace ns_scene {
 
@@ -26,11 +30,28 @@ void scene_builders::register_all(engine::app& in_app) {
       cam->set_tag(engine::camera::main_camera_tag);
       cam->add_component<engine::camera>();
       auto* controller = engine::game_object::create(CONTROLLER_NAME);
-      if (index == scene_enum::index::LOADING) {
-        controller->add_component<scene_loading>();
-      } else {
-        controller->add_component<scene_empty>()->set_index(index);
-        popup_layers::build();
+      // The bounce scenes change scene again one frame later and hold nothing else.
+      switch (index) {
+        case scene_enum::index::LOADING:
+          controller->add_component<ns_scene_loading::scene_loading>();
+          break;
+        case scene_enum::index::DATA_LOAD:
+          controller->add_component<ns_scene_data_load::scene_data_load>();
+          break;
+        case scene_enum::index::BATTLE_DELAY:
+          controller->add_component<ns_scene_battle_delay::scene_battle_delay>();
+          break;
+        case scene_enum::index::ABUSING_DELAY:
+          controller->add_component<ns_scene_abusing_delay::scene_abusing_delay>();
+          break;
+        case scene_enum::index::LOGIN:
+          controller->add_component<ns_scene_login::scene_login>();
+          popup_layers::build();
+          break;
+        default:
+          controller->add_component<scene_empty>()->set_index(index);
+          popup_layers::build();
+          break;
       }
       // Every battle scene serves its skill uses' objects.
       if (is_battle) engine::game_object::create("skill_obj_list")->add_component<ns_skill_obj::skill_obj_list>();

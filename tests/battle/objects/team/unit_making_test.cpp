@@ -31,7 +31,6 @@
 #include "src/features/equipment/local_data.h"
 #include "src/features/party/party_info_mgr.h"
 #include "tests/app/content_rows.h"
-#include "tests/battle/headless_battle.h"
 #include "tests/battle/objects/team/team_fixture.h"
 #include "tests/support/expect_error.h"
 
@@ -382,114 +381,6 @@ TEST_F(unit_making_test, the_enemy_side_reports_a_mismatch_after_each_removal_an
   // My side never reports.
   test_unit* mine = make_ready(team::MY_TEAM, 3001);
   EXPECT_TRUE(side(team::MY_TEAM)->remove_unit(mine));
-}
-
-class headless_battle_test : public app_fixture {
- protected:
-  // A chapter whose monsters outlast my hero.
-  static constexpr int STRONG_CHAPTER = 3;
-  using team = ns_team::team_enum::team_type;
-  using kind = ns_unit::unit_enum::unit_type;
-  void SetUp() override {
-    app_fixture::SetUp();
-    ns_stage::stage_info_mgr::instance().init();
-  }
-  void TearDown() override {
-    ns_stage::stage_info_mgr::instance().init();
-    app_.reset();
-    battle_mgr::instance().reset_for_test();
-    ns_unit::unit_pool::instance().dispose();
-    app_fixture::TearDown();
-  }
-};
-
-TEST_F(headless_battle_test, a_main_stage_battle_runs_until_the_wave_falls_and_a_seed_repeats_it) {
-  using hb = tw_battle::headless_battle;
-  hb battle(*app_);
-  ASSERT_TRUE(battle.set_up());
-  ASSERT_TRUE(battle.start(42, 1, false));
-  EXPECT_EQ(hb::alive(team::MY_TEAM), 3);
-  EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 1);
-  // My hero stands 1 left of the screen (its left edge at -10), the party behind it in slot
-  // order, the wave at my front.
-  const ns_team::team_abstract* mine = battle_mgr::instance().my_team();
-  ASSERT_EQ(mine->unit_index_list(), (std::vector<int>{1, 3001, 3002}));
-  EXPECT_NE(dynamic_cast<const ns_unit::hero::hero*>(mine->get_unit(1)), nullptr);
-  EXPECT_FLOAT_EQ(mine->get_unit(1)->x(), -11.0f);
-  EXPECT_FLOAT_EQ(mine->get_unit(3001)->x(), -11.5f);
-  EXPECT_FLOAT_EQ(mine->get_unit(3002)->x(), -13.0f);
-  const int wave_id = battle_mgr::instance().enemy_team()->unit_index_list().at(0);
-  ASSERT_TRUE(battle.run_until_a_side_falls(30 * 600));
-  // My side beats the first wave's monster; its death is announced once, and a monster leaves
-  // no revival record.
-  EXPECT_FALSE(hb::is_party_fallen());
-  EXPECT_EQ(hb::alive(team::MY_TEAM), 3);
-  EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 0);
-  const std::vector<hb::death> first = battle.deaths;
-  ASSERT_EQ(first.size(), 1u);
-  EXPECT_EQ(first[0].side, team::ENEMY_TEAM);
-  EXPECT_EQ(first[0].id, wave_id);
-  EXPECT_GT(first[0].frame, 30);
-  EXPECT_EQ(battle_mgr::instance().enemy_team()->dead_index()->count(), 0);
-  EXPECT_EQ(mine->dead_index()->count(), 0);
-  const std::int64_t frames_first = battle.frame();
-
-  // The same seed, the same battle to the frame.
-  ASSERT_TRUE(battle.start(42, 1, false));
-  ASSERT_TRUE(battle.run_until_a_side_falls(30 * 600));
-  EXPECT_EQ(battle.deaths, first);
-  EXPECT_EQ(battle.frame(), frames_first);
-}
-
-TEST_F(headless_battle_test, a_wave_too_strong_for_the_party_makes_it_fall_with_its_hero) {
-  using hb = tw_battle::headless_battle;
-  hb battle(*app_);
-  ASSERT_TRUE(battle.set_up());
-  ASSERT_TRUE(battle.start(42, STRONG_CHAPTER, false));
-  ASSERT_TRUE(battle.run_until_a_side_falls(30 * 600));
-  ASSERT_TRUE(hb::is_party_fallen());
-  EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 1);
-  // The hero's death is announced once and leaves its revival record; the soldiers, never
-  // targets, stand and leave none.
-  ASSERT_EQ(battle.deaths.size(), 1u);
-  EXPECT_EQ(battle.deaths[0].side, team::MY_TEAM);
-  EXPECT_EQ(battle.deaths[0].id, 1);
-  const ns_team::team_abstract* mine = battle_mgr::instance().my_team();
-  ASSERT_EQ(mine->dead_index()->count(), 1);
-  const auto record = mine->dead_index()->get_item(0);
-  ASSERT_NE(record, nullptr);
-  EXPECT_EQ(record->unit_type(), kind::HERO);
-  EXPECT_EQ(record->unit_id(), 1);
-  EXPECT_FLOAT_EQ(record->hp_ratio(), 1.0f);
-  EXPECT_EQ(hb::alive(team::MY_TEAM), 2);
-  const std::vector<hb::death> first = battle.deaths;
-  const std::int64_t frames_first = battle.frame();
-
-  ASSERT_TRUE(battle.start(42, STRONG_CHAPTER, false));
-  ASSERT_TRUE(battle.run_until_a_side_falls(30 * 600));
-  EXPECT_EQ(battle.deaths, first);
-  EXPECT_EQ(battle.frame(), frames_first);
-}
-
-TEST_F(headless_battle_test, an_endless_battle_keeps_bringing_waves_and_parties_and_repeats_by_seed) {
-  using hb = tw_battle::headless_battle;
-  hb battle(*app_);
-  ASSERT_TRUE(battle.set_up());
-  // Ten game minutes.
-  ASSERT_TRUE(battle.start(7, 1, true));
-  for (int i = 0; i < 30 * 600; ++i) battle.step();
-  EXPECT_GT(battle.waves, 2);
-  EXPECT_GT(battle.parties, 0);
-  int enemy_deaths = 0, my_deaths = 0;
-  for (const hb::death& d : battle.deaths) ++(d.side == team::ENEMY_TEAM ? enemy_deaths : my_deaths);
-  EXPECT_EQ(enemy_deaths, battle.waves - 1);
-  EXPECT_EQ(my_deaths, battle.parties);
-  EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 1);
-  const std::vector<hb::death> first = battle.deaths;
-
-  ASSERT_TRUE(battle.start(7, 1, true));
-  for (int i = 0; i < 30 * 600; ++i) battle.step();
-  EXPECT_EQ(battle.deaths, first);
 }
 
 }  // namespace

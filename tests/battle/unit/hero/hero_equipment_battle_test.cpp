@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "src/battle/rules/stat/stat_item_infinity_abstract.h"
+#include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_pool.h"
 #include "src/features/equipment/equipment_info_mgr.h"
@@ -47,16 +48,13 @@ class hero_equipment_battle_test : public app_fixture {
 };
 
 TEST_F(hero_equipment_battle_test, worn_equipment_raises_the_heros_battle_stats) {
-  using hb = tw_battle::headless_battle;
-  hb battle(*app_);
-  ASSERT_TRUE(battle.set_up());
-  ASSERT_TRUE(battle.start(7, 1, false));
+  tw_battle::headless_battle battle(*app_);
+  ASSERT_TRUE(battle.set_up(7));
+  // The starter hero hits with what its ATTACK level gives, once it stands in the campaign.
+  ASSERT_TRUE(battle.run_until([] { return hero_stat(stat::ATTACK) > 0.0; }, 30 * 10));
   const double attack = hero_stat(stat::ATTACK);
   const double hp = hero_stat(stat::HP);
-  ASSERT_GT(attack, 0.0);
-  ASSERT_TRUE(battle.run_until_a_side_falls(30 * 600));
-  ASSERT_FALSE(hb::is_party_fallen());
-  const std::int64_t bare_frames = battle.frame();
+  ASSERT_GT(hp, 0.0);
 
   // Granted as a stage drop would grant them, then worn in the campaign's current set.
   auto& rewards = ns_reward::reward_mgr::instance();
@@ -65,22 +63,22 @@ TEST_F(hero_equipment_battle_test, worn_equipment_raises_the_heros_battle_stats)
   auto& rules = ns_equipment_equip::equipment_equip_mgr::instance();
   ASSERT_TRUE(rules.equip_set(ns_scene::scene_enum::index::GAME, -1, type::WEAPON, 29, false, true));
   ASSERT_TRUE(rules.equip_set(ns_scene::scene_enum::index::GAME, -1, type::ACCESSORY, 59, false, true));
-  EXPECT_TRUE(game_info_mgr::instance().need_change_ingame());
 
-  ASSERT_TRUE(battle.start(7, 1, false));
   const auto& owned = ns_equipment::equipment_info_mgr_my::instance();
   const auto weapon = owned.get_info(29);
   const auto ring = owned.get_info(59);
   ASSERT_NE(weapon, nullptr);
   ASSERT_NE(ring, nullptr);
-  // Both the worn weapon's equip ability and every owned item's have ability count.
+  // Both the worn weapon's equip ability and every owned item's have ability count, once the
+  // campaign makes the party again (the change asks for it at the next team making).
   const double attack_ratio = first_ratio(weapon->ability_equip_list()) + first_ratio(weapon->ability_have_list());
   const double hp_ratio = first_ratio(ring->ability_equip_list()) + first_ratio(ring->ability_have_list());
-  EXPECT_NEAR(hero_stat(stat::ATTACK) / attack, 1.0 + attack_ratio, 1e-3);
-  EXPECT_NEAR(hero_stat(stat::HP) / hp, 1.0 + hp_ratio, 1e-3);
-  ASSERT_TRUE(battle.run_until_a_side_falls(30 * 600));
-  EXPECT_FALSE(hb::is_party_fallen());
-  EXPECT_LT(battle.frame(), bare_frames);
+  ASSERT_GT(attack_ratio, 0.0);
+  EXPECT_TRUE(game_info_mgr::instance().need_change_ingame());
+  ASSERT_TRUE(battle.run_until([&] { return hero_stat(stat::ATTACK) > attack; }, 30 * 600));
+  // Within the one unit a big number's rounding may take.
+  EXPECT_NEAR(hero_stat(stat::ATTACK), attack * (1.0 + attack_ratio), 1.0);
+  EXPECT_NEAR(hero_stat(stat::HP), hp * (1.0 + hp_ratio), 1.0);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_renderer.h"
-#include "src/battle/stage/ui/util_reward_abstract.h"
+#include "src/battle/stage/ui/reward_drop_list.h"
 #include "src/player/ui/player_templates.h"
 #include "src/player/ui/reward_obj/reward_obj_normal.h"
 #include "tests/player/ui/view_fixture.h"
@@ -24,7 +24,7 @@ class RewardObjTest : public view_fixture {
   void SetUp() override {
     view_fixture::SetUp();
     atlas(atlas_type::COMMON, {"goods-star_stone"});
-    owner_ = engine::game_object::create("reward_routine")->add_component<ns_scene_ingame::util_reward_abstract>();
+    owner_ = engine::game_object::create("reward_routine")->add_component<ns_scene_ingame::reward_drop_list>();
   }
   ns_reward::reward_obj_normal* drop() const {
     return owner_->game_obj().get_component_in_children<ns_reward::reward_obj_normal>(true);
@@ -33,7 +33,7 @@ class RewardObjTest : public view_fixture {
   void advance(float in_seconds) { frames(static_cast<int>(in_seconds * 10.0f + 0.5f), 0.1f); }
 
   const ns_reward::reward_data star_{rtype::GOODS, 1, std::int64_t{5}};
-  ns_scene_ingame::util_reward_abstract* owner_ = nullptr;
+  ns_scene_ingame::reward_drop_list* owner_ = nullptr;
   const char* normal_ = player_templates::REWARD_OBJ_NORMAL;
 };
 

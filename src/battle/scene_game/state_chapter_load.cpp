@@ -1,0 +1,34 @@
+#include "src/battle/scene_game/state_chapter_load.h"
+
+#include "src/battle/objects/battle_mgr.h"
+#include "src/battle/objects/team/util_team_abstract.h"
+#include "src/battle/scene_game/background.h"
+#include "src/battle/scene_game/controller.h"
+#include "src/battle/scene_game/scene_game.h"
+#include "src/battle/stage/stage_info_mgr.h"
+#include "src/core/game/game_info_mgr.h"
+
+namespace ns_scene_game {
+
+void state_chapter_load::enter(scene_game* in_scene) {
+  controller* c = in_scene ? in_scene->controller_concrete() : nullptr;
+  if (!c) return;
+  load_chapter(in_scene);
+  if (in_scene->is_first_game_in_this_session()) return;
+  if (auto* mine = battle_mgr::instance().get_util_team(ns_team::team_enum::team_type::MY_TEAM)) mine->set_state_move(true);
+  c->set_camera_move(true, {0.0f, 0.0f, 0.0f});
+  if (ns_stage::stage_info_mgr::instance().is_chapter_changed()) c->set_chapter_change_start();
+}
+
+void state_chapter_load::execute(scene_game* in_scene, float in_time_elapsed) {
+  if (in_scene) in_scene->update_game(in_time_elapsed, true);
+}
+
+void state_chapter_load::exit(scene_game* in_scene) { (void)in_scene; }
+
+bool state_chapter_load::load_chapter(scene_game* in_scene) const {
+  background* bg = in_scene ? in_scene->get_background() : nullptr;
+  return bg && bg->refresh(game_info_mgr::instance().is_scene_changing());
+}
+
+}  // namespace ns_scene_game

@@ -1,0 +1,37 @@
+#include "src/battle/scene_game/ui/scene_game_builder.h"
+
+#include "engine/core/app.h"
+#include "engine/core/game_object.h"
+#include "engine/render/camera.h"
+#include "src/app/popup/popup_layers.h"
+#include "src/app/scene/ui/scene_builders.h"
+#include "src/app/scene/util_scene_info.h"
+#include "src/battle/objects/battle_mgr.h"
+#include "src/battle/objects/bullet/ui/bullet_list.h"
+#include "src/battle/objects/skill_obj/skill_obj_list.h"
+#include "src/battle/scene_game/background.h"
+#include "src/battle/scene_game/scene_game.h"
+#include "src/battle/stage/ui/reward_drop_list.h"
+#include "src/core/game/scene_enum.h"
+
+namespace ns_scene_game {
+
+void scene_game_builder::register_scene(engine::app& in_app) {
+  ns_scene::util_scene_info table;
+  auto row = table.get_item(ns_scene::scene_enum::index::GAME);
+  if (!row) return;
+  in_app.scenes().add(row->filename(), [](engine::app&) {
+    auto* cam = engine::game_object::create("Main Camera");
+    cam->set_tag(engine::camera::main_camera_tag);
+    cam->add_component<engine::camera>();
+    auto* root = engine::game_object::create(ns_scene::scene_builders::CONTROLLER_NAME);
+    auto* bg = engine::game_object::create("background")->add_component<background>();
+    root->add_component<scene_game>()->set_background(bg);
+    popup_layers::build();
+    engine::game_object::create("skill_obj_list")->add_component<ns_skill_obj::skill_obj_list>();
+    engine::game_object::create(ns_scene::scene_builders::BULLET_LIST_NAME)->add_component<ns_bullet::bullet_list>();
+    engine::game_object::create("reward_drop_list")->add_component<ns_scene_ingame::reward_drop_list>();
+  });
+}
+
+}  // namespace ns_scene_game

@@ -1,0 +1,18 @@
+// ns_scene_game::scene_game_builder: the GAME scene: its camera, the main stage on the scene's
+// controller object with its background, the popup layers, the battle's skill-object and bullet
+// lists, and the drop list that shows the rewards flying.
+#pragma once
+
+namespace engine {
+class app;
+}
+
+namespace ns_scene_game {
+
+class scene_game_builder {
+ public:
+  // Replaces the GAME scene's builder.
+  static void register_scene(engine::app& in_app);
+};
+
+}  // namespace ns_scene_game
