@@ -1,8 +1,8 @@
 // ns_reward::util_take: the dispatch of every grant to the owner of its reward type: the wallet
 // (GOODS), the pick-key store (PICK_KEY), the soldier roster (SOLDIER) and the hero's experience
-// (EXP). The types whose owner comes with a later part of the game (EQUIPMENT, PICK_AD,
-// COLLECTION, TROPHY, BADGE, BUFF_BLESS) are refused with a log line naming the owner; that
-// owner installs its taker when it is built. AWAKENING_ABILITY is never grantable.
+// (EXP); the equipment store installs its own (EQUIPMENT). Until its owner installs one, a type
+// is refused with a log line naming the owner (PICK_AD, COLLECTION, TROPHY, BADGE, BUFF_BLESS
+// come with later parts of the game). AWAKENING_ABILITY is never grantable.
 //
 // A list is checked as a whole first (no entry without a type or an amount), then granted entry
 // by entry: an entry its owner refuses is skipped and the rest are still granted.

@@ -107,13 +107,15 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
   EXPECT_TRUE(fs::is_empty(dir_));
 
   // Providers registered late still land in registry order.
-  fake_item shop, grow;
-  add_fake(kind::SHOP, shop);
-  add_fake(kind::GROW_PASS, grow);
-  EXPECT_EQ(mgr_->index_list(),
-            (std::vector<kind>{kind::GAME, kind::USER, kind::EQUIPMENT, kind::EQUIPMENT_EQUIP, kind::HERO, kind::HERO_LEVELUP,
-                               kind::HERO_GROWTH, kind::RECORD, kind::SOLDIER, kind::STAGE, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::PICK_KEY,
-                               kind::GROW_PASS, kind::SHOP}));
+  std::vector<kind> expected = mgr_->index_list();
+  fake_item tutorial, ad;
+  add_fake(kind::AD, ad);
+  add_fake(kind::TUTORIAL, tutorial);
+  expected.insert(expected.begin() + 2, kind::TUTORIAL);  // after GAME and USER
+  expected.insert(std::find_if(expected.begin(), expected.end(),
+                               [](kind k) { return k == kind::BADGE || k == kind::DUNGEON_VORUN || k == kind::SHOP; }),
+                  kind::AD);
+  EXPECT_EQ(mgr_->index_list(), expected);
 }
 
 TEST_F(SaveDataTest, UserRecordReadsTheIndependentWritersVector) {
@@ -400,23 +402,19 @@ TEST_F(SaveDataTest, TheStepsOfASave) {
   // USER has a backup now: written over as the temporary file, its name then taken by the link.
   steps.clear();
   ASSERT_TRUE(mgr_->save_all());
-  EXPECT_EQ(steps,
-            (std::vector<std::string>{"write save_data_game.dat.tmp",          "rename save_data_user.dat.bak",
-                                      "write save_data_user.dat.tmp",          "write save_data_equipment.dat.tmp",
-                                      "write save_data_equipment_equip.dat.tmp", "write save_data_hero.dat.tmp",
-                                      "write save_data_hero_levelup.dat.tmp",  "write save_data_hero_growth.dat.tmp",
-                                      "write save_data_record.dat.tmp",        "write save_data_soldier.dat.tmp",
-                                      "write save_data_stage.dat.tmp",         "write save_data_skill_hero.dat.tmp",
-                                      "write save_data_skill_equip.dat.tmp",   "write save_data_pick_key.dat.tmp",
-                                      "sync " + folder,
-                                      "rename save_data_game.dat.tmp",         "link save_data_user.dat.bak",
-                                      "rename save_data_user.dat.tmp",         "rename save_data_equipment.dat.tmp",
-                                      "rename save_data_equipment_equip.dat.tmp", "rename save_data_hero.dat.tmp",
-                                      "rename save_data_hero_levelup.dat.tmp", "rename save_data_hero_growth.dat.tmp",
-                                      "rename save_data_record.dat.tmp",       "rename save_data_soldier.dat.tmp",
-                                      "rename save_data_stage.dat.tmp",        "rename save_data_skill_hero.dat.tmp",
-                                      "rename save_data_skill_equip.dat.tmp",  "rename save_data_pick_key.dat.tmp",
-                                      "flush " + folder}));
+  std::vector<std::string> writes, renames;
+  for (kind k : mgr_->index_list()) {
+    const std::string file = fs::path(path(k)).filename().string();
+    if (k == kind::USER) writes.push_back("rename save_data_user.dat.bak");
+    writes.push_back("write " + file + ".tmp");
+    if (k == kind::USER) renames.push_back("link save_data_user.dat.bak");
+    renames.push_back("rename " + file + ".tmp");
+  }
+  std::vector<std::string> expected = writes;
+  expected.push_back("sync " + folder);
+  expected.insert(expected.end(), renames.begin(), renames.end());
+  expected.push_back("flush " + folder);
+  EXPECT_EQ(steps, expected);
 
   // Where the folder takes no second link, the backup is a flushed copy; either way a missing
   // file with a backup loads the backup, never a new player.
@@ -581,7 +579,7 @@ TEST_F(SaveDataTest, TheBlobIsOneSnapshotOfTheCallsFrame) {
   records.set_hunt_boss_count(2);
   frames(1);
   wallet().star_stone_add(5, false, "t");
-  frames(12);  // thirteen kinds: the text arrives thirteen frames after the call
+  frames(static_cast<int>(mgr_->index_list().size()) - 1);  // one frame per kind after the call
   ASSERT_EQ(blobs.size(), 1u);
   auto table = ns_save_data::util_server::parse_save_text(ns_save_data::util_server::to_save_text(blobs[0]));
   ASSERT_TRUE(table);
@@ -594,18 +592,17 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   std::vector<std::string> blobs;
   ASSERT_TRUE(mgr_->make_save_str([&](const obj_list& l) { blobs.push_back(std::any_cast<std::string>(l->at(0))); }));
   EXPECT_FALSE(mgr_->make_save_str(nullptr));
-  frames(12);
+  const int kinds = static_cast<int>(mgr_->index_list().size());
+  frames(kinds - 1);
   EXPECT_TRUE(blobs.empty());
-  frames(1);  // thirteen kinds: the callback runs thirteen frames after the call
+  frames(1);  // the callback runs one frame per kind after the call
   ASSERT_EQ(blobs.size(), 1u);
 
   const std::string text = ns_save_data::util_server::to_save_text(blobs[0]);
   EXPECT_EQ(ns_save_data::util_server::to_save_text(text), text);  // an uncompressed text is taken as it is
   auto table = ns_save_data::util_server::parse_save_text(text);
   ASSERT_TRUE(table);
-  EXPECT_EQ(table->index_list(),
-            (std::vector<kind>{kind::GAME, kind::USER, kind::EQUIPMENT, kind::EQUIPMENT_EQUIP, kind::HERO, kind::HERO_LEVELUP,
-                               kind::HERO_GROWTH, kind::RECORD, kind::SOLDIER, kind::STAGE, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::PICK_KEY}));
+  EXPECT_EQ(table->index_list(), mgr_->index_list());
   wallet().init();
   EXPECT_TRUE(mgr_->load_from_server(text));
   EXPECT_EQ(wallet().starstone(), 12);
@@ -613,7 +610,7 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   // Upload: one "save2_req" of the latest call, with its flags and the account.
   mgr_->save_to_server(false, false);
   mgr_->save_to_server(false, true);
-  frames(14);
+  frames(kinds + 1);
   const auto& sent = lib_network::http_connect_best::instance()->items();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.front()->packet_name(), ns_save_data::save_data_connect_mgr::SAVE);

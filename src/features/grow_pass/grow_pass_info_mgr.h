@@ -1,6 +1,6 @@
 // ns_grow_pass::grow_pass_info_mgr: the player's growth-pass claims (save kind GROW_PASS): one
 // record per step claimed at least once, keyed by step id in the order first claimed. Lazy process-wide singleton, main thread only.
-// least form: no claim rules or saving (they come with the growth passes).
+// least form: no claim rules (they come with the growth passes); the record is saved as it stands.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,7 @@
 // ns_pick::pick_info_mgr: the gacha reward levels the player has taken (save kind PICK): the last
 // level of each track (soldier, weapon, accessory) whose reward was taken; a new store holds 1 in
 // each (nothing taken). Lazy process-wide singleton, main thread only.
-// least form: no reward rules or saving (they come with the gacha).
+// least form: no reward rules (they come with the gacha); the record is saved as it stands.
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,14 @@
 
 #include "src/features/pick/pick_info_mgr.h"
 #include "src/main/registrar.h"
+#include "src/player/record_store_save_kind.h"
 
 void pick_registration::add(tenthwave::registrar& io_registrar) {
+  using kind = ns_save_data::save_data_enum::type;
+  using timer = ns_timer::timer_enum::type;
+  static ns_save_data::record_store_save_kind<ns_pick::pick_info_mgr> pick(kind::PICK, timer::SAVE_DELAY_PICK, 0.5f,
+                                                                          ns_pick::pick_info_mgr::instance());
+  io_registrar.save_kind(kind::PICK, &pick);
   io_registrar.reset([] {
     ns_pick::pick_info_mgr::instance().init();
   });

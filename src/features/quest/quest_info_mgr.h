@@ -1,6 +1,6 @@
 // ns_quest::quest_info_mgr: the player's place in the quest chain (save kind QUEST): the current
 // quest (-1 until the chain starts), its counter and whether it started. Lazy process-wide singleton, main thread only.
-// least form: no chain rules or saving (they come with the quests).
+// least form: no chain rules (they come with the quests); the record is saved as it stands.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 // ns_shop::shop_info_mgr: the player's purchase records (save kind SHOP): one record per row
 // bought at least once, keyed by row in the order first bought. Lazy process-wide singleton, main thread only.
-// least form: no purchases or saving (they come with the shop).
+// least form: no purchases (they come with the shop); the record is saved as it stands.
 #pragma once
 
 #include <memory>

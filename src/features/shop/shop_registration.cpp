@@ -4,8 +4,14 @@
 #include "src/features/shop/shop_info_mgr.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
 #include "src/main/registrar.h"
+#include "src/player/record_store_save_kind.h"
 
 void shop_registration::add(tenthwave::registrar& io_registrar) {
+  using kind = ns_save_data::save_data_enum::type;
+  using timer = ns_timer::timer_enum::type;
+  static ns_save_data::record_store_save_kind<ns_shop::shop_info_mgr> shop(kind::SHOP, timer::SAVE_DELAY_SHOP, 0.2f,
+                                                                          ns_shop::shop_info_mgr::instance());
+  io_registrar.save_kind(kind::SHOP, &shop);
   io_registrar.reset([] {
     ns_shop::shop_info_mgr::instance().init();
     ns_shop::shop_reset_time_mgr::instance().stop_timer();

@@ -2,7 +2,7 @@
 // DUNGEON_DWARF): the unlocked levels in unlock order, the best run's reward, and the level being
 // played, with the run's count of dwarfs made and the dwarf-king chance. Lazy process-wide
 // singleton, main thread only.
-// least form: no runs, sweeps or saving (they come with the dungeon).
+// least form: no runs or sweeps (they come with the dungeon); the record is saved as it stands.
 #pragma once
 
 #include "src/core/record_store.h"

@@ -1,7 +1,7 @@
 // ns_dungeon::flame::dungeon_flame_info_mgr: the player's flame dungeon (save kind DUNGEON_FLAME):
 // the unlocked levels in unlock order, the best run's reward, and the level being played. Lazy
 // process-wide singleton, main thread only.
-// least form: no runs, sweeps or saving (they come with the dungeon).
+// least form: no runs or sweeps (they come with the dungeon); the record is saved as it stands.
 #pragma once
 
 #include "src/core/record_store.h"

@@ -1,7 +1,7 @@
 // ns_dungeon::vorun::dungeon_vorun_info_mgr: the player's vorun dungeon (save kind DUNGEON_VORUN):
 // the unlocked levels in unlock order and the level being played. Lazy process-wide singleton, main
 // thread only.
-// least form: no runs or saving (they come with the dungeon).
+// least form: no runs (they come with the dungeon); the record is saved as it stands.
 #pragma once
 
 #include "src/core/record_store.h"
