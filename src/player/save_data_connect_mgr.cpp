@@ -139,6 +139,11 @@ void save_data_connect_mgr::onLoadAns(const std::vector<std::string>& in_items) 
     const std::string text = util_server::to_save_text(item(in_items, 2));
     const std::int32_t login_count = login_count_of(item(in_items, 3));
     if (for_save) {
+      // A success without a copy is no answer about the copy: nothing is uploaded over it.
+      if (item(in_items, 2).empty()) {
+        log_mgr::instance().log_error(TAG, "onLoadAns : no upload after a success without a copy");
+        return;
+      }
       if (util_server::check_server_recent_for_save(text, false, login_count, {})) return;
       upload(is_auto_packet_, need_log_);
       return;

@@ -227,6 +227,7 @@ TEST_F(SaveExchangeTest, TheDownloadBeforeAnUploadAsATableOfServerAnswers) {
   const std::vector<row> rows = {
       {"no copy", [] {}, nullptr, true, nullptr},
       {"an error answer", [] {}, "|-5", false, nullptr},
+      {"a success without a copy", [] {}, "|1", false, nullptr},
       {"a copy behind",
        [&] {
          ns_record::record_info_mgr::instance().set_pick_normal_soldier_count(10);
@@ -255,6 +256,7 @@ TEST_F(SaveExchangeTest, TheDownloadBeforeAnUploadAsATableOfServerAnswers) {
     if (std::string(r.name) == "an unreadable copy") unreadable.emplace("Deserialize error");
     std::optional<tw_test::expect_error> refused;
     if (std::string(r.name) == "an error answer") refused.emplace("no upload after the answer -5");
+    if (std::string(r.name) == "a success without a copy") refused.emplace("no upload after a success without a copy");
     const std::uint64_t uploads = connect().upload_succ_count();
     ASSERT_TRUE(connect().load(load_type::SAVE_AUTO, false, true));
     ASSERT_TRUE(settle());
