@@ -149,4 +149,62 @@ TEST_F(PlayServerTest, TheAutoSavesServerCheckCompletesAndALostServerIsRecovered
   EXPECT_TRUE(fs::exists(dir_ / "data" / "save_data_game.dat"));
 }
 
+
+// The played state reaches the server with the auto save, and the same account on an emptied
+// data folder continues from the server's copy. The login's own server step comes with the login
+// scene; until then the game asks for the copy once it runs, and applying it goes back through
+// the login, which reads the files the copy was written to.
+TEST_F(PlayServerTest, AnEmptiedDataFolderContinuesFromTheServerCopy) {
+  start_server(0);
+  std::ostringstream first;
+  std::string uid;
+  auto& connect = ns_save_data::save_data_connect_mgr::instance();
+  int rc = tenthwave::run_game(options(), first, [&](engine::app&) {
+    auto* obj = engine::game_object::create("test_script");
+    obj->dont_destroy_on_load();
+    auto* s = obj->add_component<script>();
+    s->steps = {
+        [] { return in_game(); },
+        [&] {
+          uid = game_info_mgr::instance().uid();
+          ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::goods_type::STAR_STONE, 77, "test");
+          return ns_timer::timer::instance()->complete_force(ns_timer::timer_enum::type::SAVE_AUTO);
+        },
+        [&] { return connect.upload_succ_count() > 0; },
+    };
+  });
+  ASSERT_EQ(rc, 0) << first.str();
+  ASSERT_EQ(uid.size(), 16u);
+
+  // Everything but the account goes.
+  for (const auto& e : fs::directory_iterator(dir_ / "data")) {
+    if (e.path().filename() != "save_data_game.dat") fs::remove_all(e.path());
+  }
+  reset_player();
+  connect.reset_for_test();
+  std::ostringstream second;
+  bool asked = false;
+  tenthwave::run_options o = options();
+  o.seconds = 60;
+  rc = tenthwave::run_game(o, second, [&](engine::app&) {
+    auto* obj = engine::game_object::create("test_script");
+    obj->dont_destroy_on_load();
+    auto* s = obj->add_component<script>();
+    s->steps = {
+        [] { return in_game(); },
+        [&] {
+          EXPECT_EQ(game_info_mgr::instance().uid(), uid);
+          EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), 0);
+          asked = connect.load(ns_save_data::save_data_enum::load_type::NORMAL, false, false);
+          return true;
+        },
+        [] { return in_game() && ns_user::user_info_mgr::instance().starstone() == 77; },
+    };
+  });
+  ASSERT_EQ(rc, 0) << second.str();
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), 77) << second.str();
+  EXPECT_EQ(game_info_mgr::instance().uid(), uid);
+}
+
 }  // namespace
