@@ -34,7 +34,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
        {}},
       {"the account-wide growth systems",
        {"data/trophy", "data/collection", "data/awakening_ability", "data/berserker", "data/badge"},
-       {kind::TROPHY, kind::COLLECTION, kind::AWAKENING_ABILITY, kind::BERSERKER, kind::BERSERKER_EQUIP, kind::BADGE,
+       {kind::TROPHY, kind::COLLECTION, kind::BERSERKER, kind::BERSERKER_EQUIP, kind::BADGE,
         kind::BADGE_EQUIP},
        {popup::TROPHY_MANAGE, popup::TROPHY_OVERVIEW, popup::TROPHY_OVERVIEW_HAVE, popup::TROPHY_REFUND,
         popup::COLLECTION_OVERVIEW, popup::AWAKENING_ABILITY_MANAGE, popup::AWAKENING_ABILITY_DETAIL,

@@ -2,7 +2,7 @@
 // kind AWAKENING_ABILITY), keyed by slot number in order: the player's
 // (awakening_ability_info_mgr_my) and a loaded PvP opponent's (awakening_ability_info_mgr_enemy).
 // Main thread only.
-// least form: no rolls, locks or saving (they come with the awakening rules).
+// least form: no rolls or locks (they come with the awakening rules); the record is saved as it stands.
 #pragma once
 
 #include <memory>

@@ -2,8 +2,19 @@
 
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/main/registrar.h"
+#include "src/player/record_store_save_kind.h"
 
 void awakening_ability_registration::add(tenthwave::registrar& io_registrar) {
+  using kind = ns_save_data::save_data_enum::type;
+  using timer = ns_timer::timer_enum::type;
+  using store = ns_awakening_ability::awakening_ability_info_mgr;
+  static ns_save_data::record_store_save_kind<store> mine(
+      kind::AWAKENING_ABILITY, timer::SAVE_DELAY_AWAKENING_ABILITY, 0.5f,
+      ns_awakening_ability::awakening_ability_info_mgr_my::instance());
+  static ns_save_data::record_store_save_kind<store> enemy(
+      kind::AWAKENING_ABILITY, timer::SAVE_DELAY_AWAKENING_ABILITY, 0.5f,
+      ns_awakening_ability::awakening_ability_info_mgr_enemy::instance(), false);
+  io_registrar.save_kind(kind::AWAKENING_ABILITY, &mine, &enemy);
   io_registrar.reset([] {
     ns_awakening_ability::awakening_ability_info_mgr_my::instance().init();
     ns_awakening_ability::awakening_ability_info_mgr_enemy::instance().init();
