@@ -5,6 +5,7 @@
 #include "src/player/goods_mgr.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
+#include "src/player/reward_connect_mgr.h"
 #include "src/player/reward_mgr.h"
 #include "src/player/save_data_connect_mgr.h"
 #include "src/player/ui/player_templates.h"
@@ -25,6 +26,7 @@ void player_registration::add(tenthwave::registrar& io_registrar) {
     ns_goods::goods_mgr::instance().init();
     ns_reward::reward_mgr::instance().init();
     ns_save_data::save_data_connect_mgr::instance().reset_for_test();
+    ns_reward::reward_connect_mgr::instance().reset_for_test();
     ns_save_data::util_save::forget_files();
     ns_save_data::util_save::before_rename_hook = nullptr;
     ns_save_data::util_save::trace_hook = nullptr;
