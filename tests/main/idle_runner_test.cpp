@@ -120,7 +120,7 @@ class IdleRunnerTest : public ::testing::Test {
   }
 
   // The campaign of each progress line in a run's output, in order: (lv, chapter, stage, wave,
-  // gold), the gold as a whole number (-1 when it is not one).
+  // gold), the gold as a whole number (its thousands separators dropped).
   struct campaign_line {
     int lv, chapter, stage, wave;
     long long gold;
@@ -129,11 +129,13 @@ class IdleRunnerTest : public ::testing::Test {
     }
   };
   static std::vector<campaign_line> campaign_lines(const std::string& out) {
-    static const std::regex line(R"(\] frame .*, scene game, stage (\d+)-(\d+)-(\d+) wave (\d+) gold (\d+)\n)");
+    static const std::regex line(R"(\] frame .*, scene game, stage (\d+)-(\d+)-(\d+) wave (\d+) gold ([\d,]+)\n)");
     std::vector<campaign_line> found;
     for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
       const std::smatch& m = *it;
-      found.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoll(m[5])});
+      std::string gold = m[5];
+      std::erase(gold, ',');
+      found.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoll(gold)});
     }
     return found;
   }
