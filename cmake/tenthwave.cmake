@@ -61,7 +61,9 @@ function(tw_test name)
   # passes only in a fresh process (state left behind by another test) fails.
   if(NOT ARG_NO_SHUFFLE)
     add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=2 --gtest_brief=1)
-    set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "TW_RES_DIR=${PROJECT_SOURCE_DIR}/res")
+    # Two passes over a whole area in one process: on a loaded machine the start-up area takes
+    # several minutes, so it gets more than the single tests' limit.
+    set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "TW_RES_DIR=${PROJECT_SOURCE_DIR}/res" TIMEOUT 900)
   endif()
 endfunction()
 
