@@ -1006,6 +1006,12 @@ TEST(InfinityNumberDifferentialTest, LongBorrowChainsAtTheRoundingThresholds) {
       debts[debts.size() - 1] = bottom + 1 + rng() % (top - bottom);
       debts[debts.size() - 3] = (rng() % 100000000ULL) * 100 + x / 100000000ULL;
       debts[debts.size() - 4] = (x % 100000000ULL) * 100 + rng() % 100;
+    } else if (rng() % 4 == 0) {
+      // Places 19 to 28 that carry into the places above: a debt ending in 99 over one within 100 of
+      // the base.
+      const std::size_t at = 2 + rng() % (debts.size() - 2);
+      debts[at] = (rng() % 100000000ULL) * 100 + 99;
+      debts[at - 1] = B - 1 - rng() % 100;
     }
     std::string other = "0," + std::to_string(debts[0]);
     if (rng() % 2 == 0) {
