@@ -548,10 +548,10 @@ constexpr place_18_rounding_table PLACE_18_ROUNDING;
 
 // borrow_run's amount over a chain of three or more middle groups (in_w, in_count of them, each 0
 // or less), from io_debt and io_rho (the amount's places 11 to 28) as the first group takes them;
-// on return the same for the lender. False, and nothing changed, where
-// an edge of the step-by-step amounts may lie (looked at more widely than they are: a group at
-// the very limit of a scale, a debt near B, a run of groups of 0 where the amount may fade) or at
-// a tie (below): the steps then take it.
+// on return the same for the lender. False, and nothing changed, where an edge of the step-by-step
+// amounts may lie (looked at more widely than they are: a group at the very limit of a scale, a
+// debt near B, a run of groups of 0 where the amount may fade) or at a tie (below): the steps then
+// take it.
 //
 // Each step's amount is the group's debt, ten digits, then the previous amount's places 11 to 18
 // and its rounding (0 or 1). Its places 11 to 18 are thus the first eight digits of the debt
