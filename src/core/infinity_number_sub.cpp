@@ -53,16 +53,37 @@ namespace {
 // moving a value by one group is moving a limb, and rounding at a place touches one limb.
 constexpr std::uint64_t LIMB = 10000000000ULL;
 
-// Trailing decimal zeros of a nonzero value. x is a multiple of 10 exactly when x times the inverse
-// of 5, turned right one bit, is at most (2^64 - 1) / 10; that is then x / 10.
-int zeros10(std::uint64_t in_x) {
-  int z = 0;
-  for (;;) {
-    const std::uint64_t tenth = std::rotr(in_x * 0xCCCCCCCCCCCCCCCDULL, 1);
-    if (tenth > 0x1999999999999999ULL) return z;
-    in_x = tenth;
-    ++z;
+// Trailing decimal zeros of a nonzero value, by halving steps of 16, 8, 4, 2 and 1 zeros. x is a
+// multiple of 10^k exactly when x times the inverse of 5^k, turned right k bits, is at most
+// (2^64 - 1) / 10^k; that is then x / 10^k.
+template <int K>
+constexpr std::uint64_t INVERSE_POW5 = [] {
+  std::uint64_t p = 1;
+  for (int i = 0; i < K; ++i) p *= 5;
+  std::uint64_t v = p;  // correct to 3 bits (p is odd); each step doubles them
+  for (int i = 0; i < 5; ++i) v *= 2 - p * v;
+  return v;
+}();
+
+template <int K>
+[[gnu::always_inline]] inline void strip_zeros(std::uint64_t& io_x, int& io_z) {
+  const std::uint64_t q = std::rotr(io_x * INVERSE_POW5<K>, K);
+  if (q <= ~std::uint64_t{0} / POW10_64[K]) {
+    io_x = q;
+    io_z += K;
   }
+}
+
+[[gnu::always_inline]] inline int zeros10(std::uint64_t in_x) {
+  constexpr std::uint64_t TENTH_LIMIT = ~std::uint64_t{0} / 10;
+  if (std::rotr(in_x * INVERSE_POW5<1>, 1) > TENTH_LIMIT) return 0;  // the commonest answer
+  int z = 0;
+  strip_zeros<16>(in_x, z);
+  strip_zeros<8>(in_x, z);
+  strip_zeros<4>(in_x, z);
+  strip_zeros<2>(in_x, z);
+  strip_zeros<1>(in_x, z);
+  return z;
 }
 
 using limbs = std::array<std::uint64_t, 4>;
@@ -519,6 +540,59 @@ struct place_18_rounding_table {
 };
 constexpr place_18_rounding_table PLACE_18_ROUNDING;
 
+// Whether the amount's 18th place rounds up: m its places 19 to 28, high its places 11 to 18, t
+// the places the next sum keeps (see PLACE_18_ROUNDING).
+[[gnu::always_inline]] inline bool rounds_up_at_18(std::uint64_t in_m, std::uint64_t in_high, int in_t) {
+  return (in_m > PLACE_18_ROUNDING.above[in_t]) | ((in_m >= PLACE_18_ROUNDING.from[in_t]) & ((in_high & 1) != 0));
+}
+
+// borrow_run's amount over a chain of three or more middle groups (in_w, in_count of them, each 0
+// or less), from io_debt and io_rho (the amount's places 11 to 28) as the first group takes them;
+// on return the same for the lender. False, and nothing changed, where an edge of the step-by-step
+// amounts may lie (looked at more widely than they are: a group at the very limit of a scale, a
+// debt near B, a run of groups of 0 where the amount may fade) or at a tie (below): the steps then
+// take it.
+//
+// Each step's amount is the group's debt, ten digits, then the previous amount's places 11 to 18
+// and its rounding (0 or 1). Its places 11 to 18 are thus the first eight digits of the debt
+// before, and its places 19 to 28 the last two of that debt, then the first eight of the one
+// before it and the rounding: all known from the debts but for that rounding bit, which can
+// change the next rounding only where the places 19 to 28 sit exactly at one of its thresholds.
+// The lender's amount takes the last step's rounding, found from the debts where both values of
+// the bit before give the same.
+[[gnu::always_inline]] inline bool chain_amount(const std::int64_t* in_w, int in_count, std::uint64_t& io_debt,
+                                                std::uint64_t& io_rho) {
+  constexpr std::uint64_t HUNDRED_MILLION = 100000000ULL;
+  constexpr std::uint64_t NEAR_B = LIMB - 100;  // a debt whose first eight digits are all nines
+  const std::uint64_t high0 = io_rho / LIMB;
+  bool edge = io_debt >= NEAR_B || high0 >= HUNDRED_MILLION - 1;
+  // The debt of the group below each one (the first one's: io_debt), and of the one below that.
+  std::uint64_t below = io_debt, below2 = 0;
+  for (int i = 0; i < in_count; ++i) {
+    const auto d = static_cast<std::uint64_t>(-in_w[i]);
+    const bool at_limit = d == FIT_BY_TOP_BIT.limit[63 ^ __builtin_clzll(d | 1)];
+    // An amount fades only after two groups of 0 over a debt below 100 (places 11 to 18 then 0).
+    const bool fading = (d | below) == 0 && (i == 0 ? high0 == 0 : below2 < 100);
+    edge |= at_limit | (d >= NEAR_B) | fading;
+    below2 = below;
+    below = d;
+  }
+  if (edge) return false;
+  // The last step: the debt of the group below the top one (d1), and of the two below that.
+  const auto d_top = static_cast<std::uint64_t>(-in_w[in_count - 1]);
+  const auto d1 = static_cast<std::uint64_t>(-in_w[in_count - 2]);
+  const auto d2 = static_cast<std::uint64_t>(-in_w[in_count - 3]);
+  const std::uint64_t d3 = in_count == 3 ? io_debt : static_cast<std::uint64_t>(-in_w[in_count - 4]);
+  bool at_limit = false;
+  const int t = fit_scale_top(d_top, at_limit);
+  const std::uint64_t high = d2 / 100, m = d2 % 100 * HUNDRED_MILLION + d3 / 100;
+  const bool up = rounds_up_at_18(m, high, t);
+  if (up != rounds_up_at_18(m + 1, high, t)) return false;
+  io_rho = d1 * HUNDRED_MILLION + high + static_cast<std::uint64_t>(up);
+  io_debt = d_top;
+  return true;
+}
+
 // Must equal the reference's refresh_negative then refresh_fraction over one borrow chain.
 // A borrow chain of any length in closed form, from a whole group below 0 or from a group 0 below 0
 // with a fraction, through whole groups of 0 or less, to a whole group of 1 or more that lends.
@@ -577,23 +651,32 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
     if (w[in_g0 + 1] >= 1 || w[in_g0] >= 0 || w[in_g0] <= -BASE) return -1;
     debt = static_cast<std::uint64_t>(-w[in_g0]);
   }
-  // The middle groups up to the lender, the edges gathered and looked at once.
-  bool edge = false;
-  int lender = in_g0 + 1;
-  for (; w[lender] < 1; ++lender) {
-    const int g = lender;
-    const auto d = static_cast<std::uint64_t>(-w[g]);
-    bool at_limit = false;
-    const int t = fit_scale_top(d, at_limit);
-    const std::uint64_t high = rho / LIMB, m = rho - high * LIMB;
-    const bool up = (m > PLACE_18_ROUNDING.above[t]) | ((m >= PLACE_18_ROUNDING.from[t]) & ((high & 1) != 0));
-    rho = debt * 100000000ULL + high + static_cast<std::uint64_t>(up);
-    // (The amount reaching the next place of the debt, or fading below the decimal's scale.)
-    edge |= at_limit | (d >= LIMB) | (rho >= P18) | ((d | rho) == 0);
-    debt = d;
-    if (lender + 1 >= n || (!Whole && k[lender + 1] != gv::WHOLE)) return -1;
+  // The middle groups up to the lender: three or more in closed form where it applies, fewer (and
+  // the rest) a group at a time, the edges gathered and looked at once.
+  const int first = in_g0 + 1;
+  int lender = first;
+  bool closed = false;
+  if (first + 3 < n && (w[first] < 1) & (w[first + 1] < 1) & (w[first + 2] < 1)) {
+    for (; w[lender] < 1; ++lender) {
+      if (lender + 1 >= n || (!Whole && k[lender + 1] != gv::WHOLE)) return -1;
+    }
+    closed = chain_amount(w + first, lender - first, debt, rho);
   }
-  if (edge) return -1;
+  if (!closed) {
+    bool edge = false;
+    for (lender = first; w[lender] < 1; ++lender) {
+      const auto d = static_cast<std::uint64_t>(-w[lender]);
+      bool at_limit = false;
+      const int t = fit_scale_top(d, at_limit);
+      const std::uint64_t high = rho / LIMB, m = rho - high * LIMB;
+      rho = debt * 100000000ULL + high + static_cast<std::uint64_t>(rounds_up_at_18(m, high, t));
+      // (The amount reaching the next place of the debt, or fading below the decimal's scale.)
+      edge |= at_limit | (d >= LIMB) | (rho >= P18) | ((d | rho) == 0);
+      debt = d;
+      if (lender + 1 >= n || (!Whole && k[lender + 1] != gv::WHOLE)) return -1;
+    }
+    if (edge) return -1;
+  }
   const int last = rho != 0 ? 28 - zeros10(rho) : 10 - zeros10(debt);
   int amount_scale = last;
   if (lender - in_g0 == 1) {

@@ -950,6 +950,90 @@ TEST(InfinityNumberDifferentialTest, BorrowChainsThroughAWholeDebt) {
       });
 }
 
+// Long borrow chains whose debts sit where each lent amount's rounding turns: last two digits and
+// the next debt's first eight at the rounding's thresholds (so that a rounding bit from further
+// down decides), debts at the very limit of a scale or within 100 of the base, and runs of groups
+// of 0 where the amount fades; group 0 whole or with a fraction, taken off with and without the
+// below-zero flag, then added back.
+TEST(InfinityNumberDifferentialTest, LongBorrowChainsAtTheRoundingThresholds) {
+  std::mt19937_64 rng(6061);
+  auto& ru = ref::util_infinity_number::instance();
+  auto& cu = cur::util_infinity_number::instance();
+  constexpr std::uint64_t B = 10000000000ULL;
+  const std::uint64_t at_limits[] = {7922816251ULL, 792281625ULL, 79228162ULL, 7922816ULL, 792281ULL, 79228ULL};
+  const std::uint64_t low_twos[] = {44, 45, 49, 50, 54, 55, 99, 0};
+  auto debt = [&]() -> std::uint64_t {
+    switch (rng() % 8) {
+      case 0: return 0;
+      case 1: return rng() % 100;
+      case 2: return at_limits[rng() % std::size(at_limits)];
+      case 3: return B - 1 - rng() % 100;
+      case 4: return 5000000000ULL + rng() % 100;  // first eight digits 50000000
+      case 5: return 4999999900ULL + rng() % 100;  // first eight digits 49999999
+      case 6: return (rng() % (B / 100)) * 100 + low_twos[rng() % std::size(low_twos)];
+      default: return rng() % B;
+    }
+  };
+  for (int round = 0; round < 3000; ++round) {
+    const int chain = 3 + static_cast<int>(rng() % 12);
+    // The number: group 0 (0 or small), groups of 0 up the chain, a lender of 1 or more on top.
+    std::string number = "0," + std::to_string(rng() % 3 == 0 ? rng() % 1000 : 0);
+    for (int g = 1; g <= chain; ++g) number += "/" + std::to_string(g) + ",0";
+    number += "/" + std::to_string(chain + 1) + "," + std::to_string(1 + rng() % 3);
+    // The other: the debts, group 0 at times with a fraction.
+    std::vector<std::uint64_t> debts(static_cast<std::size_t>(chain) + 1);
+    for (auto& d : debts) d = debt();
+    if (rng() % 2 == 0) {
+      // The top three debts at a threshold x of the rounding at t places (the top debt's scale
+      // limit): places 19 to 28 of the amount reaching the top group are x or x + 1 by the bit
+      // from below. x is 5 * 10^9 + u / 2 or 5 * 10^9 - u / 2 - 1 with u = 10^(28 - t) from 20
+      // places; 5 * 10^9 at 18, 4.5 * 10^9 at 19.
+      const int t = 18 + static_cast<int>(rng() % 5);
+      const auto pow10 = [](int in_n) {
+        u128 p = 1;
+        for (int i = 0; i < in_n; ++i) p *= 10;
+        return p;
+      };
+      const auto fit = [&](int in_s) { return static_cast<std::uint64_t>(((u128{1} << 96) - 1) / pow10(in_s)); };
+      const std::uint64_t top = std::min(fit(t), B - 101), bottom = fit(t + 1);
+      const std::uint64_t half = t >= 20 ? static_cast<std::uint64_t>(pow10(28 - t) / 2) : 0;
+      std::uint64_t x = 5000000000ULL;
+      if (t == 19) {
+        x = 4500000000ULL;
+      } else if (t > 19) {
+        x = rng() % 2 == 0 ? x + half : x - half - 1;
+      }
+      debts[debts.size() - 1] = bottom + 1 + rng() % (top - bottom);
+      debts[debts.size() - 3] = (rng() % 100000000ULL) * 100 + x / 100000000ULL;
+      debts[debts.size() - 4] = (x % 100000000ULL) * 100 + rng() % 100;
+    } else if (rng() % 4 == 0) {
+      // Places 19 to 28 that carry into the places above: a debt ending in 99 over one within 100 of
+      // the base.
+      const std::size_t at = 2 + rng() % (debts.size() - 2);
+      debts[at] = (rng() % 100000000ULL) * 100 + 99;
+      debts[at - 1] = B - 1 - rng() % 100;
+    }
+    std::string other = "0," + std::to_string(debts[0]);
+    if (rng() % 2 == 0) {
+      std::string digits = std::to_string(rng() % 10000000000000000000ULL);
+      digits.resize(1 + rng() % digits.size());
+      other += "." + digits;
+    }
+    for (int g = 1; g <= chain; ++g) other += "/" + std::to_string(g) + "," + std::to_string(debts[static_cast<std::size_t>(g)]);
+    const bool below_zero = rng() % 2 == 0;
+    const std::string where = number + " less " + other;
+    const auto r = ru.convert_from_str(number);
+    const auto c = cu.convert_from_str(number);
+    const auto ro = ru.convert_from_str(other);
+    const auto co = cu.convert_from_str(other);
+    ASSERT_TRUE(r && c && ro && co) << where;
+    EXPECT_EQ(c->sub(co.get(), below_zero, true), r->sub(ro.get(), below_zero, true)) << where;
+    EXPECT_TRUE(same_state(*r, *c)) << where;
+    EXPECT_EQ(c->add(*co, true), r->add(*ro, true)) << where;
+    EXPECT_TRUE(same_state(*r, *c)) << where;
+  }
+}
+
 // The const overloads leave their operands alone and agree with the sorting ones.
 TEST(InfinityNumberDifferentialTest, ConstOperandsAreNotTouched) {
   auto& util = cur::util_infinity_number::instance();
