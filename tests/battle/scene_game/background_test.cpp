@@ -19,6 +19,7 @@
 #include "src/battle/scene_ingame/camera_move.h"
 #include "src/battle/scene_ingame/fish.h"
 #include "src/battle/scene_ingame/light_ani.h"
+#include "src/battle/scene_ingame/scroll_obj_sprite.h"
 #include "src/battle/scene_ingame/scroll_layout.h"
 #include "src/battle/unit/unit_pool.h"
 #include "src/battle/vorun_roam/vorun_roam_as.h"
@@ -109,9 +110,11 @@ TEST_F(background_test, the_first_chapter_covers_the_view_its_sky_drifts_on_scre
   const auto& view = ns_camera::camera_mgr::instance();
   for (scroll_obj_list* layer : c->layers()) {
     EXPECT_FALSE(layer->items().empty()) << layer->game_obj().name();
-    EXPECT_LE(layer->left(), view.camera_left() + 0.01f) << layer->game_obj().name();
-    EXPECT_GE(layer->right(), view.camera_right()) << layer->game_obj().name();
+    EXPECT_LE(layer->left(), view.camera_right()) << layer->game_obj().name();
   }
+  // The chapter (what both its sky and ground cover) spans the view.
+  EXPECT_LE(c->left(), view.camera_left() + 0.01f);
+  EXPECT_GE(c->right(), view.camera_right());
   // Every strip is hidden outside a chapter change.
   for (auto* strip : {bg()->buffer(), bg()->buffer_vorun_enter(), bg()->buffer_vorun_exit()}) {
     ASSERT_NE(strip, nullptr);
@@ -430,6 +433,130 @@ TEST_F(decoration_test, a_light_breathes_between_its_bounds_and_sleep_mode_hides
   auto* rig = f->game_obj().get_component_in_children<engine::rig_animation>();
   ASSERT_TRUE(rig && rig->skeleton());
   EXPECT_FLOAT_EQ(rig->skeleton()->scale_x(), -1.0f);
+}
+
+TEST_F(decoration_test, a_layer_fills_its_row_from_the_view_drifts_follows_the_camera_and_swaps_layers_for_a_change) {
+  // Two piece templates, 4 wide on "field_front" and 6 wide on "bg".
+  auto piece = [](const char* in_name, float in_width, const char* in_layer) {
+    engine::templates::add(std::string("test/") + in_name, [=](engine::game_object& root) {
+      auto* r = root.add_component<engine::sprite_renderer>();
+      r->set_sprite(in_name);
+      r->set_size({in_width, 1.0f});
+      r->set_sorting_layer_name(in_layer);
+      root.add_component<ns_scene_ingame::scroll_obj_sprite>()->set_sprite_renderer(r);
+    });
+  };
+  piece("near", 4.0f, layer_enum::FIELD_FRONT);
+  piece("far", 6.0f, layer_enum::BG);
+  auto make_layer = [](bool in_is_move_along_camera, float in_vel) {
+    auto* obj = engine::game_object::create("layer");
+    obj->set_active(false);
+    auto* holder = engine::game_object::create("prefab", obj);
+    holder->set_active(false);
+    std::vector<ns_scene_ingame::scroll_obj_abstract*> prefabs;
+    for (const char* n : {"test/near", "test/far"}) {
+      prefabs.push_back(engine::templates::instantiate(n, holder)->get_component<ns_scene_ingame::scroll_obj_abstract>());
+    }
+    auto* layer = obj->add_component<scroll_obj_list>();
+    layer->set_prefab_items(prefabs);
+    layer->set_start_x(1.0f);
+    layer->set_vel(in_vel);
+    layer->set_is_move_along_camera(in_is_move_along_camera);
+    obj->set_active(true);
+    return layer;
+  };
+  // The view spans 100 to 120: whole rounds from 101 until a round ends past 120 + 6.
+  scroll_obj_list* follow = make_layer(true, 0.5f);
+  auto items = follow->items();
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_FLOAT_EQ(follow->left(), 101.0f);
+  EXPECT_NEAR(follow->right(), 101.0f + 30.0f - 0.25f, 1e-3f);
+  EXPECT_FLOAT_EQ(follow->bound_right(), 126.0f);
+
+  // A tenth of an unscaled second drifts it 0.05 left; a camera move of 3 carries it along.
+  std::vector<float> xs;
+  for (auto* p : items) xs.push_back(p->x());
+  frames(1, 0.1f);
+  for (std::size_t i = 0; i < items.size(); ++i) EXPECT_NEAR(items[i]->x(), xs[i] - 0.05f, 1e-4f) << i;
+  cam_->transform().set_local_position({113.0f, 0.0f, -10.0f});
+  frames(1, 0.1f);
+  for (std::size_t i = 0; i < items.size(); ++i) EXPECT_NEAR(items[i]->x(), xs[i] + 2.9f, 1e-3f) << i;
+
+  // A world-fixed layer without drift recycles only as the camera moves on, one piece a frame.
+  scroll_obj_list* fixed = make_layer(false, 0.0f);
+  const float fixed_left = fixed->left();
+  frames(3, 0.1f);
+  EXPECT_FLOAT_EQ(fixed->left(), fixed_left);
+  cam_->transform().set_local_position({140.0f, 0.0f, -10.0f});
+  frames(1, 0.1f);
+  EXPECT_FLOAT_EQ(fixed->bound_left(), 130.0f);
+  EXPECT_GT(fixed->right(), 131.0f);
+  int left_behind = 0;
+  for (auto* p : fixed->items()) left_behind += p->right() < 130.0f ? 1 : 0;
+  EXPECT_GE(left_behind, 1);
+  // The rest follow while the camera goes on moving; standing still, nothing is recycled.
+  for (int i = 1; i <= 6; ++i) {
+    cam_->transform().set_local_position({140.0f + 0.01f * static_cast<float>(i), 0.0f, -10.0f});
+    frames(1, 0.1f);
+  }
+  for (auto* p : fixed->items()) EXPECT_GE(p->right(), 130.0f);
+
+  // The chapter-change swap moves pieces drawn on or above "bg_buffer" onto "obj_reserve";
+  // NONE changes nothing; the restore puts every piece back.
+  auto layer_of = [](ns_scene_ingame::scroll_obj_abstract* in_piece) {
+    return static_cast<ns_scene_ingame::scroll_obj_sprite*>(in_piece)->sprite_renderer()->sorting_layer_name();
+  };
+  EXPECT_FALSE(follow->set_layer_change(layer_enum::index::NONE));
+  game_event_mgr::instance().dispatch_scroll_obj_layer_change(layer_enum::index::BG_BUFFER);
+  EXPECT_EQ(layer_of(items[0]), layer_enum::OBJ_RESERVE);
+  EXPECT_EQ(layer_of(items[1]), layer_enum::BG);
+  game_event_mgr::instance().dispatch_scroll_obj_layer_restore();
+  EXPECT_EQ(layer_of(items[0]), layer_enum::FIELD_FRONT);
+
+  // Paused through its chapter while the camera moves, it does not jump when resumed.
+  auto* holder = engine::game_object::create("chapter")->add_component<chapter>();
+  xs.clear();
+  for (auto* p : items) xs.push_back(p->x());
+  holder->set_move_pause_layer(follow, true);
+  cam_->transform().set_local_position({150.0f, 0.0f, -10.0f});
+  frames(2, 0.1f);
+  for (std::size_t i = 0; i < items.size(); ++i) EXPECT_FLOAT_EQ(items[i]->x(), xs[i]) << i;
+  holder->set_move_pause_layer(follow, false);
+  frames(1, 0.1f);
+  for (std::size_t i = 0; i < items.size(); ++i) EXPECT_NEAR(items[i]->x(), xs[i] - 0.05f, 1e-3f) << i;
+}
+
+TEST_F(decoration_test, a_chapters_vorun_roams_until_its_last_stage_is_cleared_and_always_in_a_vorun_fight) {
+  auto& place = ns_stage::stage_info_mgr::instance();
+  place.init();
+  if (!place.get_item(1)) place.add_item(1);
+  auto make = [](const char* in_name) {
+    engine::game_object* obj = engine::templates::instantiate(
+        lang_mgr::fill_placeholder(ns_scene_game::background::PATH_FORMAT, 0, in_name));
+    return obj ? obj->get_component<chapter>() : nullptr;
+  };
+  chapter* slime = make("chapter_slime");
+  ASSERT_TRUE(slime && slime->vorun());
+  EXPECT_NE(dynamic_cast<ns_vorun_roam::vorun_roam_slime*>(slime->vorun()), nullptr);
+  EXPECT_TRUE(slime->check_vorun_visible(1, 1));
+  EXPECT_TRUE(slime->vorun()->game_obj().active_self());
+  place.get_item(1)->chapter = 2;
+  EXPECT_TRUE(slime->check_vorun_visible(1, 1));
+  EXPECT_FALSE(slime->vorun()->game_obj().active_self());
+  // A vorun fight's scenery has no vorun of its own to hide; a chapter without one answers false.
+  chapter* fight = make("vorun_fog");
+  ASSERT_NE(fight, nullptr);
+  EXPECT_TRUE(fight->is_vorun());
+  EXPECT_EQ(fight->field(), nullptr);
+  EXPECT_FALSE(fight->check_vorun_visible(1, 1));
+  // Chapter 13 is the slime's theme again, 24 the stonia's; chapter 0 has no scenery.
+  using bg = ns_scene_game::background;
+  EXPECT_EQ(bg::get_filename(13, false, false), "chapter_slime");
+  EXPECT_EQ(bg::get_filename(24, false, false), "chapter_stonia");
+  EXPECT_EQ(bg::get_filename(0, false, false), "");
+  EXPECT_EQ(bg::get_filename(7, true, false), "vorun_fog");
+  EXPECT_EQ(bg::get_filename(7, false, true), "vorun_normal");
+  place.init();
 }
 
 }  // namespace

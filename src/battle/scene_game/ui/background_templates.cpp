@@ -23,6 +23,7 @@
 #include "src/battle/scene_ingame/moon.h"
 #include "src/battle/scene_ingame/particle_controller.h"
 #include "src/battle/scene_ingame/scroll_obj_list.h"
+#include "src/battle/scene_ingame/scroll_obj_rig.h"
 #include "src/battle/scene_ingame/scroll_obj_sprite.h"
 #include "src/battle/vorun_roam/vorun_roam_as.h"
 #include "src/battle/vorun_roam/vorun_roam_dekoo.h"
@@ -50,6 +51,8 @@ struct piece_kind {
   float width;
   float height;
   const char* layer;
+  // A small skeletal animation instead of a sprite.
+  const char* rig = nullptr;
 };
 // One scroll layer of a chapter.
 struct layer_kind {
@@ -68,6 +71,7 @@ const std::vector<layer_kind>& layer_kinds() {
        2.5f, true},
       {"hill", 0.2f, {{"hill_a", 7.0f, 3.0f, layer_enum::OBJ_BTM3}, {"hill_b", 5.0f, 2.2f, layer_enum::OBJ_BTM3}}, 0.0f,
        1.0f, false},
+      {"bush", -1.9f, {{"bush", 2.0f, 0.8f, layer_enum::OBJ_BTM, "bg_bush"}}, 0.0f, 5.0f, false},
       {"field", -3.6f, {{"field_a", 10.0f, 2.8f, layer_enum::FIELD}, {"field_b", 8.0f, 2.8f, layer_enum::FIELD}}, 0.0f,
        0.0f, false},
   };
@@ -104,6 +108,13 @@ void register_piece(const std::string& in_theme, const piece_kind& in_kind) {
   const std::string name = piece_name(in_theme, in_kind.suffix);
   const bool with_fish = has_water(in_theme) && std::string(in_kind.suffix) == "field_a";
   engine::templates::add(piece_path(name), [name, in_kind, with_fish](engine::game_object& root) {
+    if (in_kind.rig) {
+      auto* piece = root.add_component<scroll_obj_rig>();
+      piece->set_collider(root.add_component<engine::box_collider_2d>(engine::vec2{},
+                                                                      engine::vec2{in_kind.width, in_kind.height}));
+      piece->set_game_obj_model(add_model(root, in_kind.rig, in_kind.layer));
+      return;
+    }
     auto* piece = root.add_component<scroll_obj_sprite>();
     piece->set_sprite_renderer(add_sprite(root, name, in_kind.width, in_kind.height, in_kind.layer));
     if (!with_fish) return;

@@ -1,7 +1,7 @@
 // ns_scene_game::background_templates: the main stage's scenery as object templates. The project
 // has no art, so every chapter is made of placeholder pieces at their true sizes and places: a
-// sky that follows the camera and drifts, clouds that drift faster, far hills and a ground fixed
-// in the world, followers such as the moon, the chapter's roaming vorun until it is beaten, a
+// sky that follows the camera and drifts, clouds that drift faster, far hills, swaying bushes and
+// a ground fixed in the world, followers such as the moon, the chapter's roaming vorun until it is beaten, a
 // light group and a particle group; the twelve chapter themes and the three vorun sceneries
 // differ by their pieces' names (the placeholder colours). Also builds the three bridge strips
 // of the scene under the background.
