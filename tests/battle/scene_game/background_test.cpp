@@ -30,6 +30,7 @@
 #include "tests/app/app_fixture.h"
 #include "tests/battle/battle_camera.h"
 #include "tests/battle/headless_battle.h"
+#include "tests/battle/main_stage_fixture.h"
 
 namespace {
 
@@ -38,27 +39,8 @@ using state = ns_scene_game::enums::state_type;
 using ns_scene_ingame::chapter;
 using ns_scene_ingame::scroll_obj_list;
 
-class background_test : public app_fixture {
+class background_test : public tw_battle::main_stage_fixture {
  protected:
-  void SetUp() override {
-    tenthwave::composition_root::reset_state();
-    ns_stage::stage_info_mgr::instance().init();
-    app_fixture::SetUp();
-  }
-  void TearDown() override {
-    battle_.reset();
-    app_.reset();
-    ns_stage::stage_info_mgr::instance().init();
-    ns_unit::unit_pool::instance().dispose();
-    battle_mgr::instance().reset_for_test();
-    tenthwave::composition_root::reset_state();
-    app_fixture::TearDown();
-  }
-  hb& start(std::uint64_t in_seed) {
-    battle_ = std::make_unique<hb>(*app_);
-    EXPECT_TRUE(battle_->set_up(in_seed));
-    return *battle_;
-  }
   ns_scene_game::background* bg() const { return battle_->scene()->get_background(); }
   static float camera_x() { return ns_camera::camera_mgr::instance().camera_local_x(); }
   static std::string name_of(const chapter* in_chapter) { return in_chapter ? in_chapter->game_obj().name() : ""; }
@@ -72,8 +54,6 @@ class background_test : public app_fixture {
         },
         in_frames);
   }
-
-  std::unique_ptr<hb> battle_;
 };
 
 // SETTING moves on at once to making the wave, which may reach READY within the same frame.
