@@ -80,11 +80,12 @@ bool background::load_chapter(int in_chapter, bool in_is_vorun, bool in_is_curre
   auto params = std::make_shared<std::vector<std::any>>();
   params->push_back(in_is_current);
   engine::ref<background> self(this);
+  const int serial = ++load_serial_;
   return loader->load(
       path,
-      [self](const std::string& in_path, const std::shared_ptr<const engine::object_template>& in_item,
-             const obj_list& in_obj_list) {
-        if (self) self->onChapterLoadComplete(in_path, in_item, in_obj_list);
+      [self, serial](const std::string& in_path, const std::shared_ptr<const engine::object_template>& in_item,
+                     const obj_list& in_obj_list) {
+        if (self && self->load_serial_ == serial) self->onChapterLoadComplete(in_path, in_item, in_obj_list);
       },
       params);
 }
@@ -103,11 +104,10 @@ void background::onChapterLoadComplete(const std::string& in_path,
   const auto view = ns_camera::camera_mgr::instance().camera_rect();
   if (!c || !view) return;
   const float x = is_current ? view->left() : view->right();
-  if (is_current) {
-    chapter_current_ = c;
-  } else {
-    chapter_next_ = c;
-  }
+  // A chapter already in the slot (a load asked twice) gives way to the new one.
+  engine::ref<chapter>& slot = is_current ? chapter_current_ : chapter_next_;
+  if (slot && slot.get() != c) dispose_chapter(slot.get());
+  slot = c;
   set_pos_z(c, is_current ? POS_Z_CHAPTER_CURRENT : POS_Z_CHAPTER_NEXT);
   const auto& place = ns_stage::stage_info_mgr::instance();
   c->check_vorun_visible(place.current_lv(), place.current_chapter());

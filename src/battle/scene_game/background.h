@@ -44,6 +44,9 @@ class background : public engine::component {
   bool set_next_chapter(bool in_is_scene_changing);
   static std::string get_filename(int in_chapter, bool in_is_vorun, bool in_is_scene_changing);
   bool load_chapter(int in_chapter, bool in_is_vorun, bool in_is_current, bool in_is_scene_changing);
+  // Forgets the loads under way: a chapter that arrives after this is not placed (the chapter-load
+  // state gave it up and went on).
+  void give_up_loading() { ++load_serial_; }
   void onChapterLoadComplete(const std::string& in_path, const std::shared_ptr<const engine::object_template>& in_item,
                              const obj_list& in_obj_list);
   bool dispose_chapter(chapter* in_chapter) const;
@@ -82,6 +85,8 @@ class background : public engine::component {
   engine::ref<chapter> chapter_next_;
   engine::ref<buffer_obj_list> current_buffer_;
   bool did_transition_ = false;
+  // Counts the loads asked and given up; a completion places its chapter only while it matches.
+  int load_serial_ = 0;
 };
 
 }  // namespace ns_scene_game

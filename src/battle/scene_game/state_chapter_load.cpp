@@ -34,6 +34,7 @@ bool state_chapter_load::check_time_out(scene_game* in_scene) const {
   const engine::app* a = engine::app::current();
   if (!a || a->unscaled_time() - enter_time_ < LOAD_TIME_OUT) return false;
   engine::debug_log::log_warning("ns_scene_game.state_chapter_load: the next chapter did not load in time; going on without it");
+  if (background* bg = in_scene->get_background()) bg->give_up_loading();
   return in_scene->change_state(enums::state_type::CHAPTER_CHANGE, enums::state_type::CHAPTER_LOAD);
 }
 

@@ -206,6 +206,14 @@ TEST_F(background_test, a_chapter_that_never_arrives_is_given_up_after_ten_unsca
   EXPECT_EQ(bg()->chapter_next(), nullptr);
   EXPECT_FALSE(current->bg()->is_move_pause());
   ASSERT_TRUE(run_to(state::BATTLE, 30 * 60));
+  // A load given up places nothing when it completes late.
+  ASSERT_TRUE(bg()->load_chapter(3, false, false, false));
+  bg()->give_up_loading();
+  for (int i = 0; i < 3; ++i) battle.step();
+  EXPECT_EQ(bg()->chapter_next(), nullptr);
+  ASSERT_TRUE(bg()->load_chapter(3, false, false, false));
+  for (int i = 0; i < 3; ++i) battle.step();
+  EXPECT_EQ(name_of(bg()->chapter_next()), "chapter_demon");
 }
 
 // Records every layer's pieces when the camera is shifted back and compares them once the layers
