@@ -216,6 +216,22 @@ TEST_F(background_test, a_chapter_that_never_arrives_is_given_up_after_ten_unsca
   EXPECT_EQ(name_of(bg()->chapter_next()), "chapter_demon");
 }
 
+TEST_F(background_test, leaving_for_another_scene_walks_over_the_vorun_enter_strip_into_the_neutral_scenery) {
+  hb& battle = start(17);
+  ASSERT_TRUE(run_to(state::BATTLE, 300));
+  camera_events heard;
+  battle.scene()->controller_concrete()->onSceneChange(ns_scene::scene_enum::index::DUNGEON_GATE);
+  ASSERT_TRUE(run_to(state::CHAPTER_CHANGE, 30 * 60));
+  EXPECT_EQ(name_of(bg()->chapter_next()), "vorun_normal");
+  EXPECT_EQ(bg()->current_buffer(), bg()->buffer_vorun_enter());
+  EXPECT_TRUE(bg()->buffer_vorun_enter()->game_obj().active_self());
+  // The camera's arrival hands over to the scene change, with no half-way switch.
+  ASSERT_TRUE(run_to(state::SCENE_CHANGE, 30 * 60));
+  EXPECT_EQ(heard.arrived, 1);
+  EXPECT_FALSE(bg()->did_transition());
+  EXPECT_EQ(name_of(bg()->chapter_current()), "vorun_normal");
+}
+
 // Records every layer's pieces when the camera is shifted back and compares them once the layers
 // have heard the world's shift (this listener subscribes after them).
 struct shift_watch {
