@@ -21,6 +21,7 @@
 #include "src/battle/scene_ingame/light_ani.h"
 #include "src/battle/scene_ingame/scroll_obj_sprite.h"
 #include "src/battle/scene_ingame/scroll_layout.h"
+#include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_pool.h"
 #include "src/battle/vorun_roam/vorun_roam_as.h"
 #include "src/battle/vorun_roam/vorun_roam_dekoo.h"
@@ -230,6 +231,33 @@ TEST_F(background_test, leaving_for_another_scene_walks_over_the_vorun_enter_str
   EXPECT_EQ(heard.arrived, 1);
   EXPECT_FALSE(bg()->did_transition());
   EXPECT_EQ(name_of(bg()->chapter_current()), "vorun_normal");
+}
+
+TEST_F(background_test, a_vorun_fight_enters_over_the_enter_strip_and_leaves_over_the_exit_strip_from_its_right_edge) {
+  start(19);
+  ASSERT_TRUE(run_to(state::BATTLE, 300));
+  auto& place = ns_stage::stage_info_mgr::instance();
+  // The wave being fought is wave 9 of stage 100: the next one is the vorun fight.
+  game_info_mgr::instance().set_boss_battle_type(game_enum::boss_battle_type::AUTO);
+  place.set_current_stage(100);
+  place.set_current_wave(9);
+  ASSERT_TRUE(run_to(state::CHAPTER_CHANGE, 30 * 600));
+  ASSERT_TRUE(place.is_current_vorun_battle());
+  EXPECT_EQ(name_of(bg()->chapter_next()), "vorun_normal");
+  EXPECT_EQ(bg()->current_buffer(), bg()->buffer_vorun_enter());
+  ASSERT_TRUE(run_to(state::BATTLE_BOSS, 30 * 120));
+  chapter* fight = bg()->chapter_current();
+  ASSERT_NE(fight, nullptr);
+  EXPECT_TRUE(fight->is_vorun());
+  // The vorun fight is lost: the way back starts at the vorun scenery's right edge.
+  ns_unit::unit* hero = ns_unit::unit_mgr::instance().get_hero(ns_team::team_enum::team_type::MY_TEAM);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_TRUE(hero->dead(false, true, true, ns_unit::unit_enum::dead_reason::NORMAL));
+  ASSERT_TRUE(run_to(state::CHAPTER_CHANGE, 30 * 120));
+  ASSERT_TRUE(place.is_prev_vorun_battle());
+  EXPECT_EQ(bg()->current_buffer(), bg()->buffer_vorun_exit());
+  EXPECT_NEAR(bg()->buffer_vorun_exit()->left(), fight->right(), 1e-3f);
+  EXPECT_EQ(name_of(bg()->chapter_next()), "chapter_slime");
 }
 
 // Records every layer's pieces when the camera is shifted back and compares them once the layers
