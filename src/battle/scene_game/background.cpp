@@ -183,6 +183,10 @@ bool background::set_chapter_transition() {
   if (chapter_current_) chapter_current_->set_move_pause(true, false);
   if (chapter_next_) {
     chapter_next_->set_move_pause(false, false);
+    // Its followers were placed for the view at the end of the glide: like its vorun, they stay
+    // where they are until the change ends (following the camera from here would carry them
+    // half a glide past their place).
+    chapter_next_->set_move_pause_obj_list(true);
     chapter_next_->set_scroll_obj_mode(ns_scene_ingame::scroll_obj_list::mode::TRANSITION);
   }
   return true;

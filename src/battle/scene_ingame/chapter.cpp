@@ -152,4 +152,12 @@ std::vector<scroll_obj_list*> chapter::layers() const {
   return out;
 }
 
+std::vector<move_along_camera*> chapter::followers() const {
+  std::vector<move_along_camera*> out;
+  for (const auto& o : obj_list_) {
+    if (o) out.push_back(o.get());
+  }
+  return out;
+}
+
 }  // namespace ns_scene_ingame

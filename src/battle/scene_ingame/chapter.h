@@ -69,6 +69,7 @@ class chapter : public engine::component {
   engine::game_object* game_obj_light() const { return game_obj_light_.get(); }
   particle_controller* particle() const { return particle_.get(); }
   std::vector<scroll_obj_list*> layers() const;
+  std::vector<move_along_camera*> followers() const;
   bool is_vorun() const { return is_vorun_; }
 
  protected:

@@ -181,6 +181,11 @@ TEST_F(background_test, a_new_chapter_is_loaded_laid_over_the_strip_and_taken_ov
   EXPECT_FALSE(b->buffer()->game_obj().active_self());
   EXPECT_EQ(b->current_buffer(), nullptr);
   EXPECT_NEAR(camera_x(), target, 1e-3f);
+  // Its moon, placed for this view, hangs inside it 2 units left of the chapter's right edge.
+  ASSERT_EQ(next->followers().size(), 1u);
+  const float moon_x = next->followers().front()->pos_x();
+  EXPECT_GT(moon_x, ns_camera::camera_mgr::instance().camera_left());
+  EXPECT_LT(moon_x, ns_camera::camera_mgr::instance().camera_right());
   EXPECT_TRUE(next->bg()->is_move_along_camera());
   EXPECT_FALSE(next->bg()->is_move_pause());
   // The new chapter covers the view, and the campaign fights on.
