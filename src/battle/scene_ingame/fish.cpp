@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "src/app/model/model_rig_setting.h"
-#include "src/core/util_mgr.h"
+#include "src/core/game_random.h"
 
 namespace ns_scene_ingame {
 
@@ -51,7 +51,8 @@ bool fish::play_ani(const std::string& in_name, bool in_is_loop) {
 
 engine::routine fish::check_jump() {
   while (true) {
-    co_await engine::wait_seconds{util_mgr::instance().random_value(JUMP_DELAY_MIN, JUMP_DELAY_MAX)};
+    const float delay = JUMP_DELAY_MIN + (JUMP_DELAY_MAX - JUMP_DELAY_MIN) * game_random::scenery().value01();
+    co_await engine::wait_seconds{delay};
     play_ani_jump();
   }
 }

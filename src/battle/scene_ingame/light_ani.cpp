@@ -1,12 +1,13 @@
 #include "src/battle/scene_ingame/light_ani.h"
 
 #include "src/core/game/game_mgr.h"
+#include "src/core/game_random.h"
 #include "src/core/util_mgr.h"
 
 namespace ns_scene_ingame {
 
 void light_ani::init() {
-  if (time_ > 0.0f) current_time_ = util_mgr::instance().random_value(0.0f, time_);
+  if (time_ > 0.0f) current_time_ = game_random::scenery().value01() * time_;
 }
 
 bool light_ani::check_border() {

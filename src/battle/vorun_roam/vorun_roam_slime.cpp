@@ -1,6 +1,6 @@
 #include "src/battle/vorun_roam/vorun_roam_slime.h"
 
-#include "src/core/util_mgr.h"
+#include "src/core/game_random.h"
 
 namespace ns_vorun_roam {
 
@@ -21,7 +21,7 @@ bool vorun_roam_slime::start_update_ani_move() {
 }
 
 engine::routine vorun_roam_slime::update_ani_move() {
-  const float delay = util_mgr::instance().random_value(MOVE_DELAY_MIN, MOVE_DELAY_MAX);
+  const float delay = MOVE_DELAY_MIN + (MOVE_DELAY_MAX - MOVE_DELAY_MIN) * game_random::scenery().value01();
   if (delay <= 0.0f) co_return;
   co_await engine::wait_seconds{delay};
   play_ani_move(false);
