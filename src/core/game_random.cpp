@@ -20,6 +20,11 @@ game_random& game_random::instance() {
   return r;
 }
 
+game_random& game_random::scenery() {
+  static game_random r;
+  return r;
+}
+
 game_random::game_random() {
   seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
 }

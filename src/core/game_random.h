@@ -10,6 +10,10 @@ class game_random {
   static constexpr const char* TAG = "game_random";
 
   static game_random& instance();
+  // A second stream for the scenery's own timing (breathing lights, leaping fish, a roaming
+  // vorun's pauses), so that what the background shows never shifts a seeded battle's draws.
+  // Seeded from the clock; instance().seed leaves it alone.
+  static game_random& scenery();
 
   void seed(std::uint64_t in_seed);
   std::uint64_t next_u64();

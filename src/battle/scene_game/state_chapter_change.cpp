@@ -81,7 +81,10 @@ bool state_chapter_change::set_camera_move(scene_game* in_scene) const {
   if (!bg || !cam || !c) return false;
   const float w = ns_camera::camera_mgr::instance().camera_width();
   const engine::vec3 p = cam->transform().local_position();
-  const float x = w / 2.0f + (bg->chapter_next_left() + bg->buffer_bridge_right_width()) + 0.3f;
+  // Without a next chapter (its load was given up) the camera stays where it is and arrives at once.
+  const float x = bg->chapter_next() ? ns_scene_ingame::scroll_layout::camera_target_x(w, bg->chapter_next_left(),
+                                                                                     bg->buffer_bridge_right_width())
+                                     : p.x;
   return c->set_camera_move(false, {x, p.y, p.z});
 }
 

@@ -1,4 +1,6 @@
 // ns_scene_game::state_chapter_load: Prepares the next chapter (or the way into a requested scene) while the party walks on.
+// A chapter that has not arrived after LOAD_TIME_OUT unscaled seconds is given up: the loop goes
+// on to the chapter change with the chapter it has.
 #pragma once
 
 #include "src/battle/scene_game/enums.h"
@@ -15,7 +17,14 @@ class state_chapter_load : public state<scene_game*> {
   void exit(scene_game* in_scene) override;
   void dispose() override {}
 
+  static constexpr double LOAD_TIME_OUT = 10.0;
+
   bool load_chapter(scene_game* in_scene) const;
+  // True (and the loop moved on) once the load has waited LOAD_TIME_OUT.
+  bool check_time_out(scene_game* in_scene) const;
+
+ private:
+  double enter_time_ = 0.0;
 };
 
 }  // namespace ns_scene_game

@@ -9,6 +9,12 @@
 
 namespace ns_scene_ingame {
 
+namespace {
+float walking_speed() {
+  return ns_unit::hero::hero_mgr::instance().get_move_vel(ns_team::team_enum::team_type::MY_TEAM);
+}
+}  // namespace
+
 bool camera_move::add_event() {
   if (!CustomCallback::add_event()) return false;
   game_event_mgr::instance().event_camera_move.add(this, &camera_move::onCameraMove);
@@ -23,49 +29,59 @@ bool camera_move::remove_event() {
   return true;
 }
 
-void camera_move::onCameraMove(bool in_is_move_force, engine::vec3 in_pos, float in_vel_offset, float in_acceleration) {
+float camera_move::pos_x() const {
   const engine::camera* cam = ns_camera::camera_mgr::instance().camera();
+  return cam ? cam->transform().local_position().x : 0.0f;
+}
+
+void camera_move::set_pos_x(float in_value) {
+  engine::camera* cam = ns_camera::camera_mgr::instance().camera();
   if (!cam) return;
+  engine::vec3 p = cam->transform().local_position();
+  p.x = in_value;
+  cam->transform().set_local_position(p);
+}
+
+void camera_move::onCameraMove(bool in_is_move_force, engine::vec3 in_target_pos, float in_vel_offset,
+                               float in_acceleration) {
+  if (is_arrived_) vel_ = VEL_START;
   is_move_force_ = in_is_move_force;
-  start_x_ = cam->transform().local_position().x;
-  target_x_ = in_pos.x;
-  vel_offset_ = in_vel_offset > 0.0f ? in_vel_offset : DEFAULT_VEL_OFFSET;
-  acceleration_ = in_acceleration > 0.0f ? in_acceleration : DEFAULT_ACCELERATION;
-  did_half_ = false;
-  vel_ = 0.0f;
-  is_moving_ = in_is_move_force || target_x_ > start_x_;
-  if (!is_moving_) game_event_mgr::instance().dispatch_camera_arrived();
+  target_pos_ = in_target_pos;
+  acceleration_ = in_acceleration > 0.0f ? in_acceleration : ACCERATION_DEFAULT;
+  is_arrived_ = false;
+  target_pos_x_half_ = (pos_x() + target_pos_.x) * 0.5f;
+  refresh_vel(in_vel_offset);
+  if (!is_move_force_ && !(vel_max_ > 0.0f)) vel_max_ = VEL_MAX_MIN;
 }
 
 void camera_move::onCameraPosXRestore(float in_value) {
-  if (engine::camera* cam = ns_camera::camera_mgr::instance().camera()) {
-    cam->transform().translate({-in_value, 0.0f, 0.0f});
-  }
-  start_x_ -= in_value;
-  target_x_ -= in_value;
+  if (in_value > 0.0f) set_pos_x(pos_x() - in_value);
+}
+
+bool camera_move::refresh_vel(float in_vel_offset) {
+  vel_max_ = (in_vel_offset == 0.0f ? VEL_OFFSET_DEFAULT : in_vel_offset) * walking_speed();
+  return true;
 }
 
 bool camera_move::update(float in_time_elapsed) {
-  engine::camera* cam = ns_camera::camera_mgr::instance().camera();
-  if (!is_moving_ || !cam || in_time_elapsed <= 0.0f) return false;
-  const float max_vel = vel_offset_ * ns_unit::hero::hero_mgr::instance().get_move_vel(ns_team::team_enum::team_type::MY_TEAM);
-  vel_ = std::min(vel_ + acceleration_ * in_time_elapsed, std::max(max_vel, 0.0f));
-  engine::vec3 p = cam->transform().local_position();
-  p.x += vel_ * in_time_elapsed;
+  if (!is_move_force_ && is_arrived_) return false;
+  if (!(in_time_elapsed > 0.0f) || !(vel_ > 0.0f)) return false;
+  const float old_x = pos_x();
+  const float new_x = old_x + vel_ * in_time_elapsed;
+  vel_ = std::min(vel_ + acceleration_ * in_time_elapsed, vel_max_);
   if (is_move_force_) {
-    cam->transform().set_local_position(p);
+    set_pos_x(new_x);
     return true;
   }
-  if (p.x >= target_x_) p.x = target_x_;
-  cam->transform().set_local_position(p);
-  if (!did_half_ && p.x >= (start_x_ + target_x_) * 0.5f) {
-    did_half_ = true;
-    game_event_mgr::instance().dispatch_camera_half_arrived();
-  }
-  if (p.x >= target_x_) {
-    is_moving_ = false;
+  if (new_x > target_pos_.x) {
+    set_pos_x(target_pos_.x);
+    vel_ = 0.0f;
+    is_arrived_ = true;
     game_event_mgr::instance().dispatch_camera_arrived();
+    return true;
   }
+  if (old_x < target_pos_x_half_ && new_x >= target_pos_x_half_) game_event_mgr::instance().dispatch_camera_half_arrived();
+  set_pos_x(new_x);
   return true;
 }
 

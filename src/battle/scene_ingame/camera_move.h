@@ -1,8 +1,9 @@
-// ns_scene_ingame::camera_move: moves the battle camera to the right, after a target x or (forced)
-// without one, at up to the speed offset times the party's walking speed, raising camera_half_arrived
-// once half way and camera_arrived at the target. Hears camera_move and camera_pos_x_restore.
-// least form: the speed ramps up by the acceleration but never eases in to the target, and the
-// hero speed-up that shares the party's walking speed is not built.
+// ns_scene_ingame::camera_move: glides the battle camera to the right towards a target x. A fresh
+// move starts at 0.1 units per second and gains the acceleration every second up to the speed
+// offset times the party's walking speed; it raises camera_half_arrived when it passes the
+// midpoint and camera_arrived when it passes the target, onto which it snaps. A forced move never
+// arrives and goes on until the next request. Hears camera_move and camera_pos_x_restore; the
+// battle scene steps it with the scaled frame time.
 #pragma once
 
 #include "engine/core/vec3.h"
@@ -13,31 +14,44 @@ namespace ns_scene_ingame {
 class camera_move : public ns_custom::callback::CustomCallback {
  public:
   static constexpr const char* TAG = "ns_scene_ingame.camera_move";
-  static constexpr float DEFAULT_VEL_OFFSET = 1.5f;
-  static constexpr float DEFAULT_ACCELERATION = 50.0f;
+  static constexpr float ACCERATION_DEFAULT = 50.0f;
+  static constexpr float VEL_OFFSET_DEFAULT = 1.5f;
+  static constexpr float VEL_START = 0.1f;
+  // A non-forced move whose speed limit came out at 0 or below (the party stood still when it
+  // was asked) would never arrive: its limit is floored here.
+  static constexpr float VEL_MAX_MIN = 0.5f;
 
   void init() override {}
   bool add_event() override;
   bool remove_event() override;
 
-  void onCameraMove(bool in_is_move_force, engine::vec3 in_pos, float in_vel_offset, float in_acceleration);
+  void onCameraMove(bool in_is_move_force, engine::vec3 in_target_pos, float in_vel_offset, float in_acceleration);
   void onCameraPosXRestore(float in_value);
-  // One step of scaled time; false while the camera stands.
+  // One step of the move; true when the camera moved or arrived.
   bool update(float in_time_elapsed);
+  // vel_max = (in_vel_offset, or 1.5 for 0) x the party's walking speed.
+  bool refresh_vel(float in_vel_offset);
 
-  bool is_moving() const { return is_moving_; }
+  // The camera's local x; 0 without a camera.
+  float pos_x() const;
+  void set_pos_x(float in_value);
+
+  float vel() const { return vel_; }
+  float vel_max() const { return vel_max_; }
+  float acceleration() const { return acceleration_; }
+  float target_pos_x() const { return target_pos_.x; }
+  float target_pos_x_half() const { return target_pos_x_half_; }
+  bool is_arrived() const { return is_arrived_; }
   bool is_move_force() const { return is_move_force_; }
-  float target_x() const { return target_x_; }
 
  private:
-  bool is_moving_ = false;
-  bool is_move_force_ = false;
-  bool did_half_ = false;
-  float start_x_ = 0.0f;
-  float target_x_ = 0.0f;
   float vel_ = 0.0f;
-  float vel_offset_ = DEFAULT_VEL_OFFSET;
-  float acceleration_ = DEFAULT_ACCELERATION;
+  float vel_max_ = 0.0f;
+  float acceleration_ = ACCERATION_DEFAULT;
+  engine::vec3 target_pos_{};
+  float target_pos_x_half_ = 0.0f;
+  bool is_arrived_ = true;
+  bool is_move_force_ = false;
 };
 
 }  // namespace ns_scene_ingame

@@ -15,6 +15,7 @@
 #include "src/battle/scene_ingame/brain_abstract.h"
 #include "src/battle/scene_ingame/camera_move.h"
 #include "src/battle/scene_ingame/controller_abstract.h"
+#include "src/battle/scene_ingame/hero_vel_accel.h"
 #include "src/battle/stage/stage_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_pool.h"
@@ -46,6 +47,8 @@ engine::routine scene_ingame_abstract::init() {
   }
   camera_move_ = ns_custom::callback::CustomCallback::make<camera_move>(true);
   camera_move_->add_event();
+  hero_vel_accel_ = ns_custom::callback::CustomCallback::make<hero_vel_accel>(true);
+  hero_vel_accel_->add_event();
   co_await engine::next_frame{};
   loading_mgr::instance().refresh_camera();
   ns_raycast::ui_raycast_mgr::instance().reset();
@@ -70,6 +73,7 @@ bool scene_ingame_abstract::do_update() {
   const float elapsed = game_mgr::instance().time_elapsed();
   if (!(elapsed > 0.0f)) return false;
   update_camera_move(elapsed);
+  update_hero_vel_accel(elapsed);
   brain_->update_state(elapsed);
   return true;
 }
@@ -89,6 +93,10 @@ bool scene_ingame_abstract::update_team(ns_team::team_abstract* in_team, float i
 
 bool scene_ingame_abstract::update_camera_move(float in_time_elapsed) const {
   return camera_move_ && camera_move_->update(in_time_elapsed);
+}
+
+bool scene_ingame_abstract::update_hero_vel_accel(float in_time_elapsed) const {
+  return hero_vel_accel_ && hero_vel_accel_->update(in_time_elapsed);
 }
 
 bool scene_ingame_abstract::reset(bool in_use_reset_time) {
@@ -147,6 +155,10 @@ void scene_ingame_abstract::dispose() {
   if (camera_move_) {
     camera_move_->dispose();
     camera_move_.reset();
+  }
+  if (hero_vel_accel_) {
+    hero_vel_accel_->dispose();
+    hero_vel_accel_.reset();
   }
 }
 

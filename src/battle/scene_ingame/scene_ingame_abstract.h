@@ -20,6 +20,7 @@ namespace ns_scene_ingame {
 
 class brain_abstract;
 class camera_move;
+class hero_vel_accel;
 class controller_abstract;
 class game_data_abstract;
 
@@ -34,6 +35,7 @@ class scene_ingame_abstract : public ns_scene::scene_abstract {
   brain_abstract* brain() const { return brain_.get(); }
   controller_abstract* controller() const { return controller_.get(); }
   camera_move* camera_mover() const { return camera_move_.get(); }
+  hero_vel_accel* hero_speed_up() const { return hero_vel_accel_.get(); }
   game_data_abstract* game_data() const;
   // The first fight since the scene was loaded.
   bool is_first_game_in_this_session() const { return reset_count_ < 2; }
@@ -50,6 +52,7 @@ class scene_ingame_abstract : public ns_scene::scene_abstract {
   virtual bool update_game(float in_time_elapsed, bool in_need_update_cooltime);
   bool update_team(ns_team::team_abstract* in_team, float in_time_elapsed, bool in_need_update_cooltime) const;
   bool update_camera_move(float in_time_elapsed) const;
+  bool update_hero_vel_accel(float in_time_elapsed) const;
   // A new fight; false without a controller, with a relogin pending or when the fight could not
   // be cleared.
   virtual bool reset(bool in_use_reset_time);
@@ -79,6 +82,7 @@ class scene_ingame_abstract : public ns_scene::scene_abstract {
   engine::routine init();
 
   std::shared_ptr<camera_move> camera_move_;
+  std::shared_ptr<hero_vel_accel> hero_vel_accel_;
   float reset_start_time_ = 0.0f;
   int reset_count_ = 0;
   bool is_ready_ = false;

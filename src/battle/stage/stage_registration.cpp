@@ -1,5 +1,6 @@
 #include "src/battle/stage/stage_registration.h"
 
+#include "src/battle/scene_game/ui/background_templates.h"
 #include "src/battle/scene_game/ui/scene_game_builder.h"
 #include "src/battle/stage/local_data.h"
 #include "src/battle/stage/stage_info_mgr.h"
@@ -11,6 +12,7 @@ void stage_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.save_kind(ns_save_data::save_data_enum::type::STAGE, &ns_stage::stage_info_mgr::instance());
   // The GAME scene is the main stage (over the shell's empty scene).
   io_registrar.scenes(&ns_scene_game::scene_game_builder::register_scene);
+  io_registrar.templates(&ns_scene_game::background_templates::register_all);
   io_registrar.reset([] {
     ns_stage::stage_info_mgr::instance().init();
     ns_stage::stage_mgr::instance().init();

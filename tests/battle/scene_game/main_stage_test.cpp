@@ -23,6 +23,7 @@
 #include "src/player/record_info_mgr.h"
 #include "tests/app/app_fixture.h"
 #include "tests/battle/headless_battle.h"
+#include "tests/battle/main_stage_fixture.h"
 #include "src/main/composition_root.h"
 
 namespace {
@@ -33,27 +34,8 @@ using team = ns_team::team_enum::team_type;
 // Ten game minutes of 1/30 s frames.
 constexpr int TEN_MINUTES = 30 * 600;
 
-class main_stage_test : public app_fixture {
+class main_stage_test : public tw_battle::main_stage_fixture {
  protected:
-  void SetUp() override {
-    tenthwave::composition_root::reset_state();
-    ns_stage::stage_info_mgr::instance().init();
-    app_fixture::SetUp();
-  }
-  void TearDown() override {
-    battle_.reset();
-    app_.reset();
-    ns_stage::stage_info_mgr::instance().init();
-    ns_unit::unit_pool::instance().dispose();
-    battle_mgr::instance().reset_for_test();
-    tenthwave::composition_root::reset_state();
-    app_fixture::TearDown();
-  }
-  hb& start(std::uint64_t in_seed) {
-    battle_ = std::make_unique<hb>(*app_);
-    EXPECT_TRUE(battle_->set_up(in_seed));
-    return *battle_;
-  }
   ns_scene_game::controller* controller() const { return battle_->scene()->controller_concrete(); }
   static void kill_my_hero() {
     ns_unit::unit* hero = ns_unit::unit_mgr::instance().get_hero(team::MY_TEAM);
@@ -70,8 +52,6 @@ class main_stage_test : public app_fixture {
     ~float_listener() { source.remove(this, &float_listener::on); }
     void on(float in_value) { last = in_value; }
   };
-
-  std::unique_ptr<hb> battle_;
 };
 
 TEST_F(main_stage_test, the_first_cycle_enters_through_the_chapter_change_and_clears_a_wave_that_pays_and_advances) {

@@ -11,6 +11,7 @@
 #include "src/battle/objects/skill_obj/skill_obj_list.h"
 #include "src/battle/scene_game/background.h"
 #include "src/battle/scene_game/scene_game.h"
+#include "src/battle/scene_game/ui/background_templates.h"
 #include "src/battle/stage/ui/reward_drop_list.h"
 #include "src/core/game/scene_enum.h"
 
@@ -25,7 +26,11 @@ void scene_game_builder::register_scene(engine::app& in_app) {
     cam->set_tag(engine::camera::main_camera_tag);
     cam->add_component<engine::camera>();
     auto* root = engine::game_object::create(ns_scene::scene_builders::CONTROLLER_NAME);
-    auto* bg = engine::game_object::create("background")->add_component<background>();
+    auto* bg_obj = engine::game_object::create("background");
+    bg_obj->set_active(false);
+    auto* bg = bg_obj->add_component<background>();
+    background_templates::build_strips(*bg);
+    bg_obj->set_active(true);
     root->add_component<scene_game>()->set_background(bg);
     popup_layers::build();
     engine::game_object::create("skill_obj_list")->add_component<ns_skill_obj::skill_obj_list>();
