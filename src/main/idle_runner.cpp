@@ -19,6 +19,9 @@
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
+#include "src/features/equipment_equip/equipment_equip_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 #include "src/core/game/conf.h"
 #include "src/core/game/game_mgr.h"
@@ -98,6 +101,18 @@ void repair_starter_party() {
   auto& levelups = ns_unit::hero::hero_levelup_info_mgr_my::instance();
   if (!levelups.get_item(ns_unit::hero::hero_enum::levelup_index::ATTACK))
     levelups.add_item(ns_unit::hero::hero_enum::levelup_index::ATTACK, 1);
+  // The hero fires what its armour gives (without one it has no projectiles and never hits):
+  // a player who wears none in the campaign gets the first armour and wears it.
+  using etype = ns_equipment::equipment_enum::type;
+  constexpr int first_armour = ns_equipment::equipment_enum::INDEX_ARMOR_BEAR;
+  ns_equipment_equip::equipment_equip_info_mgr* worn =
+      ns_equipment_equip::equipment_equip_info_mgr::get_info_mgr(team::MY_TEAM);
+  if (worn && worn->get_equipment_index(ns_scene::scene_enum::index::GAME, -1, etype::ARMOR) < 0) {
+    auto& owned = ns_equipment::equipment_info_mgr_my::instance();
+    if (owned.is_exist_equipment(first_armour) || owned.add_item(first_armour, true))
+      ns_equipment_equip::equipment_equip_mgr::instance().equip_set(ns_scene::scene_enum::index::GAME, -1,
+                                                                     etype::ARMOR, first_armour, false, false);
+  }
   auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
   if (soldiers.count() == 0) {
     for (sidx s : {sidx::LENA, sidx::MOMO}) soldiers.add_item(s);

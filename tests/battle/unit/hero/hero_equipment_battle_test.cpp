@@ -41,6 +41,12 @@ class hero_equipment_battle_test : public app_fixture {
     const auto* item = hero && hero->stat() ? hero->stat()->get_infinity_stat(in_stat) : nullptr;
     return item && item->value() ? std::stod(item->value()->ToString(false)) : -1.0;
   }
+  // The hero's ratio buffs on a stat, summed.
+  static double hero_ratio(stat in_stat) {
+    const ns_unit::unit* hero = ns_unit::unit_mgr::instance().get_hero(team::MY_TEAM);
+    const auto* item = hero && hero->stat() ? hero->stat()->get_infinity_stat(in_stat) : nullptr;
+    return item ? item->total_buff_ratio() : 0.0;
+  }
   // The first ratio of an owned item's ability list.
   static float first_ratio(const ns_equipment::equipment_info::ability_list_ptr& in_list) {
     return in_list && !in_list->empty() ? (*in_list)[0]->ratio() : 0.0f;
@@ -54,6 +60,9 @@ TEST_F(hero_equipment_battle_test, worn_equipment_raises_the_heros_battle_stats)
   ASSERT_TRUE(battle.run_until([] { return hero_stat(stat::ATTACK) > 0.0; }, 30 * 10));
   const double attack = hero_stat(stat::ATTACK);
   const double hp = hero_stat(stat::HP);
+  // What the starter armour already lays on them.
+  const double attack_before = hero_ratio(stat::ATTACK);
+  const double hp_before = hero_ratio(stat::HP);
   ASSERT_GT(hp, 0.0);
 
   // Granted as a stage drop would grant them, then worn in the campaign's current set.
@@ -77,8 +86,10 @@ TEST_F(hero_equipment_battle_test, worn_equipment_raises_the_heros_battle_stats)
   EXPECT_TRUE(game_info_mgr::instance().need_change_ingame());
   ASSERT_TRUE(battle.run_until([&] { return hero_stat(stat::ATTACK) > attack; }, 30 * 600));
   // Within the one unit a big number's rounding may take.
-  EXPECT_NEAR(hero_stat(stat::ATTACK), attack * (1.0 + attack_ratio), 1.0);
-  EXPECT_NEAR(hero_stat(stat::HP), hp * (1.0 + hp_ratio), 1.0);
+  EXPECT_NEAR(hero_ratio(stat::ATTACK) - attack_before, attack_ratio, 1e-4);
+  EXPECT_NEAR(hero_ratio(stat::HP) - hp_before, hp_ratio, 1e-4);
+  EXPECT_NEAR(hero_stat(stat::ATTACK), attack * (1.0 + attack_before + attack_ratio) / (1.0 + attack_before), 1.0);
+  EXPECT_NEAR(hero_stat(stat::HP), hp * (1.0 + hp_before + hp_ratio) / (1.0 + hp_before), 1.0);
 }
 
 }  // namespace
