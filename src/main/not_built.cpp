@@ -29,7 +29,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
       {"equipment screens",
        {},
        {},
-       {popup::EQUIPMENT_MANAGE, popup::EQUIPMENT_ARMOR_TAKE, popup::EQUIPMENT_ARMOR_OVERVIEW,
+       {popup::EQUIPMENT_ARMOR_TAKE, popup::EQUIPMENT_ARMOR_OVERVIEW,
         popup::EQUIPMENT_ARMOR_OVERVIEW_HAVE, popup::EQUIPMENT_PROPERTY_CHANGE},
        {}},
       {"the account-wide growth systems",

@@ -1,0 +1,15 @@
+// equipment_templates: the object templates of the equipment screens: the equipment popup with its
+// tabs, weapon and accessory grids (and their cell), armour page, goods bar and the overview panel
+// with its four pages. The composition root registers them; the popup root is a full-screen dark
+// background with the window inside, the tabs under "contents" / "tab" of the root.
+#pragma once
+
+class equipment_templates {
+ public:
+  static constexpr const char* TAG = "equipment_templates";
+
+  static constexpr const char* EQUIPMENT_MANAGE = "prefab/popup/equipment/equipment_manage";
+  static constexpr const char* EQUIPMENT_MANAGE_ITEM = "prefab/popup/equipment/equipment_manage_item";
+
+  static void register_all();
+};
