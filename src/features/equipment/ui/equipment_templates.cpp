@@ -65,6 +65,8 @@ void build_item(game_object& root) {
   ns_pic::pic_equipment* pic = player_templates::make_pic_equipment(pic_obj);
   engine::ui::rect_transform::of(pic->game_obj()).set_size_delta({120.0f, 120.0f});
   engine::ui::rect_transform::of(pic->game_obj()).set_anchored_position({0.0f, 0.0f});
+  // The cell takes the tap: the picture's own button stays out of the way.
+  if (auto* hit = pic->game_obj().get_component<engine::ui::image>()) hit->set_raycast_target(false);
   auto* select = kit::make_image(&root, "img_select", {0.0f, 20.0f}, {126.0f, 126.0f});
   select->set_color(engine::color(1.0f, 0.85f, 0.2f, 0.35f));
   auto* equip = make_action(&root, "btn_equip", {0.0f, -62.0f}, cell, &manage::parts::item::onEquipClick,
