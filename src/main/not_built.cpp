@@ -30,7 +30,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
        {},
        {},
        {popup::EQUIPMENT_ARMOR_TAKE, popup::EQUIPMENT_ARMOR_OVERVIEW,
-        popup::EQUIPMENT_ARMOR_OVERVIEW_HAVE, popup::EQUIPMENT_PROPERTY_CHANGE},
+        popup::EQUIPMENT_ARMOR_OVERVIEW_HAVE},
        {}},
       {"the account-wide growth systems",
        {"data/trophy", "data/collection", "data/awakening_ability", "data/berserker", "data/badge"},

@@ -10,6 +10,7 @@
 #include "src/app/ui/btn/btn_buy_continuity.h"
 #include "src/app/ui/pic/property.h"
 #include "src/app/widget/tab_abstract.h"
+#include "src/core/game/lang_mgr.h"
 #include "src/features/equipment/ui/manage/armor/part_armor.h"
 #include "src/features/equipment/ui/manage/equipment_manage.h"
 #include "src/features/equipment/ui/manage/goods_controller.h"
@@ -20,6 +21,7 @@
 #include "src/features/equipment/ui/manage/parts/part_parts.h"
 #include "src/features/equipment/ui/manage/tab_alarm_acc.h"
 #include "src/features/equipment/ui/manage/tab_alarm_weapon.h"
+#include "src/features/equipment/ui/property_change/equipment_property_change.h"
 #include "src/player/ui/player_templates.h"
 
 namespace {
@@ -224,9 +226,43 @@ void build_manage(game_object& root) {
                    &ns_popup::popup::onCloseClick);
 }
 
+void build_property_change_item(game_object& root) {
+  engine::ui::rect_transform::of(root).set_size_delta({460.0f, 70.0f});
+  root.add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.1f));
+  auto* btn = root.add_component<engine::ui::button>();
+  auto* row = root.add_component<ns_equipment::property_change::item>();
+  auto* symbol_obj = kit::make_box(&root, "property", {-180.0f, 0.0f}, {56.0f, 56.0f});
+  auto* symbol = symbol_obj->add_component<ns_pic::property>();
+  symbol->set_transform_obj(symbol_obj);
+  auto* select = kit::make_image(&root, "img_select", {0.0f, 0.0f}, {456.0f, 66.0f});
+  select->set_color(engine::color(1.0f, 0.85f, 0.2f, 0.35f));
+  row->set_widgets(btn, kit::make_text(&root, "txt_title", {30.0f, 0.0f}, {340.0f, 56.0f}), select, symbol);
+}
+
+void build_property_change(game_object& root) {
+  auto* window = kit::make_popup_window(root, {540.0f, 640.0f});
+  auto* p = root.add_component<ns_equipment::property_change::equipment_property_change>();
+  kit::make_text(window, "txt_title", {0.0f, 280.0f}, {440.0f, 50.0f})->set_text(lang_mgr::instance().get_text("PROPERTY_CHANGE"));
+  auto* list_obj = kit::make_box(window, "list", {0.0f, 20.0f}, {480.0f, 440.0f});
+  auto* proto = engine::templates::instantiate(equipment_templates::EQUIPMENT_PROPERTY_CHANGE_ITEM, list_obj);
+  auto* rows = list_obj->add_component<ns_equipment::property_change::list>();
+  if (proto) rows->templates.emplace_back(proto);
+  using pc = ns_equipment::property_change::equipment_property_change;
+  auto* change_btn = make_action(window, "btn_change", {0.0f, -260.0f}, p, &pc::onChangeClick, {220.0f, 70.0f});
+  auto* change = change_btn->game_obj().add_component<btn_buy>();
+  change->set_widgets(change_btn->game_obj().get_component<engine::ui::image>(),
+                      kit::make_image(&change_btn->game_obj(), "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),
+                      kit::make_text(&change_btn->game_obj(), "txt_cost", {20.0f, -16.0f}, {150.0f, 28.0f}));
+  kit::make_button(window, "btn_close", {230.0f, 280.0f}, static_cast<ns_popup::popup*>(p),
+                   &ns_popup::popup::onCloseClick);
+  p->set_widgets(rows, change);
+}
+
 }  // namespace
 
 void equipment_templates::register_all() {
+  engine::templates::add(EQUIPMENT_PROPERTY_CHANGE_ITEM, build_property_change_item);
+  engine::templates::add(EQUIPMENT_PROPERTY_CHANGE, build_property_change);
   engine::templates::add(EQUIPMENT_MANAGE_ITEM, build_item);
   engine::templates::add(EQUIPMENT_MANAGE, build_manage);
 }

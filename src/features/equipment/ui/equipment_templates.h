@@ -1,6 +1,6 @@
 // equipment_templates: the object templates of the equipment screens: the equipment popup with its
 // tabs, weapon and accessory grids (and their cell), armour page, goods bar and the overview panel
-// with its four pages. The composition root registers them; the popup root is a full-screen dark
+// with its four pages, and the element change popup with its row. The composition root registers them; the popup root is a full-screen dark
 // background with the window inside, the tabs under "contents" / "tab" of the root.
 #pragma once
 
@@ -10,6 +10,8 @@ class equipment_templates {
 
   static constexpr const char* EQUIPMENT_MANAGE = "prefab/popup/equipment/equipment_manage";
   static constexpr const char* EQUIPMENT_MANAGE_ITEM = "prefab/popup/equipment/equipment_manage_item";
+  static constexpr const char* EQUIPMENT_PROPERTY_CHANGE = "prefab/popup/equipment/equipment_property_change";
+  static constexpr const char* EQUIPMENT_PROPERTY_CHANGE_ITEM = "prefab/popup/equipment/equipment_property_change_item";
 
   static void register_all();
 };

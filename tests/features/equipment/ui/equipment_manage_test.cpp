@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/ui/finger.h"
 #include "src/features/blacksmith/blacksmith_mgr.h"
@@ -14,6 +15,7 @@
 #include "src/features/equipment/ui/manage/overview/property/part_property.h"
 #include "src/features/equipment/ui/manage/overview/reinforcement/part_reinforcement.h"
 #include "src/features/equipment/ui/manage/parts/part_parts.h"
+#include "src/features/equipment/ui/property_change/equipment_property_change.h"
 #include "tests/features/equipment/equipment_fixture.h"
 
 namespace {
@@ -26,6 +28,14 @@ namespace ov = ns_equipment::manage::overview;
 
 class EquipmentManageTest : public equipment_fixture {
  protected:
+  void SetUp() override {
+    equipment_fixture::SetUp();
+    ASSERT_TRUE(ns_property::local_data::instance().load_data());
+  }
+  void TearDown() override {
+    ns_property::local_data::instance().dispose();
+    equipment_fixture::TearDown();
+  }
   equipment_manage* open(type in_type = type::NONE) {
     EXPECT_TRUE(mgr().show_manage(ns_popup::popup_enum::layer::NONE, scene::GAME, 0, in_type));
     frames(2);
@@ -227,6 +237,86 @@ TEST_F(EquipmentManageTest, AwakeningAndElementPagesShowTheirRequirements) {
   ASSERT_TRUE(engine::ui::click(&cell(popup, type::WEAPON, 2)->btn()->game_obj()));
   frames(2);
   EXPECT_FALSE(shown(element->contents()));
+}
+
+}  // namespace
+
+namespace {
+
+using ns_equipment::property_change::equipment_property_change;
+using element = ns_property::property_enum::index;
+
+class EquipmentPropertyChangeTest : public EquipmentManageTest {
+ protected:
+  // The change popup opened from the element page of the shown weapon.
+  equipment_property_change* open_change() {
+    equipment_manage* popup = held<equipment_manage>(index::EQUIPMENT_MANAGE);
+    if (!popup) popup = open(type::WEAPON);
+    show_page(popup, page::PROPERTY);
+    auto* element_page = overview_page<ov::property::part_property>(popup, page::PROPERTY);
+    EXPECT_TRUE(engine::ui::click(&element_page->btn_change()->game_obj()));
+    frames(2);
+    settle();
+    return held<equipment_property_change>(index::EQUIPMENT_PROPERTY_CHANGE);
+  }
+  static std::vector<element> listed(const equipment_property_change* in_popup) {
+    std::vector<element> out;
+    for (int i = 0; i < in_popup->get_list()->data_count(); ++i) out.push_back(in_popup->get_list()->GetDataType(i)->property());
+    return out;
+  }
+  static void choose(equipment_property_change* in_popup, element in_property) {
+    auto* rows = in_popup->get_list();
+    for (int i = 0; i < rows->data_count(); ++i) {
+      if (rows->GetDataType(i)->property() == in_property) {
+        ASSERT_TRUE(engine::ui::click(&rows->get_item_using_data(rows->GetDataType(i))->btn()->game_obj()));
+      }
+    }
+  }
+  // Presses change and confirms; false when no confirmation opened.
+  bool change_and_confirm(equipment_property_change* in_popup) {
+    if (!engine::ui::click(&in_popup->btn_change()->game_obj())) return false;
+    frames(2);
+    settle();
+    auto* confirm = popups().get_item(index::COMMON_CONFIRM_POPUP);
+    if (!confirm) return false;
+    confirm_text_ = text_of(util_mgr::instance().find_obj<engine::ui::text>(&confirm->transform(), "window/txt_desc"));
+    engine::ui::click(util_mgr::instance().find_game_obj(&confirm->transform(), "window/btn_confirm"));
+    frames(2);
+    settle();
+    return true;
+  }
+  std::string confirm_text_;
+};
+
+TEST_F(EquipmentPropertyChangeTest, PaysOnceForAChosenElementAndAShortWalletLosesNothing) {
+  owned(0)->set_property(element::FIRE);
+  give(goods::STAR_STONE, 150);
+  equipment_property_change* popup = open_change();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(listed(popup), (std::vector<element>{element::WATER, element::LAND, element::WIND, element::BRIGHT,
+                                                 element::DARKNESS}));
+  EXPECT_EQ(text_of(popup->btn_change()->txt_cost()), "100");
+  // Nothing chosen: the press opens nothing.
+  EXPECT_FALSE(change_and_confirm(popup));
+
+  choose(popup, element::LAND);
+  EXPECT_EQ(popup->select_property(), element::LAND);
+  ASSERT_TRUE(change_and_confirm(popup));
+  EXPECT_EQ(confirm_text_, "Change Fire Element to Land Element?");
+  EXPECT_EQ(mine().get_info(0)->property(), element::LAND);
+  EXPECT_EQ(ns_user::user_info_mgr::instance().get_goods(goods::STAR_STONE), 50);
+  EXPECT_FALSE(popups().is_show(index::EQUIPMENT_PROPERTY_CHANGE));
+
+  // 50 stones left: the change is refused, the popup stays with its choice and nothing is paid.
+  popup = open_change();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(listed(popup).size(), 5u);
+  choose(popup, element::WATER);
+  ASSERT_TRUE(change_and_confirm(popup));
+  EXPECT_EQ(mine().get_info(0)->property(), element::LAND);
+  EXPECT_EQ(ns_user::user_info_mgr::instance().get_goods(goods::STAR_STONE), 50);
+  EXPECT_TRUE(popups().is_show(index::EQUIPMENT_PROPERTY_CHANGE));
+  EXPECT_EQ(popup->select_property(), element::WATER);
 }
 
 }  // namespace
