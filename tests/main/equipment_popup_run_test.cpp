@@ -1,6 +1,6 @@
 // The equipment popup in the game started as ./play starts it: once the main stage runs, the popup
 // opened by its index shows the weapon grid of the shipped table with the overview panel, and the
-// back key closes it while the battle goes on.
+// popup closes again while the battle goes on.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -37,8 +37,7 @@ struct seen {
 };
 
 // Waits two seconds into the main stage (a popup asked for while the scene still loads goes with
-// the loading), opens the popup by index there, looks at it a second later and
-// closes it with the back key.
+// the loading), opens the popup by index there, looks at it a second later and closes it.
 class opener : public engine::component {
  public:
   seen* out = nullptr;

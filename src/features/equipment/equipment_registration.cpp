@@ -20,6 +20,8 @@ void equipment_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.save_kind(ns_save_data::save_data_enum::type::EQUIPMENT, &ns_equipment::equipment_info_mgr_my::instance(),
                          &ns_equipment::equipment_info_mgr_enemy::instance());
   io_registrar.templates(&equipment_templates::register_all);
+  io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_MANAGE, &equipment_templates::build_manage);
+  io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_PROPERTY_CHANGE, &equipment_templates::build_property_change);
   io_registrar.reset([] {
     ns_equipment::equipment_info_mgr_my::instance().init();
     ns_equipment::equipment_info_mgr_enemy::instance().init();

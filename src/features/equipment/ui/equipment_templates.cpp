@@ -202,7 +202,9 @@ ov::overview* make_overview(game_object* in_window) {
   return p;
 }
 
-void build_manage(game_object& root) {
+}  // namespace
+
+void equipment_templates::build_manage(game_object& root) {
   auto* window = kit::make_popup_window(root, {1120.0f, 760.0f});
   auto* p = root.add_component<manage::equipment_manage>();
   auto* contents = kit::make_box(&root, "contents", {0.0f, 0.0f}, {1120.0f, 760.0f});
@@ -226,6 +228,8 @@ void build_manage(game_object& root) {
                    &ns_popup::popup::onCloseClick);
 }
 
+namespace {
+
 void build_property_change_item(game_object& root) {
   engine::ui::rect_transform::of(root).set_size_delta({460.0f, 70.0f});
   root.add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.1f));
@@ -239,7 +243,9 @@ void build_property_change_item(game_object& root) {
   row->set_widgets(btn, kit::make_text(&root, "txt_title", {30.0f, 0.0f}, {340.0f, 56.0f}), select, symbol);
 }
 
-void build_property_change(game_object& root) {
+}  // namespace
+
+void equipment_templates::build_property_change(game_object& root) {
   auto* window = kit::make_popup_window(root, {540.0f, 640.0f});
   auto* p = root.add_component<ns_equipment::property_change::equipment_property_change>();
   kit::make_text(window, "txt_title", {0.0f, 280.0f}, {440.0f, 50.0f})->set_text(lang_mgr::instance().get_text("PROPERTY_CHANGE"));
@@ -258,11 +264,7 @@ void build_property_change(game_object& root) {
   p->set_widgets(rows, change);
 }
 
-}  // namespace
-
 void equipment_templates::register_all() {
   engine::templates::add(EQUIPMENT_PROPERTY_CHANGE_ITEM, build_property_change_item);
-  engine::templates::add(EQUIPMENT_PROPERTY_CHANGE, build_property_change);
   engine::templates::add(EQUIPMENT_MANAGE_ITEM, build_item);
-  engine::templates::add(EQUIPMENT_MANAGE, build_manage);
 }

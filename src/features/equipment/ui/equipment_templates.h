@@ -4,14 +4,20 @@
 // background with the window inside, the tabs under "contents" / "tab" of the root.
 #pragma once
 
+namespace engine {
+class game_object;
+}  // namespace engine
+
 class equipment_templates {
  public:
   static constexpr const char* TAG = "equipment_templates";
 
-  static constexpr const char* EQUIPMENT_MANAGE = "prefab/popup/equipment/equipment_manage";
   static constexpr const char* EQUIPMENT_MANAGE_ITEM = "prefab/popup/equipment/equipment_manage_item";
-  static constexpr const char* EQUIPMENT_PROPERTY_CHANGE = "prefab/popup/equipment/equipment_property_change";
   static constexpr const char* EQUIPMENT_PROPERTY_CHANGE_ITEM = "prefab/popup/equipment/equipment_property_change_item";
 
+  // The cells and rows the popups instantiate.
   static void register_all();
+  // The popups, registered by index.
+  static void build_manage(engine::game_object& root);
+  static void build_property_change(engine::game_object& root);
 };

@@ -55,9 +55,9 @@ void equipment_manage::init_tab() {
 bool equipment_manage::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 3) return false;
   const util_mgr& u = util_mgr::instance();
-  scene_index_ = u.convert_to_type<ns_scene::scene_enum::index>(in_obj_list, 0, ns_scene::scene_enum::index::NONE);
-  set_index_ = u.convert_to_type<int>(in_obj_list, 1, -1);
-  type t = u.convert_to_type<type>(in_obj_list, 2, type::NONE);
+  scene_index_ = u.unpack<ns_scene::scene_enum::index>(in_obj_list, 0, ns_scene::scene_enum::index::NONE);
+  set_index_ = u.unpack<int>(in_obj_list, 1, -1);
+  type t = u.unpack<type>(in_obj_list, 2, type::NONE);
   if (t == type::NONE) t = type::WEAPON;
   ns_quest::quest_info_mgr& quests = ns_quest::quest_info_mgr::instance();
   if (quests.current_state() == quest::state::ING && is_weapon_equip_quest()) {

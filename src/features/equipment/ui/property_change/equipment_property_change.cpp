@@ -33,7 +33,7 @@ bool equipment_property_change::remove_event() {
 
 bool equipment_property_change::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->empty()) return false;
-  auto info = util_mgr::instance().convert_to_type<std::shared_ptr<ns_equipment::equipment_info>>(in_obj_list, 0, nullptr);
+  auto info = util_mgr::instance().unpack<std::shared_ptr<ns_equipment::equipment_info>>(in_obj_list, 0, nullptr);
   if (!info) return false;
   info_ = std::move(info);
   make_list();
@@ -88,7 +88,7 @@ bool equipment_property_change::show_change_confirm(element in_property) {
 
 void equipment_property_change::onChange(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->empty() || did_click() || !info_) return;
-  const element p = util_mgr::instance().convert_to_type<element>(in_obj_list, 0, element::NONE);
+  const element p = util_mgr::instance().unpack<element>(in_obj_list, 0, element::NONE);
   if (p == element::NONE) return;
   if (equipment_mgr::instance().change_property(info_.get(), p)) hide(true);
 }

@@ -34,11 +34,11 @@ bool part_parts::refresh(const obj_list& in_obj_list) {
   if (!did_refresh_) {
     if (!in_obj_list || in_obj_list->size() < 3) return false;
     const util_mgr& u = util_mgr::instance();
-    const auto t = u.convert_to_type<type_t>(in_obj_list, 0, type_t::NONE);
+    const auto t = u.unpack<type_t>(in_obj_list, 0, type_t::NONE);
     if (t == type_t::NONE) return false;
     type_ = t;
-    scene_index_ = u.convert_to_type<scene_index>(in_obj_list, 1, scene_index::NONE);
-    set_index_ = u.convert_to_type<int>(in_obj_list, 2, -1);
+    scene_index_ = u.unpack<scene_index>(in_obj_list, 1, scene_index::NONE);
+    set_index_ = u.unpack<int>(in_obj_list, 2, -1);
     did_refresh_ = true;
     is_first_refresh_ = false;
     make_list();

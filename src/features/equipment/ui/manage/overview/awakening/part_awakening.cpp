@@ -22,7 +22,7 @@ void part_awakening::init() {
 bool part_awakening::refresh(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->empty()) return false;
   const util_mgr& u = util_mgr::instance();
-  auto row = u.convert_to_type<std::shared_ptr<ns_equipment::equipment_data>>(in_obj_list, 0, nullptr);
+  auto row = u.unpack<std::shared_ptr<ns_equipment::equipment_data>>(in_obj_list, 0, nullptr);
   if (!row) return false;
   data_ = row;
   did_refresh_ = true;

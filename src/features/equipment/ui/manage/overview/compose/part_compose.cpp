@@ -53,9 +53,9 @@ bool part_compose::remove_event() {
 bool part_compose::refresh(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 3) return false;
   const util_mgr& u = util_mgr::instance();
-  equipment_data_from_ = u.convert_to_type<row_ptr>(in_obj_list, 0, nullptr);
-  scene_index_ = u.convert_to_type<ns_scene::scene_enum::index>(in_obj_list, 1, ns_scene::scene_enum::index::NONE);
-  set_index_ = u.convert_to_type<int>(in_obj_list, 2, -1);
+  equipment_data_from_ = u.unpack<row_ptr>(in_obj_list, 0, nullptr);
+  scene_index_ = u.unpack<ns_scene::scene_enum::index>(in_obj_list, 1, ns_scene::scene_enum::index::NONE);
+  set_index_ = u.unpack<int>(in_obj_list, 2, -1);
   did_refresh_ = true;
   equipment_data_to_ = ns_blacksmith::blacksmith_mgr::instance().find_compose_equipment(equipment_data_from_.get());
   if (!equipment_data_from_ || !equipment_data_to_) {

@@ -36,7 +36,7 @@ bool part_property::remove_event() {
 bool part_property::refresh(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->empty()) return false;
   const util_mgr& u = util_mgr::instance();
-  const auto row = u.convert_to_type<std::shared_ptr<ns_equipment::equipment_data>>(in_obj_list, 0, nullptr);
+  const auto row = u.unpack<std::shared_ptr<ns_equipment::equipment_data>>(in_obj_list, 0, nullptr);
   did_refresh_ = true;
   equipment_info_ = row ? equipment_info_mgr_my::instance().get_info(row->index) : nullptr;
   u.set_visible_obj(game_obj_contents_.get(), equipment_info_ != nullptr);

@@ -35,7 +35,7 @@ bool part_reinforcement::remove_event() {
 
 bool part_reinforcement::refresh(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->empty()) return false;
-  auto row = util_mgr::instance().convert_to_type<std::shared_ptr<ns_equipment::equipment_data>>(in_obj_list, 0, nullptr);
+  auto row = util_mgr::instance().unpack<std::shared_ptr<ns_equipment::equipment_data>>(in_obj_list, 0, nullptr);
   if (!row) return false;
   data_ = row;
   did_refresh_ = true;
