@@ -57,8 +57,11 @@ const ns_ability::ability_stat_data* find_same(const list_ptr& in_next, ns_abili
   return nullptr;
 }
 
-std::string build(const equipment_data::ability_list* in_default_list, equipment_enum::grade in_grade,
-                  ability_text::step in_current, const ability_text::step* in_preview, bool in_is_equip) {
+}  // namespace
+
+std::string ability_text::str_ability(const equipment_data::ability_list* in_default_list,
+                                      equipment_enum::grade in_grade, step in_current, const step* in_preview,
+                                      bool in_is_equip) {
   if (!in_default_list || in_default_list->empty()) return {};
   const equipment_mgr& equipment = equipment_mgr::instance();
   const list_ptr current =
@@ -81,17 +84,11 @@ std::string build(const equipment_data::ability_list* in_default_list, equipment
   return out;
 }
 
-}  // namespace
-
-std::string ability_text::str_ability(const equipment_data::ability_list* in_default_list,
-                                      equipment_enum::grade in_grade, step in_current, bool in_is_equip) {
-  return build(in_default_list, in_grade, in_current, nullptr, in_is_equip);
-}
-
-std::string ability_text::str_ability(const equipment_data::ability_list* in_default_list,
-                                      equipment_enum::grade in_grade, step in_current, step in_preview,
-                                      bool in_is_equip) {
-  return build(in_default_list, in_grade, in_current, &in_preview, in_is_equip);
+void ability_text::draw(const equipment_data& in_row, step in_current, const step* in_preview,
+                        engine::ui::text* io_equip, engine::ui::text* io_have) {
+  const util_mgr& u = util_mgr::instance();
+  u.set_text(io_equip, str_ability(&in_row.ability_equip_list, in_row.grade, in_current, in_preview, true), "");
+  u.set_text(io_have, str_ability(&in_row.ability_have_list, in_row.grade, in_current, in_preview, false), "");
 }
 
 }  // namespace ns_equipment::manage::overview

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/ui/text.h"
 #include "src/features/equipment/equipment_data.h"
 #include "src/features/equipment/equipment_enum.h"
 
@@ -20,13 +21,13 @@ class ability_text {
     int awakening = 0;
   };
 
-  // The lines at the step, joined with "\n"; "" for a missing or empty list.
+  // The lines at the step, joined with "\n"; with a preview step each line also shows the value it
+  // reaches there when the preview list has the same ability. "" for a missing or empty list.
   static std::string str_ability(const equipment_data::ability_list* in_default_list, equipment_enum::grade in_grade,
-                                 step in_current, bool in_is_equip);
-  // The lines at the step, each with its value at the preview step when the preview list has the
-  // same ability.
-  static std::string str_ability(const equipment_data::ability_list* in_default_list, equipment_enum::grade in_grade,
-                                 step in_current, step in_preview, bool in_is_equip);
+                                 step in_current, const step* in_preview, bool in_is_equip);
+  // A row's equip and have ability lines into two texts, previewed when a preview step is given.
+  static void draw(const equipment_data& in_row, step in_current, const step* in_preview, engine::ui::text* io_equip,
+                   engine::ui::text* io_have);
 };
 
 }  // namespace ns_equipment::manage::overview

@@ -45,12 +45,7 @@ bool part_awakening::refresh(const obj_list& in_obj_list) {
     u.set_visible_obj(txt_help_.get(), false);
   }
   const ability_text::step next{current.lv, current.awakening + 1};
-  const auto equip = info ? ability_text::str_ability(&row->ability_equip_list, row->grade, current, next, true)
-                          : ability_text::str_ability(&row->ability_equip_list, row->grade, current, true);
-  const auto have = info ? ability_text::str_ability(&row->ability_have_list, row->grade, current, next, false)
-                         : ability_text::str_ability(&row->ability_have_list, row->grade, current, false);
-  u.set_text(txt_ability_equip_.get(), equip, "");
-  u.set_text(txt_ability_have_.get(), have, "");
+  ability_text::draw(*row, current, info ? &next : nullptr, txt_ability_equip_.get(), txt_ability_have_.get());
   return true;
 }
 
