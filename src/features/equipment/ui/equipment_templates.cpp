@@ -59,8 +59,12 @@ engine::ui::button* make_action(game_object* in_parent, const char* in_name, vec
 }
 
 void build_item(game_object& root) {
-  engine::ui::rect_transform::of(root).set_size_delta({130.0f, 170.0f});
-  root.add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.0f));
+  // The grid lays its cells out from its top-left corner.
+  auto& rt = engine::ui::rect_transform::of(root);
+  rt.set_anchors({0.0f, 1.0f}, {0.0f, 1.0f});
+  rt.set_pivot({0.0f, 1.0f});
+  rt.set_size_delta({126.0f, 166.0f});
+  root.add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.12f));
   auto* btn = root.add_component<engine::ui::button>();
   auto* cell = root.add_component<manage::parts::item>();
   auto* pic_obj = kit::make_box(&root, "pic", {0.0f, 20.0f}, {120.0f, 120.0f});
