@@ -16,8 +16,11 @@ engine::game_object* popup_layers::build(engine::game_object* in_parent) {
   cv->set_sorting_order(SORTING_ORDER);
   root->add_component<engine::ui::graphic_raycaster>();
   using layer = ns_popup::popup_enum::layer;
-  for (int i = static_cast<int>(layer::RESULT); i <= static_cast<int>(layer::NOTICE); ++i) {
-    const char* tag = ns_popup::popup_enum::layer_tag(static_cast<layer>(i));
+  // The full-screen menus sit under the ordinary popups: a popup a menu opens draws over it.
+  static constexpr layer DRAW_ORDER[] = {layer::RESULT,     layer::POPUP_SELECT, layer::POPUP_BTM, layer::POPUP_FULL,
+                                         layer::POPUP,      layer::POPUP_COMMON, layer::NOTICE};
+  for (const layer l : DRAW_ORDER) {
+    const char* tag = ns_popup::popup_enum::layer_tag(l);
     auto* obj = engine::game_object::create(tag, root);
     obj->set_tag(tag);
     auto& rt = engine::ui::rect_transform::of(*obj);

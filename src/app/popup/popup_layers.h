@@ -1,4 +1,5 @@
 // popup_layers: the seven popup layer roots a scene carries, in draw order (RESULT at the back,
+// then POPUP_SELECT, POPUP_BTM, the full-screen menus of POPUP_FULL, POPUP, POPUP_COMMON and
 // NOTICE in front), each tagged for the popup manager to find, on one screen-space canvas with a
 // hit test. Scene builders call build once per scene.
 #pragma once

@@ -7,6 +7,7 @@
 #include "src/features/equipment/local_ability_make_data.h"
 #include "src/features/equipment/local_armor_data.h"
 #include "src/features/equipment/local_data.h"
+#include "src/features/equipment/ui/equipment_templates.h"
 #include "src/main/registrar.h"
 #include "src/player/reward_mgr.h"
 
@@ -18,6 +19,9 @@ void equipment_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_equipment::local_armor_data::instance());
   io_registrar.save_kind(ns_save_data::save_data_enum::type::EQUIPMENT, &ns_equipment::equipment_info_mgr_my::instance(),
                          &ns_equipment::equipment_info_mgr_enemy::instance());
+  io_registrar.templates(&equipment_templates::register_all);
+  io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_MANAGE, &equipment_templates::build_manage);
+  io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_PROPERTY_CHANGE, &equipment_templates::build_property_change);
   io_registrar.reset([] {
     ns_equipment::equipment_info_mgr_my::instance().init();
     ns_equipment::equipment_info_mgr_enemy::instance().init();

@@ -118,7 +118,7 @@ ns_pic::pic_soldier* make_pic_soldier(game_object* parent) {
   return pic;
 }
 
-ns_pic::pic_equipment* make_pic_equipment(game_object* parent) {
+ns_pic::pic_equipment* make_pic_equipment_in(game_object* parent) {
   auto* obj = kit::make_box(parent, "pic_equipment", {0.0f, 40.0f}, {200.0f, 200.0f});
   obj->set_active(false);
   auto* pic = obj->add_component<ns_pic::pic_equipment>();
@@ -175,7 +175,7 @@ void build_reward_take_result_single(game_object& root) {
   ns_reward::take_result::reward_take_result_single::widgets w;
   w.img_reward = kit::make_image(window, "img_reward", {0.0f, 40.0f}, {200.0f, 200.0f});
   w.pic_soldier = make_pic_soldier(window);
-  w.pic_equipment = make_pic_equipment(window);
+  w.pic_equipment = make_pic_equipment_in(window);
   w.pic_armor = make_pic_armor(window);
   w.txt_reward = kit::make_text(window, "txt_reward", {0.0f, -120.0f}, {520.0f, 50.0f});
   w.txt_help = kit::make_text(window, "txt_help", {0.0f, -190.0f}, {520.0f, 40.0f});
@@ -307,6 +307,10 @@ std::string drop_path(const char* in_look) {
 }
 
 }  // namespace
+
+ns_pic::pic_equipment* player_templates::make_pic_equipment(engine::game_object* in_parent) {
+  return make_pic_equipment_in(in_parent);
+}
 
 void player_templates::register_all() {
   engine::templates::add(GOODS_HELP, build_goods_help);

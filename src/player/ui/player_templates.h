@@ -5,6 +5,14 @@
 // class, with the window inside.
 #pragma once
 
+namespace engine {
+class game_object;
+}  // namespace engine
+
+namespace ns_pic {
+class pic_equipment;
+}  // namespace ns_pic
+
 class player_templates {
  public:
   static constexpr const char* TAG = "player_templates";
@@ -27,6 +35,10 @@ class player_templates {
   static constexpr const char* REWARD_OBJ_LUCKY_BAG = "reward_obj_lucky_bag";
   static constexpr const char* REWARD_OBJ_PUMPKIN = "reward_obj_pumpkin";
   static constexpr const char* REWARD_OBJ_SANTA_SLIME = "reward_obj_santa_slime";
+
+  // An equipment picture with every mark (level, grade, cards, element, stars, lock, equipped),
+  // 200 x 200 under the parent, hidden until it draws a row.
+  static ns_pic::pic_equipment* make_pic_equipment(engine::game_object* in_parent);
 
   // Registers (or re-registers) every template above.
   static void register_all();

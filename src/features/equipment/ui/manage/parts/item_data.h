@@ -1,0 +1,36 @@
+// ns_equipment::manage::parts::item_data: one cell of the weapon or accessory grid: a table row,
+// the scene and set whose equipped item the cell marks, and whether it is the list's selection.
+#pragma once
+
+#include <memory>
+
+#include "src/app/list_view/list_view_item_inspector_data.h"
+#include "src/core/game/scene_enum.h"
+#include "src/features/equipment/equipment_data.h"
+
+namespace ns_equipment::manage::parts {
+
+class item_data : public ListView::ListViewItemInspectorData {
+ public:
+  static constexpr const char* TAG = "ns_equipment.manage.parts.item_data";
+
+  item_data(std::shared_ptr<ns_equipment::equipment_data> in_data, ns_scene::scene_enum::index in_scene_index,
+            int in_set_index)
+      : data_(std::move(in_data)), scene_index_(in_scene_index), set_index_(in_set_index) {}
+
+  const std::shared_ptr<ns_equipment::equipment_data>& equipment_data() const { return data_; }
+  ns_scene::scene_enum::index scene_index() const { return scene_index_; }
+  int set_index() const { return set_index_; }
+  bool is_select() const { return is_select_; }
+  void set_is_select(bool in_value) { is_select_ = in_value; }
+  // The row's index; -1 without a row.
+  int equipment_index() const { return data_ ? data_->index : -1; }
+
+ private:
+  std::shared_ptr<ns_equipment::equipment_data> data_;
+  ns_scene::scene_enum::index scene_index_ = ns_scene::scene_enum::index::NONE;
+  int set_index_ = -1;
+  bool is_select_ = false;
+};
+
+}  // namespace ns_equipment::manage::parts
