@@ -11,6 +11,7 @@ class mission_enum {
     LEVELUP_HERO = 6,
     LEVELUP_SOLDIER = 7,
     LEVELUP_EQUIPMENT = 8,
+    LEVELUP_TROPHY = 9,
   };
 };
 

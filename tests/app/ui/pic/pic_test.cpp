@@ -264,11 +264,11 @@ namespace {
 
 TEST_F(pic_test, a_trophy_not_owned_shows_half_transparent_and_an_owned_one_its_level_and_cards) {
   tw_test::expect_error unwired("ns_pic.pic_trophy: ");  // the test builds it without every reference
-  add_row(ns_trophy::local_data::instance(), 4, ns_trophy::trophy_data{4, "Golden cup", "CUP", 2, nullptr});
+  add_row(ns_trophy::local_data::instance(), 4, ns_trophy::trophy_data{4, "Golden cup", "CUP", 2, -1, false, nullptr});
   atlas(atlas_type::TROPHY_PIC, {"4"});
   auto& mine = ns_trophy::trophy_info_mgr_my::instance();
-  ASSERT_TRUE(mine.add_item(4));
-  ASSERT_TRUE(mine.add_item(4));
+  ASSERT_TRUE(mine.add_item(4, false, false));
+  ASSERT_TRUE(mine.add_item(4, false, false));
   mine.get_item(4)->set_lv(3);
 
   auto* obj = engine::game_object::create("trophy");
