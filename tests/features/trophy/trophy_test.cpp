@@ -8,6 +8,7 @@
 
 #include "src/app/notice/notice_mgr.h"
 #include "src/app/notice/ui/notice.h"
+#include "engine/resources/resources.h"
 #include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/battle/rules/ability/local_data.h"
 #include "src/features/mission/mission/mission_info_mgr.h"

@@ -12,6 +12,7 @@ class mission_enum {
     LEVELUP_SOLDIER = 7,
     LEVELUP_EQUIPMENT = 8,
     LEVELUP_TROPHY = 9,
+    LEVELUP_COLLECTION = 10,
   };
 };
 

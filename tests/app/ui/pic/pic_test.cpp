@@ -310,11 +310,11 @@ TEST_F(pic_test, collection_counts_show_progress_max_or_nothing) {
   }
   add_row(rows, 3, ns_collection::collection_data{collection::COLLECTION_3, "Shell", "", -1, -1, -1, nullptr});
   auto& mine = ns_collection::collection_info_mgr_my::instance();
-  mine.add_item(collection::COLLECTION_1, 1);
+  mine.add_item(collection::COLLECTION_1, 1, false);
   mine.get_item(collection::COLLECTION_1)->set_lv(5);
-  mine.add_item(collection::COLLECTION_2, 3);
+  mine.add_item(collection::COLLECTION_2, 3, false);
   mine.get_item(collection::COLLECTION_2)->set_lv(1);
-  mine.add_item(collection::COLLECTION_3, 3);
+  mine.add_item(collection::COLLECTION_3, 3, false);
   mine.get_item(collection::COLLECTION_3)->set_lv(1);
 
   auto* obj = engine::game_object::create("collection");
