@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "src/battle/rules/ability/row_ability.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/local_data_load.h"
 #include "src/core/log_mgr.h"
@@ -23,11 +24,7 @@ local_data::data_ptr local_data::make_data(const json_ptr& in_data) {
   row->max_lv = j.m_l;
   row->count_start = j.c_s;
   row->count_add = j.c_a;
-  auto ability = std::make_shared<ns_ability::ability_stat_default_data>(
-      static_cast<ns_ability::ability_enum::index>(j.ab_i), j.ab_r, j.ab_p, j.ab_c, j.ab_d,
-      static_cast<ns_skill::skill_enum::target_type>(j.ab_t_t), ns_unit::stat_enum::index::NONE,
-      static_cast<ns_ability::ability_enum::levelup_type>(j.l_t), j.l_v);
-  if (!ability->check_exception()) row->ability_stat_default_data = std::move(ability);
+  row->ability_stat_default_data = ns_ability::row_ability::make(j);
   return row;
 }
 
