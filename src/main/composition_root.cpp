@@ -110,6 +110,10 @@ void composition_root::register_content(engine::app& in_app) {
   logic::enums::is_mobile_hook = [] { return ns_platform::platform_mgr::instance().is_mobile(); };
   // Equipment rewards go into the player's equipment store.
   equipment_registration::install_reward_taker();
+  // Trophy rewards go into the player's trophy store.
+  trophy_registration::install_reward_taker();
+  // Collection rewards go into the player's collection store.
+  collection_registration::install_reward_taker();
 }
 
 void composition_root::register_save_kinds() { registrations().install_save_kinds(); }
@@ -151,6 +155,8 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"factory_loader.load", static_cast<bool>(loader.load)},
       {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
       {"reward taker EQUIPMENT", equipment_registration::is_reward_taker_installed()},
+      {"reward taker TROPHY", trophy_registration::is_reward_taker_installed()},
+      {"reward taker COLLECTION", collection_registration::is_reward_taker_installed()},
       {"session.event_disconnect", ns_network::session::instance().is_subscribed()},
   };
 }

@@ -106,6 +106,8 @@ TEST_F(table_references_test, every_row_names_rows_that_exist) {
       {"soldier_ability_have", "a_i", "ability"},
       {"property", "s", "property"},
       {"property", "w", "property"},
+      {"trophy", "ab_i", "ability"},
+      {"collection", "ab_i", "ability"},
   };
   int walked = 0;
   for (const ref& r : refs) {
@@ -153,7 +155,7 @@ TEST_F(table_references_test, every_text_key_has_a_text_in_both_languages) {
   const std::set<std::string> kr = text_keys("lang/lang_kr");
   ASSERT_FALSE(eng.empty());
   for (const char* table : {"ability", "buff", "skill", "hero", "hero_growth", "hero_levelup", "soldier", "monster",
-                            "property", "equipment", "equipment_armor", "equipment_sub"}) {
+                            "property", "equipment", "equipment_armor", "equipment_sub", "trophy", "collection"}) {
     for (const json& row : rows(table)) {
       if (!row.is_object()) continue;
       for (const char* key : {"n", "d", "d_b", "j"}) {

@@ -1,6 +1,6 @@
-// ns_collection::collection_mgr: the collection facade: the table lookup, the collection
-// picture and the copies a level-up costs. Plain process-wide manager, main thread only.
-// least form: no level-up rules or team buff (they come with the collection rules).
+// ns_collection::collection_mgr: the collection rules: the table lookup, the collection picture,
+// the copies a level-up costs, level-ups (one, or all of them), the team-wide buff part COLLECTION
+// and the collection refresh event. Plain process-wide manager, main thread only.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "engine/render/sprites.h"
 #include "src/battle/objects/global_buff/util_global_buff_part.h"
+#include "src/core/event.h"
 #include "src/features/collection/collection_data.h"
 
 namespace ns_collection {
@@ -18,6 +19,29 @@ class collection_mgr {
   static constexpr const char* TAG = "ns_collection.collection_mgr";
 
   static collection_mgr& instance();
+
+  enum class result : int { SUCC = 0, FAIL_UNKNOWN = 1, FAIL_COST = 2, FAIL_LV_MAX = 3, FAIL_EMPTY = 4 };
+  // Level-ups of one collection in one level-up-all at most.
+  static constexpr int LEVELUP_ALL_MAX = 1000;
+
+  // The collection, NONE for every collection.
+  ns_custom::event<void(collection_enum::index)> event_refresh;
+  // False without listeners. Deferred: one frame later, of several requests in a frame the last.
+  bool dispatch_refresh(collection_enum::index in_index, bool in_is_direct);
+
+  // The row's ability at a level (level 1 the row's own numbers); null for a null row, a row
+  // without ability or a level below 1.
+  std::shared_ptr<ns_ability::ability_stat_data> calc_ability(const collection_data* in_data, int in_lv) const;
+  // One level-up of a collection the player holds; a refusal shows its message with is_show_error
+  // and changes nothing. With is_after_process a success saves, rebuilds the part COLLECTION
+  // (forced) and raises the refresh directly.
+  bool do_levelup(collection_enum::index in_index, bool in_is_show_error, bool in_is_after_process);
+  // Every held collection as far as its copies go (at most LEVELUP_ALL_MAX each), then one save,
+  // the forced rebuild of the part, one deferred refresh, the level-up sound and notice; false
+  // (nothing shown) when nothing is held.
+  bool do_levelup_all();
+  // The refusal's message as a red notice (none for FAIL_EMPTY); false.
+  bool set_fail(result in_result) const;
 
   // Null for NONE or a collection without a row.
   std::shared_ptr<collection_data> get_data(collection_enum::index in_index) const;
@@ -40,8 +64,12 @@ class collection_mgr {
   // (store untouched) for scene or side NONE, or unforced for a scene built before.
   bool refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
                            bool in_need_force);
+  // The same for the player's side in the current battle scene.
+  bool refresh_global_buff(bool in_is_force);
 
  private:
+  result try_levelup(collection_enum::index in_index);
+
   collection_mgr() = default;
 
   ns_global_buff::util_global_buff_part util_global_buff_{ns_global_buff::global_buff_enum::part::COLLECTION};

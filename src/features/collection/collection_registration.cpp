@@ -1,11 +1,31 @@
 #include "src/features/collection/collection_registration.h"
 
 #include "src/features/collection/collection_info_mgr.h"
+#include "src/features/collection/collection_reward_taker.h"
+#include "src/features/collection/local_data.h"
 #include "src/main/registrar.h"
+#include "src/player/reward_mgr.h"
 
 void collection_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.table(ns_collection::local_data::instance());
+  io_registrar.save_kind(ns_save_data::save_data_enum::type::COLLECTION,
+                         &ns_collection::collection_info_mgr_my::instance(),
+                         &ns_collection::collection_info_mgr_enemy::instance());
   io_registrar.reset([] {
     ns_collection::collection_info_mgr_my::instance().init();
     ns_collection::collection_info_mgr_enemy::instance().init();
+    install_reward_taker();
   });
+}
+
+void collection_registration::install_reward_taker() {
+  if (ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util()) {
+    take->set_taker(ns_reward::reward_enum::type::COLLECTION, &ns_collection::collection_reward_taker::instance());
+  }
+}
+
+bool collection_registration::is_reward_taker_installed() {
+  const ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util();
+  return take && take->get_taker(ns_reward::reward_enum::type::COLLECTION) ==
+                     &ns_collection::collection_reward_taker::instance();
 }

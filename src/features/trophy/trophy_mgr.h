@@ -1,22 +1,37 @@
-// ns_trophy::trophy_mgr: the trophy facade: the table lookup and the trophy picture. Plain
+// ns_trophy::trophy_mgr: the trophy rules: the table lookup and the trophy picture, the ability a
+// trophy grants at a level, level-ups (one, or all of them), the star-stone refund of cards left
+// on trophies at their cap, the team-wide buff part TROPHY and the trophy refresh event. Plain
 // process-wide manager, main thread only.
-// least form: no trophy rules (they come with the trophies).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/render/sprites.h"
 #include "src/battle/objects/global_buff/util_global_buff_part.h"
+#include "src/core/event.h"
 #include "src/features/trophy/trophy_data.h"
+#include "src/features/trophy/trophy_info.h"
 
 namespace ns_trophy {
 
 class trophy_mgr {
  public:
   static constexpr const char* TAG = "ns_trophy.trophy_mgr";
+  // Star stones paid back per card left on a trophy at its cap.
+  static constexpr std::int64_t REFUND_PER_CARD = 300;
+  // Level-ups of one trophy in one level-up-all at most.
+  static constexpr int LEVELUP_ALL_MAX = 1000;
+
+  enum class result : int { OK = 0, FAIL_UNKNOWN = 1, FAIL_COST = 2, FAIL_LV_MAX = 3, FAIL_EMPTY = 4 };
 
   static trophy_mgr& instance();
+
+  // The trophy index, -1 for every trophy.
+  ns_custom::event<void(int)> event_refresh;
+  // False without listeners. Deferred: one frame later, of several requests in a frame the last.
+  bool dispatch_refresh(int in_trophy_index, bool in_is_direct);
 
   // Null for a negative index or a trophy without a row.
   std::shared_ptr<trophy_data> get_data(int in_trophy_index) const;
@@ -28,11 +43,41 @@ class trophy_mgr {
     const std::shared_ptr<trophy_data> row = get_data(in_trophy_index);
     return row ? row->name : std::string();
   }
+  // "TROPHY_STAR" with the star number.
+  static std::string str_star(int in_star);
 
-  // Rebuilds the team-wide buff part TROPHY: the ability of every trophy the side owns; false (store untouched) for
-  // scene or side NONE, or unforced for a scene built before.
+  // The row's ability at a level: its level-1 numbers grown by the row's level-up rule; null for a
+  // null row, a row without ability or a level below 1.
+  std::shared_ptr<ns_ability::ability_stat_data> calc_ability(const trophy_data* in_data, int in_lv) const;
+  // Cards for the next level: clamp(lv, 1, 5); -1 for a null record, a trophy at its cap or a level
+  // below 1.
+  static std::int64_t get_cost(const trophy_info* in_info);
+
+  // One level-up of a trophy the player owns. With is_show_error a refusal shows its message; with
+  // need_after_process a success saves, rebuilds the part TROPHY (forced) and raises the refresh
+  // directly. A refusal changes nothing.
+  bool do_levelup(int in_trophy_index, bool in_is_show_error, bool in_need_after_process);
+  result try_levelup(int in_trophy_index);
+  // Every owned trophy as far as its cards go (at most LEVELUP_ALL_MAX each), then one save, one
+  // deferred refresh, the level-up sound and notice; false (nothing shown) when nothing is owned.
+  // The part TROPHY is rebuilt, forced, so battle stats take the new levels.
+  bool do_levelup_all();
+  // Pays REFUND_PER_CARD star stones for every card left on the player's trophies at their cap and
+  // empties those cards; false (nothing changes) when there is nothing to pay.
+  bool check_refund_max_lv();
+  // The refusal's message as a red notice (none for FAIL_EMPTY); false.
+  bool set_fail(result in_result) const;
+
+  // Rebuilds the team-wide buff part TROPHY: the ability of every trophy the side owns; false (store
+  // untouched) for scene or side NONE, or unforced for a scene built before.
   bool refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
                            bool in_need_force);
+  // The same, forced, for the player's side in the current battle scene.
+  bool refresh_global_buff(bool in_is_force);
+
+  // What follows a change of one trophy: the refresh (direct or deferred) and the forced rebuild of
+  // the player's part TROPHY in the current battle scene.
+  void after_change(int in_trophy_index, bool in_is_direct);
 
  private:
   trophy_mgr() = default;

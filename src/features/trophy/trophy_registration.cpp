@@ -1,11 +1,29 @@
 #include "src/features/trophy/trophy_registration.h"
 
+#include "src/features/trophy/local_data.h"
 #include "src/features/trophy/trophy_info_mgr.h"
+#include "src/features/trophy/trophy_reward_taker.h"
 #include "src/main/registrar.h"
+#include "src/player/reward_mgr.h"
 
 void trophy_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.table(ns_trophy::local_data::instance());
+  io_registrar.save_kind(ns_save_data::save_data_enum::type::TROPHY, &ns_trophy::trophy_info_mgr_my::instance(),
+                         &ns_trophy::trophy_info_mgr_enemy::instance());
   io_registrar.reset([] {
     ns_trophy::trophy_info_mgr_my::instance().init();
     ns_trophy::trophy_info_mgr_enemy::instance().init();
+    install_reward_taker();
   });
+}
+
+void trophy_registration::install_reward_taker() {
+  if (ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util()) {
+    take->set_taker(ns_reward::reward_enum::type::TROPHY, &ns_trophy::trophy_reward_taker::instance());
+  }
+}
+
+bool trophy_registration::is_reward_taker_installed() {
+  const ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util();
+  return take && take->get_taker(ns_reward::reward_enum::type::TROPHY) == &ns_trophy::trophy_reward_taker::instance();
 }

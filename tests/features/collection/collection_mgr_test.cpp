@@ -36,18 +36,21 @@ TEST(collection_mgr_test, level_up_costs_grow_per_level_and_stop_at_the_cap) {
   }
 
   auto& mine = ns_collection::collection_info_mgr_my::instance();
-  EXPECT_FALSE(mine.add_item(collection::COLLECTION_0, 0));
-  EXPECT_FALSE(mine.add_item(collection::NONE, 1));
-  ASSERT_TRUE(mine.add_item(collection::COLLECTION_0, 4));
-  ASSERT_TRUE(mine.add_item(collection::COLLECTION_0, 3));
+  EXPECT_FALSE(mine.add_item(collection::COLLECTION_0, 0, false));
+  EXPECT_FALSE(mine.add_item(collection::NONE, 1, false));
+  ASSERT_TRUE(mine.add_item(collection::COLLECTION_0, 4, false));
+  ASSERT_TRUE(mine.add_item(collection::COLLECTION_0, 3, false));
   auto entry = mine.get_item(collection::COLLECTION_0);
   EXPECT_EQ(entry->lv(), 0);
   EXPECT_EQ(entry->count(), 7);
   EXPECT_FALSE(entry->is_lv_max());
   entry->set_lv(3);
   EXPECT_TRUE(entry->is_lv_max());
-  mine.add_item(collection::COLLECTION_5, 1);
-  EXPECT_TRUE(mine.get_item(collection::COLLECTION_5)->is_lv_max());  // no row
+  // A collection without a row is refused: held, it would count in the save's recency figure.
+  EXPECT_FALSE(mine.add_item(collection::COLLECTION_5, 1, false));
+  EXPECT_FALSE(mine.add_item(static_cast<collection>(-7), 1, false));
+  EXPECT_EQ(mine.count(), 1);
+  EXPECT_TRUE(ns_collection::collection_info(collection::COLLECTION_5).is_lv_max());  // no row
   tenthwave::composition_root::reset_state();
 }
 

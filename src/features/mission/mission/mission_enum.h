@@ -11,6 +11,8 @@ class mission_enum {
     LEVELUP_HERO = 6,
     LEVELUP_SOLDIER = 7,
     LEVELUP_EQUIPMENT = 8,
+    LEVELUP_TROPHY = 9,
+    LEVELUP_COLLECTION = 10,
   };
 };
 

@@ -264,11 +264,11 @@ namespace {
 
 TEST_F(pic_test, a_trophy_not_owned_shows_half_transparent_and_an_owned_one_its_level_and_cards) {
   tw_test::expect_error unwired("ns_pic.pic_trophy: ");  // the test builds it without every reference
-  add_row(ns_trophy::local_data::instance(), 4, ns_trophy::trophy_data{4, "Golden cup", "CUP", 2, nullptr});
+  add_row(ns_trophy::local_data::instance(), 4, ns_trophy::trophy_data{4, "Golden cup", "CUP", 2, -1, false, nullptr});
   atlas(atlas_type::TROPHY_PIC, {"4"});
   auto& mine = ns_trophy::trophy_info_mgr_my::instance();
-  ASSERT_TRUE(mine.add_item(4));
-  ASSERT_TRUE(mine.add_item(4));
+  ASSERT_TRUE(mine.add_item(4, false, false));
+  ASSERT_TRUE(mine.add_item(4, false, false));
   mine.get_item(4)->set_lv(3);
 
   auto* obj = engine::game_object::create("trophy");
@@ -310,11 +310,11 @@ TEST_F(pic_test, collection_counts_show_progress_max_or_nothing) {
   }
   add_row(rows, 3, ns_collection::collection_data{collection::COLLECTION_3, "Shell", "", -1, -1, -1, nullptr});
   auto& mine = ns_collection::collection_info_mgr_my::instance();
-  mine.add_item(collection::COLLECTION_1, 1);
+  mine.add_item(collection::COLLECTION_1, 1, false);
   mine.get_item(collection::COLLECTION_1)->set_lv(5);
-  mine.add_item(collection::COLLECTION_2, 3);
+  mine.add_item(collection::COLLECTION_2, 3, false);
   mine.get_item(collection::COLLECTION_2)->set_lv(1);
-  mine.add_item(collection::COLLECTION_3, 3);
+  mine.add_item(collection::COLLECTION_3, 3, false);
   mine.get_item(collection::COLLECTION_3)->set_lv(1);
 
   auto* obj = engine::game_object::create("collection");

@@ -1,0 +1,26 @@
+// ns_trophy::trophy_reward_taker: the owner of reward type TROPHY: a grant of amount N is N copies
+// of the trophy for the player (the first makes it owned, the rest are spare cards), with one
+// refresh and one save. Installed into the reward granting by the composition root.
+#pragma once
+
+#include "src/player/reward_taker.h"
+
+namespace ns_trophy {
+
+class trophy_reward_taker : public ns_reward::reward_taker {
+ public:
+  static constexpr const char* TAG = "ns_trophy.trophy_reward_taker";
+
+  static trophy_reward_taker& instance() {
+    static trophy_reward_taker taker;
+    return taker;
+  }
+
+  bool can_take(int in_index, std::int64_t in_value, const number* in_value_infinity) const override;
+  bool take(int in_index, std::int64_t in_value, const number* in_value_infinity, bool in_is_save) override;
+
+ private:
+  trophy_reward_taker() = default;
+};
+
+}  // namespace ns_trophy
