@@ -10,9 +10,13 @@ class quest_enum {
     NONE = -1,
     DEVO_LEVELUP_ATK = 1,
     DEVO_GROW_ATK = 2,
+    BOSS_BATTLE = 3,
+    BOSS_AUTO_SET = 5,
+    BERSERKER_AUTO_SET = 14,
     SKILL_BUY = 16,
     SKILL_EQUIP = 17,
     SKILL_USE = 18,
+    SKILL_AUTO_SET = 19,
   };
 
   // Where a quest's guide marker points (the rest join with the quest table).

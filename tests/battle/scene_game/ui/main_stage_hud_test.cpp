@@ -1,0 +1,245 @@
+// The main stage HUD as the GAME scene builds it, pressed with the finger driver: the boss
+// challenge, the boss gauge and captions of the boss wave, the automatic-play toggles with their
+// bubble, the menu buttons, and the battle visuals the scene now carries.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/ui/finger.h"
+#include "src/app/popup/popup_mgr.h"
+#include "src/battle/objects/effect/ui/damage_effect_list.h"
+#include "src/battle/scene_game/ui/bubble.h"
+#include "src/battle/scene_game/ui/hud.h"
+#include "src/battle/scene_game/ui/hud_builder.h"
+#include "src/battle/scene_game/ui/sleep_mode.h"
+#include "engine/ui/slider.h"
+#include "src/battle/stage/stage_mgr.h"
+#include "src/battle/unit/unit_pool.h"
+#include "src/core/game/game_event_mgr.h"
+#include "src/core/game/game_info_mgr.h"
+#include "src/core/game/lang_mgr.h"
+#include "src/main/composition_root.h"
+#include "src/player/ui/goods/controller.h"
+#include "tests/app/app_fixture.h"
+#include "tests/battle/headless_battle.h"
+
+namespace {
+
+namespace finger = engine::ui;
+using hb = tw_battle::headless_battle;
+using state = ns_scene_game::enums::state_type;
+using boss_type = game_enum::boss_battle_type;
+using index = ns_popup::popup_enum::index;
+
+class main_stage_hud_test : public app_fixture {
+ protected:
+  void SetUp() override {
+    tenthwave::composition_root::reset_state();
+    ns_stage::stage_info_mgr::instance().init();
+    app_fixture::SetUp();
+    // The HUD's labels and notices in English, as the game loads them before the scene.
+    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
+    ASSERT_TRUE(lang_mgr::instance().init(true));
+    ASSERT_FALSE(text("AUTO").empty());
+  }
+  void TearDown() override {
+    battle_.reset();
+    app_.reset();
+    ns_stage::stage_info_mgr::instance().init();
+    ns_unit::unit_pool::instance().dispose();
+    battle_mgr::instance().reset_for_test();
+    tenthwave::composition_root::reset_state();
+    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
+    lang_mgr::instance().reset_for_test();
+    app_fixture::TearDown();
+  }
+  // The GAME scene loaded and stepped into the fight of its first wave.
+  hb& start_fight(std::uint64_t in_seed) {
+    battle_ = std::make_unique<hb>(*app_);
+    EXPECT_TRUE(battle_->set_up(in_seed));
+    EXPECT_TRUE(battle_->run_until([&] { return battle_->state() == state::BATTLE; }, 600));
+    return *battle_;
+  }
+  ns_scene_game::hud* hud() const {
+    engine::game_object* obj = app_->find(ns_scene_game::hud_builder::CANVAS_NAME);
+    return obj ? obj->get_component<ns_scene_game::hud>() : nullptr;
+  }
+  engine::game_object* obj(const char* in_name) const { return app_->find(in_name); }
+  static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+  static ns_popup::popup_mgr& popups() { return ns_popup::popup_mgr::instance(); }
+
+  std::unique_ptr<hb> battle_;
+};
+
+TEST_F(main_stage_hud_test, the_boss_challenge_starts_the_boss_wave_whose_gauge_caption_and_damage_numbers_show) {
+  game_info_mgr::instance().set_boss_battle_type(boss_type::MANUAL);
+  hb& battle = start_fight(3);
+  auto& place = ns_stage::stage_info_mgr::instance();
+  ns_scene_game::hud* h = hud();
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(place.current_wave(), 1);
+  // A normal wave shows the challenge group and no boss gauge.
+  ASSERT_TRUE(h->boss_battle_group()->is_show());
+  EXPECT_FALSE(h->boss_gauge()->game_obj().active_self());
+  EXPECT_EQ(h->txt_stage()->get_text(), ns_scene_game::hud::str_stage_info());
+  EXPECT_NE(h->txt_stage()->get_text().find("1-1"), std::string::npos);
+
+  engine::game_object* btn = &h->boss_battle_group()->btn()->game_obj();
+  ASSERT_TRUE(finger::click(btn));
+  EXPECT_EQ(place.current_wave(), 10);
+  EXPECT_TRUE(h->boss_battle_group()->btn()->did_click());
+  // The restart resets the HUD before the boss fight: the group hides on wave 10.
+  ASSERT_TRUE(battle.run_until([&] { return battle.state() == state::BATTLE_BOSS; }, 900));
+  EXPECT_FALSE(h->boss_battle_group()->is_show());
+  ASSERT_TRUE(h->boss_gauge()->game_obj().active_self());
+  EXPECT_GE(h->boss_gauge()->unit_id(), 0);
+  EXPECT_TRUE(h->boss_caption()->is_show());
+  EXPECT_FALSE(h->vorun_caption()->is_show());
+  EXPECT_NE(h->txt_stage()->get_text().find("1-10"), std::string::npos);
+
+  // The fight's blows float as damage numbers, and the goods bar stands in the HUD.
+  auto* numbers = app_->find("damage_effect_list")->get_component<ns_effect::damage_effect_list>();
+  ASSERT_NE(numbers, nullptr);
+  EXPECT_TRUE(battle.run_until([&] { return !numbers->items().empty(); }, 30 * 20));
+  ASSERT_NE(obj("goods_bar"), nullptr);
+  EXPECT_NE(obj("goods_bar")->get_component<ns_goods::controller>(), nullptr);
+}
+
+TEST_F(main_stage_hud_test, the_challenge_waits_out_the_try_cooltime_showing_it_from_one_second) {
+  game_info_mgr::instance().set_boss_battle_type(boss_type::MANUAL);
+  start_fight(4);
+  ns_scene_game::btn_boss_battle* btn = hud()->boss_battle_group()->btn();
+  struct row {
+    float sec;
+    bool time_shown;
+    const char* text;
+  };
+  for (const row& r : {row{1.0f, true, "00:01"}, row{9.5f, true, "00:09"}, row{0.99f, false, ""}, row{-1.0f, false, ""}}) {
+    SCOPED_TRACE(r.sec);
+    btn->set_time(r.sec);
+    EXPECT_EQ(btn->txt_time()->game_obj().active_self(), r.time_shown);
+    EXPECT_EQ(btn->is_twinkle(), !r.time_shown);
+    if (r.time_shown) {
+      EXPECT_EQ(btn->txt_time()->get_text(), r.text);
+    }
+  }
+  // During the cooltime a tap changes nothing and leaves the guard clear.
+  ASSERT_TRUE(ns_stage::stage_mgr::instance().try_cooltime_start());
+  ASSERT_TRUE(finger::click(&btn->game_obj()));
+  EXPECT_EQ(ns_stage::stage_info_mgr::instance().current_wave(), 1);
+  EXPECT_FALSE(btn->did_click());
+}
+
+TEST_F(main_stage_hud_test, the_toggles_change_the_saved_settings_and_confirm_them_in_the_bubble) {
+  game_info_mgr& info = game_info_mgr::instance();
+  info.set_boss_battle_type(boss_type::AUTO);
+  start_fight(5);
+  auto* bubble = obj("bubble") ? obj("bubble")->get_component<ns_scene_game::bubble>() : nullptr;
+  engine::game_object* boss_auto = obj("btn_boss_auto");
+  ASSERT_NE(boss_auto, nullptr);
+  struct step {
+    boss_type mode;
+    const char* label;
+    const char* notice;
+  };
+  for (const step& s : {step{boss_type::SEMI_AUTO, "SEMI_AUTO", "BOSS_SEMI_AUTO_ON_NOTICE"},
+                        step{boss_type::MANUAL, "MANUAL", "BOSS_AUTO_OFF_NOTICE"},
+                        step{boss_type::AUTO, "AUTO", "BOSS_AUTO_ON_NOTICE"}}) {
+    SCOPED_TRACE(s.label);
+    ASSERT_TRUE(finger::click(boss_auto));
+    EXPECT_EQ(info.boss_battle_type(), s.mode);
+    EXPECT_EQ(boss_auto->get_component_in_children<engine::ui::text>()->get_text(), text(s.label));
+    bubble = obj("bubble")->get_component<ns_scene_game::bubble>();
+    EXPECT_EQ(bubble->text(), text(s.notice));
+  }
+  // A stored mode outside the three reads as AUTO, and the next tap writes SEMI_AUTO after it.
+  info.set_boss_battle_type(static_cast<boss_type>(7));
+  EXPECT_EQ(boss_auto->get_component_in_children<engine::ui::text>()->get_text(), text("AUTO"));
+
+  ASSERT_FALSE(info.is_berserker_mode_auto());
+  ASSERT_TRUE(finger::click(obj("btn_berserker_auto")));
+  EXPECT_TRUE(info.is_berserker_mode_auto());
+  EXPECT_EQ(bubble->text(), text("BERSERKER_AUTO_ON_NOTICE"));
+
+  // The skill toggle is refused in pause, and the bubble repeats the unchanged setting.
+  const bool skills = info.is_skill_control_auto();
+  info.set_is_pause(true);
+  ASSERT_TRUE(finger::click(obj("btn_skill_auto")));
+  EXPECT_EQ(info.is_skill_control_auto(), skills);
+  EXPECT_EQ(bubble->text(), text(skills ? "SKILL_AUTO_ON_NOTICE" : "SKILL_AUTO_OFF_NOTICE"));
+  info.set_is_pause(false);
+  ASSERT_TRUE(finger::click(obj("btn_skill_auto")));
+  EXPECT_NE(info.is_skill_control_auto(), skills);
+
+  // The bubble stays one second of real time after the last tap, then fades away.
+  EXPECT_TRUE(bubble->is_showing());
+  app_->run_frames(50, hb::DT);
+  EXPECT_FALSE(bubble->is_showing());
+}
+
+TEST_F(main_stage_hud_test, every_menu_button_opens_its_screen_or_the_coming_soon_notice_and_escape_closes_it) {
+  start_fight(6);
+  // None of these screens is built yet: each tap opens the common notice, never nothing, and the
+  // back key closes it again.
+  for (const char* name : {"btn_hero", "btn_soldier", "btn_equipment", "btn_trophy", "btn_dungeon", "btn_shop",
+                           "btn_stage", "btn_mission", "btn_ranking", "btn_attendance", "btn_grow_pass", "btn_option"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(finger::click(obj(name)));
+    app_->run_frames(3, hb::DT);
+    EXPECT_TRUE(popups().is_show(index::COMMON_POPUP));
+    finger::back_key();
+    app_->run_frames(30, hb::DT);
+    EXPECT_FALSE(popups().is_show_anything());
+  }
+}
+
+TEST_F(main_stage_hud_test, the_fail_caption_replaces_the_clear_caption_and_other_captions_only_hide_them) {
+  start_fight(7);
+  ns_scene_game::hud* h = hud();
+  auto& hub = game_event_mgr::instance();
+  hub.dispatch_text_show(game_enum::text_type::CLEAR);
+  EXPECT_TRUE(h->txt_clear()->game_obj().active_self());
+  hub.dispatch_text_show(game_enum::text_type::FAIL);
+  EXPECT_FALSE(h->txt_clear()->game_obj().active_self());
+  EXPECT_TRUE(h->txt_fail()->game_obj().active_self());
+  hub.dispatch_text_show(game_enum::text_type::START);
+  EXPECT_FALSE(h->txt_fail()->game_obj().active_self());
+  EXPECT_FALSE(h->txt_clear()->game_obj().active_self());
+}
+
+TEST_F(main_stage_hud_test, the_sleep_button_darkens_the_battle_until_the_slider_is_dragged_to_its_end) {
+  start_fight(8);
+  engine::game_object* button = app_->find("btn_sleep_mode");
+  // A fight hides the button; the HUD's reset between fights offers it again.
+  EXPECT_EQ(button, nullptr);
+  game_event_mgr::instance().dispatch_reset_ingame_info();
+  button = app_->find("btn_sleep_mode");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(finger::click(button));
+  EXPECT_TRUE(battle_mgr::instance().is_sleep_mode());
+  EXPECT_FALSE(battle_mgr::instance().is_damage_enable());
+  auto* sleep = app_->find(ns_scene_game::hud_builder::SLEEP_CANVAS_NAME)->get_component<ns_sleep_mode::sleep_mode>();
+  ASSERT_TRUE(sleep->is_show());
+  EXPECT_FALSE(sleep->is_contents_show());
+
+  // A tap shows the slider; released short of its end it springs back and the battle sleeps on.
+  ASSERT_TRUE(finger::click(app_->find("sleep_overlay")));
+  ASSERT_TRUE(sleep->is_contents_show());
+  engine::game_object* slider = app_->find("sleep_slider");
+  ASSERT_TRUE(finger::drag(slider, {150.0f, 0.0f}));
+  EXPECT_FLOAT_EQ(slider->get_component<engine::ui::slider>()->value(), 0.0f);
+  EXPECT_TRUE(battle_mgr::instance().is_sleep_mode());
+  // The contents hide five seconds of real time after the last movement.
+  app_->run_frames(30 * 6, hb::DT);
+  EXPECT_FALSE(sleep->is_contents_show());
+  EXPECT_TRUE(sleep->is_show());
+
+  // Dragged to the end it wakes the battle and the overlay goes.
+  ASSERT_TRUE(finger::click(app_->find("sleep_overlay")));
+  ASSERT_TRUE(finger::drag(slider, {400.0f, 0.0f}));
+  EXPECT_FALSE(battle_mgr::instance().is_sleep_mode());
+  EXPECT_FALSE(sleep->is_show());
+}
+
+}  // namespace
