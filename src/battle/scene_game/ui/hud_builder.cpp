@@ -41,7 +41,7 @@ engine::ui::button* make_btn(game_object* in_parent, const char* in_name, vec2 i
                              void (T::*in_handler)(), const char* in_key) {
   engine::ui::button* btn = kit::make_button(in_parent, in_name, in_pos, in_owner, in_handler);
   engine::ui::rect_transform::of(btn->game_obj()).set_size_delta(in_size);
-  if (auto* txt = btn->game_obj().get_component_in_children<engine::ui::text>()) {
+  if (auto* txt = btn->game_obj().get_component_in_children<engine::ui::text>(true)) {
     engine::ui::rect_transform::of(txt->game_obj()).set_size_delta(in_size);
     txt->set_text(lang_mgr::instance().get_text(in_key));
     txt->set_alignment(engine::ui::text_anchor::middle_center);
@@ -183,6 +183,7 @@ hud* hud_builder::build() {
   auto* cv = root->add_component<engine::ui::canvas>();
   cv->set_render_mode(engine::ui::render_mode::screen_space_overlay);
   cv->set_sorting_order(SORTING_ORDER);
+  cv->refresh_placement();  // the screen's size now, so edge-anchored widgets land on their edges
   root->add_component<engine::ui::graphic_raycaster>();
   auto* h = root->add_component<hud>();
 
