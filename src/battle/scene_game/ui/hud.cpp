@@ -36,6 +36,8 @@ void hud::init() {
   u.check_null(TAG, boss_stage_text_.get(), "boss_stage_text");
   u.check_null(TAG, vorun_stage_text_.get(), "vorun_stage_text");
   u.check_null(TAG, txt_fail_.get(), "txt_fail");
+  u.check_null(TAG, monster_buff_.get(), "monster_buff");
+  u.check_null(TAG, stage_name_.get(), "stage_name");
   hud_abstract::init();
 }
 
@@ -43,6 +45,7 @@ bool hud::reset() {
   hud_abstract::reset();
   hide_boss_gauge();
   set_stage_info();
+  if (monster_buff_) monster_buff_->hide();
   const auto& place = ns_stage::stage_info_mgr::instance();
   if (place.current_wave() == ns_stage::stage_enum::MAX_WAVE || place.is_chapter_changed()) hide_boss_battle();
   if (btn_sleep_mode_) btn_sleep_mode_->show();
@@ -51,6 +54,7 @@ bool hud::reset() {
 
 bool hud::set_battle_start() {
   set_stage_info();
+  refresh_monster_buff();
   refresh_battle();
   check_show_stage_text();
   return true;
@@ -108,6 +112,10 @@ bool hud::set_stage_info() {
   txt_stage_->set_text(str_stage_info());
   layout_refresh::dispatch_refresh();
   return true;
+}
+
+void hud::onStageNameShow() {
+  if (stage_name_) stage_name_->set_info_game();
 }
 
 bool hud::onTextShow(game_enum::text_type in_type) {

@@ -12,6 +12,8 @@
 #include "src/battle/scene_game/ui/btn_sleep_mode.h"
 #include "src/battle/scene_ingame/ui/boss_gauge_time.h"
 #include "src/battle/scene_ingame/ui/hud_abstract.h"
+#include "src/battle/scene_ingame/ui/monster_buff.h"
+#include "src/battle/scene_ingame/ui/stage_name.h"
 
 namespace ns_scene_game {
 
@@ -21,7 +23,7 @@ class hud : public ns_scene_ingame::hud_abstract {
 
   void init() override;
   bool onTextShow(game_enum::text_type in_type) override;
-  void onStageNameShow() override {}
+  void onStageNameShow() override;
   bool reset() override;
   bool hide_game_text() override;
   bool set_battle_start() override;
@@ -34,6 +36,7 @@ class hud : public ns_scene_ingame::hud_abstract {
   bool hide_boss_battle();
   bool check_show_stage_text();
   bool set_stage_info();
+  bool refresh_monster_buff() { return monster_buff_ && monster_buff_->refresh(); }
   // "{level} {chapter} {stage}-{wave}" of the current campaign position.
   static std::string str_stage_info();
 
@@ -59,6 +62,10 @@ class hud : public ns_scene_ingame::hud_abstract {
   void set_boss_stage_text(boss_stage_text* in_value) { boss_stage_text_ = in_value; }
   void set_vorun_stage_text(boss_stage_text* in_value) { vorun_stage_text_ = in_value; }
   void set_btn_sleep_mode(btn_sleep_mode* in_value) { btn_sleep_mode_ = in_value; }
+  void set_monster_buff(ns_scene_ingame::monster_buff* in_value) { monster_buff_ = in_value; }
+  void set_stage_name(ns_scene_ingame::stage_name* in_value) { stage_name_ = in_value; }
+  ns_scene_ingame::monster_buff* monster_buff_widget() const { return monster_buff_.get(); }
+  ns_scene_ingame::stage_name* stage_name_widget() const { return stage_name_.get(); }
   engine::ui::text* txt_stage() const { return txt_stage_.get(); }
   engine::ui::text* txt_fail() const { return txt_fail_.get(); }
   boss_battle* boss_battle_group() const { return boss_battle_.get(); }
@@ -77,6 +84,8 @@ class hud : public ns_scene_ingame::hud_abstract {
   engine::ref<boss_stage_text> boss_stage_text_;
   engine::ref<boss_stage_text> vorun_stage_text_;
   engine::ref<btn_sleep_mode> btn_sleep_mode_;
+  engine::ref<ns_scene_ingame::monster_buff> monster_buff_;
+  engine::ref<ns_scene_ingame::stage_name> stage_name_;
 };
 
 }  // namespace ns_scene_game

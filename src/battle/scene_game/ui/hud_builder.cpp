@@ -23,6 +23,8 @@
 #include "src/battle/scene_game/ui/sleep_mode.h"
 #include "src/battle/scene_game/ui/sleep_mode_slider.h"
 #include "src/battle/scene_ingame/ui/boss_gauge_time.h"
+#include "src/battle/scene_ingame/ui/monster_buff.h"
+#include "src/battle/scene_ingame/ui/stage_name.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/player/ui/player_templates.h"
 
@@ -199,6 +201,24 @@ hud* hud_builder::build() {
   h->set_boss_stage_text(boss_caption->game_obj().add_component<boss_stage_text>());
   auto* vorun_caption = make_caption(root, "vorun_stage_text", {0.0f, 150.0f}, {600.0f, 70.0f}, 48, l.get_text("HUD_VORUN"));
   h->set_vorun_stage_text(vorun_caption->game_obj().add_component<boss_stage_text>());
+
+  // The chapter's title and name, and the enemy's property line under the boss gauge's place.
+  auto* name_obj = kit::make_box(root, "stage_name", {0.0f, 150.0f}, {700.0f, 110.0f});
+  auto* name = name_obj->add_component<ns_scene_ingame::stage_name>();
+  name->set_txt_title(make_caption(name_obj, "txt_title", {0.0f, 25.0f}, {700.0f, 50.0f}, 40, ""));
+  name->set_txt_name(make_caption(name_obj, "txt_name", {0.0f, -30.0f}, {700.0f, 40.0f}, 28, ""));
+  h->set_stage_name(name);
+  auto* buff_obj = kit::make_box(root, "monster_buff", {-520.0f, 250.0f}, {300.0f, 120.0f});
+  buff_obj->add_component<engine::ui::image>()->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.4f));
+  auto* buff = buff_obj->add_component<ns_scene_ingame::monster_buff>();
+  auto* buff_txt = make_caption(buff_obj, "txt_info", {0.0f, 0.0f}, {290.0f, 110.0f}, 18, "");
+  buff_txt->set_supports_rich_text(true);
+  buff->set_txt_info(buff_txt);
+  engine::ref<ns_scene_ingame::monster_buff> buff_target(buff);
+  buff_obj->add_component<engine::ui::button>()->on_click().add([buff_target] {
+    if (buff_target) buff_target->onClick();
+  });
+  h->set_monster_buff(buff);
 
   // The toggles and the bubble that confirms them.
   auto* bubble_obj = kit::make_box(root, "bubble", {400.0f, -40.0f}, {320.0f, 60.0f});

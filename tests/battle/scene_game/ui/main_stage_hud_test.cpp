@@ -14,7 +14,9 @@
 #include "src/battle/scene_game/ui/hud_builder.h"
 #include "src/battle/scene_game/ui/sleep_mode.h"
 #include "engine/ui/slider.h"
+#include "src/battle/rules/property/property_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
+#include "src/core/util_mgr.h"
 #include "src/battle/unit/unit_pool.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/game_info_mgr.h"
@@ -240,6 +242,50 @@ TEST_F(main_stage_hud_test, the_sleep_button_darkens_the_battle_until_the_slider
   ASSERT_TRUE(finger::drag(slider, {400.0f, 0.0f}));
   EXPECT_FALSE(battle_mgr::instance().is_sleep_mode());
   EXPECT_FALSE(sleep->is_show());
+}
+
+TEST_F(main_stage_hud_test, the_chapter_name_and_the_enemys_property_line_follow_their_events) {
+  start_fight(9);
+  ns_scene_game::hud* h = hud();
+  // The enemy line shows exactly when the first live enemy has a defence property.
+  const std::string buff = ns_scene_ingame::monster_buff::str_buff();
+  EXPECT_EQ(h->monster_buff_widget()->game_obj().active_self(), !buff.empty());
+  if (!buff.empty()) {
+    EXPECT_EQ(h->monster_buff_widget()->txt_info()->get_text(), buff);
+  }
+
+  game_event_mgr::instance().dispatch_stage_name_show();
+  ns_scene_ingame::stage_name* name = h->stage_name_widget();
+  ASSERT_TRUE(name->game_obj().active_self());
+  const auto& rules = ns_stage::stage_mgr::instance();
+  EXPECT_EQ(name->txt_title()->get_text(), rules.str_chapter_eng(1));
+  EXPECT_EQ(name->txt_name()->get_text(), rules.str_chapter_name(ns_stage::stage_mgr::get_chapter_index(1)));
+  app_->run_frames(30 * 4, hb::DT);
+  EXPECT_FALSE(name->game_obj().active_self());
+}
+
+TEST_F(main_stage_hud_test, resistance_lines_name_the_seven_property_resistances_only) {
+  using ability = ns_ability::ability_enum::index;
+  using property = ns_property::property_enum::index;
+  const std::string water = ns_property::property_mgr::instance().str_name(property::WATER);
+  const std::string none = ns_property::property_mgr::instance().str_name(property::NONE);
+  struct row {
+    ability index;
+    float value;
+    std::string expected;
+  };
+  const std::string color = ns_scene_ingame::monster_buff::VALUE_COLOR;
+  auto line = [&](const std::string& in_name, const char* in_percent) {
+    std::string t = lang_mgr::fill_placeholder(text("PROPERTY_RESISTEANCE_DESC"), 0, in_name);
+    return lang_mgr::fill_placeholder(t, 1, util_mgr::instance().str_color(in_percent, color));
+  };
+  for (const row& r : {row{ability::HURT_DAMAGE_SUB_PROPERTY_WATER, 0.25f, line(water, "25")},
+                       row{ability::HURT_DAMAGE_SUB_PROPERTY_NONE, 0.125f, line(none, "12.5")},
+                       row{static_cast<ability>(47), 0.25f, ""},  // a _GLOBAL variant
+                       row{ability::HURT_DAMAGE_SUB_PROPERTY_WATER, 0.0f, ""}}) {
+    SCOPED_TRACE(static_cast<int>(r.index));
+    EXPECT_EQ(ns_scene_ingame::monster_buff::str_resistance(r.index, r.value), r.expected);
+  }
 }
 
 }  // namespace
