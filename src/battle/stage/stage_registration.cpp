@@ -4,6 +4,7 @@
 #include "src/battle/stage/local_data.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
+#include "src/battle/stage/ui/stage_guide_fail.h"
 #include "src/main/registrar.h"
 
 void stage_registration::add(tenthwave::registrar& io_registrar) {
@@ -11,6 +12,7 @@ void stage_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.save_kind(ns_save_data::save_data_enum::type::STAGE, &ns_stage::stage_info_mgr::instance());
   // The GAME scene is the main stage (over the shell's empty scene).
   io_registrar.scenes(&ns_scene_game::scene_game_builder::register_scene);
+  io_registrar.popup(ns_popup::popup_enum::index::STAGE_GUIDE_FAIL, &ns_stage::guide::stage_guide_fail::build);
   io_registrar.reset([] {
     ns_stage::stage_info_mgr::instance().init();
     ns_stage::stage_mgr::instance().init();

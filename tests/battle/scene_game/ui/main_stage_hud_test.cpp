@@ -1,6 +1,7 @@
 // The main stage HUD as the GAME scene builds it, pressed with the finger driver: the boss
 // challenge, the boss gauge and captions of the boss wave, the automatic-play toggles with their
-// bubble, the menu buttons, and the battle visuals the scene now carries.
+// bubble, the menu buttons, the sleep overlay, the widgets, the battle visuals the scene now
+// carries, and the tips a first-chapter fail opens.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,9 +18,11 @@
 #include "src/battle/rules/property/property_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_pool.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/game_info_mgr.h"
+#include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/main/composition_root.h"
 #include "src/player/ui/goods/controller.h"
@@ -286,6 +289,52 @@ TEST_F(main_stage_hud_test, resistance_lines_name_the_seven_property_resistances
     SCOPED_TRACE(static_cast<int>(r.index));
     EXPECT_EQ(ns_scene_ingame::monster_buff::str_resistance(r.index, r.value), r.expected);
   }
+}
+
+TEST_F(main_stage_hud_test, a_fail_in_the_first_chapter_opens_the_tips_until_they_are_stopped_for_the_run) {
+  hb& battle = start_fight(10);
+  auto fail_wave = [&] {
+    ns_unit::unit* hero = ns_unit::unit_mgr::instance().get_hero(ns_team::team_enum::team_type::MY_TEAM);
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(hero->dead(false, true, true, ns_unit::unit_enum::dead_reason::NORMAL));
+    ASSERT_TRUE(battle.run_until([&] { return battle.state() == state::FAIL; }, 30 * 10));
+    app_->run_frames(3, hb::DT);
+  };
+  fail_wave();
+  ASSERT_TRUE(popups().is_show(index::STAGE_GUIDE_FAIL));
+  // It closes by itself after 30 s of real time, also in pause.
+  game_info_mgr::instance().set_is_pause(true);
+  app_->run_frames(1, hb::DT);
+  const float real_frame = game_mgr::instance().time_elapsed_origin();  // the paused frame's real time
+  ASSERT_GT(real_frame, 0.0f);
+  app_->run_frames(static_cast<int>(28.5f / real_frame), hb::DT);
+  EXPECT_TRUE(popups().is_show(index::STAGE_GUIDE_FAIL));
+  app_->run_frames(static_cast<int>(2.0f / real_frame), hb::DT);
+  EXPECT_FALSE(popups().is_show(index::STAGE_GUIDE_FAIL));
+  game_info_mgr::instance().set_is_pause(false);
+
+  // A tip closes the guide and opens its screen (the common notice while that is not built).
+  ASSERT_TRUE(battle.run_until([&] { return battle.state() == state::BATTLE; }, 30 * 20));
+  fail_wave();
+  ASSERT_TRUE(popups().is_show(index::STAGE_GUIDE_FAIL));
+  app_->run_frames(10, hb::DT);  // the fade-in's guard ends
+  ASSERT_TRUE(finger::click(obj("btn_tip_hero")));
+  app_->run_frames(15, hb::DT);
+  EXPECT_FALSE(popups().is_show(index::STAGE_GUIDE_FAIL));
+  EXPECT_TRUE(popups().is_show(index::COMMON_POPUP));
+  popups().hide_all(false, false);
+  app_->run_frames(15, hb::DT);
+
+  // Stopped for the run, a later fail opens nothing.
+  ASSERT_TRUE(battle.run_until([&] { return battle.state() == state::BATTLE; }, 30 * 20));
+  fail_wave();
+  app_->run_frames(10, hb::DT);
+  ASSERT_TRUE(finger::click(obj("btn_hide_forever")));
+  EXPECT_FALSE(game_info_mgr::instance().guide_fail_visible());
+  app_->run_frames(15, hb::DT);
+  ASSERT_TRUE(battle.run_until([&] { return battle.state() == state::BATTLE; }, 30 * 20));
+  fail_wave();
+  EXPECT_FALSE(popups().is_show(index::STAGE_GUIDE_FAIL));
 }
 
 }  // namespace
