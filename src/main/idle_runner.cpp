@@ -17,6 +17,7 @@
 #include "src/app/scene/ui/scene_builders.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 #include "src/core/game/conf.h"
@@ -93,6 +94,10 @@ void repair_starter_party() {
   using sidx = ns_unit::soldier::soldier_enum::index;
   auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
   if (!heroes.get_item(ns_unit::hero::hero_enum::index::DEVO)) heroes.add_item(ns_unit::hero::hero_enum::index::DEVO);
+  // The hero's attack is what its bought ATTACK level gives: a new player starts at level 1.
+  auto& levelups = ns_unit::hero::hero_levelup_info_mgr_my::instance();
+  if (!levelups.get_item(ns_unit::hero::hero_enum::levelup_index::ATTACK))
+    levelups.add_item(ns_unit::hero::hero_enum::levelup_index::ATTACK, 1);
   auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
   if (soldiers.count() == 0) {
     for (sidx s : {sidx::LENA, sidx::MOMO}) soldiers.add_item(s);

@@ -12,6 +12,7 @@ class quest_enum {
     DEVO_GROW_ATK = 2,
     BOSS_BATTLE = 3,
     BOSS_AUTO_SET = 5,
+    WEAPON_EQUIP = 9,
     BERSERKER_AUTO_SET = 14,
     SKILL_BUY = 16,
     SKILL_EQUIP = 17,
@@ -19,9 +20,16 @@ class quest_enum {
     SKILL_AUTO_SET = 19,
   };
 
-  // Where a quest's guide marker points (the rest join with the quest table).
+  // NONE: no row for the current quest; READY: not started; ING: in progress; COMPLETE: goal
+  // reached, reward not taken.
+  enum class state : int { NONE = 0, READY = 1, ING = 2, COMPLETE = 3 };
+
+  // The guide steps the screens move to, where a quest's guide marker points (the rest join with
+  // the quest table).
   enum class step : int {
     NONE = -1,
+    WEAPON_EQUIP_MENU = 12,
+    WEAPON_EQUIP_BTN = 13,
     SKILL_EQUIP_ENTRY = 22,
   };
 };
