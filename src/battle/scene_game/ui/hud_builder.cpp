@@ -13,6 +13,7 @@
 #include "src/app/popup/ui/popup_template_kit.h"
 #include "src/battle/scene_game/ui/boss_battle.h"
 #include "src/battle/scene_game/ui/boss_stage_text.h"
+#include "src/battle/scene_game/ui/btn_berserker.h"
 #include "src/battle/scene_game/ui/btn_berserker_auto.h"
 #include "src/battle/scene_game/ui/btn_boss_auto.h"
 #include "src/battle/scene_game/ui/btn_boss_battle.h"
@@ -231,6 +232,19 @@ hud* hud_builder::build() {
   build_toggle<btn_boss_auto>(root, "btn_boss_auto", {600.0f, 40.0f}, the_bubble);
   build_toggle<btn_berserker_auto>(root, "btn_berserker_auto", {600.0f, -30.0f}, the_bubble);
   build_toggle<btn_skill_auto>(root, "btn_skill_auto", {600.0f, -100.0f}, the_bubble);
+  // The manual berserker button under the toggles.
+  auto* berserker_obj = kit::make_box(root, "btn_berserker", {600.0f, -190.0f}, {120.0f, 80.0f});
+  berserker_obj->set_active(false);
+  auto* berserker_img = berserker_obj->add_component<engine::ui::image>();
+  berserker_img->set_color(engine::color(0.6f, 0.2f, 0.5f, 1.0f));
+  auto* berserker = berserker_obj->add_component<btn_berserker>();
+  berserker->set_img(berserker_img);
+  berserker->set_img_pic(kit::make_image(berserker_obj, "img_pic", {0.0f, 0.0f}, {70.0f, 70.0f}));
+  engine::ref<btn_berserker> berserker_target(berserker);
+  berserker_obj->add_component<engine::ui::button>()->on_click().add([berserker_target] {
+    if (berserker_target) berserker_target->onClick();
+  });
+  berserker_obj->set_active(true);
 
   // The menu buttons along the bottom edge.
   const menu_entry menu[] = {

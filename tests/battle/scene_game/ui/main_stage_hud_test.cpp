@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/input/input.h"
 #include "engine/ui/finger.h"
 #include "src/app/popup/popup_mgr.h"
 #include "src/battle/objects/effect/ui/damage_effect_list.h"
+#include "src/battle/scene_game/ui/btn_berserker.h"
 #include "src/battle/scene_game/ui/bubble.h"
 #include "src/battle/scene_game/ui/hud.h"
 #include "src/battle/scene_game/ui/hud_builder.h"
@@ -24,6 +26,7 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_mgr.h"
+#include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/main/composition_root.h"
 #include "src/player/ui/goods/controller.h"
 #include "tests/app/app_fixture.h"
@@ -42,6 +45,7 @@ class main_stage_hud_test : public app_fixture {
   void SetUp() override {
     tenthwave::composition_root::reset_state();
     ns_stage::stage_info_mgr::instance().init();
+    engine::input::reset();
     app_fixture::SetUp();
     // The HUD's labels and notices in English, as the game loads them before the scene.
     game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
@@ -57,6 +61,8 @@ class main_stage_hud_test : public app_fixture {
     tenthwave::composition_root::reset_state();
     game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
     lang_mgr::instance().reset_for_test();
+    // The input keeps its key stamps by frame number, which the next app counts again from 0.
+    engine::input::reset();
     app_fixture::TearDown();
   }
   // The GAME scene loaded and stepped into the fight of its first wave.
@@ -304,8 +310,8 @@ TEST_F(main_stage_hud_test, a_fail_in_the_first_chapter_opens_the_tips_until_the
   ASSERT_TRUE(popups().is_show(index::STAGE_GUIDE_FAIL));
   // It closes by itself after 30 s of real time, also in pause.
   game_info_mgr::instance().set_is_pause(true);
-  app_->run_frames(1, hb::DT);
-  const float real_frame = game_mgr::instance().time_elapsed_origin();  // the paused frame's real time
+  app_->run_frames(2, hb::DT);
+  const float real_frame = game_mgr::instance().time_elapsed_origin();  // a paused frame's real time
   ASSERT_GT(real_frame, 0.0f);
   app_->run_frames(static_cast<int>(28.5f / real_frame), hb::DT);
   EXPECT_TRUE(popups().is_show(index::STAGE_GUIDE_FAIL));
@@ -335,6 +341,28 @@ TEST_F(main_stage_hud_test, a_fail_in_the_first_chapter_opens_the_tips_until_the
   ASSERT_TRUE(battle.run_until([&] { return battle.state() == state::BATTLE; }, 30 * 20));
   fail_wave();
   EXPECT_FALSE(popups().is_show(index::STAGE_GUIDE_FAIL));
+}
+
+TEST_F(main_stage_hud_test, the_berserker_button_hides_under_automatic_berserker_and_blinks_when_ready) {
+  start_fight(11);
+  engine::game_object* obj_btn = obj("btn_berserker");
+  ASSERT_NE(obj_btn, nullptr);
+  auto* btn = obj_btn->get_component<ns_scene_game::btn_berserker>();
+  auto* img = obj_btn->get_component<engine::ui::image>();
+  auto& timer = ns_berserker::berserker_cooltime_mgr::get_instance(ns_team::team_enum::team_type::MY_TEAM);
+  timer.set_current_gauge(100);
+  EXPECT_FALSE(btn->is_blinking());
+  EXPECT_FLOAT_EQ(img->get_color().a, ns_scene_game::btn_berserker::ALPHA_DIM);
+  timer.set_current_gauge(10000);
+  EXPECT_TRUE(btn->is_blinking());
+  EXPECT_FLOAT_EQ(img->get_color().a, 1.0f);
+
+  // Automatic berserker on (the toggle): hidden and deaf to taps; off again: back at once.
+  ASSERT_TRUE(finger::click(obj("btn_berserker_auto")));
+  ASSERT_TRUE(game_info_mgr::instance().is_berserker_mode_auto());
+  EXPECT_FALSE(obj_btn->active_self());
+  ASSERT_TRUE(finger::click(obj("btn_berserker_auto")));
+  EXPECT_TRUE(obj_btn->active_self());
 }
 
 }  // namespace
