@@ -1,5 +1,6 @@
 #include "src/battle/scene_game/ui/hud.h"
 
+#include "engine/platform/application.h"
 #include "src/app/popup/popup_mgr.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/sound/sound_helper.h"
@@ -8,6 +9,7 @@
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/core/game/game_mgr.h"
+#include "src/core/enums.h"
 #include "src/core/layout_refresh.h"
 #include "src/core/util_mgr.h"
 #include "src/features/shop/shop_mgr.h"
@@ -200,6 +202,12 @@ void hud::onAttendanceClick() {
 void hud::onGrowPassClick() {
   ns_sound::sound_helper::instance().play_effect_btn_click();
   open(popups().show(index::GROW_PASS_MANAGE, nullptr));
+}
+
+void hud::onCafeClick() {
+  ns_sound::sound_helper::instance().play_effect_btn_click();
+  const std::string url = logic::enums::URL_COMMUNITY_CAFE();
+  open(!url.empty() && engine::application::open_url(url));
 }
 
 }  // namespace ns_scene_game

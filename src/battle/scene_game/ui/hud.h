@@ -53,6 +53,8 @@ class hud : public ns_scene_ingame::hud_abstract {
   void onRankingClick();
   void onAttendanceClick();
   void onGrowPassClick();
+  // The community page in the device's browser; the notice when no address is configured.
+  void onCafeClick();
 
   // Template data.
   void set_txt_stage(engine::ui::text* in_txt) { txt_stage_ = in_txt; }

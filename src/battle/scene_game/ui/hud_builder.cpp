@@ -20,10 +20,12 @@
 #include "src/battle/scene_game/ui/btn_skill_auto.h"
 #include "src/battle/scene_game/ui/btn_sleep_mode.h"
 #include "src/battle/scene_game/ui/bubble.h"
+#include "src/battle/scene_game/ui/hero_view.h"
 #include "src/battle/scene_game/ui/hud.h"
 #include "src/battle/scene_game/ui/sleep_mode.h"
 #include "src/battle/scene_game/ui/sleep_mode_slider.h"
 #include "src/battle/scene_ingame/ui/boss_gauge_time.h"
+#include "src/battle/scene_ingame/ui/hero_gauge.h"
 #include "src/battle/scene_ingame/ui/monster_buff.h"
 #include "src/battle/scene_ingame/ui/stage_name.h"
 #include "src/core/game/lang_mgr.h"
@@ -168,6 +170,41 @@ void build_sleep_overlay() {
   canvas_obj->set_active(true);
 }
 
+ns_scene_ingame::hero_gauge* make_hero_gauge(game_object* in_parent, const char* in_name, vec2 in_pos,
+                                             engine::color in_fill) {
+  constexpr vec2 size{190.0f, 20.0f};
+  auto* obj = kit::make_box(in_parent, in_name, in_pos, size);
+  obj->add_component<engine::ui::image>()->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.6f));
+  auto* fill = kit::make_image(obj, "img_gauge", {0.0f, 0.0f}, size);
+  fill->set_color(in_fill);
+  fill->set_type(engine::ui::image_type::filled);
+  fill->set_fill_method(engine::ui::fill_method::horizontal);
+  auto* g = obj->add_component<ns_scene_ingame::hero_gauge>();
+  g->set_img_gauge(fill);
+  g->set_txt(make_caption(obj, "txt", {0.0f, 0.0f}, size, 14, ""));
+  return g;
+}
+
+// The hero panel under the goods bar: picture, level and nickname, experience and berserker.
+void build_hero_view(game_object* in_root) {
+  auto* obj = kit::make_box(in_root, "hero_view", {-530.0f, 280.0f}, {290.0f, 90.0f});
+  obj->set_active(false);
+  auto* view = obj->add_component<hero_view>();
+  auto* pic = kit::make_box(obj, "btn_pic", {-105.0f, 0.0f}, {70.0f, 70.0f});
+  pic->add_component<engine::ui::image>()->set_color(engine::color(0.3f, 0.5f, 0.8f, 1.0f));
+  engine::ref<hero_view> target(view);
+  pic->add_component<engine::ui::button>()->on_click().add([target] {
+    if (target) target->onPicClick();
+  });
+  auto* info = make_caption(obj, "txt_info", {35.0f, 28.0f}, {200.0f, 28.0f}, 20, "");
+  info->set_alignment(engine::ui::text_anchor::middle_left);
+  view->set_txt_info(info);
+  view->set_exp_gauge(make_hero_gauge(obj, "exp_gauge", {40.0f, -2.0f}, engine::color(0.3f, 0.8f, 0.3f, 1.0f)));
+  view->set_berserker_gauge_widget(
+      make_hero_gauge(obj, "berserker_gauge", {40.0f, -28.0f}, engine::color(0.8f, 0.3f, 0.7f, 1.0f)));
+  obj->set_active(true);
+}
+
 struct menu_entry {
   const char* name;
   void (hud::*handler)();
@@ -209,7 +246,7 @@ hud* hud_builder::build() {
   name->set_txt_title(make_caption(name_obj, "txt_title", {0.0f, 25.0f}, {700.0f, 50.0f}, 40, ""));
   name->set_txt_name(make_caption(name_obj, "txt_name", {0.0f, -30.0f}, {700.0f, 40.0f}, 28, ""));
   h->set_stage_name(name);
-  auto* buff_obj = kit::make_box(root, "monster_buff", {-520.0f, 250.0f}, {300.0f, 120.0f});
+  auto* buff_obj = kit::make_box(root, "monster_buff", {-520.0f, 150.0f}, {300.0f, 120.0f});
   buff_obj->add_component<engine::ui::image>()->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.4f));
   auto* buff = buff_obj->add_component<ns_scene_ingame::monster_buff>();
   auto* buff_txt = make_caption(buff_obj, "txt_info", {0.0f, 0.0f}, {290.0f, 110.0f}, 18, "");
@@ -220,6 +257,8 @@ hud* hud_builder::build() {
     if (buff_target) buff_target->onClick();
   });
   h->set_monster_buff(buff);
+
+  build_hero_view(root);
 
   // The toggles and the bubble that confirms them.
   auto* bubble_obj = kit::make_box(root, "bubble", {400.0f, -40.0f}, {320.0f, 60.0f});
@@ -259,12 +298,13 @@ hud* hud_builder::build() {
       {"btn_ranking", &hud::onRankingClick, "HUD_RANKING"},
       {"btn_attendance", &hud::onAttendanceClick, "HUD_ATTENDANCE"},
       {"btn_grow_pass", &hud::onGrowPassClick, "HUD_GROW_PASS"},
+      {"btn_cafe", &hud::onCafeClick, "HUD_CAFE"},
       {"btn_option", &hud::onOptionClick, "HUD_OPTION"},
   };
-  float x = -605.0f;
+  float x = -624.0f;
   for (const menu_entry& e : menu) {
-    make_btn(root, e.name, {x, -345.0f}, {104.0f, 56.0f}, h, e.handler, e.key);
-    x += 110.0f;
+    make_btn(root, e.name, {x, -345.0f}, {98.0f, 56.0f}, h, e.handler, e.key);
+    x += 104.0f;
   }
 
   auto* sleep_obj = kit::make_box(root, "btn_sleep_mode", {-600.0f, 200.0f}, {104.0f, 56.0f});

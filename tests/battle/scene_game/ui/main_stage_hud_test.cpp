@@ -13,6 +13,7 @@
 #include "src/battle/objects/effect/ui/damage_effect_list.h"
 #include "src/battle/scene_game/ui/btn_berserker.h"
 #include "src/battle/scene_game/ui/bubble.h"
+#include "src/battle/scene_game/ui/hero_view.h"
 #include "src/battle/scene_game/ui/hud.h"
 #include "src/battle/scene_game/ui/hud_builder.h"
 #include "src/battle/scene_game/ui/sleep_mode.h"
@@ -26,7 +27,10 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_mgr.h"
+#include "src/battle/rules/level/unit_level_data.h"
+#include "src/battle/unit/hero/util_exp.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/features/berserker/berserker_mgr.h"
 #include "src/main/composition_root.h"
 #include "src/player/ui/goods/controller.h"
 #include "tests/app/app_fixture.h"
@@ -192,7 +196,7 @@ TEST_F(main_stage_hud_test, the_toggles_change_the_saved_settings_and_confirm_th
 TEST_F(main_stage_hud_test, every_menu_button_opens_its_screen_or_the_coming_soon_notice_and_escape_closes_it) {
   start_fight(6);
   // None of these screens is built yet: each tap opens the common notice, never nothing, and the
-  // back key closes it again.
+  // back key closes it again. (The community button opens the browser where an address is set.)
   for (const char* name : {"btn_hero", "btn_soldier", "btn_equipment", "btn_trophy", "btn_dungeon", "btn_shop",
                            "btn_stage", "btn_mission", "btn_ranking", "btn_attendance", "btn_grow_pass", "btn_option"}) {
     SCOPED_TRACE(name);
@@ -363,6 +367,32 @@ TEST_F(main_stage_hud_test, the_berserker_button_hides_under_automatic_berserker
   EXPECT_FALSE(obj_btn->active_self());
   ASSERT_TRUE(finger::click(obj("btn_berserker_auto")));
   EXPECT_TRUE(obj_btn->active_self());
+}
+
+TEST_F(main_stage_hud_test, the_hero_panel_follows_experience_level_and_the_players_berserker_charge) {
+  start_fight(12);
+  auto* view = obj("hero_view")->get_component<ns_scene_game::hero_view>();
+  const auto hero = ns_unit::hero::hero_mgr::instance().devo_info();
+  ASSERT_NE(hero, nullptr);
+  const util_mgr& u = util_mgr::instance();
+  auto exp_text = [&] {
+    const auto level = ns_unit::hero::util_exp::make_level_data(hero->exp());
+    return u.str_num(level->current_exp_from_current_lv()) + "/" + u.str_num(level->next_exp_from_current_lv());
+  };
+  EXPECT_EQ(view->exp_gauge()->txt()->get_text(), exp_text());
+  EXPECT_EQ(view->txt_info()->get_text(),
+            ns_unit::unit_mgr::instance().str_lv(hero->lv()) + " " + game_info_mgr::instance().nickname());
+  ASSERT_TRUE(hero->add_exp(7));
+  EXPECT_EQ(view->exp_gauge()->txt()->get_text(), exp_text());
+
+  // The player's charge in percent; the enemy's never reaches the panel.
+  auto& berserker = ns_berserker::berserker_mgr::instance();
+  using team = ns_team::team_enum::team_type;
+  berserker.dispatch_gauge_refresh(team::MY_TEAM, 2500, 10000);
+  EXPECT_EQ(view->berserker_gauge()->txt()->get_text(), u.str_percent(0.25f, true));
+  EXPECT_FLOAT_EQ(view->berserker_gauge()->img_gauge()->fill_amount(), 0.25f);
+  berserker.dispatch_gauge_refresh(team::ENEMY_TEAM, 9000, 10000);
+  EXPECT_FLOAT_EQ(view->berserker_gauge()->img_gauge()->fill_amount(), 0.25f);
 }
 
 }  // namespace
