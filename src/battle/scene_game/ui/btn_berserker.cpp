@@ -1,13 +1,10 @@
 #include "src/battle/scene_game/ui/btn_berserker.h"
 
-#include <cmath>
-
 #include "engine/core/game_object.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/sound/sound_helper.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/game_info_mgr.h"
-#include "src/core/game/game_mgr.h"
 #include "src/core/util_mgr.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
@@ -52,6 +49,7 @@ bool btn_berserker::refresh() {
     set_alpha(ALPHA_DIM);
   } else {
     start_tween();
+    set_alpha(1.0f);
   }
   return true;
 }
@@ -78,18 +76,11 @@ void btn_berserker::hide() { game_obj().set_active(false); }
 bool btn_berserker::set_alpha(float in_value) { return img_ && util_mgr::instance().set_alpha_ui(img_.get(), in_value); }
 
 void btn_berserker::start_tween() {
-  if (is_blinking_) return;
-  is_blinking_ = true;
-  blink_time_ = 0.0f;
-  set_alpha(1.0f);
+  if (tween_ && !tween_->is_playing()) tween_->start(nullptr);
 }
 
-void btn_berserker::update() {
-  if (!is_blinking_) return;
-  blink_time_ = std::fmod(blink_time_ + game_mgr::instance().time_elapsed_origin(), BLINK_PERIOD);
-  const float t = blink_time_ / BLINK_PERIOD;
-  const float k = t < 0.5f ? 1.0f - 2.0f * t : 2.0f * t - 1.0f;
-  set_alpha(BLINK_ALPHA_MIN + (1.0f - BLINK_ALPHA_MIN) * k);
+void btn_berserker::stop_tween() {
+  if (tween_) tween_->stop();
 }
 
 }  // namespace ns_scene_game

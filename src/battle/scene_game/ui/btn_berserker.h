@@ -5,6 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
+#include "src/app/tween/tween_alpha_ui_abstract.h"
 #include "src/core/component_custom_callback.h"
 #include "src/core/game/game_enum.h"
 #include "src/core/game/team_enum.h"
@@ -15,8 +16,6 @@ class btn_berserker : public ns_custom::callback::ComponentCustomCallback {
  public:
   static constexpr const char* TAG = "ns_scene_game.btn_berserker";
   static constexpr float ALPHA_DIM = 0.5f;
-  static constexpr float BLINK_PERIOD = 1.0f;
-  static constexpr float BLINK_ALPHA_MIN = 0.5f;
   using team_type = ns_team::team_enum::team_type;
 
   bool add_event() override;
@@ -28,15 +27,15 @@ class btn_berserker : public ns_custom::callback::ComponentCustomCallback {
   void hide();
   bool set_alpha(float in_value);
   void start_tween();
-  void stop_tween() { is_blinking_ = false; }
-  bool is_blinking() const { return is_blinking_; }
+  void stop_tween();
+  bool is_blinking() const { return tween_ && tween_->is_playing(); }
 
   void set_img(engine::ui::image* in_img) { img_ = in_img; }
   void set_img_pic(engine::ui::image* in_img) { img_pic_ = in_img; }
+  void set_tween(ns_tween::tween_alpha_ui_abstract* in_tween) { tween_ = in_tween; }
 
  protected:
   void awake() override;
-  void update() override;
   void on_destroyed() override { stop_tween(); }
 
  private:
@@ -46,8 +45,7 @@ class btn_berserker : public ns_custom::callback::ComponentCustomCallback {
 
   engine::ref<engine::ui::image> img_;
   engine::ref<engine::ui::image> img_pic_;
-  bool is_blinking_ = false;
-  float blink_time_ = 0.0f;
+  engine::ref<ns_tween::tween_alpha_ui_abstract> tween_;
 };
 
 }  // namespace ns_scene_game

@@ -1,7 +1,5 @@
 #include "src/battle/scene_game/ui/btn_boss_battle.h"
 
-#include <cmath>
-
 #include "engine/core/game_object.h"
 #include "src/app/loader/atlas_enum.h"
 #include "src/app/loader/atlas_mgr.h"
@@ -9,7 +7,6 @@
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
 #include "src/battle/unit/monster/monster_mgr.h"
-#include "src/core/game/game_mgr.h"
 #include "src/core/game/time_mgr.h"
 #include "src/core/util_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
@@ -21,7 +18,7 @@ void btn_boss_battle::awake() {
   u.check_null(TAG, img_pic_.get(), "img_pic");
   u.check_null(TAG, img_text_.get(), "img_text");
   u.check_null(TAG, txt_time_.get(), "txt_time");
-  u.check_null(TAG, img_btn_.get(), "tween_twinkle");
+  u.check_null(TAG, tween_twinkle_.get(), "tween_twinkle");
   set_time(-1.0f);
   add_event();
 }
@@ -88,24 +85,17 @@ bool btn_boss_battle::set_time(float in_sec) {
 }
 
 bool btn_boss_battle::twinkle_start() {
-  if (!img_btn_ || is_twinkle_) return false;
-  is_twinkle_ = true;
-  twinkle_time_ = 0.0f;
-  return true;
+  if (!tween_twinkle_ || tween_twinkle_->is_playing()) return false;
+  return tween_twinkle_->start(nullptr);
+}
+
+void btn_boss_battle::twinkle_stop() {
+  if (tween_twinkle_) tween_twinkle_->stop();
 }
 
 void btn_boss_battle::twinkle_reset() {
   twinkle_stop();
   if (img_btn_) util_mgr::instance().set_alpha_ui(img_btn_.get(), 1.0f);
-}
-
-void btn_boss_battle::update() {
-  if (!is_twinkle_ || !img_btn_) return;
-  twinkle_time_ = std::fmod(twinkle_time_ + game_mgr::instance().time_elapsed_origin(), TWINKLE_PERIOD);
-  // A triangle from 1 down to the minimum and back over one period.
-  const float t = twinkle_time_ / TWINKLE_PERIOD;
-  const float k = t < 0.5f ? 1.0f - 2.0f * t : 2.0f * t - 1.0f;
-  util_mgr::instance().set_alpha_ui(img_btn_.get(), TWINKLE_ALPHA_MIN + (1.0f - TWINKLE_ALPHA_MIN) * k);
 }
 
 void btn_boss_battle::onClick() {

@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "src/app/tween/tween_alpha_ui_image.h"
 #include "src/core/component_custom_callback.h"
 
 namespace ns_scene_game {
@@ -14,9 +15,6 @@ namespace ns_scene_game {
 class btn_boss_battle : public ns_custom::callback::ComponentCustomCallback {
  public:
   static constexpr const char* TAG = "ns_scene_game.btn_boss_battle";
-  // One blink: alpha down and up again, in seconds.
-  static constexpr float TWINKLE_PERIOD = 1.0f;
-  static constexpr float TWINKLE_ALPHA_MIN = 0.4f;
 
   bool add_event() override;
   bool remove_event() override;
@@ -28,8 +26,8 @@ class btn_boss_battle : public ns_custom::callback::ComponentCustomCallback {
   bool set_time(float in_sec);
   bool twinkle_start();
   void twinkle_reset();
-  void twinkle_stop() { is_twinkle_ = false; }
-  bool is_twinkle() const { return is_twinkle_; }
+  void twinkle_stop();
+  bool is_twinkle() const { return tween_twinkle_ && tween_twinkle_->is_playing(); }
   bool did_click() const { return did_click_; }
   void onClick();
   void onTryCooltimeRefresh(float in_sec);
@@ -39,11 +37,11 @@ class btn_boss_battle : public ns_custom::callback::ComponentCustomCallback {
   void set_img_text(engine::ui::image* in_img) { img_text_ = in_img; }
   void set_txt_time(engine::ui::text* in_txt) { txt_time_ = in_txt; }
   void set_img_btn(engine::ui::image* in_img) { img_btn_ = in_img; }
+  void set_tween_twinkle(ns_tween::tween_alpha_ui_image* in_tween) { tween_twinkle_ = in_tween; }
   engine::ui::text* txt_time() const { return txt_time_.get(); }
 
  protected:
   void awake() override;
-  void update() override;
   void on_destroyed() override { twinkle_stop(); }
 
  private:
@@ -51,9 +49,8 @@ class btn_boss_battle : public ns_custom::callback::ComponentCustomCallback {
   engine::ref<engine::ui::image> img_text_;
   engine::ref<engine::ui::text> txt_time_;
   engine::ref<engine::ui::image> img_btn_;
+  engine::ref<ns_tween::tween_alpha_ui_image> tween_twinkle_;
   bool did_click_ = false;
-  bool is_twinkle_ = false;
-  float twinkle_time_ = 0.0f;
 };
 
 }  // namespace ns_scene_game

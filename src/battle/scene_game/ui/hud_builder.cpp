@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "src/app/popup/ui/popup_template_kit.h"
+#include "src/app/tween/tween_alpha_ui_image.h"
 #include "src/battle/scene_game/ui/boss_battle.h"
 #include "src/battle/scene_game/ui/boss_stage_text.h"
 #include "src/battle/scene_game/ui/btn_berserker.h"
@@ -41,6 +42,17 @@ using kit = popup_template_kit;
 
 // A button of that size whose click runs the handler while its owner lives; its label is the
 // language text of the key.
+// A blinking of the object's own image: 1 down to 0.4 and back, 0.5 s each way, without end.
+ns_tween::tween_alpha_ui_image* make_blink(game_object* in_obj) {
+  auto* tween = in_obj->add_component<ns_tween::tween_alpha_ui_image>();
+  tween->set_duration(0.5f);
+  tween->set_alphas(1.0f, 0.4f);
+  tween->set_is_ping_pong(true);
+  tween->set_loop_count(0);
+  tween->set_is_include_children(false);
+  return tween;
+}
+
 template <class T>
 engine::ui::button* make_btn(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size, T* in_owner,
                              void (T::*in_handler)(), const char* in_key) {
@@ -89,6 +101,7 @@ void build_boss_battle(game_object* in_root, hud* in_hud) {
   auto* ui_btn = btn_obj->add_component<engine::ui::button>();
   auto* btn = btn_obj->add_component<btn_boss_battle>();
   btn->set_img_btn(img_btn);
+  btn->set_tween_twinkle(make_blink(btn_obj));
   btn->set_img_pic(kit::make_image(btn_obj, "img_pic", {-50.0f, 10.0f}, {80.0f, 80.0f}));
   btn->set_img_text(kit::make_image(btn_obj, "img_text", {40.0f, 20.0f}, {100.0f, 40.0f}));
   btn->set_txt_time(make_caption(btn_obj, "txt_time", {40.0f, -30.0f}, {110.0f, 36.0f}, 22, ""));
@@ -278,6 +291,7 @@ hud* hud_builder::build() {
   berserker_img->set_color(engine::color(0.6f, 0.2f, 0.5f, 1.0f));
   auto* berserker = berserker_obj->add_component<btn_berserker>();
   berserker->set_img(berserker_img);
+  berserker->set_tween(make_blink(berserker_obj));
   berserker->set_img_pic(kit::make_image(berserker_obj, "img_pic", {0.0f, 0.0f}, {70.0f, 70.0f}));
   engine::ref<btn_berserker> berserker_target(berserker);
   berserker_obj->add_component<engine::ui::button>()->on_click().add([berserker_target] {
