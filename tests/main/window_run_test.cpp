@@ -4,6 +4,7 @@
 // The window draws through SDL's software path and without a desktop bus, as on a bare X
 // server: Mesa's software GL driver and the bus library keep allocations until exit, which the
 // leak checker would report against system libraries.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -58,8 +59,10 @@ class popup_opener final : public engine::component {
   double shown_at_ = -1.0;
 };
 
-// Presses the boss challenge as soon as a normal wave's fight shows it, then ends the run once the
-// boss gauge shows and the boss fight's damage numbers float, so the picture shows the boss wave.
+// Clicks the boss challenge with the mouse, as a player does (a left press and release pushed
+// into the window's event queue at the button's place) as soon as a normal wave's fight shows it,
+// then ends the run once the boss gauge shows and the boss fight's damage numbers float, so the
+// picture shows the boss wave.
 class boss_challenger final : public engine::component {
  protected:
   void update() override {
@@ -67,11 +70,13 @@ class boss_challenger final : public engine::component {
     engine::game_object* canvas = app().find(ns_scene_game::hud_builder::CANVAS_NAME);
     auto* hud = canvas ? canvas->get_component<ns_scene_game::hud>() : nullptr;
     if (!hud) return;
-    if (!pressed_) {
+    const bool boss_wave = ns_stage::stage_info_mgr::instance().current_wave() >= 10;
+    if (!boss_wave) {
+      // A click that came while the fight was not yet taking taps is tried again a second later.
       ns_scene_game::boss_battle* group = hud->boss_battle_group();
-      if (group && group->is_show() && ns_stage::stage_info_mgr::instance().current_wave() < 10) {
-        pressed_ = engine::ui::click(&group->btn()->game_obj());
-      }
+      if (!group || !group->is_show() || app().unscaled_time() - clicked_at_ < 1.0) return;
+      click_with_mouse(engine::ui::screen_point_of(group->btn()->game_obj()));
+      clicked_at_ = app().unscaled_time();
       return;
     }
     engine::game_object* numbers_obj = app().find("damage_effect_list");
@@ -84,12 +89,29 @@ class boss_challenger final : public engine::component {
     }
   }
 
+  // Window pixels count from the top; the screen's points from the bottom.
+  void click_with_mouse(engine::vec2 in_screen) {
+    const int x = static_cast<int>(in_screen.x);
+    const int y = WINDOW_HEIGHT - static_cast<int>(in_screen.y);
+    for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+      SDL_PushEvent(&e);
+    }
+    clicked = true;
+  }
+
  public:
+  static constexpr int WINDOW_HEIGHT = 768;
   static inline bool boss_shown = false;
+  static inline bool clicked = false;
 
  private:
-  bool pressed_ = false;
   double seen_at_ = -1.0;
+  double clicked_at_ = -10.0;
 };
 
 // Sum of the channel differences between two pixels.
@@ -170,13 +192,15 @@ TEST_F(WindowRunTest, TheBossWaveShowsTheHudBossGaugeDamageNumbersAndGoodsBar) {
   o.screenshot = (dir_ / "boss.png").string();
   std::ostringstream log;
   boss_challenger::boss_shown = false;
+  boss_challenger::clicked = false;
   const int rc = tenthwave::run_game(o, log, [](engine::app&) {
     auto* holder = engine::game_object::create("boss_challenger");
     holder->dont_destroy_on_load();
     holder->add_component<boss_challenger>();
   });
   ASSERT_EQ(rc, 0) << log.str();
-  EXPECT_TRUE(boss_challenger::boss_shown) << log.str();
+  ASSERT_TRUE(boss_challenger::clicked) << log.str();
+  EXPECT_TRUE(boss_challenger::boss_shown) << log.str();  // the mouse's click started the boss wave
   const auto shot = engine::png::read_file(dir_ / "boss.png");
   ASSERT_TRUE(shot) << log.str();
   ASSERT_EQ(shot->width, 1360);
