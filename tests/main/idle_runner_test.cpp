@@ -6,16 +6,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <regex>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/app.h"
@@ -119,6 +123,27 @@ class IdleRunnerTest : public ::testing::Test {
     const std::string key = "game time ";
     const std::size_t at = out.rfind(key);
     return at == std::string::npos ? -1.0 : std::strtod(out.c_str() + at + key.size(), nullptr);
+  }
+
+  // The campaign of each progress line in a run's output, in order: (lv, chapter, stage, wave,
+  // gold), the gold as a whole number (its thousands separators dropped).
+  struct campaign_line {
+    int lv, chapter, stage, wave;
+    long long gold;
+    bool is_at_or_past(const campaign_line& in_other) const {
+      return std::tie(lv, chapter, stage) >= std::tie(in_other.lv, in_other.chapter, in_other.stage);
+    }
+  };
+  static std::vector<campaign_line> campaign_lines(const std::string& out) {
+    static const std::regex line(R"(\] frame .*, scene game, stage (\d+)-(\d+)-(\d+) wave (\d+) gold ([\d,]+)\n)");
+    std::vector<campaign_line> found;
+    for (std::sregex_iterator it(out.begin(), out.end(), line), end; it != end; ++it) {
+      const std::smatch& m = *it;
+      std::string gold = m[5];
+      std::erase(gold, ',');
+      found.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoll(gold)});
+    }
+    return found;
   }
 
   // The records of one class in a save file, read the way another program would.
@@ -298,6 +323,59 @@ TEST_F(IdleRunnerTest, AKilledRunLeavesItsProgressForTheNext) {
   ASSERT_EQ(tenthwave::run_game(options(2), next), 0) << next.str();
   EXPECT_GE(ns_record::record_info_mgr::instance().play_time(), kept + 1);
   EXPECT_GE(played_on_disk(), kept + 1);
+}
+
+// A run against the local game server, killed with SIGKILL at a random moment of its campaign:
+// its server goes with it, and the next start continues from where the run was a progress line
+// before the kill (every kind is written half a second after it changes, well inside the auto
+// save's period), never from further back.
+TEST_F(IdleRunnerTest, ARunKilledMidCampaignLosesNothingBeforeItsLastProgressLine) {
+  const pid_t child = start_game(86400, 20.0f);
+  ASSERT_GT(child, 0);
+  std::random_device seed;
+  // Kill after some waves were paid (the gold grew over three lines), plus a random moment.
+  const auto extra = std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 2000)(seed));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  bool paid = false;
+  while (!paid && std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) break;  // ended before the kill: a failure
+    const std::vector<campaign_line> lines = campaign_lines(read_log());
+    paid = lines.size() >= 3 && lines.back().gold > lines[lines.size() - 3].gold;
+    if (!paid) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::this_thread::sleep_for(extra);
+  ::kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const std::string out = read_log();
+  ASSERT_TRUE(paid) << out;
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << out;
+  const std::vector<campaign_line> lines = campaign_lines(out);
+  ASSERT_GE(lines.size(), 2u) << out;
+  const campaign_line kept = lines[lines.size() - 2];
+
+  // The local server the game started does not outlive it.
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(out, m, std::regex(R"(local game server \(pid (\d+)\))"))) << out;
+  const pid_t server = std::stoi(m[1]);
+  const auto server_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!(::kill(server, 0) == -1 && errno == ESRCH) && std::chrono::steady_clock::now() < server_deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_TRUE(::kill(server, 0) == -1 && errno == ESRCH) << "the server (pid " << server << ") outlived the game";
+
+  // The next start, as ./play starts it, shows at least what was kept from its first line on.
+  const pid_t next = start_game(2, 1.0f);
+  ASSERT_GT(next, 0);
+  ASSERT_EQ(::waitpid(next, &status, 0), next);
+  const std::string again = read_log();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << again;
+  const std::vector<campaign_line> resumed = campaign_lines(again);
+  ASSERT_FALSE(resumed.empty()) << again;
+  EXPECT_TRUE(resumed.front().is_at_or_past(kept)) << out << "\n---\n" << again;
+  EXPECT_GE(resumed.front().gold, kept.gold) << out << "\n---\n" << again;
+  EXPECT_EQ(again.find("error"), std::string::npos) << again;
 }
 
 // The equipment tables load in the real run, and what the player owns and wears is written as it

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -128,6 +129,37 @@ TEST_F(main_stage_test, a_fallen_hero_fails_the_wave_at_the_next_end_check_and_t
   EXPECT_FALSE(hero->is_dead());
   EXPECT_EQ(place.current_wave(), 1);
   EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 1);
+}
+
+TEST_F(main_stage_test, the_monsters_strike_back_so_a_hero_brought_low_falls_and_the_party_is_made_again) {
+  hb& battle = start(11);
+  ASSERT_TRUE(battle.run_until([&] { return battle.state() == state::BATTLE; }, 300));
+  ns_unit::unit* hero = ns_unit::unit_mgr::instance().get_hero(team::MY_TEAM);
+  ASSERT_NE(hero, nullptr);
+  ASSERT_TRUE(hero->is_max_hp());
+  // Nothing else hurts the party: the wave's monster, standing its ground, hits back once the
+  // hero has come to fight it.
+  ASSERT_TRUE(battle.run_until([&] { return !hero->is_max_hp(); }, 30 * 20));
+  ns_unit::unit* monster = battle_mgr::instance().get_util_team(team::ENEMY_TEAM)->get_alive_unit();
+  ASSERT_NE(monster, nullptr);
+  EXPECT_EQ(monster->target_id(), hero->id());
+
+  // Brought to its last hit point, the hero falls to the next blow; the wave fails at the next
+  // end check and the next cycle makes the party again at full health.
+  hero->brain()->set_hp(&ns_unit::unit_enum::HP_MIN());
+  const int hero_id = hero->id();
+  ASSERT_TRUE(battle.run_until(
+      [&] {
+        return std::any_of(battle.deaths.begin(), battle.deaths.end(),
+                           [&](const hb::death& d) { return d.side == team::MY_TEAM && d.id == hero_id; });
+      },
+      30 * 60));
+  ASSERT_TRUE(battle.run_until([&] { return battle.fails > 0; }, 30 * 10));
+  ASSERT_TRUE(battle.run_until([&] { return battle.state() == state::BATTLE; }, 300));
+  hero = ns_unit::unit_mgr::instance().get_hero(team::MY_TEAM);
+  ASSERT_NE(hero, nullptr);
+  EXPECT_FALSE(hero->is_dead());
+  EXPECT_TRUE(hero->is_max_hp());
 }
 
 TEST_F(main_stage_test, the_tenth_wave_is_a_boss_fight_whose_clock_waits_for_the_first_blow_and_fails_it_at_zero) {

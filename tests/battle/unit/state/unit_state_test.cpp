@@ -253,6 +253,40 @@ TEST_F(unit_state_test, a_forced_attack_goes_at_once_and_a_lost_target_waits_for
   EXPECT_EQ(soldier->current_state_type(), state::IDLE_COOLTIME);
 }
 
+TEST_F(unit_state_test, a_unit_standing_its_ground_strikes_back_at_the_nearest_opponent_fighting_it) {
+  enter_battle();
+  test_unit* monster = make_ready(team::ENEMY_TEAM, 7001, kind::MONSTER, 3.0f);
+  test_unit* other = make_ready(team::ENEMY_TEAM, 7002, kind::MONSTER, 6.0f);
+  ASSERT_TRUE(monster->reset_basic_state(state::IDLE_COOLTIME, false, false));
+  ASSERT_TRUE(monster->set_state_idle_cooltime());
+  // Opponents that are not fighting it: one aimed at it but not attacking, one attacking another.
+  test_unit* walking = make_ready(team::MY_TEAM, 3001, kind::SOLDIER, 2.8f);
+  test_unit* elsewhere = make_ready(team::MY_TEAM, 3002, kind::SOLDIER, 2.9f);
+  ASSERT_TRUE(walking->set_attack_target(monster));
+  ASSERT_TRUE(walking->set_state_idle());
+  ASSERT_TRUE(elsewhere->set_attack_target(other));
+  ASSERT_TRUE(elsewhere->set_state(state::ATTACK, state::NONE));
+  monster->remove_cooltime(cool::ATTACK);
+  step({monster});
+  EXPECT_EQ(monster->current_state_type(), state::IDLE_COOLTIME);
+  EXPECT_EQ(monster->target_id(), -1);
+
+  // Two fight it: it waits for its attack interval, then takes the nearer one.
+  test_unit* far = make_ready(team::MY_TEAM, 3003, kind::SOLDIER, 0.5f);
+  test_unit* near = make_ready(team::MY_TEAM, 3004, kind::SOLDIER, 2.0f);
+  for (test_unit* u : {far, near}) {
+    ASSERT_TRUE(u->set_attack_target(monster));
+    ASSERT_TRUE(u->set_state(state::ATTACK, state::NONE));
+  }
+  ASSERT_TRUE(monster->add_attack_cooltime());
+  step({monster});
+  EXPECT_EQ(monster->current_state_type(), state::IDLE_COOLTIME);
+  monster->remove_cooltime(cool::ATTACK);
+  step({monster});
+  EXPECT_EQ(monster->current_state_type(), state::ATTACK);
+  EXPECT_EQ(monster->target_id(), near->id());
+}
+
 TEST_F(unit_state_test, a_hit_during_the_hurt_animation_plays_it_again_without_a_state_change) {
   test_unit* u = make_ready(team::MY_TEAM, 3001);
   ASSERT_TRUE(u->reset_basic_state(state::IDLE_COOLTIME, false, false));
