@@ -13,7 +13,7 @@ using popup = not_built::popup_index;
 
 const std::vector<not_built::subsystem>& not_built::subsystems() {
   static const std::vector<subsystem> list = {
-      {"the stage views", {}, {}, {popup::STAGE_SELECT, popup::STAGE_GUIDE_FAIL}, {}},
+      {"the stage views", {}, {}, {popup::STAGE_SELECT}, {}},
       {"the login scene's own steps and the account screens",
        {},
        {kind::STORY},

@@ -9,6 +9,7 @@
 #include "engine/render/shader.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -115,6 +116,10 @@ void persistent_objects::build() {
     o.add_component<ns_sound::sound_mgr>()->set_sources(bgm, effect);
   });
   make_root("sound_loader", [](engine::game_object& o) { o.add_component<ns_sound::sound_loader>(); });
+  // The pointer's way into every scene's buttons (the window's mouse and touches feed it).
+  if (!engine::ui::event_system::current()) {
+    make_root("event_system", [](engine::game_object& o) { o.add_component<engine::ui::event_system>(); });
+  }
   make_root("esc_input_checker",
             [](engine::game_object& o) { o.add_component<ns_input_checker::esc_input_checker>(); });
   make_root("scene_mgr", [](engine::game_object& o) { o.add_component<ns_scene::scene_mgr>(); });

@@ -4,6 +4,7 @@
 // The window draws through SDL's software path and without a desktop bus, as on a bare X
 // server: Mesa's software GL driver and the bus library keep allocations until exit, which the
 // leak checker would report against system libraries.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,7 +17,12 @@
 #include "engine/core/app.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/finger.h"
 #include "engine/window/png.h"
+#include "src/battle/objects/effect/ui/damage_effect_list.h"
+#include "src/battle/scene_game/ui/hud.h"
+#include "src/battle/scene_game/ui/hud_builder.h"
+#include "src/battle/stage/stage_info_mgr.h"
 #include "src/app/popup/popup_mgr.h"
 #include "src/main/idle_runner.h"
 #include "tests/engine/window/xvfb_server.h"
@@ -51,6 +57,61 @@ class popup_opener final : public engine::component {
   bool asked_ = false;
   int frames_in_game_ = 0;
   double shown_at_ = -1.0;
+};
+
+// Clicks the boss challenge with the mouse, as a player does (a left press and release pushed
+// into the window's event queue at the button's place) as soon as a normal wave's fight shows it,
+// then ends the run once the boss gauge shows and the boss fight's damage numbers float, so the
+// picture shows the boss wave.
+class boss_challenger final : public engine::component {
+ protected:
+  void update() override {
+    if (app().active_scene() != "game") return;
+    engine::game_object* canvas = app().find(ns_scene_game::hud_builder::CANVAS_NAME);
+    auto* hud = canvas ? canvas->get_component<ns_scene_game::hud>() : nullptr;
+    if (!hud) return;
+    const bool boss_wave = ns_stage::stage_info_mgr::instance().current_wave() >= 10;
+    if (!boss_wave) {
+      // A click that came while the fight was not yet taking taps is tried again a second later.
+      ns_scene_game::boss_battle* group = hud->boss_battle_group();
+      if (!group || !group->is_show() || app().unscaled_time() - clicked_at_ < 1.0) return;
+      click_with_mouse(engine::ui::screen_point_of(group->btn()->game_obj()));
+      clicked_at_ = app().unscaled_time();
+      return;
+    }
+    engine::game_object* numbers_obj = app().find("damage_effect_list");
+    auto* numbers = numbers_obj ? numbers_obj->get_component<ns_effect::damage_effect_list>() : nullptr;
+    if (!hud->boss_gauge()->game_obj().active_self() || !numbers || numbers->items().empty()) return;
+    if (seen_at_ < 0.0) seen_at_ = app().unscaled_time();
+    if (app().unscaled_time() - seen_at_ >= 0.3) {
+      boss_shown = true;
+      app().quit();
+    }
+  }
+
+  // Window pixels count from the top; the screen's points from the bottom.
+  void click_with_mouse(engine::vec2 in_screen) {
+    const int x = static_cast<int>(in_screen.x);
+    const int y = WINDOW_HEIGHT - static_cast<int>(in_screen.y);
+    for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
+      SDL_Event e{};
+      e.type = type;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+      SDL_PushEvent(&e);
+    }
+    clicked = true;
+  }
+
+ public:
+  static constexpr int WINDOW_HEIGHT = 768;
+  static inline bool boss_shown = false;
+  static inline bool clicked = false;
+
+ private:
+  double seen_at_ = -1.0;
+  double clicked_at_ = -10.0;
 };
 
 // Sum of the channel differences between two pixels.
@@ -116,6 +177,48 @@ TEST_F(WindowRunTest, TheCampaignAndAPopupShowInARealWindow) {
   }
   EXPECT_GT(glyph, 40);
   EXPECT_LT(glyph, 600 * 50 / 2);  // glyphs, not a filled box
+}
+
+TEST_F(WindowRunTest, TheBossWaveShowsTheHudBossGaugeDamageNumbersAndGoodsBar) {
+  window_test::xvfb_server x;
+  std::string error;
+  if (!x.start(error)) GTEST_SKIP() << error;
+
+  tenthwave::run_options o;
+  o.display = tenthwave::display_mode::window;
+  o.seconds = 90.0;  // at most: the challenger ends the run once the boss fight shows
+  o.seconds_given = true;
+  o.data_dir = (dir_ / "data").string();
+  o.screenshot = (dir_ / "boss.png").string();
+  std::ostringstream log;
+  boss_challenger::boss_shown = false;
+  boss_challenger::clicked = false;
+  const int rc = tenthwave::run_game(o, log, [](engine::app&) {
+    auto* holder = engine::game_object::create("boss_challenger");
+    holder->dont_destroy_on_load();
+    holder->add_component<boss_challenger>();
+  });
+  ASSERT_EQ(rc, 0) << log.str();
+  ASSERT_TRUE(boss_challenger::clicked) << log.str();
+  EXPECT_TRUE(boss_challenger::boss_shown) << log.str();  // the mouse's click started the boss wave
+  const auto shot = engine::png::read_file(dir_ / "boss.png");
+  ASSERT_TRUE(shot) << log.str();
+  ASSERT_EQ(shot->width, 1360);
+  // A copy to look at, when asked for.
+  if (const char* keep = std::getenv("TW_KEEP_SCREENSHOT")) {
+    std::filesystem::copy_file(dir_ / "boss.png", keep, std::filesystem::copy_options::overwrite_existing);
+  }
+  // The boss gauge's hit-point bar (420 x 30, centred 40 px right of the screen's middle and
+  // 255 px above it) is drawn reddish over the dark gauge; the goods bar's gold picture (44 x 44,
+  // 55 px left of the first counter's centre, 30 px under the top edge) stands out from the sky.
+  int red = 0;
+  for (int px = 560; px < 880; px += 4) {
+    const std::uint8_t* p = shot->at(px, 384 - 255);
+    red += (p[0] > p[1] + 30 && p[0] > p[2] + 30) ? 1 : 0;
+  }
+  EXPECT_GT(red, 10);
+  const std::uint8_t black[3] = {0, 0, 0};
+  EXPECT_GT(distance(shot->at(80 - 55, 30), black), 30);  // the gold counter's picture
 }
 
 TEST(WindowOptionsTest, DisplayChoiceAndScreenshot) {

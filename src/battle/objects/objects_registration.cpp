@@ -17,6 +17,7 @@
 #include "src/battle/objects/skill/local_passive_data.h"
 #include "src/battle/objects/skill_obj/skill_obj_mgr.h"
 #include "src/battle/objects/skill_obj/skill_obj_templates.h"
+#include "src/battle/objects/ui/battle_visual_templates.h"
 #include "src/main/registrar.h"
 
 void objects_registration::add(tenthwave::registrar& io_registrar) {
@@ -30,6 +31,7 @@ void objects_registration::add(tenthwave::registrar& io_registrar) {
 
   io_registrar.templates(&ns_skill_obj::skill_obj_templates::register_all);
   io_registrar.templates(&ns_bullet::bullet_templates::register_all);
+  io_registrar.templates(&battle_visual_templates::register_all);
 
   io_registrar.reset([] {
     battle_mgr::instance().reset_for_test();

@@ -10,10 +10,14 @@ class quest_enum {
     NONE = -1,
     DEVO_LEVELUP_ATK = 1,
     DEVO_GROW_ATK = 2,
+    BOSS_BATTLE = 3,
+    BOSS_AUTO_SET = 5,
     WEAPON_EQUIP = 9,
+    BERSERKER_AUTO_SET = 14,
     SKILL_BUY = 16,
     SKILL_EQUIP = 17,
     SKILL_USE = 18,
+    SKILL_AUTO_SET = 19,
   };
 
   // NONE: no row for the current quest; READY: not started; ING: in progress; COMPLETE: goal

@@ -1,6 +1,7 @@
 // ns_scene_game::scene_game_builder: the GAME scene: its camera, the main stage on the scene's
 // controller object with its background, the popup layers, the battle's skill-object and bullet
-// lists, and the drop list that shows the rewards flying.
+// lists, the drop list that shows the rewards flying, the effect, particle, damage-number and
+// kill-counter lists, and the main stage HUD with the goods bar.
 #pragma once
 
 namespace engine {

@@ -155,7 +155,9 @@ TEST_F(buff_test, refusals_make_nothing) {
   EXPECT_FALSE(u->buff_show(index::NONE, 0.0f));
   EXPECT_FALSE(list(u).show_buff(index::POISON, nullptr, 0.0f));
   EXPECT_FALSE(u->buff_hide(index::NONE));
-  // A template that is missing: the load ends empty-handed and a later show may try again.
+  // A template that is missing (the game's own taken away): the load ends empty-handed and a
+  // later show may try again.
+  engine::templates::remove("prefab/buff/shock");
   ASSERT_TRUE(u->buff_show(index::SHOCK, 0.0f));
   frames(2);
   EXPECT_EQ(u->buff_get(index::SHOCK), nullptr);

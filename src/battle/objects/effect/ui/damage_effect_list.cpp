@@ -113,9 +113,9 @@ bool damage_effect_list::place_on_unit(ns_unit::unit* in_unit, engine::vec3& out
     out_pos.x = in_unit->x() + offset.x;
     out_pos.y = in_unit->y() + offset.y;
   }
-  const util_mgr& u = util_mgr::instance();
-  out_pos.x += u.random_value(-RANDOM_RANGE, RANDOM_RANGE);
-  out_pos.y += u.random_value(-RANDOM_RANGE, RANDOM_RANGE);
+  std::uniform_real_distribution<float> jitter(-RANDOM_RANGE, RANDOM_RANGE);
+  out_pos.x += jitter(jitter_random_);
+  out_pos.y += jitter(jitter_random_);
   out_pos.z = current_pos_z_;
   return refresh_pos_z();
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,9 @@ class damage_effect_list : public ns_custom::callback::ComponentCustomCallback {
 
   engine::ref<damage_effect> prefab_effect_;
   ns_pool::pool_list<damage_effect> items_;
+  // The jitter's own random source: whether numbers show (sleep mode, the damage setting) must
+  // not move the battle's seeded random stream.
+  std::minstd_rand jitter_random_{20240229u};
   float current_pos_z_ = 0.0f;
 };
 

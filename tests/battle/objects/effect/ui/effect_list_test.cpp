@@ -1,4 +1,5 @@
 #include "src/battle/objects/effect/ui/effect_list.h"
+#include "src/battle/objects/effect/util_effect_info.h"
 
 #include <gtest/gtest.h>
 
@@ -146,8 +147,10 @@ TEST_F(effect_list_test, nothing_is_made_while_effects_are_off) {
   EXPECT_EQ(list_->count(), 0);
   EXPECT_EQ(list_->factory()->pending_count(), 0);
   game_info_mgr::instance().set_use_effect(true);
-  // Without a template row, a template or its component nothing shows either.
+  // Without a template row, a template or its component nothing shows either (the game's own
+  // flare template taken away).
   engine::templates::add("prefab/effect/bomb2", [](engine::game_object&) {});
+  engine::templates::remove("prefab/effect/" + ns_effect::util_effect_info().get_item(type::PINK_FLARE)->filename());
   EXPECT_FALSE(list_->make_item(type::DUST1, 0, 0, 1, 1, {}, nullptr, false));
   ASSERT_TRUE(request(type::BOMB2));
   ASSERT_TRUE(request(type::PINK_FLARE));
