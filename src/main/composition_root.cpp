@@ -3,6 +3,8 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "src/app/app_registration.h"
+#include "src/app/scene/scene_mgr.h"
+#include "src/core/game/game_event_mgr.h"
 #include "src/app/shell/resource_loader_hook.h"
 #include "src/battle/objects/objects_registration.h"
 #include "src/battle/rules/rules_registration.h"
@@ -116,6 +118,29 @@ void composition_root::build_services() {
   persistent_objects::build();
   // The session's disconnect path hears the main packet client giving up.
   ns_network::session::instance().check_add_event();
+  // The login's sign-in step asks the platform manager through the hub.
+  ns_platform::platform_mgr::instance().add_event();
+}
+
+namespace {
+
+struct local_start_watch {
+  bool done = false;
+  void onSaveDataLoadSucc() { done = true; }
+};
+
+}  // namespace
+
+bool composition_root::enter_login(engine::app& in_app) {
+  ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (!scenes) return false;
+  local_start_watch watch;
+  game_event_mgr& hub = game_event_mgr::instance();
+  hub.event_save_data_load_succ.add(&watch, &local_start_watch::onSaveDataLoadSucc);
+  bool ok = scenes->change_scene(ns_scene::scene_enum::index::LOGIN, false, false, false, false);
+  for (int i = 0; ok && !watch.done && i < MAX_LOCAL_START_FRAMES; ++i) in_app.step();
+  hub.event_save_data_load_succ.remove(&watch, &local_start_watch::onSaveDataLoadSucc);
+  return ok && watch.done;
 }
 
 void composition_root::install_transport(engine::net::http_transport* in_transport) {
@@ -147,6 +172,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"factory_loader.load", static_cast<bool>(loader.load)},
       {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
       {"session.event_disconnect", ns_network::session::instance().is_subscribed()},
+      {"platform_mgr.event_platform_login", ns_platform::platform_mgr::instance().did_add_event()},
   };
 }
 
