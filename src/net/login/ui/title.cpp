@@ -3,6 +3,7 @@
 #include "src/app/scene/scene_mgr.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/game_info_mgr.h"
+#include "src/core/game/lang_mgr.h"
 
 namespace ns_scene_login {
 
@@ -43,7 +44,11 @@ bool title::show() {
 }
 
 void title::onTouchImgShow() {
-  if (img_touch_) img_touch_->set_active(true);
+  if (!img_touch_) return;
+  // The language is known only once the settings are read, after the scene was made.
+  if (auto* caption = img_touch_->get_component<engine::ui::text>())
+    caption->set_text(lang_mgr::instance().get_text("TOUCH_TO_START"));
+  img_touch_->set_active(true);
 }
 
 bool title::add_event() {

@@ -1,5 +1,6 @@
 #include "src/net/story/ui/story_viewer.h"
 
+#include "engine/ui/text.h"
 #include "src/app/popup/popup_mgr.h"
 #include "src/app/shell/resource_loader.h"
 #include "src/app/sound/sound_helper.h"
@@ -18,10 +19,24 @@ void set_shown(const engine::ref<engine::game_object>& in_obj, bool in_show) {
   if (engine::game_object* o = in_obj.get()) o->set_active(in_show);
 }
 
+void caption(const engine::ref<engine::game_object>& in_button, const char* in_key) {
+  engine::game_object* b = in_button.get();
+  if (!b) return;
+  if (auto* t = b->get_component_in_children<engine::ui::text>(true)) t->set_text(lang_mgr::instance().get_text(in_key));
+}
+
 }  // namespace
+
+void story_viewer::set_captions() {
+  caption(btn_prev_, "PREV");
+  caption(btn_next_, "NEXT");
+  caption(btn_skip_, "SKIP");
+  caption(btn_start_, "START");
+}
 
 bool story_viewer::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 2) return false;
+  set_captions();
   const util_mgr& u = util_mgr::instance();
   const auto type = u.unpack<story_enum::type>(in_obj_list, 0, story_enum::type::VORUN);
   const auto index = u.unpack<story_enum::index>(in_obj_list, 1, story_enum::index::NONE);

@@ -50,6 +50,8 @@ class story_viewer : public ns_popup::popup {
  private:
   void onStoryLoadComplete(const std::shared_ptr<const engine::object_template>& in_template);
   bool refresh_btn_state();
+  // The buttons' captions in the language of the settings.
+  void set_captions();
 
   engine::ref<engine::game_object> img_transform_;
   engine::ref<engine::game_object> btn_prev_;
