@@ -19,6 +19,7 @@
 #include "src/features/attendance/attendance_registration.h"
 #include "src/features/awakening_ability/awakening_ability_registration.h"
 #include "src/features/badge/badge_registration.h"
+#include "src/features/blacksmith/blacksmith_registration.h"
 #include "src/features/berserker/berserker_registration.h"
 #include "src/features/berserker_equip/berserker_equip_registration.h"
 #include "src/features/buff_bless/buff_bless_registration.h"
@@ -71,6 +72,7 @@ registrar composition_root::registrations() {
   attendance_registration::add(r);
   awakening_ability_registration::add(r);
   badge_registration::add(r);
+  blacksmith_registration::add(r);
   berserker_registration::add(r);
   berserker_equip_registration::add(r);
   buff_bless_registration::add(r);
@@ -108,6 +110,8 @@ void composition_root::register_content(engine::app& in_app) {
   // links take the form of the sign-in platform.
   ns_loader::resource_loader_hook::install();
   logic::enums::is_mobile_hook = [] { return ns_platform::platform_mgr::instance().is_mobile(); };
+  // Equipment rewards go into the player's equipment store.
+  equipment_registration::install_reward_taker();
 }
 
 void composition_root::register_save_kinds() { registrations().install_save_kinds(); }
@@ -171,6 +175,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"factory_loader.load_direct", static_cast<bool>(loader.load_direct)},
       {"factory_loader.load", static_cast<bool>(loader.load)},
       {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
+      {"reward taker EQUIPMENT", equipment_registration::is_reward_taker_installed()},
       {"session.event_disconnect", ns_network::session::instance().is_subscribed()},
       {"platform_mgr.event_platform_login", ns_platform::platform_mgr::instance().did_add_event()},
   };

@@ -17,6 +17,7 @@
 #include "src/app/scene/ui/scene_builders.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 #include "src/core/game/conf.h"

@@ -107,7 +107,7 @@ bool read_equipment(bytes in_bytes, brief& out) {
   using record = ns_equipment::equipment_info_mgr_saved_data;
   return read<record>(in_bytes, [&](const record& r) {
     std::int64_t owned = 0;
-    for (std::int32_t key : r.items.index_list()) {
+    for (const auto key : r.items.index_list()) {
       if (const auto part = r.get_item(key)) owned += part->items.count();
     }
     out.set_equipment_count(clamp32(owned));

@@ -25,6 +25,7 @@
 #include "src/core/game/game_mgr.h"
 #include "src/core/game_random.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 #include "src/player/goods_enum.h"
@@ -73,6 +74,9 @@ class headless_battle {
     using sidx = ns_unit::soldier::soldier_enum::index;
     auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
     if (!heroes.get_item(ns_unit::hero::hero_enum::index::DEVO)) heroes.add_item(ns_unit::hero::hero_enum::index::DEVO);
+    auto& levelups = ns_unit::hero::hero_levelup_info_mgr_my::instance();
+    if (!levelups.get_item(ns_unit::hero::hero_enum::levelup_index::ATTACK))
+      levelups.add_item(ns_unit::hero::hero_enum::levelup_index::ATTACK, 1);
     auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
     if (soldiers.count() == 0) {
       for (sidx s : {sidx::LENA, sidx::MOMO}) soldiers.add_item(s);

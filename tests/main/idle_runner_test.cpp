@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -23,28 +24,33 @@
 #include "src/app/shell/esc_input_checker.h"
 #include "src/app/shell/resource_loader.h"
 #include "src/app/sound/sound_mgr.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_template.h"
 #include "src/core/game/game_info_mgr.h"
+#include "src/core/game/game_mgr.h"
 #include "src/core/game/sort_mgr.h"
 #include "src/core/game/time_updater.h"
 #include "src/core/game/timer.h"
-#include "src/main/composition_root.h"
-#include "src/player/save_data_mgr.h"
-#include "src/core/game/game_mgr.h"
 #include "src/core/serializer.h"
-#include "src/player/pick_key_info_mgr.h"
-#include "src/player/record_info_mgr.h"
-#include "src/player/user_info_mgr.h"
-#include "src/player/util_save.h"
-#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment/local_data.h"
+#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
+#include "src/features/equipment_equip/equipment_equip_mgr.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/local_data.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
+#include "src/main/composition_root.h"
+#include "src/player/pick_key_info_mgr.h"
+#include "src/player/record_info_mgr.h"
+#include "src/player/save_data_mgr.h"
+#include "src/player/user_info_mgr.h"
+#include "src/player/util_save.h"
 #include "tests/support/expect_error.h"
 #include "tests/support/paths.h"
+#include "tests/support/plain_nrbf.h"
 
 namespace {
 
@@ -113,6 +119,25 @@ class IdleRunnerTest : public ::testing::Test {
     const std::string key = "game time ";
     const std::size_t at = out.rfind(key);
     return at == std::string::npos ? -1.0 : std::strtod(out.c_str() + at + key.size(), nullptr);
+  }
+
+  // The records of one class in a save file, read the way another program would.
+  static std::vector<plain_nrbf::object> saved_objects(const fs::path& in_file, const std::string& in_class) {
+    std::ifstream in(in_file, std::ios::binary);
+    const std::vector<std::uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const auto outer = plain_nrbf::read(file);
+    const plain_nrbf::object* payload = outer ? outer->get(outer->root) : nullptr;
+    const auto inner = payload ? plain_nrbf::read(payload->bytes) : std::nullopt;
+    std::vector<plain_nrbf::object> out;
+    if (!inner) return out;
+    for (const auto& [id, obj] : inner->objects) {
+      if (obj.cls == in_class) out.push_back(obj);
+    }
+    return out;
+  }
+  static std::int64_t member_int(const plain_nrbf::object& in_obj, const char* in_name) {
+    const plain_nrbf::value* v = plain_nrbf::stream::member(in_obj, in_name);
+    return v && v->k == plain_nrbf::value::kind::integer ? v->i : -999;
   }
 
   fs::path dir_;
@@ -273,6 +298,90 @@ TEST_F(IdleRunnerTest, AKilledRunLeavesItsProgressForTheNext) {
   ASSERT_EQ(tenthwave::run_game(options(2), next), 0) << next.str();
   EXPECT_GE(ns_record::record_info_mgr::instance().play_time(), kept + 1);
   EXPECT_GE(played_on_disk(), kept + 1);
+}
+
+// The equipment tables load in the real run, and what the player owns and wears is written as it
+// changes, rewritten by a run that is later killed, and read back by the next run.
+TEST_F(IdleRunnerTest, OwnedAndWornEquipmentIsReadBackAfterAKill) {
+  using type = ns_equipment::equipment_enum::type;
+  using scene = ns_scene::scene_enum::index;
+  auto& owned = ns_equipment::equipment_info_mgr_my::instance();
+  auto& worn = ns_equipment_equip::equipment_equip_info_mgr_my::instance();
+  int weapon = -1;
+  int armor = -1;
+  std::ostringstream first;
+  ASSERT_EQ(tenthwave::run_game(options(1.5), first,
+                                [&](engine::app&) {
+                                  const auto& rows = ns_equipment::local_data::instance();
+                                  const auto weapons = rows.get_data_list_using_type(type::WEAPON);
+                                  const auto armors = rows.get_data_list_using_type(type::ARMOR);
+                                  if (!weapons || weapons->empty() || !armors || armors->empty()) return;
+                                  weapon = weapons->front()->index;
+                                  armor = armors->front()->index;
+                                  owned.add_item(weapon, true);
+                                  owned.add_item(weapon, true)->set_lv(7);  // a second copy is a card
+                                  owned.add_item(armor, true);
+                                  ns_equipment_equip::equipment_equip_mgr::instance().equip_set(
+                                      scene::GAME, -1, type::WEAPON, weapon, false, false);
+                                  ns_equipment_equip::equipment_equip_mgr::instance().equip_set(
+                                      scene::PVP_BASIC, 1, type::ARMOR, armor, false, false);
+                                }),
+            0)
+      << first.str();
+  ASSERT_GE(weapon, 0) << "no equipment rows in the real run";
+  const fs::path files[] = {dir_ / "save_data_equipment.dat", dir_ / "save_data_equipment_equip.dat"};
+  fs::file_time_type written[2];
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(fs::exists(files[i])) << files[i];
+    written[i] = fs::last_write_time(files[i]);
+  }
+
+  // A long run rewrites every kind at its auto save and is killed afterwards.
+  const pid_t child = start_game(86400, 100.0f);
+  ASSERT_GT(child, 0);
+  bool killed = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (!killed && std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) break;
+    if (last_game_time(read_log()) > 700.0) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      killed = true;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  if (!killed) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
+  ASSERT_TRUE(killed) << read_log();
+  for (int i = 0; i < 2; ++i) EXPECT_GT(fs::last_write_time(files[i]), written[i]) << files[i];
+  // On disk: the weapon with its level and card, and one set per battle scene with two for PvP.
+  bool weapon_on_disk = false;
+  for (const auto& obj : saved_objects(files[0], "ns_equipment.equipment_info")) {
+    if (member_int(obj, "equipment_index") != weapon) continue;
+    weapon_on_disk = true;
+    EXPECT_EQ(member_int(obj, "lv"), 7);
+    EXPECT_EQ(member_int(obj, "card"), 1);
+  }
+  EXPECT_TRUE(weapon_on_disk);
+  EXPECT_EQ(saved_objects(files[1], "ns_equipment_equip.equipment_equip_info").size(), 8u);
+
+  reset_player();
+  ASSERT_EQ(owned.count(), 0);
+  std::ostringstream next;
+  ASSERT_EQ(tenthwave::run_game(options(0.5), next), 0) << next.str();
+  const auto item = owned.get_info(weapon);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->lv(), 7);
+  EXPECT_EQ(item->card(), 1);
+  ASSERT_NE(item->ability_equip_list(), nullptr);  // linked to its row again
+  EXPECT_NE(owned.get_info(armor), nullptr);
+  EXPECT_EQ(worn.get_equipment_index(scene::GAME, 0, type::WEAPON), weapon);
+  EXPECT_EQ(worn.get_equipment_index(scene::PVP_BASIC, 1, type::ARMOR), armor);
+  EXPECT_EQ(worn.get_equipment_index(scene::PVP_BASIC, 0, type::ARMOR), -1);
 }
 
 // A skill bought, levelled and deployed in one run is on disk, and a run killed later leaves it

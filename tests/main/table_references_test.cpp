@@ -87,6 +87,11 @@ TEST_F(table_references_test, every_row_names_rows_that_exist) {
       {"equipment_sub", "bu3_i", "bullet"},
       {"equipment_sub", "bu4_i", "bullet"},
       {"equipment_armor", "bu_t", "bullet_unit"},
+      {"equipment_armor", "e_i", "equipment"},
+      {"equipment_ability_equip", "e_i", "equipment"},
+      {"equipment_ability_equip", "a_i", "ability"},
+      {"equipment_ability_have", "e_i", "equipment"},
+      {"equipment_ability_have", "a_i", "ability"},
       {"hero", "bu_t", "bullet_unit"},
       {"hero", "sk_i", "skill"},
       {"soldier", "bu_t", "bullet_unit"},
@@ -121,6 +126,25 @@ TEST_F(table_references_test, every_row_names_rows_that_exist) {
         << "skill " << row.value("i", -1);
     ++walked;
   }
+  // Armour rows and the armour ability records dress only armours; every weapon and accessory
+  // has its formula row of its type and grade.
+  for (const char* table : {"equipment_armor", "equipment_ability_equip", "equipment_ability_have"}) {
+    for (const json& row : rows(table)) {
+      const int item = row.value("e_i", -1);
+      if (has_row("equipment", item)) {
+        EXPECT_EQ(rows("equipment")[item].value("t", -1), 2) << table << " " << item;
+      }
+    }
+  }
+  for (const json& row : rows("equipment")) {
+    const int kind_of = row.value("t", -1);
+    if (kind_of != 0 && kind_of != 1) continue;
+    bool formula = false;
+    for (const json& make : rows("equipment_ability_make")) {
+      formula = formula || (make.value("t", -1) == kind_of && make.value("g", -1) == row.value("g", -1));
+    }
+    EXPECT_TRUE(formula) << "equipment row " << row.value("i", -1);
+  }
   EXPECT_GT(walked, 100);
 }
 
@@ -129,7 +153,7 @@ TEST_F(table_references_test, every_text_key_has_a_text_in_both_languages) {
   const std::set<std::string> kr = text_keys("lang/lang_kr");
   ASSERT_FALSE(eng.empty());
   for (const char* table : {"ability", "buff", "skill", "hero", "hero_growth", "hero_levelup", "soldier", "monster",
-                            "property", "equipment_armor", "equipment_sub"}) {
+                            "property", "equipment", "equipment_armor", "equipment_sub"}) {
     for (const json& row : rows(table)) {
       if (!row.is_object()) continue;
       for (const char* key : {"n", "d", "d_b", "j"}) {

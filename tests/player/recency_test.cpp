@@ -136,10 +136,10 @@ TEST_F(RecencyTest, TheBriefReadsEachKindItComparesOutOfTheSaveText) {
   ns_equipment::equipment_info_mgr_saved_data equipment;
   for (int type = 0; type < 3; ++type) {
     auto part = std::make_shared<ns_equipment::equipment_info_struct_record>();
-    part->type = type;
+    part->type = static_cast<ns_equipment::equipment_enum::type>(type);
     for (int i = 0; i <= type; ++i)
       part->items.add(type * 10 + i, std::make_shared<ns_equipment::equipment_info_record>());
-    equipment.items.add(type, part);
+    equipment.items.add(part->type, part);
   }
   put(t, kind::EQUIPMENT, equipment);
 

@@ -111,8 +111,8 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
   add_fake(kind::SHOP, shop);
   add_fake(kind::GROW_PASS, grow);
   EXPECT_EQ(mgr_->index_list(),
-            (std::vector<kind>{kind::GAME, kind::USER, kind::HERO, kind::HERO_LEVELUP, kind::HERO_GROWTH, kind::RECORD,
-                               kind::SOLDIER, kind::STAGE, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::PICK_KEY,
+            (std::vector<kind>{kind::GAME, kind::USER, kind::EQUIPMENT, kind::EQUIPMENT_EQUIP, kind::HERO, kind::HERO_LEVELUP,
+                               kind::HERO_GROWTH, kind::RECORD, kind::SOLDIER, kind::STAGE, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::PICK_KEY,
                                kind::GROW_PASS, kind::SHOP}));
 }
 
@@ -402,14 +402,16 @@ TEST_F(SaveDataTest, TheStepsOfASave) {
   ASSERT_TRUE(mgr_->save_all());
   EXPECT_EQ(steps,
             (std::vector<std::string>{"write save_data_game.dat.tmp",          "rename save_data_user.dat.bak",
-                                      "write save_data_user.dat.tmp",          "write save_data_hero.dat.tmp",
+                                      "write save_data_user.dat.tmp",          "write save_data_equipment.dat.tmp",
+                                      "write save_data_equipment_equip.dat.tmp", "write save_data_hero.dat.tmp",
                                       "write save_data_hero_levelup.dat.tmp",  "write save_data_hero_growth.dat.tmp",
                                       "write save_data_record.dat.tmp",        "write save_data_soldier.dat.tmp",
                                       "write save_data_stage.dat.tmp",         "write save_data_skill_hero.dat.tmp",
                                       "write save_data_skill_equip.dat.tmp",   "write save_data_pick_key.dat.tmp",
                                       "sync " + folder,
                                       "rename save_data_game.dat.tmp",         "link save_data_user.dat.bak",
-                                      "rename save_data_user.dat.tmp",         "rename save_data_hero.dat.tmp",
+                                      "rename save_data_user.dat.tmp",         "rename save_data_equipment.dat.tmp",
+                                      "rename save_data_equipment_equip.dat.tmp", "rename save_data_hero.dat.tmp",
                                       "rename save_data_hero_levelup.dat.tmp", "rename save_data_hero_growth.dat.tmp",
                                       "rename save_data_record.dat.tmp",       "rename save_data_soldier.dat.tmp",
                                       "rename save_data_stage.dat.tmp",        "rename save_data_skill_hero.dat.tmp",
@@ -579,7 +581,7 @@ TEST_F(SaveDataTest, TheBlobIsOneSnapshotOfTheCallsFrame) {
   records.set_hunt_boss_count(2);
   frames(1);
   wallet().star_stone_add(5, false, "t");
-  frames(10);  // eleven kinds: the text arrives eleven frames after the call
+  frames(12);  // thirteen kinds: the text arrives thirteen frames after the call
   ASSERT_EQ(blobs.size(), 1u);
   auto table = ns_save_data::util_server::parse_save_text(ns_save_data::util_server::to_save_text(blobs[0]));
   ASSERT_TRUE(table);
@@ -592,9 +594,9 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   std::vector<std::string> blobs;
   ASSERT_TRUE(mgr_->make_save_str([&](const obj_list& l) { blobs.push_back(std::any_cast<std::string>(l->at(0))); }));
   EXPECT_FALSE(mgr_->make_save_str(nullptr));
-  frames(10);
+  frames(12);
   EXPECT_TRUE(blobs.empty());
-  frames(1);  // eleven kinds: the callback runs eleven frames after the call
+  frames(1);  // thirteen kinds: the callback runs thirteen frames after the call
   ASSERT_EQ(blobs.size(), 1u);
 
   const std::string text = ns_save_data::util_server::to_save_text(blobs[0]);
@@ -602,8 +604,8 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   auto table = ns_save_data::util_server::parse_save_text(text);
   ASSERT_TRUE(table);
   EXPECT_EQ(table->index_list(),
-            (std::vector<kind>{kind::GAME, kind::USER, kind::HERO, kind::HERO_LEVELUP, kind::HERO_GROWTH, kind::RECORD,
-                               kind::SOLDIER, kind::STAGE, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::PICK_KEY}));
+            (std::vector<kind>{kind::GAME, kind::USER, kind::EQUIPMENT, kind::EQUIPMENT_EQUIP, kind::HERO, kind::HERO_LEVELUP,
+                               kind::HERO_GROWTH, kind::RECORD, kind::SOLDIER, kind::STAGE, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::PICK_KEY}));
   wallet().init();
   EXPECT_TRUE(mgr_->load_from_server(text));
   EXPECT_EQ(wallet().starstone(), 12);
@@ -611,7 +613,7 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   // Upload: one "save2_req" of the latest call, with its flags and the account.
   mgr_->save_to_server(false, false);
   mgr_->save_to_server(false, true);
-  frames(12);
+  frames(14);
   const auto& sent = lib_network::http_connect_best::instance()->items();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.front()->packet_name(), ns_save_data::save_data_connect_mgr::SAVE);
@@ -675,8 +677,8 @@ TEST_F(SaveDataTest, OpponentCopiesLoadOnlyTheirKinds) {
     ns_save_data::save_data_mgr::register_enemy_kind(kind::USER, &badge_enemy);  // not an opponent kind
   }
   EXPECT_EQ(mgr_->index_enemy_list(),
-            (std::vector<kind>{kind::HERO, kind::HERO_LEVELUP, kind::HERO_GROWTH, kind::SOLDIER, kind::SKILL_HERO,
-                               kind::SKILL_EQUIP, kind::BADGE}));
+            (std::vector<kind>{kind::EQUIPMENT, kind::EQUIPMENT_EQUIP, kind::HERO, kind::HERO_LEVELUP, kind::HERO_GROWTH,
+                               kind::SOLDIER, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::BADGE}));
 
   fake_item source;
   source.n = 4;

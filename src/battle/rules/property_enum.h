@@ -23,4 +23,6 @@ class property_enum {
   enum class result : int { DRAW = 0, STRONG = 1, WEAK = 2 };
 };
 
+constexpr const char* nrbf_enum_name(property_enum::index) { return "ns_property.property_enum+index"; }
+
 }  // namespace ns_property

@@ -149,7 +149,10 @@ class timer_enum {
     SAVE_DELAY_BADGE = 128,
     SAVE_DELAY_BADGE_EQUIP = 129,
     SAVE_DELAY_SHOP = 130,
-    END = 131,
+    // The equipped-set refresh and the deferred rebuild of the equipment team buff.
+    DELAY_REFRESH_EQUIPMENT_EQUIP = 131,
+    DELAY_REFRESH_EQUIPMENT_GLOBAL_BUFF = 132,
+    END = 133,
   };
 };
 

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engine/nrbf/field.h"
+#include "src/battle/rules/property_enum.h"
 
 namespace ns_equipment {
 
@@ -15,7 +16,7 @@ struct equipment_info_record {
   std::int32_t lv = 1;
   std::int32_t awakening = 0;
   std::int64_t card = 0;
-  std::int32_t property = -1;
+  ns_property::property_enum::index property = ns_property::property_enum::index::NONE;
   bool is_new = true;
   bool is_lock = false;
 

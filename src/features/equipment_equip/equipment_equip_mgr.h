@@ -1,12 +1,15 @@
-// ns_equipment_equip::equipment_equip_mgr: the equip rules' manager: the event that an
-// equipment set changed (scene, set, equipment type), which figures and screens listen to. Plain
+// ns_equipment_equip::equipment_equip_mgr: the equip rules' manager: the player's equip and
+// unequip (util_equip), the element of an equipped item, and the event that an equip set changed
+// (scene, set, equipment type), raised one frame late so a burst delivers its last change. Plain
 // process-wide manager, main thread only.
-// least form: no equip rules (they come with the equipment subsystem).
 #pragma once
 
+#include "src/battle/rules/property_enum.h"
 #include "src/core/event.h"
 #include "src/core/game/scene_enum.h"
+#include "src/core/game/team_enum.h"
 #include "src/features/equipment/equipment_enum.h"
+#include "src/features/equipment_equip/util_equip.h"
 
 namespace ns_equipment_equip {
 
@@ -23,13 +26,26 @@ class equipment_equip_mgr {
 
   using delegate_refresh = void(scene_index in_scene_index, int in_set_index, type in_equipment_type);
   ns_custom::event<delegate_refresh> event_refresh;
-  // False when nobody listens.
-  bool dispatch_refresh(scene_index in_scene_index, int in_set_index, type in_equipment_type) const {
-    return event_refresh.raise(in_scene_index, in_set_index, in_equipment_type);
+  // False when nobody listens; otherwise the listeners hear it one frame later (at once without a
+  // timer), of several in one frame only the last.
+  bool dispatch_refresh(scene_index in_scene_index, int in_set_index, type in_equipment_type) const;
+
+  // util_equip::equip_set.
+  bool equip_set(scene_index in_scene_index, int in_set_index, type in_type, int in_equipment_index,
+                 bool in_need_notice, bool in_need_dispatch) const {
+    return util_equip_.equip_set(in_scene_index, in_set_index, in_type, in_equipment_index, in_need_notice,
+                                 in_need_dispatch);
   }
+  const util_equip& equip() const { return util_equip_; }
+  // The element of the item in slot in_type of the current set of the scene being played (no
+  // fallback: outside a battle scene there is none) in that team's stores; NONE when anything is
+  // missing.
+  ns_property::property_enum::index get_property(ns_team::team_enum::team_type in_team, type in_type) const;
 
  private:
   equipment_equip_mgr() = default;
+
+  util_equip util_equip_;
 };
 
 }  // namespace ns_equipment_equip

@@ -10,14 +10,22 @@ class quest_enum {
     NONE = -1,
     DEVO_LEVELUP_ATK = 1,
     DEVO_GROW_ATK = 2,
+    WEAPON_EQUIP = 9,
     SKILL_BUY = 16,
     SKILL_EQUIP = 17,
     SKILL_USE = 18,
   };
 
-  // Where a quest's guide marker points (the rest join with the quest table).
+  // NONE: no row for the current quest; READY: not started; ING: in progress; COMPLETE: goal
+  // reached, reward not taken.
+  enum class state : int { NONE = 0, READY = 1, ING = 2, COMPLETE = 3 };
+
+  // The guide steps the screens move to, where a quest's guide marker points (the rest join with
+  // the quest table).
   enum class step : int {
     NONE = -1,
+    WEAPON_EQUIP_MENU = 12,
+    WEAPON_EQUIP_BTN = 13,
     SKILL_EQUIP_ENTRY = 22,
   };
 };

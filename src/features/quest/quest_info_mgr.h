@@ -18,6 +18,12 @@ class quest_info_mgr : public record_store<quest_info_mgr_saved_data> {
 
   static quest_info_mgr& instance();
 
+  // A fresh record and no guide step.
+  void init() {
+    record_store::init();
+    current_step_ = quest_enum::step::NONE;
+  }
+
   std::int32_t current_index() const { return data_.current_index; }
   std::int32_t current_count() const { return data_.current_count; }
   bool did_start() const { return data_.did_start; }
@@ -27,19 +33,15 @@ class quest_info_mgr : public record_store<quest_info_mgr_saved_data> {
   // started.
   bool add_count(quest_enum::index in_index, std::int64_t in_count);
 
-  // The step at which the current quest's guide marker shows; NONE until set. Not saved.
+  // least form: without the quest table no quest has a goal, so a started quest stays ING and
+  // COMPLETE never comes. NONE without a current quest, READY before it started.
+  quest_enum::state current_state() const;
+  // The guide step of the current quest (not saved); NONE until a screen moves it.
   quest_enum::step current_step() const { return current_step_; }
-  // Sets the guide step when that quest is the current one and has started, and raises
-  // event_guide_refresh; otherwise nothing.
-  // least form: a quest counts as in progress once it has started; the quest table, which tells
-  // when its count completes it, comes with the quest chain.
+  // Moves the guide of the current quest while it is in progress and raises event_guide_refresh;
+  // false for NONE, another quest or a quest not in progress.
   bool set_step(quest_enum::index in_index, quest_enum::step in_step);
   ns_custom::event<void()> event_guide_refresh;
-
-  void init() {
-    record_store::init();
-    current_step_ = quest_enum::step::NONE;
-  }
 
  private:
   quest_info_mgr() = default;

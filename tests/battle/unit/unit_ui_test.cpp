@@ -312,8 +312,11 @@ TEST_F(UnitUiTest, AnEquipmentSetChangeRedressesOnlyANormalFormHero) {
   form->set_berserker_index(berserker::SLIME);
   for (unit_ui* f : {devo, bare, form, soldier}) f->model_obj()->skeleton()->set_attachment("sword", "weapon/5");
 
+  // With the game's timer running, the change reaches the figures on the next frame.
   EXPECT_TRUE(ns_equipment_equip::equipment_equip_mgr::instance().dispatch_refresh(
       ns_scene::scene_enum::index::GAME, 0, ns_equipment::equipment_enum::type::WEAPON));
+  EXPECT_EQ(sword(devo), "weapon/5");
+  frames(1);
   EXPECT_EQ(sword(devo), "weapon/2");
   EXPECT_EQ(sword(bare), "weapon/0");
   EXPECT_EQ(sword(form), "weapon/5");
@@ -326,6 +329,8 @@ TEST_F(UnitUiTest, AnEquipmentSetChangeRedressesOnlyANormalFormHero) {
   frames(1);
   EXPECT_TRUE(ns_equipment_equip::equipment_equip_mgr::instance().dispatch_refresh(
       ns_scene::scene_enum::index::GAME, 0, ns_equipment::equipment_enum::type::WEAPON));
+  frames(1);
+  EXPECT_EQ(sword(bare), "weapon/0");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "src/battle/rules/ability/ability_mgr.h"
 #include "src/app/popup/popup_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
+#include "src/features/equipment_equip/equipment_equip_mgr.h"
 
 namespace ns_unit::hero {
 
@@ -164,26 +165,14 @@ std::shared_ptr<ns_ability::ability_stat_data> hero_mgr::calc_ability(
   return ns_ability::ability_mgr::instance().calc_stat(in_data, in_lv, true, in_is_infinity_value);
 }
 
-namespace {
-
-ns_property::property_enum::index equipped_property(ns_team::team_enum::team_type in_team,
-                                                    ns_equipment::equipment_enum::type in_type) {
-  const auto* store = ns_equipment_equip::equipment_equip_info_mgr::get_info_mgr(in_team);
-  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  const auto* set = store && scenes ? store->get_equip_info(scenes->current_scene_index(), -1) : nullptr;
-  const int item = set ? set->get_equipment_index(in_type) : -1;
-  const auto owned = item >= 0 ? ns_equipment::equipment_info_mgr::get_info(in_team, item) : nullptr;
-  return owned ? owned->property() : ns_property::property_enum::index::NONE;
-}
-
-}  // namespace
-
 ns_property::property_enum::index hero_mgr::get_property_attack(ns_team::team_enum::team_type in_team) const {
-  return equipped_property(in_team, ns_equipment::equipment_enum::type::WEAPON);
+  return ns_equipment_equip::equipment_equip_mgr::instance().get_property(in_team,
+                                                                        ns_equipment::equipment_enum::type::WEAPON);
 }
 
 ns_property::property_enum::index hero_mgr::get_property_defense(ns_team::team_enum::team_type in_team) const {
-  return equipped_property(in_team, ns_equipment::equipment_enum::type::ACCESSORY);
+  return ns_equipment_equip::equipment_equip_mgr::instance().get_property(in_team,
+                                                                        ns_equipment::equipment_enum::type::ACCESSORY);
 }
 
 bool hero_mgr::show_manage(ns_popup::popup_enum::layer in_layer, ns_scene::scene_enum::index in_scene_index,

@@ -65,30 +65,50 @@ bool util_stat::refresh_ability_equipment(ns_ability::ability_container* in_abil
   return true;
 }
 
-// Owned and equipped items carry no ability lists until the equipment rules give them some;
-// the walks below check the side's stores and add what the items hold.
 bool util_stat::refresh_ability_equipment_have(ns_ability::ability_container* in_ability_data, team_type in_team,
                                                int in_unit_id) const {
-  (void)in_unit_id;
-  return in_ability_data && ns_equipment::equipment_info_mgr::get_info_mgr(in_team);
+  const auto* owned = ns_equipment::equipment_info_mgr::get_info_mgr(in_team);
+  if (!in_ability_data || !owned) return false;
+  for (ns_equipment::equipment_enum::type t : owned->index_list()) {
+    const ns_equipment::equipment_info_struct* items = owned->get_item(t);
+    if (!items) continue;
+    for (int index : items->index_list()) {
+      if (const auto item = items->get_info_using_equipment_index(index)) {
+        refresh_ability_using_equipment_internal(in_ability_data, item->ability_have_list().get(), in_team,
+                                                 in_unit_id);
+      }
+    }
+  }
+  return true;
 }
 
+// The items worn in the current set of the scene being played (not the scene the stats are for).
 bool util_stat::refresh_ability_equipment_equip(ns_ability::ability_container* in_ability_data, team_type in_team,
                                                 int in_unit_id) const {
-  (void)in_unit_id;
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   const auto* store = ns_equipment_equip::equipment_equip_info_mgr::get_info_mgr(in_team);
-  if (!in_ability_data || !scenes || !store || !ns_equipment::equipment_info_mgr::get_info_mgr(in_team)) return false;
-  return store->get_equip_info(scenes->current_scene_index(), -1) != nullptr;
+  const auto* owned = ns_equipment::equipment_info_mgr::get_info_mgr(in_team);
+  if (!in_ability_data || !scenes || !store || !owned) return false;
+  const auto* set = store->get_equip_info(scenes->current_scene_index(), -1);
+  if (!set) return false;
+  for (auto t : {ns_equipment::equipment_enum::type::WEAPON, ns_equipment::equipment_enum::type::ACCESSORY,
+                 ns_equipment::equipment_enum::type::ARMOR}) {
+    const int index = set->get_equipment_index(t);
+    if (const auto item = index >= 0 ? owned->get_info(index) : nullptr) {
+      refresh_ability_using_equipment_internal(in_ability_data, item->ability_equip_list().get(), in_team,
+                                                 in_unit_id);
+    }
+  }
+  return true;
 }
 
-bool util_stat::refresh_ability_using_equipment_internal(
-    ns_ability::ability_container* in_ability_data, const std::vector<const ns_ability::ability_stat_data*>* in_list,
-    team_type in_team, int in_unit_id) const {
+bool util_stat::refresh_ability_using_equipment_internal(ns_ability::ability_container* in_ability_data,
+                                                         const ns_equipment::equipment_info::ability_list* in_list,
+                                                         team_type in_team, int in_unit_id) const {
   if (!in_ability_data || !in_list || in_list->empty()) return false;
-  for (const ns_ability::ability_stat_data* ability : *in_list) {
+  for (const auto& ability : *in_list) {
     if (ability) {
-      in_ability_data->refresh_ability(ability, false, stat_enum::buff_type::EQUIPMENT, in_team, in_unit_id);
+      in_ability_data->refresh_ability(ability.get(), false, stat_enum::buff_type::EQUIPMENT, in_team, in_unit_id);
     }
   }
   return true;

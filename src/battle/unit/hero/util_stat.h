@@ -13,6 +13,7 @@
 #include "src/battle/unit/hero/hero_data.h"
 #include "src/core/game/scene_enum.h"
 #include "src/core/game/team_enum.h"
+#include "src/features/equipment/equipment_info.h"
 
 namespace ns_unit::hero {
 
@@ -40,15 +41,18 @@ class util_stat {
                        scene_index in_scene_index, team_type in_team, int in_unit_id, bool in_use_global_buff) const;
   bool refresh_ability_equipment(ns_ability::ability_container* in_ability_data, team_type in_team,
                                  int in_unit_id) const;
-  // False without the container or the side's rosters.
+  // The have abilities of every item the side owns, in store order; false without the
+  // container or the side's store.
   bool refresh_ability_equipment_have(ns_ability::ability_container* in_ability_data, team_type in_team,
                                       int in_unit_id) const;
+  // The equip abilities of the weapon, accessory and armour of the current set of the scene being
+  // played; false without the container, the side's stores or that set.
   bool refresh_ability_equipment_equip(ns_ability::ability_container* in_ability_data, team_type in_team,
                                        int in_unit_id) const;
   // Every ability of the list added as an equipment ability of that maker (no team-wide use);
   // false for no container or an empty list.
   bool refresh_ability_using_equipment_internal(ns_ability::ability_container* in_ability_data,
-                                                const std::vector<const ns_ability::ability_stat_data*>* in_list,
+                                                const ns_equipment::equipment_info::ability_list* in_list,
                                                 team_type in_team, int in_unit_id) const;
 };
 

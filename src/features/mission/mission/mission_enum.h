@@ -10,6 +10,7 @@ class mission_enum {
     NONE = -1,
     LEVELUP_HERO = 6,
     LEVELUP_SOLDIER = 7,
+    LEVELUP_EQUIPMENT = 8,
   };
 };
 

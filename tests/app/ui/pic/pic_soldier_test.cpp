@@ -157,7 +157,7 @@ class pic_hero_figure_test : public pic_soldier_test {
               ns_equipment::equipment_data{i, "", "", ns_equipment::equipment_enum::type::ARMOR,
                                            ns_equipment::equipment_enum::grade::E, 1, i});
     }
-    ns_equipment::equipment_info_mgr_my::instance().add_item(1)->set_lv(4);
+    ns_equipment::equipment_info_mgr_my::instance().add_item(1, false)->set_lv(4);
     // Only the opponent owns SLIME, at level 6, and has it set in PvP.
     ns_berserker::berserker_data slime;
     slime.index = berserker::SLIME;

@@ -185,9 +185,9 @@ class pic_equipment_test : public pic_test {
             ns_equipment::equipment_data{7, "", "", ns_equipment::equipment_enum::type::WEAPON, grade::C, 3, 4});
     atlas(atlas_type::EQUIPMENT1_PIC, {"weapon-4"});
     auto& mine = ns_equipment::equipment_info_mgr_my::instance();
-    auto item = mine.add_item(7);
-    mine.add_item(7);
-    mine.add_item(7);
+    auto item = mine.add_item(7, false);
+    mine.add_item(7, false);
+    mine.add_item(7, false);
     item->set_lv(5);
     item->set_awakening(1);
     item->set_is_lock(true);

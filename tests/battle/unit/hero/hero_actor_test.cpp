@@ -76,7 +76,7 @@ class hero_actor_test : public unit_fixture {
       tw_test::add_row(ns_equipment::local_data::instance(), armor,
                        ns_equipment::equipment_data{armor, "", "", equipment_type::ARMOR,
                                                     ns_equipment::equipment_enum::grade::C, 1, armor - 60});
-      ns_equipment::equipment_info_mgr_my::instance().add_item(armor);
+      ns_equipment::equipment_info_mgr_my::instance().add_item(armor, false);
     }
     ASSERT_NE(ns_unit::hero::hero_info_mgr_my::instance().add_item(hero_index::DEVO), nullptr);
     enter_battle();
@@ -203,7 +203,7 @@ TEST_F(hero_actor_test, the_hero_takes_the_elements_of_its_weapon_and_accessory)
     const auto type = item == 7 ? equipment_type::WEAPON : equipment_type::ACCESSORY;
     tw_test::add_row(ns_equipment::local_data::instance(), item,
                      ns_equipment::equipment_data{item, "", "", type, ns_equipment::equipment_enum::grade::C, 1, 0});
-    ns_equipment::equipment_info_mgr_my::instance().add_item(item)->set_property(item == 7 ? property::FIRE
+    ns_equipment::equipment_info_mgr_my::instance().add_item(item, false)->set_property(item == 7 ? property::FIRE
                                                                                           : property::WATER);
     ASSERT_TRUE(ns_equipment_equip::equipment_equip_info_mgr_my::instance().equip_set(
         ns_scene::scene_enum::index::GAME, 0, type, item));

@@ -53,12 +53,15 @@ TEST_F(hero_tables_test, the_sample_tables_give_the_hero_its_job_facing_and_stat
   EXPECT_EQ(attack->cost_base(), 100);
   EXPECT_EQ(attack->cost_add(), 25);
   ASSERT_NE(attack->ability_data(), nullptr);
-  EXPECT_FLOAT_EQ(attack->ability_data()->level_up_value(), 0.02f);
-  // No c_b: the price rule refuses every level; a growth of 0 per level: no ability.
+  // The bought attack is a flat amount for the hero (its stat rows give it none), the bought HP too.
+  EXPECT_EQ(attack->ability_data()->index(), ns_ability::ability_enum::index(27));
+  EXPECT_FLOAT_EQ(attack->ability_data()->ratio(), 10.0f);
+  EXPECT_FLOAT_EQ(attack->ability_data()->level_up_value(), 5.0f);
   const auto hp = heroes().get_levelup_data(hero_enum::levelup_index::HP);
   ASSERT_NE(hp, nullptr);
-  EXPECT_EQ(hp->cost_base(), -1);
-  EXPECT_EQ(hp->ability_data(), nullptr);
+  EXPECT_EQ(hp->cost_base(), 100);
+  ASSERT_NE(hp->ability_data(), nullptr);
+  EXPECT_EQ(hp->ability_data()->index(), ns_ability::ability_enum::index(31));
 
   const auto growth_attack = heroes().get_growth_data(hero_enum::growth_index::ATTACK);
   const auto dodge = heroes().get_growth_data(hero_enum::growth_index::DODGE);

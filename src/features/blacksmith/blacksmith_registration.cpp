@@ -1,0 +1,5 @@
+#include "src/features/blacksmith/blacksmith_registration.h"
+
+#include "src/main/registrar.h"
+
+void blacksmith_registration::add(tenthwave::registrar&) {}
