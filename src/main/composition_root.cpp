@@ -147,6 +147,16 @@ bool composition_root::enter_login(engine::app& in_app) {
   return ok && watch.done;
 }
 
+bool composition_root::enter_game(engine::app& in_app, double in_max_seconds) {
+  const auto in_game = [] {
+    const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+    return scenes && scenes->current_scene_index() == ns_scene::scene_enum::index::GAME && !scenes->is_changing();
+  };
+  const double end = in_app.unscaled_time() + in_max_seconds;
+  while (!in_game() && in_app.unscaled_time() < end) in_app.run_frames(1);
+  return in_game();
+}
+
 void composition_root::install_transport(engine::net::http_transport* in_transport) {
   lib_network::http_connect_best_abstract::set_transport(in_transport);
 }

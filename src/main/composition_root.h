@@ -50,6 +50,10 @@ class composition_root {
   // the local steps do not end within MAX_LOCAL_START_FRAMES.
   static bool enter_login(engine::app& in_app);
   static constexpr int MAX_LOCAL_START_FRAMES = 120;
+  // Frames until the GAME scene is current (the login's whole way in, a new player's story
+  // included, answered by whoever answers the login), at most in_max_seconds of unscaled time;
+  // whether it is current.
+  static bool enter_game(engine::app& in_app, double in_max_seconds);
   // Every folder's singletons back to a new process's state (tables emptied, stores and
   // managers fresh); what register_content installed stays. Test fixtures call it.
   static void reset_state();

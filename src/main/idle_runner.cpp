@@ -41,6 +41,9 @@ namespace tenthwave {
 
 namespace {
 
+// Unscaled seconds a headless run with a starting hook gives the login to reach the campaign.
+constexpr double ENTER_GAME_MAX_SEC = 60.0;
+
 bool parse_double(const std::string& text, double& out) {
   const char* first = text.data();
   const char* last = first + text.size();
@@ -252,6 +255,12 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   if (!composition_root::enter_login(app)) {
     out << "the start scene could not be loaded\n";
     return 1;
+  }
+  // A headless run is answered by the stand-in: the fixtures' on_started sees the campaign as the
+  // login entered it.
+  if (on_started && !frame_driver::wants_window(options)) {
+    stand_in->set_acts_for_player(true);
+    composition_root::enter_game(app, ENTER_GAME_MAX_SEC);
   }
   if (on_started) on_started(app);
   const int frames_rc = frame_driver::run(app, options, out, [watch, stand_in] {

@@ -112,7 +112,7 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
   add_fake(kind::GROW_PASS, grow);
   EXPECT_EQ(mgr_->index_list(),
             (std::vector<kind>{kind::GAME, kind::USER, kind::EQUIPMENT, kind::EQUIPMENT_EQUIP, kind::HERO, kind::HERO_LEVELUP,
-                               kind::HERO_GROWTH, kind::RECORD, kind::SOLDIER, kind::STAGE, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::PICK_KEY,
+                               kind::HERO_GROWTH, kind::RECORD, kind::SOLDIER, kind::STAGE, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::PICK_KEY, kind::STORY,
                                kind::GROW_PASS, kind::SHOP}));
 }
 
@@ -408,6 +408,7 @@ TEST_F(SaveDataTest, TheStepsOfASave) {
                                       "write save_data_record.dat.tmp",        "write save_data_soldier.dat.tmp",
                                       "write save_data_stage.dat.tmp",         "write save_data_skill_hero.dat.tmp",
                                       "write save_data_skill_equip.dat.tmp",   "write save_data_pick_key.dat.tmp",
+                                      "write save_data_story.dat.tmp",
                                       "sync " + folder,
                                       "rename save_data_game.dat.tmp",         "link save_data_user.dat.bak",
                                       "rename save_data_user.dat.tmp",         "rename save_data_equipment.dat.tmp",
@@ -416,6 +417,7 @@ TEST_F(SaveDataTest, TheStepsOfASave) {
                                       "rename save_data_record.dat.tmp",       "rename save_data_soldier.dat.tmp",
                                       "rename save_data_stage.dat.tmp",        "rename save_data_skill_hero.dat.tmp",
                                       "rename save_data_skill_equip.dat.tmp",  "rename save_data_pick_key.dat.tmp",
+                                      "rename save_data_story.dat.tmp",
                                       "flush " + folder}));
 
   // Where the folder takes no second link, the backup is a flushed copy; either way a missing
@@ -581,7 +583,7 @@ TEST_F(SaveDataTest, TheBlobIsOneSnapshotOfTheCallsFrame) {
   records.set_hunt_boss_count(2);
   frames(1);
   wallet().star_stone_add(5, false, "t");
-  frames(12);  // thirteen kinds: the text arrives thirteen frames after the call
+  frames(13);  // fourteen kinds: the text arrives fourteen frames after the call
   ASSERT_EQ(blobs.size(), 1u);
   auto table = ns_save_data::util_server::parse_save_text(ns_save_data::util_server::to_save_text(blobs[0]));
   ASSERT_TRUE(table);
@@ -594,9 +596,9 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   std::vector<std::string> blobs;
   ASSERT_TRUE(mgr_->make_save_str([&](const obj_list& l) { blobs.push_back(std::any_cast<std::string>(l->at(0))); }));
   EXPECT_FALSE(mgr_->make_save_str(nullptr));
-  frames(12);
+  frames(13);
   EXPECT_TRUE(blobs.empty());
-  frames(1);  // thirteen kinds: the callback runs thirteen frames after the call
+  frames(1);  // fourteen kinds: the callback runs fourteen frames after the call
   ASSERT_EQ(blobs.size(), 1u);
 
   const std::string text = ns_save_data::util_server::to_save_text(blobs[0]);
@@ -605,7 +607,7 @@ TEST_F(SaveDataTest, TheBlobIsBuiltOneKindPerFrameAndReadsBack) {
   ASSERT_TRUE(table);
   EXPECT_EQ(table->index_list(),
             (std::vector<kind>{kind::GAME, kind::USER, kind::EQUIPMENT, kind::EQUIPMENT_EQUIP, kind::HERO, kind::HERO_LEVELUP,
-                               kind::HERO_GROWTH, kind::RECORD, kind::SOLDIER, kind::STAGE, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::PICK_KEY}));
+                               kind::HERO_GROWTH, kind::RECORD, kind::SOLDIER, kind::STAGE, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::PICK_KEY, kind::STORY}));
   wallet().init();
   EXPECT_TRUE(mgr_->load_from_server(text));
   EXPECT_EQ(wallet().starstone(), 12);
