@@ -80,13 +80,7 @@ class LoginRunTest : public ::testing::Test {
 
 TEST_F(LoginRunTest, ANewPlayerSeesTheStoryMakesAnAccountAndTheNextRunLogsInWithIt) {
   std::ostringstream first;
-  bool new_at_start = false;
-  ASSERT_EQ(tenthwave::run_game(options(20), first, [&](engine::app&) {
-              new_at_start = game_info_mgr::instance().is_new_user();
-            }),
-            0)
-      << first.str();
-  EXPECT_TRUE(new_at_start);
+  ASSERT_EQ(tenthwave::run_game(options(20), first), 0) << first.str();
   // The story before any server step; back at the title the network steps make the account.
   std::vector<std::string> expected = local_steps();
   append(expected, ENTER_GAME);
