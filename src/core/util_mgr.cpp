@@ -214,6 +214,19 @@ std::string util_mgr::str_bold(std::string_view in_str) const {
   return "<b=>" + std::string(in_str) + "</b>";
 }
 
+std::string util_mgr::escape_rich_text(std::string_view in_str) const {
+  std::string out;
+  out.reserve(in_str.size());
+  for (char c : in_str) {
+    if (c == '<') {
+      out += "\xEF\xBC\x9C";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string util_mgr::str_color(std::string_view in_str, std::string_view in_str_color) const {
   if (in_str.empty() || in_str_color.empty()) return std::string(in_str);
   return "<color=" + std::string(in_str_color) + ">" + std::string(in_str) + "</color>";

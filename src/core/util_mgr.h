@@ -72,6 +72,9 @@ class util_mgr {
   std::string str_line(std::string_view in_str) const { return "- " + std::string(in_str); }
   std::string str_bold(std::string_view in_str) const;
   std::string str_color(std::string_view in_str, std::string_view in_str_color) const;
+  // A player's text made safe to show in rich text: every "<" becomes the full-width "＜", so
+  // no tag can open (the rich-text parser has no escape of its own).
+  std::string escape_rich_text(std::string_view in_str) const;
   std::string str_size(std::string_view in_str, int in_size) const;
   std::string check_exception_decimal(std::string_view in_str) const;
 

@@ -3,6 +3,8 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "src/app/app_registration.h"
+#include "src/app/scene/scene_mgr.h"
+#include "src/core/game/game_event_mgr.h"
 #include "src/app/shell/resource_loader_hook.h"
 #include "src/battle/objects/objects_registration.h"
 #include "src/battle/rules/rules_registration.h"
@@ -124,6 +126,39 @@ void composition_root::build_services() {
   persistent_objects::build();
   // The session's disconnect path hears the main packet client giving up.
   ns_network::session::instance().check_add_event();
+  // The login's sign-in step asks the platform manager through the hub.
+  ns_platform::platform_mgr::instance().add_event();
+}
+
+namespace {
+
+struct local_start_watch {
+  bool done = false;
+  void onSaveDataLoadSucc() { done = true; }
+};
+
+}  // namespace
+
+bool composition_root::enter_login(engine::app& in_app) {
+  ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (!scenes) return false;
+  local_start_watch watch;
+  game_event_mgr& hub = game_event_mgr::instance();
+  hub.event_save_data_load_succ.add(&watch, &local_start_watch::onSaveDataLoadSucc);
+  bool ok = scenes->change_scene(ns_scene::scene_enum::index::LOGIN, false, false, false, false);
+  for (int i = 0; ok && !watch.done && i < MAX_LOCAL_START_FRAMES; ++i) in_app.step();
+  hub.event_save_data_load_succ.remove(&watch, &local_start_watch::onSaveDataLoadSucc);
+  return ok && watch.done;
+}
+
+bool composition_root::enter_game(engine::app& in_app, double in_max_seconds) {
+  const auto in_game = [] {
+    const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+    return scenes && scenes->current_scene_index() == ns_scene::scene_enum::index::GAME && !scenes->is_changing();
+  };
+  const double end = in_app.unscaled_time() + in_max_seconds;
+  while (!in_game() && in_app.unscaled_time() < end) in_app.run_frames(1);
+  return in_game();
 }
 
 void composition_root::install_transport(engine::net::http_transport* in_transport) {
@@ -158,6 +193,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"reward taker TROPHY", trophy_registration::is_reward_taker_installed()},
       {"reward taker COLLECTION", collection_registration::is_reward_taker_installed()},
       {"session.event_disconnect", ns_network::session::instance().is_subscribed()},
+      {"platform_mgr.event_platform_login", ns_platform::platform_mgr::instance().did_add_event()},
   };
 }
 

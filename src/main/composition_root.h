@@ -43,8 +43,17 @@ class composition_root {
   // The HTTP transport the packet clients post through (null: none, requests queue); the run
   // installs its curl transport for its length.
   static void install_transport(engine::net::http_transport* in_transport);
-  // All three, as ./play does before it reads the save kinds and enters the first scene.
+  // All three, as ./play does before it enters the first scene.
   static void start(engine::app& in_app);
+  // The first scene, the login, stepped until it has loaded the settings, the data tables and
+  // every save kind (its local steps, a few frames); false when the scene cannot be loaded or
+  // the local steps do not end within MAX_LOCAL_START_FRAMES.
+  static bool enter_login(engine::app& in_app);
+  static constexpr int MAX_LOCAL_START_FRAMES = 120;
+  // Frames until the GAME scene is current (the login's whole way in, a new player's story
+  // included, answered by whoever answers the login), at most in_max_seconds of unscaled time;
+  // whether it is current.
+  static bool enter_game(engine::app& in_app, double in_max_seconds);
   // Every folder's singletons back to a new process's state (tables emptied, stores and
   // managers fresh); what register_content installed stays. Test fixtures call it.
   static void reset_state();

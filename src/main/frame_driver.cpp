@@ -23,6 +23,11 @@ int write_screenshot(const std::optional<engine::rgba_image>& image, const std::
 
 }  // namespace
 
+bool frame_driver::wants_window(const run_options& options) {
+  return options.display == display_mode::window ||
+         (options.display == display_mode::automatic && engine::window::display_announced());
+}
+
 int frame_driver::run(engine::app& app, const run_options& options, std::ostream& out,
                       const std::function<void()>& on_headless) {
   const bool announced = engine::window::display_announced();

@@ -21,6 +21,9 @@ class frame_driver {
   // on_headless runs once just before headless frames start.
   static int run(engine::app& app, const run_options& options, std::ostream& out,
                  const std::function<void()>& on_headless = {});
+  // Whether the options ask for a window: forced, or automatic with a display announced (the
+  // window may still fail to open).
+  static bool wants_window(const run_options& options);
 };
 
 }  // namespace tenthwave

@@ -19,9 +19,6 @@
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
-#include "src/features/equipment/equipment_info_mgr.h"
-#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
-#include "src/features/equipment_equip/equipment_equip_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 #include "src/core/game/conf.h"
 #include "src/core/game/game_mgr.h"
@@ -32,6 +29,8 @@
 #include "src/core/layer_mgr.h"
 #include "src/main/composition_root.h"
 #include "src/main/frame_driver.h"
+#include "src/main/login_progress.h"
+#include "src/main/login_stand_in.h"
 #include "src/main/server_child.h"
 #include "src/player/goods_enum.h"
 #include "src/player/goods_mgr.h"
@@ -41,6 +40,9 @@
 namespace tenthwave {
 
 namespace {
+
+// Unscaled seconds a headless run with a starting hook gives the login to reach the campaign.
+constexpr double ENTER_GAME_MAX_SEC = 60.0;
 
 bool parse_double(const std::string& text, double& out) {
   const char* first = text.data();
@@ -91,41 +93,6 @@ class progress_reporter final : public engine::component {
 };
 
 }  // namespace
-
-void repair_starter_party() {
-  using team = ns_team::team_enum::team_type;
-  using sidx = ns_unit::soldier::soldier_enum::index;
-  auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
-  if (!heroes.get_item(ns_unit::hero::hero_enum::index::DEVO)) heroes.add_item(ns_unit::hero::hero_enum::index::DEVO);
-  // The hero's attack is what its bought ATTACK level gives: a new player starts at level 1.
-  auto& levelups = ns_unit::hero::hero_levelup_info_mgr_my::instance();
-  if (!levelups.get_item(ns_unit::hero::hero_enum::levelup_index::ATTACK))
-    levelups.add_item(ns_unit::hero::hero_enum::levelup_index::ATTACK, 1);
-  // The hero fires what its armour gives (without one it has no projectiles and never hits):
-  // a player who wears none in the campaign gets the first armour and wears it.
-  using etype = ns_equipment::equipment_enum::type;
-  constexpr int first_armour = ns_equipment::equipment_enum::INDEX_ARMOR_BEAR;
-  ns_equipment_equip::equipment_equip_info_mgr* worn =
-      ns_equipment_equip::equipment_equip_info_mgr::get_info_mgr(team::MY_TEAM);
-  if (worn && worn->get_equipment_index(ns_scene::scene_enum::index::GAME, -1, etype::ARMOR) < 0) {
-    auto& owned = ns_equipment::equipment_info_mgr_my::instance();
-    if (owned.is_exist_equipment(first_armour) || owned.add_item(first_armour, true))
-      ns_equipment_equip::equipment_equip_mgr::instance().equip_set(ns_scene::scene_enum::index::GAME, -1,
-                                                                     etype::ARMOR, first_armour, false, false);
-  }
-  auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
-  if (soldiers.count() == 0) {
-    for (sidx s : {sidx::LENA, sidx::MOMO}) soldiers.add_item(s);
-  }
-  // The party is not saved yet: the campaign's party is the first two soldiers owned.
-  ns_party::party_info_mgr* party = ns_party::party_info_mgr::get_info_mgr(team::MY_TEAM);
-  if (!party) return;
-  int slot = 0;
-  for (sidx index : soldiers.index_list()) {
-    if (slot >= 2) break;
-    if (party->party_set(ns_scene::scene_enum::index::GAME, -1, slot, index)) ++slot;
-  }
-}
 
 std::optional<run_options> parse_options(const std::vector<std::string>& args, std::string& out_error) {
   run_options o;
@@ -264,23 +231,13 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   // loading canvas and back-key stack, and the player's saved data, read from the data folder
   // (a fresh player's files are written there on the first run).
   engine::application::set_persistent_data_path(options.data_dir);
-  lang_mgr::instance().init(true);
   composition_root::start(app);
   engine::game_object* persistent = engine::game_object::create("progress");
   persistent->dont_destroy_on_load();
   persistent->add_component<progress_reporter>(out);
   server_watch* watch = persistent->add_component<server_watch>(out, &transport);
-  // As the login does: the settings first, the static tables (the save kinds read next link
-  // their records to the tables' rows), then every other save kind.
-  ns_save_data::save_data_mgr* loader = ns_save_data::save_data_mgr::instance();
-  loader->load(ns_save_data::save_data_enum::type::GAME);
-  // least form: the runner loads the tables where the login scene's table step will, until that scene exists.
-  game_mgr::instance().load_json_data();
-  loader->load_all(ns_save_data::save_data_enum::type::GAME);
-  // As the login's entry into the game repairs the starter data: level 1 of the campaign is
-  // always unlocked.
-  if (!ns_stage::stage_info_mgr::instance().get_item(1)) ns_stage::stage_info_mgr::instance().add_item(1);
-  repair_starter_party();
+  login_stand_in* stand_in = persistent->add_component<login_stand_in>(out);
+  login_progress progress_lines(out);
   // Every scene change stops the auto save; the game scene's arrival starts its period again.
   app.on_scene_loaded([](const std::string& in_scene) {
     ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
@@ -292,15 +249,24 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   // settings, pauses and battle speeds keep changing.
   app.set_run_speed(options.speed);
 
-  // Start where the game starts: the login scene signs the player in with the server and enters
-  // the campaign through the loading scene.
-  ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  if (!scenes || !scenes->change_scene(ns_scene::scene_enum::index::LOGIN, false, false, false, false)) {
+  // Start where the game starts: the login scene loads the settings, the tables and the saves,
+  // signs the player in with the server and enters the campaign (a new player's opening story
+  // first) through the loading scene.
+  if (!composition_root::enter_login(app)) {
     out << "the start scene could not be loaded\n";
     return 1;
   }
+  // A headless run is answered by the stand-in: the fixtures' on_started sees the campaign as the
+  // login entered it.
+  if (on_started && !frame_driver::wants_window(options)) {
+    stand_in->set_acts_for_player(true);
+    composition_root::enter_game(app, ENTER_GAME_MAX_SEC);
+  }
   if (on_started) on_started(app);
-  const int frames_rc = frame_driver::run(app, options, out, [watch] { watch->set_acts_for_player(true); });
+  const int frames_rc = frame_driver::run(app, options, out, [watch, stand_in] {
+    watch->set_acts_for_player(true);
+    stand_in->set_acts_for_player(true);
+  });
   ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance();
   if (!saves) {
     out << "no save-data manager: nothing was written in " << options.data_dir << '\n';

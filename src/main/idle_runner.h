@@ -31,14 +31,11 @@ struct run_options {
 // "--screenshot FILE", "--server URL" (and "--help"); an error text on failure.
 std::optional<run_options> parse_options(const std::vector<std::string>& args, std::string& out_error);
 
-// As the login's entry into the game repairs the starter data: the hero DEVO owned, two soldiers
-// for a player who has none, and the campaign's party made of the first two soldiers owned.
-void repair_starter_party();
-
 // Runs the game from its start scene, printing one line per second; answers the exit code. Unless
 // a server URL is given, the local game server runs as a child for the length of the run, with
 // its database and log in the data folder; either way its address is where the client reads it.
-// `on_started` (tests) is called once the game has started, before its frames run.
+// `on_started` (tests) is called once the login has loaded the settings, the tables and the saves,
+// before the run's frames.
 int run_game(const run_options& options, std::ostream& out, const std::function<void(engine::app&)>& on_started = {});
 
 }  // namespace tenthwave

@@ -14,13 +14,12 @@ using popup = not_built::popup_index;
 const std::vector<not_built::subsystem>& not_built::subsystems() {
   static const std::vector<subsystem> list = {
       {"the stage views", {}, {}, {popup::STAGE_SELECT}, {}},
-      {"the login scene's own steps and the account screens",
+      {"the account screens",
        {},
-       {kind::STORY},
-       {popup::SERVICE_TERMS, popup::NICKNAME_MAKE, popup::NICKNAME_CHANGE, popup::ACCOUNT_MANAGE,
-        popup::ACCOUNT_RESET, popup::CONNECT_CODE, popup::CONNECT_CODE_INPUT, popup::STORY_VIEWER},
-       {"src/net/login/scene_login.h", "src/net/platform_mgr.h", "src/net/util_platform.h",
-        "src/net/util_service_terms.h", "src/net/util_user_account.h", "src/main/idle_runner.cpp"}},
+       {},
+       {popup::NICKNAME_CHANGE, popup::ACCOUNT_MANAGE, popup::ACCOUNT_RESET, popup::CONNECT_CODE,
+        popup::CONNECT_CODE_INPUT},
+       {"src/net/util_platform.h", "src/net/util_user_account.h", "src/net/type_play_store.h"}},
       {"hero and soldier management",
        {},
        {},

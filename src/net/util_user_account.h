@@ -1,9 +1,12 @@
-// ns_network::util_user_account: the nickname and connect-code requests.
-// least form: they come with the nickname and connect-code popups and are refused (false,
-// nothing sent) until then.
+// ns_network::util_user_account: the nickname requests ("nickname_exist_req", "nickname_set_req",
+// "nickname_get_req") and the choice between the device's account and the platform's. Owned by
+// the session. A nickname is checked on the device before it is sent (nickname_rule).
+// least form: the paid nickname change and the connect codes come with the account screen and
+// are refused (false, nothing sent) until then.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ns_network {
 
@@ -11,12 +14,20 @@ class util_user_account {
  public:
   static constexpr const char* TAG = "ns_network.util_user_account";
 
-  bool nickname_exist(const std::string&) { return false; }
-  bool nickname_set(const std::string&) { return false; }
+  // Each false, nothing sent, for an empty text or one the nickname rule refuses.
+  bool nickname_exist(const std::string& in_nickname);
+  bool nickname_set(const std::string& in_nickname);
   bool nickname_change(const std::string&) { return false; }
-  bool nickname_get(const std::string&) { return false; }
+  bool nickname_get(const std::string& in_uid);
   bool connect_code_make() { return false; }
   bool connect_code_input(const std::string&) { return false; }
+  // The account-choice question: keep the device's account or take the server's.
+  bool data_get_confirm(const std::string& in_client_nickname, const std::string& in_server_nickname,
+                        const std::string& in_server_uid);
+
+  void onNicknameExistAns(const std::vector<std::string>* in_items);
+  void onNicknameSetAns(const std::vector<std::string>* in_items);
+  void onNicknameGetAns(const std::vector<std::string>* in_items);
 };
 
 }  // namespace ns_network

@@ -24,7 +24,11 @@
 #include "src/battle/unit/unit_dead_data.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/game_random.h"
-#include "src/main/idle_runner.h"
+#include "src/battle/unit/hero/hero_info_mgr.h"
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/features/party/party_info_mgr.h"
+#include "src/net/login/state_enter_game.h"
 #include "src/player/goods_enum.h"
 #include "src/player/goods_mgr.h"
 
@@ -55,7 +59,7 @@ class headless_battle {
     if (!game_mgr::instance().did_load_json_data() && !game_mgr::instance().load_json_data()) return false;
     auto& place = ns_stage::stage_info_mgr::instance();
     if (!place.get_item(1)) place.add_item(1);
-    tenthwave::repair_starter_party();
+    starter_party();
     game_random::instance().seed(in_seed);
     ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
     if (!scenes || !scenes->change_scene(ns_scene::scene_enum::index::GAME, false, false, false, false)) return false;
@@ -63,6 +67,29 @@ class headless_battle {
     battle_mgr::instance().event_unit_dead.add(this, &headless_battle::onUnitDead);
     for (int i = 0; i < 600 && !(scene() && scene()->is_ready()); ++i) app_.run_frames(1, DT);
     return scene() && scene()->is_ready();
+  }
+
+  // The party these battles are measured with: the hero DEVO, LENA and MOMO for a player who has
+  // no soldier, and the first two soldiers owned in the GAME scene's party.
+  static void starter_party() {
+    using sidx = ns_unit::soldier::soldier_enum::index;
+    auto& heroes = ns_unit::hero::hero_info_mgr_my::instance();
+    if (!heroes.get_item(ns_unit::hero::hero_enum::index::DEVO)) heroes.add_item(ns_unit::hero::hero_enum::index::DEVO);
+    auto& levelups = ns_unit::hero::hero_levelup_info_mgr_my::instance();
+    if (!levelups.get_item(ns_unit::hero::hero_enum::levelup_index::ATTACK))
+      levelups.add_item(ns_unit::hero::hero_enum::levelup_index::ATTACK, 1);
+    ns_scene_login::state_enter_game::check_add_armor();
+    auto& soldiers = ns_unit::soldier::soldier_info_mgr_my::instance();
+    if (soldiers.count() == 0) {
+      for (sidx s : {sidx::LENA, sidx::MOMO}) soldiers.add_item(s);
+    }
+    ns_party::party_info_mgr* party = ns_party::party_info_mgr::get_info_mgr(ns_team::team_enum::team_type::MY_TEAM);
+    if (!party) return;
+    int slot = 0;
+    for (sidx index : soldiers.index_list()) {
+      if (slot >= 2) break;
+      if (party->party_set(ns_scene::scene_enum::index::GAME, -1, slot, index)) ++slot;
+    }
   }
 
   // One engine frame; a CLEAR or FAIL entered during it is counted.

@@ -220,7 +220,7 @@ TEST_F(IdleRunnerTest, OptionsAreCheckedAndDefaulted) {
 // The player's progress survives a restart: the second run reads what the first one wrote.
 TEST_F(IdleRunnerTest, SecondRunContinuesFromTheSavedFiles) {
   std::ostringstream first;
-  ASSERT_EQ(tenthwave::run_game(options(3), first), 0) << first.str();
+  ASSERT_EQ(tenthwave::run_game(options(8), first), 0) << first.str();
   EXPECT_NE(first.str().find("[3 s]"), std::string::npos) << first.str();
   EXPECT_NE(first.str().find("scene game"), std::string::npos) << first.str();
   EXPECT_TRUE(fs::exists(dir_ / "save_data_record.dat"));

@@ -25,6 +25,7 @@
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/app/popup/popup_mgr.h"
 #include "src/main/idle_runner.h"
+#include "src/main/login_stand_in.h"
 #include "tests/engine/window/xvfb_server.h"
 
 namespace {
@@ -152,10 +153,13 @@ TEST_F(WindowRunTest, TheCampaignAndAPopupShowInARealWindow) {
   o.screenshot = (dir_ / "shot.png").string();
   std::ostringstream log;
   popup_opener::shown_in_game = false;
-  const int rc = tenthwave::run_game(o, log, [](engine::app&) {
+  const int rc = tenthwave::run_game(o, log, [&log](engine::app&) {
     auto* holder = engine::game_object::create("popup_opener");
     holder->dont_destroy_on_load();
     holder->add_component<popup_opener>();
+    // The new player's answers on the way in (the story, the terms, the nickname, the touch), as
+    // a headless run gives them.
+    holder->add_component<tenthwave::login_stand_in>(log)->set_acts_for_player(true);
   });
   ASSERT_EQ(rc, 0) << log.str();
   EXPECT_NE(log.str().find("tenthwave window"), std::string::npos) << log.str();

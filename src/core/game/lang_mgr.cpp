@@ -53,6 +53,30 @@ std::string lang_mgr::str_lang(lang_enum::lang_type in_lang_type) const {
   }
 }
 
+std::string lang_mgr::fill_placeholders(std::string_view in_text, std::initializer_list<std::string_view> in_values) {
+  std::string out;
+  out.reserve(in_text.size());
+  std::size_t i = 0;
+  while (i < in_text.size()) {
+    if (in_text[i] == '{') {
+      const std::size_t close = in_text.find('}', i + 1);
+      std::size_t n = 0;
+      bool digits = close != std::string_view::npos && close > i + 1 && close - i <= 4;
+      for (std::size_t k = i + 1; digits && k < close; ++k) {
+        if (in_text[k] < '0' || in_text[k] > '9') digits = false;
+        else n = n * 10 + static_cast<std::size_t>(in_text[k] - '0');
+      }
+      if (digits && n < in_values.size()) {
+        out.append(*(in_values.begin() + n));
+        i = close + 1;
+        continue;
+      }
+    }
+    out += in_text[i++];
+  }
+  return out;
+}
+
 std::string lang_mgr::fill_placeholder(std::string in_text, int in_index, std::string_view in_value) {
   const std::string mark = "{" + std::to_string(in_index) + "}";
   std::string out;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,6 +37,9 @@ class lang_mgr {
   // Every occurrence of "{in_index}" in in_text replaced by in_value as plain text; other braces
   // are ordinary characters, and the value is never read as a pattern.
   static std::string fill_placeholder(std::string in_text, int in_index, std::string_view in_value);
+  // "{0}", "{1}" ... replaced by the values of those positions in one pass over in_text: a value
+  // that itself holds "{1}" (a player's nickname) stays as it is. A mark without a value stays.
+  static std::string fill_placeholders(std::string_view in_text, std::initializer_list<std::string_view> in_values);
 
   // The language in force: the settings' language.
   lang_enum::lang_type lang_type() const;

@@ -1,66 +1,73 @@
-// ns_scene_login::scene_login: the login scene's controller, the first scene and the way back in
-// after a relogin.
-// least form: only the server steps run, in their order and with their time-outs: the address
-// list (5 s), the client version (10 s), maintenance, then login, or account creation and
-// registration for a player without an account; the server save step is the server-state check
-// alone (the server copy's exchange, sign-in, service terms, nickname, the local loading steps,
-// the title and touch to start come with the login itself), then the server clock, then the game
-// scene. Every failure is the session's (its popups); the scene waits where it is.
+// ns_scene_login::scene_login: the login scene, the first scene of the process and the way back
+// in after every relogin. Its start-up routine makes the brain and starts the machine: a cold
+// start at the local basic save, a return to the title (a relogin, the end of the opening story)
+// at the server address list. It hears each step's success and moves the machine on; the server
+// steps' failures are the session's popups, and the machine waits where it is.
 #pragma once
 
+#include <memory>
+
+#include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "src/app/scene/scene_abstract.h"
+#include "src/net/login/brain.h"
+#include "src/net/login/enums.h"
 
 namespace ns_scene_login {
-
-class enums {
- public:
-  enum class state_type : int {
-    NONE = -1,
-    ACCOUNT_MAKE = 0,
-    BASIC_INFO_GET = 1,
-    ENTER_GAME = 3,
-    IP_GET = 9,
-    LOGIN = 10,
-    REGISTER = 11,
-    VERSION_GET = 13,
-    MAINTENANCE_CHECK = 15,
-    SERVER_SAVE_DATA_LOAD = 16,
-  };
-};
 
 class scene_login : public ns_scene::scene_abstract {
  public:
   static constexpr const char* TAG = "ns_scene_login.scene_login";
   using state_type = enums::state_type;
-  static constexpr float IP_GET_MAX_TIME = 5.0f;
-  static constexpr float VERSION_GET_MAX_TIME = 10.0f;
 
-  // Moves on only from the expected state (NONE: from any); false when refused.
+  ~scene_login() override;
+
+  // The live login scene, or null.
+  static scene_login* instance() { return instance_.get(); }
+
+  brain* get_brain() const { return brain_.get(); }
+  // The brain's change; false without a brain.
   bool change_state(state_type in_type, state_type in_check_current_type);
-  state_type current_state() const { return state_; }
+  // NONE without a brain.
+  state_type current_state() const { return brain_ ? brain_->current_state_type() : state_type::NONE; }
 
-  void onIpGetSucc();
-  void onVersionGetSucc();
-  void onMaintenanceCheckSucc();
-  void onAccountMake();
-  void onAccountMakeSucc();
+  void onSaveDataBasicLoadSucc() { change_state(state_type::SOUND_LOAD, state_type::SAVE_DATA_BASIC_LOAD); }
+  void onSoundLoadSucc() { change_state(state_type::DATA_LOAD, state_type::SOUND_LOAD); }
+  void onDataLoadSucc() { change_state(state_type::SAVE_DATA_LOAD, state_type::DATA_LOAD); }
+  void onSaveDataLoadSucc() { change_state(state_type::RESOURCE_LOAD, state_type::SAVE_DATA_LOAD); }
+  void onResourceLoadSucc();
+  void onIpGetSecc() { change_state(state_type::VERSION_GET, state_type::IP_GET); }
+  void onVersionGetSucc() { change_state(state_type::MAINTENANCE_CHECK, state_type::VERSION_GET); }
+  void onMaintenanceCheckSucc() { change_state(state_type::PLATFORM_LOGIN, state_type::MAINTENANCE_CHECK); }
+  void onPlatformLoginSucc() { change_state(state_type::SERVICE_TERMS_CHECK, state_type::PLATFORM_LOGIN); }
+  void onServiceTermsSucc();
+  void onAccountMake() { change_state(state_type::ACCOUNT_MAKE, state_type::LOGIN); }
+  void onAccountMakeSucc() { change_state(state_type::REGISTER, state_type::ACCOUNT_MAKE); }
   void onLoginSucc();
-  void onBasicInfoGetSucc();
+  void onServerSaveDataLoadSucc();
+  void onNicknameSetSucc() { change_state(state_type::BASIC_INFO_GET, state_type::NICKNAME_MAKE); }
+  void onNicknameSetCancel() { change_state(state_type::PLATFORM_LOGIN, state_type::NICKNAME_MAKE); }
+  void onPlatformUpdateSucc() { change_state(state_type::PLATFORM_LOGIN, state_type::NICKNAME_MAKE); }
+  void onBasicInfoGetSucc() { change_state(state_type::INPUT_READY, state_type::BASIC_INFO_GET); }
+
+  // The back key: closes EXIT_CONFIRM when it is open, else opens it.
+  void onTouchBackBtn();
+  virtual void onExitYes();
+  void onExitNo() {}
 
  protected:
   void start() override;
   void update() override;
+  void on_destroyed() override;
   bool add_event() override;
   bool remove_event() override;
 
  private:
   engine::routine init();
-  void enter(state_type in_type);
+  void init_brain();
 
-  state_type state_ = state_type::NONE;
-  float time_ = 0.0f;
-  bool did_error_ = false;
+  std::unique_ptr<brain> brain_;
+  static inline engine::ref<scene_login> instance_;
 };
 
 }  // namespace ns_scene_login

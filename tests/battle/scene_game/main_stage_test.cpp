@@ -117,6 +117,11 @@ TEST_F(main_stage_test, the_monsters_strike_back_so_a_hero_brought_low_falls_and
   ns_unit::unit* hero = ns_unit::unit_mgr::instance().get_hero(team::MY_TEAM);
   ASSERT_NE(hero, nullptr);
   ASSERT_TRUE(hero->is_max_hp());
+  // The wave's monster lasts long enough to answer.
+  ns_unit::unit* standing = battle_mgr::instance().get_util_team(team::ENEMY_TEAM)->get_alive_unit();
+  ASSERT_NE(standing, nullptr);
+  const lib_infinity_number::infinity_number lasting(1000000);
+  standing->brain()->set_hp(&lasting);
   // Nothing else hurts the party: the wave's monster, standing its ground, hits back once the
   // hero has come to fight it.
   ASSERT_TRUE(battle.run_until([&] { return !hero->is_max_hp(); }, 30 * 20));

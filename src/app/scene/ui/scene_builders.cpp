@@ -13,6 +13,8 @@
 #include "src/net/bounce/scene_data_load.h"
 #include "src/net/bounce/scene_loading.h"
 #include "src/net/login/scene_login.h"
+#include "src/net/login/ui/login_view.h"
+#include "src/net/story/scene_story.h"
 
 namespace ns_scene {
 
@@ -46,6 +48,11 @@ void scene_builders::register_all(engine::app& in_app) {
           break;
         case scene_enum::index::LOGIN:
           controller->add_component<ns_scene_login::scene_login>();
+          login_view::build_scene();
+          popup_layers::build();
+          break;
+        case scene_enum::index::STORY:
+          controller->add_component<ns_scene_story::scene_story>();
           popup_layers::build();
           break;
         default:

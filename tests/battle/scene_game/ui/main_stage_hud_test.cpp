@@ -195,14 +195,22 @@ TEST_F(main_stage_hud_test, the_toggles_change_the_saved_settings_and_confirm_th
 
 TEST_F(main_stage_hud_test, every_menu_button_opens_its_screen_or_the_coming_soon_notice_and_escape_closes_it) {
   start_fight(6);
-  // None of these screens is built yet: each tap opens the common notice, never nothing, and the
-  // back key closes it again. (The community button opens the browser where an address is set.)
-  for (const char* name : {"btn_hero", "btn_soldier", "btn_equipment", "btn_trophy", "btn_dungeon", "btn_shop",
-                           "btn_stage", "btn_mission", "btn_ranking", "btn_attendance", "btn_grow_pass", "btn_option"}) {
-    SCOPED_TRACE(name);
-    ASSERT_TRUE(finger::click(obj(name)));
+  // A built screen opens by its index; the others open the common notice, never nothing. The back
+  // key closes either again. (The community button opens the browser where an address is set.)
+  struct row {
+    const char* name;
+    index opens;
+  };
+  for (const row& r : {row{"btn_hero", index::COMMON_POPUP}, row{"btn_soldier", index::COMMON_POPUP},
+                       row{"btn_equipment", index::EQUIPMENT_MANAGE}, row{"btn_trophy", index::COMMON_POPUP},
+                       row{"btn_dungeon", index::COMMON_POPUP}, row{"btn_shop", index::COMMON_POPUP},
+                       row{"btn_stage", index::COMMON_POPUP}, row{"btn_mission", index::COMMON_POPUP},
+                       row{"btn_ranking", index::COMMON_POPUP}, row{"btn_attendance", index::COMMON_POPUP},
+                       row{"btn_grow_pass", index::COMMON_POPUP}, row{"btn_option", index::COMMON_POPUP}}) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(finger::click(obj(r.name)));
     app_->run_frames(3, hb::DT);
-    EXPECT_TRUE(popups().is_show(index::COMMON_POPUP));
+    EXPECT_TRUE(popups().is_show(r.opens));
     finger::back_key();
     app_->run_frames(30, hb::DT);
     EXPECT_FALSE(popups().is_show_anything());

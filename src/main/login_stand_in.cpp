@@ -1,0 +1,91 @@
+#include "src/main/login_stand_in.h"
+
+#include "engine/core/app.h"
+#include "engine/input/input.h"
+#include "src/app/popup/popup_mgr.h"
+#include "src/app/scene/scene_mgr.h"
+#include "src/core/game/game_info_mgr.h"
+#include "src/net/login/scene_login.h"
+#include "src/net/story/ui/story_viewer.h"
+#include "src/net/ui/nickname_make_popup.h"
+#include "src/net/ui/service_terms_popup.h"
+
+namespace tenthwave {
+
+namespace {
+
+using popup = ns_popup::popup_enum::index;
+
+ns_scene_login::scene_login* login_scene() {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (!scenes || scenes->current_scene_index() != ns_scene::scene_enum::index::LOGIN) return nullptr;
+  return ns_scene_login::scene_login::instance();
+}
+
+}  // namespace
+
+std::string login_stand_in::nickname_for(const std::string& in_uid, int in_try) {
+  std::string digits = in_uid.size() > 8 ? in_uid.substr(in_uid.size() - 8) : in_uid;
+  std::string name = "Player" + digits;
+  if (in_try > 0) name += "_" + std::to_string(in_try);
+  return name;
+}
+
+void login_stand_in::note(const std::string& in_line) {
+  out_ << "player: " << in_line << '\n';
+  out_.flush();
+}
+
+void login_stand_in::update() {
+  if (return_held_) {
+    // A key press is one frame long: released the frame after.
+    engine::input::release_key(engine::key::enter);
+    return_held_ = false;
+    return;
+  }
+  if (!acts_for_player_) return;
+  const double now = app().unscaled_time();
+  if (now < next_act_) return;
+  if (act()) next_act_ = now + ACT_EVERY_SEC;
+}
+
+bool login_stand_in::act() {
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  if (auto* terms = dynamic_cast<ns_service_terms::service_terms_popup*>(popups.get_item(popup::SERVICE_TERMS));
+      terms && popups.is_show(popup::SERVICE_TERMS) && !terms->did_click()) {
+    if (terms->service_terms() && !terms->service_terms()->is_agree()) terms->service_terms()->onAgreeClick();
+    if (terms->personal_info() && !terms->personal_info()->is_agree()) terms->personal_info()->onAgreeClick();
+    note("agrees to the service terms");
+    terms->onConfirmClick();
+    return true;
+  }
+  if (auto* nickname = dynamic_cast<ns_account::nickname_make_popup*>(popups.get_item(popup::NICKNAME_MAKE));
+      nickname && popups.is_show(popup::NICKNAME_MAKE) && !nickname->did_click() && nickname->input()) {
+    const std::string name = nickname_for(game_info_mgr::instance().uid(), nickname_tries_++);
+    nickname->input()->set_text(name);
+    note("chooses the nickname " + name);
+    nickname->onConfirmClick();
+    return true;
+  }
+  if (auto* viewer = dynamic_cast<ns_story::story_viewer*>(popups.get_item(popup::STORY_VIEWER));
+      viewer && popups.is_show(popup::STORY_VIEWER) && !viewer->did_click() && viewer->story()) {
+    if (viewer->story()->page_count() > 1 && !viewer->story()->is_last_page()) {
+      note("reads story page " + std::to_string(viewer->story()->current_index() + 1));
+      viewer->onNextClick();
+    } else {
+      note("starts after the story");
+      viewer->onStartClick();
+    }
+    return true;
+  }
+  ns_scene_login::scene_login* login = login_scene();
+  if (login && login->get_brain() && login->get_brain()->is_input_ready_state()) {
+    note("touches to start");
+    engine::input::press_key(engine::key::enter);
+    return_held_ = true;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace tenthwave
