@@ -151,9 +151,8 @@ TEST_F(PlayServerTest, TheAutoSavesServerCheckCompletesAndALostServerIsRecovered
 
 
 // The played state reaches the server with the auto save, and the same account on an emptied
-// data folder continues from the server's copy. The login's own server step comes with the login
-// scene; until then the game asks for the copy once it runs, and applying it goes back through
-// the login, which reads the files the copy was written to.
+// data folder continues from the server's copy: the login's server-save step finds the local
+// files missing and takes the server's copy before the campaign is entered.
 TEST_F(PlayServerTest, AnEmptiedDataFolderContinuesFromTheServerCopy) {
   start_server(0);
   std::ostringstream first;
@@ -183,9 +182,9 @@ TEST_F(PlayServerTest, AnEmptiedDataFolderContinuesFromTheServerCopy) {
   reset_player();
   connect.reset_for_test();
   std::ostringstream second;
-  bool asked = false;
   tenthwave::run_options o = options();
   o.seconds = 60;
+  bool checked = false;
   rc = tenthwave::run_game(o, second, [&](engine::app&) {
     auto* obj = engine::game_object::create("test_script");
     obj->dont_destroy_on_load();
@@ -194,15 +193,14 @@ TEST_F(PlayServerTest, AnEmptiedDataFolderContinuesFromTheServerCopy) {
         [] { return in_game(); },
         [&] {
           EXPECT_EQ(game_info_mgr::instance().uid(), uid);
-          EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), 0);
-          asked = connect.load(ns_save_data::save_data_enum::load_type::NORMAL, false, false);
+          EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), 77);
+          checked = true;
           return true;
         },
-        [] { return in_game() && ns_user::user_info_mgr::instance().starstone() == 77; },
     };
   });
   ASSERT_EQ(rc, 0) << second.str();
-  EXPECT_TRUE(asked);
+  EXPECT_TRUE(checked);
   EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), 77) << second.str();
   EXPECT_EQ(game_info_mgr::instance().uid(), uid);
 }
