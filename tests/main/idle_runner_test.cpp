@@ -414,7 +414,8 @@ TEST_F(IdleRunnerTest, OwnedAndWornEquipmentIsReadBackAfterAKill) {
     written[i] = fs::last_write_time(files[i]);
   }
 
-  // A long run rewrites every kind at its auto save and is killed afterwards.
+  // A long run rewrites every kind at its auto save (ten minutes of game time in the campaign)
+  // and is killed once both files are rewritten.
   const pid_t child = start_game(86400, 100.0f);
   ASSERT_GT(child, 0);
   bool killed = false;
@@ -422,7 +423,10 @@ TEST_F(IdleRunnerTest, OwnedAndWornEquipmentIsReadBackAfterAKill) {
   while (!killed && std::chrono::steady_clock::now() < deadline) {
     int status = 0;
     if (::waitpid(child, &status, WNOHANG) == child) break;
-    if (last_game_time(read_log()) > 700.0) {
+    std::error_code ec;
+    bool rewritten = true;
+    for (int i = 0; i < 2; ++i) rewritten = rewritten && fs::last_write_time(files[i], ec) > written[i] && !ec;
+    if (rewritten) {
       ::kill(child, SIGKILL);
       ::waitpid(child, &status, 0);
       killed = true;
@@ -436,13 +440,16 @@ TEST_F(IdleRunnerTest, OwnedAndWornEquipmentIsReadBackAfterAKill) {
   }
   ASSERT_TRUE(killed) << read_log();
   for (int i = 0; i < 2; ++i) EXPECT_GT(fs::last_write_time(files[i]), written[i]) << files[i];
-  // On disk: the weapon with its level and card, and one set per battle scene with two for PvP.
+  // On disk: the weapon with its level and card (the campaign's drops may have added copies), and
+  // one set per battle scene with two for PvP.
   bool weapon_on_disk = false;
+  int cards_on_disk = 0;
   for (const auto& obj : saved_objects(files[0], "ns_equipment.equipment_info")) {
     if (member_int(obj, "equipment_index") != weapon) continue;
     weapon_on_disk = true;
     EXPECT_EQ(member_int(obj, "lv"), 7);
-    EXPECT_EQ(member_int(obj, "card"), 1);
+    cards_on_disk = member_int(obj, "card");
+    EXPECT_GE(cards_on_disk, 1);
   }
   EXPECT_TRUE(weapon_on_disk);
   EXPECT_EQ(saved_objects(files[1], "ns_equipment_equip.equipment_equip_info").size(), 8u);
@@ -454,7 +461,7 @@ TEST_F(IdleRunnerTest, OwnedAndWornEquipmentIsReadBackAfterAKill) {
   const auto item = owned.get_info(weapon);
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->lv(), 7);
-  EXPECT_EQ(item->card(), 1);
+  EXPECT_GE(item->card(), cards_on_disk);
   ASSERT_NE(item->ability_equip_list(), nullptr);  // linked to its row again
   EXPECT_NE(owned.get_info(armor), nullptr);
   EXPECT_EQ(worn.get_equipment_index(scene::GAME, 0, type::WEAPON), weapon);

@@ -186,6 +186,11 @@ float game_mgr::time_elapsed() const {
   return a ? a->delta_time() : 0.0f;
 }
 
+float game_mgr::time_elapsed_network() const {
+  engine::app* a = engine::app::current();
+  return a ? a->unscaled_delta_time() : 0.0f;
+}
+
 double game_mgr::real_time() const {
   engine::app* a = engine::app::current();
   return a ? a->unscaled_time() : 0.0;

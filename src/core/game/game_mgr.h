@@ -167,6 +167,9 @@ class game_mgr {
   float time_elapsed_origin() const { return time_elapsed_origin_; }
   // Scaled seconds of this frame (game speed, slow motion and pause change it).
   float time_elapsed() const;
+  // The engine's step of this frame before any time scale or run-speed fast-forward: the clock of
+  // waits for the server, whose answers take their own time whatever speed the game runs at.
+  float time_elapsed_network() const;
 
   // Tap debounce: false within 0.2 s of real time of the last accepted call.
   bool check_action_time();

@@ -16,7 +16,7 @@ void state_ip_get::enter(scene_login* in_owner) {
 
 void state_ip_get::execute(scene_login* in_owner, float) {
   if (!in_owner || did_error_) return;
-  time_ += game_mgr::instance().time_elapsed_origin();
+  time_ += game_mgr::instance().time_elapsed_network();
   // Frame seconds add up to a hair under the limit in float.
   if (time_ + 1e-4f < MAX_TIME) return;
   did_error_ = true;

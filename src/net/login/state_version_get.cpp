@@ -18,7 +18,7 @@ void state_version_get::enter(scene_login* in_owner) {
 void state_version_get::execute(scene_login* in_owner, float) {
   // An update popup or another failure has taken over.
   if (!in_owner || did_error_ || game_info_mgr::instance().is_error()) return;
-  time_ += game_mgr::instance().time_elapsed_origin();
+  time_ += game_mgr::instance().time_elapsed_network();
   if (time_ + 1e-4f < MAX_TIME) return;
   did_error_ = true;
   ns_network::session::instance().disconnect("offline. version_get");
