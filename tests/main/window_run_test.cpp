@@ -197,10 +197,11 @@ TEST_F(WindowRunTest, TheBossWaveShowsTheHudBossGaugeDamageNumbersAndGoodsBar) {
   std::ostringstream log;
   boss_challenger::boss_shown = false;
   boss_challenger::clicked = false;
-  const int rc = tenthwave::run_game(o, log, [](engine::app&) {
+  const int rc = tenthwave::run_game(o, log, [&log](engine::app&) {
     auto* holder = engine::game_object::create("boss_challenger");
     holder->dont_destroy_on_load();
     holder->add_component<boss_challenger>();
+    holder->add_component<tenthwave::login_stand_in>(log)->set_acts_for_player(true);
   });
   ASSERT_EQ(rc, 0) << log.str();
   ASSERT_TRUE(boss_challenger::clicked) << log.str();
