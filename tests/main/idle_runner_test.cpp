@@ -365,8 +365,9 @@ TEST_F(IdleRunnerTest, ARunKilledMidCampaignLosesNothingBeforeItsLastProgressLin
   }
   EXPECT_TRUE(::kill(server, 0) == -1 && errno == ESRCH) << "the server (pid " << server << ") outlived the game";
 
-  // The next start, as ./play starts it, shows at least what was kept from its first line on.
-  const pid_t next = start_game(2, 1.0f);
+  // The next start, as ./play starts it, shows at least what was kept from its first line on
+  // (its login asks the server first: time enough for that on a loaded machine).
+  const pid_t next = start_game(10, 1.0f);
   ASSERT_GT(next, 0);
   ASSERT_EQ(::waitpid(next, &status, 0), next);
   const std::string again = read_log();

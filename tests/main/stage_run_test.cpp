@@ -389,6 +389,11 @@ TEST_F(StageRunTest, AtSpeedTheMainStageClearsAWaveReachesItsBossAndSavesWhatItP
   const std::string gold_line = out.str().substr(out.str().rfind(" gold ") + 6);
   const std::string gold_after = gold_line.substr(0, gold_line.find('\n'));
   EXPECT_NE(gold_after, "100");
+  // What the run held when it ended (a reward may come after its last progress line).
+  const auto* held = ns_goods::goods_mgr::instance().get_value_infinity(
+      ns_reward::reward_enum::type::GOODS, static_cast<int>(ns_goods::goods_enum::goods_type::GOLD));
+  ASSERT_NE(held, nullptr);
+  const std::string gold_at_end = held->ToString();
 
   reset_player();
   std::ostringstream next;
@@ -402,7 +407,7 @@ TEST_F(StageRunTest, AtSpeedTheMainStageClearsAWaveReachesItsBossAndSavesWhatItP
             }),
             0)
       << next.str();
-  EXPECT_EQ(gold_loaded, gold_after);
+  EXPECT_EQ(gold_loaded, gold_at_end);
   EXPECT_EQ(hunted_loaded, hunted);
 }
 
