@@ -109,6 +109,7 @@ void build_armor_item(game_object& root) {
   ns_pic::pic_armor* pic = player_templates::make_pic_armor(pic_obj);
   engine::ui::rect_transform::of(pic->game_obj()).set_size_delta({120.0f, 160.0f});
   engine::ui::rect_transform::of(pic->game_obj()).set_anchored_position({0.0f, 0.0f});
+  pic->set_is_equip_visible(true);
   pic->game_obj().set_active(true);
   if (auto* hit = pic->game_obj().get_component<engine::ui::image>()) hit->set_raycast_target(false);
   tile->set_widgets(btn, pic);
