@@ -16,7 +16,12 @@
 #include "src/features/equipment/ui/overview/equipment_armor_overview.h"
 #include "src/features/equipment/ui/overview/equipment_armor_overview_have.h"
 #include "src/features/equipment_equip/equipment_equip_mgr.h"
+#include "src/battle/unit/unit_pool.h"
+#include "src/main/composition_root.h"
+#include "src/net/login/state_enter_game.h"
 #include "src/player/reward_mgr.h"
+#include "tests/app/app_fixture.h"
+#include "tests/battle/headless_battle.h"
 #include "tests/features/equipment/equipment_fixture.h"
 
 namespace {
@@ -340,6 +345,153 @@ TEST_F(EquipmentArmorTest, AGrantedArmourOpensTheTakePopupWhichWearsItInTheCampa
   close(index::EQUIPMENT_ARMOR_TAKE);
   EXPECT_EQ(my_sets().get_equipment_index(scene::GAME, -1, type::ARMOR), 6);
   EXPECT_TRUE(mine().is_exist_equipment(7));
+}
+
+// Over the shipped tables, as the game loads them: the chapter armours, the crowdfund armours and
+// an armour without bonuses.
+class EquipmentArmorShippedTest : public armor_screens<view_fixture> {
+ protected:
+  void SetUp() override {
+    armor_screens::SetUp();
+    ASSERT_TRUE(game_mgr::instance().load_json_data());
+  }
+  static ns_equipment::equipment_mgr& mgr() { return ns_equipment::equipment_mgr::instance(); }
+  template <class Popup>
+  Popup* overview(int in_index, index in_popup) {
+    EXPECT_TRUE(mgr().show_overview(in_index, scene::GAME, 0));
+    frames(2);
+    settle();
+    return held<Popup>(in_popup);
+  }
+};
+
+TEST_F(EquipmentArmorShippedTest, TheGridFollowsTheChaptersAndAChaptersArmourIsASecretUntilOwned) {
+  equipment_manage* popup = open_manage();
+  ASSERT_NE(popup, nullptr);
+  // Chapters 1 to 11, then the rest in table order without the two crowdfund armours.
+  EXPECT_EQ(listed(popup), (std::vector<int>{62, 69, 63, 61, 65, 60, 64, 68, 70, 67, 66, 71, 72, 73, 74, 75, 78, 79,
+                                             80, 81, 82, 83, 84, 85}));
+  popup->hide(false);
+  settle();
+
+  auto* secret = overview<equipment_armor_overview>(63, index::EQUIPMENT_ARMOR_OVERVIEW);
+  ASSERT_NE(secret, nullptr);
+  EXPECT_TRUE(dark(secret->unit()));
+  EXPECT_EQ(text_of(secret->txt_help()), "Reward of chapter 3");
+  EXPECT_TRUE(visible(secret->txt_help()));
+  close(index::EQUIPMENT_ARMOR_OVERVIEW);
+
+  // Chapter 9's armour has no bonus; a crowdfund armour shows its thanks instead.
+  auto* none = overview<equipment_armor_overview>(70, index::EQUIPMENT_ARMOR_OVERVIEW);
+  ASSERT_NE(none, nullptr);
+  EXPECT_EQ(text_of(none->txt_ability_have()), lang_mgr::instance().get_text("ARMOR_ABILITY_NONE"));
+  close(index::EQUIPMENT_ARMOR_OVERVIEW);
+  auto* thanks = overview<equipment_armor_overview>(76, index::EQUIPMENT_ARMOR_OVERVIEW);
+  ASSERT_NE(thanks, nullptr);
+  EXPECT_EQ(text_of(thanks->txt_ability_have()), lang_mgr::instance().get_text("ARMOR_ABILITY_CROWDFUND"));
+  EXPECT_FALSE(dark(thanks->unit()));
+  EXPECT_FALSE(visible(thanks->txt_help()));
+  close(index::EQUIPMENT_ARMOR_OVERVIEW);
+
+  // Owned, the crowdfund armour joins the grid at its table place.
+  ns_equipment::equipment_info_mgr_my::instance().add_item(76, false);
+  frames(2);
+  settle();
+  ASSERT_TRUE(popups().is_show(index::EQUIPMENT_ARMOR_TAKE));
+  close(index::EQUIPMENT_ARMOR_TAKE);
+  popup = open_manage();
+  ASSERT_NE(popup, nullptr);
+  const std::vector<int> now = listed(popup);
+  ASSERT_EQ(now.size(), 25u);
+  EXPECT_EQ(now[16], 76);
+}
+
+TEST_F(EquipmentArmorShippedTest, TheStarterArmourIsWornWithoutOfferingItsTakePopup) {
+  ASSERT_TRUE(ns_scene_login::state_enter_game::check_add_armor());
+  frames(2);
+  settle();
+  EXPECT_EQ(ns_equipment_equip::equipment_equip_info_mgr_my::instance().get_equipment_index(scene::GAME, -1, type::ARMOR),
+            ns_equipment::equipment_enum::INDEX_ARMOR_BEAR);
+  EXPECT_FALSE(popups().is_show(index::EQUIPMENT_ARMOR_TAKE));
+}
+
+// The campaign running as ./play runs it: an armour granted, chosen from the equipment popup and
+// equipped there is what the hero wears once the campaign makes the party again.
+class EquipmentArmorBattleTest : public app_fixture {
+ protected:
+  using index = ns_popup::popup_enum::index;
+  using scene = ns_scene::scene_enum::index;
+  void SetUp() override {
+    app_fixture::SetUp();
+    tenthwave::composition_root::reset_state();
+    ns_stage::stage_info_mgr::instance().init();
+  }
+  void TearDown() override {
+    ns_stage::stage_info_mgr::instance().init();
+    app_.reset();
+    battle_mgr::instance().reset_for_test();
+    ns_unit::unit_pool::instance().dispose();
+    tenthwave::composition_root::reset_state();
+    app_fixture::TearDown();
+  }
+  static int worn_in_battle() {
+    const ns_unit::unit* hero = ns_unit::unit_mgr::instance().get_hero(ns_team::team_enum::team_type::MY_TEAM);
+    return hero ? hero->armor_index() : -1;
+  }
+  static ns_popup::popup_mgr& popups() { return ns_popup::popup_mgr::instance(); }
+  // Steps the campaign until the popup shows and has faded in (false after two seconds).
+  static bool until_shown(tw_battle::headless_battle& io_battle, index in_popup) {
+    if (!io_battle.run_until([in_popup] { return popups().is_show(in_popup); }, 60)) return false;
+    io_battle.run_until([] { return false; }, 12);
+    return true;
+  }
+};
+
+TEST_F(EquipmentArmorBattleTest, AnArmourEquippedFromItsOverviewIsWhatTheHeroWearsInTheCampaign) {
+  tw_battle::headless_battle battle(*app_);
+  ASSERT_TRUE(battle.set_up(7));
+  constexpr int starter = ns_equipment::equipment_enum::INDEX_ARMOR_BEAR;
+  ASSERT_TRUE(battle.run_until([] { return worn_in_battle() >= 0; }, 30 * 10));
+  EXPECT_EQ(worn_in_battle(), starter);
+
+  // Granted as a stage drop grants it; its take popup is closed unused.
+  constexpr int feather = 61;
+  ASSERT_NE(ns_reward::reward_mgr::instance().take(ns_reward::reward_enum::type::EQUIPMENT, feather, 1, nullptr, {},
+                                                   false, true),
+            nullptr);
+  ASSERT_TRUE(until_shown(battle, index::EQUIPMENT_ARMOR_TAKE));
+  auto* take = popups().get_item(index::EQUIPMENT_ARMOR_TAKE);
+  ASSERT_TRUE(engine::ui::click(util_mgr::instance().find_game_obj(&take->transform(), "window/btn_close")));
+  ASSERT_TRUE(battle.run_until([] { return !popups().is_show(index::EQUIPMENT_ARMOR_TAKE); }, 60));
+
+  // The equipment popup's armour tab, the feather armour's tile, its owned overview, equip.
+  ASSERT_TRUE(ns_equipment::equipment_mgr::instance().show_manage(ns_popup::popup_enum::layer::NONE, scene::GAME, 0,
+                                                                  ns_equipment::equipment_enum::type::ARMOR));
+  ASSERT_TRUE(until_shown(battle, index::EQUIPMENT_MANAGE));
+  auto* manage = dynamic_cast<equipment_manage*>(popups().get_item(index::EQUIPMENT_MANAGE));
+  ASSERT_NE(manage, nullptr);
+  auto* tiles = dynamic_cast<part_armor*>(manage->part()->get_part(ns_equipment::equipment_enum::type::ARMOR))->get_list();
+  ns_equipment::manage::armor::item* tile = nullptr;
+  for (int i = 0; i < tiles->data_count(); ++i) {
+    if (tiles->GetDataType(i)->equipment_index() == feather) tile = tiles->get_item_using_data(tiles->GetDataType(i));
+  }
+  ASSERT_NE(tile, nullptr);
+  ASSERT_TRUE(engine::ui::click(&tile->btn()->game_obj()));
+  ASSERT_TRUE(until_shown(battle, index::EQUIPMENT_ARMOR_OVERVIEW_HAVE));
+  auto* have = dynamic_cast<equipment_armor_overview_have*>(popups().get_item(index::EQUIPMENT_ARMOR_OVERVIEW_HAVE));
+  ASSERT_NE(have, nullptr);
+  ASSERT_TRUE(engine::ui::click(&have->btn_equip()->game_obj()));
+  battle.run_until([] { return false; }, 3);
+  EXPECT_EQ(ns_equipment_equip::equipment_equip_info_mgr_my::instance().get_equipment_index(
+                scene::GAME, 0, ns_equipment::equipment_enum::type::ARMOR),
+            feather);
+  EXPECT_TRUE(game_info_mgr::instance().need_change_ingame());
+  popups().hide_all(true, false);
+
+  // The campaign makes the party again at its next team making, the hero in the new armour.
+  // The hero on the field keeps the old armour until then.
+  EXPECT_EQ(worn_in_battle(), starter);
+  ASSERT_TRUE(battle.run_until([] { return worn_in_battle() == feather; }, 30 * 600));
 }
 
 }  // namespace
