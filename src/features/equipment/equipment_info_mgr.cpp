@@ -73,7 +73,10 @@ equipment_info_mgr::info_ptr equipment_info_mgr::add_item(const std::shared_ptr<
   mgr.refresh_global_buff(false, true);
   mgr.dispatch_refresh(in_data->index, false);
   if (in_is_save) save(false);
-  if (in_is_show_take && in_data->type == type::ARMOR) mgr.show_armor_take_popup(in_data->index);
+  // Only the player is offered to wear a new armour; an opponent's store never opens a screen.
+  if (in_is_show_take && team_ == team_type::MY_TEAM && in_data->type == type::ARMOR) {
+    mgr.show_armor_take_popup(in_data->index);
+  }
   return item;
 }
 

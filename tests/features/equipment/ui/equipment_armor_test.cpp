@@ -345,6 +345,12 @@ TEST_F(EquipmentArmorTest, AGrantedArmourOpensTheTakePopupWhichWearsItInTheCampa
   close(index::EQUIPMENT_ARMOR_TAKE);
   EXPECT_EQ(my_sets().get_equipment_index(scene::GAME, -1, type::ARMOR), 6);
   EXPECT_TRUE(mine().is_exist_equipment(7));
+
+  // An armour joining an opponent's store offers nothing to the player.
+  ASSERT_NE(ns_equipment::equipment_info_mgr_enemy::instance().add_item(6, false), nullptr);
+  frames(2);
+  settle();
+  EXPECT_FALSE(popups().is_show(index::EQUIPMENT_ARMOR_TAKE));
 }
 
 // Over the shipped tables, as the game loads them: the chapter armours, the crowdfund armours and
