@@ -8,10 +8,10 @@
 #include "src/app/popup/ui/popup_template_kit.h"
 #include "src/app/ui/btn/btn_buy.h"
 #include "src/app/ui/btn/btn_buy_continuity.h"
+#include "src/app/ui/pic/pic_armor.h"
 #include "src/app/ui/pic/property.h"
 #include "src/app/widget/tab_abstract.h"
 #include "src/core/game/lang_mgr.h"
-#include "src/app/ui/pic/pic_armor.h"
 #include "src/features/equipment/ui/armor_take/equipment_armor_take.h"
 #include "src/features/equipment/ui/manage/armor/part_armor.h"
 #include "src/features/equipment/ui/manage/equipment_manage.h"
@@ -378,7 +378,9 @@ void equipment_templates::build_armor_take(game_object& root) {
   w.txt_desc = kit::make_text(window, "txt_desc", {0.0f, -110.0f}, {460.0f, 60.0f});
   auto* equip = make_action(window, "btn_equip", {0.0f, -210.0f}, p, &take::onEquipClick, {220.0f, 64.0f});
   if (auto* label = equip->game_obj().transform().find("Text")) {
-    if (auto* txt = label->game_obj().get_component<engine::ui::text>()) txt->set_text(lang_mgr::instance().get_text("EQUIP"));
+    if (auto* txt = label->game_obj().get_component<engine::ui::text>()) {
+      txt->set_text(lang_mgr::instance().get_text("EQUIP"));
+    }
   }
   kit::make_button(window, "btn_close", {220.0f, 240.0f}, static_cast<ns_popup::popup*>(p),
                    &ns_popup::popup::onCloseClick);

@@ -10,13 +10,13 @@
 #include "engine/ui/finger.h"
 #include "src/battle/unit/hero/local_data.h"
 #include "src/battle/unit/unit_mgr.h"
+#include "src/battle/unit/unit_pool.h"
 #include "src/features/equipment/ui/armor_take/equipment_armor_take.h"
 #include "src/features/equipment/ui/manage/armor/part_armor.h"
 #include "src/features/equipment/ui/manage/equipment_manage.h"
 #include "src/features/equipment/ui/overview/equipment_armor_overview.h"
 #include "src/features/equipment/ui/overview/equipment_armor_overview_have.h"
 #include "src/features/equipment_equip/equipment_equip_mgr.h"
-#include "src/battle/unit/unit_pool.h"
 #include "src/main/composition_root.h"
 #include "src/net/login/state_enter_game.h"
 #include "src/player/reward_mgr.h"
@@ -375,8 +375,8 @@ TEST_F(EquipmentArmorShippedTest, TheGridFollowsTheChaptersAndAChaptersArmourIsA
   equipment_manage* popup = open_manage();
   ASSERT_NE(popup, nullptr);
   // Chapters 1 to 11, then the rest in table order without the two crowdfund armours.
-  EXPECT_EQ(listed(popup), (std::vector<int>{62, 69, 63, 61, 65, 60, 64, 68, 70, 67, 66, 71, 72, 73, 74, 75, 78, 79,
-                                             80, 81, 82, 83, 84, 85}));
+  EXPECT_EQ(listed(popup), (std::vector<int>{62, 69, 63, 61, 65, 60, 64, 68, 70, 67, 66, 71,
+                                             72, 73, 74, 75, 78, 79, 80, 81, 82, 83, 84, 85}));
   popup->hide(false);
   settle();
 
@@ -416,8 +416,9 @@ TEST_F(EquipmentArmorShippedTest, TheStarterArmourIsWornWithoutOfferingItsTakePo
   ASSERT_TRUE(ns_scene_login::state_enter_game::check_add_armor());
   frames(2);
   settle();
-  EXPECT_EQ(ns_equipment_equip::equipment_equip_info_mgr_my::instance().get_equipment_index(scene::GAME, -1, type::ARMOR),
-            ns_equipment::equipment_enum::INDEX_ARMOR_BEAR);
+  EXPECT_EQ(
+      ns_equipment_equip::equipment_equip_info_mgr_my::instance().get_equipment_index(scene::GAME, -1, type::ARMOR),
+      ns_equipment::equipment_enum::INDEX_ARMOR_BEAR);
   EXPECT_FALSE(popups().is_show(index::EQUIPMENT_ARMOR_TAKE));
 }
 
@@ -476,7 +477,8 @@ TEST_F(EquipmentArmorBattleTest, AnArmourEquippedFromItsOverviewIsWhatTheHeroWea
   ASSERT_TRUE(until_shown(battle, index::EQUIPMENT_MANAGE));
   auto* manage = dynamic_cast<equipment_manage*>(popups().get_item(index::EQUIPMENT_MANAGE));
   ASSERT_NE(manage, nullptr);
-  auto* tiles = dynamic_cast<part_armor*>(manage->part()->get_part(ns_equipment::equipment_enum::type::ARMOR))->get_list();
+  auto* tiles =
+      dynamic_cast<part_armor*>(manage->part()->get_part(ns_equipment::equipment_enum::type::ARMOR))->get_list();
   ns_equipment::manage::armor::item* tile = nullptr;
   for (int i = 0; i < tiles->data_count(); ++i) {
     if (tiles->GetDataType(i)->equipment_index() == feather) tile = tiles->get_item_using_data(tiles->GetDataType(i));

@@ -24,7 +24,8 @@ bool equipment_armor_take::set_info(const obj_list& in_obj_list) {
   if (!row || row->type != equipment_enum::type::ARMOR) return false;
   const std::string name = equipment_mgr::instance().str_name(equipment_index_);
   if (txt_title_) txt_title_->set_text(name);
-  if (txt_desc_) txt_desc_->set_text(lang_mgr::fill_placeholder(lang_mgr::instance().get_text("GACHA_BOX_TAKE_DESC"), 0, name));
+  if (txt_desc_)
+    txt_desc_->set_text(lang_mgr::fill_placeholder(lang_mgr::instance().get_text("GACHA_BOX_TAKE_DESC"), 0, name));
   if (transform_unit_ && equipment_index_ >= 0 && unit_.ensure(transform_unit_.get(), equipment_index_, false)) {
     unit_.get()->set_color(engine::color(1, 1, 1, 1));
   }
@@ -34,9 +35,8 @@ bool equipment_armor_take::set_info(const obj_list& in_obj_list) {
 void equipment_armor_take::onEquipClick() {
   if (did_click() || equipment_index_ < 0) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  ns_equipment_equip::equipment_equip_mgr::instance().equip_set(ns_scene::scene_enum::index::GAME, -1,
-                                                                equipment_enum::type::ARMOR, equipment_index_, true,
-                                                                true);
+  ns_equipment_equip::equipment_equip_mgr::instance().equip_set(
+      ns_scene::scene_enum::index::GAME, -1, equipment_enum::type::ARMOR, equipment_index_, true, true);
   hide(true);
 }
 

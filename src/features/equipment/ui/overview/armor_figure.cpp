@@ -14,8 +14,8 @@ bool armor_figure::ensure(engine::game_object* in_parent, int in_equipment_index
   if (!in_parent || in_equipment_index < 0) return false;
   ns_unit::unit_ui* made = ns_unit::unit_mgr::instance().make_unit_ui(
       ns_unit::unit_enum::unit_type::HERO, 0, in_parent, {0.0f, 0.0f}, {SCALE, SCALE, SCALE},
-      logic::enums::ANCHOR_PRESET::CENTER_TOP, true, NONE, in_equipment_index, ns_berserker::berserker_enum::index::NONE,
-      false);
+      logic::enums::ANCHOR_PRESET::CENTER_TOP, true, NONE, in_equipment_index,
+      ns_berserker::berserker_enum::index::NONE, false);
   if (!made) return false;
   unit_ = made;
   equipment_index_ = in_equipment_index;

@@ -105,8 +105,8 @@ void equipment_armor_overview_have::equip(bool in_is_equip) {
   if (!equipment_data_ || game_info_mgr::instance().is_scrolling()) return;
   if (!equipment_info_mgr_my::instance().is_exist_equipment(equipment_data_->index)) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  ns_equipment_equip::equipment_equip_mgr::instance().equip_set(
-      scene_index_, set_index_, equipment_data_->type, in_is_equip ? equipment_data_->index : -1, true, true);
+  ns_equipment_equip::equipment_equip_mgr::instance().equip_set(scene_index_, set_index_, equipment_data_->type,
+                                                                in_is_equip ? equipment_data_->index : -1, true, true);
 }
 
 void equipment_armor_overview_have::onLevelupClick() {
@@ -123,7 +123,7 @@ void equipment_armor_overview_have::onEquipmentRefresh(int in_equipment_index) {
 }
 
 void equipment_armor_overview_have::onEquipmentEquipRefresh(scene_index in_scene_index, int in_set_index,
-                                                           equipment_enum::type in_type) {
+                                                            equipment_enum::type in_type) {
   (void)in_scene_index;
   (void)in_set_index;
   (void)in_type;

@@ -18,8 +18,7 @@ bool part_armor::add_event() {
 bool part_armor::remove_event() {
   if (!part_abstract::remove_event()) return false;
   equipment_mgr::instance().event_refresh.remove(this, &part_armor::onEquipmentRefresh);
-  ns_equipment_equip::equipment_equip_mgr::instance().event_refresh.remove(this,
-                                                                          &part_armor::onEquipmentEquipRefresh);
+  ns_equipment_equip::equipment_equip_mgr::instance().event_refresh.remove(this, &part_armor::onEquipmentEquipRefresh);
   return true;
 }
 
