@@ -54,9 +54,10 @@ int equipment_info_mgr::count() const {
   return total;
 }
 
-equipment_info_mgr::info_ptr equipment_info_mgr::add_item(int in_equipment_index, bool in_is_save) {
+equipment_info_mgr::info_ptr equipment_info_mgr::add_item(int in_equipment_index, bool in_is_save,
+                                                          bool in_is_show_take) {
   const std::shared_ptr<equipment_data> row = equipment_mgr::instance().get_data(in_equipment_index);
-  return row ? add_item(row, in_is_save) : nullptr;
+  return row ? add_item(row, in_is_save, in_is_show_take) : nullptr;
 }
 
 equipment_info_mgr::info_ptr equipment_info_mgr::push_item(const std::shared_ptr<equipment_data>& in_data) {
@@ -65,14 +66,17 @@ equipment_info_mgr::info_ptr equipment_info_mgr::push_item(const std::shared_ptr
 }
 
 equipment_info_mgr::info_ptr equipment_info_mgr::add_item(const std::shared_ptr<equipment_data>& in_data,
-                                                          bool in_is_save) {
+                                                          bool in_is_save, bool in_is_show_take) {
   info_ptr item = push_item(in_data);
   if (!item) return nullptr;
   equipment_mgr& mgr = equipment_mgr::instance();
   mgr.refresh_global_buff(false, true);
   mgr.dispatch_refresh(in_data->index, false);
   if (in_is_save) save(false);
-  if (in_data->type == type::ARMOR) mgr.show_armor_take_popup(in_data->index);
+  // Only the player is offered to wear a new armour; an opponent's store never opens a screen.
+  if (in_is_show_take && team_ == team_type::MY_TEAM && in_data->type == type::ARMOR) {
+    mgr.show_armor_take_popup(in_data->index);
+  }
   return item;
 }
 

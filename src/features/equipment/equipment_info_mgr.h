@@ -55,12 +55,13 @@ class equipment_info_mgr : public ns_save_data::save_data_interface {
   team_type team() const { return team_; }
 
   // One more copy of the row of an index; null without a row (see the row form).
-  info_ptr add_item(int in_equipment_index, bool in_is_save);
+  info_ptr add_item(int in_equipment_index, bool in_is_save, bool in_is_show_take = true);
   // One more copy of a row: the new or grown item; null (nothing else happens) for no row, a type
   // without struct or a second armour. Then the player's team buff part is rebuilt for the
   // current battle scene, the refresh event is raised (deferred), the store saves when asked, and
-  // a new armour opens its take popup.
-  info_ptr add_item(const std::shared_ptr<equipment_data>& in_data, bool in_is_save);
+  // a new armour opens its take popup (unless in_is_show_take is false: a repair that wears the
+  // armour itself has nothing to offer).
+  info_ptr add_item(const std::shared_ptr<equipment_data>& in_data, bool in_is_save, bool in_is_show_take = true);
   // One more copy into the struct of the row's type, nothing else.
   info_ptr push_item(const std::shared_ptr<equipment_data>& in_data);
   // Locks or unlocks an owned item, saves and raises the refresh (deferred); false when not owned.

@@ -21,6 +21,10 @@ void equipment_registration::add(tenthwave::registrar& io_registrar) {
                          &ns_equipment::equipment_info_mgr_enemy::instance());
   io_registrar.templates(&equipment_templates::register_all);
   io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_MANAGE, &equipment_templates::build_manage);
+  io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_ARMOR_TAKE, &equipment_templates::build_armor_take);
+  io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_ARMOR_OVERVIEW, &equipment_templates::build_armor_overview);
+  io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_ARMOR_OVERVIEW_HAVE,
+                     &equipment_templates::build_armor_overview_have);
   io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_PROPERTY_CHANGE, &equipment_templates::build_property_change);
   io_registrar.reset([] {
     ns_equipment::equipment_info_mgr_my::instance().init();

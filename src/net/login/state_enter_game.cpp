@@ -86,7 +86,9 @@ bool state_enter_game::check_add_armor() {
       ns_equipment_equip::equipment_equip_info_mgr::get_info_mgr(ns_team::team_enum::team_type::MY_TEAM);
   if (!worn || worn->get_equipment_index(scene::GAME, -1, etype::ARMOR) >= 0) return false;
   auto& owned = ns_equipment::equipment_info_mgr_my::instance();
-  if (!owned.is_exist_equipment(first_armour) && !owned.add_item(first_armour, true)) return false;
+  // A repair, not a find: the armour is worn at once, so its take popup (which offers just that)
+  // would only stand in front of the campaign.
+  if (!owned.is_exist_equipment(first_armour) && !owned.add_item(first_armour, true, false)) return false;
   return ns_equipment_equip::equipment_equip_mgr::instance().equip_set(scene::GAME, -1, etype::ARMOR, first_armour,
                                                                       false, false);
 }

@@ -134,7 +134,7 @@ ns_pic::pic_equipment* make_pic_equipment_in(game_object* parent) {
   return pic;
 }
 
-ns_pic::pic_armor* make_pic_armor(game_object* parent) {
+ns_pic::pic_armor* make_pic_armor_in(game_object* parent) {
   auto* obj = kit::make_box(parent, "pic_armor", {0.0f, 40.0f}, {200.0f, 200.0f});
   obj->set_active(false);
   auto* pic = obj->add_component<ns_pic::pic_armor>();
@@ -176,7 +176,7 @@ void build_reward_take_result_single(game_object& root) {
   w.img_reward = kit::make_image(window, "img_reward", {0.0f, 40.0f}, {200.0f, 200.0f});
   w.pic_soldier = make_pic_soldier(window);
   w.pic_equipment = make_pic_equipment_in(window);
-  w.pic_armor = make_pic_armor(window);
+  w.pic_armor = make_pic_armor_in(window);
   w.txt_reward = kit::make_text(window, "txt_reward", {0.0f, -120.0f}, {520.0f, 50.0f});
   w.txt_help = kit::make_text(window, "txt_help", {0.0f, -190.0f}, {520.0f, 40.0f});
   make_close_button(window, p, {220.0f, 220.0f});
@@ -310,6 +310,10 @@ std::string drop_path(const char* in_look) {
 
 ns_pic::pic_equipment* player_templates::make_pic_equipment(engine::game_object* in_parent) {
   return make_pic_equipment_in(in_parent);
+}
+
+ns_pic::pic_armor* player_templates::make_pic_armor(engine::game_object* in_parent) {
+  return make_pic_armor_in(in_parent);
 }
 
 void player_templates::register_all() {

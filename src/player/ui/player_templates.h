@@ -11,6 +11,7 @@ class game_object;
 
 namespace ns_pic {
 class pic_equipment;
+class pic_armor;
 }  // namespace ns_pic
 
 class player_templates {
@@ -39,6 +40,9 @@ class player_templates {
   // An equipment picture with every mark (level, grade, cards, element, stars, lock, equipped),
   // 200 x 200 under the parent, hidden until it draws a row.
   static ns_pic::pic_equipment* make_pic_equipment(engine::game_object* in_parent);
+  // An armour picture on the hero's figure (level, equipped mark, owned layer, chapter hint),
+  // 200 x 200 under the parent, hidden until it draws a row.
+  static ns_pic::pic_armor* make_pic_armor(engine::game_object* in_parent);
 
   // Registers (or re-registers) every template above.
   static void register_all();

@@ -1,6 +1,7 @@
 // equipment_templates: the object templates of the equipment screens: the equipment popup with its
-// tabs, weapon and accessory grids (and their cell), armour page, goods bar and the overview panel
-// with its four pages, and the element change popup with its row. The composition root registers them; the popup root is a full-screen dark
+// tabs, weapon and accessory grids (and their cell), armour grid (and its tile), goods bar and the
+// overview panel with its four pages, the element change popup with its row, and the armour take
+// and overview popups. The composition root registers them; the popup root is a full-screen dark
 // background with the window inside, the tabs under "contents" / "tab" of the root.
 #pragma once
 
@@ -13,6 +14,7 @@ class equipment_templates {
   static constexpr const char* TAG = "equipment_templates";
 
   static constexpr const char* EQUIPMENT_MANAGE_ITEM = "prefab/popup/equipment/equipment_manage_item";
+  static constexpr const char* EQUIPMENT_MANAGE_ARMOR_ITEM = "prefab/popup/equipment/equipment_manage_armor_item";
   static constexpr const char* EQUIPMENT_PROPERTY_CHANGE_ITEM = "prefab/popup/equipment/equipment_property_change_item";
 
   // The cells and rows the popups instantiate.
@@ -20,4 +22,7 @@ class equipment_templates {
   // The popups, registered by index.
   static void build_manage(engine::game_object& root);
   static void build_property_change(engine::game_object& root);
+  static void build_armor_take(engine::game_object& root);
+  static void build_armor_overview(engine::game_object& root);
+  static void build_armor_overview_have(engine::game_object& root);
 };

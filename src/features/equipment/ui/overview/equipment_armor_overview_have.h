@@ -1,0 +1,82 @@
+// ns_equipment::overview::equipment_armor_overview_have: the popup EQUIPMENT_ARMOR_OVERVIEW_HAVE,
+// an armour the player owns: the hero's figure in it, its name with its level, its bonuses, its
+// level cap, equip or unequip in the popup's scene and set, and the hold-to-repeat level-up paid in
+// berserker stones (the first refusal ends the hold). Opened with [equipment index, scene, set];
+// refused for fewer than three parameters, an index without a row or an armour row, or an armour
+// the player does not own. Every change of owned items or equipped sets redraws it.
+#pragma once
+
+#include "engine/core/ref.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "src/app/popup/popup.h"
+#include "src/app/ui/btn/btn_buy_continuity.h"
+#include "src/core/game/scene_enum.h"
+#include "src/features/equipment/equipment_data.h"
+#include "src/features/equipment/equipment_enum.h"
+#include "src/features/equipment/ui/overview/armor_figure.h"
+
+namespace ns_equipment::overview {
+
+class equipment_armor_overview_have : public ns_popup::popup {
+ public:
+  static constexpr const char* TAG = "ns_equipment.overview.equipment_armor_overview_have";
+  using scene_index = ns_scene::scene_enum::index;
+
+  bool set_info(const obj_list& in_obj_list) override;
+  void dispose() override;
+  // Draws the armour as the player owns it now; false (nothing drawn) without the armour row or
+  // the owned item.
+  bool refresh();
+
+  void onEquipClick();
+  void onUnequipClick();
+  void onLevelupClick();
+  void onEquipmentRefresh(int in_equipment_index);
+  void onEquipmentEquipRefresh(scene_index in_scene_index, int in_set_index, equipment_enum::type in_type);
+
+  struct widgets {
+    engine::ui::text* txt_name = nullptr;
+    engine::ui::text* txt_ability_have = nullptr;
+    engine::ui::text* txt_help = nullptr;
+    engine::game_object* transform_unit = nullptr;
+    engine::ui::button* btn_equip = nullptr;
+    engine::ui::button* btn_unequip = nullptr;
+    btn_buy_continuity* btn_levelup = nullptr;
+  };
+  void set_widgets(const widgets& in_widgets);
+  engine::ui::text* txt_name() const { return txt_name_.get(); }
+  engine::ui::text* txt_ability_have() const { return txt_ability_have_.get(); }
+  engine::ui::text* txt_help() const { return txt_help_.get(); }
+  engine::ui::button* btn_equip() const { return btn_equip_.get(); }
+  engine::ui::button* btn_unequip() const { return btn_unequip_.get(); }
+  btn_buy_continuity* btn_levelup() const { return btn_levelup_.get(); }
+  ns_unit::unit_ui* unit() const { return unit_.get(); }
+  int unit_equipment_index() const { return unit_.equipment_index(); }
+  const std::shared_ptr<ns_equipment::equipment_data>& equipment_data() const { return equipment_data_; }
+  scene_index scene() const { return scene_index_; }
+  int set_index() const { return set_index_; }
+
+ protected:
+  void init() override;
+  bool add_event() override;
+  bool remove_event() override;
+
+ private:
+  // equip_set of the popup's armour (or -1 to take it off) in the popup's scene and set.
+  void equip(bool in_is_equip);
+
+  engine::ref<engine::ui::text> txt_name_;
+  engine::ref<engine::ui::text> txt_ability_have_;
+  engine::ref<engine::ui::text> txt_help_;
+  engine::ref<engine::game_object> transform_unit_;
+  engine::ref<engine::ui::button> btn_equip_;
+  engine::ref<engine::ui::button> btn_unequip_;
+  engine::ref<btn_buy_continuity> btn_levelup_;
+  armor_figure unit_;
+  std::shared_ptr<ns_equipment::equipment_data> equipment_data_;
+  scene_index scene_index_ = scene_index::NONE;
+  int set_index_ = -1;
+};
+
+}  // namespace ns_equipment::overview
