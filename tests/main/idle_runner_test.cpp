@@ -287,6 +287,19 @@ TEST_F(IdleRunnerTest, TheGameClockFollowsTheSpeed) {
   }
 }
 
+// Fast-forwarded, a new player still gets through the login to the campaign: the waits for the
+// server's answers count real time, not the hundredfold game clock.
+TEST_F(IdleRunnerTest, AtAHundredfoldSpeedTheLoginStillReachesTheCampaign) {
+  const pid_t game = start_game(6, 100.0f);
+  ASSERT_GT(game, 0);
+  int status = -1;
+  ASSERT_EQ(::waitpid(game, &status, 0), game);
+  const std::string out = read_log();
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+  EXPECT_NE(out.find("scene game"), std::string::npos) << out;
+  EXPECT_EQ(out.find("connection lost"), std::string::npos) << out;
+}
+
 // A long run killed partway has saved as it went: the play record on disk is a second old at
 // most, the auto save has written every kind, and the next run continues from there.
 TEST_F(IdleRunnerTest, AKilledRunLeavesItsProgressForTheNext) {
