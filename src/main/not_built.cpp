@@ -23,7 +23,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
       {"hero and soldier management",
        {},
        {},
-       {popup::SOLDIER_MANAGE, popup::SKILL_HERO_LEVELUP},
+       {popup::SKILL_HERO_LEVELUP},
        {}},
       {"equipment screens",
        {},

@@ -11,6 +11,7 @@ class game_object;
 
 namespace ns_pic {
 class pic_equipment;
+class pic_soldier;
 }  // namespace ns_pic
 
 class player_templates {
@@ -39,6 +40,8 @@ class player_templates {
   // An equipment picture with every mark (level, grade, cards, element, stars, lock, equipped),
   // 200 x 200 under the parent, hidden until it draws a row.
   static ns_pic::pic_equipment* make_pic_equipment(engine::game_object* in_parent);
+  // A soldier picture with its marks (level, cards, element, stars, equipped), the same way.
+  static ns_pic::pic_soldier* make_pic_soldier(engine::game_object* in_parent);
 
   // Registers (or re-registers) every template above.
   static void register_all();
