@@ -285,4 +285,56 @@ TEST_F(HeroManageTest, TheGrowthQuestOpensTheGrowthTabAndClosingSetsItsMenuStepB
   EXPECT_EQ(quests.current_step(), ns_quest::quest_enum::step::DEVO_GROW_ATK_MENU);
 }
 
+
+// The growth rows' texts: pending points in the preview colour, the maximum line, and the PvP
+// note on HP and dodge (in parentheses; right after the maximum line when there is one).
+TEST_F(HeroManageTest, GrowthRowTextsCarryThePendingLevelTheMaximumAndThePvpNote) {
+  using ns_hero::manage::growth::item;
+  auto& heroes = ns_unit::hero::hero_mgr::instance();
+  const ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
+  const std::string pvp = "(" + text("PVP_ONLY") + ")";
+  const auto attack = heroes.get_growth_data(growth_index::ATTACK);  // no maximum
+  const auto hp = heroes.get_growth_data(growth_index::HP);          // no maximum
+  const auto dodge = heroes.get_growth_data(growth_index::DODGE);    // maximum 100
+  ASSERT_TRUE(attack && hp && dodge);
+  struct row {
+    const ns_unit::hero::hero_growth_data* data;
+    std::int64_t lv, use;
+    std::string expected;
+  };
+  for (const row& r : {
+           row{attack.get(), 3, 0, attack->name() + " " + units.str_lv(3)},
+           row{attack.get(), 3, 2, attack->name() + " <color=#01F2E9>" + units.str_lv(5) + "</color>"},
+           row{hp.get(), 0, 0, hp->name() + " " + units.str_lv(0) + "\n" + pvp},
+           row{dodge.get(), 1, 0, dodge->name() + " " + units.str_lv(1) + "\n(" + units.str_lv_max(100) + ")" + pvp},
+       }) {
+    EXPECT_EQ(item::str_desc(*r.data, r.lv, r.use, r.data->max_lv()), r.expected);
+  }
+}
+
+
+TEST_F(HeroManageTest, AGrowthLineAtItsMaximumTakesNoMorePendingPoints) {
+  wallet().set_goods(goods::STAT_POINT, std::int64_t{5}, "test");
+  auto entry = ns_unit::hero::hero_growth_info_mgr_my::instance().add_item(growth_index::DODGE, false);
+  ASSERT_NE(entry, nullptr);
+  entry->set_lv(99);  // the dodge line stops at 100
+  ns_hero::manage::hero_manage* popup = open_from_hud();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(finger::click(&popup->part()->get_tab(tab::GROWTH)->game_obj()));
+  run(1);
+  auto* growth = page<ns_hero::manage::growth::part_growth>(popup, tab::GROWTH);
+  auto* dodge = growth->get_list()->get_item(growth_index::DODGE);
+  ASSERT_NE(dodge, nullptr);
+  ASSERT_TRUE(tap(dodge->btn_add()));
+  ASSERT_TRUE(tap(dodge->btn_add()));
+  EXPECT_TRUE(dodge->is_max_lv());
+  EXPECT_EQ(growth->get_list()->get_item_data(growth_index::DODGE)->use_stat_point(), 1);
+  EXPECT_EQ(growth->total_stat_point(), 4);
+  // Minus below nothing pending changes nothing either.
+  auto* hit = growth->get_list()->get_item(growth_index::HIT);
+  ASSERT_TRUE(tap(hit->btn_sub()));
+  EXPECT_EQ(growth->total_stat_point(), 4);
+  EXPECT_EQ(growth->get_list()->get_item_data(growth_index::HIT)->use_stat_point(), 0);
+}
+
 }  // namespace
