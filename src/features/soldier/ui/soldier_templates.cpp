@@ -91,11 +91,12 @@ manage::party::party* make_party(game_object* in_contents) {
 manage::overview::overview* make_overview(game_object* in_contents) {
   auto* panel = kit::make_box(in_contents, "overview", {-290.0f, -20.0f}, {480.0f, 680.0f});
   panel->add_component<engine::ui::image>()->set_color(engine::color(0.05f, 0.05f, 0.1f, 0.9f));
+  auto* pic = kit::make_image(panel, "img_pic", {-140.0f, 170.0f}, {140.0f, 140.0f});
   auto* name = kit::make_text(panel, "txt_name", {0.0f, 280.0f}, {440.0f, 40.0f});
-  auto* info = kit::make_text(panel, "txt_info", {0.0f, 200.0f}, {440.0f, 100.0f});
+  auto* info = kit::make_text(panel, "txt_info", {70.0f, 170.0f}, {280.0f, 140.0f});
   auto* p = panel->add_component<manage::overview::overview>();
   make_action(panel, "btn_close", {190.0f, 310.0f}, p, &manage::overview::overview::onCloseClick, {60.0f, 50.0f});
-  p->set_widgets(name, info);
+  p->set_widgets(pic, name, info);
   return p;
 }
 

@@ -18,6 +18,8 @@
 #include "src/battle/unit/unit_pool.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
+#include "src/battle/unit/unit_mgr.h"
+#include "src/features/equipment/equipment_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
 #include "src/features/soldier/ui/manage/manage/part_manage.h"
@@ -120,6 +122,25 @@ TEST_F(SoldierManageTest, TheHudButtonOpensThePartyPanelAndTheGridOfEverySoldier
   EXPECT_FALSE(shown(party->get_list()->get_item(0)->txt_empty()));
   EXPECT_EQ(party->txt_help()->get_text(), text("PARY_MEMBER_HELP"));
 
+  // A soldier not owned opens its overview faded, with its maximums instead of its levels.
+  sm::manage::item* stranger = first_not_owned(cells);
+  ASSERT_NE(stranger, nullptr);
+  ASSERT_TRUE(tap(stranger->btn()));
+  run(2);
+  auto* overview = popup->get_controller()->get_overview();
+  ASSERT_TRUE(shown(overview));
+  EXPECT_FLOAT_EQ(overview->img_pic()->get_color().a, 0.6f);
+  const auto row = ns_unit::soldier::soldier_mgr::instance().get_data(stranger->soldier_index());
+  ASSERT_NE(row, nullptr);
+  const std::string first_line = row->max_lv > 0 ? ns_unit::unit_mgr::instance().str_lv_max(row->max_lv)
+                                                 : ns_unit::unit_mgr::instance().str_awakening_max(10);
+  EXPECT_EQ(overview->txt_info()->get_text().rfind(first_line, 0), 0u) << overview->txt_info()->get_text();
+  EXPECT_FALSE(shown(stranger->btn_equip()));
+  EXPECT_FALSE(shown(stranger->btn_unequip()));
+  finger::back_key();  // closes the overview
+  run(2);
+  EXPECT_FALSE(shown(overview));
+
   // Fewer than four parameters, or no scene, open nothing.
   finger::back_key();
   run(30);
@@ -175,6 +196,11 @@ TEST_F(SoldierManageTest, ASoldiersEquipButtonThenASlotTakesTheSlotAndUnequipEmp
   auto* overview = popup->get_controller()->get_overview();
   ASSERT_TRUE(shown(overview));
   EXPECT_EQ(overview->soldier_index(), sidx::ROSE);
+  const auto rose_entry = ns_unit::soldier::soldier_info_mgr_my::instance().get_item(sidx::ROSE);
+  const std::string info = overview->txt_info()->get_text();
+  EXPECT_EQ(info.rfind(ns_unit::unit_mgr::instance().str_lv(rose_entry->lv()), 0), 0u) << info;
+  EXPECT_NE(info.find(ns_equipment::equipment_mgr::instance().str_count(rose_entry->card())), std::string::npos) << info;
+  EXPECT_FLOAT_EQ(overview->img_pic()->get_color().a, 1.0f);
   EXPECT_TRUE(shown(rose->img_select()));
   ASSERT_TRUE(shown(rose->btn_equip()));
   EXPECT_FALSE(shown(rose->btn_unequip()));

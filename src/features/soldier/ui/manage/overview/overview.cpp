@@ -7,6 +7,8 @@
 #include "src/battle/unit/unit_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/battle/rules/property/property_mgr.h"
+#include "src/features/equipment/equipment_mgr.h"
 
 namespace ns_soldier::manage::overview {
 
@@ -14,7 +16,35 @@ namespace {
 
 constexpr auto OVERVIEW_ENTRY = ns_input_checker::esc_input_enum::type::SOLDIER_MANAGE_OVERVIEW;
 
+// "text(max)", or the text alone without a maximum.
+std::string with_max(const std::string& in_text, const std::string& in_max) {
+  return in_max.empty() ? in_text : lang_mgr::fill_placeholders("{0}({1})", {in_text, in_max});
+}
+
 }  // namespace
+
+std::string overview::str_info_owned(const ns_unit::soldier::soldier_data& in_row,
+                                     const ns_unit::soldier::soldier_info& in_entry) {
+  const ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
+  return lang_mgr::fill_placeholders(
+      "{0}\n{1}\n{2}\n{3}",
+      {with_max(units.str_lv(in_entry.lv()), units.str_value_max(in_row.max_lv)),
+       with_max(units.str_awakening(in_entry.awakening()), units.str_value_max(ns_unit::soldier::soldier_enum::AWAKENING_MAX)),
+       ns_equipment::equipment_mgr::instance().str_count(in_entry.card()),
+       ns_property::property_mgr::instance().str_name_with_title(in_row.property)});
+}
+
+std::string overview::str_info_not_owned(const ns_unit::soldier::soldier_data& in_row) {
+  const ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
+  std::string out;
+  for (const std::string& line : {units.str_lv_max(in_row.max_lv),
+                                  units.str_awakening_max(ns_unit::soldier::soldier_enum::AWAKENING_MAX),
+                                  ns_property::property_mgr::instance().str_name_with_title(in_row.property)}) {
+    if (line.empty()) continue;
+    out = out.empty() ? line : out + "\n" + line;
+  }
+  return out;
+}
 
 bool overview::add_event() {
   if (!ComponentCustomCallback::add_event()) return false;
@@ -60,12 +90,11 @@ bool overview::refresh() {
   const util_mgr& u = util_mgr::instance();
   u.set_text(txt_name_.get(), soldiers.str_name_with_job(row.get()), "");
   const auto entry = ns_unit::soldier::soldier_info_mgr_my::instance().get_item(soldier_index_);
-  const ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
-  const std::string info = entry ? lang_mgr::fill_placeholders("{0}\n{1}", {units.str_lv(entry->lv()),
-                                                                          units.str_awakening(entry->awakening())})
-                                 : units.str_lv_max(row->max_lv);
-  u.set_text(txt_info_.get(), info, "");
-  if (txt_name_) txt_name_->set_alpha(entry ? 1.0f : 0.6f);
+  u.set_text(txt_info_.get(), entry ? str_info_owned(*row, *entry) : str_info_not_owned(*row), "");
+  if (img_pic_) {
+    if (const auto sprite = soldiers.get_pic(soldier_index_)) img_pic_->set_sprite(sprite);
+    img_pic_->set_alpha(entry ? 1.0f : 0.6f);
+  }
   return true;
 }
 
