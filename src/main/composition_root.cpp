@@ -45,6 +45,7 @@
 #include "src/features/shop/shop_registration.h"
 #include "src/features/skill_equip/skill_equip_registration.h"
 #include "src/features/skill_hero/skill_hero_registration.h"
+#include "src/features/soldier/soldier_registration.h"
 #include "src/features/trophy/trophy_registration.h"
 #include "src/features/tutorial/tutorial_registration.h"
 #include "src/main/persistent_objects.h"
@@ -98,6 +99,7 @@ registrar composition_root::registrations() {
   shop_registration::add(r);
   skill_equip_registration::add(r);
   skill_hero_registration::add(r);
+  soldier_registration::add(r);
   trophy_registration::add(r);
   tutorial_registration::add(r);
   return r;

@@ -23,7 +23,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
       {"hero and soldier management",
        {},
        {},
-       {popup::HERO_MANAGE, popup::SOLDIER_MANAGE, popup::SKILL_HERO_LEVELUP},
+       {popup::SKILL_HERO_LEVELUP},
        {}},
       {"the account-wide growth systems",
        {"data/awakening_ability", "data/berserker", "data/badge"},

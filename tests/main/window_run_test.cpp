@@ -115,6 +115,45 @@ class boss_challenger final : public engine::component {
   double clicked_at_ = -10.0;
 };
 
+// Clicks the hero button of the campaign's HUD with the mouse once the fight takes taps, then ends
+// the run half a second after the hero manage popup finished fading in.
+class hero_opener final : public engine::component {
+ protected:
+  void update() override {
+    if (app().active_scene() != "game") return;
+    auto& popups = ns_popup::popup_mgr::instance();
+    const ns_popup::popup* p = popups.get_item(ns_popup::popup_enum::index::HERO_MANAGE);
+    if (!p) {
+      engine::game_object* btn = app().find("btn_hero");
+      if (!btn || app().unscaled_time() - clicked_at_ < 1.0) return;
+      const engine::vec2 at = engine::ui::screen_point_of(*btn);
+      for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(at.x);
+        e.button.y = 768 - static_cast<int>(at.y);
+        SDL_PushEvent(&e);
+      }
+      clicked_at_ = app().unscaled_time();
+      return;
+    }
+    if (p->state() != ns_popup::popup_enum::state::NORMAL) return;
+    if (shown_at_ < 0.0) shown_at_ = app().unscaled_time();
+    if (app().unscaled_time() - shown_at_ >= 0.5) {
+      shown = true;
+      app().quit();
+    }
+  }
+
+ public:
+  static inline bool shown = false;
+
+ private:
+  double clicked_at_ = -10.0;
+  double shown_at_ = -1.0;
+};
+
 // Sum of the channel differences between two pixels.
 int distance(const std::uint8_t* a, const std::uint8_t* b) {
   return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
@@ -224,6 +263,48 @@ TEST_F(WindowRunTest, TheBossWaveShowsTheHudBossGaugeDamageNumbersAndGoodsBar) {
   EXPECT_GT(red, 10);
   const std::uint8_t black[3] = {0, 0, 0};
   EXPECT_GT(distance(shot->at(80 - 55, 30), black), 30);  // the gold counter's picture
+}
+
+TEST_F(WindowRunTest, TheHeroButtonOpensTheHeroManagePopupInARealWindow) {
+  window_test::xvfb_server x;
+  std::string error;
+  if (!x.start(error)) GTEST_SKIP() << error;
+
+  tenthwave::run_options o;
+  o.display = tenthwave::display_mode::window;
+  o.seconds = 90.0;  // at most: the opener ends the run once the popup shows
+  o.seconds_given = true;
+  o.data_dir = (dir_ / "data").string();
+  o.screenshot = (dir_ / "hero.png").string();
+  std::ostringstream log;
+  hero_opener::shown = false;
+  const int rc = tenthwave::run_game(o, log, [&log](engine::app&) {
+    auto* holder = engine::game_object::create("hero_opener");
+    holder->dont_destroy_on_load();
+    holder->add_component<hero_opener>();
+    // The new player's answers on the way in, as in the campaign run above.
+    holder->add_component<tenthwave::login_stand_in>(log)->set_acts_for_player(true);
+  });
+  ASSERT_EQ(rc, 0) << log.str();
+  ASSERT_TRUE(hero_opener::shown) << log.str();
+  const auto shot = engine::png::read_file(dir_ / "hero.png");
+  ASSERT_TRUE(shot) << log.str();
+  ASSERT_EQ(shot->width, 1360);
+  if (const char* keep = std::getenv("TW_KEEP_SCREENSHOT")) {
+    std::filesystem::copy_file(dir_ / "hero.png", keep, std::filesystem::copy_options::overwrite_existing);
+  }
+  // The popup's window (1120 x 760 at the centre) stands out from the darkened screen beside it,
+  // and the overview's name line (440 x 40, 320 px above the centre, 290 px left of it) holds
+  // glyphs.
+  const std::uint8_t* corner = shot->at(40, 384);
+  const std::uint8_t* window = shot->at(680, 384);
+  EXPECT_GT(distance(window, corner), 30);
+  const std::uint8_t* panel = shot->at(390 - 200, 384 - 200);
+  int glyph = 0;
+  for (int y = 384 - 340 - 20 + 20; y < 384 - 340 + 20 + 20; ++y) {
+    for (int px = 390 - 220; px < 390 + 220; ++px) glyph += distance(shot->at(px, y), panel) > 120 ? 1 : 0;
+  }
+  EXPECT_GT(glyph, 20);
 }
 
 TEST(WindowOptionsTest, DisplayChoiceAndScreenshot) {

@@ -3,10 +3,10 @@
 
 #include "src/battle/unit/hero_enum.h"
 #include "src/core/converter_abstract.h"
-#include "src/features/hero/stat_overview.h"
+#include "src/features/hero/stat_overview_enum.h"
 
 class converter_stat_overview_growth_mgr final
-    : public converter_abstract<ns_hero::manage::overview::stat::stat_overview::STAT_OVERVIEW_TYPE,
+    : public converter_abstract<ns_hero::manage::overview::stat::stat_overview_enum::STAT_OVERVIEW_TYPE,
                                 ns_unit::hero::hero_enum::growth_index> {
  public:
   static converter_stat_overview_growth_mgr& instance() {
@@ -14,13 +14,13 @@ class converter_stat_overview_growth_mgr final
     return instance_;
   }
 
-  ns_hero::manage::overview::stat::stat_overview::STAT_OVERVIEW_TYPE get_stat_overview_type(
+  ns_hero::manage::overview::stat::stat_overview_enum::STAT_OVERVIEW_TYPE get_stat_overview_type(
       ns_unit::hero::hero_enum::growth_index in_growth_index) const {
     return is_exist_type1(in_growth_index) ? get_type1(in_growth_index)
-                                           : ns_hero::manage::overview::stat::stat_overview::STAT_OVERVIEW_TYPE::NONE;
+                                           : ns_hero::manage::overview::stat::stat_overview_enum::STAT_OVERVIEW_TYPE::NONE;
   }
   ns_unit::hero::hero_enum::growth_index get_growth_index(
-      ns_hero::manage::overview::stat::stat_overview::STAT_OVERVIEW_TYPE in_stat_overview_type) const {
+      ns_hero::manage::overview::stat::stat_overview_enum::STAT_OVERVIEW_TYPE in_stat_overview_type) const {
     return is_exist_type2(in_stat_overview_type) ? get_type2(in_stat_overview_type)
                                                  : ns_unit::hero::hero_enum::growth_index::NONE;
   }
@@ -28,17 +28,17 @@ class converter_stat_overview_growth_mgr final
  protected:
   void init() override {
     converter_abstract::init();
-    init_internal(ns_hero::manage::overview::stat::stat_overview::STAT_OVERVIEW_TYPE::STAT_ATTACK,
+    init_internal(ns_hero::manage::overview::stat::stat_overview_enum::STAT_OVERVIEW_TYPE::STAT_ATTACK,
                   ns_unit::hero::hero_enum::growth_index::ATTACK);
-    init_internal(ns_hero::manage::overview::stat::stat_overview::STAT_OVERVIEW_TYPE::STAT_CRITICAL_RATIO,
+    init_internal(ns_hero::manage::overview::stat::stat_overview_enum::STAT_OVERVIEW_TYPE::STAT_CRITICAL_RATIO,
                   ns_unit::hero::hero_enum::growth_index::CRITICAL_RATIO);
-    init_internal(ns_hero::manage::overview::stat::stat_overview::STAT_OVERVIEW_TYPE::STAT_HP,
+    init_internal(ns_hero::manage::overview::stat::stat_overview_enum::STAT_OVERVIEW_TYPE::STAT_HP,
                   ns_unit::hero::hero_enum::growth_index::HP);
-    init_internal(ns_hero::manage::overview::stat::stat_overview::STAT_OVERVIEW_TYPE::STAT_ATTACK_SPEED,
+    init_internal(ns_hero::manage::overview::stat::stat_overview_enum::STAT_OVERVIEW_TYPE::STAT_ATTACK_SPEED,
                   ns_unit::hero::hero_enum::growth_index::ATTACK_SPEED);
-    init_internal(ns_hero::manage::overview::stat::stat_overview::STAT_OVERVIEW_TYPE::STAT_HIT,
+    init_internal(ns_hero::manage::overview::stat::stat_overview_enum::STAT_OVERVIEW_TYPE::STAT_HIT,
                   ns_unit::hero::hero_enum::growth_index::HIT);
-    init_internal(ns_hero::manage::overview::stat::stat_overview::STAT_OVERVIEW_TYPE::STAT_DODGE,
+    init_internal(ns_hero::manage::overview::stat::stat_overview_enum::STAT_OVERVIEW_TYPE::STAT_DODGE,
                   ns_unit::hero::hero_enum::growth_index::DODGE);
   }
 

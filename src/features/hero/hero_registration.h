@@ -1,5 +1,5 @@
-// hero_registration: what the hero folder adds to the game: nothing yet (the hero management
-// screens' helpers keep no state; its tables, save kinds and screens come with the feature).
+// hero_registration: what the hero folder adds to the game: the hero manage popup and the rows its
+// lists instantiate (the hero's tables, rosters and rules belong to the battle unit folder).
 #pragma once
 
 namespace tenthwave {

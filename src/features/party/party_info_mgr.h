@@ -1,6 +1,6 @@
 // ns_party::party_info_mgr: the soldiers one side fields in each battle scene's sets: the player's
 // store (party_info_mgr_my) and a loaded PvP opponent's (party_info_mgr_enemy). Main thread only.
-// least form: no saving, notices, refresh event or team buffs (they come with the party rules).
+// least form: no saving or team-buff refresh after a change (they come with the party rules).
 #pragma once
 
 #include "src/app/scene/scene_set_store.h"
@@ -29,6 +29,12 @@ class party_info_mgr : public ns_scene::scene_set_store<party_info> {
   // Puts a soldier this side owns (or -1) into a slot by the party's rules; false for a negative
   // slot, a missing party, a soldier not owned or a refusal of the rules.
   bool party_set(scene_index in_scene_index, int in_set_index, int in_slot, soldier_index in_soldier);
+  // The same, as the soldier screens ask it: a refusal shows "PARTY_FULL_NOTICE" with the party's
+  // maximum (full) or the general error notice when in_use_fail_notice; a success in the player's
+  // store with in_need_after_process marks the battle team for remaking and raises
+  // party_mgr::event_refresh(scene, set, slot). (in_use_notice: the rules show no success notice.)
+  bool party_set(scene_index in_scene_index, int in_set_index, int in_slot, soldier_index in_soldier,
+                 bool in_need_after_process, bool in_use_notice, bool in_use_fail_notice);
 
  protected:
   explicit party_info_mgr(team_type in_team) : scene_set_store(in_team) {}

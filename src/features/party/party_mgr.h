@@ -1,8 +1,10 @@
 // ns_party::party_mgr: the party facade: the soldier screens' half-made "deploy" choice (a
 // party slot or a soldier picked first), the back-key entry that cancels it and its two events,
 // and the party's property bonus (util_global_buff). Plain process-wide manager.
-// least form: no labels or saved parties (they come with the party rules).
+// least form: no saved parties (they come with the party rules).
 #pragma once
+
+#include <string>
 
 #include "src/battle/unit/soldier_enum.h"
 #include "src/core/event.h"
@@ -20,6 +22,8 @@ class party_mgr {
   static party_mgr& instance();
 
   ns_custom::event<void()> event_deploy_slot_select;
+  // A party of the player changed (scene, set, slot).
+  ns_custom::event<void(scene_index, int, int)> event_refresh;
   ns_custom::event<void()> event_deploy_soldier_select;
 
   // Each stores its half (the other half stays), puts PARTY_DEPLOY on top of the back-key stack
@@ -40,6 +44,13 @@ class party_mgr {
   std::shared_ptr<util_global_buff::ability_list> make_party_buff(scene_index in_scene_index,
                                                                   ns_team::team_enum::team_type in_team) const {
     return util_global_buff_.make_party_buff(in_scene_index, in_team);
+  }
+  // The label of a party: "" for now.
+  // least form: no party labels (the scene and set names come with the party rules).
+  std::string str_party(scene_index in_scene_index, int in_set_index) const {
+    (void)in_scene_index;
+    (void)in_set_index;
+    return "";
   }
   bool is_deploy_slot_mode() const { return deploy_set_index_ >= 0 && deploy_slot_ >= 0; }
   bool is_deploy_soldier_mode() const { return deploy_soldier_index_ != soldier_index::NONE; }

@@ -12,6 +12,7 @@ class quest_enum {
     DEVO_GROW_ATK = 2,
     BOSS_BATTLE = 3,
     BOSS_AUTO_SET = 5,
+    PARTY_VIEW = 7,
     WEAPON_EQUIP = 9,
     BERSERKER_AUTO_SET = 14,
     SKILL_BUY = 16,
@@ -28,8 +29,16 @@ class quest_enum {
   // the quest table).
   enum class step : int {
     NONE = -1,
+    DEVO_LEVELUP_ATK_MENU = 0,
+    DEVO_LEVELUP_ATK_ITEM = 1,
+    DEVO_GROW_ATK_MENU = 2,
+    DEVO_GROW_ATK_ITEM = 3,
+    DEVO_GROW_ATK_CONFIRM = 4,
     WEAPON_EQUIP_MENU = 12,
     WEAPON_EQUIP_BTN = 13,
+    SKILL_BUY_MENU = 18,
+    SKILL_BUY_ITEM = 19,
+    SKILL_EQUIP_MENU = 21,
     SKILL_EQUIP_ENTRY = 22,
   };
 };

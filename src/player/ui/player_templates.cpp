@@ -308,6 +308,10 @@ std::string drop_path(const char* in_look) {
 
 }  // namespace
 
+ns_pic::pic_soldier* player_templates::make_pic_soldier(engine::game_object* in_parent) {
+  return ::make_pic_soldier(in_parent);
+}
+
 ns_pic::pic_equipment* player_templates::make_pic_equipment(engine::game_object* in_parent) {
   return make_pic_equipment_in(in_parent);
 }

@@ -12,6 +12,7 @@ class game_object;
 namespace ns_pic {
 class pic_equipment;
 class pic_armor;
+class pic_soldier;
 }  // namespace ns_pic
 
 class player_templates {
@@ -43,6 +44,8 @@ class player_templates {
   // An armour picture on the hero's figure (level, equipped mark, owned layer, chapter hint),
   // 200 x 200 under the parent, hidden until it draws a row.
   static ns_pic::pic_armor* make_pic_armor(engine::game_object* in_parent);
+  // A soldier picture with its marks (level, cards, element, stars, equipped), the same way.
+  static ns_pic::pic_soldier* make_pic_soldier(engine::game_object* in_parent);
 
   // Registers (or re-registers) every template above.
   static void register_all();

@@ -7,6 +7,7 @@
 #include "src/features/party/party_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
+#include "src/main/not_built.h"
 #include "tests/app/popup_fixture.h"
 
 namespace {
@@ -82,8 +83,17 @@ TEST_F(popup_mgr_test, opens_a_frame_later_under_its_layer_with_a_fade) {
 TEST_F(popup_mgr_test, an_index_that_cannot_open_is_refused_at_once) {
   add_test_template(index::OPTION);
   const int before = ns_timer::timer::instance()->items()->count();
-  // No registry row; a row whose screen is not built (no template); NONE.
-  for (index i : {index::COMMON_CONFIRM_SCROLL_POPUP, index::HERO_MANAGE, index::NONE}) {
+  // No registry row; a row whose screen is not built (no template: the first of the list of what
+  // is not built); NONE.
+  index not_built = index::NONE;
+  for (const auto& s : tenthwave::not_built::subsystems()) {
+    if (!s.popups.empty()) {
+      not_built = s.popups.front();
+      break;
+    }
+  }
+  ASSERT_NE(not_built, index::NONE);
+  for (index i : {index::COMMON_CONFIRM_SCROLL_POPUP, not_built, index::NONE}) {
     EXPECT_FALSE(popups().show(i, util_mgr::instance().make_obj_list(true)));
   }
   EXPECT_FALSE(popups().show_common_confirm_scroll_popup(

@@ -52,7 +52,7 @@ using scene = ns_scene::scene_enum::index;
 using dungeon = ns_dungeon::dungeon_enum::index;
 using damage = ns_unit::unit_enum::damage_type;
 using effect = ns_effect::effect_enum::type;
-using overview = ns_hero::manage::overview::stat::stat_overview::STAT_OVERVIEW_TYPE;
+using overview = ns_hero::manage::overview::stat::stat_overview_enum::STAT_OVERVIEW_TYPE;
 using growth = ns_unit::hero::hero_enum::growth_index;
 
 template <class E>

@@ -201,7 +201,7 @@ TEST_F(main_stage_hud_test, every_menu_button_opens_its_screen_or_the_coming_soo
     const char* name;
     index opens;
   };
-  for (const row& r : {row{"btn_hero", index::COMMON_POPUP}, row{"btn_soldier", index::COMMON_POPUP},
+  for (const row& r : {row{"btn_hero", index::HERO_MANAGE}, row{"btn_soldier", index::SOLDIER_MANAGE},
                        row{"btn_equipment", index::EQUIPMENT_MANAGE}, row{"btn_trophy", index::COMMON_POPUP},
                        row{"btn_dungeon", index::COMMON_POPUP}, row{"btn_shop", index::COMMON_POPUP},
                        row{"btn_stage", index::COMMON_POPUP}, row{"btn_mission", index::COMMON_POPUP},
@@ -331,7 +331,7 @@ TEST_F(main_stage_hud_test, a_fail_in_the_first_chapter_opens_the_tips_until_the
   EXPECT_FALSE(popups().is_show(index::STAGE_GUIDE_FAIL));
   game_info_mgr::instance().set_is_pause(false);
 
-  // A tip closes the guide and opens its screen (the common notice while that is not built).
+  // A tip closes the guide and opens its screen: the hero tip the hero manage popup.
   ASSERT_TRUE(battle.run_until([&] { return battle.state() == state::BATTLE; }, 30 * 20));
   fail_wave();
   ASSERT_TRUE(popups().is_show(index::STAGE_GUIDE_FAIL));
@@ -339,7 +339,7 @@ TEST_F(main_stage_hud_test, a_fail_in_the_first_chapter_opens_the_tips_until_the
   ASSERT_TRUE(finger::click(obj("btn_tip_hero")));
   app_->run_frames(15, hb::DT);
   EXPECT_FALSE(popups().is_show(index::STAGE_GUIDE_FAIL));
-  EXPECT_TRUE(popups().is_show(index::COMMON_POPUP));
+  EXPECT_TRUE(popups().is_show(index::HERO_MANAGE));
   popups().hide_all(false, false);
   app_->run_frames(15, hb::DT);
 

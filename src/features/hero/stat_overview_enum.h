@@ -1,10 +1,11 @@
-// ns_hero::manage::overview::stat::stat_overview: the stat overview of the hero screen. Its rows are
-// named by STAT_OVERVIEW_TYPE, which the growth converter maps to the hero's growth kinds.
+// ns_hero::manage::overview::stat::stat_overview_enum: the rows of the hero screen's stat overview,
+// STAT_OVERVIEW_TYPE, which the growth converter maps to the hero's growth kinds; the view
+// (ui/overview/stat/stat_overview) derives from it.
 #pragma once
 
 namespace ns_hero::manage::overview::stat {
 
-class stat_overview {
+class stat_overview_enum {
  public:
   enum class STAT_OVERVIEW_TYPE : int {
     NONE = -1,

@@ -1,0 +1,188 @@
+#include "src/features/hero/ui/hero_templates.h"
+
+#include "engine/core/game_object.h"
+#include "engine/resources/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "src/app/popup/ui/popup_template_kit.h"
+#include "src/app/ui/btn/btn_buy.h"
+#include "src/app/ui/btn/btn_buy_continuity.h"
+#include "src/app/widget/tab_abstract.h"
+#include "src/features/hero/ui/goods_controller.h"
+#include "src/features/hero/ui/growth/part_growth.h"
+#include "src/features/hero/ui/hero_manage.h"
+#include "src/features/hero/ui/levelup/part_levelup.h"
+#include "src/features/hero/ui/overview/overview.h"
+#include "src/features/hero/ui/overview/tab_alarm_growth.h"
+#include "src/features/hero/ui/overview/tab_alarm_levelup.h"
+#include "src/player/ui/player_templates.h"
+
+namespace {
+
+using engine::game_object;
+using engine::vec2;
+using kit = popup_template_kit;
+namespace manage = ns_hero::manage;
+
+game_object* make_tab(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size) {
+  auto* obj = kit::make_box(in_parent, in_name, in_pos, in_size);
+  obj->add_component<engine::ui::image>();
+  obj->add_component<engine::ui::button>();
+  kit::make_text(obj, "txt", {0.0f, 0.0f}, {in_size.x - 8.0f, in_size.y - 10.0f});
+  kit::make_image(obj, "img_check", {0.0f, -in_size.y / 2.0f + 4.0f}, {in_size.x - 4.0f, 8.0f});
+  obj->add_component<tab_abstract>();
+  return obj;
+}
+
+template <class Alarm>
+void add_alarm(game_object* in_tab) {
+  auto* dot = kit::make_image(in_tab, "img_alarm", {70.0f, 22.0f}, {16.0f, 16.0f});
+  dot->set_color(engine::color(1.0f, 0.2f, 0.2f, 1.0f));
+  in_tab->add_component<Alarm>()->set_game_obj_alarm(&dot->game_obj());
+}
+
+template <class T>
+engine::ui::button* make_action(game_object* in_parent, const char* in_name, vec2 in_pos, T* in_owner,
+                                void (T::*in_handler)(), vec2 in_size, const char* in_label) {
+  auto* btn = kit::make_button(in_parent, in_name, in_pos, in_owner, in_handler);
+  engine::ui::rect_transform::of(btn->game_obj()).set_size_delta(in_size);
+  if (engine::transform* label = btn->game_obj().transform().find("Text")) {
+    if (auto* txt = label->game_obj().template get_component<engine::ui::text>()) txt->set_text(in_label);
+
+  }
+  return btn;
+}
+
+// A hold-to-repeat button with an image to take the press and a label.
+template <class Btn>
+Btn* make_hold(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size, const char* in_label) {
+  auto* obj = kit::make_box(in_parent, in_name, in_pos, in_size);
+  obj->add_component<engine::ui::image>();
+  auto* btn = obj->add_component<Btn>();
+  kit::make_text(obj, "Text", {0.0f, 0.0f}, {in_size.x - 6.0f, in_size.y - 6.0f})->set_text(in_label);
+  return btn;
+}
+
+// A list row hangs from the top of its list: row 0 at the top, the next ones below.
+void row_root(game_object& root, vec2 in_size) {
+  auto& rt = engine::ui::rect_transform::of(root);
+  rt.set_anchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rt.set_pivot({0.5f, 1.0f});
+  rt.set_size_delta(in_size);
+  root.add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.1f));
+}
+
+void build_levelup_item(game_object& root) {
+  row_root(root, {540.0f, 120.0f});
+  auto* row = root.add_component<manage::levelup::item>();
+  auto* pic = kit::make_image(&root, "img_pic", {-220.0f, 0.0f}, {80.0f, 80.0f});
+  auto* title = kit::make_text(&root, "txt_title", {-60.0f, 38.0f}, {220.0f, 36.0f});
+  auto* desc = kit::make_text(&root, "txt_desc", {-60.0f, -16.0f}, {220.0f, 80.0f});
+  auto* btn_obj = kit::make_box(&root, "btn_levelup", {170.0f, 0.0f}, {180.0f, 90.0f});
+  btn_obj->add_component<engine::ui::image>();
+  auto* btn = btn_obj->add_component<btn_buy_continuity>();
+  btn->set_widgets(kit::make_image(btn_obj, "img_cost", {-60.0f, -18.0f}, {26.0f, 26.0f}),
+                   kit::make_text(btn_obj, "txt_cost", {16.0f, -18.0f}, {130.0f, 30.0f}));
+  btn->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 18.0f}, {170.0f, 30.0f}));
+  auto* max_btn = make_action(&root, "btn_levelup_max", {170.0f, -80.0f}, row, &manage::levelup::item::onLevelupMaxClick,
+                              {180.0f, 60.0f}, "");
+  auto* max_cost = max_btn->game_obj().add_component<btn_buy>();
+  max_cost->set_widgets(max_btn->game_obj().get_component<engine::ui::image>(),
+                        kit::make_image(&max_btn->game_obj(), "img_cost", {-60.0f, -14.0f}, {24.0f, 24.0f}),
+                        kit::make_text(&max_btn->game_obj(), "txt_cost", {16.0f, -14.0f}, {130.0f, 26.0f}));
+  max_cost->set_txt_title(kit::make_text(&max_btn->game_obj(), "txt_title", {0.0f, 14.0f}, {170.0f, 26.0f}));
+  row->set_widgets(pic, title, desc, btn, max_cost);
+}
+
+void build_growth_item(game_object& root) {
+  row_root(root, {540.0f, 64.0f});
+  auto* row = root.add_component<manage::growth::item>();
+  auto* desc = kit::make_text(&root, "txt_desc", {-70.0f, 0.0f}, {360.0f, 60.0f});
+  auto* sub = make_hold<btn_continuity>(&root, "btn_sub", {150.0f, 0.0f}, {64.0f, 52.0f}, "-");
+  auto* add = make_hold<btn_continuity>(&root, "btn_add", {225.0f, 0.0f}, {64.0f, 52.0f}, "+");
+  row->set_widgets(desc, sub, add);
+}
+
+void build_stat_item(game_object& root) {
+  row_root(root, {420.0f, 40.0f});
+  auto* row = root.add_component<manage::overview::stat::item>();
+  row->set_widgets(kit::make_text(&root, "txt_title", {-100.0f, 0.0f}, {200.0f, 36.0f}),
+                   kit::make_text(&root, "txt_value", {100.0f, 0.0f}, {200.0f, 36.0f}));
+}
+
+template <class List>
+List* make_list(game_object* in_parent, const char* in_template, vec2 in_pos, vec2 in_size) {
+  auto* list_obj = kit::make_box(in_parent, "list", in_pos, in_size);
+  auto* proto = engine::templates::instantiate(in_template, list_obj);
+  auto* rows = list_obj->add_component<List>();
+  if (proto) rows->templates.emplace_back(proto);
+  return rows;
+}
+
+void make_levelup_page(game_object* in_contents) {
+  auto* page = kit::make_box(in_contents, "part_levelup", {250.0f, -40.0f}, {560.0f, 600.0f});
+  page->add_component<manage::levelup::part_levelup>()->set_list(
+      make_list<manage::levelup::list>(page, hero_templates::LEVELUP_ITEM, {0.0f, 0.0f}, {560.0f, 600.0f}));
+}
+
+void make_growth_page(game_object* in_contents) {
+  auto* page = kit::make_box(in_contents, "part_growth", {250.0f, -40.0f}, {560.0f, 600.0f});
+  auto* part = page->add_component<manage::growth::part_growth>();
+  auto* point = kit::make_text(page, "txt_point", {-120.0f, 270.0f}, {300.0f, 40.0f});
+  auto* rows = make_list<manage::growth::list>(page, hero_templates::GROWTH_ITEM, {0.0f, 10.0f}, {560.0f, 460.0f});
+  using pg = manage::growth::part_growth;
+  make_action(page, "btn_stat_reset", {-190.0f, -270.0f}, part, &pg::onResetClick, {160.0f, 56.0f}, "Reset");
+  make_action(page, "btn_confirm", {0.0f, -270.0f}, part, &pg::onConfirmClick, {160.0f, 56.0f}, "OK");
+  auto* reset_btn = make_action(page, "btn_growth_reset", {190.0f, -270.0f}, part, &pg::onGrowthResetClick,
+                                {160.0f, 56.0f}, "");
+  auto* reset_cost = reset_btn->game_obj().add_component<btn_buy>();
+  reset_cost->set_widgets(reset_btn->game_obj().get_component<engine::ui::image>(),
+                          kit::make_image(&reset_btn->game_obj(), "img_cost", {-50.0f, 0.0f}, {24.0f, 24.0f}),
+                          kit::make_text(&reset_btn->game_obj(), "txt_cost", {16.0f, 0.0f}, {110.0f, 26.0f}));
+  part->set_widgets(point, rows, reset_cost);
+}
+
+manage::overview::overview* make_overview(game_object* in_contents) {
+  auto* panel = kit::make_box(in_contents, "overview", {-290.0f, -20.0f}, {480.0f, 680.0f});
+  panel->add_component<engine::ui::image>()->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.25f));
+  auto* name = kit::make_text(panel, "txt_name", {0.0f, 300.0f}, {440.0f, 40.0f});
+  auto* info = kit::make_text(panel, "txt_info", {0.0f, 200.0f}, {440.0f, 150.0f});
+  auto* stat_obj = kit::make_box(panel, "stat_overview", {0.0f, -110.0f}, {440.0f, 420.0f});
+  auto* stats = stat_obj->add_component<manage::overview::stat::stat_overview>();
+  stats->set_list(make_list<manage::overview::stat::list>(stat_obj, hero_templates::STAT_ITEM, {0.0f, 0.0f},
+                                                          {440.0f, 400.0f}));
+  // The tab strip sits over the pages, to the right of the panel.
+  auto* tab = kit::make_box(panel, "tab", {540.0f, 320.0f}, {560.0f, 64.0f});
+  add_alarm<manage::overview::tab_alarm_levelup>(make_tab(tab, "item_levelup", {-180.0f, 0.0f}, {170.0f, 56.0f}));
+  add_alarm<manage::overview::tab_alarm_growth>(make_tab(tab, "item_growth", {0.0f, 0.0f}, {170.0f, 56.0f}));
+  auto* p = panel->add_component<manage::overview::overview>();
+  p->set_widgets(name, info, stats);
+  return p;
+}
+
+}  // namespace
+
+void hero_templates::build_manage(game_object& root) {
+  auto* window = kit::make_popup_window(root, {1120.0f, 760.0f});
+  auto* p = root.add_component<manage::hero_manage>();
+  auto* contents = kit::make_box(&root, "contents", {0.0f, 0.0f}, {1120.0f, 760.0f});
+  p->set_overview(make_overview(contents));
+  make_levelup_page(contents);
+  make_growth_page(contents);
+  auto* goods_obj = kit::make_box(window, "goods", {300.0f, 350.0f}, {500.0f, 50.0f});
+  if (auto* bar_obj = engine::templates::instantiate(player_templates::GOODS_BAR, goods_obj)) {
+    if (auto* bar = bar_obj->get_component<ns_goods::controller>()) {
+      bar->set_is_use_visible_event(false);
+      goods_obj->add_component<manage::goods_controller>()->set_controller(bar);
+    }
+  }
+  kit::make_button(window, "btn_close", {520.0f, 350.0f}, static_cast<ns_popup::popup*>(p),
+                   &ns_popup::popup::onCloseClick);
+}
+
+void hero_templates::register_all() {
+  engine::templates::add(LEVELUP_ITEM, build_levelup_item);
+  engine::templates::add(GROWTH_ITEM, build_growth_item);
+  engine::templates::add(STAT_ITEM, build_stat_item);
+}

@@ -1,0 +1,37 @@
+#include "src/features/hero/ui/overview/stat/stat_overview.h"
+
+#include "src/battle/unit/hero/hero_mgr.h"
+#include "src/core/util_mgr.h"
+
+namespace ns_hero::manage::overview::stat {
+
+void stat_overview::awake() {
+  util_mgr::instance().check_null(TAG, list_.get(), "list");
+  add_event();
+}
+
+bool stat_overview::add_event() {
+  if (!ComponentCustomCallback::add_event()) return false;
+  ns_unit::hero::hero_mgr::instance().event_stat_refresh.add(this, &stat_overview::onHeroStatRefresh);
+  return true;
+}
+
+bool stat_overview::remove_event() {
+  if (!ComponentCustomCallback::remove_event()) return false;
+  ns_unit::hero::hero_mgr::instance().event_stat_refresh.remove(this, &stat_overview::onHeroStatRefresh);
+  return true;
+}
+
+bool stat_overview::refresh(const std::shared_ptr<ns_unit::hero::hero_info>& in_hero_info) {
+  if (!in_hero_info) return false;
+  hero_info_ = in_hero_info;
+  hero_info_->refresh_stat(ns_team::team_enum::team_type::MY_TEAM, true, true);
+  if (list_) list_->make_items(hero_info_, nullptr);
+  return true;
+}
+
+void stat_overview::onHeroStatRefresh(const list::plan* in_plan) {
+  if (list_) list_->make_items(hero_info_, in_plan);
+}
+
+}  // namespace ns_hero::manage::overview::stat

@@ -1,0 +1,61 @@
+#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/battle/unit/hero/hero_mgr.h"
+#include "src/features/hero/ui/overview/tab_alarm_growth.h"
+#include "src/features/hero/ui/overview/tab_alarm_levelup.h"
+#include "src/player/goods_mgr.h"
+#include "src/player/user_info_mgr.h"
+
+namespace ns_hero::manage::overview {
+
+bool tab_alarm_levelup::add_event() {
+  if (!alarm::add_event()) return false;
+  ns_user::user_info_mgr::instance().event_goods_refresh.add(this, &tab_alarm_levelup::onGoodsRefresh);
+  return true;
+}
+
+bool tab_alarm_levelup::remove_event() {
+  if (!alarm::remove_event()) return false;
+  ns_user::user_info_mgr::instance().event_goods_refresh.remove(this, &tab_alarm_levelup::onGoodsRefresh);
+  return true;
+}
+
+bool tab_alarm_levelup::is_gold_levelup_enable() {
+  using levelup_index = ns_unit::hero::hero_enum::levelup_index;
+  auto& heroes = ns_unit::hero::hero_mgr::instance();
+  const auto& entries = ns_unit::hero::hero_levelup_info_mgr_my::instance();
+  for (levelup_index i : {levelup_index::ATTACK, levelup_index::CRITICAL_RATIO, levelup_index::CRITICAL_PROB,
+                          levelup_index::HP}) {
+    if (!heroes.get_levelup_data(i)) continue;
+    const auto entry = entries.get_item(i);
+    if (entry && entry->is_lv_max()) continue;
+    const auto cost = heroes.get_levelup_cost(i, entry ? entry->lv() : 0);
+    if (cost && ns_goods::goods_mgr::instance().has_goods(cost.get(), false)) return true;
+  }
+  return false;
+}
+
+void tab_alarm_levelup::onGoodsRefresh(ns_goods::goods_enum::goods_type in_type) {
+  (void)in_type;
+  refresh();
+}
+
+bool tab_alarm_growth::add_event() {
+  if (!alarm::add_event()) return false;
+  ns_user::user_info_mgr::instance().event_goods_refresh.add(this, &tab_alarm_growth::onGoodsRefresh);
+  return true;
+}
+
+bool tab_alarm_growth::remove_event() {
+  if (!alarm::remove_event()) return false;
+  ns_user::user_info_mgr::instance().event_goods_refresh.remove(this, &tab_alarm_growth::onGoodsRefresh);
+  return true;
+}
+
+int tab_alarm_growth::alarm_count() const { return ns_user::user_info_mgr::instance().stat_point() > 0 ? 1 : 0; }
+
+void tab_alarm_growth::onGoodsRefresh(ns_goods::goods_enum::goods_type in_type) {
+  (void)in_type;
+  refresh();
+}
+
+}  // namespace ns_hero::manage::overview

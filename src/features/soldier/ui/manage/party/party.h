@@ -1,0 +1,65 @@
+// ns_soldier::manage::party::party: the party panel of the soldier manage popup: the three slots
+// of one party, the help line for what to do next and the property bonus the party gives.
+// Rebuilt on every party or soldier change while shown; a change while hidden rebuilds it at the
+// next show.
+#pragma once
+
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
+#include "src/battle/unit/soldier_enum.h"
+#include "src/core/component_custom_callback.h"
+#include "src/core/game/scene_enum.h"
+#include "src/features/soldier/ui/manage/party/list.h"
+
+namespace ns_soldier::manage::party {
+
+class party : public ns_custom::callback::ComponentCustomCallback {
+ public:
+  static constexpr const char* TAG = "ns_soldier.manage.party.party";
+  using scene_index_t = ns_scene::scene_enum::index;
+
+  bool add_event() override;
+  bool remove_event() override;
+  // Keeps the party, shows the panel and rebuilds it when stale; true.
+  bool show(scene_index_t in_scene_index, int in_set_index);
+  bool hide();
+  // Slots, help and party bonus; true.
+  bool refresh();
+  bool make_list();
+  bool refresh_list();
+  bool set_help();
+  bool refresh_party_buff();
+  // least form: no party save or load buttons (the saved parties come with the party rules).
+
+  void onSoldierRefresh(ns_unit::soldier::soldier_enum::index in_index);
+  void onPartyRefresh(scene_index_t in_scene_index, int in_set_index, int in_slot);
+  void onDeploySoldierSelect();
+
+  void set_widgets(list* in_list, engine::ui::text* in_txt_help, engine::ui::text* in_txt_party_buff) {
+    list_ = in_list;
+    txt_help_ = in_txt_help;
+    txt_party_buff_ = in_txt_party_buff;
+  }
+  list* get_list() const { return list_.get(); }
+  engine::ui::text* txt_help() const { return txt_help_.get(); }
+  engine::ui::text* txt_party_buff() const { return txt_party_buff_.get(); }
+  bool need_refresh() const { return need_refresh_; }
+
+ protected:
+  void awake() override;
+
+ private:
+  bool is_shown() const { return game_obj().active_in_hierarchy() && enabled(); }
+  void rebuild_or_stale();
+
+  engine::ref<list> list_;
+  engine::ref<engine::ui::text> txt_help_;
+  engine::ref<engine::ui::text> txt_party_buff_;
+  scene_index_t scene_index_ = scene_index_t::NONE;
+  int set_index_ = -1;
+  bool need_refresh_ = true;
+};
+
+}  // namespace ns_soldier::manage::party
