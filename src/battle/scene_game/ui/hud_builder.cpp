@@ -23,6 +23,7 @@
 #include "src/battle/scene_game/ui/bubble.h"
 #include "src/battle/scene_game/ui/hero_view.h"
 #include "src/battle/scene_game/ui/hud.h"
+#include "src/battle/scene_game/ui/menu_alarm.h"
 #include "src/battle/scene_game/ui/sleep_mode.h"
 #include "src/battle/scene_game/ui/sleep_mode_slider.h"
 #include "src/battle/scene_ingame/ui/boss_gauge_time.h"
@@ -218,11 +219,34 @@ void build_hero_view(game_object* in_root) {
   obj->set_active(true);
 }
 
+// The red-dot base (the elaborated name: the C library's alarm() shares it).
+using red_dot = class ::alarm;
+
 struct menu_entry {
   const char* name;
   void (hud::*handler)();
   const char* key;
+  // The button's red dot: its alarm added to the button; none for a button without one.
+  red_dot* (*add_alarm)(game_object*);
 };
+
+template <class Alarm>
+red_dot* add_alarm(game_object* in_btn) {
+  return in_btn->add_component<Alarm>();
+}
+
+// The red dot in the button's top right corner, wired to the button's alarm before it starts.
+void build_alarm(engine::ui::button* in_btn, red_dot* (*in_add)(game_object*)) {
+  if (!in_add) return;
+  game_object* btn_obj = &in_btn->game_obj();
+  const bool was_active = btn_obj->active_self();
+  btn_obj->set_active(false);
+  auto* img = kit::make_image(btn_obj, "alarm", {40.0f, 22.0f}, {16.0f, 16.0f});
+  img->set_color(engine::color(0.9f, 0.1f, 0.1f, 1.0f));
+  img->set_raycast_target(false);
+  in_add(btn_obj)->set_game_obj_alarm(&img->game_obj());
+  btn_obj->set_active(was_active);
+}
 
 }  // namespace
 
@@ -301,23 +325,23 @@ hud* hud_builder::build() {
 
   // The menu buttons along the bottom edge.
   const menu_entry menu[] = {
-      {"btn_hero", &hud::onHeroClick, "HUD_HERO"},
-      {"btn_soldier", &hud::onSoldierClick, "HUD_SOLDIER"},
-      {"btn_equipment", &hud::onEquipmentClick, "HUD_EQUIPMENT"},
-      {"btn_trophy", &hud::onTrophyClick, "HUD_TROPHY"},
-      {"btn_dungeon", &hud::onDungeonClick, "HUD_DUNGEON"},
-      {"btn_shop", &hud::onShopClick, "HUD_SHOP"},
-      {"btn_stage", &hud::onStageClick, "HUD_STAGE"},
-      {"btn_mission", &hud::onMissionClick, "HUD_MISSION"},
-      {"btn_ranking", &hud::onRankingClick, "HUD_RANKING"},
-      {"btn_attendance", &hud::onAttendanceClick, "HUD_ATTENDANCE"},
-      {"btn_grow_pass", &hud::onGrowPassClick, "HUD_GROW_PASS"},
-      {"btn_cafe", &hud::onCafeClick, "HUD_CAFE"},
-      {"btn_option", &hud::onOptionClick, "HUD_OPTION"},
+      {"btn_hero", &hud::onHeroClick, "HUD_HERO", &add_alarm<menu_alarm_hero>},
+      {"btn_soldier", &hud::onSoldierClick, "HUD_SOLDIER", &add_alarm<menu_alarm_soldier>},
+      {"btn_equipment", &hud::onEquipmentClick, "HUD_EQUIPMENT", &add_alarm<menu_alarm_equipment>},
+      {"btn_trophy", &hud::onTrophyClick, "HUD_TROPHY", &add_alarm<menu_alarm_collection>},
+      {"btn_dungeon", &hud::onDungeonClick, "HUD_DUNGEON", &add_alarm<menu_alarm_dungeon>},
+      {"btn_shop", &hud::onShopClick, "HUD_SHOP", &add_alarm<menu_alarm_shop>},
+      {"btn_stage", &hud::onStageClick, "HUD_STAGE", nullptr},
+      {"btn_mission", &hud::onMissionClick, "HUD_MISSION", &add_alarm<menu_alarm_mission>},
+      {"btn_ranking", &hud::onRankingClick, "HUD_RANKING", nullptr},
+      {"btn_attendance", &hud::onAttendanceClick, "HUD_ATTENDANCE", &add_alarm<menu_alarm_attendance>},
+      {"btn_grow_pass", &hud::onGrowPassClick, "HUD_GROW_PASS", &add_alarm<menu_alarm_grow_pass>},
+      {"btn_cafe", &hud::onCafeClick, "HUD_CAFE", nullptr},
+      {"btn_option", &hud::onOptionClick, "HUD_OPTION", &add_alarm<menu_alarm_option>},
   };
   float x = -624.0f;
   for (const menu_entry& e : menu) {
-    make_btn(root, e.name, {x, -345.0f}, {98.0f, 56.0f}, h, e.handler, e.key);
+    build_alarm(make_btn(root, e.name, {x, -345.0f}, {98.0f, 56.0f}, h, e.handler, e.key), e.add_alarm);
     x += 104.0f;
   }
 
