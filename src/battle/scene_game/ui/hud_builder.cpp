@@ -28,6 +28,8 @@
 #include "src/battle/scene_game/ui/sleep_mode_slider.h"
 #include "src/battle/scene_ingame/ui/boss_gauge_time.h"
 #include "src/battle/scene_ingame/ui/hero_gauge.h"
+#include "src/battle/scene_ingame/ui/menu.h"
+#include "src/battle/scene_ingame/ui/overlay_abstract.h"
 #include "src/battle/scene_ingame/ui/monster_buff.h"
 #include "src/battle/scene_ingame/ui/stage_name.h"
 #include "src/core/game/lang_mgr.h"
@@ -141,6 +143,24 @@ void build_toggle(game_object* in_root, const char* in_name, vec2 in_pos, bubble
     if (target) target->onClick();
   });
   obj->set_active(true);
+}
+
+// A full-screen colour overlay that lets touches through, carried by an alpha tween of its image.
+template <class Overlay>
+void build_overlay(game_object* in_root, const char* in_name, bool in_use_event) {
+  auto* obj = game_object::create(in_name, in_root);
+  auto& rt = engine::ui::rect_transform::of(*obj);
+  rt.set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rt.set_size_delta({0.0f, 0.0f});
+  auto* img = obj->add_component<engine::ui::image>();
+  img->set_raycast_target(false);
+  auto* tween = obj->add_component<ns_tween::tween_alpha_ui_image>();
+  tween->set_is_include_children(false);
+  tween->set_loop_count(1);
+  auto* overlay = obj->add_component<Overlay>();
+  overlay->set_img(img);
+  overlay->set_tween(tween);
+  overlay->set_use_event(in_use_event);
 }
 
 // The sleep overlay on its own canvas over the HUD (under the popups): a black screen whose tap
@@ -339,9 +359,12 @@ hud* hud_builder::build() {
       {"btn_cafe", &hud::onCafeClick, "HUD_CAFE", nullptr},
       {"btn_option", &hud::onOptionClick, "HUD_OPTION", &add_alarm<menu_alarm_option>},
   };
+  // Their holder follows the menu visibility event.
+  auto* menu_obj = kit::make_box(root, "menu", {0.0f, 0.0f}, {0.0f, 0.0f});
+  menu_obj->add_component<ns_scene_ingame::menu>();
   float x = -624.0f;
   for (const menu_entry& e : menu) {
-    build_alarm(make_btn(root, e.name, {x, -345.0f}, {98.0f, 56.0f}, h, e.handler, e.key), e.add_alarm);
+    build_alarm(make_btn(menu_obj, e.name, {x, -345.0f}, {98.0f, 56.0f}, h, e.handler, e.key), e.add_alarm);
     x += 104.0f;
   }
 
@@ -358,6 +381,10 @@ hud* hud_builder::build() {
   h->set_btn_sleep_mode(sleep_btn);
 
   engine::templates::instantiate(player_templates::GOODS_BAR, root);
+  // The colour overlays over everything the HUD shows: the skill objects' blink and the berserker
+  // form's fade.
+  build_overlay<ns_scene_ingame::blink>(root, "blink", true);
+  build_overlay<ns_scene_ingame::fade>(root, "fade", false);
   root->set_active(true);
   build_sleep_overlay();
   return h;

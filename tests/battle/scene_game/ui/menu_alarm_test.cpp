@@ -42,46 +42,24 @@
 #include "src/main/composition_root.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/user_info_mgr.h"
-#include "tests/app/app_fixture.h"
-#include "tests/battle/headless_battle.h"
+#include "tests/battle/game_scene_fixture.h"
 
 namespace {
 
-using hb = tw_battle::headless_battle;
-using state = ns_scene_game::enums::state_type;
 using goods = ns_goods::goods_enum::goods_type;
 // The red-dot base (the elaborated name: the C library's alarm() shares it).
 using red_dot = class ::alarm;
 
-class menu_alarm_test : public app_fixture {
+class menu_alarm_test : public tw_battle::game_scene_fixture {
  protected:
   void SetUp() override {
-    tenthwave::composition_root::reset_state();
-    ns_stage::stage_info_mgr::instance().init();
-    engine::input::reset();
-    app_fixture::SetUp();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
-    ASSERT_TRUE(lang_mgr::instance().init(true));
-    battle_ = std::make_unique<hb>(*app_);
-    ASSERT_TRUE(battle_->set_up(11));
-    ASSERT_TRUE(battle_->run_until([&] { return battle_->state() == state::BATTLE; }, 600));
+    game_scene_fixture::SetUp();
+    start_game(11);
     // No gold, so that no level-up is affordable; each case adds what it needs.
     set_gold(0);
     for (const char* name : BUTTONS) {
       if (red_dot* a = alarm_of(name)) a->refresh();
     }
-  }
-  void TearDown() override {
-    battle_.reset();
-    app_.reset();
-    ns_stage::stage_info_mgr::instance().init();
-    ns_unit::unit_pool::instance().dispose();
-    battle_mgr::instance().reset_for_test();
-    tenthwave::composition_root::reset_state();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
-    lang_mgr::instance().reset_for_test();
-    engine::input::reset();
-    app_fixture::TearDown();
   }
 
   static constexpr const char* BUTTONS[] = {"btn_attendance", "btn_trophy", "btn_dungeon", "btn_equipment",
@@ -108,7 +86,6 @@ class menu_alarm_test : public app_fixture {
   }
   static void goods_event() { ns_user::user_info_mgr::instance().event_goods_refresh.raise(goods::NONE); }
 
-  std::unique_ptr<hb> battle_;
 };
 
 TEST_F(menu_alarm_test, every_menu_button_but_stage_ranking_and_cafe_carries_a_dot_that_starts_out) {

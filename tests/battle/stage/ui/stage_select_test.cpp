@@ -19,40 +19,17 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/main/composition_root.h"
-#include "tests/app/app_fixture.h"
-#include "tests/battle/headless_battle.h"
+#include "tests/battle/game_scene_fixture.h"
 
 namespace {
 
 namespace finger = engine::ui;
-using hb = tw_battle::headless_battle;
 using state = ns_scene_game::enums::state_type;
 using index = ns_popup::popup_enum::index;
 namespace sel = ns_stage::select;
 
-class stage_select_test : public app_fixture {
+class stage_select_test : public tw_battle::game_scene_fixture {
  protected:
-  void SetUp() override {
-    tenthwave::composition_root::reset_state();
-    ns_stage::stage_info_mgr::instance().init();
-    engine::input::reset();
-    app_fixture::SetUp();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
-    ASSERT_TRUE(lang_mgr::instance().init(true));
-  }
-  void TearDown() override {
-    battle_.reset();
-    app_.reset();
-    ns_stage::stage_info_mgr::instance().init();
-    ns_unit::unit_pool::instance().dispose();
-    battle_mgr::instance().reset_for_test();
-    tenthwave::composition_root::reset_state();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
-    lang_mgr::instance().reset_for_test();
-    engine::input::reset();
-    app_fixture::TearDown();
-  }
-
   static ns_stage::stage_info_mgr& place() { return ns_stage::stage_info_mgr::instance(); }
   static void reach(int in_lv, int in_chapter, int in_stage) {
     if (!place().get_item(in_lv)) place().add_item(in_lv);
@@ -64,9 +41,7 @@ class stage_select_test : public app_fixture {
     place().set_current_lv(in_lv);
     place().set_current_chapter(in_chapter);
     place().set_current_stage(in_stage);
-    battle_ = std::make_unique<hb>(*app_);
-    ASSERT_TRUE(battle_->set_up(21));
-    ASSERT_TRUE(battle_->run_until([&] { return battle_->state() == state::BATTLE; }, 600));
+    start_game(21);
   }
   // The HUD's stage button, then the fade-in.
   sel::stage_select* open_from_hud() {
@@ -90,7 +65,6 @@ class stage_select_test : public app_fixture {
     EXPECT_TRUE(finger::press(&in_btn->game_obj()));
     finger::release();
   }
-  static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
   std::string toast_text() const {
     auto* toast = dynamic_cast<ns_notice::notice*>(ns_popup::popup_mgr::instance().get_item(index::NOTICE));
     return toast ? toast->txt()->get_text() : std::string("<none>");
@@ -100,7 +74,6 @@ class stage_select_test : public app_fixture {
     return "- " + rules.str_lv_chapter(in_lv, in_chapter) + " " + rules.str_stage(in_stage) + " -";
   }
 
-  std::unique_ptr<hb> battle_;
 };
 
 TEST_F(stage_select_test, opened_from_the_hud_it_shows_the_reached_part_and_moves_the_campaign_to_a_passed_chapter) {
