@@ -24,6 +24,11 @@
 #include "src/battle/scene_game/ui/hero_view.h"
 #include "src/battle/scene_game/ui/hud.h"
 #include "src/battle/scene_game/ui/menu_alarm.h"
+#include "src/battle/scene_game/ui/minimap/minimap.h"
+#include "src/app/loader/atlas_mgr.h"
+#include "src/app/tween/tween_move_ui.h"
+#include "src/app/tween/tween_value_dispatch.h"
+#include "src/app/ui/pic/badge.h"
 #include "src/battle/scene_game/ui/sleep_mode.h"
 #include "src/battle/scene_game/ui/sleep_mode_slider.h"
 #include "src/battle/scene_ingame/ui/boss_gauge_time.h"
@@ -143,6 +148,64 @@ void build_toggle(game_object* in_root, const char* in_name, vec2 in_pos, bubble
     if (target) target->onClick();
   });
   obj->set_active(true);
+}
+
+// One marker of the minimap: picture, distance label and its two tweens, anchored at the bar's
+// left edge so that its x runs along the bar.
+template <class Item>
+Item* make_minimap_item(game_object* in_bar, const char* in_name, float in_y) {
+  auto* obj = kit::make_box(in_bar, in_name, {0.0f, in_y}, {44.0f, 44.0f});
+  auto& rt = engine::ui::rect_transform::of(*obj);
+  rt.set_anchors({0.0f, 0.5f}, {0.0f, 0.5f});
+  rt.set_anchored_position({0.0f, in_y});
+  auto* item = obj->add_component<Item>();
+  obj->add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.0f));
+  engine::ref<Item> target(item);
+  obj->add_component<engine::ui::button>()->on_click().add([target] {
+    if (target) target->onClick();
+  });
+  auto* pic = kit::make_image(obj, "img_pic", {0.0f, 0.0f}, {40.0f, 40.0f});
+  pic->set_raycast_target(false);
+  // The count runs on the label's own object: a tween started on an object stops the others there.
+  auto* distance = make_caption(obj, "txt_distance", {0.0f, -30.0f}, {90.0f, 20.0f}, 14, "");
+  auto* move = obj->add_component<ns_tween::tween_move_ui>();
+  move->set_rect_transform(&rt);
+  item->set_base_widgets(pic, distance, distance->game_obj().add_component<ns_tween::tween_value_dispatch>(), move);
+  return item;
+}
+
+minimap::minimap_item_user* make_minimap_user(game_object* in_bar, const char* in_name, float in_y) {
+  auto* item = make_minimap_item<minimap::minimap_item_user>(in_bar, in_name, in_y);
+  game_object* obj = &item->game_obj();
+  auto* rank = make_caption(obj, "txt_rank", {0.0f, 30.0f}, {90.0f, 20.0f}, 14, "");
+  rank->set_supports_rich_text(true);
+  auto* me = kit::make_image(obj, "obj_me", {0.0f, 0.0f}, {48.0f, 48.0f});
+  me->set_color(engine::color(1.0f, 0.75f, 0.0f, 0.4f));
+  me->set_raycast_target(false);
+  auto* badge_obj = kit::make_box(obj, "badge", {18.0f, 18.0f}, {18.0f, 18.0f});
+  auto* badge = badge_obj->add_component<ns_pic::badge>();
+  badge->set_img(badge_obj->add_component<engine::ui::image>());
+  item->set_widgets(rank, &me->game_obj(), badge);
+  return item;
+}
+
+// The chapter's bar under the stage caption: three rankers, the player and the final boss.
+void build_minimap(game_object* in_root) {
+  auto* bar = kit::make_box(in_root, "minimap", {0.0f, 285.0f}, {600.0f, 60.0f});
+  bar->set_active(false);
+  bar->add_component<engine::ui::image>()->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.35f));
+  auto* map = bar->add_component<minimap::minimap>();
+  std::vector<minimap::minimap_item_user*> users;
+  for (const char* name : {"item_user_0", "item_user_1", "item_user_2"}) users.push_back(make_minimap_user(bar, name, 0.0f));
+  auto* me = make_minimap_user(bar, "item_me", 0.0f);
+  auto* boss = make_minimap_item<minimap::minimap_item_boss>(bar, "item_boss", 0.0f);
+  auto* caption = kit::make_image(&boss->game_obj(), "img_text", {0.0f, 30.0f}, {70.0f, 20.0f});
+  caption->set_raycast_target(false);
+  auto& atlas = ns_atlas::atlas_mgr::instance();
+  boss->set_widgets(caption, atlas.get_sprite(ns_atlas::atlas_enum::type::INGAME, "object-boss_text"),
+                    atlas.get_sprite(ns_atlas::atlas_enum::type::INGAME, "object-vorun_text"));
+  map->set_widgets(users, me, boss);
+  bar->set_active(true);
 }
 
 // A full-screen colour overlay that lets touches through, carried by an alpha tween of its image.
@@ -316,6 +379,7 @@ hud* hud_builder::build() {
   h->set_monster_buff(buff);
 
   build_hero_view(root);
+  build_minimap(root);
 
   // The toggles and the bubble that confirms them.
   auto* bubble_obj = kit::make_box(root, "bubble", {400.0f, -40.0f}, {320.0f, 60.0f});
