@@ -271,8 +271,8 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   // up to a second older.
   {
     char line[128];
-    std::snprintf(line, sizeof line, "[end] frame %lld, game time %.2f s, scene %s",
-                  static_cast<long long>(app.frame_count()), app.time(), app.active_scene().c_str());
+    std::snprintf(line, sizeof line, "[end] frame %lld, scene %s", static_cast<long long>(app.frame_count()),
+                  app.active_scene().c_str());
     out << line << ", " << campaign_progress() << '\n';
   }
   ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance();
