@@ -267,6 +267,14 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
     watch->set_acts_for_player(true);
     stand_in->set_acts_for_player(true);
   });
+  // The state the run ends with, which the saves below write: the last once-a-second line may be
+  // up to a second older.
+  {
+    char line[128];
+    std::snprintf(line, sizeof line, "[end] frame %lld, scene %s", static_cast<long long>(app.frame_count()),
+                  app.active_scene().c_str());
+    out << line << ", " << campaign_progress() << '\n';
+  }
   ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance();
   if (!saves) {
     out << "no save-data manager: nothing was written in " << options.data_dir << '\n';

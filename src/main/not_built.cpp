@@ -13,7 +13,6 @@ using popup = not_built::popup_index;
 
 const std::vector<not_built::subsystem>& not_built::subsystems() {
   static const std::vector<subsystem> list = {
-      {"the stage views", {}, {}, {popup::STAGE_SELECT}, {}},
       {"the account screens",
        {},
        {},

@@ -5,6 +5,8 @@
 #include "src/battle/stage/local_data.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
+#include "src/battle/stage/ui/select/stage_select.h"
+#include "src/battle/stage/ui/select/stage_select_templates.h"
 #include "src/battle/stage/ui/stage_guide_fail.h"
 #include "src/main/registrar.h"
 
@@ -15,6 +17,8 @@ void stage_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.scenes(&ns_scene_game::scene_game_builder::register_scene);
   io_registrar.templates(&ns_scene_game::background_templates::register_all);
   io_registrar.popup(ns_popup::popup_enum::index::STAGE_GUIDE_FAIL, &ns_stage::guide::stage_guide_fail::build);
+  io_registrar.templates(&stage_select_templates::register_all);
+  io_registrar.popup(ns_popup::popup_enum::index::STAGE_SELECT, &ns_stage::select::stage_select::build);
   io_registrar.reset([] {
     ns_stage::stage_info_mgr::instance().init();
     ns_stage::stage_mgr::instance().init();

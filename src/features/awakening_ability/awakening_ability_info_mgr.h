@@ -31,6 +31,14 @@ class awakening_ability_info_mgr
   int count() const { return data_.count(); }
   // Null for a slot not opened.
   std::shared_ptr<awakening_ability_info> get_item(int in_slot) const { return data_.get_item(in_slot); }
+  // Some opened slot holds no ability yet (no grade rolled).
+  bool is_empty_slot_exist() const {
+    for (int slot : data_.items.index_list()) {
+      const auto info = data_.get_item(slot);
+      if (info && info->grade_ < 0) return true;
+    }
+    return false;
+  }
   // Opens the next empty slot while fewer than SLOT_MAX are open; false at SLOT_MAX. The saving
   // and the refresh come with the awakening rules.
   bool add_item() {

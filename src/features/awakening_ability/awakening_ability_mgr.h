@@ -4,6 +4,7 @@
 #pragma once
 
 #include "src/battle/objects/global_buff/util_global_buff_part.h"
+#include "src/core/event.h"
 #include "src/core/game/scene_enum.h"
 #include "src/core/game/team_enum.h"
 
@@ -14,6 +15,10 @@ class awakening_ability_mgr {
   static constexpr const char* TAG = "ns_awakening_ability.awakening_ability_mgr";
 
   static awakening_ability_mgr& instance();
+
+  // A slot changed (opened, rolled, locked); the hero button's red dot listens.
+  ns_custom::event<void(int)> event_refresh;
+  bool dispatch_refresh(int in_slot) const { return event_refresh.raise(in_slot); }
 
   // Rebuilds the part AWAKENING_ABILITY for the side and scene; false (store untouched) for scene
   // or side NONE, or unforced for a scene built before.

@@ -7,6 +7,7 @@
 #include "src/app/popup/popup_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/dungeon/converter_scene_dungeon_mgr.h"
+#include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
 #include "src/features/dungeon/dwarf/local_data.h"
@@ -69,6 +70,30 @@ bool dungeon_mgr::show_overview(dungeon_enum::index in_dungeon_index) const {
       return false;
   }
   return ns_popup::popup_mgr::instance().show(overview, std::make_shared<std::vector<std::any>>());
+}
+
+int dungeon_mgr::get_need_lv(dungeon_enum::index in_dungeon_index) const {
+  if (in_dungeon_index <= dungeon_enum::index::NONE || in_dungeon_index >= dungeon_enum::index::END) return -1;
+  return 1;
+}
+
+int dungeon_mgr::get_need_chapter(dungeon_enum::index in_dungeon_index) const {
+  switch (in_dungeon_index) {
+    case dungeon_enum::index::DWARF:
+    case dungeon_enum::index::GATE:
+      return 1;
+    case dungeon_enum::index::FLAME:
+      return 2;
+    case dungeon_enum::index::VORUN:
+      return 5;
+    default:
+      return -1;
+  }
+}
+
+bool dungeon_mgr::is_stage_arrived(int in_lv, int in_chapter) const {
+  if (in_lv < 1 || in_chapter < 1) return false;
+  return ns_stage::stage_info_mgr::instance().get_chapter(in_lv) >= in_chapter;
 }
 
 int dungeon_mgr::get_select_lv(dungeon_enum::index in_dungeon_index) const {

@@ -50,6 +50,14 @@ class dungeon_mgr {
   // manager's answer, false for NONE and END.
   bool show_overview(dungeon_enum::index in_dungeon_index) const;
 
+  // The main stage point a dungeon opens at: FLAME level 1, chapter 2; VORUN level 1, chapter 5;
+  // the others from the start (level 1, chapter 1); -1 for NONE and END.
+  int get_need_lv(dungeon_enum::index in_dungeon_index) const;
+  int get_need_chapter(dungeon_enum::index in_dungeon_index) const;
+  // The player has reached that chapter on that level (its furthest chapter there is at least
+  // it); false for an argument below 1 or a locked level.
+  bool is_stage_arrived(int in_lv, int in_chapter) const;
+
   // The level being played in that dungeon (its store's select_lv); -1 for an index other than
   // DWARF, GATE, FLAME and VORUN.
   int get_select_lv(dungeon_enum::index in_dungeon_index) const;

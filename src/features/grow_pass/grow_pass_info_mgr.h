@@ -8,6 +8,7 @@
 #include "src/core/record_store.h"
 #include "src/core/saved_items.h"
 #include "src/core/serializer.h"
+#include "src/features/grow_pass/grow_pass_enum.h"
 #include "src/features/grow_pass/grow_pass_info.h"
 
 namespace ns_grow_pass {
@@ -23,6 +24,12 @@ class grow_pass_info_mgr : public record_store<saved_items<grow_pass_info, grow_
   int count() const { return data_.count(); }
   // Null for a step never claimed.
   std::shared_ptr<grow_pass_info> get_item(int in_index) const { return data_.get_item(in_index); }
+  // Some step of that pass type (NONE: of any) has a reward that can be taken now; without the
+  // pass table no step is reachable, so none can.
+  bool has_take_enable_item(grow_pass_enum::type in_type) const {
+    (void)in_type;
+    return false;
+  }
 
  private:
   grow_pass_info_mgr() = default;

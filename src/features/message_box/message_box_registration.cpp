@@ -1,10 +1,12 @@
 #include "src/features/message_box/message_box_registration.h"
 
+#include "src/features/message_box/message_box_info_mgr.h"
 #include "src/features/message_box/message_box_text_info_mgr.h"
 #include "src/main/registrar.h"
 
 void message_box_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.reset([] {
     ns_message_box::message_box_text_info_mgr::instance().init();
+    ns_message_box::message_box_info_mgr::instance().init();
   });
 }

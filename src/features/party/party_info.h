@@ -36,6 +36,8 @@ class party_info {
   int get_party_slot_index(soldier_index in_soldier) const;
   bool is_party(soldier_index in_soldier) const { return get_party_slot_index(in_soldier) >= 0; }
   int party_count() const;
+  // No member can join: max_party_count members sit in the party.
+  bool is_party_full() const { return party_count() >= MAX_PARTY_COUNT; }
   // The slots in the order the party keeps them.
   const std::vector<int>& party_index_list() const { return party_items_.index_list(); }
 

@@ -25,6 +25,11 @@ class party_mgr {
   // A party of the player changed (scene, set, slot).
   ns_custom::event<void(scene_index, int, int)> event_refresh;
   ns_custom::event<void()> event_deploy_soldier_select;
+  // A party slot changed (scene, set, slot); the soldier button's red dot listens.
+  ns_custom::event<void(scene_index, int, int)> event_refresh;
+  bool dispatch_refresh(scene_index in_scene_index, int in_set_index, int in_slot) const {
+    return event_refresh.raise(in_scene_index, in_set_index, in_slot);
+  }
 
   // Each stores its half (the other half stays), puts PARTY_DEPLOY on top of the back-key stack
   // and raises its event with in_need_dispatch; true.

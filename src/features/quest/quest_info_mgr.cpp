@@ -1,6 +1,7 @@
 #include "src/features/quest/quest_info_mgr.h"
 
 #include "src/core/serializer_codec.h"
+#include "src/features/quest/quest_mgr.h"
 
 // The codecs of this kind's saved record, built here only.
 template struct serializer::record<ns_quest::quest_info_mgr_saved_data>;
@@ -17,6 +18,7 @@ bool quest_info_mgr::add_count(quest_enum::index in_index, std::int64_t in_count
   if (data_.did_start && data_.current_index == static_cast<std::int32_t>(in_index) &&
       data_.current_count < INT32_MAX) {
     ++data_.current_count;
+    quest_mgr::instance().dispatch_refresh();
   }
   return true;
 }

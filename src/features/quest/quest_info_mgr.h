@@ -32,6 +32,10 @@ class quest_info_mgr : public record_store<quest_info_mgr_saved_data> {
   // and the counter rises by one (whatever the count) when that quest is the current one and has
   // started.
   bool add_count(quest_enum::index in_index, std::int64_t in_count);
+  // The quest lies before the current one in the chain; false for NONE.
+  bool did_complete(quest_enum::index in_index) const {
+    return in_index != quest_enum::index::NONE && data_.current_index > static_cast<std::int32_t>(in_index);
+  }
 
   // least form: without the quest table no quest has a goal, so a started quest stays ING and
   // COMPLETE never comes. NONE without a current quest, READY before it started.

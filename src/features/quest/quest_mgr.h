@@ -2,6 +2,7 @@
 // stage is cleared: which quest has that stage as its target. Plain process-wide manager.
 #pragma once
 
+#include "src/core/event.h"
 #include "src/features/quest/quest_enum.h"
 
 namespace ns_quest {
@@ -15,6 +16,10 @@ class quest_mgr {
   // The quest whose target is that stage; NONE for an argument of 0 or less or no such quest.
   // least form: the quest table comes with the quests; until it is loaded no quest names a stage.
   quest_enum::index get_stage_clear_quest_index(int in_lv, int in_chapter, int in_stage) const;
+
+  // The chain moved (a quest's counter rose); the menu's red dots listen.
+  ns_custom::event<void()> event_refresh;
+  bool dispatch_refresh() const { return event_refresh.raise(); }
 
  private:
   quest_mgr() = default;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "src/app/popup/popup_enum.h"
+#include "src/core/event.h"
 #include "src/core/infinity_number.h"
 #include "src/player/goods_enum.h"
 
@@ -32,6 +33,10 @@ class shop_mgr {
   };
 
   static shop_mgr& instance();
+
+  // The shop's state changed (a purchase, a free package taken); the shop button's red dot listens.
+  ns_custom::event<void()> event_refresh;
+  bool dispatch_refresh() const { return event_refresh.raise(); }
 
   // SHOP_MANAGE on the layer (NONE: the registry's) with [tab, sub tab]; the popup manager's
   // answer.

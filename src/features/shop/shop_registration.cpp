@@ -1,6 +1,7 @@
 #include "src/features/shop/shop_registration.h"
 
 #include "src/features/shop/iap/iap_data_mgr.h"
+#include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/features/shop/shop_info_mgr.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
 #include "src/main/registrar.h"
@@ -16,5 +17,6 @@ void shop_registration::add(tenthwave::registrar& io_registrar) {
     ns_shop::shop_info_mgr::instance().init();
     ns_shop::shop_reset_time_mgr::instance().stop_timer();
     ns_shop::iap::iap_data_mgr::instance().reset();
+    ns_shop::iap::iap_info_mgr::instance().reset();
   });
 }

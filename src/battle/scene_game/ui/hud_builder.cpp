@@ -23,10 +23,18 @@
 #include "src/battle/scene_game/ui/bubble.h"
 #include "src/battle/scene_game/ui/hero_view.h"
 #include "src/battle/scene_game/ui/hud.h"
+#include "src/battle/scene_game/ui/menu_alarm.h"
+#include "src/battle/scene_game/ui/minimap/minimap.h"
+#include "src/app/loader/atlas_mgr.h"
+#include "src/app/tween/tween_move_ui.h"
+#include "src/app/tween/tween_value_dispatch.h"
+#include "src/app/ui/pic/badge.h"
 #include "src/battle/scene_game/ui/sleep_mode.h"
 #include "src/battle/scene_game/ui/sleep_mode_slider.h"
 #include "src/battle/scene_ingame/ui/boss_gauge_time.h"
 #include "src/battle/scene_ingame/ui/hero_gauge.h"
+#include "src/battle/scene_ingame/ui/menu.h"
+#include "src/battle/scene_ingame/ui/overlay_abstract.h"
 #include "src/battle/scene_ingame/ui/monster_buff.h"
 #include "src/battle/scene_ingame/ui/stage_name.h"
 #include "src/core/game/lang_mgr.h"
@@ -142,6 +150,82 @@ void build_toggle(game_object* in_root, const char* in_name, vec2 in_pos, bubble
   obj->set_active(true);
 }
 
+// One marker of the minimap: picture, distance label and its two tweens, anchored at the bar's
+// left edge so that its x runs along the bar.
+template <class Item>
+Item* make_minimap_item(game_object* in_bar, const char* in_name, float in_y) {
+  auto* obj = kit::make_box(in_bar, in_name, {0.0f, in_y}, {44.0f, 44.0f});
+  auto& rt = engine::ui::rect_transform::of(*obj);
+  rt.set_anchors({0.0f, 0.5f}, {0.0f, 0.5f});
+  rt.set_anchored_position({0.0f, in_y});
+  auto* item = obj->add_component<Item>();
+  obj->add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.0f));
+  engine::ref<Item> target(item);
+  obj->add_component<engine::ui::button>()->on_click().add([target] {
+    if (target) target->onClick();
+  });
+  auto* pic = kit::make_image(obj, "img_pic", {0.0f, 0.0f}, {40.0f, 40.0f});
+  pic->set_raycast_target(false);
+  // The count runs on the label's own object: a tween started on an object stops the others there.
+  auto* distance = make_caption(obj, "txt_distance", {0.0f, -30.0f}, {90.0f, 20.0f}, 14, "");
+  auto* move = obj->add_component<ns_tween::tween_move_ui>();
+  move->set_rect_transform(&rt);
+  item->set_base_widgets(pic, distance, distance->game_obj().add_component<ns_tween::tween_value_dispatch>(), move);
+  return item;
+}
+
+minimap::minimap_item_user* make_minimap_user(game_object* in_bar, const char* in_name, float in_y) {
+  auto* item = make_minimap_item<minimap::minimap_item_user>(in_bar, in_name, in_y);
+  game_object* obj = &item->game_obj();
+  auto* rank = make_caption(obj, "txt_rank", {0.0f, 30.0f}, {90.0f, 20.0f}, 14, "");
+  rank->set_supports_rich_text(true);
+  auto* me = kit::make_image(obj, "obj_me", {0.0f, 0.0f}, {48.0f, 48.0f});
+  me->set_color(engine::color(1.0f, 0.75f, 0.0f, 0.4f));
+  me->set_raycast_target(false);
+  auto* badge_obj = kit::make_box(obj, "badge", {18.0f, 18.0f}, {18.0f, 18.0f});
+  auto* badge = badge_obj->add_component<ns_pic::badge>();
+  badge->set_img(badge_obj->add_component<engine::ui::image>());
+  item->set_widgets(rank, &me->game_obj(), badge);
+  return item;
+}
+
+// The chapter's bar under the stage caption: three rankers, the player and the final boss.
+void build_minimap(game_object* in_root) {
+  auto* bar = kit::make_box(in_root, "minimap", {0.0f, 285.0f}, {600.0f, 60.0f});
+  bar->set_active(false);
+  bar->add_component<engine::ui::image>()->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.35f));
+  auto* map = bar->add_component<minimap::minimap>();
+  std::vector<minimap::minimap_item_user*> users;
+  for (const char* name : {"item_user_0", "item_user_1", "item_user_2"}) users.push_back(make_minimap_user(bar, name, 0.0f));
+  auto* me = make_minimap_user(bar, "item_me", 0.0f);
+  auto* boss = make_minimap_item<minimap::minimap_item_boss>(bar, "item_boss", 0.0f);
+  auto* caption = kit::make_image(&boss->game_obj(), "img_text", {0.0f, 30.0f}, {70.0f, 20.0f});
+  caption->set_raycast_target(false);
+  auto& atlas = ns_atlas::atlas_mgr::instance();
+  boss->set_widgets(caption, atlas.get_sprite(ns_atlas::atlas_enum::type::INGAME, "object-boss_text"),
+                    atlas.get_sprite(ns_atlas::atlas_enum::type::INGAME, "object-vorun_text"));
+  map->set_widgets(users, me, boss);
+  bar->set_active(true);
+}
+
+// A full-screen colour overlay that lets touches through, carried by an alpha tween of its image.
+template <class Overlay>
+void build_overlay(game_object* in_root, const char* in_name, bool in_use_event) {
+  auto* obj = game_object::create(in_name, in_root);
+  auto& rt = engine::ui::rect_transform::of(*obj);
+  rt.set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rt.set_size_delta({0.0f, 0.0f});
+  auto* img = obj->add_component<engine::ui::image>();
+  img->set_raycast_target(false);
+  auto* tween = obj->add_component<ns_tween::tween_alpha_ui_image>();
+  tween->set_is_include_children(false);
+  tween->set_loop_count(1);
+  auto* overlay = obj->add_component<Overlay>();
+  overlay->set_img(img);
+  overlay->set_tween(tween);
+  overlay->set_use_event(in_use_event);
+}
+
 // The sleep overlay on its own canvas over the HUD (under the popups): a black screen whose tap
 // shows the wake slider.
 void build_sleep_overlay() {
@@ -218,11 +302,34 @@ void build_hero_view(game_object* in_root) {
   obj->set_active(true);
 }
 
+// The red-dot base (the elaborated name: the C library's alarm() shares it).
+using red_dot = class ::alarm;
+
 struct menu_entry {
   const char* name;
   void (hud::*handler)();
   const char* key;
+  // The button's red dot: its alarm added to the button; none for a button without one.
+  red_dot* (*add_alarm)(game_object*);
 };
+
+template <class Alarm>
+red_dot* add_alarm(game_object* in_btn) {
+  return in_btn->add_component<Alarm>();
+}
+
+// The red dot in the button's top right corner, wired to the button's alarm before it starts.
+void build_alarm(engine::ui::button* in_btn, red_dot* (*in_add)(game_object*)) {
+  if (!in_add) return;
+  game_object* btn_obj = &in_btn->game_obj();
+  const bool was_active = btn_obj->active_self();
+  btn_obj->set_active(false);
+  auto* img = kit::make_image(btn_obj, "alarm", {40.0f, 22.0f}, {16.0f, 16.0f});
+  img->set_color(engine::color(0.9f, 0.1f, 0.1f, 1.0f));
+  img->set_raycast_target(false);
+  in_add(btn_obj)->set_game_obj_alarm(&img->game_obj());
+  btn_obj->set_active(was_active);
+}
 
 }  // namespace
 
@@ -272,6 +379,7 @@ hud* hud_builder::build() {
   h->set_monster_buff(buff);
 
   build_hero_view(root);
+  build_minimap(root);
 
   // The toggles and the bubble that confirms them.
   auto* bubble_obj = kit::make_box(root, "bubble", {400.0f, -40.0f}, {320.0f, 60.0f});
@@ -301,23 +409,26 @@ hud* hud_builder::build() {
 
   // The menu buttons along the bottom edge.
   const menu_entry menu[] = {
-      {"btn_hero", &hud::onHeroClick, "HUD_HERO"},
-      {"btn_soldier", &hud::onSoldierClick, "HUD_SOLDIER"},
-      {"btn_equipment", &hud::onEquipmentClick, "HUD_EQUIPMENT"},
-      {"btn_trophy", &hud::onTrophyClick, "HUD_TROPHY"},
-      {"btn_dungeon", &hud::onDungeonClick, "HUD_DUNGEON"},
-      {"btn_shop", &hud::onShopClick, "HUD_SHOP"},
-      {"btn_stage", &hud::onStageClick, "HUD_STAGE"},
-      {"btn_mission", &hud::onMissionClick, "HUD_MISSION"},
-      {"btn_ranking", &hud::onRankingClick, "HUD_RANKING"},
-      {"btn_attendance", &hud::onAttendanceClick, "HUD_ATTENDANCE"},
-      {"btn_grow_pass", &hud::onGrowPassClick, "HUD_GROW_PASS"},
-      {"btn_cafe", &hud::onCafeClick, "HUD_CAFE"},
-      {"btn_option", &hud::onOptionClick, "HUD_OPTION"},
+      {"btn_hero", &hud::onHeroClick, "HUD_HERO", &add_alarm<menu_alarm_hero>},
+      {"btn_soldier", &hud::onSoldierClick, "HUD_SOLDIER", &add_alarm<menu_alarm_soldier>},
+      {"btn_equipment", &hud::onEquipmentClick, "HUD_EQUIPMENT", &add_alarm<menu_alarm_equipment>},
+      {"btn_trophy", &hud::onTrophyClick, "HUD_TROPHY", &add_alarm<menu_alarm_collection>},
+      {"btn_dungeon", &hud::onDungeonClick, "HUD_DUNGEON", &add_alarm<menu_alarm_dungeon>},
+      {"btn_shop", &hud::onShopClick, "HUD_SHOP", &add_alarm<menu_alarm_shop>},
+      {"btn_stage", &hud::onStageClick, "HUD_STAGE", nullptr},
+      {"btn_mission", &hud::onMissionClick, "HUD_MISSION", &add_alarm<menu_alarm_mission>},
+      {"btn_ranking", &hud::onRankingClick, "HUD_RANKING", nullptr},
+      {"btn_attendance", &hud::onAttendanceClick, "HUD_ATTENDANCE", &add_alarm<menu_alarm_attendance>},
+      {"btn_grow_pass", &hud::onGrowPassClick, "HUD_GROW_PASS", &add_alarm<menu_alarm_grow_pass>},
+      {"btn_cafe", &hud::onCafeClick, "HUD_CAFE", nullptr},
+      {"btn_option", &hud::onOptionClick, "HUD_OPTION", &add_alarm<menu_alarm_option>},
   };
+  // Their holder follows the menu visibility event.
+  auto* menu_obj = kit::make_box(root, "menu", {0.0f, 0.0f}, {0.0f, 0.0f});
+  menu_obj->add_component<ns_scene_ingame::menu>();
   float x = -624.0f;
   for (const menu_entry& e : menu) {
-    make_btn(root, e.name, {x, -345.0f}, {98.0f, 56.0f}, h, e.handler, e.key);
+    build_alarm(make_btn(menu_obj, e.name, {x, -345.0f}, {98.0f, 56.0f}, h, e.handler, e.key), e.add_alarm);
     x += 104.0f;
   }
 
@@ -334,6 +445,10 @@ hud* hud_builder::build() {
   h->set_btn_sleep_mode(sleep_btn);
 
   engine::templates::instantiate(player_templates::GOODS_BAR, root);
+  // The colour overlays over everything the HUD shows: the skill objects' blink and the berserker
+  // form's fade.
+  build_overlay<ns_scene_ingame::blink>(root, "blink", true);
+  build_overlay<ns_scene_ingame::fade>(root, "fade", false);
   root->set_active(true);
   build_sleep_overlay();
   return h;

@@ -33,25 +33,24 @@ void boss_gauge_time::awake() {
   u.check_null(TAG, img_pic_.get(), "img_pic");
   u.check_null(TAG, hp_gauge_.get(), "hp_gauge");
   u.check_null(TAG, time_gauge_.get(), "time_gauge");
+  init();
   add_event();
 }
 
 bool boss_gauge_time::add_event() {
-  if (!ComponentCustomCallback::add_event()) return false;
+  if (!boss_gauge_abstract::add_event()) return false;
   battle_mgr::instance().event_boss_gauge_hp_refresh.add(this, &boss_gauge_time::onHpRefresh);
   game_event_mgr::instance().event_battle_time_refresh.add(this, &boss_gauge_time::onBattleTimeRefresh);
   return true;
 }
 
 bool boss_gauge_time::remove_event() {
-  if (!ComponentCustomCallback::remove_event()) return false;
+  if (!boss_gauge_abstract::remove_event()) return false;
   battle_mgr::instance().event_boss_gauge_hp_refresh.remove(this, &boss_gauge_time::onHpRefresh);
   game_event_mgr::instance().event_battle_time_refresh.remove(this, &boss_gauge_time::onBattleTimeRefresh);
   return true;
 }
 
-void boss_gauge_time::show() { game_obj().set_active(true); }
-void boss_gauge_time::hide() { game_obj().set_active(false); }
 
 ns_unit::unit* boss_gauge_time::get_boss() {
   const ns_team::util_team_abstract* enemy = battle_mgr::instance().get_util_team(ns_team::team_enum::team_type::ENEMY_TEAM);
@@ -109,23 +108,6 @@ void boss_gauge_time::onGiveupClick() {
   } else {
     ns_notice::notice_mgr::instance().show_error_notice("");
   }
-}
-
-bool boss_gauge_time::set_pic(int in_monster_index) {
-  if (!img_pic_) return false;
-  auto pic = ns_unit::monster::monster_mgr::instance().get_pic(
-      static_cast<ns_unit::monster::monster_enum::index>(in_monster_index));
-  if (!pic) return util_mgr::instance().set_visible_obj(img_pic_.get(), false);
-  img_pic_->set_sprite(pic);
-  return util_mgr::instance().set_visible_obj(img_pic_.get(), true);
-}
-
-bool boss_gauge_time::set_hp_gauge(const ns_unit::unit& in_unit) {
-  if (!hp_gauge_ || !in_unit.hp() || !in_unit.max_hp()) return false;
-  const auto& big = lib_infinity_number::util_infinity_number::instance();
-  hp_gauge_->set_info(big.calc_ratio(in_unit.hp(), in_unit.max_hp()));
-  hp_gauge_->set_text(big.str_num(in_unit.hp()) + "/" + big.str_num(in_unit.max_hp()));
-  return true;
 }
 
 bool boss_gauge_time::set_time_gauge(float in_time, float in_max) {

@@ -5,17 +5,12 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "engine/ui/image.h"
 #include "src/app/widget/gauge.h"
-#include "src/core/component_custom_callback.h"
-
-namespace ns_unit {
-class unit;
-}
+#include "src/battle/scene_ingame/ui/boss_gauge_abstract.h"
 
 namespace ns_scene_ingame {
 
-class boss_gauge_time : public ns_custom::callback::ComponentCustomCallback {
+class boss_gauge_time : public boss_gauge_abstract {
  public:
   static constexpr const char* TAG = "ns_scene_ingame.boss_gauge_time";
 
@@ -23,9 +18,7 @@ class boss_gauge_time : public ns_custom::callback::ComponentCustomCallback {
   bool remove_event() override;
 
   // False in PvP or without a live boss monster; else the gauges filled from it, its id kept.
-  virtual bool reset();
-  void show();
-  void hide();
+  bool reset() override;
   // The first live enemy (soldiers excluded) that is a boss; null when none.
   static ns_unit::unit* get_boss();
   // The fight's time limit: the dungeon's, 60 in the raid, 30 elsewhere.
@@ -36,23 +29,17 @@ class boss_gauge_time : public ns_custom::callback::ComponentCustomCallback {
   // Main stage only: click sound and the give-up event; hides when somebody took it.
   void onGiveupClick();
 
-  bool set_pic(int in_monster_index);
-  bool set_hp_gauge(const ns_unit::unit& in_unit);
   bool set_time_gauge(float in_time, float in_max);
 
   int unit_id() const { return unit_id_; }
 
   // Template data.
-  void set_img_pic(engine::ui::image* in_img) { img_pic_ = in_img; }
-  void set_hp_gauge(gauge* in_gauge) { hp_gauge_ = in_gauge; }
   void set_time_gauge(gauge* in_gauge) { time_gauge_ = in_gauge; }
 
  protected:
   void awake() override;
 
  private:
-  engine::ref<engine::ui::image> img_pic_;
-  engine::ref<gauge> hp_gauge_;
   engine::ref<gauge> time_gauge_;
   int unit_id_ = -1;
 };

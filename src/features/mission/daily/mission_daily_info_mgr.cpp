@@ -29,4 +29,16 @@ std::shared_ptr<mission_daily_info> mission_daily_info_mgr::get_item(mission_dai
   return items_ ? items_->get_item(in_index) : nullptr;
 }
 
+int mission_daily_info_mgr::take_enable_count() const {
+  if (!items_) return 0;
+  int n = 0;
+  for (mission_daily_enum::index key : items_->index_list()) {
+    const std::shared_ptr<mission_daily_info> info = items_->get_item(key);
+    if (!info || info->is_receive_reward) continue;
+    const std::shared_ptr<mission_daily_data> row = mission_daily_mgr::instance().get_data(key);
+    if (row && info->progress_value >= row->complete_value()) ++n;
+  }
+  return n;
+}
+
 }  // namespace ns_mission::daily

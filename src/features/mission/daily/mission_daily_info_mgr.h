@@ -29,6 +29,8 @@ class mission_daily_info_mgr {
   // Null when the mission has no record.
   std::shared_ptr<mission_daily_info> get_item(mission_daily_enum::index in_index) const;
   int count() const { return items_ ? items_->count() : 0; }
+  // Today's missions whose goal is reached and whose reward is not yet taken.
+  int take_enable_count() const;
 
  private:
   mission_daily_info_mgr() { init(); }

@@ -22,6 +22,8 @@ class mission_info_mgr {
   bool update_value(mission_enum::index in_index, int in_value);
   // The progress so far; 0 for a mission never reported.
   std::int64_t get_value(mission_enum::index in_index) const;
+  // Missions whose reward can be taken; without the mission table no mission has a goal, so 0.
+  int take_enable_count() const { return 0; }
   // No progress anywhere.
   void init() { items_.reset(); }
 

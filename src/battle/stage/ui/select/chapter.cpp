@@ -1,0 +1,153 @@
+#include "src/battle/stage/ui/select/chapter.h"
+
+#include <algorithm>
+
+#include "src/app/sound/sound_helper.h"
+#include "src/battle/stage/stage_enum.h"
+#include "src/battle/stage/stage_info_mgr.h"
+#include "src/battle/stage/stage_mgr.h"
+#include "src/battle/unit/monster/monster_mgr.h"
+#include "src/core/game/game_info_mgr.h"
+#include "src/core/util_mgr.h"
+
+namespace ns_stage::select::chapter {
+
+// --- item ---
+
+void item::set_widgets(const widgets& in_w) {
+  txt_title_ = in_w.txt_title;
+  img_vorun_ = in_w.img_vorun;
+  obj_complete_ = in_w.obj_complete;
+  img_select_ = in_w.img_select;
+  txt_chapter_ = in_w.txt_chapter;
+}
+
+bool item::init() {
+  if (!ListViewItem::init()) return false;
+  const util_mgr& u = util_mgr::instance();
+  u.check_null(TAG, txt_title_.get(), "txt_title");
+  u.check_null(TAG, img_vorun_.get(), "img_vorun");
+  u.check_null(TAG, obj_complete_.get(), "obj_complete");
+  u.check_null(TAG, img_select_.get(), "img_select");
+  u.check_null(TAG, txt_chapter_.get(), "txt_chapter");
+  return true;
+}
+
+bool item::refresh() {
+  if (!data()) return false;
+  set_title(data()->chapter());
+  set_vorun(data()->chapter());
+  set_complete();
+  set_chapter(data()->chapter());
+  set_visible_select(data()->is_select());
+  return true;
+}
+
+bool item::set_title(int in_chapter) {
+  return util_mgr::instance().set_text(txt_title_.get(), stage_mgr::instance().str_chapter(in_chapter), "");
+}
+
+bool item::set_vorun(int in_chapter) {
+  if (!img_vorun_) return false;
+  const stage_mgr& rules = stage_mgr::instance();
+  auto pic = ns_unit::monster::monster_mgr::instance().get_pic(rules.get_vorun_index(stage_mgr::get_chapter_index(in_chapter)));
+  if (!pic) return util_mgr::instance().set_visible_obj(img_vorun_.get(), false);
+  img_vorun_->set_sprite(pic);
+  return util_mgr::instance().set_visible_obj(img_vorun_.get(), true);
+}
+
+bool item::set_complete() {
+  if (!data()) return false;
+  const bool passed = stage_mgr::instance().is_clear_already(data()->lv(), data()->chapter(), stage_enum::MAX_STAGE);
+  return util_mgr::instance().set_visible_obj(obj_complete_.get(), passed);
+}
+
+bool item::set_chapter(int in_chapter) {
+  const stage_mgr& rules = stage_mgr::instance();
+  return util_mgr::instance().set_text(txt_chapter_.get(),
+                                       rules.str_chapter_name(stage_mgr::get_chapter_index(in_chapter)), "");
+}
+
+bool item::select(bool in_change_data) {
+  if (!data()) return false;
+  if (in_change_data) data()->set_is_select(true);
+  return set_visible_select(true);
+}
+
+bool item::unselect(bool in_change_data) {
+  if (!data()) return false;
+  if (in_change_data) data()->set_is_select(false);
+  return set_visible_select(false);
+}
+
+bool item::set_visible_select(bool in_is_visible) {
+  return util_mgr::instance().set_visible_obj(img_select_.get(), in_is_visible);
+}
+
+void item::onClick() {
+  if (event_click.empty() || !data() || game_info_mgr::instance().is_scrolling()) return;
+  ns_sound::sound_helper::instance().play_effect_btn_click();
+  event_click.raise(this);
+}
+
+void item::dispose() {
+  event_click.clear();
+  ListViewItem::dispose();
+}
+
+// --- list ---
+
+item* list::MakeItem(engine::game_object* in_template) {
+  item* row = ListViewControllerUI_HV::MakeItem(in_template);
+  if (row) row->event_click.add(this, &list::onItemClick);
+  return row;
+}
+
+bool list::make_items(int in_lv, int in_chapter) {
+  select_item_data_.reset();
+  if (!data_items()) return false;
+  RecycleAll();
+  const int furthest = stage_info_mgr::instance().get_chapter(in_lv);
+  if (furthest < 1) return false;
+  for (int chapter = std::max(furthest, stage_enum::BASE_CHAPTER_COUNT); chapter >= 1; --chapter) {
+    auto data = std::make_shared<item_data>(in_lv, chapter);
+    if (chapter == in_chapter) {
+      data->set_is_select(true);
+      select_item_data_ = data;
+    }
+    AddDataItem(data);
+  }
+  ViewUpdate(true);
+  return true;
+}
+
+bool list::unselect_current_item() {
+  if (!select_item_data_) return false;
+  select_item_data_->set_is_select(false);
+  if (item* row = get_item_using_data(select_item_data_)) row->set_visible_select(false);
+  select_item_data_.reset();
+  return true;
+}
+
+void list::onItemClick(item* in_item) {
+  if (!in_item || game_info_mgr::instance().is_scrolling() || !in_item->data()) return;
+  if (in_item->data() == select_item_data_) return;
+  unselect_current_item();
+  in_item->select(true);
+  select_item_data_ = in_item->data();
+  stage_mgr::instance().dispatch_chapter_select(select_item_data_->chapter());
+}
+
+// --- page ---
+
+void part_chapter::init() { util_mgr::instance().check_null(TAG, list_.get(), "list"); }
+
+bool part_chapter::refresh(const obj_list& in_obj_list) {
+  if (!in_obj_list || in_obj_list->size() < 2) return false;
+  const util_mgr& u = util_mgr::instance();
+  return make_list(u.unpack<int>(in_obj_list, 0, -1), u.unpack<int>(in_obj_list, 1, -1));
+}
+
+bool part_chapter::make_list(int in_lv, int in_chapter) { return list_ && list_->make_items(in_lv, in_chapter); }
+
+}  // namespace ns_stage::select::chapter
