@@ -54,7 +54,7 @@ bool party_info_mgr::party_set(scene_index in_scene_index, int in_set_index, int
   }
   if (in_need_after_process && team() == team_type::MY_TEAM) {
     game_info_mgr::instance().set_need_change_ingame(true);
-    party_mgr::instance().event_refresh.raise(in_scene_index, in_set_index, in_slot);
+    party_mgr::instance().dispatch_refresh(in_scene_index, in_set_index, in_slot);
   }
   return true;
 }

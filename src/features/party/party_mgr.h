@@ -22,10 +22,9 @@ class party_mgr {
   static party_mgr& instance();
 
   ns_custom::event<void()> event_deploy_slot_select;
-  // A party of the player changed (scene, set, slot).
-  ns_custom::event<void(scene_index, int, int)> event_refresh;
   ns_custom::event<void()> event_deploy_soldier_select;
-  // A party slot changed (scene, set, slot); the soldier button's red dot listens.
+  // A party slot of the player changed (scene, set, slot); the soldier screens and the soldier
+  // button's red dot listen.
   ns_custom::event<void(scene_index, int, int)> event_refresh;
   bool dispatch_refresh(scene_index in_scene_index, int in_set_index, int in_slot) const {
     return event_refresh.raise(in_scene_index, in_set_index, in_slot);
