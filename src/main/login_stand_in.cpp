@@ -8,6 +8,7 @@
 #include "src/net/login/scene_login.h"
 #include "src/net/story/ui/story_viewer.h"
 #include "src/net/ui/nickname_make_popup.h"
+#include "src/net/ui/server_load_confirm.h"
 #include "src/net/ui/service_terms_popup.h"
 
 namespace tenthwave {
@@ -76,6 +77,14 @@ bool login_stand_in::act() {
       note("starts after the story");
       viewer->onStartClick();
     }
+    return true;
+  }
+  // The server holds a copy the login will not pass over: loading it is the only way on (the
+  // other buttons quit or write to support).
+  if (auto* confirm = dynamic_cast<server_load_confirm*>(popups.get_item(popup::SERVER_LOAD_CONFIRM));
+      confirm && popups.is_show(popup::SERVER_LOAD_CONFIRM)) {
+    note("takes the server copy");
+    confirm->onServerClick();
     return true;
   }
   ns_scene_login::scene_login* login = login_scene();
