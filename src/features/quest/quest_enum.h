@@ -18,6 +18,7 @@ class quest_enum {
     SKILL_EQUIP = 17,
     SKILL_USE = 18,
     SKILL_AUTO_SET = 19,
+    STAGE_CLEAR_1_10 = 30,
   };
 
   // NONE: no row for the current quest; READY: not started; ING: in progress; COMPLETE: goal

@@ -2,6 +2,8 @@
 // stage is cleared: which quest has that stage as its target. Plain process-wide manager.
 #pragma once
 
+#include <string>
+
 #include "src/features/quest/quest_enum.h"
 
 namespace ns_quest {
@@ -15,6 +17,16 @@ class quest_mgr {
   // The quest whose target is that stage; NONE for an argument of 0 or less or no such quest.
   // least form: the quest table comes with the quests; until it is loaded no quest names a stage.
   quest_enum::index get_stage_clear_quest_index(int in_lv, int in_chapter, int in_stage) const;
+
+  // The quest that opens the contents behind it (the account reset among them).
+  static constexpr quest_enum::index CONTENTS_OPEN_QUEST = quest_enum::index::STAGE_CLEAR_1_10;
+  // True once the chain's current quest lies beyond that quest; otherwise false and, with
+  // in_need_notice, the error notice "COUPON_ERROR_QUEST" naming it.
+  bool check_complete_to_contents_open(bool in_need_notice) const;
+  // The quest's name as the player reads it.
+  // least form: the quest table comes with the quests; until then the name is the language text
+  // "QUEST_NAME_<index>".
+  std::string str_quest_name(quest_enum::index in_index) const;
 
  private:
   quest_mgr() = default;
