@@ -24,8 +24,7 @@ class quest_mgr {
   // in_need_notice, the error notice "COUPON_ERROR_QUEST" naming it.
   bool check_complete_to_contents_open(bool in_need_notice) const;
   // The quest's name as the player reads it.
-  // least form: the quest table comes with the quests; until then the name is the language text
-  // "QUEST_NAME_<index>".
+  // least form: no quest table yet, so a quest's name is the language text "QUEST_NAME_<index>".
   std::string str_quest_name(quest_enum::index in_index) const;
 
  private:
