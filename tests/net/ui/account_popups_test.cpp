@@ -105,6 +105,8 @@ class AccountPopupsTest : public view_fixture {
     ns_user::user_info_mgr::instance().set_goods(goods::STAR_STONE, in_count, "test");
   }
 
+  bool spinner() { return canvas().indicator() && canvas().indicator()->game_obj().active_in_hierarchy(); }
+
   scripted_transport transport_;
 };
 
@@ -343,6 +345,7 @@ TEST_F(AccountPopupsTest, ACodeOfTenUnitsIsSentOnceAsTypedAndARefusalLeavesThePo
   tap_at(index::CONNECT_CODE_INPUT, "window/btn_paste");
   EXPECT_EQ(input->get_text(), "abcdefgh2 ");
   tap_at(index::CONNECT_CODE_INPUT, "window/btn_confirm");
+  EXPECT_TRUE(spinner());
   tap_at(index::CONNECT_CODE_INPUT, "window/btn_confirm");
   const auto sent = requests("connect_code_input_req");
   ASSERT_EQ(sent.size(), 1u);
@@ -360,6 +363,7 @@ TEST_F(AccountPopupsTest, ACodeOfTenUnitsIsSentOnceAsTypedAndARefusalLeavesThePo
   for (const auto& r : refusals) {
     SCOPED_TRACE(r.body);
     answer("connect_code_input_req", r.body);
+    EXPECT_FALSE(spinner());
     EXPECT_EQ(toast(), r.notice);
     clear_toast();
     ASSERT_TRUE(popups().is_show(index::CONNECT_CODE_INPUT));
@@ -367,6 +371,22 @@ TEST_F(AccountPopupsTest, ACodeOfTenUnitsIsSentOnceAsTypedAndARefusalLeavesThePo
     tap_at(index::CONNECT_CODE_INPUT, "window/btn_confirm");
     EXPECT_EQ(requests("connect_code_input_req").size(), 1u);
   }
+}
+
+// A request the client refuses (its error state after a lost connection) leaves no spinner up
+// and the buttons usable.
+TEST_F(AccountPopupsTest, ARefusedRequestLeavesNoSpinner) {
+  game_info_mgr::instance().set_platform_id("platform-1");
+  ns_network::session::instance().set_error();
+  ASSERT_TRUE(open_popup(index::CONNECT_CODE_INPUT));
+  field(index::CONNECT_CODE_INPUT, "window/input_code")->set_text("ABCDEFGH23");
+  tap_at(index::CONNECT_CODE_INPUT, "window/btn_confirm");
+  EXPECT_TRUE(requests("connect_code_input_req").empty());
+  EXPECT_FALSE(spinner());
+  EXPECT_FALSE(held<ns_user_account::connect_code_input>(index::CONNECT_CODE_INPUT)->did_click());
+  EXPECT_FALSE(ns_network::session::instance().connect_code_make());
+  EXPECT_FALSE(ns_network::session::instance().account_reset());
+  EXPECT_FALSE(spinner());
 }
 
 }  // namespace
