@@ -15,6 +15,7 @@
 #include "src/core/serializer.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/net/platform_mgr.h"
+#include "src/net/type_play_store.h"
 #include "src/net/ui/account_manage.h"
 #include "src/net/ui/account_reset_popup.h"
 #include "src/net/ui/connect_code.h"
@@ -387,6 +388,37 @@ TEST_F(AccountPopupsTest, ARefusedRequestLeavesNoSpinner) {
   EXPECT_FALSE(ns_network::session::instance().connect_code_make());
   EXPECT_FALSE(ns_network::session::instance().account_reset());
   EXPECT_FALSE(spinner());
+}
+
+// Logging out asks first (a guest is warned the account is lost), then signs out of the platform
+// account for good: the next sign-in does not come back with it.
+TEST_F(AccountPopupsTest, LoggingOutAsksFirstAndForgetsThePlatformSignIn) {
+  ASSERT_TRUE(open_popup(index::ACCOUNT_MANAGE));
+  tap_at(index::ACCOUNT_MANAGE, "window/btn_logout");
+  ASSERT_TRUE(popups().is_show(index::COMMON_CONFIRM_POPUP));
+  EXPECT_NE(text_of(part(index::COMMON_CONFIRM_POPUP, "window/txt_desc")->get_component<engine::ui::text>())
+                .find(text("LOGOUT_WARNING")),
+            std::string::npos);
+  popups().remove_item(index::COMMON_CONFIRM_POPUP);
+  popups().remove_item(index::ACCOUNT_MANAGE);
+  settle();
+
+  auto& platform = ns_platform::platform_mgr::instance();
+  platform.check_init();
+  auto* kind = dynamic_cast<ns_platform::type_play_store*>(platform.type());
+  ASSERT_NE(kind, nullptr);
+  game_info_mgr::instance().set_platform_id("platform-1");
+  kind->login();
+  EXPECT_EQ(kind->signed_in_id(), "platform-1");
+  ASSERT_TRUE(open_popup(index::ACCOUNT_MANAGE));
+  tap_at(index::ACCOUNT_MANAGE, "window/btn_logout");
+  const std::string desc =
+      text_of(part(index::COMMON_CONFIRM_POPUP, "window/txt_desc")->get_component<engine::ui::text>());
+  EXPECT_EQ(desc, text("LOGOUT_CONFIRM"));
+  tap_at(index::COMMON_CONFIRM_POPUP, "window/btn_confirm");
+  EXPECT_TRUE(held<ns_account::account_manage>(index::ACCOUNT_MANAGE) == nullptr ||
+              held<ns_account::account_manage>(index::ACCOUNT_MANAGE)->did_click());
+  EXPECT_EQ(kind->signed_in_id(), "");
 }
 
 }  // namespace
