@@ -178,7 +178,9 @@ void util_user_account::onConnectCodeMakeAns(const std::vector<std::string>* in_
                                          util_mgr::instance().make_obj_list(code));
     return;
   }
-  ns_notice::notice_mgr::instance().show_error_notice_using_str(result == 1 ? std::string() : code_error_text(result));
+  // A code refused for this account names why; anything else is the generic error text.
+  const bool named = result == -96 || result == -97;
+  ns_notice::notice_mgr::instance().show_error_notice_using_str(named ? code_error_text(result) : std::string());
   game_event_mgr::instance().dispatch_click_reset();
 }
 
