@@ -421,4 +421,22 @@ TEST_F(AccountPopupsTest, LoggingOutAsksFirstAndForgetsThePlatformSignIn) {
   EXPECT_EQ(kind->signed_in_id(), "");
 }
 
+// A signed-in player may take over an account from the first-nickname popup; while the code
+// popup is up, Enter belongs to it and sends no nickname.
+TEST_F(AccountPopupsTest, TheFirstNicknamePopupLeadsToTheCodeAndItsEnterWaitsMeanwhile) {
+  game_info_mgr::instance().set_platform_id("platform-1");
+  ASSERT_TRUE(open_popup(index::NICKNAME_MAKE));
+  field(index::NICKNAME_MAKE, "window/input_nickname")->set_text_without_notify("Bo");
+  tap_at(index::NICKNAME_MAKE, "window/btn_connect");
+  ASSERT_TRUE(popups().is_show(index::CONNECT_CODE_INPUT));
+  engine::ui::key_up(engine::key::enter);
+  frames(2);
+  EXPECT_TRUE(requests("nickname_set_req").empty());
+  popups().remove_item(index::CONNECT_CODE_INPUT);
+  settle();
+  engine::ui::key_up(engine::key::enter);
+  frames(2);
+  EXPECT_EQ(requests("nickname_set_req").size(), 1u);
+}
+
 }  // namespace
