@@ -26,7 +26,8 @@ engine::ui::button* label(engine::ui::button* in_button, const char* in_key) {
 }
 
 void title(game_object* in_window, const char* in_key, float in_y) {
-  kit::make_text(in_window, "txt_title", {0.0f, in_y}, {600.0f, 50.0f})->set_text(lang_mgr::instance().get_text(in_key));
+  kit::make_text(in_window, "txt_title", {0.0f, in_y}, {600.0f, 50.0f})
+      ->set_text(lang_mgr::instance().get_text(in_key));
 }
 
 void close_button(game_object* in_window, ns_popup::popup* in_popup, engine::vec2 in_pos) {

@@ -246,7 +246,7 @@ TEST_F(AccountPopupsTest, TheResetOpensAfterQuestThirtyAndTakesTheWordInAnyCaseB
     bool with_enter;
     bool sent;
   } cases[] = {
-      {"reset", false, true}, {"Reset", true, true}, {"RESET", false, true},
+      {"reset", false, true},   {"Reset", true, true},   {"RESET", false, true},
       {"reset ", false, false}, {" RESET", true, false}, {"rese", false, false},
   };
   for (const auto& c : cases) {
@@ -358,8 +358,10 @@ TEST_F(AccountPopupsTest, ACodeOfTenUnitsIsSentOnceAsTypedAndARefusalLeavesThePo
     const char* body;
     std::string notice;
   } refusals[] = {
-      {"|-93", text("CODE_ERROR_NOT_EXIST")}, {"|-94", text("CODE_ERROR_TIME")},
-      {"|-96", text("CODE_ERROR_CONNECTED")}, {"|-95", text("ERROR_NONE")},
+      {"|-93", text("CODE_ERROR_NOT_EXIST")},
+      {"|-94", text("CODE_ERROR_TIME")},
+      {"|-96", text("CODE_ERROR_CONNECTED")},
+      {"|-95", text("ERROR_NONE")},
   };
   for (const auto& r : refusals) {
     SCOPED_TRACE(r.body);
