@@ -6,6 +6,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/application.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -75,11 +76,21 @@ bool window::open(const std::string& title, std::string& error) {
   painter_ = std::make_unique<painter>(renderer_);
   title_ = title;
   SDL_StartTextInput();
+  // The desktop's clipboard while the window is open (headless runs keep the in-process one).
+  application::set_clipboard_hooks(
+      {[] {
+         char* text = SDL_GetClipboardText();
+         std::string out = text ? text : "";
+         SDL_free(text);
+         return out;
+       },
+       [](const std::string& in_text) { SDL_SetClipboardText(in_text.c_str()); }});
   sync_size();
   return true;
 }
 
 void window::close() {
+  if (window_) application::set_clipboard_hooks({});
   painter_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;

@@ -13,12 +13,11 @@ using popup = not_built::popup_index;
 
 const std::vector<not_built::subsystem>& not_built::subsystems() {
   static const std::vector<subsystem> list = {
-      {"the account screens",
+      {"the platform sign-in and its account links (options screen)",
        {},
        {},
-       {popup::NICKNAME_CHANGE, popup::ACCOUNT_MANAGE, popup::ACCOUNT_RESET, popup::CONNECT_CODE,
-        popup::CONNECT_CODE_INPUT},
-       {"src/net/util_platform.h", "src/net/util_user_account.h", "src/net/type_play_store.h"}},
+       {},
+       {"src/net/util_platform.h", "src/net/type_play_store.h"}},
       {"hero and soldier management",
        {},
        {},

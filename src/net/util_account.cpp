@@ -2,6 +2,7 @@
 
 #include "engine/platform/secure_random.h"
 #include "src/core/game/game_info_mgr.h"
+#include "src/core/game/game_mgr.h"
 #include "src/core/game/timer.h"
 #include "src/core/util_mgr.h"
 #include "src/net/http_connect_best.h"
@@ -52,6 +53,34 @@ void util_account::onRegisterAns(const std::vector<std::string>* in_items) {
     return;
   }
   try_again();
+}
+
+bool util_account::reset() {
+  auto* client = lib_network::http_connect_best::instance();
+  if (!client) return false;
+  session& s = session::instance();
+  lib_network::data_list fields;
+  fields.add_item("uid", game_info_mgr::instance().uid());
+  fields.add_item("db_idx", s.str_db_index());
+  s.show_loading();
+  if (client->send(
+          packet_enum::ACCOUNT_RESET_REQ, &fields,
+          [](const std::vector<std::string>* in_items) { session::instance().account_helper().onResetAns(in_items); },
+          true, false, false)) {
+    return true;
+  }
+  s.hide_loading();
+  return false;
+}
+
+void util_account::onResetAns(const std::vector<std::string>* in_items) {
+  session& s = session::instance();
+  s.hide_loading();
+  if (in_items && util_mgr::instance().convert_to_int(*in_items, 1, -1) == 1) {
+    game_mgr::instance().relogin(true);
+    return;
+  }
+  s.server_error("account_reset ans");
 }
 
 void util_account::try_again() {

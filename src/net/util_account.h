@@ -1,7 +1,8 @@
 // ns_network::util_account: account creation ("account_register_req") and user ids. A uid is 16
 // decimal digits from the system's cryptographic random source ("t" before them for one made
 // offline). A failed creation is tried again one frame later with a fresh uid, up to 30 requests
-// in all, then the session disconnects with "account register fail". Owned by the session.
+// in all, then the session disconnects with "account register fail". Also the account reset
+// ("account_reset_req"). Owned by the session.
 #pragma once
 
 #include <string>
@@ -21,8 +22,10 @@ class util_account {
   // when no uid could be made or the client refused.
   bool account_register(bool in_need_reset_try_count);
   void onRegisterAns(const std::vector<std::string>* in_items);
-  // least form: the account reset request comes with the account screens; refused (false).
-  bool reset() { return false; }
+  // "account_reset_req": erases the account's progress on the server; the answer resets every
+  // save kind and starts the login again. Shows the loading spinner while it is out.
+  bool reset();
+  void onResetAns(const std::vector<std::string>* in_items);
 
   // "" when the random source failed.
   std::string make_uid(bool in_is_offline) const;

@@ -12,6 +12,7 @@
 #include "src/net/login/ui/loading_gauge.h"
 #include "src/net/nickname_rule.h"
 #include "src/net/platform_mgr.h"
+#include "src/player/user_info_mgr.h"
 #include "tests/net/live_server.h"
 
 namespace {
@@ -193,6 +194,32 @@ TEST_F(LoginRequestsTest, TheGuestPathOfAGuestAndOfAPlatformPlayer) {
   EXPECT_TRUE(session().is_new_user_from_guest());
   EXPECT_EQ(info.platform_id(), "P-42");
   EXPECT_EQ(info.uid(), uid);
+}
+
+// The paid change and the reset are player requests: they carry the login's token and the
+// server refuses them under any other. The price is taken once the server took the name.
+TEST_F(LoginRequestsTest, ThePaidChangeAndTheResetCarryTheTokenTheServerChecks) {
+  sign_up();
+  auto& wallet = ns_user::user_info_mgr::instance();
+  wallet.set_goods(ns_goods::goods_enum::goods_type::STAR_STONE, 600, "test");
+  ASSERT_TRUE(session().nickname_change("Dee"));
+  ASSERT_TRUE(run_until([] { return game_info_mgr::instance().nickname() == "Dee"; }, 10.0));
+  EXPECT_EQ(wallet.starstone(), 100);
+
+  // Another token: the server answers -1 and changes nothing; the reset ends in the relogin popup.
+  session().set_access_token(std::string(64, 'a'));
+  ASSERT_TRUE(session().nickname_change("Eve"));
+  ASSERT_TRUE(run_until([] { return main().items().empty(); }, 10.0));
+  EXPECT_EQ(game_info_mgr::instance().nickname(), "Dee");
+  EXPECT_EQ(wallet.starstone(), 100);
+  ASSERT_TRUE(session().account_reset());
+  EXPECT_TRUE(run_until([] { return ns_popup::popup_mgr::instance().is_show(index::RELOGIN); }, 10.0));
+  EXPECT_EQ(session().last_reason(), "account_reset ans");
+  // Only the change made under the right token took a name.
+  EXPECT_EQ(raw_post("/handler/nickname_exist_req.php", {{"nickname", "Dee"}}),
+            (std::vector<std::string>{"", "1"}));
+  EXPECT_EQ(raw_post("/handler/nickname_exist_req.php", {{"nickname", "Eve"}}),
+            (std::vector<std::string>{"", "0"}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "window_fixture.h"
@@ -95,6 +96,24 @@ TEST_F(WindowBackendTest, ClicksKeysResizeAndCloseReachTheEngine) {
   EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
   w.close();
   EXPECT_FALSE(w.is_open());
+}
+
+// While the window is open the game's clipboard is the desktop's: a copy reaches other programs
+// and their copies come back; once it closes the in-process clipboard serves again.
+TEST_F(WindowBackendTest, TheClipboardIsTheDesktopsWhileTheWindowIsOpen) {
+  std::string error;
+  if (!x.start(error)) GTEST_SKIP() << error;
+  ASSERT_TRUE(w.open("window test", error)) << error;
+  application::set_clipboard_text("QWERTY2345");
+  char* desktop = SDL_GetClipboardText();
+  EXPECT_STREQ(desktop, "QWERTY2345");
+  SDL_free(desktop);
+  ASSERT_EQ(SDL_SetClipboardText("from elsewhere"), 0);
+  EXPECT_EQ(application::clipboard_text(), "from elsewhere");
+  w.close();
+  application::set_clipboard_text("kept here");
+  EXPECT_EQ(application::clipboard_text(), "kept here");
+  application::reset();
 }
 
 }  // namespace
