@@ -26,6 +26,7 @@
 #include "src/app/popup/popup_mgr.h"
 #include "src/main/idle_runner.h"
 #include "src/main/login_stand_in.h"
+#include "src/net/login/ui/loading_gauge.h"
 #include "tests/engine/window/xvfb_server.h"
 
 namespace {
@@ -57,6 +58,46 @@ class popup_opener final : public engine::component {
  private:
   bool asked_ = false;
   int frames_in_game_ = 0;
+  double shown_at_ = -1.0;
+};
+
+// Ends a new player's run at one of the login's sights: the title with the loading gauge at the
+// server steps (the login after the story: a new player's first pass shows no title), or the
+// opening story's first page half a second after it faded in.
+class login_watcher final : public engine::component {
+ public:
+  enum class sight { gauge, story };
+  explicit login_watcher(sight in_sight) : sight_(in_sight) {}
+  static inline bool seen = false;
+
+ protected:
+  void update() override {
+    if (sight_ == sight::gauge) {
+      engine::game_object* gauge = app().find("loading_gauge");
+      auto* g = gauge ? gauge->get_component<ns_scene_login::loading_gauge>() : nullptr;
+      engine::game_object* name = app().find("title");
+      if (app().active_scene() == "login" && g && g->percent() >= 35 && name && name->active_in_hierarchy() &&
+          ++frames_ >= 2) {
+        seen = true;
+        app().quit();
+      }
+      return;
+    }
+    const ns_popup::popup* p = ns_popup::popup_mgr::instance().get_item(ns_popup::popup_enum::index::STORY_VIEWER);
+    if (!p || !ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::STORY_VIEWER) ||
+        p->state() != ns_popup::popup_enum::state::NORMAL) {
+      return;
+    }
+    if (shown_at_ < 0.0) shown_at_ = app().unscaled_time();
+    if (app().unscaled_time() - shown_at_ >= 0.5) {
+      seen = true;
+      app().quit();
+    }
+  }
+
+ private:
+  sight sight_;
+  int frames_ = 0;
   double shown_at_ = -1.0;
 };
 
@@ -305,6 +346,69 @@ TEST_F(WindowRunTest, TheHeroButtonOpensTheHeroManagePopupInARealWindow) {
     for (int px = 390 - 220; px < 390 + 220; ++px) glyph += distance(shot->at(px, y), panel) > 120 ? 1 : 0;
   }
   EXPECT_GT(glyph, 20);
+}
+
+// A new player's way in, in the window: the title and the loading gauge, then the opening
+// story's first page with its picture and its line.
+TEST_F(WindowRunTest, TheLoginShowsTheTitleAndGaugeAndANewPlayerTheStory) {
+  window_test::xvfb_server x;
+  std::string error;
+  if (!x.start(error)) GTEST_SKIP() << error;
+  const auto run_to = [&](login_watcher::sight in_sight, const std::string& in_shot) {
+    tenthwave::run_options o;
+    o.display = tenthwave::display_mode::window;
+    o.seconds = 60.0;  // at most: the watcher ends the run at its sight
+    o.seconds_given = true;
+    o.data_dir = (dir_ / ("data_" + in_shot)).string();
+    o.screenshot = (dir_ / in_shot).string();
+    std::ostringstream log;
+    login_watcher::seen = false;
+    const int rc = tenthwave::run_game(o, log, [in_sight, &log](engine::app&) {
+      auto* holder = engine::game_object::create("login_watcher");
+      holder->dont_destroy_on_load();
+      holder->add_component<login_watcher>(in_sight);
+      // The story is read for the player on the way to the title.
+      if (in_sight == login_watcher::sight::gauge)
+        holder->add_component<tenthwave::login_stand_in>(log)->set_acts_for_player(true);
+    });
+    EXPECT_EQ(rc, 0) << log.str();
+    EXPECT_TRUE(login_watcher::seen) << log.str();
+    if (const char* keep = std::getenv("TW_KEEP_SCREENSHOT")) {
+      std::filesystem::copy_file(dir_ / in_shot, std::string(keep) + "." + in_shot,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    return engine::png::read_file(dir_ / in_shot);
+  };
+  // Glyph pixels in a box: neither the box's background nor blended into it.
+  const auto glyphs = [](const engine::rgba_image& in_shot, int in_x0, int in_y0, int in_x1, int in_y1,
+                         const std::uint8_t* in_ground) {
+    int n = 0;
+    for (int y = in_y0; y < in_y1; ++y) {
+      for (int px = in_x0; px < in_x1; ++px) n += distance(in_shot.at(px, y), in_ground) > 120 ? 1 : 0;
+    }
+    return n;
+  };
+
+  const auto title = run_to(login_watcher::sight::gauge, "title.png");
+  ASSERT_TRUE(title);
+  ASSERT_EQ(title->width, 1360);
+  // The name (900 x 120, centred 180 px above the middle) holds glyphs; the gauge's bar (780 x 24,
+  // 250 px below the middle) is filled from its left end, its right end still empty, and its
+  // line under it ("Loading..35%") holds glyphs.
+  const std::uint8_t* ground = title->at(20, 20);
+  EXPECT_GT(glyphs(*title, 230, 144, 1130, 264, ground), 200);
+  EXPECT_GT(distance(title->at(300, 634), ground), 60);
+  EXPECT_LT(distance(title->at(1060, 634), ground), 20);
+  EXPECT_GT(glyphs(*title, 290, 650, 680, 675, ground), 30);
+
+  const auto story = run_to(login_watcher::sight::story, "story.png");
+  ASSERT_TRUE(story);
+  // The first page's picture (900 x 440, 80 px above the middle) in its blue, and its line under
+  // it in glyphs.
+  const std::uint8_t* picture = story->at(680, 304);
+  EXPECT_GT(picture[2], picture[0] + 30);
+  EXPECT_LT(distance(story->at(300, 150), picture), 10);  // one picture across the page
+  EXPECT_GT(glyphs(*story, 230, 535, 1130, 570, story->at(20, 550)), 40);
 }
 
 TEST(WindowOptionsTest, DisplayChoiceAndScreenshot) {
