@@ -24,6 +24,7 @@
 #include "src/battle/scene_game/ui/hud_builder.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/app/popup/popup_mgr.h"
+#include "src/main/composition_root.h"
 #include "src/main/idle_runner.h"
 #include "src/main/login_stand_in.h"
 #include "src/net/login/ui/loading_gauge.h"
@@ -363,6 +364,8 @@ TEST_F(WindowRunTest, TheLoginShowsTheTitleAndGaugeAndANewPlayerTheStory) {
     o.screenshot = (dir_ / in_shot).string();
     std::ostringstream log;
     login_watcher::seen = false;
+    // A new player each time, whatever ran before in this process.
+    tenthwave::composition_root::reset_state();
     const int rc = tenthwave::run_game(o, log, [in_sight, &log](engine::app&) {
       auto* holder = engine::game_object::create("login_watcher");
       holder->dont_destroy_on_load();
