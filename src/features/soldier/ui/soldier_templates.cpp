@@ -19,6 +19,8 @@
 #include "src/features/soldier/ui/manage/overview/part_info.h"
 #include "src/features/soldier/ui/manage/overview/part_levelup.h"
 #include "engine/render/sprites.h"
+#include "engine/ui/horizontal_layout_group.h"
+#include "src/features/soldier/ui/ingame_list/soldier_ingame_list.h"
 #include "src/player/ui/player_templates.h"
 
 namespace {
@@ -225,7 +227,44 @@ void make_page(game_object* in_contents) {
   page->add_component<manage::manage::part_manage>()->set_widgets(cells, sort);
 }
 
+void build_ingame_item(game_object& root) {
+  auto& rt = engine::ui::rect_transform::of(root);
+  rt.set_size_delta({90.0f, 110.0f});
+  root.add_component<engine::ui::image>()->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.35f));
+  auto* btn = root.add_component<engine::ui::button>();
+  auto* icon = root.add_component<ns_soldier::ingame_list::soldier_ingame_item>();
+  ns_soldier::ingame_list::soldier_ingame_item::widgets w;
+  w.img_pic = kit::make_image(&root, "img_pic", {0.0f, 10.0f}, {80.0f, 80.0f});
+  w.img_pic->set_raycast_target(false);
+  w.txt_lv = kit::make_text(&root, "txt_lv", {-20.0f, -42.0f}, {50.0f, 24.0f});
+  w.txt_awakening = kit::make_text(&root, "txt_awakening", {25.0f, -42.0f}, {40.0f, 24.0f});
+  w.star = make_stars(&root, {0.0f, 44.0f});
+  w.property = make_property(&root, {-30.0f, 30.0f});
+  auto* gauge_obj = kit::make_box(&root, "cooltime", {0.0f, 10.0f}, {80.0f, 80.0f});
+  auto* gauge_img = gauge_obj->add_component<engine::ui::image>();
+  gauge_img->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.5f));
+  gauge_img->set_type(engine::ui::image_type::filled);
+  gauge_img->set_fill_method(engine::ui::fill_method::radial360);
+  gauge_img->set_raycast_target(false);
+  w.cooltime = gauge_obj->add_component<ns_soldier::ingame_list::skill_cooltime>();
+  w.cooltime->set_img_gauge(gauge_img);
+  icon->set_widgets(w);
+  engine::ref<ns_soldier::ingame_list::soldier_ingame_item> target(icon);
+  btn->on_click().add([target] {
+    if (target) target->onClick();
+  });
+}
+
 }  // namespace
+
+game_object* soldier_templates::build_ingame_list(game_object* in_parent, vec2 in_pos) {
+  auto* obj = kit::make_box(in_parent, "soldier_ingame_list", in_pos, {300.0f, 110.0f});
+  obj->add_component<engine::ui::horizontal_layout_group>();
+  auto* list = obj->add_component<ns_soldier::ingame_list::soldier_ingame_list>();
+  list->set_item_template(INGAME_ITEM);
+  list->set_team(ns_team::team_enum::team_type::MY_TEAM);
+  return obj;
+}
 
 void soldier_templates::build_manage(game_object& root) {
   auto* window = kit::make_popup_window(root, {1120.0f, 760.0f});
@@ -260,4 +299,5 @@ void soldier_templates::build_manage(game_object& root) {
 void soldier_templates::register_all() {
   engine::templates::add(MANAGE_ITEM, build_item);
   engine::templates::add(PARTY_ITEM, build_party_item);
+  engine::templates::add(INGAME_ITEM, build_ingame_item);
 }
