@@ -9,6 +9,7 @@
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/stat_enum.h"
+#include "src/core/util_infinity_number.h"
 #include "src/core/util_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/player/save_data_mgr.h"
@@ -52,6 +53,19 @@ float util_awakening::get_awakening_buff_ratio(int in_stat_index) {
 float util_awakening::get_awakening_buff_ratio(int in_stat_index, int in_awakening) {
   if (in_awakening <= 0) return 0.0f;
   return get_awakening_buff_ratio(in_stat_index) * static_cast<float>(in_awakening);
+}
+
+bool util_awakening::is_enable() {
+  const std::shared_ptr<hero_info> hero = hero_mgr::instance().devo_info();
+  if (!hero || hero->is_awakening_max()) return false;
+  if (hero->lv() < get_need_hero_lv(hero->awakening())) return false;
+  const auto price = get_cost(hero->awakening());
+  if (!price || price->is_empty()) return false;
+  const lib_infinity_number::infinity_number* held =
+      ns_user::user_info_mgr::instance().get_goods_infinity(hero_enum::GOODS_TYPE_AWAKENING);
+  if (!held || held->is_empty()) return false;
+  return lib_infinity_number::util_infinity_number::instance().compare(held, price.get()) !=
+         lib_infinity_number::infinity_number_enum::SMALL;
 }
 
 bool util_awakening::awakening() {
