@@ -12,6 +12,7 @@
 #include "src/core/util_infinity_number.h"
 #include "src/core/util_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
+#include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/player/save_data_mgr.h"
 #include "src/player/user_info_mgr.h"
 
@@ -88,7 +89,9 @@ bool util_awakening::awakening() {
   hero_mgr::instance().dispatch_refresh(hero->index(), false);
   ns_sound::sound_helper::instance().play_effect_levelup();
   notices.show_notice(lang_mgr::instance().get_text("AWAKENING_SUCC_NOTI"));
-  ns_awakening_ability::awakening_ability_info_mgr_my::instance().add_item();
+  auto& slots = ns_awakening_ability::awakening_ability_info_mgr_my::instance();
+  // The new slot is empty: the red dots that count empty slots must hear of it.
+  if (slots.add_item()) ns_awakening_ability::awakening_ability_mgr::instance().dispatch_refresh(slots.count() - 1);
   return true;
 }
 
