@@ -198,4 +198,22 @@ TEST_F(HeroAwakeningTabTest, TheTwentiethAwakeningLeavesOnlyTheDescription) {
             text("HERO_AWAKENING_DESC") + "\n- " + lang_mgr::fill_placeholders(text("AWAKENING_LV_FAIL"), {"1,050", "1,000"}));
 }
 
+TEST_F(HeroAwakeningTabTest, AChangeWhileTheTabIsHiddenWaitsForItsNextSelection) {
+  set_lv(49);
+  aw::part_awakening* page = open_awakening();
+  ASSERT_NE(page, nullptr);
+  const std::string before = page->txt_desc()->get_text();
+  ASSERT_TRUE(finger::click(&popup_->part()->get_tab(tab::LEVELUP)->game_obj()));
+  run(1);
+  ASSERT_FALSE(shown(page));
+  hero_->set_lv(50);
+  set_stones_for_next(0);  // a goods change: the hidden tab only goes stale
+  EXPECT_FALSE(page->did_refresh());
+  EXPECT_EQ(page->txt_desc()->get_text(), before);
+  ASSERT_TRUE(finger::click(&popup_->part()->get_tab(tab::AWAKENING)->game_obj()));
+  run(1);
+  EXPECT_TRUE(page->did_refresh());
+  EXPECT_EQ(page->txt_desc()->get_text(), text("HERO_AWAKENING_DESC"));
+}
+
 }  // namespace
