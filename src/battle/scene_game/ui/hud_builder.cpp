@@ -38,6 +38,7 @@
 #include "src/battle/scene_ingame/ui/monster_buff.h"
 #include "src/battle/scene_ingame/ui/stage_name.h"
 #include "src/core/game/lang_mgr.h"
+#include "src/features/soldier/ui/soldier_templates.h"
 #include "src/player/ui/player_templates.h"
 
 namespace ns_scene_game {
@@ -380,6 +381,7 @@ hud* hud_builder::build() {
 
   build_hero_view(root);
   build_minimap(root);
+  soldier_templates::build_ingame_list(root, {-480.0f, -250.0f});
 
   // The toggles and the bubble that confirms them.
   auto* bubble_obj = kit::make_box(root, "bubble", {400.0f, -40.0f}, {320.0f, 60.0f});

@@ -10,6 +10,7 @@
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/core/util_infinity_number.h"
 #include "src/features/attendance/attendance_mgr.h"
+#include "src/battle/unit/hero/util_awakening.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/features/collection/collection_info_mgr.h"
@@ -219,20 +220,7 @@ bool menu_alarm_hero::is_gold_levelup_enable() {
   return false;
 }
 
-bool menu_alarm_hero::is_awakening_enable() {
-  auto& heroes = ns_unit::hero::hero_mgr::instance();
-  const std::shared_ptr<ns_unit::hero::hero_info> hero = heroes.devo_info();
-  if (!hero || hero->is_awakening_max()) return false;
-  if (hero->lv() < heroes.get_awakening_need_hero_lv(hero->awakening())) return false;
-  const auto cost = heroes.get_awakening_cost(hero->awakening());
-  if (!cost || cost->is_empty()) return false;
-  const lib_infinity_number::infinity_number* held =
-      ns_user::user_info_mgr::instance().get_goods_infinity(goods_type::HERO_STONE);
-  if (!held || held->is_empty()) return false;
-  // Strictly more than the cost: an equal amount lights no dot.
-  return lib_infinity_number::util_infinity_number::instance().compare(held, cost.get()) ==
-         lib_infinity_number::infinity_number_enum::BIG;
-}
+bool menu_alarm_hero::is_awakening_enable() { return ns_unit::hero::util_awakening::is_enable(); }
 
 int menu_alarm_hero::alarm_count() const {
   return dot(ns_user::user_info_mgr::instance().stat_point() > 0 || is_gold_levelup_enable() ||

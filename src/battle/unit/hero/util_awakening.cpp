@@ -9,8 +9,10 @@
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/stat_enum.h"
+#include "src/core/util_infinity_number.h"
 #include "src/core/util_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
+#include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/player/save_data_mgr.h"
 #include "src/player/user_info_mgr.h"
 
@@ -54,6 +56,19 @@ float util_awakening::get_awakening_buff_ratio(int in_stat_index, int in_awakeni
   return get_awakening_buff_ratio(in_stat_index) * static_cast<float>(in_awakening);
 }
 
+bool util_awakening::is_enable() {
+  const std::shared_ptr<hero_info> hero = hero_mgr::instance().devo_info();
+  if (!hero || hero->is_awakening_max()) return false;
+  if (hero->lv() < get_need_hero_lv(hero->awakening())) return false;
+  const auto price = get_cost(hero->awakening());
+  if (!price || price->is_empty()) return false;
+  const lib_infinity_number::infinity_number* held =
+      ns_user::user_info_mgr::instance().get_goods_infinity(hero_enum::GOODS_TYPE_AWAKENING);
+  if (!held || held->is_empty()) return false;
+  return lib_infinity_number::util_infinity_number::instance().compare(held, price.get()) !=
+         lib_infinity_number::infinity_number_enum::SMALL;
+}
+
 bool util_awakening::awakening() {
   auto& notices = ns_notice::notice_mgr::instance();
   const std::shared_ptr<hero_info> hero = hero_mgr::instance().devo_info();
@@ -74,7 +89,9 @@ bool util_awakening::awakening() {
   hero_mgr::instance().dispatch_refresh(hero->index(), false);
   ns_sound::sound_helper::instance().play_effect_levelup();
   notices.show_notice(lang_mgr::instance().get_text("AWAKENING_SUCC_NOTI"));
-  ns_awakening_ability::awakening_ability_info_mgr_my::instance().add_item();
+  auto& slots = ns_awakening_ability::awakening_ability_info_mgr_my::instance();
+  // The new slot is empty: the red dots that count empty slots must hear of it.
+  if (slots.add_item()) ns_awakening_ability::awakening_ability_mgr::instance().dispatch_refresh(slots.count() - 1);
   return true;
 }
 

@@ -22,6 +22,9 @@ class util_awakening {
   // Awakens the player's hero once; false (with one notice, or the wallet's shortage popup) when
   // refused, nothing changed.
   bool awakening();
+  // Whether the player's hero can awaken now: not at the maximum, at the level needed, and the
+  // wallet holds at least the price (exactly the price is enough, as awakening() accepts it).
+  static bool is_enable();
   // The "level too low" notice; what the notice answers.
   static bool show_fail_lv(int in_current_lv, int in_need_lv);
   // 0.5 for ATTACK and HP, 0 for every other stat.

@@ -2,7 +2,7 @@
 // level-ups for gold and growth points on their tabs, with the overview panel and the popup's own
 // goods bar. Opened by hero_mgr::show_manage with [scene, set, tab]; keeps that scene and set for
 // its life and hands them to every tab and the overview. Applies no rule of its own.
-// least form: no awakening, skill or berserker tab and no skill or berserker brief (they come with those tabs).
+// least form: no skill or berserker tab and no skill or berserker brief (they come with those tabs).
 #pragma once
 
 #include <memory>

@@ -212,11 +212,18 @@ TEST_F(menu_alarm_test, the_edges_of_the_conditions) {
     ASSERT_NE(hero, nullptr);
     hero->set_lv(heroes.get_awakening_need_hero_lv(hero->awakening()));
     lib_infinity_number::infinity_number stones(*heroes.get_awakening_cost(hero->awakening()));
-    stones.add(in_extra_stones, true);
+    if (in_extra_stones >= 0) {
+      stones.add(in_extra_stones, true);
+    } else {
+      const lib_infinity_number::infinity_number short_by{decimal(-in_extra_stones)};
+      stones.sub(&short_by, false, true);
+    }
     ns_user::user_info_mgr::instance().set_goods(goods::HERO_STONE, &stones, "test");
   };
   const row rows[] = {
-      {"exactly the awakening's stones", "btn_hero", [&] { hero_at_awakening(0); }, false},
+      {"one stone short of the awakening's", "btn_hero", [&] { hero_at_awakening(-1); }, false},
+      // The awakening accepts exactly its price, so the dot lights for it.
+      {"exactly the awakening's stones", "btn_hero", [&] { hero_at_awakening(0); }, true},
       {"one stone more than the awakening's", "btn_hero", [&] { hero_at_awakening(1); }, true},
       {"a flame key before chapter 2", "btn_dungeon", [&] { wallet.set_goods(goods::KEY_DUNGEON_FLAME, 3, "test"); },
        false},

@@ -1,5 +1,9 @@
 #include "src/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/battle/unit/hero/hero_mgr.h"
+#include "src/battle/unit/hero/util_awakening.h"
+#include "src/features/awakening_ability/awakening_ability_info_mgr.h"
+#include "src/features/awakening_ability/awakening_ability_mgr.h"
+#include "src/features/hero/ui/overview/tab_alarm_awakening.h"
 #include "src/features/hero/ui/overview/tab_alarm_growth.h"
 #include "src/features/hero/ui/overview/tab_alarm_levelup.h"
 #include "src/player/goods_mgr.h"
@@ -56,6 +60,36 @@ int tab_alarm_growth::alarm_count() const { return ns_user::user_info_mgr::insta
 void tab_alarm_growth::onGoodsRefresh(ns_goods::goods_enum::goods_type in_type) {
   (void)in_type;
   refresh();
+}
+
+}  // namespace ns_hero::manage::overview
+
+namespace ns_hero::manage::overview {
+
+bool tab_alarm_awakening::add_event() {
+  if (!alarm::add_event()) return false;
+  ns_user::user_info_mgr::instance().event_goods_refresh.add(this, &tab_alarm_awakening::onGoodsRefresh);
+  ns_unit::hero::hero_mgr::instance().event_lv_refresh.add(this, &tab_alarm_awakening::onHeroLvRefresh);
+  ns_awakening_ability::awakening_ability_mgr::instance().event_refresh.add(
+      this, &tab_alarm_awakening::onAwakeningAbilityRefresh);
+  return true;
+}
+
+bool tab_alarm_awakening::remove_event() {
+  if (!alarm::remove_event()) return false;
+  ns_user::user_info_mgr::instance().event_goods_refresh.remove(this, &tab_alarm_awakening::onGoodsRefresh);
+  ns_unit::hero::hero_mgr::instance().event_lv_refresh.remove(this, &tab_alarm_awakening::onHeroLvRefresh);
+  ns_awakening_ability::awakening_ability_mgr::instance().event_refresh.remove(
+      this, &tab_alarm_awakening::onAwakeningAbilityRefresh);
+  return true;
+}
+
+bool tab_alarm_awakening::is_awakening_enable() { return ns_unit::hero::util_awakening::is_enable(); }
+
+int tab_alarm_awakening::alarm_count() const {
+  return ns_awakening_ability::awakening_ability_info_mgr_my::instance().is_empty_slot_exist() || is_awakening_enable()
+             ? 1
+             : 0;
 }
 
 }  // namespace ns_hero::manage::overview

@@ -1,61 +1,73 @@
 #include "src/features/soldier/ui/manage/overview/overview.h"
 
+#include "src/app/popup/popup_mgr.h"
 #include "src/app/shell/esc_input_checker.h"
 #include "src/app/sound/sound_helper.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
-#include "src/battle/rules/property/property_mgr.h"
-#include "src/features/equipment/equipment_mgr.h"
+#include "src/features/party/party_mgr.h"
 
 namespace ns_soldier::manage::overview {
 
 namespace {
-
 constexpr auto OVERVIEW_ENTRY = ns_input_checker::esc_input_enum::type::SOLDIER_MANAGE_OVERVIEW;
-
-// "text(max)", or the text alone without a maximum.
-std::string with_max(const std::string& in_text, const std::string& in_max) {
-  return in_max.empty() ? in_text : lang_mgr::fill_placeholders("{0}({1})", {in_text, in_max});
-}
-
 }  // namespace
 
-std::string overview::str_info_owned(const ns_unit::soldier::soldier_data& in_row,
-                                     const ns_unit::soldier::soldier_info& in_entry) {
-  const ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
-  return lang_mgr::fill_placeholders(
-      "{0}\n{1}\n{2}\n{3}",
-      {with_max(units.str_lv(in_entry.lv()), units.str_value_max(in_row.max_lv)),
-       with_max(units.str_awakening(in_entry.awakening()), units.str_value_max(ns_unit::soldier::soldier_enum::AWAKENING_MAX)),
-       ns_equipment::equipment_mgr::instance().str_count(in_entry.card()),
-       ns_property::property_mgr::instance().str_name_with_title(in_row.property)});
+void overview::awake() {
+  util_mgr::instance().check_null(TAG, overview_info_.get(), "overview_info");
+  part_base_ = std::make_unique<part_base<type>>();
+  init_part();
+  add_event();
 }
 
-std::string overview::str_info_not_owned(const ns_unit::soldier::soldier_data& in_row) {
-  const ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();
-  std::string out;
-  for (const std::string& line : {units.str_lv_max(in_row.max_lv),
-                                  units.str_awakening_max(ns_unit::soldier::soldier_enum::AWAKENING_MAX),
-                                  ns_property::property_mgr::instance().str_name_with_title(in_row.property)}) {
-    if (line.empty()) continue;
-    out = out.empty() ? line : out + "\n" + line;
+void overview::init_part() {
+  static constexpr struct {
+    type t;
+    const char* tab;
+    const char* label;
+    const char* page;
+  } rows[] = {{type::INFO, "item_info", "INFO", "part_info"},
+              {type::LEVELUP, "item_levelup", "LEVELUP", "part_levelup"},
+              {type::AWAKENING, "item_awakening", "AWAKENING", "part_awakening"}};
+  const util_mgr& u = util_mgr::instance();
+  engine::game_object* tab = u.find_game_obj(&transform(), "tab");
+  engine::ref<overview> self(this);
+  for (const auto& row : rows) {
+    const type t = row.t;
+    if (tab) {
+      part_base_->add_tab(
+          t, &tab->transform(), row.tab,
+          [self, t] {
+            if (self) self->onClickTab(t);
+          },
+          lang_mgr::instance().get_text(row.label));
+    }
+    part_base_->add_part(t, &transform(), row.page);
   }
-  return out;
 }
 
 bool overview::add_event() {
   if (!ComponentCustomCallback::add_event()) return false;
   ns_unit::soldier::soldier_mgr::instance().event_refresh.add(this, &overview::onSoldierRefresh);
+  ns_party::party_mgr::instance().event_refresh.add(this, &overview::onPartyRefresh);
   return true;
 }
 
 bool overview::remove_event() {
   if (!ComponentCustomCallback::remove_event()) return false;
   ns_unit::soldier::soldier_mgr::instance().event_refresh.remove(this, &overview::onSoldierRefresh);
+  ns_party::party_mgr::instance().event_refresh.remove(this, &overview::onPartyRefresh);
   return true;
+}
+
+void overview::dispose() {
+  if (part_base_) {
+    part_base_->dispose();
+    part_base_.reset();
+  }
+  ComponentCustomCallback::dispose();
 }
 
 bool overview::show() {
@@ -79,23 +91,33 @@ bool overview::set_info(ns_scene::scene_enum::index in_scene_index, soldier_inde
   }
   scene_index_ = in_scene_index;
   soldier_index_ = in_soldier;
+  const bool is_owned = ns_unit::soldier::soldier_info_mgr_my::instance().get_item(in_soldier) != nullptr;
+  if (part_base_ && (is_first_ || !is_owned)) {
+    is_first_ = false;
+    part_base_->set_type(type::INFO, false);
+  }
   return refresh();
 }
 
 bool overview::refresh() {
-  auto& soldiers = ns_unit::soldier::soldier_mgr::instance();
-  const auto row = soldiers.get_data(soldier_index_);
+  const auto row = ns_unit::soldier::soldier_mgr::instance().get_data(soldier_index_);
   if (!row) return false;
   need_refresh_ = false;
-  const util_mgr& u = util_mgr::instance();
-  u.set_text(txt_name_.get(), soldiers.str_name_with_job(row.get()), "");
   const auto entry = ns_unit::soldier::soldier_info_mgr_my::instance().get_item(soldier_index_);
-  u.set_text(txt_info_.get(), entry ? str_info_owned(*row, *entry) : str_info_not_owned(*row), "");
-  if (img_pic_) {
-    if (const auto sprite = soldiers.get_pic(soldier_index_)) img_pic_->set_sprite(sprite);
-    img_pic_->set_alpha(entry ? 1.0f : 0.6f);
-  }
+  if (part_base_) part_base_->refresh_current_part_using_params(row, entry, scene_index_);
+  if (overview_info_) overview_info_->set_info(row.get(), entry.get());
   return true;
+}
+
+bool overview::set_part(type in_type) {
+  if (!part_base_ || !part_base_->set_type(in_type, false)) return false;
+  refresh();
+  return true;
+}
+
+void overview::onClickTab(type in_type) {
+  ns_sound::sound_helper::instance().play_effect_btn_click();
+  set_part(in_type);
 }
 
 void overview::onCloseClick() {
@@ -103,13 +125,38 @@ void overview::onCloseClick() {
   ns_unit::soldier::soldier_mgr::instance().dispatch_overview_close();
 }
 
-void overview::onSoldierRefresh(soldier_index_t in_index) {
-  if (in_index != soldier_index_t::NONE && in_index != soldier_index_) return;
+void overview::onGrowAllClick() {
+  ns_sound::sound_helper::instance().play_effect_btn_click();
+  const lang_mgr& lang = lang_mgr::instance();
+  engine::ref<overview> self(this);
+  ns_popup::popup_mgr::instance().show_common_confirm_popup(
+      lang.get_text("GROW_ALL"), lang.get_text("GROW_ALL_CONFIRM"),
+      [self](const obj_list&) {
+        if (self) self->onGrowAll();
+      },
+      nullptr, nullptr, nullptr, lang.get_text("CONFIRM"), true);
+}
+
+void overview::onGrowAll() { ns_unit::soldier::soldier_mgr::instance().do_grow_all(); }
+
+void overview::redraw_or_stale() {
   if (game_obj().active_in_hierarchy() && enabled()) {
     refresh();
   } else {
     need_refresh_ = true;
   }
+}
+
+void overview::onSoldierRefresh(soldier_index_t in_index) {
+  if (in_index != soldier_index_t::NONE && in_index != soldier_index_) return;
+  redraw_or_stale();
+}
+
+void overview::onPartyRefresh(ns_scene::scene_enum::index in_scene, int in_set, int in_slot) {
+  (void)in_set;
+  (void)in_slot;
+  if (in_scene != ns_scene::scene_enum::index::NONE && in_scene != scene_index_) return;
+  redraw_or_stale();
 }
 
 }  // namespace ns_soldier::manage::overview

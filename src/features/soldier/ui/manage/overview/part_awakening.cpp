@@ -1,0 +1,89 @@
+#include "src/features/soldier/ui/manage/overview/part_awakening.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "src/app/sound/sound_helper.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/core/game/game_info_mgr.h"
+#include "src/core/game/lang_mgr.h"
+#include "src/core/layout_refresh.h"
+#include "src/core/util_mgr.h"
+#include "src/features/soldier/ui/manage/overview/part_levelup.h"
+
+namespace ns_soldier::manage::overview {
+
+void part_awakening::init() {
+  const util_mgr& u = util_mgr::instance();
+  u.check_null(TAG, txt_title_.get(), "txt_title");
+  u.check_null(TAG, txt_help_.get(), "txt_help");
+  u.check_null(TAG, desc_single_.get(), "desc_single");
+  u.check_null(TAG, desc_double_.get(), "desc_double");
+  u.check_null(TAG, btn_awakening_.get(), "btn_awakening");
+  const lang_mgr& lang = lang_mgr::instance();
+  u.set_text(txt_title_.get(), lang_mgr::fill_placeholders(lang.get_text("GROW_TITLE"), {lang.get_text("SKILL")}), "");
+  if (btn_awakening_) btn_awakening_->set_title(lang.get_text("AWAKENING"));
+  layout_refresh::dispatch_refresh();
+}
+
+bool part_awakening::refresh(const obj_list& in_obj_list) {
+  if (!in_obj_list || in_obj_list->size() < 2) return false;
+  const util_mgr& u = util_mgr::instance();
+  const auto row = u.unpack<std::shared_ptr<ns_unit::soldier::soldier_data>>(in_obj_list, 0, nullptr);
+  if (!row) return false;
+  const auto entry = u.unpack<std::shared_ptr<ns_unit::soldier::soldier_info>>(in_obj_list, 1, nullptr);
+  soldier_index_ = row->soldier_index();
+  is_first_refresh_ = false;
+  did_refresh_ = true;
+  auto& soldiers = ns_unit::soldier::soldier_mgr::instance();
+
+  int count = 0;
+  bool is_max = false;
+  if (entry) {
+    u.set_visible_obj(btn_awakening_all_.get(), true);
+    count = entry->awakening();
+    is_max = entry->is_awakening_max();
+  } else {
+    u.set_visible_obj(btn_awakening_.get(), false);
+    u.set_visible_obj(btn_awakening_all_.get(), false);
+  }
+
+  u.set_visible_obj(desc_single_.get(), is_max);
+  u.set_visible_obj(desc_double_.get(), !is_max);
+  if (is_max) {
+    if (desc_single_) desc_single_->set_info(row.get(), count);
+  } else if (desc_double_) {
+    desc_double_->set_info(row.get(), count);
+  }
+
+  const std::int64_t cost = is_max ? -1 : soldiers.get_awakening_cost(entry.get());
+  if (entry && cost > 0 && btn_awakening_) {
+    btn_awakening_->set_cost_text(str_card_cost(entry->card(), cost));
+    btn_awakening_->show();
+  } else if (btn_awakening_) {
+    btn_awakening_->hide();
+  }
+
+  const std::int64_t need = soldiers.get_awakening_need_lv(count);
+  if (need <= 0 || is_max) {
+    u.set_visible_obj(txt_help_.get(), false);
+  } else {
+    u.set_text(txt_help_.get(),
+               lang_mgr::fill_placeholders(lang_mgr::instance().get_text("EQUIPMENT_AWAKENING_HELP"), {u.str_num(need)}),
+               "");
+    u.set_visible_obj(txt_help_.get(), true);
+  }
+  return true;
+}
+
+void part_awakening::onAwakeningClick() {
+  if (!btn_awakening_ || soldier_index_ == ns_unit::soldier::soldier_enum::index::NONE) return;
+  if (game_info_mgr::instance().is_scrolling()) return;
+  const auto entry = ns_unit::soldier::soldier_info_mgr_my::instance().get_item(soldier_index_);
+  if (!entry) return;
+  ns_sound::sound_helper::instance().play_effect_btn_click();
+  ns_unit::soldier::soldier_mgr::instance().do_awakening(entry.get(), true, true);
+}
+
+}  // namespace ns_soldier::manage::overview

@@ -1,0 +1,101 @@
+// The soldier manage popup's fixture: the main stage running headless with the campaign's party
+// (LENA in slot 0, MOMO in slot 1) and ROSE owned besides, the popup opened from the HUD's soldier
+// button, and finger drivers for its grid, party panel and overview.
+#pragma once
+
+#include "src/features/soldier/ui/manage/soldier_manage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/input/input.h"
+#include "engine/ui/finger.h"
+#include "src/app/popup/popup_mgr.h"
+#include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/battle/unit/soldier/local_data.h"
+#include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/battle/unit/unit_pool.h"
+#include "src/core/game/game_info_mgr.h"
+#include "src/core/game/lang_mgr.h"
+#include "src/battle/unit/unit_mgr.h"
+#include "src/features/equipment/equipment_mgr.h"
+#include "src/features/party/party_info_mgr.h"
+#include "src/features/party/party_mgr.h"
+#include "src/features/soldier/ui/manage/manage/part_manage.h"
+#include "tests/app/app_fixture.h"
+#include "tests/battle/headless_battle.h"
+
+namespace soldier_ui_test {
+
+namespace finger = engine::ui;
+using hb = tw_battle::headless_battle;
+using index = ns_popup::popup_enum::index;
+using sidx = ns_unit::soldier::soldier_enum::index;
+using scene = ns_scene::scene_enum::index;
+namespace sm = ns_soldier::manage;
+
+class SoldierManageTest : public app_fixture {
+ protected:
+  void SetUp() override {
+    tenthwave::composition_root::reset_state();
+    ns_stage::stage_info_mgr::instance().init();
+    engine::input::reset();
+    app_fixture::SetUp();
+    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
+    ASSERT_TRUE(lang_mgr::instance().init(true));
+    battle_ = std::make_unique<hb>(*app_);
+    ASSERT_TRUE(battle_->set_up(13));
+    // The campaign's party holds LENA (slot 0) and MOMO (slot 1); ROSE is owned too.
+    ASSERT_NE(ns_unit::soldier::soldier_info_mgr_my::instance().add_item(sidx::ROSE), nullptr);
+  }
+  void TearDown() override {
+    battle_.reset();
+    app_.reset();
+    ns_stage::stage_info_mgr::instance().init();
+    ns_unit::unit_pool::instance().dispose();
+    battle_mgr::instance().reset_for_test();
+    tenthwave::composition_root::reset_state();
+    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
+    lang_mgr::instance().reset_for_test();
+    engine::input::reset();
+    app_fixture::TearDown();
+  }
+  void run(int in_frames) { app_->run_frames(in_frames, hb::DT); }
+  static ns_popup::popup_mgr& popups() { return ns_popup::popup_mgr::instance(); }
+  static ns_party::party_mgr& deploy() { return ns_party::party_mgr::instance(); }
+  static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
+  static bool shown(const engine::component* in_c) { return in_c && in_c->game_obj().active_in_hierarchy(); }
+  static sidx in_slot(int in_slot) {
+    const auto* party = ns_party::party_info_mgr_my::instance().get_party_info(scene::GAME, 0);
+    return party ? party->get_party_soldier_index(in_slot) : sidx::NONE;
+  }
+  sm::soldier_manage* open_from_hud() {
+    engine::game_object* btn = app_->find("btn_soldier");
+    EXPECT_NE(btn, nullptr);
+    if (!btn || !finger::click(btn)) return nullptr;
+    run(12);  // the opening and its fade
+    return dynamic_cast<sm::soldier_manage*>(popups().get_item(index::SOLDIER_MANAGE));
+  }
+  static sm::manage::list* grid(sm::soldier_manage* in_popup) {
+    auto* page = dynamic_cast<sm::manage::part_manage*>(in_popup->part()->get_part(sm::soldier_manage::type::MANAGE));
+    return page ? page->get_list() : nullptr;
+  }
+  static sm::party::party* panel(sm::soldier_manage* in_popup) { return in_popup->get_controller()->get_party(); }
+  static bool tap(const engine::component* in_c) { return in_c && finger::click(&in_c->game_obj()); }
+  // The first cell on screen of a soldier the player does not own.
+  static sm::manage::item* first_not_owned(sm::manage::list* in_grid) {
+    for (int i = 0; i < in_grid->data_count(); ++i) {
+      const auto cell = (*in_grid->data_items())[static_cast<std::size_t>(i)];
+      if (!ns_unit::soldier::soldier_info_mgr_my::instance().get_item(cell->soldier_index())) {
+        return in_grid->get_item_using_data(cell);
+      }
+    }
+    return nullptr;
+  }
+
+  std::unique_ptr<hb> battle_;
+};
+
+}  // namespace soldier_ui_test
