@@ -11,6 +11,8 @@
 #include "src/app/popup/ui/popup_template_kit.h"
 #include "src/app/ui/btn/btn_buy.h"
 #include "src/app/ui/btn/btn_buy_continuity.h"
+#include "src/app/ui/pic/property.h"
+#include "src/app/ui/widget/tween_rotation_slot.h"
 #include "src/app/widget/tab_abstract.h"
 #include "src/features/hero/ui/goods_controller.h"
 #include "src/features/hero/ui/growth/part_growth.h"
@@ -116,15 +118,34 @@ void build_stat_item(game_object& root) {
                    kit::make_text(&root, "txt_value", {100.0f, 0.0f}, {200.0f, 36.0f}));
 }
 
-// A hero skill picture: the image takes the press, with level text and equipped mark.
-ns_pic::pic_skill* make_pic_skill(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size) {
+// A hero skill picture: its image, level text, equipped and berserker marks, element symbols,
+// the spinning ring, and a button (used only where the picture takes taps).
+ns_pic::pic_skill* make_pic_skill(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size,
+                                  bool in_use_btn) {
   auto* obj = kit::make_box(in_parent, in_name, in_pos, in_size);
-  auto* pic = obj->add_component<ns_pic::pic_skill>();
+  // The frame takes the press even when the skill has no picture.
+  obj->add_component<engine::ui::image>()->set_color(engine::color(0.2f, 0.2f, 0.3f, 1.0f));
+  auto* ring = kit::make_image(obj, "img_ring", {0.0f, 0.0f}, {in_size.x + 8.0f, in_size.y + 8.0f});
+  ring->set_color(engine::color(1.0f, 0.9f, 0.3f, 0.5f));
   auto* img = kit::make_image(obj, "img_pic", {0.0f, 0.0f}, in_size);
+  auto* pic = obj->add_component<ns_pic::pic_skill>();
   pic->set_img_pic(img);
+  pic->set_tween_rotation(ring->game_obj().add_component<ns_tween::tween_rotation_slot>());
   pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, -in_size.y / 2.0f + 10.0f}, {in_size.x, 20.0f}));
   pic->set_img_equip(kit::make_image(obj, "img_equip", {in_size.x / 2.0f - 8.0f, in_size.y / 2.0f - 8.0f},
                                      {16.0f, 16.0f}));
+  pic->set_img_berserker(kit::make_image(obj, "img_berserker", {-in_size.x / 2.0f + 8.0f, in_size.y / 2.0f - 8.0f},
+                                         {16.0f, 16.0f}));
+  auto symbol = [&](const char* in_symbol_name, vec2 in_symbol_pos) {
+    auto* symbol_obj = kit::make_box(obj, in_symbol_name, in_symbol_pos, {20.0f, 20.0f});
+    auto* p = symbol_obj->add_component<ns_pic::property>();
+    p->set_transform_obj(symbol_obj);
+    return p;
+  };
+  pic->set_property_widget(symbol("property", {-in_size.x / 2.0f + 8.0f, -in_size.y / 2.0f + 8.0f}));
+  pic->set_property_obj_widget(symbol("property_obj", {0.0f, 0.0f}));
+  pic->set_btn(obj->add_component<engine::ui::button>());
+  pic->set_use_btn(in_use_btn);
   pic->set_use_lv(true);
   pic->set_use_equip(true);
   return pic;
@@ -139,10 +160,9 @@ void build_skill_item(game_object& root) {
     auto* cell = kit::make_box(&root, name.c_str(), {-220.0f + 110.0f * static_cast<float>(t), 0.0f}, {100.0f, 96.0f});
     auto* s = cell->add_component<manage::skill::slot>();
     auto* line = kit::make_image(cell, "img_line", {0.0f, -44.0f}, {6.0f, 16.0f});
-    auto* pic = make_pic_skill(cell, "pic", {0.0f, 4.0f}, {72.0f, 72.0f});
-    auto* btn = pic->game_obj().add_component<engine::ui::button>();
+    auto* pic = make_pic_skill(cell, "pic", {0.0f, 4.0f}, {72.0f, 72.0f}, true);
     engine::ref<manage::skill::slot> target(s);
-    btn->on_click().add([target] {
+    pic->game_obj().get_component<engine::ui::button>()->on_click().add([target] {
       if (target) target->onClick();
     });
     auto* arrow = kit::make_image(cell, "img_arrow", {0.0f, 44.0f}, {20.0f, 12.0f});
@@ -197,12 +217,12 @@ void make_skill_page(game_object* in_contents) {
 }
 
 manage::skill_brief* make_skill_brief(game_object* in_contents) {
-  auto* panel = kit::make_box(in_contents, "skill_brief", {250.0f, -40.0f}, {420.0f, 520.0f});
+  auto* panel = kit::make_box(in_contents, "skill_brief", {-290.0f, -40.0f}, {440.0f, 560.0f});
   panel->add_component<engine::ui::image>()->set_color(engine::color(0.1f, 0.1f, 0.2f, 0.95f));
   auto* brief = panel->add_component<manage::skill_brief>();
   using sb = manage::skill_brief;
   manage::skill_brief::widgets w;
-  w.pic_skill = make_pic_skill(panel, "pic_skill", {-140.0f, 190.0f}, {90.0f, 90.0f});
+  w.pic_skill = make_pic_skill(panel, "pic_skill", {-140.0f, 190.0f}, {90.0f, 90.0f}, false);
   w.txt_name = kit::make_text(panel, "txt_name", {50.0f, 200.0f}, {280.0f, 40.0f});
   w.txt_desc = kit::make_text(panel, "txt_desc", {0.0f, 40.0f}, {380.0f, 200.0f});
   auto cost_button = [&](const char* in_name, vec2 in_pos, void (sb::*in_handler)()) {
