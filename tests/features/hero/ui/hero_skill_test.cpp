@@ -15,6 +15,9 @@
 #include "src/features/hero/ui/hero_manage.h"
 #include "src/features/hero/ui/skill/part_skill.h"
 #include "src/features/hero/ui/skill_brief.h"
+#include "src/battle/unit/unit.h"
+#include "src/battle/unit/unit_mgr.h"
+#include "src/features/skill_equip/ui/ingame_list/skill_ingame_list.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
@@ -263,6 +266,44 @@ TEST_F(HeroSkillTabTest, TheBriefShowsResetFromLevelTwoNoLevelupAtTheCapAndTheNe
   // Another tab hides the brief; -1 only hides.
   ASSERT_TRUE(ns_skill_hero::skill_hero_mgr::instance().dispatch_brief_show(hero_skill::NONE));
   EXPECT_FALSE(shown(brief));
+}
+
+TEST_F(HeroSkillTabTest, ASkillDeployedFromTheTabIsUsedInBattleFromItsHudButton) {
+  ns_user::user_info_mgr::instance().set_goods(goods::STAR_STONE, std::int64_t{10'000}, "test");
+  ASSERT_NE(ns_skill_hero::skill_hero_info_mgr_my::instance().add_item(hero_skill::FIREBALL), nullptr);
+  game_info_mgr::instance().set_is_skill_control_auto(false);
+  ns_hero::manage::hero_manage* popup = open_skill_tab();
+  ASSERT_NE(popup, nullptr);
+  // The overview's empty slot 0 picked, then the skill tapped in the tab.
+  ASSERT_TRUE(ns_skill_equip::skill_equip_mgr::instance().set_deploy_slot_info(0));
+  ASSERT_TRUE(tap(cell(skill_page(popup), hero_skill::FIREBALL)));
+  run(2);
+  ASSERT_EQ(ns_skill_equip::skill_equip_info_mgr_my::instance().get_skill_hero_index(scene::GAME, 0, 0),
+            hero_skill::FIREBALL);
+  EXPECT_TRUE(game_info_mgr::instance().need_change_ingame());
+  finger::back_key();
+  run(30);
+  ASSERT_FALSE(popups().is_show(index::HERO_MANAGE));
+
+  // The campaign remakes the hero with the new set; its HUD button shows the skill.
+  auto hero = [] { return ns_unit::unit_mgr::instance().get_hero(ns_team::team_enum::team_type::MY_TEAM); };
+  ASSERT_TRUE(battle_->run_until(
+      [&hero] { return hero() && hero()->data() && hero()->data()->get_skill_data(0) != nullptr; }, 30 * 300));
+  engine::game_object* strip = app_->find("skill_ingame_list");
+  ASSERT_NE(strip, nullptr);
+  auto* button = strip->get_component<ns_skill_equip::ingame_list::skill_ingame_list>()->get_item(0);
+  ASSERT_TRUE(battle_->run_until(
+      [&hero] {
+        if (!hero()) return false;
+        hero()->set_mp(hero()->max_mp());
+        return hero()->is_skill_use_enable(0);
+      },
+      30 * 120));
+  EXPECT_EQ(button->skill_hero_index(), hero_skill::FIREBALL);
+  const int mp_before = hero()->mp();
+  ASSERT_TRUE(finger::click(&button->game_obj()));
+  ASSERT_TRUE(battle_->run_until([&hero] { return hero()->get_skill_remain_cooltime(0) > 0.0f; }, 30 * 5));
+  EXPECT_LT(hero()->mp(), mp_before);
 }
 
 }  // namespace
