@@ -15,6 +15,7 @@
 #include "src/features/hero/ui/hero_manage.h"
 #include "src/features/hero/ui/skill/part_skill.h"
 #include "src/features/hero/ui/skill_brief.h"
+#include "src/features/skill_hero/ui/skill_hero_levelup.h"
 #include "src/battle/unit/unit.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/features/skill_equip/ui/ingame_list/skill_ingame_list.h"
@@ -304,6 +305,51 @@ TEST_F(HeroSkillTabTest, ASkillDeployedFromTheTabIsUsedInBattleFromItsHudButton)
   ASSERT_TRUE(finger::click(&button->game_obj()));
   ASSERT_TRUE(battle_->run_until([&hero] { return hero()->get_skill_remain_cooltime(0) > 0.0f; }, 30 * 5));
   EXPECT_LT(hero()->mp(), mp_before);
+}
+
+TEST_F(HeroSkillTabTest, HoldingTheLevelupPopupsButtonLevelsUntilTheStonesRunOutAndTheCapClosesIt) {
+  auto& owned = ns_skill_hero::skill_hero_info_mgr_my::instance();
+  ASSERT_NE(owned.add_item(hero_skill::FIREBALL), nullptr);
+  owned.get_item(hero_skill::FIREBALL)->set_lv(2);
+  const auto row = ns_skill_hero::skill_hero_mgr::instance().get_data(hero_skill::FIREBALL);
+  // Prices from level 2: cost + lv * cost_add; enough for three levels, not four.
+  std::int64_t three = 0;
+  for (int lv = 2; lv < 5; ++lv) three += row->cost + std::int64_t{lv} * row->cost_add;
+  ns_user::user_info_mgr::instance().set_goods(goods::STAR_STONE, three, "test");
+  ns_hero::manage::hero_manage* popup = open_skill_tab();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(ns_skill_hero::skill_hero_mgr::instance().dispatch_brief_show(hero_skill::FIREBALL));
+  ASSERT_TRUE(tap(popup->get_skill_brief()->btn_level_up()));
+  run(12);
+  auto* levelup = dynamic_cast<ns_skill_hero::levelup::skill_hero_levelup*>(popups().get_item(index::SKILL_HERO_LEVELUP));
+  ASSERT_NE(levelup, nullptr);
+  const std::string name = levelup->txt_name()->get_text();
+  EXPECT_EQ(name.back(), '>');
+  EXPECT_NE(name.find(" " + ns_unit::unit_mgr::instance().str_lv(2) + ">"), std::string::npos) << name;
+  EXPECT_NE(levelup->txt_to()->get_text(), levelup->txt_from()->get_text());
+
+  // Held: three levels, then the wallet's shortage refuses and the repeat stops.
+  ASSERT_TRUE(finger::press(&levelup->btn_levelup()->game_obj()));
+  run(60);
+  finger::release();
+  run(2);
+  EXPECT_EQ(owned.get_item(hero_skill::FIREBALL)->lv(), 5);
+  EXPECT_EQ(ns_user::user_info_mgr::instance().get_goods(goods::STAR_STONE), 0);
+  run(60);
+  // The cap reached by a level-up closes the popup.
+  popups().hide_all(false, false);  // the level-up and the wallet's shortage popups
+  run(20);
+  owned.get_item(hero_skill::FIREBALL)->set_lv(row->max_lv - 1);
+  ns_user::user_info_mgr::instance().set_goods(goods::STAR_STONE, std::int64_t{1'000'000}, "test");
+  ASSERT_TRUE(ns_skill_hero::skill_hero_mgr::instance().show_levelup_popup(hero_skill::FIREBALL));
+  run(12);
+  levelup = dynamic_cast<ns_skill_hero::levelup::skill_hero_levelup*>(popups().get_item(index::SKILL_HERO_LEVELUP));
+  ASSERT_NE(levelup, nullptr);
+  ASSERT_TRUE(finger::press(&levelup->btn_levelup()->game_obj()));
+  finger::release();
+  run(20);
+  EXPECT_TRUE(owned.get_item(hero_skill::FIREBALL)->is_lv_max());
+  EXPECT_FALSE(popups().is_show(index::SKILL_HERO_LEVELUP));
 }
 
 }  // namespace
