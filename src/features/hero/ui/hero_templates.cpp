@@ -22,6 +22,7 @@
 #include "src/features/hero/ui/overview/tab_alarm_growth.h"
 #include "src/features/hero/ui/overview/tab_alarm_levelup.h"
 #include "src/features/hero/ui/skill/part_skill.h"
+#include "src/features/hero/ui/skill/proficiency_lv.h"
 #include "src/features/hero/ui/skill_brief.h"
 #include "src/player/ui/player_templates.h"
 
@@ -214,6 +215,14 @@ void make_skill_page(game_object* in_contents) {
   make_tab(tab, "item_passive", {70.0f, 0.0f}, {130.0f, 44.0f});
   make_tab(tab, "item_berserker", {210.0f, 0.0f}, {130.0f, 44.0f});
   part->set_list(make_list<manage::skill::list>(page, hero_templates::SKILL_ITEM, {0.0f, -30.0f}, {560.0f, 590.0f}));
+  auto* panel = kit::make_box(page, "proficiency_lv", {0.0f, -340.0f}, {560.0f, 60.0f});
+  auto* gauge = kit::make_image(panel, "img_gauge", {100.0f, -14.0f}, {300.0f, 14.0f});
+  gauge->set_type(engine::ui::image_type::filled);
+  gauge->set_fill_method(engine::ui::fill_method::horizontal);
+  panel->add_component<manage::skill::proficiency_lv>()->set_widgets(
+      kit::make_text(panel, "txt_title", {-180.0f, 12.0f}, {200.0f, 30.0f}),
+      kit::make_text(panel, "txt_value", {100.0f, 12.0f}, {300.0f, 26.0f}),
+      kit::make_text(panel, "txt_buff", {-180.0f, -16.0f}, {200.0f, 26.0f}), gauge);
 }
 
 manage::skill_brief* make_skill_brief(game_object* in_contents) {

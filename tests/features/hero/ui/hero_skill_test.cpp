@@ -14,6 +14,7 @@
 #include "src/core/game/lang_mgr.h"
 #include "src/features/hero/ui/hero_manage.h"
 #include "src/features/hero/ui/skill/part_skill.h"
+#include "src/features/hero/ui/skill/proficiency_lv.h"
 #include "src/features/hero/ui/skill_brief.h"
 #include "src/features/skill_hero/ui/skill_hero_levelup.h"
 #include "src/battle/unit/unit.h"
@@ -143,6 +144,23 @@ TEST_F(HeroSkillTabTest, TheGridHasOneRowPerTierFiltersDimOtherKindsAndReselecti
   run(1);
   EXPECT_EQ(page->current_type(), filter::ALL);
   EXPECT_FLOAT_EQ(cell(page, hero_skill::FIREBALL)->pic_alpha(), 1.0f);
+
+  // The proficiency panel follows skill levels: exp within the level over the level's span.
+  auto* panel = app_->find("proficiency_lv")->get_component<skill_ui::proficiency_lv>();
+  ASSERT_NE(panel, nullptr);
+  auto& owned = ns_skill_hero::skill_hero_info_mgr_my::instance();
+  ASSERT_NE(owned.add_item(hero_skill::FIREBALL), nullptr);
+  owned.get_item(hero_skill::FIREBALL)->set_lv(16);
+  ASSERT_TRUE(ns_skill_hero::skill_hero_mgr::instance().dispatch_refresh(hero_skill::FIREBALL, true));
+  const auto data = ns_skill_hero::skill_hero_mgr::instance().make_proficiency_lv_data(ns_team::team_enum::team_type::MY_TEAM);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(panel->txt_value()->get_text(), std::to_string(data->current_exp_from_current_lv()) + "/" +
+                                                std::to_string(data->next_exp_from_current_lv()));
+  EXPECT_NE(panel->txt_title()->get_text().find(ns_unit::unit_mgr::instance().str_lv(data->lv())), std::string::npos);
+  if (data->next_exp_from_current_lv() > 0) {
+    EXPECT_FLOAT_EQ(panel->img_gauge()->fill_amount(), static_cast<float>(data->current_exp_from_current_lv()) /
+                                                           static_cast<float>(data->next_exp_from_current_lv()));
+  }
 }
 
 TEST_F(HeroSkillTabTest, ASkillIsBoughtThroughItsBriefAndDeployedIntoTheChosenSlotByATapInTheTab) {
