@@ -3,6 +3,7 @@
 #include "src/features/skill_hero/local_data.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
+#include "src/features/skill_hero/ui/skill_hero_levelup.h"
 #include "src/main/registrar.h"
 
 void skill_hero_registration::add(tenthwave::registrar& io_registrar) {
@@ -10,6 +11,7 @@ void skill_hero_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.save_kind(ns_save_data::save_data_enum::type::SKILL_HERO,
                          &ns_skill_hero::skill_hero_info_mgr_my::instance(),
                          &ns_skill_hero::skill_hero_info_mgr_enemy::instance());
+  io_registrar.popup(ns_popup::popup_enum::index::SKILL_HERO_LEVELUP, &ns_skill_hero::levelup::skill_hero_levelup::build);
   io_registrar.reset([] {
     ns_skill_hero::skill_hero_info_mgr_my::instance().init();
     ns_skill_hero::skill_hero_info_mgr_enemy::instance().init();

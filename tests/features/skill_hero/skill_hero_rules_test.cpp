@@ -4,6 +4,8 @@
 // level-up popup's entry.
 #include <gtest/gtest.h>
 
+#include "src/features/skill_hero/ui/skill_hero_levelup.h"
+
 #include <climits>
 #include <functional>
 #include <limits>
@@ -16,19 +18,6 @@
 namespace {
 
 using part = ns_global_buff::global_buff_enum::part;
-
-// The level-up popup's stand-in: takes the one parameter it is opened with.
-class levelup_probe : public ns_popup::popup {
- public:
-  ns_skill_hero::skill_hero_enum::index skill = ns_skill_hero::skill_hero_enum::index::NONE;
-  bool set_info(const obj_list& in_list) override {
-    skill = util_mgr::instance().convert_to_type(in_list, 0, ns_skill_hero::skill_hero_enum::index::NONE);
-    return skill != ns_skill_hero::skill_hero_enum::index::NONE;
-  }
-
- protected:
-  void init() override {}
-};
 
 class skill_hero_rules_test : public skill_fixture {
  protected:
@@ -268,18 +257,13 @@ TEST_F(skill_hero_rules_test, skill_views_hear_of_changes_and_the_level_up_popup
   rules().event_refresh.remove(&views, &listener::onRefresh);
 
   EXPECT_FALSE(rules().show_levelup_popup(hero_skill::NONE));
-  EXPECT_FALSE(rules().show_levelup_popup(hero_skill::FIREBALL));  // the popup's screen is not there
-  const auto* row = popups().registry()->get_item(index::SKILL_HERO_LEVELUP).get();
-  ASSERT_NE(row, nullptr);
-  engine::templates::add("prefab/popup/" + row->path() + "/" + row->filename(), [](engine::game_object& root) {
-    engine::ui::rect_transform::of(root);
-    root.add_component<levelup_probe>();
-  });
   ASSERT_TRUE(rules().show_levelup_popup(hero_skill::FIREBALL));
   frames(2);
-  const auto* shown = held<levelup_probe>(index::SKILL_HERO_LEVELUP);
+  const auto* shown = dynamic_cast<ns_skill_hero::levelup::skill_hero_levelup*>(
+      popups().get_item(index::SKILL_HERO_LEVELUP));
   ASSERT_NE(shown, nullptr);
-  EXPECT_EQ(shown->skill, hero_skill::FIREBALL);
+  ASSERT_NE(shown->bound_info(), nullptr);
+  EXPECT_EQ(shown->bound_info()->skill_hero_index(), hero_skill::FIREBALL);
 }
 
 }  // namespace

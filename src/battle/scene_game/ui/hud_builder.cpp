@@ -39,6 +39,7 @@
 #include "src/battle/scene_ingame/ui/stage_name.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/soldier/ui/soldier_templates.h"
+#include "src/features/skill_equip/ui/ingame_list/skill_ingame_templates.h"
 #include "src/player/ui/player_templates.h"
 
 namespace ns_scene_game {
@@ -394,6 +395,9 @@ hud* hud_builder::build() {
   build_toggle<btn_boss_auto>(root, "btn_boss_auto", {600.0f, 40.0f}, the_bubble);
   build_toggle<btn_berserker_auto>(root, "btn_berserker_auto", {600.0f, -30.0f}, the_bubble);
   build_toggle<btn_skill_auto>(root, "btn_skill_auto", {600.0f, -100.0f}, the_bubble);
+  // The hero's skill buttons and MP at the bottom.
+  ns_skill_equip::ingame_list::skill_ingame_templates::make(root, {0.0f, -300.0f},
+                                                            ns_team::team_enum::team_type::MY_TEAM);
   // The manual berserker button under the toggles.
   auto* berserker_obj = kit::make_box(root, "btn_berserker", {600.0f, -190.0f}, {120.0f, 80.0f});
   berserker_obj->set_active(false);

@@ -7,6 +7,7 @@
 #include "src/core/util_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
+#include "src/features/skill_hero/skill_hero_mgr.h"
 
 namespace ns_hero::manage {
 
@@ -45,6 +46,7 @@ const quest_tab* current_quest_tab() {
 
 void hero_manage::init() {
   util_mgr::instance().check_null(TAG, overview_.get(), "overview");
+  util_mgr::instance().check_null(TAG, skill_brief_.get(), "skill_brief");
   part_base_ = std::make_unique<part_base<type>>();
   init_tab();
 }
@@ -88,6 +90,7 @@ bool hero_manage::set_info(const obj_list& in_obj_list) {
   set_index_ = u.unpack<int>(in_obj_list, 1, -1);
   type t = u.unpack<type>(in_obj_list, 2, type::LEVELUP);
   reset();
+  hide_brief_all();
   if (const quest_tab* q = current_quest_tab()) {
     ns_quest::quest_info_mgr::instance().set_step(q->quest_index, q->item_step);
     t = q->tab;
@@ -101,6 +104,7 @@ bool hero_manage::set_part(type in_type) {
   if (!part_base_->get_part(in_type)) in_type = type::LEVELUP;
   part_base_->set_type(in_type, false);
   part_base_->refresh_current_part_using_params(scene_index_, set_index_);
+  check_brief_hide(in_type);
   if (overview_) overview_->set_part(static_cast<int>(in_type), scene_index_, set_index_);
   auto& heroes = ns_unit::hero::hero_mgr::instance();
   heroes.dispatch_part_select(static_cast<int>(in_type));
@@ -113,6 +117,44 @@ void hero_manage::onClickTab(type in_type) {
   ns_sound::sound_helper::instance().play_effect_btn_click();
   set_part(in_type);
   ns_skill_equip::skill_equip_mgr::instance().reset_deploy();
+}
+
+bool hero_manage::add_event() {
+  if (!popup::add_event()) return false;
+  auto& skills = ns_skill_hero::skill_hero_mgr::instance();
+  skills.event_brief_show.add(this, &hero_manage::onSkillOverviewShow);
+  skills.event_brief_hide.add(this, &hero_manage::onSkillOverviewHide);
+  return true;
+}
+
+bool hero_manage::remove_event() {
+  if (!popup::remove_event()) return false;
+  auto& skills = ns_skill_hero::skill_hero_mgr::instance();
+  skills.event_brief_show.remove(this, &hero_manage::onSkillOverviewShow);
+  skills.event_brief_hide.remove(this, &hero_manage::onSkillOverviewHide);
+  return true;
+}
+
+void hero_manage::onSkillOverviewShow(ns_skill_hero::skill_hero_enum::index in_index) {
+  hide_brief_all();
+  if (in_index != ns_skill_hero::skill_hero_enum::index::NONE) show_skill_brief(in_index);
+}
+
+void hero_manage::onSkillOverviewHide() { hide_skill_brief(); }
+
+bool hero_manage::show_skill_brief(ns_skill_hero::skill_hero_enum::index in_index) {
+  if (!skill_brief_) return false;
+  skill_brief_->set_info(in_index, scene_index_, set_index_);
+  return skill_brief_->show();
+}
+
+bool hero_manage::hide_skill_brief() { return skill_brief_ ? skill_brief_->hide() : false; }
+
+bool hero_manage::hide_brief_all() { return hide_skill_brief(); }
+
+bool hero_manage::check_brief_hide(type in_type) {
+  if (in_type != type::SKILL) return hide_skill_brief();
+  return true;
 }
 
 bool hero_manage::reset() {

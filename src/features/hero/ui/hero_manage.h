@@ -1,8 +1,9 @@
 // ns_hero::manage::hero_manage: the popup HERO_MANAGE, where the player raises the hero: stat
 // level-ups for gold and growth points on their tabs, with the overview panel and the popup's own
-// goods bar. Opened by hero_mgr::show_manage with [scene, set, tab]; keeps that scene and set for
-// its life and hands them to every tab and the overview. Applies no rule of its own.
-// least form: no skill or berserker tab and no skill or berserker brief (they come with those tabs).
+// goods bar, and the hero skill tree on its tab with the skill brief beside it, and the awakening tab. Opened by
+// hero_mgr::show_manage with [scene, set, tab]; keeps that scene and set for its life and hands
+// them to every tab, the overview and the brief. Applies no rule of its own.
+// least form: no berserker tab and no berserker brief (they come with the berserker screens).
 #pragma once
 
 #include <memory>
@@ -12,6 +13,8 @@
 #include "src/app/widget/part_base.h"
 #include "src/core/game/scene_enum.h"
 #include "src/features/hero/ui/overview/overview.h"
+#include "src/features/hero/ui/skill_brief.h"
+#include "src/features/skill_hero/skill_hero_enum.h"
 
 namespace ns_hero::manage {
 
@@ -26,13 +29,26 @@ class hero_manage : public ns_popup::popup {
   bool set_info(const obj_list& in_obj_list) override;
   bool hide(bool in_use_tween) override;
   void dispose() override;
+  bool add_event() override;
+  bool remove_event() override;
 
   void onClickTab(type in_type);
   // Shows the tab's page (a tab this popup lacks shows LEVELUP), refreshes it with [scene, set],
   // sets the overview and announces the tab; false without the registry.
   bool set_part(type in_type);
 
+  // The skill brief follows the skill rules' brief events; showing one brief hides the other.
+  void onSkillOverviewShow(ns_skill_hero::skill_hero_enum::index in_index);
+  void onSkillOverviewHide();
+  bool show_skill_brief(ns_skill_hero::skill_hero_enum::index in_index);
+  bool hide_skill_brief();
+  bool hide_brief_all();
+  // The skill brief stays only on the SKILL tab.
+  bool check_brief_hide(type in_type);
+
   void set_overview(overview::overview* in_overview) { overview_ = in_overview; }
+  void set_skill_brief(skill_brief* in_brief) { skill_brief_ = in_brief; }
+  skill_brief* get_skill_brief() const { return skill_brief_.get(); }
   overview::overview* get_overview() const { return overview_.get(); }
   part_base<type>* part() const { return part_base_.get(); }
   ns_scene::scene_enum::index scene_index() const { return scene_index_; }
@@ -46,6 +62,7 @@ class hero_manage : public ns_popup::popup {
   void init_tab();
 
   engine::ref<overview::overview> overview_;
+  engine::ref<skill_brief> skill_brief_;
   std::unique_ptr<part_base<type>> part_base_;
   ns_scene::scene_enum::index scene_index_ = ns_scene::scene_enum::index::NONE;
   int set_index_ = -1;

@@ -118,7 +118,7 @@ TEST_F(HeroManageTest, TheHudButtonOpensTheLevelupTabWithTheOverviewAndGoodsBar)
   EXPECT_EQ(popup->set_index(), 0);
   // Only the built tabs are registered; the page shows its four lines in order.
   EXPECT_NE(popup->part()->get_tab(tab::GROWTH), nullptr);
-  EXPECT_EQ(popup->part()->get_part(tab::SKILL), nullptr);
+  EXPECT_NE(popup->part()->get_part(tab::SKILL), nullptr);
   auto* levelup = page<ns_hero::manage::levelup::part_levelup>(popup, tab::LEVELUP);
   ASSERT_NE(levelup, nullptr);
   ASSERT_EQ(levelup->get_list()->data_count(), 4);
