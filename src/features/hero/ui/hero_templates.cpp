@@ -257,6 +257,8 @@ void make_awakening_page(game_object* in_contents) {
     if (ability_target) ability_target->onClick();
   });
   part->set_widgets(stats, cost, desc);
+}
+
 void make_skill_page(game_object* in_contents) {
   auto* page = kit::make_box(in_contents, "part_skill", {250.0f, -40.0f}, {560.0f, 600.0f});
   auto* part = page->add_component<manage::skill::part_skill>();
