@@ -44,12 +44,17 @@ class game_scene_fixture : public app_fixture {
     engine::input::reset();
     app_fixture::TearDown();
   }
-  // Loads the GAME scene and steps it into the first fight.
-  void start_game(std::uint64_t in_seed) {
+  // Loads the GAME scene (its party made, the scene ready).
+  void set_up_game(std::uint64_t in_seed) {
     battle_ = std::make_unique<hb>(*app_);
     ASSERT_TRUE(battle_->set_up(in_seed));
+  }
+  // Loads the GAME scene and steps it into the first fight.
+  void start_game(std::uint64_t in_seed) {
+    set_up_game(in_seed);
     ASSERT_TRUE(battle_->run_until([&] { return battle_->state() == ns_scene_game::enums::state_type::BATTLE; }, 600));
   }
+  void run(int in_frames) { app_->run_frames(in_frames, hb::DT); }
   static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
   std::unique_ptr<hb> battle_;

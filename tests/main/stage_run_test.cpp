@@ -333,7 +333,11 @@ TEST_F(StageRunTest, AKilledRunLeavesAStageRecordTheNextRunContinues) {
   ASSERT_EQ(tenthwave::run_game(options(0.2, dir_), next, [&](engine::app&) { loaded = live_stage(); }), 0)
       << next.str();
   EXPECT_LT(loaded.wave, 10);
-  EXPECT_GE(loaded.items.at(0)[2], 3);
+  // Unless the login found the files gone further than the server's copy and the player (the
+  // headless stand-in) took that copy, the only way on: then the record is the last upload's.
+  if (next.str().find("player: takes the server copy") == std::string::npos) {
+    EXPECT_GE(loaded.items.at(0)[2], 3);
+  }
   // The same player played again from the start reaches that record at some wave (a boss wave
   // loads as wave 9).
   reset_player();

@@ -34,6 +34,7 @@
 #include "src/main/composition_root.h"
 #include "src/player/ui/goods/controller.h"
 #include "tests/app/app_fixture.h"
+#include "tests/battle/game_scene_fixture.h"
 #include "tests/battle/headless_battle.h"
 
 namespace {
@@ -44,30 +45,11 @@ using state = ns_scene_game::enums::state_type;
 using boss_type = game_enum::boss_battle_type;
 using index = ns_popup::popup_enum::index;
 
-class main_stage_hud_test : public app_fixture {
+class main_stage_hud_test : public tw_battle::game_scene_fixture {
  protected:
   void SetUp() override {
-    tenthwave::composition_root::reset_state();
-    ns_stage::stage_info_mgr::instance().init();
-    engine::input::reset();
-    app_fixture::SetUp();
-    // The HUD's labels and notices in English, as the game loads them before the scene.
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
-    ASSERT_TRUE(lang_mgr::instance().init(true));
+    game_scene_fixture::SetUp();
     ASSERT_FALSE(text("AUTO").empty());
-  }
-  void TearDown() override {
-    battle_.reset();
-    app_.reset();
-    ns_stage::stage_info_mgr::instance().init();
-    ns_unit::unit_pool::instance().dispose();
-    battle_mgr::instance().reset_for_test();
-    tenthwave::composition_root::reset_state();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
-    lang_mgr::instance().reset_for_test();
-    // The input keeps its key stamps by frame number, which the next app counts again from 0.
-    engine::input::reset();
-    app_fixture::TearDown();
   }
   // The GAME scene loaded and stepped into the fight of its first wave.
   hb& start_fight(std::uint64_t in_seed) {
@@ -81,10 +63,8 @@ class main_stage_hud_test : public app_fixture {
     return obj ? obj->get_component<ns_scene_game::hud>() : nullptr;
   }
   engine::game_object* obj(const char* in_name) const { return app_->find(in_name); }
-  static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
   static ns_popup::popup_mgr& popups() { return ns_popup::popup_mgr::instance(); }
 
-  std::unique_ptr<hb> battle_;
 };
 
 TEST_F(main_stage_hud_test, the_boss_challenge_starts_the_boss_wave_whose_gauge_caption_and_damage_numbers_show) {

@@ -23,6 +23,7 @@
 #include "src/features/hero/ui/overview/tab_alarm_awakening.h"
 #include "src/player/user_info_mgr.h"
 #include "tests/app/app_fixture.h"
+#include "tests/battle/game_scene_fixture.h"
 #include "tests/battle/headless_battle.h"
 
 namespace {
@@ -35,36 +36,19 @@ using goods = ns_goods::goods_enum::goods_type;
 using number = lib_infinity_number::infinity_number;
 namespace aw = ns_hero::manage::awakening;
 
-class HeroAwakeningTabTest : public app_fixture {
+class HeroAwakeningTabTest : public tw_battle::game_scene_fixture {
  protected:
   void SetUp() override {
-    tenthwave::composition_root::reset_state();
-    ns_stage::stage_info_mgr::instance().init();
-    engine::input::reset();
-    app_fixture::SetUp();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
-    ASSERT_TRUE(lang_mgr::instance().init(true));
-    battle_ = std::make_unique<hb>(*app_);
-    ASSERT_TRUE(battle_->set_up(17));
+    game_scene_fixture::SetUp();
+    set_up_game(17);
     hero_ = ns_unit::hero::hero_mgr::instance().devo_info();
     ASSERT_NE(hero_, nullptr);
   }
   void TearDown() override {
     hero_.reset();
-    battle_.reset();
-    app_.reset();
-    ns_stage::stage_info_mgr::instance().init();
-    ns_unit::unit_pool::instance().dispose();
-    battle_mgr::instance().reset_for_test();
-    tenthwave::composition_root::reset_state();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
-    lang_mgr::instance().reset_for_test();
-    engine::input::reset();
-    app_fixture::TearDown();
+    game_scene_fixture::TearDown();
   }
-  void run(int in_frames) { app_->run_frames(in_frames, hb::DT); }
   static ns_popup::popup_mgr& popups() { return ns_popup::popup_mgr::instance(); }
-  static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
   static bool shown(const engine::component* in_c) { return in_c && in_c->game_obj().active_in_hierarchy(); }
   static bool shown(const engine::game_object* in_o) { return in_o && in_o->active_in_hierarchy(); }
   static std::string stones() {
@@ -111,7 +95,6 @@ class HeroAwakeningTabTest : public app_fixture {
     return dot ? &dot->game_obj() : nullptr;
   }
 
-  std::unique_ptr<hb> battle_;
   std::shared_ptr<ns_unit::hero::hero_info> hero_;
   ns_hero::manage::hero_manage* popup_ = nullptr;
 };

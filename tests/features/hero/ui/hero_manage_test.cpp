@@ -29,6 +29,7 @@
 #include "src/player/ui/goods/controller.h"
 #include "src/player/user_info_mgr.h"
 #include "tests/app/app_fixture.h"
+#include "tests/battle/game_scene_fixture.h"
 #include "tests/battle/headless_battle.h"
 
 namespace {
@@ -42,31 +43,12 @@ using growth_index = ns_unit::hero::hero_enum::growth_index;
 using goods = ns_goods::goods_enum::goods_type;
 using overview_type = ns_hero::manage::overview::stat::stat_overview::STAT_OVERVIEW_TYPE;
 
-class HeroManageTest : public app_fixture {
+class HeroManageTest : public tw_battle::game_scene_fixture {
  protected:
   void SetUp() override {
-    tenthwave::composition_root::reset_state();
-    ns_stage::stage_info_mgr::instance().init();
-    engine::input::reset();
-    app_fixture::SetUp();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
-    ASSERT_TRUE(lang_mgr::instance().init(true));
-    battle_ = std::make_unique<hb>(*app_);
-    ASSERT_TRUE(battle_->set_up(11));
+    game_scene_fixture::SetUp();
+    set_up_game(11);
   }
-  void TearDown() override {
-    battle_.reset();
-    app_.reset();
-    ns_stage::stage_info_mgr::instance().init();
-    ns_unit::unit_pool::instance().dispose();
-    battle_mgr::instance().reset_for_test();
-    tenthwave::composition_root::reset_state();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
-    lang_mgr::instance().reset_for_test();
-    engine::input::reset();
-    app_fixture::TearDown();
-  }
-  void run(int in_frames) { app_->run_frames(in_frames, hb::DT); }
   // A press and release of a hold-to-repeat button: one touch.
   static bool tap(const engine::component* in_btn) {
     if (!in_btn || !finger::press(&in_btn->game_obj())) return false;
@@ -79,7 +61,6 @@ class HeroManageTest : public app_fixture {
     const lib_infinity_number::infinity_number gold{decimal(in_value)};  // gold is a big-number good
     wallet().set_goods(goods::GOLD, &gold, "test");
   }
-  static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
   static bool shown(const engine::component* in_c) { return in_c && in_c->game_obj().active_in_hierarchy(); }
   static std::int64_t levelup_lv(levelup_index in_index) {
     const auto entry = ns_unit::hero::hero_levelup_info_mgr_my::instance().get_item(in_index);
@@ -105,8 +86,6 @@ class HeroManageTest : public app_fixture {
     auto* c = obj ? obj->get_component<ns_hero::manage::goods_controller>() : nullptr;
     return c ? c->controller() : nullptr;
   }
-
-  std::unique_ptr<hb> battle_;
 };
 
 TEST_F(HeroManageTest, TheHudButtonOpensTheLevelupTabWithTheOverviewAndGoodsBar) {

@@ -26,6 +26,7 @@
 #include "src/features/skill_hero/skill_hero_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "tests/app/app_fixture.h"
+#include "tests/battle/game_scene_fixture.h"
 #include "tests/battle/headless_battle.h"
 
 namespace {
@@ -40,31 +41,12 @@ using hero_skill = ns_skill_hero::skill_hero_enum::index;
 using goods = ns_goods::goods_enum::goods_type;
 using scene = ns_scene::scene_enum::index;
 
-class HeroSkillTabTest : public app_fixture {
+class HeroSkillTabTest : public tw_battle::game_scene_fixture {
  protected:
   void SetUp() override {
-    tenthwave::composition_root::reset_state();
-    ns_stage::stage_info_mgr::instance().init();
-    engine::input::reset();
-    app_fixture::SetUp();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
-    ASSERT_TRUE(lang_mgr::instance().init(true));
-    battle_ = std::make_unique<hb>(*app_);
-    ASSERT_TRUE(battle_->set_up(11));
+    game_scene_fixture::SetUp();
+    set_up_game(11);
   }
-  void TearDown() override {
-    battle_.reset();
-    app_.reset();
-    ns_stage::stage_info_mgr::instance().init();
-    ns_unit::unit_pool::instance().dispose();
-    battle_mgr::instance().reset_for_test();
-    tenthwave::composition_root::reset_state();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
-    lang_mgr::instance().reset_for_test();
-    engine::input::reset();
-    app_fixture::TearDown();
-  }
-  void run(int in_frames) { app_->run_frames(in_frames, hb::DT); }
   static ns_popup::popup_mgr& popups() { return ns_popup::popup_mgr::instance(); }
   static bool shown(const engine::component* in_c) { return in_c && in_c->game_obj().active_in_hierarchy(); }
   static bool owns(hero_skill in_skill) {
@@ -93,7 +75,6 @@ class HeroSkillTabTest : public app_fixture {
   static bool tap(skill_ui::slot* in_cell) { return in_cell && finger::click(&in_cell->pic()->game_obj()); }
   static bool tap(const engine::component* in_c) { return in_c && finger::click(&in_c->game_obj()); }
 
-  std::unique_ptr<hb> battle_;
 };
 
 TEST_F(HeroSkillTabTest, TheGridHasOneRowPerTierFiltersDimOtherKindsAndReselectingStartsUnfiltered) {

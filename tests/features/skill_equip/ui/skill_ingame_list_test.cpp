@@ -21,6 +21,7 @@
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
 #include "tests/app/app_fixture.h"
+#include "tests/battle/game_scene_fixture.h"
 #include "tests/battle/headless_battle.h"
 
 namespace {
@@ -32,28 +33,8 @@ using hero_skill = ns_skill_hero::skill_hero_enum::index;
 using team = ns_team::team_enum::team_type;
 using scene = ns_scene::scene_enum::index;
 
-class SkillIngameListTest : public app_fixture {
+class SkillIngameListTest : public tw_battle::game_scene_fixture {
  protected:
-  void SetUp() override {
-    tenthwave::composition_root::reset_state();
-    ns_stage::stage_info_mgr::instance().init();
-    engine::input::reset();
-    app_fixture::SetUp();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
-    ASSERT_TRUE(lang_mgr::instance().init(true));
-  }
-  void TearDown() override {
-    battle_.reset();
-    app_.reset();
-    ns_stage::stage_info_mgr::instance().init();
-    ns_unit::unit_pool::instance().dispose();
-    battle_mgr::instance().reset_for_test();
-    tenthwave::composition_root::reset_state();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
-    lang_mgr::instance().reset_for_test();
-    engine::input::reset();
-    app_fixture::TearDown();
-  }
   // The campaign with FIREBALL owned and deployed in slot 0 of its current set, skills manual.
   void start_with_fireball() {
     if (!game_mgr::instance().did_load_json_data()) {
@@ -72,9 +53,6 @@ class SkillIngameListTest : public app_fixture {
     engine::game_object* obj = app_->find("skill_ingame_list");
     return obj ? obj->get_component<ingame::skill_ingame_list>() : nullptr;
   }
-  void run(int in_frames) { app_->run_frames(in_frames, hb::DT); }
-
-  std::unique_ptr<hb> battle_;
 };
 
 TEST_F(SkillIngameListTest, ATapOnTheButtonUsesTheDeployedSkillAndItsCooldownShows) {

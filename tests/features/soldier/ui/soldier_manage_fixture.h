@@ -25,6 +25,7 @@
 #include "src/features/party/party_mgr.h"
 #include "src/features/soldier/ui/manage/manage/part_manage.h"
 #include "tests/app/app_fixture.h"
+#include "tests/battle/game_scene_fixture.h"
 #include "tests/battle/headless_battle.h"
 
 namespace soldier_ui_test {
@@ -36,36 +37,16 @@ using sidx = ns_unit::soldier::soldier_enum::index;
 using scene = ns_scene::scene_enum::index;
 namespace sm = ns_soldier::manage;
 
-class SoldierManageTest : public app_fixture {
+class SoldierManageTest : public tw_battle::game_scene_fixture {
  protected:
   void SetUp() override {
-    tenthwave::composition_root::reset_state();
-    ns_stage::stage_info_mgr::instance().init();
-    engine::input::reset();
-    app_fixture::SetUp();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
-    ASSERT_TRUE(lang_mgr::instance().init(true));
-    battle_ = std::make_unique<hb>(*app_);
-    ASSERT_TRUE(battle_->set_up(13));
+    game_scene_fixture::SetUp();
+    set_up_game(13);
     // The campaign's party holds LENA (slot 0) and MOMO (slot 1); ROSE is owned too.
     ASSERT_NE(ns_unit::soldier::soldier_info_mgr_my::instance().add_item(sidx::ROSE), nullptr);
   }
-  void TearDown() override {
-    battle_.reset();
-    app_.reset();
-    ns_stage::stage_info_mgr::instance().init();
-    ns_unit::unit_pool::instance().dispose();
-    battle_mgr::instance().reset_for_test();
-    tenthwave::composition_root::reset_state();
-    game_info_mgr::instance().set_lang_type(lang_enum::lang_type::KR);
-    lang_mgr::instance().reset_for_test();
-    engine::input::reset();
-    app_fixture::TearDown();
-  }
-  void run(int in_frames) { app_->run_frames(in_frames, hb::DT); }
   static ns_popup::popup_mgr& popups() { return ns_popup::popup_mgr::instance(); }
   static ns_party::party_mgr& deploy() { return ns_party::party_mgr::instance(); }
-  static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
   static bool shown(const engine::component* in_c) { return in_c && in_c->game_obj().active_in_hierarchy(); }
   static sidx in_slot(int in_slot) {
     const auto* party = ns_party::party_info_mgr_my::instance().get_party_info(scene::GAME, 0);
@@ -94,8 +75,6 @@ class SoldierManageTest : public app_fixture {
     }
     return nullptr;
   }
-
-  std::unique_ptr<hb> battle_;
 };
 
 }  // namespace soldier_ui_test
