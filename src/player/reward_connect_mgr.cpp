@@ -81,15 +81,19 @@ void reward_connect_mgr::reset_for_test() {
 }
 
 bool reward_connect_mgr::reward_sub_reserve_get() {
-  ns_network::session::instance().send_basic_info();
   auto* client = lib_network::http_connect_best::instance();
   const lib_network::data_list fields = account_fields();
-  return client && client->send(
-                       GET, &fields,
-                       [](const std::vector<std::string>* in_items) {
-                         instance().onRewardSubReserveGetAns(in_items ? *in_items : std::vector<std::string>{});
-                       },
-                       true, false, false);
+  const bool sent = client && client->send(
+                                  GET, &fields,
+                                  [](const std::vector<std::string>* in_items) {
+                                    instance().onRewardSubReserveGetAns(in_items ? *in_items
+                                                                                 : std::vector<std::string>{});
+                                  },
+                                  true, false, false);
+  // Only a request on its way is waited for: the login's basic-info step ends when the last one
+  // is answered.
+  if (sent) ns_network::session::instance().send_basic_info();
+  return sent;
 }
 
 bool reward_connect_mgr::reward_sub_reserve_clean() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include "src/player/save_data_connect_mgr.h"
 #include "src/player/record_info_mgr.h"
 #include "src/player/user_info_mgr.h"
+#include "tests/support/paths.h"
 
 namespace {
 
@@ -203,6 +205,53 @@ TEST_F(PlayServerTest, AnEmptiedDataFolderContinuesFromTheServerCopy) {
   EXPECT_TRUE(checked);
   EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), 77) << second.str();
   EXPECT_EQ(game_info_mgr::instance().uid(), uid);
+}
+
+// A deduction the server booked for the account (a refund taken back, say) is taken at the next
+// login's basic-info step, once.
+TEST_F(PlayServerTest, ADeductionBookedOnTheServerIsTakenAtTheNextLogin) {
+  start_server(0);
+  std::ostringstream first;
+  std::string uid;
+  auto& connect = ns_save_data::save_data_connect_mgr::instance();
+  int rc = tenthwave::run_game(options(), first, [&](engine::app&) {
+    auto* obj = engine::game_object::create("test_script");
+    obj->dont_destroy_on_load();
+    auto* s = obj->add_component<script>();
+    s->steps = {
+        [] { return in_game(); },
+        [&] {
+          uid = game_info_mgr::instance().uid();
+          ns_user::user_info_mgr::instance().set_goods(ns_goods::goods_enum::goods_type::STAR_STONE, 77, "test");
+          return ns_timer::timer::instance()->complete_force(ns_timer::timer_enum::type::SAVE_AUTO);
+        },
+        [&] { return connect.upload_succ_count() > 0; },
+    };
+  });
+  ASSERT_EQ(rc, 0) << first.str();
+  ASSERT_EQ(uid.size(), 16u);
+  const std::string book = tw_test::server_executable() + " control " + server_.url() +
+                           " reserve_reward uid=" + uid + " reward_type=0 goods_type=1 amount=30 >/dev/null";
+  ASSERT_EQ(std::system(book.c_str()), 0) << book;
+
+  reset_player();
+  connect.reset_for_test();
+  std::ostringstream second;
+  int held = -1;
+  rc = tenthwave::run_game(options(), second, [&](engine::app&) {
+    auto* obj = engine::game_object::create("test_script");
+    obj->dont_destroy_on_load();
+    auto* s = obj->add_component<script>();
+    s->steps = {
+        [] { return in_game(); },
+        [&] {
+          held = ns_user::user_info_mgr::instance().starstone();
+          return true;
+        },
+    };
+  });
+  ASSERT_EQ(rc, 0) << second.str();
+  EXPECT_EQ(held, 47) << second.str();
 }
 
 }  // namespace

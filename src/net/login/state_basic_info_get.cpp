@@ -1,8 +1,10 @@
 #include "src/net/login/state_basic_info_get.h"
 
+#include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/net/game_connect_mgr.h"
 #include "src/net/login/scene_login.h"
 #include "src/net/session.h"
+#include "src/player/reward_connect_mgr.h"
 
 namespace ns_scene_login {
 
@@ -10,11 +12,12 @@ void state_basic_info_get::enter(scene_login* in_owner) {
   if (!in_owner) return;
   progress(85);
   ns_network::session::instance().reset_basic_info();
-  // least form: the server clock alone; the product purchase counts and the reserved rewards
-  // come with the shop's and the rewards' connect managers.
+  ns_shop::iap::iap_info_mgr::instance().reset();
   game_connect_mgr& connect = game_connect_mgr::instance();
   connect.time_get(nullptr, nullptr);
+  // least form: the server's product purchase counts come with the shop's connect manager.
   connect.reward_ios_version_get();
+  ns_reward::reward_connect_mgr::instance().reward_sub_reserve_get();
 }
 
 }  // namespace ns_scene_login
