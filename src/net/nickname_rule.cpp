@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "src/app/notice/notice_mgr.h"
+
 namespace ns_network {
 
 namespace {
@@ -75,6 +77,24 @@ bool nickname_rule::is_chars_ok(std::string_view in_text) {
     if (cp == '|' || cp == '<' || cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return false;
   }
   return !bad;
+}
+
+bool nickname_rule::check_enable(std::string_view in_text) {
+  ns_notice::notice_mgr& notices = ns_notice::notice_mgr::instance();
+  if (in_text.empty()) {
+    notices.show_error_notice("REGISTER_ERROR_NICKNAME_NULL");
+    return false;
+  }
+  if (!is_length_ok(in_text)) {
+    notices.show_error_notice("REGISTER_ERROR_NICKNAME_LENGTH");
+    return false;
+  }
+  // A pipe would shift the server's answer fields, "<" would open rich text.
+  if (!is_chars_ok(in_text)) {
+    notices.show_error_notice("REGISTER_ERROR_NICKNAME_CHAR");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace ns_network

@@ -18,6 +18,9 @@ class nickname_rule {
   // No pipe, no "<", no control character (C0, DEL, C1).
   static bool is_chars_ok(std::string_view in_text);
   static bool is_valid(std::string_view in_text) { return is_length_ok(in_text) && is_chars_ok(in_text); }
+  // The check before a nickname is sent: false with the error notice that names the first rule
+  // broken (empty, length, characters).
+  static bool check_enable(std::string_view in_text);
 };
 
 }  // namespace ns_network

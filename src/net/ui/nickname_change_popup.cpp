@@ -61,24 +61,6 @@ void nickname_change_popup::onNicknameExist(bool in_is_exist) {
   set_help(lang_mgr::instance().get_text(in_is_exist ? "EMAIL_EXIST" : "EMAIL_NOT_EXIST"));
 }
 
-bool nickname_change_popup::check_enable(const std::string& in_text) const {
-  ns_notice::notice_mgr& notices = ns_notice::notice_mgr::instance();
-  if (in_text.empty()) {
-    notices.show_error_notice("REGISTER_ERROR_NICKNAME_NULL");
-    return false;
-  }
-  if (!ns_network::nickname_rule::is_length_ok(in_text)) {
-    notices.show_error_notice("REGISTER_ERROR_NICKNAME_LENGTH");
-    return false;
-  }
-  // A pipe would shift the server's answer fields, "<" would open rich text.
-  if (!ns_network::nickname_rule::is_chars_ok(in_text)) {
-    notices.show_error_notice("REGISTER_ERROR_NICKNAME_CHAR");
-    return false;
-  }
-  return true;
-}
-
 void nickname_change_popup::onConfirmClick() {
   if (did_click_) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
@@ -98,7 +80,7 @@ void nickname_change_popup::onConfirmClick() {
 void nickname_change_popup::onNicknameChange() {
   if (did_click_) return;
   const std::string name = str_nickname();
-  if (!check_enable(name)) return;
+  if (!ns_network::nickname_rule::check_enable(name)) return;
   if (!ns_user::user_info_mgr::instance().has_goods(goods_type::STAR_STONE, PRICE)) {
     ns_shop::shop_mgr::instance().show_goods_shortage_popup(goods_type::STAR_STONE, PRICE, nullptr);
     return;

@@ -27,9 +27,6 @@ class nickname_change_popup : public ns_popup::popup {
   void onInputNickname(const std::string& in_text);
   void onNicknameExistCheck();
   void onNicknameExist(bool in_is_exist);
-  // Refuses (error notice) an empty name, one of the wrong length or one with a character the
-  // nickname rule refuses.
-  bool check_enable(const std::string& in_text) const;
   void onConfirmClick();
   void onNicknameChange();
   void onClickReset() { did_click_ = false; }

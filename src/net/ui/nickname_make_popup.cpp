@@ -58,29 +58,11 @@ void nickname_make_popup::onNicknameExist(bool in_is_exist) {
   set_help(lang_mgr::instance().get_text(in_is_exist ? "EMAIL_EXIST" : "EMAIL_NOT_EXIST"));
 }
 
-bool nickname_make_popup::check_enable(const std::string& in_text) const {
-  ns_notice::notice_mgr& notices = ns_notice::notice_mgr::instance();
-  if (in_text.empty()) {
-    notices.show_error_notice("REGISTER_ERROR_NICKNAME_NULL");
-    return false;
-  }
-  if (!ns_network::nickname_rule::is_length_ok(in_text)) {
-    notices.show_error_notice("REGISTER_ERROR_NICKNAME_LENGTH");
-    return false;
-  }
-  // A pipe would shift the server's answer fields, "<" would open rich text.
-  if (!ns_network::nickname_rule::is_chars_ok(in_text)) {
-    notices.show_error_notice("REGISTER_ERROR_NICKNAME_CHAR");
-    return false;
-  }
-  return true;
-}
-
 void nickname_make_popup::onConfirmClick() {
   if (did_click_) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
   const std::string name = str_nickname();
-  if (!check_enable(name)) return;
+  if (!ns_network::nickname_rule::check_enable(name)) return;
   if (ns_network::session::instance().nickname_set(name)) did_click_ = true;
 }
 
