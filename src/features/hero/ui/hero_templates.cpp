@@ -23,6 +23,9 @@
 #include "src/features/hero/ui/hero_manage.h"
 #include "src/features/hero/ui/levelup/part_levelup.h"
 #include "src/features/hero/ui/overview/overview.h"
+#include "src/features/hero/ui/overview/skill_equip_item.h"
+#include "src/features/hero/ui/overview/skill_equip_list.h"
+#include "src/features/hero/ui/overview/skill_overview.h"
 #include "src/features/hero/ui/overview/tab_alarm_growth.h"
 #include "src/features/hero/ui/overview/tab_alarm_levelup.h"
 #include "src/core/game/lang_mgr.h"
@@ -179,6 +182,21 @@ void build_skill_item(game_object& root) {
   row->set_slot_items(slots);
 }
 
+// A skill slot of the overview: the slot's picture, whose button takes the tap, and the drop arrow.
+void build_skill_equip_item(game_object& root) {
+  auto& rt = engine::ui::rect_transform::of(root);
+  rt.set_size_delta({120.0f, 120.0f});
+  auto* item = root.add_component<manage::overview::skill_equip_item>();
+  auto* pic = make_pic_skill(&root, "pic", {0.0f, 0.0f}, {96.0f, 96.0f}, true);
+  engine::ref<manage::overview::skill_equip_item> target(item);
+  pic->game_obj().get_component<engine::ui::button>()->on_click().add([target] {
+    if (target) target->onClick();
+  });
+  auto* arrow = kit::make_image(&root, "img_arrow", {0.0f, 62.0f}, {24.0f, 14.0f});
+  arrow->set_color(engine::color(0.0f, 1.0f, 0.4f, 1.0f));
+  item->set_widgets(pic, arrow);
+}
+
 template <class List>
 List* make_list(game_object* in_parent, const char* in_template, vec2 in_pos, vec2 in_size) {
   auto* list_obj = kit::make_box(in_parent, "list", in_pos, in_size);
@@ -316,13 +334,20 @@ manage::overview::overview* make_overview(game_object* in_contents) {
   auto* stats = stat_obj->add_component<manage::overview::stat::stat_overview>();
   stats->set_list(make_list<manage::overview::stat::list>(stat_obj, hero_templates::STAT_ITEM, {0.0f, 0.0f},
                                                           {440.0f, 400.0f}));
+  // The skill tab's slots take the stat rows' place.
+  auto* skill_obj = kit::make_box(panel, "skill_overview", {0.0f, -110.0f}, {440.0f, 420.0f});
+  auto* skills = skill_obj->add_component<manage::overview::skill_overview>();
+  auto* slots_obj = kit::make_box(skill_obj, "equip_list", {0.0f, 0.0f}, {440.0f, 140.0f});
+  auto* slots = slots_obj->add_component<manage::overview::skill_equip_list>();
+  slots->set_prefab_equip_item(hero_templates::SKILL_EQUIP_ITEM);
+  skills->set_equip_list_widget(slots);
   // The tab strip sits over the pages, to the right of the panel.
   auto* tab = kit::make_box(panel, "tab", {540.0f, 320.0f}, {560.0f, 64.0f});
   add_alarm<manage::overview::tab_alarm_levelup>(make_tab(tab, "item_levelup", {-210.0f, 0.0f}, {130.0f, 56.0f}));
   add_alarm<manage::overview::tab_alarm_growth>(make_tab(tab, "item_growth", {-70.0f, 0.0f}, {130.0f, 56.0f}));
   make_tab(tab, "item_skill", {70.0f, 0.0f}, {130.0f, 56.0f});
   auto* p = panel->add_component<manage::overview::overview>();
-  p->set_widgets(name, info, stats);
+  p->set_widgets(name, info, stats, skills);
   return p;
 }
 
@@ -355,4 +380,5 @@ void hero_templates::register_all() {
   engine::templates::add(STAT_ITEM, build_stat_item);
   engine::templates::add(AWAKENING_STAT_ITEM, build_awakening_stat_item);
   engine::templates::add(SKILL_ITEM, build_skill_item);
+  engine::templates::add(SKILL_EQUIP_ITEM, build_skill_equip_item);
 }

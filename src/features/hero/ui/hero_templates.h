@@ -1,7 +1,6 @@
 // hero_templates: the object templates of the hero manage popup: the popup with its tabs and red
 // dots, the level-up, growth, skill and awakening pages and their rows, the skill brief, the overview
-// panel with the stat rows, and
-// the goods bar. The hero folder's registration registers them; the popup root is a full-screen
+// panel with the stat rows and the skill slots, and the goods bar. The hero folder's registration registers them; the popup root is a full-screen
 // dark background with the window inside; "contents" holds the pages and "contents/overview" the
 // panel, whose "tab" holds the tab buttons.
 #pragma once
@@ -19,6 +18,7 @@ class hero_templates {
   static constexpr const char* STAT_ITEM = "prefab/popup/hero/hero_manage_stat_item";
   static constexpr const char* AWAKENING_STAT_ITEM = "prefab/popup/hero/hero_manage_awakening_stat_item";
   static constexpr const char* SKILL_ITEM = "prefab/popup/hero/hero_manage_skill_item";
+  static constexpr const char* SKILL_EQUIP_ITEM = "prefab/popup/hero/hero_manage_skill_equip_item";
 
   // The rows the popup's lists instantiate.
   static void register_all();

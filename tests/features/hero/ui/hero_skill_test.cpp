@@ -1,6 +1,7 @@
 // The hero manage popup's skill tab as the player reaches it from the main stage: the tree grid
 // with its filters, a tap on a skill opening its brief, buying through the brief's confirmation,
-// and a skill deployed into the slot chosen for it by a tap in the tab.
+// and a skill deployed into the slot chosen for it by a tap in the tab, through the overview's skill
+// slots.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,8 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/hero/ui/hero_manage.h"
+#include "src/features/hero/ui/overview/overview.h"
+#include "src/features/hero/ui/overview/skill_equip_item.h"
 #include "src/features/hero/ui/skill/part_skill.h"
 #include "src/features/hero/ui/skill/proficiency_lv.h"
 #include "src/features/hero/ui/skill_brief.h"
@@ -73,6 +76,16 @@ class HeroSkillTabTest : public tw_battle::game_scene_fixture {
     return r ? r->get_slot(static_cast<int>(row->tree_index)) : nullptr;
   }
   static bool tap(skill_ui::slot* in_cell) { return in_cell && finger::click(&in_cell->pic()->game_obj()); }
+  // A skill slot of the overview beside the tabs.
+  static ns_hero::manage::overview::skill_equip_item* overview_slot(ns_hero::manage::hero_manage* in_popup, int in_slot) {
+    auto* o = in_popup->get_overview();
+    return o && o->get_skill_overview() && o->get_skill_overview()->equip_list()
+               ? o->get_skill_overview()->equip_list()->get_item(in_slot)
+               : nullptr;
+  }
+  static bool tap(ns_hero::manage::overview::skill_equip_item* in_slot) {
+    return in_slot && in_slot->pic() && finger::click(&in_slot->pic()->game_obj());
+  }
   static bool tap(const engine::component* in_c) { return in_c && finger::click(&in_c->game_obj()); }
 
 };
@@ -186,11 +199,17 @@ TEST_F(HeroSkillTabTest, ASkillIsBoughtThroughItsBriefAndDeployedIntoTheChosenSl
   EXPECT_FALSE(shown(brief->btn_reset()));
   run(150);  // the purchase's toast has gone
 
-  // An empty slot picked first (as the overview's slot does): the arrows mark owned skills not in
-  // the set; a tap on one puts it there and ends the mode.
+  // An empty slot of the overview picked first (the brief, which lies over the overview, closed by
+  // the back key): the arrows mark owned skills not in the set; a tap on one puts it there and ends
+  // the mode.
   auto& deploy = ns_skill_equip::skill_equip_mgr::instance();
-  ASSERT_TRUE(deploy.set_deploy_slot_info(1));
+  finger::back_key();
   run(1);
+  ASSERT_FALSE(shown(brief));
+  ASSERT_TRUE(popups().is_show(index::HERO_MANAGE));
+  ASSERT_TRUE(tap(overview_slot(popup, 1)));
+  run(1);
+  ASSERT_EQ(deploy.deploy_slot(), 1);
   EXPECT_TRUE(shown(cell(page, hero_skill::FIREBALL)->img_arrow()));
   EXPECT_FALSE(shown(cell(page, hero_skill::HP_ADD_PASSIVE)->img_arrow()));  // not owned
   ASSERT_TRUE(tap(cell(page, hero_skill::FIREBALL)));
@@ -200,6 +219,8 @@ TEST_F(HeroSkillTabTest, ASkillIsBoughtThroughItsBriefAndDeployedIntoTheChosenSl
   EXPECT_FALSE(deploy.is_deploy_slot_mode());
   EXPECT_FALSE(shown(cell(page, hero_skill::FIREBALL)->img_arrow()));
   EXPECT_TRUE(cell(page, hero_skill::FIREBALL)->pic()->game_obj().active_in_hierarchy());
+  EXPECT_EQ(overview_slot(popup, 1)->current_skill_hero_index(), hero_skill::FIREBALL);
+  run(150);  // the equip toast has gone
 
   // The brief of an equipped skill offers unequip, which empties the slot.
   ASSERT_TRUE(tap(cell(page, hero_skill::FIREBALL)));
@@ -212,19 +233,43 @@ TEST_F(HeroSkillTabTest, ASkillIsBoughtThroughItsBriefAndDeployedIntoTheChosenSl
   EXPECT_EQ(sets.get_skill_hero_index(scene::GAME, 0, 1), hero_skill::NONE);
   EXPECT_TRUE(shown(brief->btn_equip()));
 
-  // Equip picks the skill first and closes the brief, leaving deploy mode until a tab is chosen.
+  // Equip picks the skill first and closes the brief; the overview's slots show their drop arrows,
+  // and a tap on slot 2 puts it there.
   ASSERT_TRUE(tap(brief->btn_equip()));
   run(1);
   EXPECT_FALSE(shown(brief));
   EXPECT_EQ(deploy.deploy_skill_hero_index(), hero_skill::FIREBALL);
+  for (int s = 0; s < 3; ++s) EXPECT_TRUE(shown(overview_slot(popup, s)->img_arrow())) << s;
+  ASSERT_TRUE(tap(overview_slot(popup, 2)));
+  run(2);
+  EXPECT_EQ(sets.get_skill_hero_index(scene::GAME, 0, 2), hero_skill::FIREBALL);
+  EXPECT_FALSE(deploy.is_deploy_skill_mode());
+  EXPECT_FALSE(shown(overview_slot(popup, 2)->img_arrow()));
+  run(150);
+  // A filled slot opens its skill's brief.
+  ASSERT_FALSE(shown(brief));
+  ASSERT_TRUE(tap(overview_slot(popup, 2)));
+  run(1);
+  ASSERT_TRUE(shown(brief));
+  EXPECT_EQ(brief->skill_hero_index(), hero_skill::FIREBALL);
+  // Picked again, the mode ends when another tab is chosen, which also shows the stat rows again.
+  ASSERT_TRUE(tap(brief->btn_unequip()));
+  run(2);
+  ASSERT_TRUE(tap(brief->btn_equip()));
+  run(1);
   ASSERT_TRUE(finger::click(&popup->part()->get_tab(tab::LEVELUP)->game_obj()));
   run(1);
   EXPECT_FALSE(deploy.is_deploy_skill_mode());
+  EXPECT_FALSE(shown(popup->get_overview()->get_skill_overview()));
+  EXPECT_TRUE(shown(popup->get_overview()->get_stat_overview()));
 
   // An unowned skill tapped while a slot waits cancels the slot mode and opens its brief.
   ASSERT_TRUE(finger::click(&popup->part()->get_tab(tab::SKILL)->game_obj()));
   run(1);
-  ASSERT_TRUE(deploy.set_deploy_slot_info(0));
+  EXPECT_TRUE(shown(popup->get_overview()->get_skill_overview()));
+  EXPECT_FALSE(shown(popup->get_overview()->get_stat_overview()));
+  ASSERT_TRUE(tap(overview_slot(popup, 0)));
+  ASSERT_EQ(deploy.deploy_slot(), 0);
   ASSERT_TRUE(tap(cell(page, hero_skill::HP_ADD_PASSIVE)));
   run(1);
   EXPECT_FALSE(deploy.is_deploy_slot_mode());
@@ -275,7 +320,7 @@ TEST_F(HeroSkillTabTest, ASkillDeployedFromTheTabIsUsedInBattleFromItsHudButton)
   ns_hero::manage::hero_manage* popup = open_skill_tab();
   ASSERT_NE(popup, nullptr);
   // The overview's empty slot 0 picked, then the skill tapped in the tab.
-  ASSERT_TRUE(ns_skill_equip::skill_equip_mgr::instance().set_deploy_slot_info(0));
+  ASSERT_TRUE(tap(overview_slot(popup, 0)));
   ASSERT_TRUE(tap(cell(skill_page(popup), hero_skill::FIREBALL)));
   run(2);
   ASSERT_EQ(ns_skill_equip::skill_equip_info_mgr_my::instance().get_skill_hero_index(scene::GAME, 0, 0),

@@ -30,6 +30,7 @@ engine::routine overview::start_next_frame() {
   u.check_null(TAG, txt_name_.get(), "txt_name");
   u.check_null(TAG, txt_info_.get(), "txt_info");
   u.check_null(TAG, stat_overview_.get(), "stat_overview");
+  u.check_null(TAG, skill_overview_.get(), "skill_overview");
   set_name();
   add_event();
   refresh();
@@ -55,7 +56,10 @@ bool overview::remove_event() {
 bool overview::set_part(int in_type, scene_index_t in_scene_index, int in_set_index) {
   scene_index_ = in_scene_index;
   set_index_ = in_set_index;
-  util_mgr::instance().set_visible_obj(stat_overview_.get(), in_type != SKILL_TAB);
+  const bool is_skill = in_type == SKILL_TAB;
+  util_mgr::instance().set_visible_obj(stat_overview_.get(), !is_skill);
+  util_mgr::instance().set_visible_obj(skill_overview_.get(), is_skill);
+  if (is_skill && skill_overview_) skill_overview_->set_equip_list(scene_index_, set_index_);
   return true;
 }
 
@@ -65,6 +69,7 @@ bool overview::refresh() {
   hero->refresh_stat(team::MY_TEAM, true, true);
   set_text_info(*hero);
   if (stat_overview_) stat_overview_->refresh(hero);
+  if (skill_overview_) skill_overview_->set_equip_list(scene_index_, set_index_);
   return true;
 }
 

@@ -1,5 +1,6 @@
 // ns_hero::manage::overview::overview: the panel beside the hero manage popup's tabs: the hero's
-// name with job, level, awakening and attack and defence properties, and the stat overview below.
+// name with job, level, awakening and attack and defence properties, and below them the stat
+// overview on every tab but the skill tab, which shows the skill overview (the set's slots).
 // Redrawn on every hero, equipment or skill-slot change, also while hidden. Starts one frame
 // after it is made, when the popup's template is complete.
 #pragma once
@@ -11,6 +12,7 @@
 #include "src/core/component_custom_callback.h"
 #include "src/core/game/scene_enum.h"
 #include "src/features/equipment/equipment_enum.h"
+#include "src/features/hero/ui/overview/skill_overview.h"
 #include "src/features/hero/ui/overview/stat/stat_overview.h"
 
 namespace ns_hero::manage::overview {
@@ -22,9 +24,8 @@ class overview : public ns_custom::callback::ComponentCustomCallback {
 
   bool add_event() override;
   bool remove_event() override;
-  // Called at each tab selection (the tab as its integer): keeps the scene and set, shows the
-  // stat overview; true.
-  // least form: no skill overview on the SKILL tab (the equipped skills come with the skill tab).
+  // Called at each tab selection (the tab as its integer): keeps the scene and set; the skill
+  // tab shows the skill overview (redrawn for that set), every other tab the stat overview; true.
   bool set_part(int in_type, scene_index_t in_scene_index, int in_set_index);
   // False without the player's hero entry (the texts stay as they were).
   bool refresh();
@@ -37,14 +38,17 @@ class overview : public ns_custom::callback::ComponentCustomCallback {
   void onEquipmentEquipRefresh(scene_index_t in_scene_index, int in_set_index, ns_equipment::equipment_enum::type in_type);
   void onSkillEquipRefresh(scene_index_t in_scene_index, int in_set_index, int in_slot);
 
-  void set_widgets(engine::ui::text* in_txt_name, engine::ui::text* in_txt_info, stat::stat_overview* in_stat_overview) {
+  void set_widgets(engine::ui::text* in_txt_name, engine::ui::text* in_txt_info, stat::stat_overview* in_stat_overview,
+                   skill_overview* in_skill_overview) {
     txt_name_ = in_txt_name;
     txt_info_ = in_txt_info;
     stat_overview_ = in_stat_overview;
+    skill_overview_ = in_skill_overview;
   }
   engine::ui::text* txt_name() const { return txt_name_.get(); }
   engine::ui::text* txt_info() const { return txt_info_.get(); }
   stat::stat_overview* get_stat_overview() const { return stat_overview_.get(); }
+  skill_overview* get_skill_overview() const { return skill_overview_.get(); }
   scene_index_t scene_index() const { return scene_index_; }
   int set_index() const { return set_index_; }
 
@@ -57,6 +61,7 @@ class overview : public ns_custom::callback::ComponentCustomCallback {
   engine::ref<engine::ui::text> txt_name_;
   engine::ref<engine::ui::text> txt_info_;
   engine::ref<stat::stat_overview> stat_overview_;
+  engine::ref<skill_overview> skill_overview_;
   scene_index_t scene_index_ = scene_index_t::NONE;
   int set_index_ = -1;
   bool did_start_ = false;
