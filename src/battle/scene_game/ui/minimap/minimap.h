@@ -84,6 +84,8 @@ class minimap_item_user : public minimap_item_abstract {
   }
   engine::ui::text* txt_rank() const { return txt_rank_.get(); }
   engine::game_object* game_obj_me() const { return game_obj_me_.get(); }
+  ns_pic::badge* badge() const { return badge_.get(); }
+  int badge_index() const { return badge_index_; }
   const std::string& uid() const { return uid_; }
   int distance() const { return distance_; }
   int rank() const { return rank_; }
