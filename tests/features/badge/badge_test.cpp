@@ -16,6 +16,7 @@
 #include "src/features/badge/local_data.h"
 #include "src/features/badge/ui/badge_take.h"
 #include "src/features/badge_equip/badge_equip_info_mgr.h"
+#include "src/player/record_info_mgr.h"
 #include "src/player/reward_mgr.h"
 #include "src/player/util_save.h"
 #include "tests/player/player_fixture.h"
@@ -135,6 +136,23 @@ TEST_F(badge_test, a_badge_reward_gains_the_badge_once_and_its_take_popup_wears_
   EXPECT_FALSE(popups().is_show(index::BADGE_TAKE));
   EXPECT_TRUE(popups().is_show(index::COMMON_POPUP));
   EXPECT_EQ(ns_badge_equip::badge_equip_info_mgr::get_badge_index(team::MY_TEAM, scene::GAME, -1), 4);
+}
+
+TEST_F(badge_test, a_play_record_reaching_its_mark_gains_its_badge_once) {
+  auto& record = ns_record::record_info_mgr::instance();
+  record.set_play_dungeon_dwarf(99);
+  let_open();
+  EXPECT_FALSE(popups().is_show(index::BADGE_TAKE));
+  record.set_play_dungeon_dwarf(100);
+  let_open();
+  ASSERT_NE(take_popup(), nullptr);
+  EXPECT_EQ(take_popup()->badge_index(), badge::DUNGEON_DWARF_PLAY);
+  tap(part(index::BADGE_TAKE, "window/btn_close"));
+  ASSERT_FALSE(popups().is_show(index::BADGE_TAKE));
+  record.set_play_dungeon_dwarf(101);
+  let_open();
+  EXPECT_FALSE(popups().is_show(index::BADGE_TAKE));
+  EXPECT_EQ(mine().index_list(), std::vector<badge>{badge::DUNGEON_DWARF_PLAY});
 }
 
 TEST_F(badge_test, the_take_popup_refuses_no_parameter_a_badge_not_owned_and_a_badge_without_a_row) {
