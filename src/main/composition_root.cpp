@@ -19,6 +19,7 @@
 #include "src/features/attendance/attendance_registration.h"
 #include "src/features/awakening_ability/awakening_ability_registration.h"
 #include "src/features/badge/badge_registration.h"
+#include "src/features/badge_equip/badge_equip_registration.h"
 #include "src/features/blacksmith/blacksmith_registration.h"
 #include "src/features/berserker/berserker_registration.h"
 #include "src/features/berserker_equip/berserker_equip_registration.h"
@@ -73,6 +74,7 @@ registrar composition_root::registrations() {
   attendance_registration::add(r);
   awakening_ability_registration::add(r);
   badge_registration::add(r);
+  badge_equip_registration::add(r);
   blacksmith_registration::add(r);
   berserker_registration::add(r);
   berserker_equip_registration::add(r);
@@ -118,6 +120,8 @@ void composition_root::register_content(engine::app& in_app) {
   trophy_registration::install_reward_taker();
   // Collection rewards go into the player's collection store.
   collection_registration::install_reward_taker();
+  // Badge rewards go into the player's badge store.
+  badge_registration::install_reward_taker();
 }
 
 void composition_root::register_save_kinds() { registrations().install_save_kinds(); }
@@ -194,6 +198,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"reward taker EQUIPMENT", equipment_registration::is_reward_taker_installed()},
       {"reward taker TROPHY", trophy_registration::is_reward_taker_installed()},
       {"reward taker COLLECTION", collection_registration::is_reward_taker_installed()},
+      {"reward taker BADGE", badge_registration::is_reward_taker_installed()},
       {"session.event_disconnect", ns_network::session::instance().is_subscribed()},
       {"platform_mgr.event_platform_login", ns_platform::platform_mgr::instance().did_add_event()},
   };

@@ -37,6 +37,8 @@
 #include "src/core/game/time_updater.h"
 #include "src/core/game/timer.h"
 #include "src/core/serializer.h"
+#include "src/features/badge/badge_info_mgr_my.h"
+#include "src/features/badge_equip/badge_equip_info_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/local_data.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
@@ -49,6 +51,7 @@
 #include "src/main/composition_root.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/record_info_mgr.h"
+#include "src/player/reward_mgr.h"
 #include "src/player/save_data_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "src/player/util_save.h"
@@ -490,6 +493,74 @@ TEST_F(IdleRunnerTest, OwnedAndWornEquipmentIsReadBackAfterAKill) {
   EXPECT_EQ(worn.get_equipment_index(scene::GAME, 0, type::WEAPON), weapon);
   EXPECT_EQ(worn.get_equipment_index(scene::PVP_BASIC, 1, type::ARMOR), armor);
   EXPECT_EQ(worn.get_equipment_index(scene::PVP_BASIC, 0, type::ARMOR), -1);
+}
+
+// A badge granted as a reward and worn in one run is on disk in both its kinds, a run killed later
+// leaves it there, and the next run reads the badge and the worn choice back.
+TEST_F(IdleRunnerTest, AGrantedAndWornBadgeIsReadBackAfterAKill) {
+  using badge = ns_badge::badge_enum::index;
+  using scene = ns_scene::scene_enum::index;
+  auto& owned = ns_badge::badge_info_mgr_my::instance();
+  auto& worn = ns_badge_equip::badge_equip_info_mgr_my::instance();
+  bool granted = false, equipped = false;
+  std::ostringstream first;
+  ASSERT_EQ(tenthwave::run_game(options(1.5), first,
+                                [&](engine::app&) {
+                                  granted = ns_reward::reward_mgr::instance().take(
+                                                ns_reward::reward_enum::type::BADGE, static_cast<int>(badge::CROWDFUND),
+                                                1, nullptr, {}, false, true) != nullptr;
+                                  equipped = worn.equip_set(scene::GAME, -1, badge::CROWDFUND, true, false);
+                                }),
+            0)
+      << first.str();
+  ASSERT_TRUE(granted && equipped) << first.str();
+  const fs::path files[] = {dir_ / "save_data_badge.dat", dir_ / "save_data_badge_equip.dat"};
+  fs::file_time_type written[2];
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(fs::exists(files[i])) << files[i];
+    written[i] = fs::last_write_time(files[i]);
+  }
+
+  // A long run rewrites every kind at its auto save and is killed once both files are rewritten.
+  const pid_t child = start_game(86400, 100.0f);
+  ASSERT_GT(child, 0);
+  bool killed = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (!killed && std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) break;
+    std::error_code ec;
+    bool rewritten = true;
+    for (int i = 0; i < 2; ++i) rewritten = rewritten && fs::last_write_time(files[i], ec) > written[i] && !ec;
+    if (rewritten) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      killed = true;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  if (!killed) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  }
+  ASSERT_TRUE(killed) << read_log();
+  // On disk: the badge, and one set per battle scene (two for PvP) with the badge in GAME's.
+  const auto badges = saved_objects(files[0], "ns_badge.badge_info");
+  ASSERT_EQ(badges.size(), 1u);
+  EXPECT_EQ(member_int(badges.front(), "index_"), 0);
+  const auto sets = saved_objects(files[1], "ns_badge_equip.badge_equip_info");
+  EXPECT_EQ(sets.size(), 8u);
+  int wearing = 0;
+  for (const auto& set : sets) wearing += member_int(set, "badge_index") == 0 ? 1 : 0;
+  EXPECT_EQ(wearing, 1);
+
+  reset_player();
+  ASSERT_EQ(owned.count(), 0);
+  std::ostringstream next;
+  ASSERT_EQ(tenthwave::run_game(options(0.5), next), 0) << next.str();
+  EXPECT_NE(owned.get_item(badge::CROWDFUND), nullptr);
+  EXPECT_EQ(worn.get_badge_index(scene::PVP_BASIC, -1), 0);
 }
 
 // A skill bought, levelled and deployed in one run is on disk, and a run killed later leaves it

@@ -155,10 +155,11 @@ TEST_F(table_references_test, every_text_key_has_a_text_in_both_languages) {
   const std::set<std::string> kr = text_keys("lang/lang_kr");
   ASSERT_FALSE(eng.empty());
   for (const char* table : {"ability", "buff", "skill", "hero", "hero_growth", "hero_levelup", "soldier", "monster",
-                            "property", "equipment", "equipment_armor", "equipment_sub", "trophy", "collection"}) {
+                            "property", "equipment", "equipment_armor", "equipment_sub", "trophy", "collection",
+                            "badge"}) {
     for (const json& row : rows(table)) {
       if (!row.is_object()) continue;
-      for (const char* key : {"n", "d", "d_b", "j"}) {
+      for (const char* key : {"n", "d", "d_b", "j", "t_w"}) {
         const std::string text = row.value(key, std::string());
         if (text.empty()) continue;
         EXPECT_TRUE(eng.count(text)) << table << " row " << row.value("i", -1) << " " << key << " " << text;

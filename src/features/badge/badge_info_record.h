@@ -1,6 +1,6 @@
 // ns_badge::badge_info_record: the saved form of one owned badge (its index), and
 // badge_info_mgr_saved_data, the record of save kind BADGE: every owned badge keyed by its index
-// in the order gained. The live store converts to and from it when the badge screens save; a
+// in the order gained. The live store converts to and from it when it saves or loads; a
 // save's brief record reads it.
 #pragma once
 

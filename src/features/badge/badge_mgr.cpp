@@ -9,6 +9,7 @@
 #include "src/app/popup/popup_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/game/timer.h"
+#include "src/features/badge/local_data.h"
 
 namespace ns_badge {
 
@@ -23,7 +24,19 @@ engine::sprites::sprite_ptr badge_mgr::get_pic(badge_enum::index in_index) const
                                                     "badge-" + std::to_string(static_cast<int>(in_index)));
 }
 
-std::string badge_mgr::str_name(badge_enum::index) const { return lang_mgr::instance().get_text("BADGE_NONE"); }
+std::shared_ptr<badge_data> badge_mgr::get_data(badge_enum::index in_index) const {
+  return get_data(static_cast<int>(in_index));
+}
+
+std::shared_ptr<badge_data> badge_mgr::get_data(int in_index) const {
+  return local_data::instance().get_data_using_index(in_index);
+}
+
+std::string badge_mgr::str_name(badge_enum::index in_index) const { return str_name(get_data(in_index).get()); }
+
+std::string badge_mgr::str_name(const badge_data* in_data) const {
+  return in_data ? in_data->name : lang_mgr::instance().get_text("BADGE_NONE");
+}
 
 bool badge_mgr::dispatch_refresh(badge_enum::index in_index) {
   if (event_refresh.empty()) return false;

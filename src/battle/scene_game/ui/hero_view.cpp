@@ -12,6 +12,8 @@
 #include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_enum.h"
 #include "src/features/berserker/berserker_mgr.h"
+#include "src/features/badge_equip/badge_equip_info_mgr.h"
+#include "src/features/badge_equip/badge_equip_mgr.h"
 
 namespace ns_scene_game {
 
@@ -26,6 +28,7 @@ void hero_view::awake() {
   u.check_null(TAG, txt_info_.get(), "txt_info");
   u.check_null(TAG, exp_gauge_.get(), "exp_gauge");
   u.check_null(TAG, berserker_gauge_.get(), "berserker_gauge");
+  u.check_null(TAG, badge_.get(), "badge");
   add_event();
   refresh();
 }
@@ -39,6 +42,7 @@ bool hero_view::add_event() {
   auto& berserker = ns_berserker::berserker_mgr::instance();
   berserker.event_gauge_refresh.add(this, &hero_view::onBerserkerGaugeRefresh);
   berserker.event_time_refresh.add(this, &hero_view::onBerserkerTimeRefresh);
+  ns_badge_equip::badge_equip_mgr::instance().event_refresh.add(this, &hero_view::onBadgeEquipRefresh);
   return true;
 }
 
@@ -51,6 +55,7 @@ bool hero_view::remove_event() {
   auto& berserker = ns_berserker::berserker_mgr::instance();
   berserker.event_gauge_refresh.remove(this, &hero_view::onBerserkerGaugeRefresh);
   berserker.event_time_refresh.remove(this, &hero_view::onBerserkerTimeRefresh);
+  ns_badge_equip::badge_equip_mgr::instance().event_refresh.remove(this, &hero_view::onBadgeEquipRefresh);
   return true;
 }
 
@@ -58,6 +63,17 @@ void hero_view::refresh() {
   set_exp();
   set_lv();
   set_berserker_gauge();
+  set_badge();
+}
+
+bool hero_view::set_badge() {
+  if (!badge_) return false;
+  using badge_index = ns_badge::badge_enum::index;
+  const int worn = ns_badge_equip::badge_equip_info_mgr::get_badge_index(team_type::MY_TEAM,
+                                                                         ns_scene::scene_enum::index::NONE, -1);
+  const bool drawn = badge_->set_info(static_cast<badge_index>(worn));
+  util_mgr::instance().set_visible_obj(&badge_->game_obj(), drawn);
+  return drawn;
 }
 
 bool hero_view::set_exp() {

@@ -301,6 +301,11 @@ void build_hero_view(game_object* in_root) {
   view->set_exp_gauge(make_hero_gauge(obj, "exp_gauge", {40.0f, -2.0f}, engine::color(0.3f, 0.8f, 0.3f, 1.0f)));
   view->set_berserker_gauge_widget(
       make_hero_gauge(obj, "berserker_gauge", {40.0f, -28.0f}, engine::color(0.8f, 0.3f, 0.7f, 1.0f)));
+  // The worn badge at the picture's corner.
+  auto* badge_obj = kit::make_box(pic, "badge", {26.0f, -26.0f}, {28.0f, 28.0f});
+  auto* badge = badge_obj->add_component<ns_pic::badge>();
+  badge->set_img(badge_obj->add_component<engine::ui::image>());
+  view->set_badge_widget(badge);
   obj->set_active(true);
 }
 

@@ -17,6 +17,8 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/features/badge_equip/badge_equip_info_mgr.h"
+#include "src/features/badge_equip/badge_equip_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 #include "src/features/ranking/ranking_mgr.h"
@@ -226,6 +228,7 @@ bool minimap::add_event() {
   auto& rules = ns_stage::stage_mgr::instance();
   rules.event_my_ranking_refresh.add(this, &minimap::onMyRankingRefresh);
   rules.event_near_ranker_set.add(this, &minimap::onNearRankerSet);
+  ns_badge_equip::badge_equip_mgr::instance().event_refresh.add(this, &minimap::onBadgeEquipRefresh);
   return true;
 }
 
@@ -237,6 +240,7 @@ bool minimap::remove_event() {
   auto& rules = ns_stage::stage_mgr::instance();
   rules.event_my_ranking_refresh.remove(this, &minimap::onMyRankingRefresh);
   rules.event_near_ranker_set.remove(this, &minimap::onNearRankerSet);
+  ns_badge_equip::badge_equip_mgr::instance().event_refresh.remove(this, &minimap::onBadgeEquipRefresh);
   return true;
 }
 
@@ -264,8 +268,8 @@ bool minimap::set_me() {
   const int armor =
       equip ? equip->get_equipment_index(ns_scene::scene_enum::index::GAME, 0, ns_equipment::equipment_enum::type::ARMOR)
             : -1;
-  // least form: no badge on the player's marker yet (the badge equipment comes with its subsystem).
-  const int badge = -1;
+  const int badge = ns_badge_equip::badge_equip_info_mgr::get_badge_index(ns_team::team_enum::team_type::MY_TEAM,
+                                                                          ns_scene::scene_enum::index::GAME, -1);
   const int rank = place_info.current_lv() == my_rank_lv_ ? my_rank_ : -1;
   place(item_me_.get(), ratio_of(place_info.current_stage()));
   const game_info_mgr& info = game_info_mgr::instance();

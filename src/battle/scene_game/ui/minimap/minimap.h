@@ -1,8 +1,8 @@
 // ns_scene_game::minimap: the main stage's bar of the current chapter's 100 stages: the player's
 // marker, the nearby rankers the ranking server reports and the chapter's final boss at the right
 // end. Markers slide to a new place and their distance labels (10 m a stage) count to a new value;
-// a tap opens the player's or the monster's profile. A scene component of the HUD that only
-// listens to events; hidden during a boss fight.
+// a tap opens the player's or the monster's profile; the player's marker wears the badge worn. A
+// scene component of the HUD that only listens to events; hidden during a boss fight.
 #pragma once
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "src/app/tween/tween_value_dispatch.h"
 #include "src/app/ui/pic/badge.h"
 #include "src/core/component_custom_callback.h"
+#include "src/core/game/scene_enum.h"
 #include "src/core/game/game_enum.h"
 #include "src/features/ranking/ranking_near_user_data.h"
 
@@ -83,6 +84,8 @@ class minimap_item_user : public minimap_item_abstract {
   }
   engine::ui::text* txt_rank() const { return txt_rank_.get(); }
   engine::game_object* game_obj_me() const { return game_obj_me_.get(); }
+  ns_pic::badge* badge() const { return badge_.get(); }
+  int badge_index() const { return badge_index_; }
   const std::string& uid() const { return uid_; }
   int distance() const { return distance_; }
   int rank() const { return rank_; }
@@ -154,6 +157,8 @@ class minimap : public ns_custom::callback::ComponentCustomCallback {
   void onResetIngameInfo();
   void onMyRankingRefresh(int in_lv, int in_rank);
   void onNearRankerSet(const std::vector<ns_ranking::ranking_near_user_data>* in_list);
+  // The player's marker wears the badge just equipped.
+  void onBadgeEquipRefresh(ns_scene::scene_enum::index, int) { set_me(); }
 
   void set_widgets(std::vector<minimap_item_user*> in_users, minimap_item_user* in_me, minimap_item_boss* in_boss);
   minimap_item_user* item_me() const { return item_me_.get(); }

@@ -1,0 +1,180 @@
+#include "src/features/badge_equip/badge_equip_info_mgr.h"
+
+#include <algorithm>
+
+#include "src/app/scene/scene_mgr.h"
+#include "src/core/log_mgr.h"
+#include "src/core/serializer_codec.h"
+#include "src/features/badge/badge_info_mgr.h"
+#include "src/features/badge_equip/badge_equip_mgr.h"
+#include "src/features/badge_equip/badge_equip_record.h"
+#include "src/player/save_request.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_badge_equip::badge_equip_info_mgr_saved_data>;
+
+namespace ns_badge_equip {
+
+namespace {
+
+constexpr ns_scene::scene_enum::index GAME = ns_scene::scene_enum::index::GAME;
+
+std::shared_ptr<badge_equip_info> make_set(ns_scene::scene_enum::index in_scene_index, int in_set_index,
+                                           const badge_equip_info_record* in_saved) {
+  auto set = std::make_shared<badge_equip_info>(in_scene_index, in_set_index);
+  if (in_saved) set->set_badge_index(static_cast<ns_badge::badge_enum::index>(in_saved->badge_index));
+  return set;
+}
+
+}  // namespace
+
+badge_equip_info_mgr& badge_equip_info_mgr::get_info_mgr(team_type in_team) {
+  return ns_team::team_store_or_my<badge_equip_info_mgr>(in_team);
+}
+
+int badge_equip_info_mgr::get_badge_index(team_type in_team, scene_index in_scene_index, int in_set_index) {
+  if (in_scene_index == scene_index::NONE) {
+    const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+    if (scenes) in_scene_index = scenes->current_scene_index();
+  }
+  return get_info_mgr(in_team).get_badge_index(in_scene_index, in_set_index);
+}
+
+bool badge_equip_info_mgr::is_equipped(team_type in_team, scene_index in_scene_index, int in_set_index,
+                                       badge_index_type in_badge_index) {
+  return get_info_mgr(in_team).is_equipped(in_scene_index, in_set_index, in_badge_index);
+}
+
+bool badge_equip_info_mgr::set_current_set_index(team_type in_team, scene_index in_scene_index, int in_set_index) {
+  return get_info_mgr(in_team).set_current_set_index(in_scene_index, in_set_index);
+}
+
+badge_equip_info_mgr::badge_equip_dungeon_info* badge_equip_info_mgr::get_equip_dungeon_info(scene_index) const {
+  return get_scene(GAME);
+}
+
+badge_equip_info* badge_equip_info_mgr::get_equip_info(scene_index, int in_set_index) const {
+  return get_set(GAME, in_set_index);
+}
+
+int badge_equip_info_mgr::get_badge_index(scene_index in_scene_index, int in_set_index) const {
+  const badge_equip_info* set = get_equip_info(in_scene_index, in_set_index);
+  return set ? static_cast<int>(set->badge_index()) : -1;
+}
+
+bool badge_equip_info_mgr::is_equipped(scene_index in_scene_index, int in_set_index,
+                                       badge_index_type in_badge_index) const {
+  const badge_equip_info* set = get_equip_info(in_scene_index, in_set_index);
+  return set && set->is_equipped(in_badge_index);
+}
+
+bool badge_equip_info_mgr::set_current_set_index(scene_index, int in_set_index) {
+  if (!scene_set_store::set_current_set_index(GAME, in_set_index)) return false;
+  save(false);
+  return true;
+}
+
+bool badge_equip_info_mgr::equip_set(scene_index in_scene_index, int in_set_index, badge_index_type in_badge_index,
+                                     bool in_is_do_after_process, bool) {
+  badge_equip_info* set = get_equip_info(in_scene_index, in_set_index);
+  if (!set) return false;
+  const bool wears = static_cast<int>(in_badge_index) >= 0;
+  if (wears && !ns_badge::badge_info_mgr::get_item(team(), in_badge_index)) return false;
+  set->set_badge_index(wears ? in_badge_index : badge_index_type::NONE);
+  if (team() != team_type::MY_TEAM) return true;
+  save(false);
+  if (in_is_do_after_process) badge_equip_mgr::instance().dispatch_refresh(in_scene_index, in_set_index);
+  return true;
+}
+
+// --- save contract ---
+
+bool badge_equip_info_mgr::reset() {
+  init();
+  save(false);
+  return true;
+}
+
+std::vector<std::uint8_t> badge_equip_info_mgr::save_to_data() {
+  badge_equip_info_mgr_saved_data data;
+  for (scene_index scene : index_list()) {
+    const scene_sets* sets = get_scene(scene);
+    if (!sets) continue;
+    auto record = std::make_shared<badge_equip_dungeon_info_record>();
+    record->current_set_index = sets->current_set_index;
+    for (int key : sets->items.index_list()) {
+      const set_ptr set = sets->items.get_item(key);
+      if (!set) continue;
+      record->items.add(key, std::make_shared<badge_equip_info_record>(badge_equip_info_record{
+                                 set->scene_index(), set->set_index(), static_cast<std::int32_t>(set->badge_index())}));
+    }
+    data.items.add(scene, std::move(record));
+  }
+  return serializer::ObjectToByteArraySerialize(data);
+}
+
+bool badge_equip_info_mgr::check_data(std::span<const std::uint8_t> in_bytes) const {
+  return serializer::Deserialize<badge_equip_info_mgr_saved_data>(in_bytes) != nullptr;
+}
+
+std::shared_ptr<badge_equip_info_mgr::scene_sets> badge_equip_info_mgr::fit_scene(
+    scene_index in_scene_index, const badge_equip_dungeon_info_record& in_saved, bool& in_changed) {
+  auto record = std::make_shared<scene_sets>();
+  const int count = get_set_count(in_scene_index);
+  for (int set = 0; set < count; ++set) {
+    const auto saved = in_saved.items.get_item(set);
+    if (!saved) in_changed = true;
+    record->items.add(set, make_set(in_scene_index, set, saved.get()));
+  }
+  for (std::int32_t key : in_saved.items.index_list()) {
+    if (key < 0 || key >= count) in_changed = true;
+  }
+  const int current = in_saved.current_set_index;
+  record->current_set_index = current >= 0 && current < count ? current : 0;
+  if (record->current_set_index != current) in_changed = true;
+  return record;
+}
+
+bool badge_equip_info_mgr::load_from_data(std::span<const std::uint8_t> in_bytes, bool) {
+  const auto loaded = serializer::Deserialize<badge_equip_info_mgr_saved_data>(in_bytes);
+  if (!loaded) return false;
+  const std::vector<scene_index> battle_scenes = battle_scene_list();
+  bool changed = false;
+  clear_scenes();
+  for (scene_index scene : loaded->items.index_list()) {
+    const auto saved = loaded->items.get_item(scene);
+    if (!saved) {
+      changed = true;
+      continue;
+    }
+    if (std::find(battle_scenes.begin(), battle_scenes.end(), scene) != battle_scenes.end()) {
+      put_scene(scene, fit_scene(scene, *saved, changed));
+      continue;
+    }
+    // Not a battle scene (any more): kept as it was saved.
+    auto kept = std::make_shared<scene_sets>();
+    for (std::int32_t key : saved->items.index_list()) {
+      if (const auto set = saved->items.get_item(key)) kept->items.add(key, make_set(scene, key, set.get()));
+    }
+    kept->current_set_index = saved->current_set_index;
+    put_scene(scene, std::move(kept));
+  }
+  for (scene_index scene : battle_scenes) {
+    if (get_scene(scene)) continue;
+    put_scene(scene, make_scene(scene));
+    changed = true;
+  }
+  if (changed) {
+    log_mgr::instance().log(TAG, "saved badge sets made fit");
+    save(false);
+  }
+  return true;
+}
+
+bool badge_equip_info_mgr::save(bool in_is_direct) {
+  if (team() != team_type::MY_TEAM) return false;
+  return save_request::request(ns_save_data::save_data_enum::type::BADGE_EQUIP,
+                               ns_timer::timer_enum::type::SAVE_DELAY_BADGE_EQUIP, SAVE_DELAY_SEC, in_is_direct);
+}
+
+}  // namespace ns_badge_equip
