@@ -118,6 +118,8 @@ void composition_root::register_content(engine::app& in_app) {
   trophy_registration::install_reward_taker();
   // Collection rewards go into the player's collection store.
   collection_registration::install_reward_taker();
+  // Blessing rewards go to the game server as grants of hours.
+  buff_bless_registration::install_reward_taker();
 }
 
 void composition_root::register_save_kinds() { registrations().install_save_kinds(); }
