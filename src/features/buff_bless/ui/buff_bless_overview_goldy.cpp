@@ -81,7 +81,8 @@ bool buff_bless_overview_goldy::set_desc() {
 }
 
 void buff_bless_overview_goldy::onBuffGoldyTimeRefresh(float in_remain_sec) {
-  if (!game_obj().active_in_hierarchy() || did_click()) return;
+  // Also while it is still fading in; not once it has begun to close.
+  if (!game_obj().active_in_hierarchy() || state() == ns_popup::popup_enum::state::HIDING) return;
   if (!(in_remain_sec > 0.0f)) {
     hide(true);
     return;
