@@ -196,6 +196,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"reward taker EQUIPMENT", equipment_registration::is_reward_taker_installed()},
       {"reward taker TROPHY", trophy_registration::is_reward_taker_installed()},
       {"reward taker COLLECTION", collection_registration::is_reward_taker_installed()},
+      {"reward taker BUFF_BLESS", buff_bless_registration::is_reward_taker_installed()},
       {"session.event_disconnect", ns_network::session::instance().is_subscribed()},
       {"platform_mgr.event_platform_login", ns_platform::platform_mgr::instance().did_add_event()},
   };
