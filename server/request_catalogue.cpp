@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "server/account_requests.h"
+#include "server/buff_requests.h"
 #include "server/log_requests.h"
 #include "server/save_requests.h"
 #include "server/server_state_requests.h"
@@ -24,7 +25,7 @@ constexpr std::string_view LATER[] = {
     "attendance_newbie_take_req", "ad_refresh_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
     "raid_nightcat_reward_take_req", "raid_nightcat_hp_get_req", "raid_nightcat_end_req",
     "raid_nightcat_ranking_get_req", "raid_nightcat_record_get_req", "event_santa_slime2_refresh_req",
-    "pvp_basic_record_get_req", "notice_get_req", "buff_goldy_refresh2_req",
+    "pvp_basic_record_get_req", "notice_get_req",
     // the ranking and chat server's requests (served at the same address)
     "ranking_stage_get_redis_req", "ranking_stage_my_record_get_redis_req", "ranking_stage_set_redis_req",
     "ranking_stage_near_user_get_redis_req", "ranking_stage_user_get_redis_req", "chat_add_redis_req",
@@ -51,6 +52,7 @@ request_catalogue request_catalogue::with_all_handlers() {
   account_requests::add_to(c);
   save_requests::add_to(c);
   log_requests::add_to(c);
+  buff_requests::add_to(c);
   return c;
 }
 

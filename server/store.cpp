@@ -87,6 +87,19 @@ CREATE TABLE debug_log (
   text      TEXT NOT NULL
 );
 )sql",
+    // The gold blessing's end time per account, and the grant ids applied (against repeats).
+    R"sql(
+CREATE TABLE buff_bless (
+  uid          TEXT PRIMARY KEY REFERENCES account(uid),
+  goldy_end_at INTEGER NOT NULL
+);
+CREATE TABLE buff_bless_grant (
+  uid        TEXT NOT NULL REFERENCES account(uid),
+  req_id     TEXT NOT NULL,
+  applied_at INTEGER NOT NULL,
+  PRIMARY KEY (uid, req_id)
+);
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

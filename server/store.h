@@ -18,7 +18,7 @@ namespace tw_server {
 class store {
  public:
   // The schema version this server writes; a database of a later version is refused.
-  static constexpr int SCHEMA_VERSION = 1;
+  static constexpr int SCHEMA_VERSION = 2;
 
   struct options {
     std::string path;

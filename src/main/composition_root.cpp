@@ -122,6 +122,8 @@ void composition_root::register_content(engine::app& in_app) {
   collection_registration::install_reward_taker();
   // Badge rewards go into the player's badge store.
   badge_registration::install_reward_taker();
+  // Blessing rewards go to the game server as grants of hours.
+  buff_bless_registration::install_reward_taker();
 }
 
 void composition_root::register_save_kinds() { registrations().install_save_kinds(); }
@@ -199,6 +201,7 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"reward taker TROPHY", trophy_registration::is_reward_taker_installed()},
       {"reward taker COLLECTION", collection_registration::is_reward_taker_installed()},
       {"reward taker BADGE", badge_registration::is_reward_taker_installed()},
+      {"reward taker BUFF_BLESS", buff_bless_registration::is_reward_taker_installed()},
       {"session.event_disconnect", ns_network::session::instance().is_subscribed()},
       {"platform_mgr.event_platform_login", ns_platform::platform_mgr::instance().did_add_event()},
   };

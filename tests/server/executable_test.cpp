@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "server/sql.h"
+#include "server/store.h"
 #include "tests/server/server_fixture.h"
 
 extern char** environ;
@@ -126,7 +127,7 @@ TEST_F(ExecutableTest, PortZeroPrintsThePortFirstAndStopsCleanly) {
   EXPECT_NE(log_text().find("stopped"), std::string::npos);
   // The schema is made on the first start, with its version.
   tw_server::sql_connection c(db().string(), false);
-  EXPECT_EQ(c.query_int("PRAGMA user_version"), 1);
+  EXPECT_EQ(c.query_int("PRAGMA user_version"), tw_server::store::SCHEMA_VERSION);
   tw_server::sql_statement mode = c.prepare("PRAGMA journal_mode");
   ASSERT_TRUE(mode.step());
   EXPECT_EQ(mode.column_text(0), "wal");
@@ -141,7 +142,7 @@ TEST_F(ExecutableTest, RefusesADatabaseItCannotRead) {
   server_process newer(db(), log());
   EXPECT_EQ(newer.port(), -1);
   EXPECT_EQ(newer.stop_with(SIGTERM), 1);
-  EXPECT_NE(log_text().find("schema version 7, newer than this server's 1"), std::string::npos) << log_text();
+  EXPECT_NE(log_text().find("schema version 7, newer than this server's " + std::to_string(tw_server::store::SCHEMA_VERSION)), std::string::npos) << log_text();
 
   std::filesystem::remove(db());
   std::ofstream(db()) << "this is not a database, it is a text file of some length";

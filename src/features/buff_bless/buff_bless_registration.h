@@ -1,5 +1,6 @@
-// buff_bless_registration: what the buff bless folder adds to the game: nothing yet (the
-// blessings' facade keeps no state; its tables, save kinds and screens come with the feature).
+// buff_bless_registration: what the buff bless folder adds to the game: the gold blessing's
+// overview popup, the owner of BUFF_BLESS rewards and the resets of the blessing's managers
+// (nothing of it is saved: its time lives on the server).
 #pragma once
 
 namespace tenthwave {
@@ -9,4 +10,7 @@ class registrar;
 class buff_bless_registration {
  public:
   static void add(tenthwave::registrar& io_registrar);
+  // The root's connection of BUFF_BLESS rewards (made again after the reward manager's reset).
+  static void install_reward_taker();
+  static bool is_reward_taker_installed();
 };

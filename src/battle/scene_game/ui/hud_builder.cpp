@@ -38,6 +38,7 @@
 #include "src/battle/scene_ingame/ui/monster_buff.h"
 #include "src/battle/scene_ingame/ui/stage_name.h"
 #include "src/core/game/lang_mgr.h"
+#include "src/features/buff_bless/ui/btn_buff_bless_goldy.h"
 #include "src/features/soldier/ui/soldier_templates.h"
 #include "src/features/skill_equip/ui/ingame_list/skill_ingame_templates.h"
 #include "src/player/ui/player_templates.h"
@@ -454,6 +455,8 @@ hud* hud_builder::build() {
   });
   sleep_obj->set_active(true);
   h->set_btn_sleep_mode(sleep_btn);
+  // The gold blessing's time under the sleep button, shown while a blessing runs.
+  ns_buff_bless::btn_buff_bless_goldy::build(root, -600.0f, 130.0f);
 
   engine::templates::instantiate(player_templates::GOODS_BAR, root);
   // The colour overlays over everything the HUD shows: the skill objects' blink and the berserker
