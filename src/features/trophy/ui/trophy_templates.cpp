@@ -68,10 +68,17 @@ void make_close(game_object* in_window, ns_popup::popup* in_popup, vec2 in_pos) 
   kit::make_button(in_window, "btn_close", in_pos, in_popup, &ns_popup::popup::onCloseClick);
 }
 
+// The picture's own button, unused here: the cell takes the tap.
+engine::ui::button* make_pic_button(game_object* in_obj) {
+  in_obj->add_component<engine::ui::image>()->set_raycast_target(false);
+  return in_obj->add_component<engine::ui::button>();
+}
+
 // The trophy picture of a cell: image, level, cards, stars, name and ability.
 ns_pic::pic_trophy* make_pic_trophy(game_object* in_parent) {
   auto* obj = kit::make_box(in_parent, "pic", {0.0f, 0.0f}, {150.0f, 200.0f});
   auto* pic = obj->add_component<ns_pic::pic_trophy>();
+  pic->set_btn(make_pic_button(obj));
   pic->set_img_pic(kit::make_image(obj, "img_pic", {0.0f, 30.0f}, {110.0f, 110.0f}));
   pic->set_txt_lv(kit::make_text(obj, "txt_lv", {-40.0f, 90.0f}, {70.0f, 24.0f}));
   auto* card = kit::make_box(obj, "count_card", {40.0f, 90.0f}, {70.0f, 24.0f})->add_component<ns_pic::count_card>();
@@ -113,6 +120,7 @@ void build_collection_item(game_object& root) {
   auto* cell = root.add_component<manage::collection::item>();
   auto* obj = kit::make_box(&root, "pic", {0.0f, 0.0f}, {150.0f, 200.0f});
   auto* pic = obj->add_component<ns_pic::pic_collection>();
+  pic->set_btn(make_pic_button(obj));
   pic->set_img_pic(kit::make_image(obj, "img_pic", {0.0f, 30.0f}, {110.0f, 110.0f}));
   pic->set_txt_lv(kit::make_text(obj, "txt_lv", {-40.0f, 90.0f}, {70.0f, 24.0f}));
   pic->set_txt_count(kit::make_text(obj, "txt_count", {40.0f, 90.0f}, {70.0f, 24.0f}));
