@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "src/battle/unit/unit_mgr.h"
+#include "src/features/collection/collection_mgr.h"
 #include "src/features/trophy/trophy_mgr.h"
 #include "src/features/trophy/ui/manage/tab_alarm.h"
 #include "src/features/trophy/ui/manage/trophy/part_trophy.h"
@@ -57,20 +58,25 @@ TEST_F(TrophyManageTest, TheHudButtonListsEveryTrophyOwnedFirstAndACellOpensTheO
   load_tables();
   own(1, 1, 0);
   own(3, 2, 0);
+  own(2, 15, 0);  // at its cap
   start_scene();
   auto* popup = open_from_hud();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->part()->current_type(), tab::TROPHY);
   // HAVE: owned first, then by star, high first.
   EXPECT_EQ(trophy_page(popup)->current_sort_type(), sort_type::HAVE);
-  EXPECT_EQ(listed(popup), (std::vector<int>{3, 1, 5, 4, 2, 0}));
-  // Another order from the dropdown; the page keeps it when a trophy refresh rebuilds it.
+  EXPECT_EQ(listed(popup), (std::vector<int>{3, 2, 1, 5, 4, 0}));
+  // Other orders from the dropdown; a trophy refresh rebuilds the grid in the chosen one.
   trophy_page(popup)->sort_list()->dropdown()->set_value(2);  // LV
   run(1);
-  EXPECT_EQ(listed(popup), (std::vector<int>{3, 1, 5, 4, 2, 0}));
+  EXPECT_EQ(listed(popup), (std::vector<int>{2, 3, 1, 5, 4, 0}));
   trophy_page(popup)->sort_list()->dropdown()->set_value(1);  // STAR
   run(1);
   EXPECT_EQ(listed(popup), (std::vector<int>{5, 4, 3, 2, 1, 0}));
+  ASSERT_TRUE(trophies().add_item(0, false, true));
+  run(2);
+  EXPECT_EQ(trophy_page(popup)->current_sort_type(), sort_type::STAR);
+  EXPECT_EQ(listed(popup), (std::vector<int>{5, 4, 3, 2, 0, 1}));
 
   // Not owned: the plain overview with its cap and no take button.
   tap(cell(popup, 4)->btn());
@@ -81,7 +87,10 @@ TEST_F(TrophyManageTest, TheHudButtonListsEveryTrophyOwnedFirstAndACellOpensTheO
   EXPECT_EQ(text_of(plain->txt_lv_max()), ns_unit::unit_mgr::instance().str_lv_max(20));
   EXPECT_NE(text_of(plain->txt_ability()), "");
   EXPECT_FALSE(shown(plain->btn_take()));
-  close(index::TROPHY_OVERVIEW);
+  // A tap beside the window closes it.
+  ASSERT_TRUE(engine::ui::click_at({20.0f, 20.0f}));
+  run(30);
+  EXPECT_FALSE(popups().is_show(index::TROPHY_OVERVIEW));
 
   // A trophy without a cap shows no cap line.
   tap(cell(popup, 5)->btn());
@@ -100,6 +109,41 @@ TEST_F(TrophyManageTest, TheHudButtonListsEveryTrophyOwnedFirstAndACellOpensTheO
   EXPECT_FALSE(shown(have->get_desc_single()));
   EXPECT_FALSE(shown(have->txt_lv_max()));
   EXPECT_EQ(cost_text(have), red("0") + " / 2");
+  close(index::TROPHY_OVERVIEW_HAVE);
+
+  // At its cap: one ability line and no level-up button.
+  tap(cell(popup, 2)->btn());
+  have = held<trophy_overview_have>(index::TROPHY_OVERVIEW_HAVE);
+  ASSERT_NE(have, nullptr);
+  EXPECT_TRUE(shown(have->get_desc_single()));
+  EXPECT_FALSE(shown(have->get_desc_double()));
+  EXPECT_FALSE(shown(have->btn_levelup()));
+}
+
+TEST_F(TrophyManageTest, TheCollectionEntryOpensItsTabAndAHiddenPageRedrawsOnlyWhenChosenAgain) {
+  load_tables();
+  start_scene();
+  ASSERT_TRUE(ns_collection::collection_mgr::instance().show_manage());
+  run(12);
+  auto* popup = held<ns_trophy::manage::trophy_manage>(index::TROPHY_MANAGE);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->part()->current_type(), tab::COLLECTION);
+  // The trophy page is drawn when its tab is first chosen.
+  EXPECT_EQ(trophy_page(popup)->get_list()->data_count(), 0);
+  EXPECT_FALSE(tab_dot(popup, tab::COLLECTION));
+  ASSERT_TRUE(collections().add_item(collection_index::COLLECTION_0, 2, false));
+  run(2);
+  EXPECT_TRUE(tab_dot(popup, tab::COLLECTION));
+  tap(popup->part()->get_tab(tab::TROPHY));
+  EXPECT_EQ(listed(popup), (std::vector<int>{5, 4, 3, 2, 0, 1}));
+
+  // A trophy received while the collection tab shows: the trophy page redraws when chosen again.
+  tap(popup->part()->get_tab(tab::COLLECTION));
+  ASSERT_TRUE(trophies().add_item(0, false, true));
+  run(2);
+  EXPECT_EQ(listed(popup), (std::vector<int>{5, 4, 3, 2, 0, 1}));
+  tap(popup->part()->get_tab(tab::TROPHY));
+  EXPECT_EQ(listed(popup), (std::vector<int>{0, 5, 4, 3, 2, 1}));
 }
 
 TEST_F(TrophyManageTest, HoldingLevelupSpendsCardsUntilTheyRunShortAndTheSaveKeepsTheLevel) {
