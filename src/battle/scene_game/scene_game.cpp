@@ -14,6 +14,7 @@
 #include "src/core/util_mgr.h"
 #include "src/features/buff_bless/buff_bless_connect_mgr.h"
 #include "src/features/ranking/ranking_connect_mgr.h"
+#include "src/features/trophy/trophy_mgr.h"
 #include "src/net/session.h"
 #include "src/player/save_data_mgr.h"
 
@@ -59,6 +60,8 @@ bool scene_game::init_internal() {
   ui_scene_->add_event();
   ns_stage::stage_info_mgr::instance().reset_prev_chapter();
   refresh(true);
+  // Cards left on finished trophies are paid back each time the campaign is set up.
+  ns_trophy::trophy_mgr::instance().check_refund_max_lv();
   set_after_scene_change();
   return true;
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "src/app/notice/notice_mgr.h"
+#include "src/app/popup/popup.h"
+#include "src/app/popup/popup_mgr.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/sound/sound_helper.h"
 #include "src/battle/rules/ability/ability_mgr.h"
@@ -15,7 +17,9 @@
 
 #include "src/app/loader/atlas_mgr.h"
 #include "src/features/collection/collection_info_mgr.h"
+#include "src/features/collection/collection_popup_params.h"
 #include "src/features/collection/local_data.h"
+#include "src/features/trophy/trophy_mgr.h"
 
 namespace ns_collection {
 
@@ -96,6 +100,16 @@ bool collection_mgr::set_fail(result in_result) const {
     default: notice.show_error_notice(""); break;
   }
   return false;
+}
+
+bool collection_mgr::show_manage() const {
+  return ns_trophy::trophy_mgr::instance().show_manage(ns_trophy::manage::manage_type::COLLECTION);
+}
+
+bool collection_mgr::show_overview(collection_enum::index in_index) const {
+  if (in_index == collection_enum::index::NONE) return false;
+  return ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::COLLECTION_OVERVIEW,
+                                              ns_popup::popup::with(overview_params{in_index}));
 }
 
 bool collection_mgr::refresh_global_buff(bool in_is_force) {

@@ -60,6 +60,11 @@ class collection_mgr {
     return row ? row->name : std::string();
   }
 
+  // Opens the trophy manage popup on its collection tab.
+  bool show_manage() const;
+  // The overview of a collection, held or not; false for NONE.
+  bool show_overview(collection_enum::index in_index) const;
+
   // Rebuilds the team-wide buff part COLLECTION: the ability of every collection of the side at level 1 or more; false
   // (store untouched) for scene or side NONE, or unforced for a scene built before.
   bool refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,

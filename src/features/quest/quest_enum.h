@@ -19,6 +19,7 @@ class quest_enum {
     SKILL_EQUIP = 17,
     SKILL_USE = 18,
     SKILL_AUTO_SET = 19,
+    TROPHY_VIEW = 22,
     STAGE_CLEAR_1_10 = 30,
   };
 

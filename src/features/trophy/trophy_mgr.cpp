@@ -7,6 +7,8 @@
 
 #include "src/app/loader/atlas_mgr.h"
 #include "src/app/notice/notice_mgr.h"
+#include "src/app/popup/popup.h"
+#include "src/app/popup/popup_mgr.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/app/sound/sound_helper.h"
 #include "src/battle/rules/ability/ability_mgr.h"
@@ -52,6 +54,25 @@ engine::sprites::sprite_ptr trophy_mgr::get_pic(const trophy_data* in_data) cons
 
 std::string trophy_mgr::str_star(int in_star) {
   return lang_mgr::fill_placeholder(lang_mgr::instance().get_text("TROPHY_STAR"), 0, std::to_string(in_star));
+}
+
+bool trophy_mgr::show_manage(manage::manage_type in_tab) const {
+  return ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::TROPHY_MANAGE,
+                                              ns_popup::popup::with(manage::manage_params{in_tab}));
+}
+
+bool trophy_mgr::show_overview(int in_trophy_index) const {
+  if (in_trophy_index < 0) return false;
+  using index = ns_popup::popup_enum::index;
+  const index which = trophy_info_mgr_my::instance().get_item(in_trophy_index) ? index::TROPHY_OVERVIEW_HAVE
+                                                                                : index::TROPHY_OVERVIEW;
+  return ns_popup::popup_mgr::instance().show(which, ns_popup::popup::with(overview_params{in_trophy_index}));
+}
+
+bool trophy_mgr::show_refund_popup(std::int64_t in_amount) const {
+  if (in_amount <= 0) return false;
+  return ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::TROPHY_REFUND,
+                                              ns_popup::popup::with(refund_params{in_amount}));
 }
 
 // --- levels ---
@@ -110,18 +131,22 @@ bool trophy_mgr::do_levelup_all() {
 
 bool trophy_mgr::check_refund_max_lv() {
   trophy_info_mgr& mine = trophy_info_mgr_my::instance();
+  std::vector<std::shared_ptr<trophy_info>> paid;
   std::int64_t total = 0;
   for (int key : mine.index_list()) {
     const auto owned = mine.get_item(key);
     if (!owned || !owned->is_lv_max() || owned->count() <= 0) continue;
     total = owned->count() > INT64_MAX - total ? INT64_MAX : total + owned->count();
-    owned->set_count(0);
+    paid.push_back(owned);
   }
   if (total == 0) return false;
   const std::int64_t amount = total > INT64_MAX / REFUND_PER_CARD ? INT64_MAX : total * REFUND_PER_CARD;
-  ns_user::user_info_mgr::instance().star_stone_add(amount, true, "trophy_refund");
+  // The wallet first: the cards go only once their star stones are in it.
+  if (!ns_user::user_info_mgr::instance().star_stone_add(amount, true, "trophy_refund")) return false;
+  for (const auto& owned : paid) owned->set_count(0);
   mine.save(false);
   if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto(true);
+  show_refund_popup(amount);
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "src/core/event.h"
 #include "src/features/trophy/trophy_data.h"
 #include "src/features/trophy/trophy_info.h"
+#include "src/features/trophy/trophy_popup_params.h"
 
 namespace ns_trophy {
 
@@ -46,6 +47,13 @@ class trophy_mgr {
   // "TROPHY_STAR" with the star number.
   static std::string str_star(int in_star);
 
+  // Opens the manage popup on a tab.
+  bool show_manage(manage::manage_type in_tab) const;
+  // The overview of a trophy the player owns, or of one he does not; false for an index below 0.
+  bool show_overview(int in_trophy_index) const;
+  // The notice of star stones paid back; false for an amount of 0 or less.
+  bool show_refund_popup(std::int64_t in_amount) const;
+
   // The row's ability at a level: its level-1 numbers grown by the row's level-up rule; null for a
   // null row, a row without ability or a level below 1.
   std::shared_ptr<ns_ability::ability_stat_data> calc_ability(const trophy_data* in_data, int in_lv) const;
@@ -62,8 +70,9 @@ class trophy_mgr {
   // deferred refresh, the level-up sound and notice; false (nothing shown) when nothing is owned.
   // The part TROPHY is rebuilt, forced, so battle stats take the new levels.
   bool do_levelup_all();
-  // Pays REFUND_PER_CARD star stones for every card left on the player's trophies at their cap and
-  // empties those cards; false (nothing changes) when there is nothing to pay.
+  // Pays REFUND_PER_CARD star stones for every card left on the player's trophies at their cap,
+  // empties those cards and shows the refund popup; false (nothing changes) when there is nothing
+  // to pay or the wallet refuses the amount (the cards stay).
   bool check_refund_max_lv();
   // The refusal's message as a red notice (none for FAIL_EMPTY); false.
   bool set_fail(result in_result) const;

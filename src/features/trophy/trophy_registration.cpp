@@ -3,6 +3,7 @@
 #include "src/features/trophy/local_data.h"
 #include "src/features/trophy/trophy_info_mgr.h"
 #include "src/features/trophy/trophy_reward_taker.h"
+#include "src/features/trophy/ui/trophy_templates.h"
 #include "src/main/registrar.h"
 #include "src/player/reward_mgr.h"
 
@@ -10,6 +11,12 @@ void trophy_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_trophy::local_data::instance());
   io_registrar.save_kind(ns_save_data::save_data_enum::type::TROPHY, &ns_trophy::trophy_info_mgr_my::instance(),
                          &ns_trophy::trophy_info_mgr_enemy::instance());
+  using index = ns_popup::popup_enum::index;
+  io_registrar.templates(&trophy_templates::register_all);
+  io_registrar.popup(index::TROPHY_MANAGE, &trophy_templates::build_manage);
+  io_registrar.popup(index::TROPHY_OVERVIEW, &trophy_templates::build_overview);
+  io_registrar.popup(index::TROPHY_OVERVIEW_HAVE, &trophy_templates::build_overview_have);
+  io_registrar.popup(index::TROPHY_REFUND, &trophy_templates::build_refund);
   io_registrar.reset([] {
     ns_trophy::trophy_info_mgr_my::instance().init();
     ns_trophy::trophy_info_mgr_enemy::instance().init();

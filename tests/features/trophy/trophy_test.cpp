@@ -16,6 +16,7 @@
 #include "src/features/trophy/trophy_info_mgr.h"
 #include "src/features/trophy/trophy_info_record.h"
 #include "src/features/trophy/trophy_mgr.h"
+#include "src/features/trophy/util_sort.h"
 #include "src/player/reward_mgr.h"
 #include "src/player/user_info_mgr.h"
 #include "src/player/util_save.h"
@@ -203,6 +204,30 @@ TEST_F(trophy_test, cards_on_finished_trophies_pay_star_stones_once) {
   EXPECT_EQ(mine().get_item(1)->count(), 6);
   EXPECT_FALSE(mgr().check_refund_max_lv());
   EXPECT_EQ(wallet.starstone() - before, 2100);
+}
+
+TEST_F(trophy_test, each_sort_order_chains_its_comparisons_and_ends_on_the_index) {
+  owned(0, 1, 4);
+  owned(2, 5, 2);
+  using sort = ns_sort::sort_enum::type;
+  const struct {
+    sort type;
+    std::vector<int> order;
+  } cases[] = {{sort::HAVE, {0, 2, 3, 1}},
+               {sort::STAR, {3, 0, 2, 1}},
+               {sort::LV, {0, 2, 3, 1}},
+               {sort::CARD, {2, 0, 3, 1}},
+               {sort::PARTY, {0, 1, 2, 3}}};
+  for (const auto& c : cases) {
+    const auto rows = ns_trophy::util_sort::make_list(c.type);
+    ASSERT_NE(rows, nullptr);
+    std::vector<int> order;
+    for (const auto& row : *rows) order.push_back(row->index);
+    EXPECT_EQ(order, c.order) << static_cast<int>(c.type);
+  }
+  dispose_table();
+  EXPECT_EQ(ns_trophy::util_sort::make_list(sort::HAVE), nullptr);
+  lay_table();
 }
 
 class trophy_file_test : public player_fixture {

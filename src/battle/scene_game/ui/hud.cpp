@@ -13,6 +13,7 @@
 #include "src/core/layout_refresh.h"
 #include "src/core/util_mgr.h"
 #include "src/features/shop/shop_mgr.h"
+#include "src/features/trophy/trophy_mgr.h"
 
 namespace ns_scene_game {
 
@@ -164,7 +165,7 @@ void hud::onEquipmentClick() {
 
 void hud::onTrophyClick() {
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  open(popups().show_using_params(index::TROPHY_MANAGE, 0));
+  open(ns_trophy::trophy_mgr::instance().show_manage(ns_trophy::manage::manage_type::TROPHY));
 }
 
 void hud::onDungeonClick() {
