@@ -23,9 +23,13 @@ bool awakening_ability_info_mgr::is_empty_slot_exist() const {
 
 bool awakening_ability_info_mgr::add_item() {
   if (is_count_max()) return false;
-  const int next = count();
-  // A save with gaps in its numbers may hold this one already: adding would replace its option.
-  if (data_.items.has_item(next)) return false;
+  // The next number is the count; a save read back with a gap in its numbers already holds that
+  // one, whose option adding would replace: the gap is filled instead.
+  int next = count();
+  if (data_.items.has_item(next)) {
+    next = 0;
+    while (data_.items.has_item(next)) ++next;
+  }
   auto slot = std::make_shared<awakening_ability_info>();
   slot->slot_ = next;
   if (!data_.items.add(next, std::move(slot))) return false;

@@ -42,8 +42,8 @@ class awakening_ability_info_mgr
   }
   // Some opened slot holds no option yet.
   bool is_empty_slot_exist() const;
-  // Opens the next slot (empty, unlocked), requests a delayed save and the deferred refresh of
-  // every slot; false at SLOT_MAX (or when a save read back left that number taken).
+  // Opens the next slot (empty, unlocked; the lowest number not held), requests a delayed save
+  // and the deferred refresh of every slot; false at SLOT_MAX.
   bool add_item();
   // Flips the lock of an opened slot, requests a delayed save and raises the lock event at once;
   // false for a slot not opened.

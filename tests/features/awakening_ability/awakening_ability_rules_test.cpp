@@ -145,16 +145,21 @@ TEST_F(awakening_ability_rules_test, slots_open_up_to_twenty_lock_and_only_the_p
 }
 
 TEST_F(awakening_ability_rules_test, a_save_with_a_gap_in_its_numbers_keeps_its_options) {
-  // Slots 0 and 2 read back (slot 1 lost): opening the next number must not overwrite slot 2.
+  // Slots 0 and 2 read back (slot 1 lost): the next opening fills the gap instead of replacing
+  // slot 2's option.
   open(3, {2});
   auto data = mine().data();
   data.items.remove(1);
-  const auto bytes = serializer::ObjectToByteArraySerialize(data);
-  ASSERT_TRUE(mine().load_from_data(bytes));
+  ASSERT_TRUE(mine().load_from_data(serializer::ObjectToByteArraySerialize(data)));
   ASSERT_EQ(mine().count(), 2);
-  EXPECT_FALSE(mine().add_item());
-  ASSERT_NE(mine().get_item(2), nullptr);
+  ASSERT_TRUE(mine().add_item());
+  ASSERT_NE(mine().get_item(1), nullptr);
+  EXPECT_EQ(mine().get_item(1)->slot_, 1);
+  EXPECT_TRUE(mine().get_item(1)->is_empty());
   EXPECT_FALSE(mine().get_item(2)->is_empty());
+  ASSERT_TRUE(mine().add_item());
+  EXPECT_EQ(mine().count(), 4);
+  EXPECT_NE(mine().get_item(3), nullptr);
 }
 
 TEST_F(awakening_ability_rules_test, the_grade_draw_covers_every_draw_up_to_exactly_one) {
