@@ -20,8 +20,8 @@ struct json_data;
 struct awakening_ability_data {
   using grade = awakening_ability_enum::grade;
   using range = minmax_data<float>;
-  using range_table = data_struct<grade, std::shared_ptr<range>, awakening_ability_grade_comparer,
-                                  awakening_ability_grade_comparer>;
+  using range_table =
+      data_struct<grade, std::shared_ptr<range>, awakening_ability_grade_comparer, awakening_ability_grade_comparer>;
 
   int index = -1;
   std::string name;

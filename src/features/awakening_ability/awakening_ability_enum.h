@@ -50,9 +50,7 @@ class awakening_ability_enum {
 
 // Grades as keys: equal by value, hashed by value.
 struct awakening_ability_grade_comparer {
-  bool operator()(awakening_ability_enum::grade in_a, awakening_ability_enum::grade in_b) const {
-    return in_a == in_b;
-  }
+  bool operator()(awakening_ability_enum::grade in_a, awakening_ability_enum::grade in_b) const { return in_a == in_b; }
   std::size_t operator()(awakening_ability_enum::grade in_g) const {
     return static_cast<std::size_t>(static_cast<int>(in_g));
   }

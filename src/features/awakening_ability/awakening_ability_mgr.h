@@ -37,7 +37,9 @@ class awakening_ability_mgr {
   // The option table's row at that key; null when none.
   std::shared_ptr<awakening_ability_data> get_data(int in_index) const;
 
-  bool set_ability_first(int in_slot) const { return util_ability_ ? util_ability_->set_ability_first(in_slot) : false; }
+  bool set_ability_first(int in_slot) const {
+    return util_ability_ ? util_ability_->set_ability_first(in_slot) : false;
+  }
   bool set_ability() const { return util_ability_ ? util_ability_->set_ability() : false; }
   int get_cost() const { return util_ability_ ? util_ability_->get_cost() : -1; }
 

@@ -4,8 +4,8 @@
 
 namespace ns_awakening_ability {
 
-bool util_global_buff::refresh_global_buff(ns_scene::scene_enum::index in_scene,
-                                           ns_team::team_enum::team_type in_team, bool in_is_force) {
+bool util_global_buff::refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
+                                           bool in_is_force) {
   ns_global_buff::global_buff_mgr::ability_list abilities;
   const awakening_ability_info_mgr* slots = awakening_ability_info_mgr::get_info_mgr(in_team);
   if (slots) {

@@ -24,10 +24,13 @@ class pick_prob_data {
     if (!(prob_ > 0.0f)) return false;
     switch (type_) {
       case reward_type::EQUIPMENT:
-      case reward_type::AWAKENING_ABILITY: return star_ >= 0 && star_ <= 5;
+      case reward_type::AWAKENING_ABILITY:
+        return star_ >= 0 && star_ <= 5;
       case reward_type::SOLDIER:
-      case reward_type::TROPHY: return star_ >= 1 && star_ <= 5;
-      default: return false;
+      case reward_type::TROPHY:
+        return star_ >= 1 && star_ <= 5;
+      default:
+        return false;
     }
   }
 

@@ -39,11 +39,10 @@ TEST_F(awakening_ability_battle_test, a_slots_option_raises_the_heros_attack_in_
   // An awakening opened a slot; its option is a team-wide attack of a half.
   auto& slots = ns_awakening_ability::awakening_ability_info_mgr_my::instance();
   ASSERT_TRUE(slots.add_item());
-  slots.get_item(0)->set_option(ns_awakening_ability::awakening_ability_enum::grade::S,
-                                ns_ability::ability_stat_data(ns_ability::ability_enum::index::ATK_PERCENT_ADD_GLOBAL,
-                                                              0.5f, 1.0f, 0.0f, 0.0f,
-                                                              ns_skill::skill_enum::target_type::ALL,
-                                                              ns_unit::stat_enum::index::NONE));
+  slots.get_item(0)->set_option(
+      ns_awakening_ability::awakening_ability_enum::grade::S,
+      ns_ability::ability_stat_data(ns_ability::ability_enum::index::ATK_PERCENT_ADD_GLOBAL, 0.5f, 1.0f, 0.0f, 0.0f,
+                                    ns_skill::skill_enum::target_type::ALL, ns_unit::stat_enum::index::NONE));
   ASSERT_TRUE(ns_awakening_ability::awakening_ability_mgr::instance().refresh_global_buff(true));
   ASSERT_TRUE(battle.run_until([&] { return hero_attack() > attack; }, 30 * 60));
   EXPECT_NEAR(hero_attack_ratio() - ratio_before, 0.5, 1e-4);

@@ -57,7 +57,9 @@ class awakening_ability_rules_test : public player_fixture {
   static ns_awakening_ability::awakening_ability_info_mgr& mine() {
     return ns_awakening_ability::awakening_ability_info_mgr_my::instance();
   }
-  static ns_awakening_ability::awakening_ability_mgr& mgr() { return ns_awakening_ability::awakening_ability_mgr::instance(); }
+  static ns_awakening_ability::awakening_ability_mgr& mgr() {
+    return ns_awakening_ability::awakening_ability_mgr::instance();
+  }
   static ns_user::user_info_mgr& wallet() { return ns_user::user_info_mgr::instance(); }
   // Opens n slots and fills those in the list with a known attack option.
   static void open(int in_n, std::initializer_list<int> in_filled = {}) {
@@ -93,7 +95,8 @@ TEST_F(awakening_ability_rules_test, a_grade_range_loads_only_when_positive_orde
   const struct {
     grade g;
     bool has;
-  } rows[] = {{grade::E, true}, {grade::D, false}, {grade::C, true}, {grade::B, false}, {grade::A, false}, {grade::S, true}};
+  } rows[] = {{grade::E, true},  {grade::D, false}, {grade::C, true},
+              {grade::B, false}, {grade::A, false}, {grade::S, true}};
   for (const auto& r : rows) {
     SCOPED_TRACE(static_cast<int>(r.g));
     EXPECT_EQ(data->get_range(r.g) != nullptr, r.has);
@@ -169,8 +172,8 @@ TEST_F(awakening_ability_rules_test, the_grade_draw_covers_every_draw_up_to_exac
   const struct {
     float r;
     grade g;
-  } rows[] = {{0.0f, grade::E},  {0.22f, grade::E}, {0.2201f, grade::D}, {0.43f, grade::D}, {0.6f, grade::C},
-              {0.9f, grade::B},  {0.95f, grade::A}, {0.99f, grade::S},   {1.0f, grade::S}};
+  } rows[] = {{0.0f, grade::E}, {0.22f, grade::E}, {0.2201f, grade::D}, {0.43f, grade::D}, {0.6f, grade::C},
+              {0.9f, grade::B}, {0.95f, grade::A}, {0.99f, grade::S},   {1.0f, grade::S}};
   for (const auto& r : rows) {
     SCOPED_TRACE(r.r);
     EXPECT_EQ(rolls->get_grade(r.r), r.g);

@@ -19,10 +19,10 @@ std::shared_ptr<pick_prob_data> entry(rtype in_type, int in_star, float in_prob)
 TEST(pick_mgr_test, draws_walk_closed_running_ranges_and_past_the_end_give_the_last_valid_entry) {
   // Stars 0 [0, 0.25], 1 [0.25, 0.5], 2 [0.5, 0.8]; the soldier of star 0 and the weightless
   // entry are not drawable and take no share.
-  const ns_pick::pick_mgr::prob_list list = {entry(rtype::AWAKENING_ABILITY, 0, 0.25f), entry(rtype::SOLDIER, 0, 0.5f),
-                                             entry(rtype::AWAKENING_ABILITY, 1, 0.25f),
-                                             entry(rtype::AWAKENING_ABILITY, 4, 0.0f),
-                                             entry(rtype::AWAKENING_ABILITY, 2, 0.3f), nullptr};
+  const ns_pick::pick_mgr::prob_list list = {
+      entry(rtype::AWAKENING_ABILITY, 0, 0.25f), entry(rtype::SOLDIER, 0, 0.5f),
+      entry(rtype::AWAKENING_ABILITY, 1, 0.25f), entry(rtype::AWAKENING_ABILITY, 4, 0.0f),
+      entry(rtype::AWAKENING_ABILITY, 2, 0.3f),  nullptr};
   const struct {
     float r;
     int star;
@@ -46,10 +46,10 @@ TEST(pick_mgr_test, which_stars_each_kind_draws) {
     int star;
     float prob;
     bool valid;
-  } rows[] = {{rtype::EQUIPMENT, 0, 0.1f, true},          {rtype::EQUIPMENT, 5, 0.1f, true},
-              {rtype::EQUIPMENT, 6, 0.1f, false},         {rtype::AWAKENING_ABILITY, -1, 0.1f, false},
-              {rtype::SOLDIER, 0, 0.1f, false},           {rtype::SOLDIER, 1, 0.1f, true},
-              {rtype::TROPHY, 5, 0.1f, true},             {rtype::TROPHY, 5, 0.0f, false},
+  } rows[] = {{rtype::EQUIPMENT, 0, 0.1f, true},  {rtype::EQUIPMENT, 5, 0.1f, true},
+              {rtype::EQUIPMENT, 6, 0.1f, false}, {rtype::AWAKENING_ABILITY, -1, 0.1f, false},
+              {rtype::SOLDIER, 0, 0.1f, false},   {rtype::SOLDIER, 1, 0.1f, true},
+              {rtype::TROPHY, 5, 0.1f, true},     {rtype::TROPHY, 5, 0.0f, false},
               {rtype::GOODS, 1, 0.1f, false}};
   for (const auto& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.type) * 100 + row.star);

@@ -142,7 +142,8 @@ TEST_F(AwakeningAbilityManageTest, TheSlotsCatchUpRollLockAndReroll) {
   ASSERT_TRUE(click(&part->btn_set()->game_obj()));
   run(12);
   ASSERT_TRUE(popups().is_show(index::COMMON_CONFIRM_POPUP));
-  engine::transform* ok = popups().get_item(index::COMMON_CONFIRM_POPUP)->game_obj().transform().find("window/btn_confirm");
+  engine::transform* ok =
+      popups().get_item(index::COMMON_CONFIRM_POPUP)->game_obj().transform().find("window/btn_confirm");
   ASSERT_NE(ok, nullptr);
   ASSERT_TRUE(click(&ok->game_obj()));
   run(2);
@@ -166,8 +167,8 @@ TEST_F(AwakeningAbilityManageTest, TheOptionTabListsTheSpansAndOpensTheChances) 
   ASSERT_NE(first, nullptr);
   using grade = ns_awakening_ability::awakening_ability_enum::grade;
   EXPECT_EQ(first->txt_title()->get_text(), first_row->name);
-  EXPECT_EQ(first->txt_desc()->get_text(), op::item::str_range(first_row->get_range(grade::E)->min(),
-                                                               first_row->get_range(grade::S)->max()));
+  EXPECT_EQ(first->txt_desc()->get_text(),
+            op::item::str_range(first_row->get_range(grade::E)->min(), first_row->get_range(grade::S)->max()));
   EXPECT_EQ(op::item::str_range(0.01f, 0.0f), "1~0%");  // a row without S ends at 0
 
   ASSERT_TRUE(click(app_->find("btn_detail")));

@@ -20,7 +20,8 @@ bool awakening_ability_detail::set_prob() {
   for (std::size_t i = 0; i < GRADE_COUNT; ++i) {
     const auto g = static_cast<awakening_ability_enum::grade>(i);
     if (txt_probs_[i]) {
-      txt_probs_[i]->set_text(u.str_color(u.str_percent(awakening_ability_enum::prob(g), true), mgr.get_grade_color(g)));
+      txt_probs_[i]->set_text(
+          u.str_color(u.str_percent(awakening_ability_enum::prob(g), true), mgr.get_grade_color(g)));
     }
   }
   return true;

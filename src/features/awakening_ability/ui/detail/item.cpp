@@ -15,8 +15,8 @@ bool item::refresh() {
     const auto g = static_cast<awakening_ability_enum::grade>(i);
     const auto range = row.get_range(g);
     if (!range || !txt_values_[i]) continue;
-    txt_values_[i]->set_text(util_mgr::instance().str_color(
-        manage::option::item::str_range(range->min(), range->max()), mgr.get_grade_color(g)));
+    txt_values_[i]->set_text(util_mgr::instance().str_color(manage::option::item::str_range(range->min(), range->max()),
+                                                            mgr.get_grade_color(g)));
   }
   return true;
 }

@@ -63,7 +63,8 @@ void part_ability::onSetClick() {
   const lang_mgr& lang = lang_mgr::instance();
   ns_popup::popup_mgr::instance().show_common_confirm_popup(
       lang.get_text("ABILITY_SET"),
-      lang_mgr::fill_placeholders("{0}\n\n{1}", {lang.get_text("ABILITY_SET_CONFIRM"), lang.get_text("AWAKENING_ABILITY_HELP")}),
+      lang_mgr::fill_placeholders("{0}\n\n{1}",
+                                  {lang.get_text("ABILITY_SET_CONFIRM"), lang.get_text("AWAKENING_ABILITY_HELP")}),
       [](const obj_list&) { awakening_ability_mgr::instance().set_ability(); }, nullptr, nullptr, nullptr,
       lang.get_text("CONFIRM"), true);
 }
