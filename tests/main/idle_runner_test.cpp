@@ -39,6 +39,8 @@
 #include "src/core/serializer.h"
 #include "src/features/badge/badge_info_mgr_my.h"
 #include "src/features/badge_equip/badge_equip_info_mgr.h"
+#include "src/features/awakening_ability/awakening_ability_info_mgr.h"
+#include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/local_data.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
@@ -626,6 +628,68 @@ TEST_F(IdleRunnerTest, HeroSkillsAndTheirSlotsReadBackAfterAKill) {
   EXPECT_EQ(lv, 3);
   EXPECT_GT(ratio, 0.0f);
   EXPECT_EQ(slot0, hero_skill::FIREBALL);
+}
+
+// Awakening-ability slots rolled and locked in one run are on disk, a run killed later leaves them
+// there, and the next run reads the options, grades and locks back.
+TEST_F(IdleRunnerTest, AwakeningAbilitySlotsReadBackAfterAKill) {
+  using grade = ns_awakening_ability::awakening_ability_enum::grade;
+  auto& slots = ns_awakening_ability::awakening_ability_info_mgr_my::instance();
+  bool rolled = false;
+  float ratio = 0.0f;
+  grade rolled_grade = grade::NONE;
+  std::ostringstream first;
+  ASSERT_EQ(tenthwave::run_game(options(1), first, [&](engine::app&) {
+              if (!slots.add_item() || !slots.add_item()) return;
+              rolled = ns_awakening_ability::awakening_ability_mgr::instance().set_ability_first(0) &&
+                       slots.lock_toggle(0);
+              const auto info = slots.get_item(0);
+              ratio = info && info->ability() ? info->ability()->ratio() : 0.0f;
+              rolled_grade = info ? info->grade() : grade::NONE;
+            }),
+            0)
+      << first.str();
+  ASSERT_TRUE(rolled) << "no awakening ability rows in the real run";
+  reset_player();
+
+  const pid_t child = start_game(86400, 1.0f);
+  ASSERT_GT(child, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (read_log().find("[2 s]") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ASSERT_NE(read_log().find("[2 s]"), std::string::npos) << read_log();
+
+  const auto saved = serializer::Deserialize<ns_awakening_ability::awakening_ability_info_mgr::saved_data>(
+      ns_save_data::util_save::read_payload((dir_ / "save_data_awakening_ability.dat").string()));
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved->count(), 2);
+  ASSERT_TRUE(saved->get_item(0) && saved->get_item(0)->ability_stat_data_);
+  EXPECT_FLOAT_EQ(saved->get_item(0)->ability_stat_data_->ratio_, ratio);
+  EXPECT_TRUE(saved->get_item(1) && saved->get_item(1)->is_empty());
+
+  int count = -1;
+  bool locked = false;
+  float ratio_back = 0.0f;
+  grade grade_back = grade::NONE;
+  std::ostringstream next;
+  ASSERT_EQ(tenthwave::run_game(options(0.5), next, [&](engine::app&) {
+              count = slots.count();
+              const auto info = slots.get_item(0);
+              locked = info && info->is_lock_;
+              ratio_back = info && info->ability() ? info->ability()->ratio() : 0.0f;
+              grade_back = info ? info->grade() : grade::NONE;
+            }),
+            0)
+      << next.str();
+  EXPECT_EQ(count, 2);
+  EXPECT_TRUE(locked);
+  EXPECT_FLOAT_EQ(ratio_back, ratio);
+  EXPECT_EQ(grade_back, rolled_grade);
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST_F(table_references_test, every_row_names_rows_that_exist) {
       {"property", "w", "property"},
       {"trophy", "ab_i", "ability"},
       {"collection", "ab_i", "ability"},
+      {"awakening_ability", "a_i", "ability"},
   };
   int walked = 0;
   for (const ref& r : refs) {
@@ -156,7 +157,7 @@ TEST_F(table_references_test, every_text_key_has_a_text_in_both_languages) {
   ASSERT_FALSE(eng.empty());
   for (const char* table : {"ability", "buff", "skill", "hero", "hero_growth", "hero_levelup", "soldier", "monster",
                             "property", "equipment", "equipment_armor", "equipment_sub", "trophy", "collection",
-                            "badge"}) {
+                            "badge", "awakening_ability"}) {
     for (const json& row : rows(table)) {
       if (!row.is_object()) continue;
       for (const char* key : {"n", "d", "d_b", "j", "t_w"}) {

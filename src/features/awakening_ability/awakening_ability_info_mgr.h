@@ -1,11 +1,12 @@
 // ns_awakening_ability::awakening_ability_info_mgr: the awakening-ability slots of one side (save
-// kind AWAKENING_ABILITY), keyed by slot number in order: the player's
-// (awakening_ability_info_mgr_my) and a loaded PvP opponent's (awakening_ability_info_mgr_enemy).
-// Main thread only.
-// least form: no rolls or locks (they come with the awakening rules); the record is saved as it stands.
+// kind AWAKENING_ABILITY), keyed by slot number 0, 1, ... in order, at most SLOT_MAX: the
+// player's (awakening_ability_info_mgr_my) and a loaded PvP opponent's
+// (awakening_ability_info_mgr_enemy, never saved). Slots open one per hero awakening and are
+// never removed but by a reset. Main thread only.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "src/core/game/team_enum.h"
 #include "src/core/game/team_store.h"
@@ -26,28 +27,29 @@ class awakening_ability_info_mgr
   using team_type = ns_team::team_enum::team_type;
   // One slot per hero awakening.
   static constexpr int SLOT_MAX = 20;
+  static constexpr float SAVE_DELAY_SEC = 0.5f;
+
+  // MY_TEAM's store, ENEMY_TEAM's, null for any other team.
+  static awakening_ability_info_mgr* get_info_mgr(team_type in_team);
 
   team_type team() const { return team_; }
   int count() const { return data_.count(); }
+  const std::vector<int>& index_list() const { return data_.items.index_list(); }
+  bool is_count_max() const { return count() >= SLOT_MAX; }
   // Null for a slot not opened.
-  std::shared_ptr<awakening_ability_info> get_item(int in_slot) const { return data_.get_item(in_slot); }
-  // Some opened slot holds no ability yet (no grade rolled).
-  bool is_empty_slot_exist() const {
-    for (int slot : data_.items.index_list()) {
-      const auto info = data_.get_item(slot);
-      if (info && info->grade_ < 0) return true;
-    }
-    return false;
+  std::shared_ptr<awakening_ability_info> get_item(int in_slot) const {
+    return in_slot < 0 ? nullptr : data_.get_item(in_slot);
   }
-  // Opens the next empty slot while fewer than SLOT_MAX are open; false at SLOT_MAX. The saving
-  // and the refresh come with the awakening rules.
-  bool add_item() {
-    if (count() >= SLOT_MAX) return false;
-    const int next = count();
-    auto slot = std::make_shared<awakening_ability_info>();
-    slot->slot_ = next;
-    return data_.items.add(next, std::move(slot));
-  }
+  // Some opened slot holds no option yet.
+  bool is_empty_slot_exist() const;
+  // Opens the next slot (empty, unlocked; the lowest number not held), requests a delayed save
+  // and the deferred refresh of every slot; false at SLOT_MAX.
+  bool add_item();
+  // Flips the lock of an opened slot, requests a delayed save and raises the lock event at once;
+  // false for a slot not opened.
+  bool lock_toggle(int in_slot);
+  // Only the player's store saves: at once with is_direct, else 0.5 s after the last request.
+  bool save(bool in_is_direct) const;
 
  protected:
   explicit awakening_ability_info_mgr(team_type in_team) : team_(in_team) {}

@@ -1,6 +1,8 @@
 #include "src/features/awakening_ability/awakening_ability_registration.h"
 
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
+#include "src/features/awakening_ability/local_data.h"
+#include "src/features/awakening_ability/ui/awakening_ability_templates.h"
 #include "src/main/registrar.h"
 #include "src/player/record_store_save_kind.h"
 
@@ -8,13 +10,17 @@ void awakening_ability_registration::add(tenthwave::registrar& io_registrar) {
   using kind = ns_save_data::save_data_enum::type;
   using timer = ns_timer::timer_enum::type;
   using store = ns_awakening_ability::awakening_ability_info_mgr;
+  io_registrar.table(ns_awakening_ability::local_data::instance());
   static ns_save_data::record_store_save_kind<store> mine(
-      kind::AWAKENING_ABILITY, timer::SAVE_DELAY_AWAKENING_ABILITY, 0.5f,
+      kind::AWAKENING_ABILITY, timer::SAVE_DELAY_AWAKENING_ABILITY, store::SAVE_DELAY_SEC,
       ns_awakening_ability::awakening_ability_info_mgr_my::instance());
   static ns_save_data::record_store_save_kind<store> enemy(
-      kind::AWAKENING_ABILITY, timer::SAVE_DELAY_AWAKENING_ABILITY, 0.5f,
+      kind::AWAKENING_ABILITY, timer::SAVE_DELAY_AWAKENING_ABILITY, store::SAVE_DELAY_SEC,
       ns_awakening_ability::awakening_ability_info_mgr_enemy::instance(), false);
   io_registrar.save_kind(kind::AWAKENING_ABILITY, &mine, &enemy);
+  io_registrar.templates(&awakening_ability_templates::register_all);
+  io_registrar.popup(ns_popup::popup_enum::index::AWAKENING_ABILITY_MANAGE, &awakening_ability_templates::build_manage);
+  io_registrar.popup(ns_popup::popup_enum::index::AWAKENING_ABILITY_DETAIL, &awakening_ability_templates::build_detail);
   io_registrar.reset([] {
     ns_awakening_ability::awakening_ability_info_mgr_my::instance().init();
     ns_awakening_ability::awakening_ability_info_mgr_enemy::instance().init();

@@ -1,5 +1,6 @@
-// awakening_ability_registration: what the awakening ability folder adds to the game: the resets
-// of the awakening abilities of both sides.
+// awakening_ability_registration: what the awakening ability folder adds to the game: the option
+// table, the slots of both sides as save kind AWAKENING_ABILITY, the two popups with their row
+// templates, and the resets of both sides' slots.
 #pragma once
 
 namespace tenthwave {

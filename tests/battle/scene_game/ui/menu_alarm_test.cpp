@@ -148,7 +148,7 @@ TEST_F(menu_alarm_test, each_condition_lights_its_dot_at_its_own_event_and_only_
        [] { set_gold(0); }},
       {"an awakening-ability slot without an ability", "btn_hero",
        [] { ns_awakening_ability::awakening_ability_info_mgr_my::instance().add_item(); },
-       [] { ns_awakening_ability::awakening_ability_mgr::instance().dispatch_refresh(0); },
+       [] { ns_awakening_ability::awakening_ability_mgr::instance().event_refresh.raise(0); },
        [] { ns_awakening_ability::awakening_ability_info_mgr_my::instance().init(); }},
       {"a daily mission's goal reached", "btn_mission",
        [] {

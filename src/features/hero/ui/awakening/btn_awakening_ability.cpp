@@ -35,7 +35,7 @@ bool btn_awakening_ability::refresh() {
 
 void btn_awakening_ability::onClick() {
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  // least form: the button opens nothing (the awakening ability popup comes with the awakening ability screens).
+  ns_awakening_ability::awakening_ability_mgr::instance().show_manage();
 }
 
 void btn_awakening_ability::onAwakeningAbilityRefresh(int in_slot) {
