@@ -23,9 +23,9 @@ class hero_awakening_test : public hero_progress_fixture {
 };
 
 TEST_F(hero_awakening_test, prices_gates_and_ratios) {
-  EXPECT_EQ(cost(0), "100000");
-  EXPECT_EQ(cost(9), "12500000");
-  EXPECT_EQ(cost(19), "60000000");
+  EXPECT_EQ(cost(0), "10000");
+  EXPECT_EQ(cost(9), "1250000");
+  EXPECT_EQ(cost(19), "6000000");
   EXPECT_EQ(cost(20), "none");
   EXPECT_EQ(cost(-1), "none");
   EXPECT_EQ(util_awakening::get_need_hero_lv(0), 50);
@@ -49,11 +49,11 @@ TEST_F(hero_awakening_test, awakening_is_gated_by_level_and_stones) {
     const char* stones_after;
   };
   const std::vector<row> rows = {
-      {"level 49 for the first", 49, 0, 100000, false, 0, "100000"},
-      {"level 50 for the first", 50, 0, 100000, true, 1, "0"},
-      {"one stone short", 50, 0, 99999, false, 0, "99999"},
-      {"the twentieth", 1000, 19, 60000000, true, 20, "0"},
-      {"past the twentieth", 1000, 20, 60000000, false, 20, "60000000"},
+      {"level 49 for the first", 49, 0, 10000, false, 0, "10000"},
+      {"level 50 for the first", 50, 0, 10000, true, 1, "0"},
+      {"one stone short", 50, 0, 9999, false, 0, "9999"},
+      {"the twentieth", 1000, 19, 6000000, true, 20, "0"},
+      {"past the twentieth", 1000, 20, 6000000, false, 20, "6000000"},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
