@@ -253,6 +253,8 @@ TEST_F(berserker_rules_test, owned_forms_are_saved_once_after_a_burst_and_read_b
   EXPECT_FALSE(mine().add_level(form::MELISA, 2));
   ASSERT_TRUE(mine().add_level(form::SLIME, 6));
   EXPECT_EQ(lv_of(form::SLIME), 7);
+  EXPECT_TRUE(mine().add_level(form::SLIME, std::numeric_limits<std::int64_t>::max()));  // no wrap below 0
+  EXPECT_EQ(lv_of(form::SLIME), 7);
   EXPECT_FALSE(std::filesystem::exists(file("berserker")));  // the burst waits 0.5 s
   frames(45);
   ASSERT_TRUE(std::filesystem::exists(file("berserker")));
