@@ -27,7 +27,7 @@ class deck_copy_test : public berserker_fixture {
       // A file is written as its temporary file, then renamed over it.
       if (in_step == "rename") ++writes_[std::filesystem::path(in_path).stem().string()];
     };
-    // The campaign's deck in its set 0, and another current set for PvP.
+    // The campaign's deck in its set 0; the first saves it asks for are written before the cases.
     parties().get_party_info(scene::GAME, 0)->party_set(0, soldier::ALICE, false, false);
     parties().get_party_info(scene::GAME, 0)->party_set(2, soldier::PORONG, false, false);
     gear().get_equip_info(scene::GAME, 0)->equip_set(etype::WEAPON, 1);
@@ -85,7 +85,7 @@ TEST_F(deck_copy_test, the_campaign_deck_lands_in_the_named_set_and_each_store_s
 }
 
 TEST_F(deck_copy_test, a_negative_set_is_each_stores_current_one_and_the_source_is_always_set_0) {
-  // The campaign's current set is another one here, as a loaded save may have it.
+  // PvP's current set is its defending set 1 in every store.
   parties().set_current_set_index(scene::PVP_BASIC, 1);
   gear().set_current_set_index(scene::PVP_BASIC, 1);
   skills().set_current_set_index(scene::PVP_BASIC, 1);
