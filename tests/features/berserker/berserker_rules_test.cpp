@@ -246,6 +246,10 @@ TEST_F(berserker_rules_test, views_hear_of_changes_once_a_frame_and_the_level_up
 }
 
 TEST_F(berserker_rules_test, owned_forms_are_saved_once_after_a_burst_and_read_back) {
+  int writes = 0;
+  ns_save_data::util_save::trace_hook = [&writes](std::string_view in_step, const std::string& in_path) {
+    if (in_step == "rename" && in_path.find("save_data_berserker.dat") != std::string::npos) ++writes;
+  };
   ASSERT_TRUE(mine().add_item(form::DEFAULT));
   EXPECT_FALSE(mine().add_item(form::DEFAULT));
   ASSERT_TRUE(mine().add_item(form::SLIME));
@@ -257,7 +261,9 @@ TEST_F(berserker_rules_test, owned_forms_are_saved_once_after_a_burst_and_read_b
   EXPECT_EQ(lv_of(form::SLIME), 7);
   EXPECT_FALSE(std::filesystem::exists(file("berserker")));  // the burst waits 0.5 s
   frames(45);
+  ns_save_data::util_save::trace_hook = nullptr;
   ASSERT_TRUE(std::filesystem::exists(file("berserker")));
+  EXPECT_EQ(writes, 1);
 
   auto& theirs = ns_berserker::berserker_info_mgr_enemy::instance();
   ASSERT_TRUE(theirs.load_from_data(ns_save_data::util_save::read_payload(file("berserker").string()), false));
