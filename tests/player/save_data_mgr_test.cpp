@@ -676,7 +676,8 @@ TEST_F(SaveDataTest, OpponentCopiesLoadOnlyTheirKinds) {
   EXPECT_EQ(mgr_->index_enemy_list(),
             (std::vector<kind>{kind::EQUIPMENT, kind::EQUIPMENT_EQUIP, kind::HERO, kind::HERO_LEVELUP, kind::HERO_GROWTH,
                                kind::TROPHY, kind::SOLDIER, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::COLLECTION,
-                               kind::AWAKENING_ABILITY, kind::BADGE, kind::BADGE_EQUIP}));
+                               kind::AWAKENING_ABILITY, kind::BERSERKER, kind::BERSERKER_EQUIP, kind::BADGE,
+                               kind::BADGE_EQUIP}));
   // A record store's opponent copy never writes the player's file.
   EXPECT_FALSE(mgr_->get_item_enemy(kind::AWAKENING_ABILITY)->save(true));
   EXPECT_TRUE(mgr_->get_item(kind::AWAKENING_ABILITY)->save(true));
