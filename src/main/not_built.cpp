@@ -24,7 +24,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
         kind::BADGE_EQUIP},
        {popup::TROPHY_MANAGE, popup::TROPHY_OVERVIEW, popup::TROPHY_OVERVIEW_HAVE, popup::TROPHY_REFUND,
         popup::COLLECTION_OVERVIEW, popup::AWAKENING_ABILITY_MANAGE, popup::AWAKENING_ABILITY_DETAIL,
-        popup::BERSERKER_LEVELUP, popup::BADGE_TAKE, popup::BUFF_BLESS_OVERVIEW_GOLDY},
+        popup::BADGE_TAKE, popup::BUFF_BLESS_OVERVIEW_GOLDY},
        {"src/features/awakening_ability/awakening_ability_info_mgr.h", "src/features/berserker/local_data.h",
         "src/features/berserker/berserker_info_mgr.h", "src/features/berserker_equip/berserker_equip_info_mgr.h",
         "src/features/badge/badge_mgr.h", "src/features/buff_bless/buff_bless_mgr.h"}},

@@ -2,9 +2,11 @@
 
 #include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
+#include "src/features/berserker/ui/berserker_levelup.h"
 #include "src/main/registrar.h"
 
 void berserker_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.popup(ns_popup::popup_enum::index::BERSERKER_LEVELUP, &ns_berserker::levelup::berserker_levelup::build);
   io_registrar.reset([] {
     ns_berserker::berserker_info_mgr_my::instance().init();
     ns_berserker::berserker_info_mgr_enemy::instance().init();

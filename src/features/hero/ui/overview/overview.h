@@ -1,6 +1,6 @@
 // ns_hero::manage::overview::overview: the panel beside the hero manage popup's tabs: the hero's
 // name with job, level, awakening and attack and defence properties, and the stat overview below.
-// Redrawn on every hero, equipment or skill-slot change, also while hidden. Starts one frame
+// Redrawn on every hero, equipment, berserker-set or skill-slot change, also while hidden. Starts one frame
 // after it is made, when the popup's template is complete.
 #pragma once
 
@@ -36,6 +36,7 @@ class overview : public ns_custom::callback::ComponentCustomCallback {
   void onHeroRefresh(ns_unit::hero::hero_enum::index in_index);
   void onEquipmentEquipRefresh(scene_index_t in_scene_index, int in_set_index, ns_equipment::equipment_enum::type in_type);
   void onSkillEquipRefresh(scene_index_t in_scene_index, int in_set_index, int in_slot);
+  void onBerserkerEquipRefresh(scene_index_t in_scene_index, int in_set_index);
 
   void set_widgets(engine::ui::text* in_txt_name, engine::ui::text* in_txt_info, stat::stat_overview* in_stat_overview) {
     txt_name_ = in_txt_name;
