@@ -152,7 +152,9 @@ class timer_enum {
     // The equipped-set refresh and the deferred rebuild of the equipment team buff.
     DELAY_REFRESH_EQUIPMENT_EQUIP = 131,
     DELAY_REFRESH_EQUIPMENT_GLOBAL_BUFF = 132,
-    END = 133,
+    // The deferred rebuild of the berserker team buff after a level change.
+    DELAY_REFRESH_BERSERKER_GLOBAL_BUFF = 133,
+    END = 134,
   };
 };
 

@@ -1,6 +1,9 @@
-// ns_berserker::berserker_enum: the berserker forms the hero can take, and the full gauge that
-// starts a form in battle. DEFAULT is the form every player owns from the start.
+// ns_berserker::berserker_enum: the berserker forms the hero can take, the full gauge that starts
+// a form in battle, and the prices of the berserker rules. DEFAULT is the form every player owns
+// from the start.
 #pragma once
+
+#include "src/player/goods_enum.h"
 
 namespace ns_berserker {
 
@@ -18,6 +21,14 @@ class berserker_enum {
   };
 
   static constexpr int BERSERKER_GAUGE_MAX = 10000;
+  // Buying a form costs star stones, each level berserker stones, a reset 500 star stones.
+  static constexpr ns_goods::goods_enum::goods_type BUY_COST_TYPE = ns_goods::goods_enum::goods_type::STAR_STONE;
+  static constexpr ns_goods::goods_enum::goods_type LEVELUP_COST_TYPE =
+      ns_goods::goods_enum::goods_type::BERSERKER_STONE;
+  static constexpr ns_goods::goods_enum::goods_type RESET_GOODS_TYPE = ns_goods::goods_enum::goods_type::STAR_STONE;
+  static constexpr int RESET_COST = 500;
+  // The attack ratio an ordinary level adds (a level that raises the ability adds none).
+  static constexpr float BUFF_ATTACK_ADD_RATIO = 0.004f;
 };
 
 }  // namespace ns_berserker

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "src/battle/rules/ability/ability_stat_data.h"
 #include "src/features/berserker/berserker_data.h"
 #include "src/features/berserker/berserker_enum.h"
 
@@ -26,11 +28,16 @@ class berserker_info {
   float duration() const;
   // The row's gauge points per blow; 0 without a row.
   float charge_speed() const;
-  // The row's ratios while the mode runs; 0 without a row. The attack ratio is the row's base
-  // (its growth by level comes with the berserker levels).
+  // The attack ratio at this level while the mode runs (berserker_mgr::calc_attack_ratio); 0
+  // without a row.
   float attack_ratio() const;
+  // The row's ratios while the mode runs; 0 without a row.
   float attack_speed_ratio() const;
   float move_speed_ratio() const;
+  // The team-wide ability at this level (berserker_mgr::calc_ability); null without one.
+  std::shared_ptr<ns_ability::ability_stat_data> ability() const;
+  // True without a row; false for a row without cap (below 1); else whether lv reached the cap.
+  bool is_lv_max() const;
 
  private:
   // That number of the form's row; 0 without a row.

@@ -1,17 +1,21 @@
 #include "src/features/berserker/berserker_mgr.h"
 
+#include <any>
 #include <string>
+#include <vector>
 
 #include "src/app/loader/atlas_mgr.h"
-#include "src/core/game/game_info_mgr.h"
+#include "src/app/popup/popup_mgr.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/battle/rules/stat/stat_item_buff_abstract.h"
+#include "src/core/game/game_info_mgr.h"
+#include "src/core/game/timer.h"
 #include "src/core/util_mgr.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
-#include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/berserker/local_data.h"
+#include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 
 namespace ns_berserker {
 
@@ -20,8 +24,23 @@ berserker_mgr& berserker_mgr::instance() {
   return mgr;
 }
 
+void berserker_mgr::init() {
+  util_stat_ = std::make_unique<util_stat>();
+  util_buy_ = std::make_unique<util_buy>();
+  util_levelup_ = std::make_unique<util_levelup>();
+  util_reset_ = std::make_unique<util_reset>(*util_stat_);
+  util_global_buff_ = std::make_unique<util_global_buff>();
+}
+
+// --- table ---
+
 std::shared_ptr<berserker_data> berserker_mgr::get_data(berserker_enum::index in_index) const {
   return local_data::instance().get_data_using_index(static_cast<int>(in_index));
+}
+
+std::string berserker_mgr::str_name(berserker_enum::index in_index) const {
+  const auto row = get_data(in_index);
+  return row ? row->name : std::string();
 }
 
 engine::sprites::sprite_ptr berserker_mgr::get_btn_sprite(berserker_enum::index in_index) const {
@@ -29,6 +48,36 @@ engine::sprites::sprite_ptr berserker_mgr::get_btn_sprite(berserker_enum::index 
   return ns_atlas::atlas_mgr::instance().get_sprite(ns_atlas::atlas_enum::type::INGAME,
                                                     "berserker-" + std::to_string(static_cast<int>(in_index)));
 }
+
+// --- player actions ---
+
+bool berserker_mgr::levelup(berserker_enum::index in_index) {
+  const auto owned = berserker_info_mgr_my::instance().get_item(in_index);
+  return owned ? do_levelup(owned.get()) : false;
+}
+
+bool berserker_mgr::show_levelup(berserker_enum::index in_index) const {
+  if (in_index == berserker_enum::index::NONE) return false;
+  return ns_popup::popup_mgr::instance().show_using_params(ns_popup::popup_enum::index::BERSERKER_LEVELUP, in_index);
+}
+
+// --- team-wide buff ---
+
+bool berserker_mgr::refresh_global_buff(bool in_is_force) {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const scene_index scene = scenes ? scenes->current_battle_scene_index() : scene_index::GAME;
+  return refresh_global_buff(scene, team_type::MY_TEAM, in_is_force);
+}
+
+bool berserker_mgr::refresh_global_buff_delay() {
+  ns_timer::timer* timer = ns_timer::timer::instance();
+  if (!timer) return refresh_global_buff(true);
+  return timer->start(
+      ns_timer::timer_enum::type::DELAY_REFRESH_BERSERKER_GLOBAL_BUFF, 1,
+      [](const obj_list&) { berserker_mgr::instance().refresh_global_buff(true); }, nullptr, true);
+}
+
+// --- battle side ---
 
 bool berserker_mgr::check_berserker_start(team_type in_team, bool in_is_auto) {
   if (in_team == team_type::MY_TEAM && in_is_auto != game_info_mgr::instance().is_berserker_mode_auto()) return false;
@@ -39,16 +88,18 @@ bool berserker_mgr::is_berserker_ing(team_type in_team) const {
   return berserker_cooltime_mgr::get_instance(in_team).is_berserker_ing();
 }
 
+float berserker_mgr::get_berserker_remain_time(team_type in_team) const {
+  const berserker_cooltime_mgr& mode = berserker_cooltime_mgr::get_instance(in_team);
+  return mode.is_berserker_ing() ? mode.cooltime_remain_sec() : 0.0f;
+}
+
 bool berserker_mgr::reset_berserker(team_type in_team) { return berserker_cooltime_mgr::get_instance(in_team).reset(); }
 
 int berserker_mgr::get_gauge_add_value(team_type in_team) const {
-  const berserker_enum::index form =
-      ns_berserker_equip::berserker_equip_info_mgr::get_berserker_index(in_team, ns_scene::scene_enum::index::NONE, -1);
-  if (form == berserker_enum::index::NONE) return -1;
-  auto owned = berserker_info_mgr::get_item(in_team, form);
+  auto owned = get_equipped_info(in_team);
   if (!owned) return -1;
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  const ns_scene::scene_enum::index scene = scenes ? scenes->current_scene_index() : ns_scene::scene_enum::index::NONE;
+  const scene_index scene = scenes ? scenes->current_scene_index() : scene_index::NONE;
   const float ratio = ns_global_buff::global_buff_ability_mgr::instance().get_ratio(
       ns_ability::ability_enum::index::BERSERKER_GAUGE_BUFF, scene, in_team, ns_unit::unit_enum::unit_type::TEAM, 0,
       ns_unit::unit_enum::range_type::NONE);
@@ -59,7 +110,7 @@ int berserker_mgr::get_gauge_add_value(team_type in_team) const {
 
 std::shared_ptr<berserker_info> berserker_mgr::get_equipped_info(team_type in_team) const {
   const berserker_enum::index form =
-      ns_berserker_equip::berserker_equip_info_mgr::get_berserker_index(in_team, ns_scene::scene_enum::index::NONE, -1);
+      ns_berserker_equip::berserker_equip_info_mgr::get_berserker_index(in_team, scene_index::NONE, -1);
   return form == berserker_enum::index::NONE ? nullptr : berserker_info_mgr::get_item(in_team, form);
 }
 
@@ -83,9 +134,22 @@ float berserker_mgr::get_buff_move_speed(team_type in_team,
   return owned ? owned->move_speed_ratio() : 0.0f;
 }
 
-bool berserker_mgr::refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
-                                        bool in_need_force) {
-  return util_global_buff_.rebuild(in_scene, in_team, in_need_force, {});
+// --- events ---
+
+bool berserker_mgr::dispatch_refresh(berserker_enum::index in_index, bool in_is_direct) {
+  if (event_refresh.empty()) return false;
+  ns_timer::timer* timer = ns_timer::timer::instance();
+  if (in_is_direct || !timer) return event_refresh.raise(in_index);
+  auto list = std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_index});
+  return timer->start(
+      ns_timer::timer_enum::type::DELAY_REFRESH_BERSERKER, 1,
+      [](const obj_list& in_list) {
+        if (!in_list || in_list->empty()) return;
+        if (const auto* index = std::any_cast<berserker_enum::index>(&in_list->front())) {
+          berserker_mgr::instance().event_refresh.raise(*index);
+        }
+      },
+      list, true);
 }
 
 }  // namespace ns_berserker

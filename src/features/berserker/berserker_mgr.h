@@ -1,18 +1,31 @@
-// ns_berserker::berserker_mgr: the one entry to the berserker forms: table lookups, the
-// form's button sprite, the battle side's mode start and end (forwarded to that side's
-// berserker_cooltime_mgr) and the events screens and the HUD listen to. It keeps no player state:
-// owned forms are in berserker_info_mgr, equipped ones in berserker_equip_info_mgr. Plain process-wide manager.
-// least form: no buying, levelling or team buff (they come with the berserker rules).
+// ns_berserker::berserker_mgr: the one entry to the berserker forms: table lookups, buying
+// (util_buy), levelling (util_levelup) and resetting (util_reset) owned forms, a form's numbers at
+// a level (util_stat), the BERSERKER part of the team-wide buffs (util_global_buff), the battle
+// side's mode start and end (forwarded to that side's berserker_cooltime_mgr), the level-up
+// popup's entry and the events screens and the HUD listen to. It keeps no player state: owned
+// forms are in berserker_info_mgr, equipped ones in berserker_equip_info_mgr. Each rule forwards
+// to the utility object it owns; without one it answers false, 0 or null. Plain process-wide
+// manager, main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/render/sprites.h"
-#include "src/battle/objects/global_buff/util_global_buff_part.h"
+#include "src/battle/rules/ability/ability_stat_data.h"
 #include "src/core/event.h"
 #include "src/core/game/game_enum.h"
+#include "src/core/game/scene_enum.h"
 #include "src/core/game/team_enum.h"
+#include "src/core/infinity_number.h"
 #include "src/features/berserker/berserker_data.h"
+#include "src/features/berserker/berserker_info.h"
+#include "src/features/berserker/util_buy.h"
+#include "src/features/berserker/util_global_buff.h"
+#include "src/features/berserker/util_levelup.h"
+#include "src/features/berserker/util_reset.h"
+#include "src/features/berserker/util_stat.h"
 
 namespace ns_ability {
 class ability_container;
@@ -20,15 +33,21 @@ class ability_container;
 
 namespace ns_berserker {
 
-class berserker_info;
-
 class berserker_mgr {
  public:
   static constexpr const char* TAG = "ns_berserker.berserker_mgr";
   using team_type = ns_team::team_enum::team_type;
+  using scene_index = ns_scene::scene_enum::index;
+  using number = lib_infinity_number::infinity_number;
 
   static berserker_mgr& instance();
+  // Fresh utility objects (no scene's buff part built yet).
+  void init();
 
+  // An owned form changed (bought, levelled, reset).
+  ns_custom::event<void(berserker_enum::index)> event_refresh;
+  // The berserker brief opens for a form / closes.
+  ns_custom::event<void(berserker_enum::index)> event_brief_show;
   ns_custom::event<void()> event_brief_hide;
   // team, current gauge, maximum.
   ns_custom::event<void(team_type, int, int)> event_gauge_refresh;
@@ -36,16 +55,13 @@ class berserker_mgr {
   ns_custom::event<void(team_type, float, float)> event_time_refresh;
   ns_custom::event<void(team_type, game_enum::berserker_state)> event_berserker_mode_state_refresh;
 
+  // --- table ---
   // Null for NONE or a form without a row.
   std::shared_ptr<berserker_data> get_data(berserker_enum::index in_index) const;
+  // The row's localised name; "" without a row.
+  std::string str_name(berserker_enum::index in_index) const;
   // "berserker-{0}" of atlas INGAME; null below 0.
   engine::sprites::sprite_ptr get_btn_sprite(berserker_enum::index in_index) const;
-
-  // Starts that side's form. For MY_TEAM only when in_is_auto matches the player's automatic
-  // berserker setting (automatic starts with it on, the HUD button with it off); other sides
-  // always ask. False when the mode does not start.
-  bool check_berserker_start(team_type in_team, bool in_is_auto);
-  bool is_berserker_ing(team_type in_team) const;
   // The form's bullet-unit row (-1), facing (0) and range (0); the value in brackets without a row.
   int get_bullet_index(berserker_enum::index in_index) const {
     const auto row = get_data(in_index);
@@ -59,19 +75,78 @@ class berserker_mgr {
     const auto row = get_data(in_index);
     return row ? row->range_offset : 0.0f;
   }
+
+  // --- numbers at a level (util_stat) ---
+  float calc_attack_ratio(berserker_enum::index in_index, std::int64_t in_lv) const {
+    return util_stat_ ? util_stat_->calc_attack_ratio(in_index, in_lv) : 0.0f;
+  }
+  std::shared_ptr<ns_ability::ability_stat_data> calc_ability(berserker_enum::index in_index,
+                                                              std::int64_t in_lv) const {
+    return util_stat_ ? util_stat_->calc_ability(in_index, in_lv) : nullptr;
+  }
+  bool is_ability_add_enable(berserker_enum::index in_index, std::int64_t in_lv) const {
+    return util_stat_ ? util_stat_->is_ability_add_enable(in_index, in_lv) : false;
+  }
+  // The berserker-stone price of the next level; null at the cap or without a price.
+  std::shared_ptr<number> get_levelup_cost(const berserker_info* in_info) const {
+    return util_stat_ ? util_stat_->get_levelup_cost(in_info) : nullptr;
+  }
+  std::shared_ptr<number> get_levelup_cost(berserker_enum::index in_index, std::int64_t in_lv) const {
+    return util_stat_ ? util_stat_->get_levelup_cost(in_index, in_lv) : nullptr;
+  }
+  // The berserker-stone refund of a reset; null at level 1 or below.
+  std::shared_ptr<number> get_reset_value(const berserker_info* in_info) const {
+    return util_reset_ ? util_reset_->get_reset_value(in_info) : nullptr;
+  }
+
+  // --- player actions (each true when done) ---
+  bool buy(const berserker_data* in_data) { return util_buy_ ? util_buy_->buy(in_data) : false; }
+  bool buy(berserker_enum::index in_index) { return buy(get_data(in_index).get()); }
+  bool do_levelup(berserker_info* in_info) { return util_levelup_ ? util_levelup_->do_levelup(in_info) : false; }
+  // do_levelup of the player's own form; false when not owned.
+  bool levelup(berserker_enum::index in_index);
+  bool do_reset(berserker_enum::index in_index) { return util_reset_ ? util_reset_->do_reset(in_index) : false; }
+  // Opens BERSERKER_LEVELUP for the form; false for NONE.
+  bool show_levelup(berserker_enum::index in_index) const;
+
+  // --- team-wide buff part BERSERKER ---
+  // A side's part of a scene (the global buff manager's rebuild); false for scene or side NONE, or
+  // unforced for a scene built before.
+  bool refresh_global_buff(scene_index in_scene, team_type in_team, bool in_need_force) {
+    return util_global_buff_ ? util_global_buff_->refresh_global_buff(in_scene, in_team, in_need_force) : false;
+  }
+  // The player's part of the current battle scene.
+  bool refresh_global_buff(bool in_is_force);
+  // The player's part of the current battle scene, forced, one frame later (a burst collapses
+  // into one rebuild); at once without a timer.
+  bool refresh_global_buff_delay();
+
+  // --- battle side ---
+  // Starts that side's form. For MY_TEAM only when in_is_auto matches the player's automatic
+  // berserker setting (automatic starts with it on, the HUD button with it off); other sides
+  // always ask. False when the mode does not start.
+  bool check_berserker_start(team_type in_team, bool in_is_auto);
+  bool is_berserker_ing(team_type in_team) const;
+  // Seconds left of the side's mode; 0 when none runs.
+  float get_berserker_remain_time(team_type in_team) const;
   // The gauge points a hero's blow adds for that side: the equipped form's charge speed, raised
   // by the side's team-wide BERSERKER_GAUGE_BUFF ratio, rounded half to even; -1 without an
   // equipped, owned form.
   int get_gauge_add_value(team_type in_team) const;
-  // The attack, attack speed and move speed ratios of the side's equipped, owned form while its
-  // mode runs; 0 without one. The abilities are not read.
+  // The attack (at the form's level), attack speed and move speed ratios of the side's equipped,
+  // owned form while its mode runs; 0 without one. The abilities are not read.
   float get_buff_attack(team_type in_team, const ns_ability::ability_container* in_ability_data) const;
   float get_buff_attack_speed(team_type in_team, const ns_ability::ability_container* in_ability_data) const;
   float get_buff_move_speed(team_type in_team, const ns_ability::ability_container* in_ability_data) const;
   // Ends that side's mode (gauge 0, END reported); true.
   bool reset_berserker(team_type in_team);
 
+  // --- events ---
+  // Raises refresh now when direct, else one frame later (a later request in the same frame
+  // replaces the index); false when nobody listens.
+  bool dispatch_refresh(berserker_enum::index in_index, bool in_is_direct);
   // Each raises its event at once; false when nobody listens.
+  bool dispatch_brief_show(berserker_enum::index in_index) const { return event_brief_show.raise(in_index); }
   bool dispatch_brief_hide() const { return event_brief_hide.raise(); }
   bool dispatch_gauge_refresh(team_type in_team, int in_gauge, int in_max) const {
     return event_gauge_refresh.raise(in_team, in_gauge, in_max);
@@ -83,18 +158,17 @@ class berserker_mgr {
     return event_berserker_mode_state_refresh.raise(in_team, in_state);
   }
 
-  // Rebuilds the team-wide buff part BERSERKER (the equipped form's ability joins with the berserker tables); false
-  // (store untouched) for scene or side NONE, or unforced for a scene built before.
-  bool refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
-                           bool in_need_force);
-
  private:
-  berserker_mgr() = default;
+  berserker_mgr() { init(); }
 
   // The side's equipped form when it owns it; null otherwise.
   std::shared_ptr<berserker_info> get_equipped_info(team_type in_team) const;
 
-  ns_global_buff::util_global_buff_part util_global_buff_{ns_global_buff::global_buff_enum::part::BERSERKER};
+  std::unique_ptr<util_stat> util_stat_;
+  std::unique_ptr<util_buy> util_buy_;
+  std::unique_ptr<util_levelup> util_levelup_;
+  std::unique_ptr<util_reset> util_reset_;
+  std::unique_ptr<util_global_buff> util_global_buff_;
 };
 
 }  // namespace ns_berserker

@@ -1,5 +1,6 @@
-// berserker_registration: what the berserker folder adds to the game: the resets of the berserker
-// forms of both sides and their mode countdowns.
+// berserker_registration: what the berserker folder adds to the game: the berserker table, the
+// save kind BERSERKER of both sides' owned forms, and the resets of the forms, the rules and the
+// mode countdowns.
 #pragma once
 
 namespace tenthwave {

@@ -1,24 +1,32 @@
-// ns_berserker::local_data: the berserker table "data/berserker", rows keyed by their position
-// (the form index). It holds the rows added in code. Lazy process-wide singleton.
-// least form: no rows read from the file (they come with the berserker tables' own loading).
+// ns_berserker::local_data: the berserker table "data/berserker" (label "berserker data"), rows
+// keyed by their position, which must be the row's form index (a misplaced row is dropped at
+// load). Names are localised at load and again after a language change. Rows can also be added
+// in code (fixtures). Lazy process-wide singleton, main thread only.
 #pragma once
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "src/core/local_data_abstract.h"
 #include "src/features/berserker/berserker_data.h"
+#include "src/features/berserker/json_data.h"
 
 namespace ns_berserker {
 
-class local_data : public local_json_data::local_data_abstract<berserker_data, nlohmann::json> {
+class local_data : public local_json_data::local_data_abstract<berserker_data, json_data> {
  public:
+  static constexpr const char* TAG = "berserker data";
+  static constexpr const char* FILENAME = "data/berserker";
+
   static local_data& instance() {
     static local_data table;
     return table;
   }
 
+  data_ptr make_data(const json_ptr& in_data) override;
+  bool load_complete() override;
+  // Every row's name again in the current language; false when no row is loaded.
+  bool reset_str();
+
  private:
-  local_data() : local_data_abstract("berserker data", "data/berserker") {}
+  local_data() : local_data_abstract(TAG, FILENAME) {}
 };
 
 }  // namespace ns_berserker

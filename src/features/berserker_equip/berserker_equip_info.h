@@ -25,6 +25,15 @@ class berserker_equip_info {
   }
   // False for NONE.
   bool is_equipped(index in_index) const { return in_index != index::NONE && in_index == berserker_index_; }
+  // DEFAULT back in the set.
+  void reset() { berserker_index_ = index::DEFAULT; }
+  void init() { reset(); }
+  // Takes the source's form (a source holding NONE leaves this set); false for a null source.
+  bool clone(const berserker_equip_info* in_source) {
+    if (!in_source) return false;
+    set_berserker_index(in_source->berserker_index());
+    return true;
+  }
 
  private:
   ns_scene::scene_enum::index scene_index_ = ns_scene::scene_enum::index::NONE;

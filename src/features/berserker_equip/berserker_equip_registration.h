@@ -1,5 +1,5 @@
-// berserker_equip_registration: what the berserker equip folder adds to the game: the resets of
-// the equipped berserker forms of both sides.
+// berserker_equip_registration: what the berserker equip folder adds to the game: the save kind
+// BERSERKER_EQUIP of both sides' equipped forms, and the resets of the stores and the equip rule.
 #pragma once
 
 namespace tenthwave {

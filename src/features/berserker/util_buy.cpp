@@ -1,0 +1,50 @@
+#include "src/features/berserker/util_buy.h"
+
+#include <cstdint>
+
+#include "src/app/notice/notice_mgr.h"
+#include "src/app/sound/sound_helper.h"
+#include "src/core/game/lang_mgr.h"
+#include "src/features/berserker/berserker_info_mgr.h"
+#include "src/features/berserker/berserker_mgr.h"
+#include "src/player/user_info_mgr.h"
+
+namespace ns_berserker {
+
+bool util_buy::buy(const berserker_data* in_data) {
+  if (!in_data) return show_fail_msg(result::FAIL_UNKNOWN);
+  berserker_info_mgr& mine = berserker_info_mgr_my::instance();
+  if (mine.get_item(in_data->index)) return show_fail_msg(result::FAIL_HAVE);
+  ns_user::user_info_mgr& wallet = ns_user::user_info_mgr::instance();
+  const std::int64_t price = in_data->cost;
+  if (!wallet.sub_goods(berserker_enum::BUY_COST_TYPE, price, true, true, "berserker_buy")) {
+    return show_fail_msg(result::FAIL_COST);
+  }
+  if (!mine.add_item(in_data->index)) {
+    // Paid for nothing: the price goes back.
+    wallet.add_goods(berserker_enum::BUY_COST_TYPE, price, true, "berserker_buy_refund");
+    return show_fail_msg(result::FAIL_UNKNOWN);
+  }
+  berserker_mgr::instance().dispatch_refresh(in_data->index, false);
+  ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text("BUY_NOTICE_BRIEF"));
+  ns_sound::sound_helper::instance().play_effect_levelup();
+  return true;
+}
+
+bool util_buy::show_fail_msg(result in_result) const {
+  ns_notice::notice_mgr& notices = ns_notice::notice_mgr::instance();
+  switch (in_result) {
+    case result::SUCC:
+    case result::FAIL_COST:
+      break;
+    case result::FAIL_HAVE:
+      notices.show_error_notice_using_str(lang_mgr::instance().get_text("HAVE_ALREADY"));
+      break;
+    default:
+      notices.show_error_notice("");
+      break;
+  }
+  return false;
+}
+
+}  // namespace ns_berserker

@@ -1,0 +1,67 @@
+#include "src/features/berserker/util_reset.h"
+
+#include "src/app/notice/notice_mgr.h"
+#include "src/core/game/lang_mgr.h"
+#include "src/features/berserker/berserker_info_mgr.h"
+#include "src/features/berserker/berserker_mgr.h"
+#include "src/features/berserker/util_stat.h"
+#include "src/player/save_data_mgr.h"
+#include "src/player/user_info_mgr.h"
+
+namespace ns_berserker {
+
+std::shared_ptr<util_reset::number> util_reset::get_reset_value(const berserker_info* in_info) const {
+  if (!in_info || in_info->lv() <= 1) return nullptr;
+  auto total = std::make_shared<number>();
+  for (std::int64_t k = 1; k < in_info->lv(); ++k) {
+    const auto price = stat_.get_levelup_cost(in_info->index(), k);
+    if (!price || price->is_empty()) continue;
+    total->add(price.get(), true);
+  }
+  return total;
+}
+
+bool util_reset::do_reset(berserker_enum::index in_index) {
+  berserker_info_mgr& mine = berserker_info_mgr_my::instance();
+  const auto info = mine.get_item(in_index);
+  if (!info) return show_fail_msg(result::FAIL_UNKNOWN);
+  const auto refund = get_reset_value(info.get());
+  if (!refund || refund->is_empty()) return show_fail_msg(result::FAIL_VALUE);
+  ns_user::user_info_mgr& wallet = ns_user::user_info_mgr::instance();
+  if (!wallet.sub_goods(berserker_enum::RESET_GOODS_TYPE, std::int64_t{berserker_enum::RESET_COST}, true, true,
+                        "berserker_reset")) {
+    return show_fail_msg(result::FAIL_COST);
+  }
+  if (!wallet.add_goods(berserker_enum::LEVELUP_COST_TYPE, refund.get(), true, "berserker_reset")) {
+    // The refund did not go in: the star stones taken for it go back.
+    wallet.add_goods(berserker_enum::RESET_GOODS_TYPE, std::int64_t{berserker_enum::RESET_COST}, true,
+                     "berserker_reset_refund");
+    return show_fail_msg(result::FAIL_UNKNOWN);
+  }
+  info->set_lv(1);
+  mine.save(false);
+  if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto(false);
+  berserker_mgr& rules = berserker_mgr::instance();
+  // The equipped form's ability falls back to its first level: the player's part is rebuilt.
+  rules.refresh_global_buff_delay();
+  rules.dispatch_refresh(in_index, false);
+  return true;
+}
+
+bool util_reset::show_fail_msg(result in_result) const {
+  ns_notice::notice_mgr& notices = ns_notice::notice_mgr::instance();
+  switch (in_result) {
+    case result::SUCC:
+    case result::FAIL_COST:
+      break;
+    case result::FAIL_VALUE:
+      notices.show_error_notice_using_str(lang_mgr::instance().get_text("BERSERKER_RESET_FAIL_VALUE"));
+      break;
+    default:
+      notices.show_error_notice("");
+      break;
+  }
+  return false;
+}
+
+}  // namespace ns_berserker
