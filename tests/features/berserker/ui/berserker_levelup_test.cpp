@@ -52,9 +52,9 @@ TEST_F(BerserkerLevelupTest, HoldingTheButtonLevelsWhileTheStonesLastAndTheCapCl
   EXPECT_EQ(popup->btn_levelup()->txt_cost()->get_text(), cost_text(goods::BERSERKER_STONE, price(form::SLIME, 1)));
 
   // Held: three levels, then the wallet refuses and the repeat stops.
-  ASSERT_TRUE(engine::ui::finger::press(&popup->btn_levelup()->game_obj()));
+  ASSERT_TRUE(engine::ui::press(&popup->btn_levelup()->game_obj()));
   run(60);
-  engine::ui::finger::release();
+  engine::ui::release();
   run(2);
   EXPECT_EQ(owned().get_item(form::SLIME)->lv(), 4);
   EXPECT_EQ(get_goods(goods::BERSERKER_STONE), 0);
@@ -72,8 +72,8 @@ TEST_F(BerserkerLevelupTest, HoldingTheButtonLevelsWhileTheStonesLastAndTheCapCl
   run(12);
   popup = levelup_popup();
   ASSERT_NE(popup, nullptr);
-  ASSERT_TRUE(engine::ui::finger::press(&popup->btn_levelup()->game_obj()));
-  engine::ui::finger::release();
+  ASSERT_TRUE(engine::ui::press(&popup->btn_levelup()->game_obj()));
+  engine::ui::release();
   run(20);
   EXPECT_EQ(owned().get_item(form::SLIME)->lv(), row->max_lv);
   EXPECT_FALSE(popups().is_show(popup_index::BERSERKER_LEVELUP));

@@ -34,20 +34,31 @@ class berserker_tab_fixture : public tw_battle::game_scene_fixture {
   static ns_berserker::berserker_mgr& forms() { return ns_berserker::berserker_mgr::instance(); }
   static ns_berserker::berserker_info_mgr& owned() { return ns_berserker::berserker_info_mgr_my::instance(); }
   static bool shown(const engine::component* in_c) { return in_c && in_c->game_obj().active_in_hierarchy(); }
-  static bool tap(const engine::component* in_c) { return in_c && engine::ui::finger::click(&in_c->game_obj()); }
+  static bool tap(const engine::component* in_c) { return in_c && engine::ui::click(&in_c->game_obj()); }
+  // Counters and big amounts (berserker stones) alike.
   static void set_goods(goods in_type, std::int64_t in_value) {
-    ns_user::user_info_mgr::instance().set_goods(in_type, in_value, "test");
+    auto& wallet = ns_user::user_info_mgr::instance();
+    if (wallet.get_goods_infinity(in_type)) {
+      const lib_infinity_number::infinity_number amount(in_value);
+      wallet.set_goods(in_type, &amount, "test");
+    } else {
+      wallet.set_goods(in_type, in_value, "test");
+    }
   }
-  static std::int64_t get_goods(goods in_type) { return ns_user::user_info_mgr::instance().get_goods(in_type); }
+  static std::int64_t get_goods(goods in_type) {
+    auto& wallet = ns_user::user_info_mgr::instance();
+    if (const auto* held = wallet.get_goods_infinity(in_type)) return std::stoll(held->ToString(false));
+    return wallet.get_goods(in_type);
+  }
 
   // The main stage's hero button, then the BERSERKER tab.
   ns_hero::manage::hero_manage* open_berserker_tab() {
     engine::game_object* btn = app_->find("btn_hero");
-    if (!btn || !engine::ui::finger::click(btn)) return nullptr;
+    if (!btn || !engine::ui::click(btn)) return nullptr;
     run(12);
     auto* popup = dynamic_cast<ns_hero::manage::hero_manage*>(popups().get_item(popup_index::HERO_MANAGE));
     if (!popup || !popup->part()->get_tab(tab::BERSERKER)) return nullptr;
-    if (!engine::ui::finger::click(&popup->part()->get_tab(tab::BERSERKER)->game_obj())) return nullptr;
+    if (!engine::ui::click(&popup->part()->get_tab(tab::BERSERKER)->game_obj())) return nullptr;
     run(1);
     return popup;
   }
@@ -62,7 +73,7 @@ class berserker_tab_fixture : public tw_battle::game_scene_fixture {
   bool confirm() {
     ns_popup::popup* box = popups().get_item(popup_index::COMMON_CONFIRM_POPUP);
     engine::transform* ok = box ? box->transform().find("window/btn_confirm") : nullptr;
-    if (!ok || !engine::ui::finger::click(&ok->game_obj())) return false;
+    if (!ok || !engine::ui::click(&ok->game_obj())) return false;
     run(12);
     return true;
   }

@@ -31,6 +31,10 @@ class HeroBerserkerTabTest : public tw_hero_ui::berserker_tab_fixture {
 };
 
 TEST_F(HeroBerserkerTabTest, AFormIsBoughtThroughItsBriefThenEquippedIntoThePopupsSceneSet) {
+  // Every player owns DEFAULT from the game's entry on (the scene here is loaded without the login).
+  if (!owned().get_item(form::DEFAULT)) {
+    ASSERT_TRUE(owned().add_item(form::DEFAULT));
+  }
   set_goods(goods::STAR_STONE, 100'000);
   ns_hero::manage::hero_manage* popup = open_berserker_tab();
   ASSERT_NE(popup, nullptr);
@@ -113,10 +117,10 @@ TEST_F(HeroBerserkerTabTest, AFormIsBoughtThroughItsBriefThenEquippedIntoThePopu
   EXPECT_FALSE(shown(brief->btn_equip()));
 
   // Another tab hides the brief; back on the tab the grid keeps its selection.
-  ASSERT_TRUE(engine::ui::finger::click(&popup->part()->get_tab(tab::LEVELUP)->game_obj()));
+  ASSERT_TRUE(engine::ui::click(&popup->part()->get_tab(tab::LEVELUP)->game_obj()));
   run(1);
   EXPECT_FALSE(shown(brief));
-  ASSERT_TRUE(engine::ui::finger::click(&popup->part()->get_tab(tab::BERSERKER)->game_obj()));
+  ASSERT_TRUE(engine::ui::click(&popup->part()->get_tab(tab::BERSERKER)->game_obj()));
   run(1);
   ASSERT_NE(grid->select_item_data(), nullptr);
   EXPECT_EQ(grid->select_item_data()->berserker_index(), form::DEFAULT);
@@ -159,13 +163,13 @@ TEST_F(HeroBerserkerTabTest, ALevelTwoFormIsResetForItsRefundAndTheBackKeyCloses
   run(150);
 
   // The back key closes the brief and clears the grid's selection; the popup stays.
-  engine::ui::finger::back_key();
+  engine::ui::back_key();
   run(2);
   EXPECT_FALSE(shown(brief));
   EXPECT_EQ(page(popup)->get_list()->select_item_data(), nullptr);
   EXPECT_FALSE(shown(cell(popup, form::SLIME)->img_select()));
   EXPECT_TRUE(popups().is_show(popup_index::HERO_MANAGE));
-  engine::ui::finger::back_key();
+  engine::ui::back_key();
   run(30);
   EXPECT_FALSE(popups().is_show(popup_index::HERO_MANAGE));
 }
