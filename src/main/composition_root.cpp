@@ -25,6 +25,7 @@
 #include "src/features/buff_bless/buff_bless_registration.h"
 #include "src/features/chat/chat_registration.h"
 #include "src/features/collection/collection_registration.h"
+#include "src/features/deck/deck_registration.h"
 #include "src/features/dungeon/dungeon_registration.h"
 #include "src/features/equipment/equipment_registration.h"
 #include "src/features/equipment_equip/equipment_equip_registration.h"
@@ -79,6 +80,7 @@ registrar composition_root::registrations() {
   buff_bless_registration::add(r);
   chat_registration::add(r);
   collection_registration::add(r);
+  deck_registration::add(r);
   dungeon_registration::add(r);
   equipment_registration::add(r);
   equipment_equip_registration::add(r);

@@ -108,6 +108,8 @@ TEST_F(table_references_test, every_row_names_rows_that_exist) {
       {"property", "w", "property"},
       {"trophy", "ab_i", "ability"},
       {"collection", "ab_i", "ability"},
+      {"berserker", "ab_i", "ability"},
+      {"berserker", "bu_t", "bullet_unit"},
   };
   int walked = 0;
   for (const ref& r : refs) {
@@ -155,7 +157,7 @@ TEST_F(table_references_test, every_text_key_has_a_text_in_both_languages) {
   const std::set<std::string> kr = text_keys("lang/lang_kr");
   ASSERT_FALSE(eng.empty());
   for (const char* table : {"ability", "buff", "skill", "hero", "hero_growth", "hero_levelup", "soldier", "monster",
-                            "property", "equipment", "equipment_armor", "equipment_sub", "trophy", "collection"}) {
+                            "property", "equipment", "equipment_armor", "equipment_sub", "trophy", "collection", "berserker"}) {
     for (const json& row : rows(table)) {
       if (!row.is_object()) continue;
       for (const char* key : {"n", "d", "d_b", "j"}) {
@@ -178,8 +180,14 @@ TEST_F(table_references_test, units_skills_and_bullets_have_their_templates_and_
       EXPECT_TRUE(engine::templates::contains(path)) << table << " row " << row.value("i", -1) << " " << path;
     }
   }
-  // An armour dresses the hero in its look, in battle and on the screens.
+  // An armour and a berserker form dress the hero in their looks, in battle and on the screens.
   for (const json& row : rows("equipment_armor")) {
+    const std::string look = row.value("f", std::string());
+    EXPECT_TRUE(engine::templates::contains(units.get_file_path(kind::HERO, look))) << look;
+    EXPECT_TRUE(engine::templates::contains("prefab/unit/hero/ui/" + look)) << look;
+  }
+  ASSERT_EQ(rows("berserker").size(), 6u);
+  for (const json& row : rows("berserker")) {
     const std::string look = row.value("f", std::string());
     EXPECT_TRUE(engine::templates::contains(units.get_file_path(kind::HERO, look))) << look;
     EXPECT_TRUE(engine::templates::contains("prefab/unit/hero/ui/" + look)) << look;

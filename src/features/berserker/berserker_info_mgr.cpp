@@ -75,9 +75,10 @@ bool berserker_info_mgr::load_from_data(std::span<const std::uint8_t> in_bytes, 
       ++dropped;
       continue;
     }
-    auto owned = std::make_shared<berserker_info>(static_cast<berserker_enum::index>(key));
+    const auto index = static_cast<berserker_enum::index>(key);
+    auto owned = std::make_shared<berserker_info>(index);
     owned->set_lv(entry->lv);
-    add(owned->index(), std::move(owned));
+    add(index, std::move(owned));
   }
   if (dropped > 0) log_mgr::instance().log(TAG, "saved forms dropped: " + std::to_string(dropped));
   return true;

@@ -1,6 +1,7 @@
 #include "src/features/berserker/util_reset.h"
 
 #include "src/app/notice/notice_mgr.h"
+#include "src/core/decimal.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
@@ -13,10 +14,21 @@ namespace ns_berserker {
 std::shared_ptr<util_reset::number> util_reset::get_reset_value(const berserker_info* in_info) const {
   if (!in_info || in_info->lv() <= 1) return nullptr;
   auto total = std::make_shared<number>();
-  for (std::int64_t k = 1; k < in_info->lv(); ++k) {
-    const auto price = stat_.get_levelup_cost(in_info->index(), k);
-    if (!price || price->is_empty()) continue;
-    total->add(price.get(), true);
+  // Every level's price is base + inc x (k - 1) for k = 1 .. lv - 1, or no price at all: the sum
+  // is n x base + inc x n (n - 1) / 2 with n = lv - 1, taken at once so that a level read from a
+  // save costs no walk over its levels.
+  if (!stat_.get_levelup_cost(in_info->index(), 1)) return total;
+  const auto row = berserker_mgr::instance().get_data(in_info->index());
+  const std::int64_t n = in_info->lv() - 1;
+  total->add(decimal(n) * decimal(row->levelup_cost_base), true);
+  if (n > 1) {
+    // n (n - 1) / 2 with the halving on the even factor, so every step stays whole.
+    const std::int64_t a = n % 2 == 0 ? n / 2 : n;
+    const std::int64_t b = n % 2 == 0 ? n - 1 : (n - 1) / 2;
+    number steps{decimal(a)};
+    steps.multiply(decimal(b), true);
+    steps.multiply(decimal(row->levelup_cost_inc), true);
+    total->add(&steps, true);
   }
   return total;
 }

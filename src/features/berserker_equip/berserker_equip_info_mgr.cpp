@@ -83,6 +83,9 @@ bool berserker_equip_info_mgr::is_enable_equip(index in_index) const {
 }
 
 bool berserker_equip_info_mgr::set_current_set_index(scene_index in_scene_index, int in_set_index) {
+  // A set the scene does not have is refused, not taken as done.
+  const scene_sets* sets = get_scene(in_scene_index);
+  if (!sets || in_set_index < 0 || !sets->items.has_item(in_set_index)) return false;
   if (!scene_set_store::set_current_set_index(in_scene_index, in_set_index)) return false;
   save(false);
   return true;

@@ -50,8 +50,8 @@ class berserker_equip_info_mgr : public ns_scene::scene_set_store<berserker_equi
   bool is_equipped(scene_index in_scene_index, int in_set_index, index in_index) const;
   // Not NONE and owned by this side.
   bool is_enable_equip(index in_index) const;
-  // An existing set becomes the scene's current one (another set changes nothing), then a save;
-  // false for NONE or a missing scene.
+  // An existing set becomes the scene's current one, then a save; false (nothing changed) for
+  // NONE, a missing scene or a set the scene does not have.
   bool set_current_set_index(scene_index in_scene_index, int in_set_index);
   // Sets the form; false for NONE, a missing set or a form this side does not own. Then the
   // team-wide buff of the current battle scene is rebuilt, the store saves and the player's battle

@@ -7,6 +7,15 @@ party_info::party_info(ns_scene::scene_enum::index in_scene_index, int in_set_in
   for (int slot = 0; slot < PARTY_SLOT_COUNT; ++slot) party_items_.add(slot, soldier_index::NONE);
 }
 
+bool party_info::clone(const party_info* in_src) {
+  if (!in_src || in_src->party_items_.count() != party_items_.count()) return false;
+  for (int slot : in_src->party_items_.index_list()) {
+    if (!party_items_.has_item(slot)) return false;
+  }
+  for (int slot : in_src->party_items_.index_list()) *party_items_.find(slot) = *in_src->party_items_.find(slot);
+  return true;
+}
+
 party_info::party_set_result party_info::party_set(int in_slot, soldier_index in_soldier, bool in_is_need_min,
                                                    bool in_is_enable_check) {
   const party_set_result result = party_set_internal(in_slot, in_soldier, in_is_need_min, in_is_enable_check);

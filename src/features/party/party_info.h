@@ -40,6 +40,9 @@ class party_info {
   bool is_party_full() const { return party_count() >= MAX_PARTY_COUNT; }
   // The slots in the order the party keeps them.
   const std::vector<int>& party_index_list() const { return party_items_.index_list(); }
+  // Every slot takes the soldier of the source's slot of the same number; false (nothing written)
+  // for no source or a source with another number of slots or other slot numbers.
+  bool clone(const party_info* in_src);
 
  private:
   party_set_result party_set_internal(int in_slot, soldier_index in_soldier, bool in_is_need_min,
