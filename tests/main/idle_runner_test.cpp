@@ -35,6 +35,7 @@
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/sort_mgr.h"
 #include "src/core/game/time_updater.h"
+#include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_info_record.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker/local_data.h"

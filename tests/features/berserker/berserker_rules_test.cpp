@@ -186,13 +186,8 @@ TEST_F(berserker_rules_test, buying_levelling_and_resetting_pay_exactly_and_a_re
       {"reset paid, then the refund does not go in: the fee comes back and the level stays",
        [] {
          own(form::SLIME, 5);
-         // A wallet entry whose one group is already at the decimal's top takes nothing more in.
-         number full;
-         ASSERT_TRUE(full.add(0, decimal::max_value(), false));
-         ASSERT_TRUE(wallet().get_goods_infinity(goods::BERSERKER_STONE)->clone(&full));
-         ADD_FAILURE() << "full " << full.real_value().to_string() << " " << full.max_digit() << " held "
-                       << wallet().get_goods_infinity(goods::BERSERKER_STONE)->real_value().to_string() << " "
-                       << wallet().get_goods_infinity(goods::BERSERKER_STONE)->max_digit();
+         // A wallet entry without a store (a number made from nothing) takes nothing in.
+         *wallet().get_goods_infinity(goods::BERSERKER_STONE) = number(static_cast<const number*>(nullptr));
          const number one(1);
          ASSERT_FALSE(wallet().add_goods(goods::BERSERKER_STONE, &one, false, "test"));
        },
