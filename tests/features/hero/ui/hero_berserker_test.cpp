@@ -11,6 +11,7 @@
 #include "src/core/util_mgr.h"
 #include "src/features/berserker/local_data.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
+#include "src/features/hero/ui/overview/stat/stat_overview.h"
 #include "src/features/hero/ui/skill_brief.h"
 #include "tests/features/hero/ui/berserker_tab_fixture.h"
 
@@ -92,12 +93,20 @@ TEST_F(HeroBerserkerTabTest, AFormIsBoughtThroughItsBriefThenEquippedIntoThePopu
   EXPECT_EQ(brief->txt_name()->get_text(), row->name + " " + ns_unit::unit_mgr::instance().str_lv(1));
   run(150);  // the purchase's toast has gone
 
-  // Equip writes the popup's scene set; the button goes and the cell shows the mark.
+  // Equip writes the popup's scene set; the button goes, and the overview redraws the hero's attack
+  // with the form's team-wide attack ability.
   ASSERT_FALSE(is_equipped(form::SLIME));
+  auto attack_text = [popup] {
+    auto* row = popup->get_overview()->get_stat_overview()->get_list()->get_item(
+        ns_hero::manage::overview::stat::stat_overview::STAT_OVERVIEW_TYPE::STAT_ATTACK);
+    return row ? row->txt_value()->get_text() : std::string("?");
+  };
+  const std::string attack_before = attack_text();
   ASSERT_TRUE(tap(brief->btn_equip()));
   run(2);
   EXPECT_TRUE(is_equipped(form::SLIME));
   EXPECT_FALSE(shown(brief->btn_equip()));
+  EXPECT_NE(attack_text(), attack_before);
   run(150);
 
   // Another cell moves the frame and re-fills the brief: DEFAULT, owned at level 1 and no longer
