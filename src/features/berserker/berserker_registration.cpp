@@ -4,12 +4,14 @@
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker/local_data.h"
+#include "src/features/berserker/ui/berserker_levelup.h"
 #include "src/main/registrar.h"
 
 void berserker_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_berserker::local_data::instance());
   io_registrar.save_kind(ns_save_data::save_data_enum::type::BERSERKER, &ns_berserker::berserker_info_mgr_my::instance(),
                          &ns_berserker::berserker_info_mgr_enemy::instance());
+  io_registrar.popup(ns_popup::popup_enum::index::BERSERKER_LEVELUP, &ns_berserker::levelup::berserker_levelup::build);
   io_registrar.reset([] {
     ns_berserker::berserker_info_mgr_my::instance().init();
     ns_berserker::berserker_info_mgr_enemy::instance().init();

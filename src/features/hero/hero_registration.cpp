@@ -1,9 +1,11 @@
 #include "src/features/hero/hero_registration.h"
 
+#include "src/features/hero/ui/berserker/berserker_templates.h"
 #include "src/features/hero/ui/hero_templates.h"
 #include "src/main/registrar.h"
 
 void hero_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.templates(&hero_templates::register_all);
+  io_registrar.templates(&berserker_templates::register_all);
   io_registrar.popup(ns_popup::popup_enum::index::HERO_MANAGE, &hero_templates::build_manage);
 }

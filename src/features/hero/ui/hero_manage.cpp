@@ -5,6 +5,7 @@
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/features/berserker/berserker_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
@@ -47,6 +48,7 @@ const quest_tab* current_quest_tab() {
 void hero_manage::init() {
   util_mgr::instance().check_null(TAG, overview_.get(), "overview");
   util_mgr::instance().check_null(TAG, skill_brief_.get(), "skill_brief");
+  util_mgr::instance().check_null(TAG, berserker_brief_.get(), "berserker_brief");
   part_base_ = std::make_unique<part_base<type>>();
   init_tab();
 }
@@ -124,6 +126,9 @@ bool hero_manage::add_event() {
   auto& skills = ns_skill_hero::skill_hero_mgr::instance();
   skills.event_brief_show.add(this, &hero_manage::onSkillOverviewShow);
   skills.event_brief_hide.add(this, &hero_manage::onSkillOverviewHide);
+  auto& forms = ns_berserker::berserker_mgr::instance();
+  forms.event_brief_show.add(this, &hero_manage::onBerserkerBriefShow);
+  forms.event_brief_hide.add(this, &hero_manage::onBerserkerBriefHide);
   return true;
 }
 
@@ -132,6 +137,9 @@ bool hero_manage::remove_event() {
   auto& skills = ns_skill_hero::skill_hero_mgr::instance();
   skills.event_brief_show.remove(this, &hero_manage::onSkillOverviewShow);
   skills.event_brief_hide.remove(this, &hero_manage::onSkillOverviewHide);
+  auto& forms = ns_berserker::berserker_mgr::instance();
+  forms.event_brief_show.remove(this, &hero_manage::onBerserkerBriefShow);
+  forms.event_brief_hide.remove(this, &hero_manage::onBerserkerBriefHide);
   return true;
 }
 
@@ -150,10 +158,29 @@ bool hero_manage::show_skill_brief(ns_skill_hero::skill_hero_enum::index in_inde
 
 bool hero_manage::hide_skill_brief() { return skill_brief_ ? skill_brief_->hide() : false; }
 
-bool hero_manage::hide_brief_all() { return hide_skill_brief(); }
+void hero_manage::onBerserkerBriefShow(ns_berserker::berserker_enum::index in_index) {
+  hide_brief_all();
+  if (in_index != ns_berserker::berserker_enum::index::NONE) show_berserker_brief(in_index);
+}
+
+void hero_manage::onBerserkerBriefHide() { hide_berserker_brief(); }
+
+bool hero_manage::show_berserker_brief(ns_berserker::berserker_enum::index in_index) {
+  if (!berserker_brief_) return false;
+  return berserker_brief_->show(in_index, scene_index_, set_index_);
+}
+
+bool hero_manage::hide_berserker_brief() { return berserker_brief_ ? berserker_brief_->hide() : false; }
+
+bool hero_manage::hide_brief_all() {
+  const bool skill = hide_skill_brief();
+  const bool form = hide_berserker_brief();
+  return skill && form;
+}
 
 bool hero_manage::check_brief_hide(type in_type) {
-  if (in_type != type::SKILL) return hide_skill_brief();
+  if (in_type != type::SKILL) hide_skill_brief();
+  if (in_type != type::BERSERKER) hide_berserker_brief();
   return true;
 }
 

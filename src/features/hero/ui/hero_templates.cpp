@@ -17,6 +17,7 @@
 #include "engine/ui/vertical_layout_group.h"
 #include "src/features/hero/ui/awakening/btn_awakening_ability.h"
 #include "src/features/hero/ui/awakening/part_awakening.h"
+#include "src/features/hero/ui/berserker/berserker_templates.h"
 #include "src/features/hero/ui/goods_controller.h"
 #include "src/features/hero/ui/overview/tab_alarm_awakening.h"
 #include "src/features/hero/ui/growth/part_growth.h"
@@ -362,7 +363,9 @@ void hero_templates::build_manage(game_object& root) {
   make_growth_page(contents);
   make_awakening_page(contents);
   make_skill_page(contents);
+  berserker_templates::make_page(contents);
   p->set_skill_brief(make_skill_brief(contents));
+  p->set_berserker_brief(berserker_templates::make_brief(contents));
   auto* goods_obj = kit::make_box(window, "goods", {300.0f, 350.0f}, {500.0f, 50.0f});
   if (auto* bar_obj = engine::templates::instantiate(player_templates::GOODS_BAR, goods_obj)) {
     if (auto* bar = bar_obj->get_component<ns_goods::controller>()) {

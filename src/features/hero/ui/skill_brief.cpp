@@ -10,6 +10,7 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/features/berserker/berserker_mgr.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
@@ -160,8 +161,15 @@ std::string skill_brief::str_desc(const ns_skill::skill_stat_data* in_stats,
   std::string text = lang_mgr::fill_placeholders("{0}\n{1}\n{2}", {effect, kind, cost});
   const std::string hero_lv = str_hero_lv(in_row.hero_lv);
   if (!hero_lv.empty()) text = lang_mgr::fill_placeholders("{0}\n{1}", {text, hero_lv});
-  // least form: no berserker-only line (the berserker forms' names come with the berserker screens).
+  const std::string berserker = str_berserker(in_row.berserker_index);
+  if (!berserker.empty()) text = lang_mgr::fill_placeholders("{0}\n{1}", {text, berserker});
   return text;
+}
+
+std::string skill_brief::str_berserker(ns_berserker::berserker_enum::index in_index) {
+  if (in_index == ns_berserker::berserker_enum::index::NONE) return "";
+  return lang_mgr::fill_placeholders(lang_mgr::instance().get_text("SKILL_DESC_BERSERKER_ONLY"),
+                                     {ns_berserker::berserker_mgr::instance().str_name(in_index)});
 }
 
 void skill_brief::set_btn_reset(int in_lv) {

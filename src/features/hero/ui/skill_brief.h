@@ -46,6 +46,8 @@ class skill_brief : public ns_custom::callback::ComponentCustomCallback {
   static std::string str_mp(int in_mp);
   // "" below level 2, else the needed level, red while the hero is below it.
   static std::string str_hero_lv(int in_need_lv);
+  // "" for NONE, else the line naming the only berserker form the skill serves.
+  static std::string str_berserker(ns_berserker::berserker_enum::index in_index);
   // The effect, kind and cost lines, then the hero level and berserker lines when they apply.
   static std::string str_desc(const ns_skill::skill_stat_data* in_stats, const ns_skill_hero::skill_hero_data& in_row);
 

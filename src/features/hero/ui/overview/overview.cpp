@@ -5,6 +5,7 @@
 #include "src/battle/unit/unit_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
+#include "src/features/berserker_equip/berserker_equip_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 
@@ -41,7 +42,7 @@ bool overview::add_event() {
   ns_unit::hero::hero_mgr::instance().event_refresh.add(this, &overview::onHeroRefresh);
   ns_equipment_equip::equipment_equip_mgr::instance().event_refresh.add(this, &overview::onEquipmentEquipRefresh);
   ns_skill_equip::skill_equip_mgr::instance().event_refresh.add(this, &overview::onSkillEquipRefresh);
-  // least form: no redraw on berserker form changes (the berserker equip sets raise no event yet).
+  ns_berserker_equip::berserker_equip_mgr::instance().event_refresh.add(this, &overview::onBerserkerEquipRefresh);
   return true;
 }
 
@@ -50,6 +51,7 @@ bool overview::remove_event() {
   ns_unit::hero::hero_mgr::instance().event_refresh.remove(this, &overview::onHeroRefresh);
   ns_equipment_equip::equipment_equip_mgr::instance().event_refresh.remove(this, &overview::onEquipmentEquipRefresh);
   ns_skill_equip::skill_equip_mgr::instance().event_refresh.remove(this, &overview::onSkillEquipRefresh);
+  ns_berserker_equip::berserker_equip_mgr::instance().event_refresh.remove(this, &overview::onBerserkerEquipRefresh);
   return true;
 }
 
@@ -114,6 +116,8 @@ void overview::onEquipmentEquipRefresh(scene_index_t in_scene_index, int in_set_
   (void)in_type;
   refresh();
 }
+
+void overview::onBerserkerEquipRefresh(scene_index_t, int) { refresh(); }
 
 void overview::onSkillEquipRefresh(scene_index_t in_scene_index, int in_set_index, int in_slot) {
   (void)in_scene_index;

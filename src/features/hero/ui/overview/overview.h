@@ -1,8 +1,8 @@
 // ns_hero::manage::overview::overview: the panel beside the hero manage popup's tabs: the hero's
 // name with job, level, awakening and attack and defence properties, and below them the stat
 // overview on every tab but the skill tab, which shows the skill overview (the set's slots).
-// Redrawn on every hero, equipment or skill-slot change, also while hidden. Starts one frame
-// after it is made, when the popup's template is complete.
+// Redrawn on every hero, equipment, berserker-set or skill-slot change, also while hidden. Starts
+// one frame after it is made, when the popup's template is complete.
 #pragma once
 
 #include "engine/core/ref.h"
@@ -37,6 +37,7 @@ class overview : public ns_custom::callback::ComponentCustomCallback {
   void onHeroRefresh(ns_unit::hero::hero_enum::index in_index);
   void onEquipmentEquipRefresh(scene_index_t in_scene_index, int in_set_index, ns_equipment::equipment_enum::type in_type);
   void onSkillEquipRefresh(scene_index_t in_scene_index, int in_set_index, int in_slot);
+  void onBerserkerEquipRefresh(scene_index_t in_scene_index, int in_set_index);
 
   void set_widgets(engine::ui::text* in_txt_name, engine::ui::text* in_txt_info, stat::stat_overview* in_stat_overview,
                    skill_overview* in_skill_overview) {
