@@ -60,21 +60,20 @@ bool scene_game::init_internal() {
   ui_scene_->add_event();
   ns_stage::stage_info_mgr::instance().reset_prev_chapter();
   refresh(true);
-  // Cards left on finished trophies are paid back each time the campaign is set up.
-  ns_trophy::trophy_mgr::instance().check_refund_max_lv();
   set_after_scene_change();
   return true;
 }
 
 bool scene_game::refresh(bool in_is_init) const {
-  (void)in_is_init;
   ns_ranking::ranking_connect_mgr::instance().ranking_stage_user_get_redis(
       ns_stage::stage_info_mgr::instance().current_lv());
   if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto_timer_start();
   ns_buff_bless::buff_bless_connect_mgr::instance().buff_goldy_refresh(false, -1, false);
+  // Cards left on finished trophies are paid back each time the campaign is set up.
+  if (in_is_init) ns_trophy::trophy_mgr::instance().check_refund_max_lv();
   // least form: the chat refresh timer, the event and santa_slime2 refreshes with their 600 s
   // timer, and the first-entry refreshes (daily missions, attendance, message box, period goods,
-  // quests, trophies) or the offline-mode clock come with those features' connect managers.
+  // quests) or the offline-mode clock come with those features' connect managers.
   return true;
 }
 
