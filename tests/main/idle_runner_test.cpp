@@ -35,6 +35,12 @@
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/sort_mgr.h"
 #include "src/core/game/time_updater.h"
+#include "src/core/game/timer.h"
+#include "src/core/serializer.h"
+#include "src/features/awakening_ability/awakening_ability_info_mgr.h"
+#include "src/features/awakening_ability/awakening_ability_mgr.h"
+#include "src/features/badge/badge_info_mgr_my.h"
+#include "src/features/badge_equip/badge_equip_info_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_info_record.h"
 #include "src/features/berserker/berserker_mgr.h"
@@ -42,12 +48,6 @@
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_info_record.h"
 #include "src/features/berserker_equip/berserker_equip_mgr.h"
-#include "src/core/game/timer.h"
-#include "src/core/serializer.h"
-#include "src/features/badge/badge_info_mgr_my.h"
-#include "src/features/badge_equip/badge_equip_info_mgr.h"
-#include "src/features/awakening_ability/awakening_ability_info_mgr.h"
-#include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/local_data.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
@@ -657,30 +657,6 @@ TEST_F(IdleRunnerTest, AwakeningAbilitySlotsReadBackAfterAKill) {
             0)
       << first.str();
   ASSERT_TRUE(rolled) << "no awakening ability rows in the real run";
-// A berserker form bought, levelled and equipped in one run is on disk, and a run killed later
-// leaves it there: the next run reads both kinds back.
-TEST_F(IdleRunnerTest, BerserkerFormsAndTheirSetsReadBackAfterAKill) {
-  using form = ns_berserker::berserker_enum::index;
-  using scene = ns_scene::scene_enum::index;
-  int table_rows = -1;
-  bool bought = false, levelled = false, equipped = false;
-  std::ostringstream first;
-  ASSERT_EQ(tenthwave::run_game(options(1), first, [&](engine::app&) {
-              table_rows = ns_berserker::local_data::instance().item_count();
-              auto& wallet = ns_user::user_info_mgr::instance();
-              wallet.set_goods(ns_goods::goods_enum::goods_type::STAR_STONE, 5000, "test");
-              const lib_infinity_number::infinity_number stones(10000);
-              wallet.set_goods(ns_goods::goods_enum::goods_type::BERSERKER_STONE, &stones, "test");
-              auto& rules = ns_berserker::berserker_mgr::instance();
-              bought = rules.buy(form::SLIME);
-              levelled = rules.levelup(form::SLIME) && rules.levelup(form::SLIME);
-              equipped = ns_berserker_equip::berserker_equip_mgr::instance().equip_set(scene::PVP_BASIC, 1, form::SLIME,
-                                                                                       false, false);
-            }),
-            0)
-      << first.str();
-  EXPECT_EQ(table_rows, static_cast<int>(form::END));
-  ASSERT_TRUE(bought && levelled && equipped);
   reset_player();
 
   const pid_t child = start_game(86400, 1.0f);
@@ -721,6 +697,46 @@ TEST_F(IdleRunnerTest, BerserkerFormsAndTheirSetsReadBackAfterAKill) {
   EXPECT_TRUE(locked);
   EXPECT_FLOAT_EQ(ratio_back, ratio);
   EXPECT_EQ(grade_back, rolled_grade);
+}
+
+// A berserker form bought, levelled and equipped in one run is on disk, and a run killed later
+// leaves it there: the next run reads both kinds back.
+TEST_F(IdleRunnerTest, BerserkerFormsAndTheirSetsReadBackAfterAKill) {
+  using form = ns_berserker::berserker_enum::index;
+  using scene = ns_scene::scene_enum::index;
+  int table_rows = -1;
+  bool bought = false, levelled = false, equipped = false;
+  std::ostringstream first;
+  ASSERT_EQ(tenthwave::run_game(options(1), first, [&](engine::app&) {
+              table_rows = ns_berserker::local_data::instance().item_count();
+              auto& wallet = ns_user::user_info_mgr::instance();
+              wallet.set_goods(ns_goods::goods_enum::goods_type::STAR_STONE, 5000, "test");
+              const lib_infinity_number::infinity_number stones(10000);
+              wallet.set_goods(ns_goods::goods_enum::goods_type::BERSERKER_STONE, &stones, "test");
+              auto& rules = ns_berserker::berserker_mgr::instance();
+              bought = rules.buy(form::SLIME);
+              levelled = rules.levelup(form::SLIME) && rules.levelup(form::SLIME);
+              equipped = ns_berserker_equip::berserker_equip_mgr::instance().equip_set(scene::PVP_BASIC, 1, form::SLIME,
+                                                                                       false, false);
+            }),
+            0)
+      << first.str();
+  EXPECT_EQ(table_rows, static_cast<int>(form::END));
+  ASSERT_TRUE(bought && levelled && equipped);
+  reset_player();
+
+  const pid_t child = start_game(86400, 1.0f);
+  ASSERT_GT(child, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (read_log().find("[2 s]") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    int status = 0;
+    if (::waitpid(child, &status, WNOHANG) == child) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ASSERT_NE(read_log().find("[2 s]"), std::string::npos) << read_log();
+
   const auto forms = serializer::Deserialize<ns_berserker::berserker_info_mgr_saved_data>(
       ns_save_data::util_save::read_payload((dir_ / "save_data_berserker.dat").string()));
   ASSERT_TRUE(forms);
