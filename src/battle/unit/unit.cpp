@@ -35,6 +35,7 @@
 #include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_model_obj.h"
 #include "src/battle/unit/unit_model_rig.h"
+#include "src/battle/unit/ui_scene.h"
 #include "src/battle/unit/unit_revival_data.h"
 #include "src/battle/unit/util_cooltime.h"
 #include "src/battle/unit/util_unit.h"
@@ -64,6 +65,8 @@ bool is_pvp_scene() {
 
 unit::unit() = default;
 unit::~unit() = default;
+
+void unit::set_hp_gauge(hp_gauge* in_hp_gauge) { hp_gauge_ = in_hp_gauge; }
 
 // --- Life cycle ---
 

@@ -29,8 +29,6 @@
 #include "src/battle/objects/equipment_sub_enum.h"
 #include "src/battle/rules/property_enum.h"
 #include "src/battle/unit/brain_abstract.h"
-#include "src/battle/unit/hp_gauge.h"
-#include "src/battle/unit/ui_scene.h"
 #include "src/battle/unit/unit_data.h"
 #include "src/battle/unit/unit_enum.h"
 #include "src/battle/unit/unit_make_data.h"
@@ -53,6 +51,8 @@ class equipment_sub_list;
 
 namespace ns_unit {
 
+class hp_gauge;
+class ui_scene;
 class unit_model_rig;
 class unit_revival_data;
 class util_cooltime;
@@ -77,7 +77,7 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
     model_pos_x_ = in_model_pos_x;
     model_pos_x_flip_ = in_model_pos_x_flip;
   }
-  void set_hp_gauge(hp_gauge* in_hp_gauge) { hp_gauge_ = in_hp_gauge; }
+  void set_hp_gauge(hp_gauge* in_hp_gauge);
   hp_gauge* get_hp_gauge() const { return hp_gauge_.get(); }
 
   // --- Life cycle ---

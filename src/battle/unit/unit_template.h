@@ -64,6 +64,9 @@ class unit_template {
     }
     return count;
   }
+  // Every sample of the game's own kinds (hero, soldier, monster), each root carrying its kind's
+  // actor so that the battle scenes' unit lists can make it.
+  static void add_game_samples();
 };
 
 }  // namespace ns_unit

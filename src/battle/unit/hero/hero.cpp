@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/rig/rig_animation.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/objects/bullet/bullet_mgr.h"

@@ -19,6 +19,8 @@ class equipment_templates {
 
   // The cells and rows the popups instantiate.
   static void register_all();
+  // The property-change popup's row (under EQUIPMENT_PROPERTY_CHANGE_ITEM).
+  static void build_property_change_item(engine::game_object& root);
   // The popups, registered by index.
   static void build_manage(engine::game_object& root);
   static void build_property_change(engine::game_object& root);
