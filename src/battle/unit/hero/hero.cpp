@@ -17,6 +17,7 @@
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
+#include "src/battle/unit/unit_model_obj.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/log_mgr.h"
 #include "src/core/util_mgr.h"
