@@ -27,8 +27,9 @@ endfunction()
 
 # The standard headers nearly every source includes. Parsing them is most of a small source's
 # compile time, so the larger libraries and test executables read them precompiled (TW_PCH). Only
-# the standard library: a game header changes too often to be worth it, and the JSON library is
-# read by few sources (a precompiled header costs every source that loads it).
+# the standard library: a game header changes too often to be worth it, the engine's object and UI
+# headers were measured and gained nothing (a bigger precompiled header costs every source that
+# loads it what it saves the ones that use it), and the JSON library is read by few sources.
 set(TW_PCH_HEADERS <algorithm> <any> <array> <cmath> <cstdint> <cstring> <deque> <functional> <limits>
     <map> <memory> <optional> <span> <string> <string_view> <tuple> <unordered_map> <utility> <vector>)
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/box_collider_2d.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/tween/tweener.h"
 #include "src/app/notice/notice_mgr.h"
 #include "src/app/scene/scene_mgr.h"
@@ -32,9 +34,11 @@
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/hp_gauge.h"
 #include "src/battle/unit/monster/monster_mgr.h"
+#include "src/battle/unit/unit_data.h"
 #include "src/battle/unit/unit_mgr.h"
 #include "src/battle/unit/unit_model_obj.h"
 #include "src/battle/unit/unit_model_rig.h"
+#include "src/battle/unit/ui_scene.h"
 #include "src/battle/unit/unit_revival_data.h"
 #include "src/battle/unit/util_cooltime.h"
 #include "src/battle/unit/util_unit.h"
@@ -64,6 +68,9 @@ bool is_pvp_scene() {
 
 unit::unit() = default;
 unit::~unit() = default;
+
+void unit::set_model_obj(unit_model_obj* in_model_obj) { model_obj_ = in_model_obj; }
+void unit::set_hp_gauge(hp_gauge* in_hp_gauge) { hp_gauge_ = in_hp_gauge; }
 
 // --- Life cycle ---
 

@@ -22,26 +22,26 @@
 #include "engine/core/ref.h"
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
-#include "engine/render/material.h"
-#include "engine/render/shader.h"
 #include "src/battle/objects/buff/buff_enum.h"
 #include "src/battle/objects/cooltime/cooltime_enum.h"
 #include "src/battle/objects/equipment_sub_enum.h"
 #include "src/battle/rules/property_enum.h"
 #include "src/battle/unit/brain_abstract.h"
-#include "src/battle/unit/hp_gauge.h"
-#include "src/battle/unit/ui_scene.h"
 #include "src/battle/unit/unit_data.h"
 #include "src/battle/unit/unit_enum.h"
 #include "src/battle/unit/unit_make_data.h"
 #include "src/battle/unit/unit_model_abstract.h"
-#include "src/battle/unit/unit_model_obj.h"
 #include "src/core/component_custom_callback.h"
 #include "src/core/enums.h"
 #include "src/core/game/team_enum.h"
 #include "src/core/pool_item.h"
 #include "src/core/rect.h"
 #include "src/core/rect_center.h"
+
+namespace engine {
+class material;
+class shader;
+}  // namespace engine
 
 namespace ns_buff {
 class buff_abstract;
@@ -53,6 +53,9 @@ class equipment_sub_list;
 
 namespace ns_unit {
 
+class hp_gauge;
+class ui_scene;
+class unit_model_obj;
 class unit_model_rig;
 class unit_revival_data;
 class util_cooltime;
@@ -71,13 +74,13 @@ class unit : public ns_custom::callback::ComponentCustomCallback, public ns_pool
   ~unit() override;
 
   // --- Template references (what the editor sets on the template) ---
-  void set_model_obj(unit_model_obj* in_model_obj) { model_obj_ = in_model_obj; }
+  void set_model_obj(unit_model_obj* in_model_obj);
   // The model object's resting x when the unit faces its default way, and when flipped.
   void set_model_pos_x(float in_model_pos_x, float in_model_pos_x_flip) {
     model_pos_x_ = in_model_pos_x;
     model_pos_x_flip_ = in_model_pos_x_flip;
   }
-  void set_hp_gauge(hp_gauge* in_hp_gauge) { hp_gauge_ = in_hp_gauge; }
+  void set_hp_gauge(hp_gauge* in_hp_gauge);
   hp_gauge* get_hp_gauge() const { return hp_gauge_.get(); }
 
   // --- Life cycle ---

@@ -23,7 +23,6 @@
 #include "src/battle/unit/unit_enum.h"
 #include "src/battle/unit/unit_local_data.h"
 #include "src/battle/unit/unit_summon_data.h"
-#include "src/battle/unit/unit_ui.h"
 #include "src/battle/unit/util_sound.h"
 #include "src/battle/unit/util_unit_ui.h"
 #include "src/core/game/scene_enum.h"
@@ -49,6 +48,7 @@ class unit_base_stat;
 class unit_reserve_data;
 class unit_stat;
 class unit_summon_data;
+class unit_ui;
 
 // The automatic level-up of units: no unit levels up by itself, so every operation refuses.
 class util_levelup {

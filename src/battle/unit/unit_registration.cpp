@@ -1,7 +1,6 @@
 #include "src/battle/unit/unit_registration.h"
 
 #include "src/battle/unit/game_obj/local_data.h"
-#include "src/battle/unit/hero/hero.h"
 #include "src/battle/unit/hero/hero_growth_info_mgr.h"
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/hero/hero_levelup_info_mgr.h"
@@ -10,11 +9,9 @@
 #include "src/battle/unit/hero/local_growth_data.h"
 #include "src/battle/unit/hero/local_levelup_data.h"
 #include "src/battle/unit/monster/local_data.h"
-#include "src/battle/unit/monster/monster.h"
 #include "src/battle/unit/monster/monster_mgr.h"
 #include "src/battle/unit/soldier/local_ability_have_data.h"
 #include "src/battle/unit/soldier/local_data.h"
-#include "src/battle/unit/soldier/soldier.h"
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
 #include "src/battle/unit/ui/unit_ui_templates.h"
@@ -44,13 +41,7 @@ void unit_registration::add(tenthwave::registrar& io_registrar) {
                          &soldier::soldier_info_mgr_enemy::instance());
 
   io_registrar.templates(&unit_ui_templates::register_all);
-  // Each sample unit's root carries its kind's actor, so the battle scenes' unit lists can make it.
-  io_registrar.templates([] {
-    using unit_type = ns_unit::unit_enum::unit_type;
-    ns_unit::unit_template::add_samples<hero::hero>(unit_type::HERO);
-    ns_unit::unit_template::add_samples<soldier::soldier>(unit_type::SOLDIER);
-    ns_unit::unit_template::add_samples<ns_unit::monster::monster>(unit_type::MONSTER);
-  });
+  io_registrar.templates(&ns_unit::unit_template::add_game_samples);
 
   io_registrar.reset([] {
     hero::hero_info_mgr_my::instance().init();

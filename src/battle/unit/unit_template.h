@@ -6,7 +6,8 @@
 // has its own health bar, the "hp_gauge" child; a monster's root carries the tag "monster". A
 // unit reads its markers once, at its first init, and destroys them. The sample units' layouts
 // are listed here by kind and row file name; each kind registers them under the unit registry's
-// template paths with its own component (the composition root does so for the game's kinds).
+// template paths with its own component (add_game_samples does so for the game's kinds, through
+// the unit registration).
 #pragma once
 
 #include <string>
@@ -64,6 +65,9 @@ class unit_template {
     }
     return count;
   }
+  // Every sample of the game's own kinds (hero, soldier, monster), each root carrying its kind's
+  // actor so that the battle scenes' unit lists can make it.
+  static void add_game_samples();
 };
 
 }  // namespace ns_unit

@@ -1,5 +1,7 @@
 #include "src/battle/unit/util_unit_ui.h"
 
+#include "src/battle/unit/unit_ui.h"
+
 #include "engine/resources/templates.h"
 #include "engine/ui/rect_transform.h"
 #include "src/battle/unit/game_obj/game_obj_mgr.h"

@@ -9,10 +9,11 @@
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
 #include "src/battle/unit/unit_enum.h"
-#include "src/battle/unit/unit_ui.h"
 #include "src/features/berserker/berserker_enum.h"
 
 namespace ns_unit {
+
+class unit_ui;
 
 class util_unit_ui {
  public:

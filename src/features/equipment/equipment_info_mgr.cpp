@@ -25,6 +25,8 @@ equipment_info_mgr* equipment_info_mgr::get_info_mgr(team_type in_team) {
   return ns_team::find_team_store<equipment_info_mgr>(in_team);
 }
 
+equipment_info_mgr::equipment_info_mgr(team_type in_team) : team_(in_team) { init(); }
+
 equipment_info_mgr::info_ptr equipment_info_mgr::get_info(team_type in_team, int in_equipment_index) {
   equipment_info_mgr* mgr = get_info_mgr(in_team);
   return mgr ? mgr->get_info(in_equipment_index) : nullptr;

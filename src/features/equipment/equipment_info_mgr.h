@@ -82,7 +82,7 @@ class equipment_info_mgr : public ns_save_data::save_data_interface {
   bool check_data(std::span<const std::uint8_t> in_bytes) const override;
 
  protected:
-  explicit equipment_info_mgr(team_type in_team) : team_(in_team) { init(); }
+  explicit equipment_info_mgr(team_type in_team);
 
  private:
   team_type team_ = team_type::NONE;

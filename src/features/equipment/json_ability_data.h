@@ -4,7 +4,7 @@
 // and `l_v` read as -1, the other numbers as 0.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace ns_equipment {
 
@@ -18,7 +18,10 @@ struct json_ability_data {
   int t_t = -1;
   int l_t = -1;
   float l_v = -1.0f;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_ability_data, e_i, a_i, r, p, c, d, t_t, l_t, l_v)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_ability_data& out_data);
+void to_json(nlohmann::json& out_json, const json_ability_data& in_data);
 
 }  // namespace ns_equipment

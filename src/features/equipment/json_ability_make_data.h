@@ -4,7 +4,7 @@
 // level, `_a` their step per grade order). Missing numbers read as 0, type and grade as -1.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace ns_equipment {
 
@@ -23,8 +23,10 @@ struct json_ability_make_data {
   float c_b_a = 0.0f;
   float c_i = 0.0f;
   float c_i_a = 0.0f;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_ability_make_data, t, g, e_b, e_b_a, e_i, e_i_a, h_b, h_b_a, h_i,
-                                              h_i_a, c_b, c_b_a, c_i, c_i_a)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_ability_make_data& out_data);
+void to_json(nlohmann::json& out_json, const json_ability_make_data& in_data);
 
 }  // namespace ns_equipment

@@ -6,7 +6,7 @@
 // bound to. A missing integer reads -1, a missing number 0.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace ns_skill_hero {
 
@@ -27,8 +27,10 @@ struct json_data {
   int m_l = -1;
   int mp = -1;
   int b_i = -1;
-  NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(json_data, i, t, o, b_e, sk_i, sk_r, sk_p, sk_c, sk_d, sk_ra2, sk_t_t,
-                                              l_t, l_v, m_l, mp, b_i)
 };
+
+// The record from its JSON row (a missing key keeps the member's default) and back.
+void from_json(const nlohmann::json& in_json, json_data& out_data);
+void to_json(nlohmann::json& out_json, const json_data& in_data);
 
 }  // namespace ns_skill_hero

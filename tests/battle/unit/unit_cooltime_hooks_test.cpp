@@ -9,6 +9,7 @@
 #include "src/battle/objects/buff/buff_shield.h"
 #include "src/battle/objects/cooltime/cooltime.h"
 #include "src/battle/unit/hurt_dps_data.h"
+#include "src/battle/unit/ui_scene.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/infinity_number.h"
 #include "tests/battle/unit/template_fixture.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/battle/unit/monster/local_data.h"
+#include "src/battle/unit/ui_scene.h"
 #include "src/battle/unit/util_move.h"
 #include "src/battle/unit/util_unit.h"
 #include "src/core/infinity_number.h"

@@ -10,6 +10,7 @@
 #include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/ui/unit_ui_templates.h"
 #include "src/battle/unit/unit_mgr.h"
+#include "src/battle/unit/unit_ui.h"
 #include "src/main/composition_root.h"
 #include "src/battle/unit/hero/hero_growth_info_mgr.h"
 #include "src/battle/unit/hero/hero_levelup_info_mgr.h"

@@ -7,6 +7,7 @@
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/objects/buff/buff_list.h"
 #include "src/battle/objects/buff/buff_mgr.h"
+#include "src/battle/unit/ui_scene.h"
 #include "src/battle/unit/unit.h"
 #include "src/core/game/timer.h"
 #include "src/core/util_mgr.h"

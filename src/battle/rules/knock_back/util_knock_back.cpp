@@ -6,6 +6,7 @@
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/unit.h"
+#include "src/battle/unit/unit_model_obj.h"
 
 namespace ns_unit {
 

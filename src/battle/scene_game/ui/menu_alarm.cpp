@@ -1,34 +1,15 @@
 #include "src/battle/scene_game/ui/menu_alarm.h"
 
-#include <memory>
-
-#include "src/app/scene/scene_mgr.h"
-#include "src/battle/unit/hero/hero_info.h"
-#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/battle/unit/soldier/soldier_info_mgr.h"
-#include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/core/util_infinity_number.h"
 #include "src/features/attendance/attendance_mgr.h"
-#include "src/battle/unit/hero/util_awakening.h"
-#include "src/features/awakening_ability/awakening_ability_info_mgr.h"
-#include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/features/collection/collection_info_mgr.h"
 #include "src/features/collection/collection_mgr.h"
 #include "src/features/dungeon/dungeon_mgr.h"
-#include "src/features/equipment/equipment_mgr.h"
-#include "src/features/equipment/ui/manage/tab_alarm_equip.h"
-#include "src/features/equipment_equip/equipment_equip_mgr.h"
-#include "src/features/grow_pass/grow_pass_info_mgr.h"
-#include "src/features/grow_pass/grow_pass_mgr.h"
 #include "src/features/message_box/message_box_info_mgr.h"
 #include "src/features/message_box/message_box_mgr.h"
 #include "src/features/mission/daily/mission_daily_info_mgr.h"
 #include "src/features/mission/daily/mission_daily_mgr.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
 #include "src/features/mission/mission/mission_mgr.h"
-#include "src/features/party/party_info_mgr.h"
-#include "src/features/party/party_mgr.h"
 #include "src/features/pick_key/pick_key_mgr.h"
 #include "src/features/pvp/pvp_basic_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
@@ -38,9 +19,11 @@
 #include "src/features/shop/shop_mgr.h"
 #include "src/features/trophy/trophy_info_mgr.h"
 #include "src/features/trophy/trophy_mgr.h"
-#include "src/player/goods_mgr.h"
 #include "src/player/pick_key_info_mgr.h"
 #include "src/player/user_info_mgr.h"
+
+// The menu dots of the content screens; those of the hero, soldier, equipment and growth-pass
+// buttons are in menu_alarm_units.cpp.
 
 namespace ns_scene_game {
 
@@ -48,11 +31,6 @@ namespace {
 
 using goods_type = ns_goods::goods_enum::goods_type;
 using dungeon = ns_dungeon::dungeon_enum::index;
-
-ns_scene::scene_enum::index current_scene() {
-  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  return scenes ? scenes->current_scene_index() : ns_scene::scene_enum::index::NONE;
-}
 
 int dot(bool in_due) { return in_due ? 1 : 0; }
 
@@ -135,97 +113,6 @@ bool menu_alarm_dungeon::is_enable_dungeon_vorun() { return is_enable_dungeon(du
 int menu_alarm_dungeon::alarm_count() const {
   return dot(is_enable_dungeon_dwarf() || is_enable_dungeon_flame() || is_enable_dungeon_vorun() ||
              ns_pvp_basic::pvp_basic_mgr::instance().is_play_enable(false));
-}
-
-// --- equipment ---
-
-bool menu_alarm_equipment::add_event() {
-  if (!alarm::add_event()) return false;
-  ns_equipment::equipment_mgr::instance().event_refresh.add(this, &menu_alarm_equipment::onEquipmentRefresh);
-  ns_equipment_equip::equipment_equip_mgr::instance().event_refresh.add(this,
-                                                                       &menu_alarm_equipment::onEquipmentEquipRefresh);
-  return true;
-}
-
-bool menu_alarm_equipment::remove_event() {
-  if (!alarm::remove_event()) return false;
-  ns_equipment::equipment_mgr::instance().event_refresh.remove(this, &menu_alarm_equipment::onEquipmentRefresh);
-  ns_equipment_equip::equipment_equip_mgr::instance().event_refresh.remove(
-      this, &menu_alarm_equipment::onEquipmentEquipRefresh);
-  return true;
-}
-
-bool menu_alarm_equipment::is_equipment_equip_enable(ns_equipment::equipment_enum::type in_type) {
-  // The same test as the equipment screen's tab dots.
-  return ns_equipment::manage::tab_alarm_equip::is_equipment_equip_enable(in_type);
-}
-
-int menu_alarm_equipment::alarm_count() const {
-  using type = ns_equipment::equipment_enum::type;
-  return dot(is_equipment_equip_enable(type::WEAPON) || is_equipment_equip_enable(type::ACCESSORY));
-}
-
-// --- growth passes ---
-
-bool menu_alarm_grow_pass::add_event() {
-  if (!alarm::add_event()) return false;
-  ns_grow_pass::grow_pass_mgr::instance().event_refresh.add(this, &menu_alarm_grow_pass::onGrowPassRefresh);
-  ns_unit::hero::hero_mgr::instance().event_lv_refresh.add(this, &menu_alarm_grow_pass::onHeroLvRefresh);
-  return true;
-}
-
-bool menu_alarm_grow_pass::remove_event() {
-  if (!alarm::remove_event()) return false;
-  ns_grow_pass::grow_pass_mgr::instance().event_refresh.remove(this, &menu_alarm_grow_pass::onGrowPassRefresh);
-  ns_unit::hero::hero_mgr::instance().event_lv_refresh.remove(this, &menu_alarm_grow_pass::onHeroLvRefresh);
-  return true;
-}
-
-int menu_alarm_grow_pass::alarm_count() const {
-  return dot(ns_grow_pass::grow_pass_info_mgr::instance().has_take_enable_item(ns_grow_pass::grow_pass_enum::type::NONE));
-}
-
-// --- hero ---
-
-bool menu_alarm_hero::add_event() {
-  if (!alarm::add_event()) return false;
-  ns_user::user_info_mgr::instance().event_goods_refresh.add(this, &menu_alarm_hero::onGoodsRefresh);
-  ns_unit::hero::hero_mgr::instance().event_lv_refresh.add(this, &menu_alarm_hero::onHeroLvRefresh);
-  ns_awakening_ability::awakening_ability_mgr::instance().event_refresh.add(this,
-                                                                           &menu_alarm_hero::onAwakeningAbilityRefresh);
-  return true;
-}
-
-bool menu_alarm_hero::remove_event() {
-  if (!alarm::remove_event()) return false;
-  ns_user::user_info_mgr::instance().event_goods_refresh.remove(this, &menu_alarm_hero::onGoodsRefresh);
-  ns_unit::hero::hero_mgr::instance().event_lv_refresh.remove(this, &menu_alarm_hero::onHeroLvRefresh);
-  ns_awakening_ability::awakening_ability_mgr::instance().event_refresh.remove(
-      this, &menu_alarm_hero::onAwakeningAbilityRefresh);
-  return true;
-}
-
-bool menu_alarm_hero::is_gold_levelup_enable() {
-  using levelup_index = ns_unit::hero::hero_enum::levelup_index;
-  auto& heroes = ns_unit::hero::hero_mgr::instance();
-  const auto& roster = ns_unit::hero::hero_levelup_info_mgr_my::instance();
-  for (levelup_index line : {levelup_index::ATTACK, levelup_index::CRITICAL_RATIO, levelup_index::CRITICAL_PROB,
-                             levelup_index::HP}) {
-    if (!heroes.get_levelup_data(line)) continue;
-    const auto info = roster.get_item(line);
-    if (info && info->is_lv_max()) continue;
-    const std::shared_ptr<ns_reward::reward_data> cost = heroes.get_levelup_cost(line, info ? info->lv() : 0);
-    if (cost && ns_goods::goods_mgr::instance().has_goods(cost.get(), false)) return true;
-  }
-  return false;
-}
-
-bool menu_alarm_hero::is_awakening_enable() { return ns_unit::hero::util_awakening::is_enable(); }
-
-int menu_alarm_hero::alarm_count() const {
-  return dot(ns_user::user_info_mgr::instance().stat_point() > 0 || is_gold_levelup_enable() ||
-             ns_awakening_ability::awakening_ability_info_mgr_my::instance().is_empty_slot_exist() ||
-             is_awakening_enable());
 }
 
 // --- missions ---
@@ -312,29 +199,5 @@ int menu_alarm_shop::alarm_count() const {
   }
   return 0;
 }
-
-// --- soldiers ---
-
-bool menu_alarm_soldier::add_event() {
-  if (!alarm::add_event()) return false;
-  ns_unit::soldier::soldier_mgr::instance().event_refresh.add(this, &menu_alarm_soldier::onSoldierRefresh);
-  ns_party::party_mgr::instance().event_refresh.add(this, &menu_alarm_soldier::onPartyRefresh);
-  return true;
-}
-
-bool menu_alarm_soldier::remove_event() {
-  if (!alarm::remove_event()) return false;
-  ns_unit::soldier::soldier_mgr::instance().event_refresh.remove(this, &menu_alarm_soldier::onSoldierRefresh);
-  ns_party::party_mgr::instance().event_refresh.remove(this, &menu_alarm_soldier::onPartyRefresh);
-  return true;
-}
-
-bool menu_alarm_soldier::is_party_equip_enable() {
-  const ns_party::party_info* party = ns_party::party_info_mgr_my::instance().get_party_info(current_scene(), -1);
-  if (!party || party->is_party_full()) return false;
-  return party->party_count() < ns_unit::soldier::soldier_info_mgr_my::instance().count();
-}
-
-int menu_alarm_soldier::alarm_count() const { return dot(is_party_equip_enable()); }
 
 }  // namespace ns_scene_game

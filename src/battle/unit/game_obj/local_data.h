@@ -14,10 +14,8 @@ class local_data : public local_unit_data_abstract<game_obj_data, json_data> {
   static constexpr const char* TAG = "game_obj data";
   static constexpr const char* FILENAME = "data/game_obj";
 
-  static local_data& instance() {
-    static local_data table;
-    return table;
-  }
+  // Built in local_data.cpp, the one source that compiles the table's loader.
+  static local_data& instance();
 
  private:
   local_data() : local_unit_data_abstract(TAG, FILENAME) {}

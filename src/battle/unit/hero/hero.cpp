@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/rig/rig_animation.h"
 #include "src/app/scene/scene_mgr.h"
 #include "src/battle/objects/battle_mgr.h"
 #include "src/battle/objects/bullet/bullet_mgr.h"
@@ -16,6 +17,7 @@
 #include "src/battle/unit/hero/hero_info_mgr.h"
 #include "src/battle/unit/hero/hero_mgr.h"
 #include "src/battle/unit/unit_mgr.h"
+#include "src/battle/unit/unit_model_obj.h"
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/log_mgr.h"
 #include "src/core/util_mgr.h"

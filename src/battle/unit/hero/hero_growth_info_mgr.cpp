@@ -8,6 +8,9 @@ template struct serializer::record<ns_unit::hero::hero_growth_info_mgr::saved_da
 
 namespace ns_unit::hero {
 
+template class hero_lv_info_mgr<hero_enum::growth_index, hero_growth_info, hero_growth_info_name,
+                                hero_growth_info_mgr_saved_data_name, hero_growth_index_comparer>;
+
 hero_growth_info_mgr::info_ptr hero_growth_info_mgr::add_item(hero_enum::growth_index in_index, bool in_is_save) {
   if (in_index == hero_enum::growth_index::NONE) return nullptr;
   if (info_ptr info = get_item(in_index)) return info;

@@ -47,6 +47,10 @@ class hero_growth_info_mgr : public hero_lv_info_mgr<hero_enum::growth_index, he
                          ns_timer::timer_enum::type::SAVE_DELAY_HERO_GROWTH, 0) {}
 };
 
+// The roster's base is compiled once, in hero_growth_info_mgr.cpp.
+extern template class hero_lv_info_mgr<hero_enum::growth_index, hero_growth_info, hero_growth_info_name,
+                                       hero_growth_info_mgr_saved_data_name, hero_growth_index_comparer>;
+
 using hero_growth_info_mgr_my = ns_team::team_store<hero_growth_info_mgr, ns_team::team_enum::team_type::MY_TEAM>;
 using hero_growth_info_mgr_enemy = ns_team::team_store<hero_growth_info_mgr, ns_team::team_enum::team_type::ENEMY_TEAM>;
 

@@ -9,6 +9,9 @@ template struct serializer::record<ns_unit::hero::hero_levelup_info_mgr::saved_d
 
 namespace ns_unit::hero {
 
+template class hero_lv_info_mgr<hero_enum::levelup_index, hero_levelup_info, hero_levelup_info_name,
+                                hero_levelup_info_mgr_saved_data_name, hero_levelup_index_comparer>;
+
 bool hero_levelup_info_mgr::can_add_item(hero_enum::levelup_index in_index, std::int64_t in_value) const {
   if (in_index == hero_enum::levelup_index::NONE) return false;
   const info_ptr info = get_item(in_index);

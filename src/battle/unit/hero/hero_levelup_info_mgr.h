@@ -41,6 +41,10 @@ class hero_levelup_info_mgr
                          ns_timer::timer_enum::type::SAVE_DELAY_HERO_LEVELUP, 1) {}
 };
 
+// The roster's base is compiled once, in hero_levelup_info_mgr.cpp.
+extern template class hero_lv_info_mgr<hero_enum::levelup_index, hero_levelup_info, hero_levelup_info_name,
+                                       hero_levelup_info_mgr_saved_data_name, hero_levelup_index_comparer>;
+
 using hero_levelup_info_mgr_my = ns_team::team_store<hero_levelup_info_mgr, ns_team::team_enum::team_type::MY_TEAM>;
 using hero_levelup_info_mgr_enemy =
     ns_team::team_store<hero_levelup_info_mgr, ns_team::team_enum::team_type::ENEMY_TEAM>;

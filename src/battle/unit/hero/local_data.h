@@ -16,10 +16,8 @@ class local_data : public local_unit_data_abstract<hero_data, json_data> {
   static constexpr const char* TAG = "hero data";
   static constexpr const char* FILENAME = "data/hero";
 
-  static local_data& instance() {
-    static local_data table;
-    return table;
-  }
+  // Built in local_data.cpp, the one source that compiles the table's loader.
+  static local_data& instance();
 
  private:
   local_data() : local_unit_data_abstract(TAG, FILENAME) {}

@@ -16,10 +16,8 @@ class local_growth_data : public local_unit_data_abstract<hero_growth_data, json
   static constexpr const char* TAG = "hero_growth data";
   static constexpr const char* FILENAME = "data/hero_growth";
 
-  static local_growth_data& instance() {
-    static local_growth_data table;
-    return table;
-  }
+  // Built in local_growth_data.cpp, the one source that compiles the table's loader.
+  static local_growth_data& instance();
 
  private:
   local_growth_data() : local_unit_data_abstract(TAG, FILENAME) {}

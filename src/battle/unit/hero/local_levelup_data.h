@@ -16,10 +16,8 @@ class local_levelup_data : public local_unit_data_abstract<hero_levelup_data, js
   static constexpr const char* TAG = "hero_levelup data";
   static constexpr const char* FILENAME = "data/hero_levelup";
 
-  static local_levelup_data& instance() {
-    static local_levelup_data table;
-    return table;
-  }
+  // Built in local_levelup_data.cpp, the one source that compiles the table's loader.
+  static local_levelup_data& instance();
 
  private:
   local_levelup_data() : local_unit_data_abstract(TAG, FILENAME) {}

@@ -18,10 +18,8 @@ class local_data : public local_unit_data_abstract<monster_data, json_data> {
   static constexpr const char* TAG = "monster data";
   static constexpr const char* FILENAME = "data/monster";
 
-  static local_data& instance() {
-    static local_data table;
-    return table;
-  }
+  // Built in local_data.cpp, the one source that compiles the table's loader.
+  static local_data& instance();
 
   // The monsters of a type in table order (every row for NONE); null when the table is empty.
   std::shared_ptr<std::vector<monster_enum::index>> get_index_list(monster_enum::type in_type) const {

@@ -17,10 +17,8 @@ class local_data : public local_unit_data_abstract<soldier_data, json_data> {
   static constexpr const char* TAG = "soldier data";
   static constexpr const char* FILENAME = "data/soldier";
 
-  static local_data& instance() {
-    static local_data table;
-    return table;
-  }
+  // Built in local_data.cpp, the one source that compiles the table's loader.
+  static local_data& instance();
 
   // The gacha pool of a star grade: the drawable rows of that star in key order (maybe none);
   // null for a star of 0 or less or an empty table.

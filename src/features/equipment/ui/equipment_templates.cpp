@@ -8,24 +8,16 @@
 #include "src/app/popup/ui/popup_template_kit.h"
 #include "src/app/ui/btn/btn_buy.h"
 #include "src/app/ui/btn/btn_buy_continuity.h"
-#include "src/app/ui/pic/pic_armor.h"
 #include "src/app/ui/pic/property.h"
 #include "src/app/widget/tab_abstract.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/features/equipment/ui/armor_take/equipment_armor_take.h"
-#include "src/features/equipment/ui/manage/armor/part_armor.h"
 #include "src/features/equipment/ui/manage/equipment_manage.h"
 #include "src/features/equipment/ui/manage/goods_controller.h"
 #include "src/features/equipment/ui/manage/overview/awakening/part_awakening.h"
 #include "src/features/equipment/ui/manage/overview/compose/part_compose.h"
 #include "src/features/equipment/ui/manage/overview/property/part_property.h"
 #include "src/features/equipment/ui/manage/overview/reinforcement/part_reinforcement.h"
-#include "src/features/equipment/ui/manage/parts/part_parts.h"
 #include "src/features/equipment/ui/manage/tab_alarm_acc.h"
 #include "src/features/equipment/ui/manage/tab_alarm_weapon.h"
-#include "src/features/equipment/ui/overview/equipment_armor_overview.h"
-#include "src/features/equipment/ui/overview/equipment_armor_overview_have.h"
-#include "src/features/equipment/ui/property_change/equipment_property_change.h"
 #include "src/player/ui/player_templates.h"
 
 namespace {
@@ -60,69 +52,6 @@ engine::ui::button* make_action(game_object* in_parent, const char* in_name, vec
   auto* btn = kit::make_button(in_parent, in_name, in_pos, in_owner, in_handler);
   engine::ui::rect_transform::of(btn->game_obj()).set_size_delta(in_size);
   return btn;
-}
-
-void build_item(game_object& root) {
-  // The grid lays its cells out from its top-left corner.
-  auto& rt = engine::ui::rect_transform::of(root);
-  rt.set_anchors({0.0f, 1.0f}, {0.0f, 1.0f});
-  rt.set_pivot({0.0f, 1.0f});
-  rt.set_size_delta({126.0f, 166.0f});
-  root.add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.12f));
-  auto* btn = root.add_component<engine::ui::button>();
-  auto* cell = root.add_component<manage::parts::item>();
-  auto* pic_obj = kit::make_box(&root, "pic", {0.0f, 20.0f}, {120.0f, 120.0f});
-  ns_pic::pic_equipment* pic = player_templates::make_pic_equipment(pic_obj);
-  engine::ui::rect_transform::of(pic->game_obj()).set_size_delta({120.0f, 120.0f});
-  engine::ui::rect_transform::of(pic->game_obj()).set_anchored_position({0.0f, 0.0f});
-  // The cell takes the tap: the picture's own button stays out of the way.
-  if (auto* hit = pic->game_obj().get_component<engine::ui::image>()) hit->set_raycast_target(false);
-  auto* select = kit::make_image(&root, "img_select", {0.0f, 20.0f}, {126.0f, 126.0f});
-  select->set_color(engine::color(1.0f, 0.85f, 0.2f, 0.35f));
-  auto* equip = make_action(&root, "btn_equip", {0.0f, -62.0f}, cell, &manage::parts::item::onEquipClick,
-                            {120.0f, 40.0f});
-  auto* unequip = make_action(&root, "btn_unequip", {0.0f, -62.0f}, cell, &manage::parts::item::onUnequipClick,
-                              {120.0f, 40.0f});
-  cell->set_widgets(btn, pic, select, equip, unequip);
-}
-
-game_object* make_page(game_object* in_contents, const char* in_name) {
-  auto* page_obj = kit::make_box(in_contents, in_name, {-270.0f, -40.0f}, {540.0f, 560.0f});
-  auto* list_obj = kit::make_box(page_obj, "list", {0.0f, 0.0f}, {540.0f, 560.0f});
-  auto* proto = engine::templates::instantiate(equipment_templates::EQUIPMENT_MANAGE_ITEM, list_obj);
-  auto* cells = list_obj->add_component<manage::parts::list>();
-  if (proto) cells->templates.emplace_back(proto);
-  page_obj->add_component<manage::parts::part_parts>()->set_list(cells);
-  return page_obj;
-}
-
-// An armour tile: the armour's picture on the hero's figure; the whole tile takes the tap.
-void build_armor_item(game_object& root) {
-  auto& rt = engine::ui::rect_transform::of(root);
-  rt.set_anchors({0.0f, 1.0f}, {0.0f, 1.0f});
-  rt.set_pivot({0.0f, 1.0f});
-  rt.set_size_delta({126.0f, 166.0f});
-  root.add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.12f));
-  auto* btn = root.add_component<engine::ui::button>();
-  auto* tile = root.add_component<manage::armor::item>();
-  auto* pic_obj = kit::make_box(&root, "pic", {0.0f, 0.0f}, {120.0f, 160.0f});
-  ns_pic::pic_armor* pic = player_templates::make_pic_armor(pic_obj);
-  engine::ui::rect_transform::of(pic->game_obj()).set_size_delta({120.0f, 160.0f});
-  engine::ui::rect_transform::of(pic->game_obj()).set_anchored_position({0.0f, 0.0f});
-  pic->set_is_equip_visible(true);
-  pic->game_obj().set_active(true);
-  if (auto* hit = pic->game_obj().get_component<engine::ui::image>()) hit->set_raycast_target(false);
-  tile->set_widgets(btn, pic);
-}
-
-game_object* make_armor_page(game_object* in_contents) {
-  auto* page_obj = kit::make_box(in_contents, "part_armor", {-270.0f, -40.0f}, {540.0f, 560.0f});
-  auto* list_obj = kit::make_box(page_obj, "list", {0.0f, 0.0f}, {540.0f, 560.0f});
-  auto* proto = engine::templates::instantiate(equipment_templates::EQUIPMENT_MANAGE_ARMOR_ITEM, list_obj);
-  auto* tiles = list_obj->add_component<manage::armor::list>();
-  if (proto) tiles->templates.emplace_back(proto);
-  page_obj->add_component<manage::armor::part_armor>()->set_list(tiles);
-  return page_obj;
 }
 
 // The ability texts, help line and a button slot shared by the reinforcement and awakening pages.
@@ -249,9 +178,9 @@ void equipment_templates::build_manage(game_object& root) {
   add_alarm<manage::tab_alarm_weapon>(make_tab(tab, "item_weapon", {-180.0f, 0.0f}, {170.0f, 56.0f}));
   add_alarm<manage::tab_alarm_acc>(make_tab(tab, "item_acc", {0.0f, 0.0f}, {170.0f, 56.0f}));
   make_tab(tab, "item_armor", {180.0f, 0.0f}, {170.0f, 56.0f});
-  make_page(contents, "part_weapon");
-  make_page(contents, "part_acc");
-  make_armor_page(contents);
+  build_parts_page(contents, "part_weapon");
+  build_parts_page(contents, "part_acc");
+  build_armor_page(contents);
   p->set_overview(make_overview(window));
   // The goods bar above the window.
   auto* goods_obj = kit::make_box(window, "goods", {300.0f, 350.0f}, {500.0f, 50.0f});
@@ -263,132 +192,4 @@ void equipment_templates::build_manage(game_object& root) {
   }
   kit::make_button(window, "btn_close", {520.0f, 350.0f}, static_cast<ns_popup::popup*>(p),
                    &ns_popup::popup::onCloseClick);
-}
-
-namespace {
-
-void build_property_change_item(game_object& root) {
-  engine::ui::rect_transform::of(root).set_size_delta({460.0f, 70.0f});
-  root.add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.1f));
-  auto* btn = root.add_component<engine::ui::button>();
-  auto* row = root.add_component<ns_equipment::property_change::item>();
-  auto* symbol_obj = kit::make_box(&root, "property", {-180.0f, 0.0f}, {56.0f, 56.0f});
-  auto* symbol = symbol_obj->add_component<ns_pic::property>();
-  symbol->set_transform_obj(symbol_obj);
-  auto* select = kit::make_image(&root, "img_select", {0.0f, 0.0f}, {456.0f, 66.0f});
-  select->set_color(engine::color(1.0f, 0.85f, 0.2f, 0.35f));
-  row->set_widgets(btn, kit::make_text(&root, "txt_title", {30.0f, 0.0f}, {340.0f, 56.0f}), select, symbol);
-}
-
-}  // namespace
-
-void equipment_templates::build_property_change(game_object& root) {
-  auto* window = kit::make_popup_window(root, {540.0f, 640.0f});
-  auto* p = root.add_component<ns_equipment::property_change::equipment_property_change>();
-  kit::make_text(window, "txt_title", {0.0f, 280.0f}, {440.0f, 50.0f})->set_text(lang_mgr::instance().get_text("PROPERTY_CHANGE"));
-  auto* list_obj = kit::make_box(window, "list", {0.0f, 20.0f}, {480.0f, 440.0f});
-  auto* proto = engine::templates::instantiate(equipment_templates::EQUIPMENT_PROPERTY_CHANGE_ITEM, list_obj);
-  auto* rows = list_obj->add_component<ns_equipment::property_change::list>();
-  if (proto) rows->templates.emplace_back(proto);
-  using pc = ns_equipment::property_change::equipment_property_change;
-  auto* change_btn = make_action(window, "btn_change", {0.0f, -260.0f}, p, &pc::onChangeClick, {220.0f, 70.0f});
-  auto* change = change_btn->game_obj().add_component<btn_buy>();
-  change->set_widgets(change_btn->game_obj().get_component<engine::ui::image>(),
-                      kit::make_image(&change_btn->game_obj(), "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),
-                      kit::make_text(&change_btn->game_obj(), "txt_cost", {20.0f, -16.0f}, {150.0f, 28.0f}));
-  kit::make_button(window, "btn_close", {230.0f, 280.0f}, static_cast<ns_popup::popup*>(p),
-                   &ns_popup::popup::onCloseClick);
-  p->set_widgets(rows, change);
-}
-
-namespace {
-
-namespace ov_armor = ns_equipment::overview;
-
-// The name, the bonuses, the help line and the figure's place, shared by the armour popups.
-struct armor_texts {
-  engine::ui::text* name;
-  engine::ui::text* ability_have;
-  engine::ui::text* help;
-  game_object* transform_unit;
-};
-
-armor_texts make_armor_texts(game_object* in_window) {
-  return {kit::make_text(in_window, "txt_name", {0.0f, 250.0f}, {460.0f, 50.0f}),
-          kit::make_text(in_window, "txt_ability_have", {0.0f, -90.0f}, {460.0f, 110.0f}),
-          kit::make_text(in_window, "txt_help", {0.0f, -160.0f}, {460.0f, 36.0f}),
-          kit::make_box(in_window, "unit", {0.0f, 200.0f}, {240.0f, 220.0f})};
-}
-
-}  // namespace
-
-void equipment_templates::build_armor_overview(game_object& root) {
-  auto* window = kit::make_popup_window(root, {520.0f, 600.0f});
-  auto* p = root.add_component<ov_armor::equipment_armor_overview>();
-  const armor_texts t = make_armor_texts(window);
-  ov_armor::equipment_armor_overview::widgets w;
-  w.txt_name = t.name;
-  w.txt_ability_have = t.ability_have;
-  w.txt_help = t.help;
-  w.transform_unit = t.transform_unit;
-  w.btn_take = make_action(window, "btn_take", {0.0f, -240.0f}, p, &ov_armor::equipment_armor_overview::onTakeClick);
-  kit::make_button(window, "btn_close", {220.0f, 260.0f}, static_cast<ns_popup::popup*>(p),
-                   &ns_popup::popup::onCloseClick);
-  p->set_widgets(w);
-}
-
-void equipment_templates::build_armor_overview_have(game_object& root) {
-  using have = ov_armor::equipment_armor_overview_have;
-  auto* window = kit::make_popup_window(root, {520.0f, 600.0f});
-  auto* p = root.add_component<have>();
-  const armor_texts t = make_armor_texts(window);
-  have::widgets w;
-  w.txt_name = t.name;
-  w.txt_ability_have = t.ability_have;
-  w.txt_help = t.help;
-  w.transform_unit = t.transform_unit;
-  const lang_mgr& lang = lang_mgr::instance();
-  w.btn_equip = make_action(window, "btn_equip", {-120.0f, -240.0f}, p, &have::onEquipClick, {200.0f, 64.0f});
-  w.btn_unequip = make_action(window, "btn_unequip", {-120.0f, -240.0f}, p, &have::onUnequipClick, {200.0f, 64.0f});
-  for (engine::ui::button* b : {w.btn_equip, w.btn_unequip}) {
-    if (auto* label = b->game_obj().transform().find("Text")) {
-      if (auto* txt = label->game_obj().get_component<engine::ui::text>()) {
-        txt->set_text(lang.get_text(b == w.btn_equip ? "EQUIP" : "UNEQUIP"));
-      }
-    }
-  }
-  auto* btn_obj = kit::make_box(window, "btn_levelup", {120.0f, -240.0f}, {200.0f, 64.0f});
-  btn_obj->add_component<engine::ui::image>();
-  w.btn_levelup = btn_obj->add_component<btn_buy_continuity>();
-  w.btn_levelup->set_widgets(kit::make_image(btn_obj, "img_cost", {-70.0f, -12.0f}, {28.0f, 28.0f}),
-                             kit::make_text(btn_obj, "txt_cost", {20.0f, -12.0f}, {150.0f, 30.0f}));
-  w.btn_levelup->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 14.0f}, {190.0f, 30.0f}));
-  kit::make_button(window, "btn_close", {220.0f, 260.0f}, static_cast<ns_popup::popup*>(p),
-                   &ns_popup::popup::onCloseClick);
-  p->set_widgets(w);
-}
-
-void equipment_templates::build_armor_take(game_object& root) {
-  using take = ns_equipment::armor_take::equipment_armor_take;
-  auto* window = kit::make_popup_window(root, {520.0f, 560.0f});
-  auto* p = root.add_component<take>();
-  take::widgets w;
-  w.txt_title = kit::make_text(window, "txt_title", {0.0f, 230.0f}, {460.0f, 50.0f});
-  w.transform_unit = kit::make_box(window, "unit", {0.0f, 180.0f}, {240.0f, 220.0f});
-  w.txt_desc = kit::make_text(window, "txt_desc", {0.0f, -110.0f}, {460.0f, 60.0f});
-  auto* equip = make_action(window, "btn_equip", {0.0f, -210.0f}, p, &take::onEquipClick, {220.0f, 64.0f});
-  if (auto* label = equip->game_obj().transform().find("Text")) {
-    if (auto* txt = label->game_obj().get_component<engine::ui::text>()) {
-      txt->set_text(lang_mgr::instance().get_text("EQUIP"));
-    }
-  }
-  kit::make_button(window, "btn_close", {220.0f, 240.0f}, static_cast<ns_popup::popup*>(p),
-                   &ns_popup::popup::onCloseClick);
-  p->set_widgets(w);
-}
-
-void equipment_templates::register_all() {
-  engine::templates::add(EQUIPMENT_MANAGE_ARMOR_ITEM, build_armor_item);
-  engine::templates::add(EQUIPMENT_PROPERTY_CHANGE_ITEM, build_property_change_item);
-  engine::templates::add(EQUIPMENT_MANAGE_ITEM, build_item);
 }

@@ -19,6 +19,13 @@ class equipment_templates {
 
   // The cells and rows the popups instantiate.
   static void register_all();
+  // The cells under the three paths above.
+  static void build_manage_item(engine::game_object& root);
+  static void build_manage_armor_item(engine::game_object& root);
+  static void build_property_change_item(engine::game_object& root);
+  // The equipment screen's pages: a weapon or accessory grid (under in_name), the armour grid.
+  static engine::game_object* build_parts_page(engine::game_object* in_contents, const char* in_name);
+  static engine::game_object* build_armor_page(engine::game_object* in_contents);
   // The popups, registered by index.
   static void build_manage(engine::game_object& root);
   static void build_property_change(engine::game_object& root);

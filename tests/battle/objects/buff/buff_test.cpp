@@ -9,6 +9,7 @@
 #include "src/battle/objects/buff/buff_pool.h"
 #include "src/battle/objects/buff/buff_shield.h"
 #include "src/battle/objects/buff/buff_slow.h"
+#include "src/battle/unit/ui_scene.h"
 #include "src/core/game/game_mgr.h"
 #include "src/main/composition_root.h"
 #include "tests/battle/battle_fixture.h"
