@@ -11,8 +11,6 @@
 #include "src/app/popup/ui/popup_template_kit.h"
 #include "src/app/ui/btn/btn_buy.h"
 #include "src/app/ui/btn/btn_buy_continuity.h"
-#include "src/app/ui/pic/property.h"
-#include "src/app/ui/widget/tween_rotation_slot.h"
 #include "src/app/widget/tab_abstract.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "src/features/hero/ui/awakening/btn_awakening_ability.h"
@@ -21,74 +19,21 @@
 #include "src/features/hero/ui/goods_controller.h"
 #include "src/features/hero/ui/overview/tab_alarm_awakening.h"
 #include "src/features/hero/ui/growth/part_growth.h"
+#include "src/features/hero/ui/hero_template_kit.h"
 #include "src/features/hero/ui/hero_manage.h"
 #include "src/features/hero/ui/levelup/part_levelup.h"
 #include "src/features/hero/ui/overview/overview.h"
-#include "src/features/hero/ui/overview/skill_equip_item.h"
 #include "src/features/hero/ui/overview/skill_equip_list.h"
 #include "src/features/hero/ui/overview/skill_overview.h"
 #include "src/features/hero/ui/overview/tab_alarm_growth.h"
 #include "src/features/hero/ui/overview/tab_alarm_levelup.h"
 #include "src/core/game/lang_mgr.h"
-#include "src/features/hero/ui/skill/part_skill.h"
-#include "src/features/hero/ui/skill/proficiency_lv.h"
-#include "src/features/hero/ui/skill_brief.h"
 #include "src/player/ui/player_templates.h"
 
 namespace {
 
-using engine::game_object;
-using engine::vec2;
-using kit = popup_template_kit;
+using namespace hero_template_kit;
 namespace manage = ns_hero::manage;
-
-game_object* make_tab(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size) {
-  auto* obj = kit::make_box(in_parent, in_name, in_pos, in_size);
-  obj->add_component<engine::ui::image>();
-  obj->add_component<engine::ui::button>();
-  kit::make_text(obj, "txt", {0.0f, 0.0f}, {in_size.x - 8.0f, in_size.y - 10.0f});
-  kit::make_image(obj, "img_check", {0.0f, -in_size.y / 2.0f + 4.0f}, {in_size.x - 4.0f, 8.0f});
-  obj->add_component<tab_abstract>();
-  return obj;
-}
-
-template <class Alarm>
-void add_alarm(game_object* in_tab) {
-  auto* dot = kit::make_image(in_tab, "img_alarm", {70.0f, 22.0f}, {16.0f, 16.0f});
-  dot->set_color(engine::color(1.0f, 0.2f, 0.2f, 1.0f));
-  in_tab->add_component<Alarm>()->set_game_obj_alarm(&dot->game_obj());
-}
-
-template <class T>
-engine::ui::button* make_action(game_object* in_parent, const char* in_name, vec2 in_pos, T* in_owner,
-                                void (T::*in_handler)(), vec2 in_size, const char* in_label) {
-  auto* btn = kit::make_button(in_parent, in_name, in_pos, in_owner, in_handler);
-  engine::ui::rect_transform::of(btn->game_obj()).set_size_delta(in_size);
-  if (engine::transform* label = btn->game_obj().transform().find("Text")) {
-    if (auto* txt = label->game_obj().template get_component<engine::ui::text>()) txt->set_text(in_label);
-
-  }
-  return btn;
-}
-
-// A hold-to-repeat button with an image to take the press and a label.
-template <class Btn>
-Btn* make_hold(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size, const char* in_label) {
-  auto* obj = kit::make_box(in_parent, in_name, in_pos, in_size);
-  obj->add_component<engine::ui::image>();
-  auto* btn = obj->add_component<Btn>();
-  kit::make_text(obj, "Text", {0.0f, 0.0f}, {in_size.x - 6.0f, in_size.y - 6.0f})->set_text(in_label);
-  return btn;
-}
-
-// A list row hangs from the top of its list: row 0 at the top, the next ones below.
-void row_root(game_object& root, vec2 in_size) {
-  auto& rt = engine::ui::rect_transform::of(root);
-  rt.set_anchors({0.5f, 1.0f}, {0.5f, 1.0f});
-  rt.set_pivot({0.5f, 1.0f});
-  rt.set_size_delta(in_size);
-  root.add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.1f));
-}
 
 void build_levelup_item(game_object& root) {
   row_root(root, {540.0f, 120.0f});
@@ -126,85 +71,6 @@ void build_stat_item(game_object& root) {
   auto* row = root.add_component<manage::overview::stat::item>();
   row->set_widgets(kit::make_text(&root, "txt_title", {-100.0f, 0.0f}, {200.0f, 36.0f}),
                    kit::make_text(&root, "txt_value", {100.0f, 0.0f}, {200.0f, 36.0f}));
-}
-
-// A hero skill picture: its image, level text, equipped and berserker marks, element symbols,
-// the spinning ring, and a button (used only where the picture takes taps).
-ns_pic::pic_skill* make_pic_skill(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size,
-                                  bool in_use_btn) {
-  auto* obj = kit::make_box(in_parent, in_name, in_pos, in_size);
-  // The frame takes the press even when the skill has no picture.
-  obj->add_component<engine::ui::image>()->set_color(engine::color(0.2f, 0.2f, 0.3f, 1.0f));
-  auto* ring = kit::make_image(obj, "img_ring", {0.0f, 0.0f}, {in_size.x + 8.0f, in_size.y + 8.0f});
-  ring->set_color(engine::color(1.0f, 0.9f, 0.3f, 0.5f));
-  auto* img = kit::make_image(obj, "img_pic", {0.0f, 0.0f}, in_size);
-  auto* pic = obj->add_component<ns_pic::pic_skill>();
-  pic->set_img_pic(img);
-  pic->set_tween_rotation(ring->game_obj().add_component<ns_tween::tween_rotation_slot>());
-  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, -in_size.y / 2.0f + 10.0f}, {in_size.x, 20.0f}));
-  pic->set_img_equip(kit::make_image(obj, "img_equip", {in_size.x / 2.0f - 8.0f, in_size.y / 2.0f - 8.0f},
-                                     {16.0f, 16.0f}));
-  pic->set_img_berserker(kit::make_image(obj, "img_berserker", {-in_size.x / 2.0f + 8.0f, in_size.y / 2.0f - 8.0f},
-                                         {16.0f, 16.0f}));
-  auto symbol = [&](const char* in_symbol_name, vec2 in_symbol_pos) {
-    auto* symbol_obj = kit::make_box(obj, in_symbol_name, in_symbol_pos, {20.0f, 20.0f});
-    auto* p = symbol_obj->add_component<ns_pic::property>();
-    p->set_transform_obj(symbol_obj);
-    return p;
-  };
-  pic->set_property_widget(symbol("property", {-in_size.x / 2.0f + 8.0f, -in_size.y / 2.0f + 8.0f}));
-  pic->set_property_obj_widget(symbol("property_obj", {0.0f, 0.0f}));
-  pic->set_btn(obj->add_component<engine::ui::button>());
-  pic->set_use_btn(in_use_btn);
-  pic->set_use_lv(true);
-  pic->set_use_equip(true);
-  return pic;
-}
-
-void build_skill_item(game_object& root) {
-  row_root(root, {560.0f, 96.0f});
-  auto* row = root.add_component<manage::skill::item>();
-  std::vector<manage::skill::slot*> slots;
-  for (int t = 0; t < 5; ++t) {
-    const std::string name = "slot_" + std::to_string(t);
-    auto* cell = kit::make_box(&root, name.c_str(), {-220.0f + 110.0f * static_cast<float>(t), 0.0f}, {100.0f, 96.0f});
-    auto* s = cell->add_component<manage::skill::slot>();
-    auto* line = kit::make_image(cell, "img_line", {0.0f, -44.0f}, {6.0f, 16.0f});
-    auto* pic = make_pic_skill(cell, "pic", {0.0f, 4.0f}, {72.0f, 72.0f}, true);
-    engine::ref<manage::skill::slot> target(s);
-    pic->game_obj().get_component<engine::ui::button>()->on_click().add([target] {
-      if (target) target->onClick();
-    });
-    auto* arrow = kit::make_image(cell, "img_arrow", {0.0f, 44.0f}, {20.0f, 12.0f});
-    arrow->set_color(engine::color(0.0f, 1.0f, 0.4f, 1.0f));
-    s->set_widgets(line, pic, arrow);
-    slots.push_back(s);
-  }
-  row->set_slot_items(slots);
-}
-
-// A skill slot of the overview: the slot's picture, whose button takes the tap, and the drop arrow.
-void build_skill_equip_item(game_object& root) {
-  auto& rt = engine::ui::rect_transform::of(root);
-  rt.set_size_delta({120.0f, 120.0f});
-  auto* item = root.add_component<manage::overview::skill_equip_item>();
-  auto* pic = make_pic_skill(&root, "pic", {0.0f, 0.0f}, {96.0f, 96.0f}, true);
-  engine::ref<manage::overview::skill_equip_item> target(item);
-  pic->game_obj().get_component<engine::ui::button>()->on_click().add([target] {
-    if (target) target->onClick();
-  });
-  auto* arrow = kit::make_image(&root, "img_arrow", {0.0f, 62.0f}, {24.0f, 14.0f});
-  arrow->set_color(engine::color(0.0f, 1.0f, 0.4f, 1.0f));
-  item->set_widgets(pic, arrow);
-}
-
-template <class List>
-List* make_list(game_object* in_parent, const char* in_template, vec2 in_pos, vec2 in_size) {
-  auto* list_obj = kit::make_box(in_parent, "list", in_pos, in_size);
-  auto* proto = engine::templates::instantiate(in_template, list_obj);
-  auto* rows = list_obj->add_component<List>();
-  if (proto) rows->templates.emplace_back(proto);
-  return rows;
 }
 
 void make_levelup_page(game_object* in_contents) {
@@ -278,54 +144,6 @@ void make_awakening_page(game_object* in_contents) {
   part->set_widgets(stats, cost, desc);
 }
 
-void make_skill_page(game_object* in_contents) {
-  auto* page = kit::make_box(in_contents, "part_skill", {250.0f, -40.0f}, {560.0f, 600.0f});
-  auto* part = page->add_component<manage::skill::part_skill>();
-  auto* tab = kit::make_box(page, "tab", {0.0f, 270.0f}, {560.0f, 50.0f});
-  make_tab(tab, "item_all", {-210.0f, 0.0f}, {130.0f, 44.0f});
-  make_tab(tab, "item_active", {-70.0f, 0.0f}, {130.0f, 44.0f});
-  make_tab(tab, "item_passive", {70.0f, 0.0f}, {130.0f, 44.0f});
-  make_tab(tab, "item_berserker", {210.0f, 0.0f}, {130.0f, 44.0f});
-  part->set_list(make_list<manage::skill::list>(page, hero_templates::SKILL_ITEM, {0.0f, -30.0f}, {560.0f, 590.0f}));
-  auto* panel = kit::make_box(page, "proficiency_lv", {0.0f, -340.0f}, {560.0f, 60.0f});
-  auto* gauge = kit::make_image(panel, "img_gauge", {100.0f, -14.0f}, {300.0f, 14.0f});
-  gauge->set_type(engine::ui::image_type::filled);
-  gauge->set_fill_method(engine::ui::fill_method::horizontal);
-  panel->add_component<manage::skill::proficiency_lv>()->set_widgets(
-      kit::make_text(panel, "txt_title", {-180.0f, 12.0f}, {200.0f, 30.0f}),
-      kit::make_text(panel, "txt_value", {100.0f, 12.0f}, {300.0f, 26.0f}),
-      kit::make_text(panel, "txt_buff", {-180.0f, -16.0f}, {200.0f, 26.0f}), gauge);
-}
-
-manage::skill_brief* make_skill_brief(game_object* in_contents) {
-  auto* panel = kit::make_box(in_contents, "skill_brief", {-290.0f, -40.0f}, {440.0f, 560.0f});
-  panel->add_component<engine::ui::image>()->set_color(engine::color(0.1f, 0.1f, 0.2f, 0.95f));
-  auto* brief = panel->add_component<manage::skill_brief>();
-  using sb = manage::skill_brief;
-  manage::skill_brief::widgets w;
-  w.pic_skill = make_pic_skill(panel, "pic_skill", {-140.0f, 190.0f}, {90.0f, 90.0f}, false);
-  w.txt_name = kit::make_text(panel, "txt_name", {50.0f, 200.0f}, {280.0f, 40.0f});
-  w.txt_desc = kit::make_text(panel, "txt_desc", {0.0f, 40.0f}, {380.0f, 200.0f});
-  auto cost_button = [&](const char* in_name, vec2 in_pos, void (sb::*in_handler)()) {
-    auto* b = make_action(panel, in_name, in_pos, brief, in_handler, {180.0f, 60.0f}, "");
-    auto* cost = b->game_obj().add_component<btn_buy>();
-    cost->set_widgets(b->game_obj().get_component<engine::ui::image>(),
-                      kit::make_image(&b->game_obj(), "img_cost", {-60.0f, -14.0f}, {24.0f, 24.0f}),
-                      kit::make_text(&b->game_obj(), "txt_cost", {16.0f, -14.0f}, {130.0f, 26.0f}));
-    cost->set_txt_title(kit::make_text(&b->game_obj(), "txt_title", {0.0f, 14.0f}, {170.0f, 26.0f}));
-    return cost;
-  };
-  w.btn_buy = cost_button("btn_buy", {-100.0f, -120.0f}, &sb::onBuyClick);
-  w.btn_level_up = cost_button("btn_level_up", {-100.0f, -120.0f}, &sb::onLevelUpClick);
-  w.btn_reset = cost_button("btn_reset", {100.0f, -120.0f}, &sb::onResetClick);
-  w.btn_equip = make_action(panel, "btn_equip", {-100.0f, -200.0f}, brief, &sb::onEquipClick, {180.0f, 60.0f}, "Equip");
-  w.btn_unequip =
-      make_action(panel, "btn_unequip", {100.0f, -200.0f}, brief, &sb::onUnequipClick, {180.0f, 60.0f}, "Unequip");
-  make_action(panel, "btn_close", {180.0f, 230.0f}, brief, &sb::onCloseClick, {50.0f, 50.0f}, "X");
-  brief->set_widgets(w);
-  return brief;
-}
-
 manage::overview::overview* make_overview(game_object* in_contents) {
   auto* panel = kit::make_box(in_contents, "overview", {-290.0f, -20.0f}, {480.0f, 680.0f});
   panel->add_component<engine::ui::image>()->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.25f));
@@ -382,6 +200,5 @@ void hero_templates::register_all() {
   engine::templates::add(GROWTH_ITEM, build_growth_item);
   engine::templates::add(STAT_ITEM, build_stat_item);
   engine::templates::add(AWAKENING_STAT_ITEM, build_awakening_stat_item);
-  engine::templates::add(SKILL_ITEM, build_skill_item);
-  engine::templates::add(SKILL_EQUIP_ITEM, build_skill_equip_item);
+  register_skill();
 }

@@ -9,6 +9,10 @@ namespace engine {
 class game_object;
 }  // namespace engine
 
+namespace ns_hero::manage {
+class skill_brief;
+}  // namespace ns_hero::manage
+
 class hero_templates {
  public:
   static constexpr const char* TAG = "hero_templates";
@@ -24,4 +28,10 @@ class hero_templates {
   static void register_all();
   // The popup, registered by index.
   static void build_manage(engine::game_object& root);
+
+  // The skill tab's page "part_skill" and the skill brief "skill_brief" under the popup's
+  // contents, and the skill rows' templates (built in a source of their own).
+  static void make_skill_page(engine::game_object* in_contents);
+  static ns_hero::manage::skill_brief* make_skill_brief(engine::game_object* in_contents);
+  static void register_skill();
 };
