@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/app.h"
 #include "engine/core/vec2.h"
 #include "engine/platform/debug_log.h"
 #include "engine/ui/rect_transform.h"
