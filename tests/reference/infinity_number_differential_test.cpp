@@ -933,12 +933,14 @@ TEST(InfinityNumberDifferentialTest, GroupZeroFractionsAtTheEdges) {
       });
 }
 
-// Group 0 sums and differences of dense numbers at scales up to 18, with the number's fraction, the
-// other's or both: fractions that reach exactly 1 or leave exactly 0, a sum reaching B (the carry
-// drops the fraction), differences that borrow a unit from the whole part or go below 0, scales
-// 18 against 19 (the edge of the 64-bit fractions), an other whose group 0 is 0; each compared both
-// ways, taken off without and with the below-zero flag, then added back.
-TEST(InfinityNumberDifferentialTest, GroupZeroSumsAtSmallScales) {
+// Group 0 sums and differences of dense numbers, with the number's fraction, the other's or both:
+// fractions that reach exactly 1 or leave exactly 0, a sum reaching B (the carry drops the
+// fraction), differences that borrow a unit from the whole part or go below 0, scales 18 against
+// 19 (the edge of the 64-bit fractions), an other whose group 0 is 0, and beyond scale 18 results
+// on either side of the limit of 96 bits (at 19 and at 28, above and below 0, where the decimal
+// rounds); each compared both ways, taken off without and with the below-zero flag, then added
+// back.
+TEST(InfinityNumberDifferentialTest, GroupZeroSums) {
   for_each_saved_pair(
       {
           {"0,5.25/1,3", "0,1.75"},
@@ -956,6 +958,14 @@ TEST(InfinityNumberDifferentialTest, GroupZeroSumsAtSmallScales) {
           {"0,3.125/1,7", "0,2"},
           {"0,3.125/1,7", "0,0/1,2"},
           {"0,0.000000000000000001/1,1", "0,0.5"},
+          {"0,7922816250.4000000000000000000/1,3", "0,0.6"},
+          {"0,7922816249.4000000000000000000/1,3", "0,0.5000000000000000001"},
+          {"0,7922816250.9999999999999999999/1,3", "0,0.0000000000000000001"},
+          {"0,6.5000000000000000000000000000/1,3", "0,0.5"},
+          {"0,3.0000000000000000000000000001/1,3", "0,5.5"},
+          {"0,0.5000000000000000000000000000/1,3", "0,7.5000000000000000000000000000"},
+          {"0,0.2000000000000000000000000000/1,3", "0,7.5000000000000000000000000000"},
+          {"0,0.6000000000000000000000000000/1,3", "0,7.5000000000000000000000000000"},
       },
       [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
          const std::string& where) {
