@@ -1,11 +1,14 @@
 // Cost of the big number against Boost.Multiprecision's cpp_int on the same values, side by side
 // at 1, 3, 8 and 30 groups of ten digits: add, add-and-subtract, compare, multiply-then-divide,
 // copy (with its allocations, counted through the global allocator) and one battle hit (copy the
-// damage, x1.5, take it off the hit points, put it back). Then the calls the battle makes, with
-// its operands: hit points less a damage made as the damage calculation makes it (x1.5 for a
-// critical hit, then a float ratio), for every pair of sizes from equal to one group; adds over
-// the same pairs; compares that differ in the top group and in the lowest; the damage factors.
-// Then the decimal against cpp_dec_float_50, and the texts.
+// damage, x1.5, take it off the hit points, put it back). Then the calls the game makes, with its
+// flags and operands, for every gap between the sizes (equal, 1, 2, 4, 8 and 16 groups apart, and
+// one group off a huge number): hit points less a damage made as the damage calculation makes it
+// (x1.5 for a critical hit, then a float ratio), with and without the below-zero flag, refreshing
+// and not; a wallet paying a whole price; healing; the checks before them; compares that differ in
+// the top group and in the lowest; the damage factors. Then the decimal against cpp_dec_float_50,
+// and the texts. Run the pairs interleaved (--benchmark_enable_random_interleaving) and read
+// ratios: the machine is shared.
 #include <benchmark/benchmark.h>
 
 #include <boost/multiprecision/cpp_dec_float.hpp>
@@ -289,12 +292,13 @@ battle_operands make_battle(int in_groups, int in_damage_groups) {
   return out;
 }
 
-// (groups, damage groups): equal sizes, one group apart, half as many, and one group off a huge
-// number.
+// (groups, damage groups): every gap between the sizes from equal to a one-group damage off a
+// huge number, 0, 1, 2, 4, 8 and 16 groups apart and the largest.
 void battle_sizes(benchmark::internal::Benchmark* in_b) {
   for (const int n : {1, 3, 8, 30}) {
     std::vector<int> seen;
-    for (const int m : {n, n - 1, (n + 1) / 2, 1}) {
+    for (const int gap : {0, 1, 2, 4, 8, 16, n - 1}) {
+      const int m = n - gap;
       if (m < 1 || std::find(seen.begin(), seen.end(), m) != seen.end()) continue;
       seen.push_back(m);
       in_b->Args({n, m});
@@ -335,6 +339,38 @@ void BM_GameSub_CppInt(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_GameSub_CppInt, true)->Apply(battle_sizes);
 BENCHMARK_TEMPLATE(BM_GameSub_CppInt, false)->Apply(battle_sizes);
 
+// A wallet paying a price, both whole numbers as the tables and rewards make them (sub(price,
+// false, true)), over the same pairs.
+template <bool BelowZero>
+void BM_PriceSub_InfinityNumber(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
+  infinity_number wallet = big(make_number(n, 5000000000ULL, 10000000000ULL, 23 + n).saved);
+  const infinity_number price = big(make_number(m, 1, m == n ? 10 : 10000000000ULL, 29 + m).saved);
+  for (auto _ : state) {
+    wallet.sub(&price, BelowZero, true);
+    benchmark::DoNotOptimize(wallet);
+  }
+}
+BENCHMARK_TEMPLATE(BM_PriceSub_InfinityNumber, true)->Apply(battle_sizes);
+BENCHMARK_TEMPLATE(BM_PriceSub_InfinityNumber, false)->Apply(battle_sizes);
+
+template <bool BelowZero>
+void BM_PriceSub_CppInt(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0)), m = static_cast<int>(state.range(1));
+  cpp_int wallet(make_number(n, 5000000000ULL, 10000000000ULL, 23 + n).digits);
+  const cpp_int price(make_number(m, 1, m == n ? 10 : 10000000000ULL, 29 + m).digits);
+  for (auto _ : state) {
+    if (!(wallet < price)) {
+      wallet -= price;
+    } else if (BelowZero) {
+      wallet = 0;
+    }
+    benchmark::DoNotOptimize(wallet);
+  }
+}
+BENCHMARK_TEMPLATE(BM_PriceSub_CppInt, true)->Apply(battle_sizes);
+BENCHMARK_TEMPLATE(BM_PriceSub_CppInt, false)->Apply(battle_sizes);
+
 // Healing and rewards: add(x, true) over the same pairs.
 void BM_GameAdd_InfinityNumber(benchmark::State& state) {
   battle_operands o = battle_of(state);
@@ -355,31 +391,50 @@ void BM_GameAdd_CppInt(benchmark::State& state) {
 BENCHMARK(BM_GameAdd_CppInt)->Apply(battle_sizes);
 
 // Without the refresh: sub then add, both unnormalised, so that the values come back (the pair is
-// timed).
+// timed), with and without the below-zero flag.
+template <bool BelowZero>
 void BM_SubAddNoRefresh_InfinityNumber(benchmark::State& state) {
   battle_operands o = battle_of(state);
   const infinity_number* damage = &o.damage;
   for (auto _ : state) {
-    o.hp.sub(damage, true, false);
+    o.hp.sub(damage, BelowZero, false);
     o.hp.add(o.damage, false);
     benchmark::DoNotOptimize(o.hp);
   }
 }
-BENCHMARK(BM_SubAddNoRefresh_InfinityNumber)->Apply(battle_sizes);
+BENCHMARK_TEMPLATE(BM_SubAddNoRefresh_InfinityNumber, true)->Apply(battle_sizes);
+BENCHMARK_TEMPLATE(BM_SubAddNoRefresh_InfinityNumber, false)->Apply(battle_sizes);
 
+template <bool BelowZero>
 void BM_SubAddNoRefresh_CppInt(benchmark::State& state) {
   battle_operands o = battle_of(state);
   for (auto _ : state) {
-    if (o.hp_int < o.damage_int) {
-      o.hp_int = 0;
-    } else {
+    if (!(o.hp_int < o.damage_int)) {
       o.hp_int -= o.damage_int;
+    } else if (BelowZero) {
+      o.hp_int = 0;
     }
     o.hp_int += o.damage_int;
     benchmark::DoNotOptimize(o.hp_int);
   }
 }
-BENCHMARK(BM_SubAddNoRefresh_CppInt)->Apply(battle_sizes);
+BENCHMARK_TEMPLATE(BM_SubAddNoRefresh_CppInt, true)->Apply(battle_sizes);
+BENCHMARK_TEMPLATE(BM_SubAddNoRefresh_CppInt, false)->Apply(battle_sizes);
+
+// The checks before a hit or a price (is the damage below the hit points, is the price within the
+// wallet) over the same pairs: decided by the sizes where they differ.
+void BM_GameCompare_InfinityNumber(benchmark::State& state) {
+  const battle_operands o = battle_of(state);
+  auto& util = util_infinity_number::instance();
+  for (auto _ : state) benchmark::DoNotOptimize(util.compare(&o.hp, &o.damage));
+}
+BENCHMARK(BM_GameCompare_InfinityNumber)->Apply(battle_sizes);
+
+void BM_GameCompare_CppInt(benchmark::State& state) {
+  const battle_operands o = battle_of(state);
+  for (auto _ : state) benchmark::DoNotOptimize(o.hp_int.compare(o.damage_int));
+}
+BENCHMARK(BM_GameCompare_CppInt)->Apply(battle_sizes);
 
 // Compares of two numbers of as many groups that differ in the top group (Top) or only in the
 // lowest (Low), as the battle's checks against HP_MIN and max HP and the wallet's price checks make.

@@ -251,6 +251,9 @@ class infinity_number {
       }
       return 0;
     }
+    // Of different lengths with both top groups 1 or more, each top group is its number's highest
+    // of 1 or more: the longer number is the larger.
+    if ((in_na > 0) & (in_nb > 0) && ((in_a[g] - 1) | (in_b[in_nb - 1] - 1)) >= 0) return in_na > in_nb ? 1 : -1;
     return compare_wholes_general(in_a, in_na, in_b, in_nb);
   }
   static int compare_wholes_general(const std::int64_t* in_a, int in_na, const std::int64_t* in_b, int in_nb);

@@ -352,13 +352,21 @@ bool infinity_number::add_normalised(const infinity_number& in_t) {
   int first = 0;
   if (kind_data()[0] == gv::SPLIT || in_t.kind_data()[0] == gv::SPLIT) {
     // Group 0 with a fraction: the reference's sum, then its carry (dropping the fraction).
-    const gv t0 = in_t.read(0);
-    gv r = t0.sign() > 0 ? gv::sum(read(0), t0, false) : read(0);
-    if (r.w >= BASE) {
-      carry = r.w / BASE;
-      r = gv::whole(r.w % BASE, 11);
+    const group_arrays a{whole_data(), frac_data(), scale_data(), kind_data(), size_};
+    if (group0_sum(a, in_t.whole_data(), in_t.frac_data(), in_t.scale_data(), in_t.kind_data(), false)) {
+      if (a.w[0] >= BASE) {
+        carry = 1;  // (below 2B)
+        store_group(a, 0, gv::whole(a.w[0] - BASE, 11));
+      }
+    } else {
+      const gv t0 = in_t.read(0);
+      gv r = t0.sign() > 0 ? gv::sum(read(0), t0, false) : read(0);
+      if (r.w >= BASE) {
+        carry = r.w / BASE;
+        r = gv::whole(r.w % BASE, 11);
+      }
+      put(0, r);
     }
-    put(0, r);
     first = 1;
   }
   std::int64_t* w = whole_data();

@@ -77,7 +77,8 @@ int infinity_number::compare_dense_far(const infinity_number& in_a, const infini
 
 // Must equal the reference's util_infinity_number::compare (max_digit, then the floors).
 int infinity_number::compare_general(const infinity_number& in_a, const infinity_number& in_b) {
-  if (in_a.has_store_ && in_a.check_plain() && in_b.check_plain()) return compare_dense(in_a, in_b);
+  // (Finding a dense shape keeps it for the next comparison.)
+  if (in_a.has_store_ && in_a.plain_above_zero() && in_b.plain_above_zero()) return compare_dense(in_a, in_b);
   const std::int64_t* aw = in_a.whole_data();
   const std::int64_t* bw = in_b.whole_data();
   const int ms = in_a.max_digit(), mt = in_b.max_digit();

@@ -426,6 +426,66 @@ namespace {
   io_a.k[in_g] = in_v.k;
 }
 
+// Group 0 of a dense number plus or minus a dense target's (both whole parts from 0 to below B), as
+// sum_exact gives it: the result at the larger scale, its fraction in 64 bits up to scale 18 (where
+// a whole part of magnitude up to 2B always fits, FIT64[18] being about 7.9 * 10^10), in 128 beyond.
+// False, and nothing done, where either group 0 is absent or beyond scale 18 the result would not
+// fit 96 bits (sum_exact then rounds); a target group 0 of 0 changes nothing. Inline, so that the
+// value stays in registers.
+template <class Frac>
+[[gnu::always_inline]] inline bool group0_sum_at(const group_arrays& io_a, std::int64_t in_tw, Frac in_fa, Frac in_fb,
+                                                 int in_sa, int in_sb, bool in_subtract) {
+  const int s = std::max(in_sa, in_sb);
+  Frac one = 0, x = 0, y = 0;
+  if constexpr (sizeof(Frac) == 8) {
+    one = POW10_64[s];
+    x = in_fa * POW10_64[s - in_sa];
+    y = in_fb * POW10_64[s - in_sb];
+  } else {
+    one = pow10(s);
+    x = in_fa * pow10(s - in_sa);
+    y = in_fb * pow10(s - in_sb);
+  }
+  std::int64_t w = in_subtract ? io_a.w[0] - in_tw : io_a.w[0] + in_tw;
+  Frac f = 0;
+  if (!in_subtract) {
+    f = x + y;
+    if (f >= one) {
+      f -= one;
+      ++w;
+    }
+  } else if (x >= y) {
+    f = x - y;
+  } else {
+    f = x + one - y;
+    --w;
+  }
+  if constexpr (sizeof(Frac) != 8) {
+    const u128 limit = TABLES.fit96[s];
+    const u128 m = static_cast<u128>(w >= 0 ? w : -w);
+    if (w >= 0 || f == 0 ? m >= limit : m > limit) return false;
+  }
+  io_a.w[0] = w;
+  io_a.f[0] = f;
+  io_a.s[0] = static_cast<std::uint8_t>(s);
+  io_a.k[0] = f != 0 ? gv::SPLIT : gv::WHOLE;
+  return true;
+}
+
+[[gnu::always_inline]] inline bool group0_sum(const group_arrays& io_a, const std::int64_t* in_tw, const u128* in_tf,
+                                              const std::uint8_t* in_ts, const std::uint8_t* in_tk, bool in_subtract) {
+  const std::uint8_t ka = io_a.k[0], kb = in_tk[0];
+  if (ka == gv::ABSENT || kb == gv::ABSENT || ka == gv::BIG || kb == gv::BIG) return false;
+  const u128 fa = ka == gv::SPLIT ? io_a.f[0] : 0, fb = kb == gv::SPLIT ? in_tf[0] : 0;
+  if (in_tw[0] == 0 && fb == 0) return true;
+  const int sa = io_a.s[0], sb = in_ts[0];
+  if (std::max(sa, sb) <= 18) {
+    return group0_sum_at<std::uint64_t>(io_a, in_tw[0], static_cast<std::uint64_t>(fa), static_cast<std::uint64_t>(fb),
+                                        sa, sb, in_subtract);
+  }
+  return group0_sum_at<u128>(io_a, in_tw[0], fa, fb, sa, sb, in_subtract);
+}
+
 #if defined(__SSE2__)
 // Eight or sixteen groups' "is 0" as bytes (0xFF where group in_at + i is 0; with in_eight only
 // lanes 0 to 7 mean anything), the groups being 0 or more. Saturating packs keep a value 0 exactly

@@ -1075,8 +1075,10 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   std::uint64_t negative = 0;
   int first = 0;
   if (k[0] == gv::SPLIT || in_t.kind_data()[0] == gv::SPLIT) {
-    const gv t0 = in_t.read(0);
-    if (t0.sign() > 0) put(0, *gv::sum_exact(read(0), t0, true));
+    if (!group0_sum({w, fr, sc, k, n}, tw, in_t.frac_data(), ts, in_t.kind_data(), true)) {
+      const gv t0 = in_t.read(0);
+      if (t0.sign() > 0) put(0, *gv::sum_exact(read(0), t0, true));
+    }
     negative = w[0] < 0 ? 1 : 0;
     first = 1;
     if (nt == 1 && negative == 0) {  // a target of one group, taken off without a borrow

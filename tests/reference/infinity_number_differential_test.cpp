@@ -933,6 +933,61 @@ TEST(InfinityNumberDifferentialTest, GroupZeroFractionsAtTheEdges) {
       });
 }
 
+// Group 0 sums and differences of dense numbers, with the number's fraction, the other's or both:
+// fractions that reach exactly 1 or leave exactly 0, a sum reaching B (the carry drops the
+// fraction), differences that borrow a unit from the whole part or go below 0, scales 18 against
+// 19 (the edge of the 64-bit fractions), an other whose group 0 is 0, and beyond scale 18 results
+// on either side of the limit of 96 bits (at 19 and at 28, above and below 0, where the decimal
+// rounds); each compared both ways, taken off without and with the below-zero flag, then added
+// back.
+TEST(InfinityNumberDifferentialTest, GroupZeroSums) {
+  for_each_saved_pair(
+      {
+          {"0,5.25/1,3", "0,1.75"},
+          {"0,5.25/1,3", "0,0.25000"},
+          {"0,5.5/1,3", "0,5.5/1,1"},
+          {"0,5.123456789012345678/1,3", "0,2.876543210987654322"},
+          {"0,5.123456789012345678/1,3", "0,2.8765432109876543221"},
+          {"0,5.1234567890123456789/1,3", "0,2.876543210987654322"},
+          {"0,9999999999.5/1,3", "0,0.5"},
+          {"0,9999999999.5/1,9999999999/2,4", "0,0.75"},
+          {"0,9999999998.999999999999999999/1,3", "0,1.000000000000000001"},
+          {"0,3.25/1,7", "0,9999999999.5"},
+          {"0,3.25/1,7", "0,3.5/1,6"},
+          {"0,3/1,7", "0,2.125"},
+          {"0,3.125/1,7", "0,2"},
+          {"0,3.125/1,7", "0,0/1,2"},
+          {"0,0.000000000000000001/1,1", "0,0.5"},
+          {"0,7922816250.4000000000000000000/1,3", "0,0.6"},
+          {"0,7922816249.4000000000000000000/1,3", "0,0.5000000000000000001"},
+          {"0,7922816250.9999999999999999999/1,3", "0,0.0000000000000000001"},
+          {"0,6.5000000000000000000000000000/1,3", "0,0.5"},
+          {"0,3.0000000000000000000000000001/1,3", "0,5.5"},
+          {"0,0.5000000000000000000000000000/1,3", "0,7.5000000000000000000000000000"},
+          {"0,0.2000000000000000000000000000/1,3", "0,7.5000000000000000000000000000"},
+          {"0,0.6000000000000000000000000000/1,3", "0,7.5000000000000000000000000000"},
+      },
+      [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
+         const std::string& where) {
+        auto& ru = ref::util_infinity_number::instance();
+        auto& cu = cur::util_infinity_number::instance();
+        const cur::infinity_number* cco = co;
+        const cur::infinity_number& cc = c;
+        EXPECT_EQ(static_cast<int>(cu.compare(&cc, cco)), static_cast<int>(ru.compare(&r, ro))) << where;
+        EXPECT_EQ(static_cast<int>(cu.compare(cco, &cc)), static_cast<int>(ru.compare(ro, &r))) << where;
+        for (const bool below_0 : {false, true}) {
+          ref::infinity_number rs(r);
+          cur::infinity_number cs(c);
+          EXPECT_EQ(cs.sub(cco, below_0, true), rs.sub(ro, below_0, true)) << where;
+          EXPECT_TRUE(same_state(rs, cs)) << where;
+          EXPECT_EQ(cs.add(*cco, true), rs.add(*ro, true)) << where;
+          EXPECT_TRUE(same_state(rs, cs)) << where;
+        }
+        EXPECT_EQ(c.add(*cco, true), r.add(*ro, true)) << where;
+        EXPECT_TRUE(same_state(r, c)) << where;
+      });
+}
+
 // Borrow chains through groups at the base less 1: an amount rounding up to 1 there leaves a debt
 // of B, which lends a whole 1 to the group above: the lender (whole after it) or the next group
 // of the chain.
