@@ -6,6 +6,7 @@
 // of each loadout store (equipment, skills, berserker forms, parties); main thread only.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -82,6 +83,55 @@ class scene_set_store {
 
   // No scene at all (a load then puts the saved ones).
   void clear_scenes() { items_.init(); }
+
+  // A loaded store's scenes put in place of this one's, made fit to the battle scenes: each
+  // battle scene gets exactly its get_set_count sets and a current set that exists; a scene that
+  // is not a battle scene (any more) is kept as it was saved; a battle scene missing from the save
+  // is made fresh. in_make_set(scene, set, saved set or null, changed) makes a live set from its
+  // saved form (a fresh one for null). True when the saved form had to change (the caller saves
+  // the repaired store again).
+  template <class Saved, class MakeSet>
+  bool put_loaded_scenes(const Saved& in_loaded, MakeSet&& in_make_set) {
+    const std::vector<index> battle_scenes = battle_scene_list();
+    bool changed = false;
+    clear_scenes();
+    for (index scene : in_loaded.items.index_list()) {
+      const auto saved = in_loaded.items.get_item(scene);
+      if (!saved) {
+        changed = true;
+        continue;
+      }
+      auto record = std::make_shared<scene_sets>();
+      if (std::find(battle_scenes.begin(), battle_scenes.end(), scene) == battle_scenes.end()) {
+        // Not a battle scene (any more): kept as it was saved.
+        bool ignored = false;
+        for (int key : saved->items.index_list()) {
+          if (const auto set = saved->items.get_item(key)) record->items.add(key, in_make_set(scene, key, set.get(), ignored));
+        }
+        record->current_set_index = saved->current_set_index;
+      } else {
+        const int count = get_set_count(scene);
+        for (int set = 0; set < count; ++set) {
+          const auto saved_set = saved->items.get_item(set);
+          if (!saved_set) changed = true;
+          record->items.add(set, in_make_set(scene, set, saved_set.get(), changed));
+        }
+        for (int key : saved->items.index_list()) {
+          if (key < 0 || key >= count) changed = true;
+        }
+        const int current = saved->current_set_index;
+        record->current_set_index = current >= 0 && current < count ? current : 0;
+        if (record->current_set_index != current) changed = true;
+      }
+      put_scene(scene, std::move(record));
+    }
+    for (index scene : battle_scenes) {
+      if (get_scene(scene)) continue;
+      put_scene(scene, make_scene(scene));
+      changed = true;
+    }
+    return changed;
+  }
   // A scene's sets, replacing what it had (in its place) or after the others; false for null.
   bool put_scene(index in_scene_index, std::shared_ptr<scene_sets> in_sets) {
     return items_.add(in_scene_index, std::move(in_sets));

@@ -71,10 +71,6 @@ class badge_equip_info_mgr : public ns_scene::scene_set_store<badge_equip_info>,
  protected:
   explicit badge_equip_info_mgr(team_type in_team) : scene_set_store(in_team) {}
 
- private:
-  // A saved scene made fit to its set count; in_changed is set when anything had to change.
-  static std::shared_ptr<scene_sets> fit_scene(scene_index in_scene_index,
-                                               const badge_equip_dungeon_info_record& in_saved, bool& in_changed);
 };
 
 using badge_equip_info_mgr_my = ns_team::team_store<badge_equip_info_mgr, ns_team::team_enum::team_type::MY_TEAM>;

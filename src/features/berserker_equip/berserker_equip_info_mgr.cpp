@@ -141,57 +141,10 @@ bool berserker_equip_info_mgr::check_data(std::span<const std::uint8_t> in_bytes
   return serializer::Deserialize<berserker_equip_info_mgr_saved_data>(in_bytes) != nullptr;
 }
 
-std::shared_ptr<berserker_equip_info_mgr::scene_sets> berserker_equip_info_mgr::fit_scene(
-    scene_index in_scene_index, const berserker_equip_dungeon_info_record* in_saved, bool& in_changed) const {
-  auto record = std::make_shared<scene_sets>();
-  const int count = get_set_count(in_scene_index);
-  for (int set = 0; set < count; ++set) {
-    const auto saved = in_saved ? in_saved->items.get_item(set) : nullptr;
-    if (!saved) in_changed = true;
-    record->items.add(set, make_set(in_scene_index, set, saved.get(), in_changed));
-  }
-  if (in_saved) {
-    for (std::int32_t key : in_saved->items.index_list()) {
-      if (key < 0 || key >= count) in_changed = true;
-    }
-    const int current = in_saved->current_set_index;
-    record->current_set_index = current >= 0 && current < count ? current : 0;
-    if (record->current_set_index != current) in_changed = true;
-  }
-  return record;
-}
-
 bool berserker_equip_info_mgr::load_from_data(std::span<const std::uint8_t> in_bytes, bool) {
   const auto loaded = serializer::Deserialize<berserker_equip_info_mgr_saved_data>(in_bytes);
   if (!loaded) return false;
-  const std::vector<scene_index> battle_scenes = battle_scene_list();
-  bool changed = false;
-  clear_scenes();
-  for (scene_index scene : loaded->items.index_list()) {
-    const auto saved = loaded->items.get_item(scene);
-    if (!saved) {
-      changed = true;
-      continue;
-    }
-    if (std::find(battle_scenes.begin(), battle_scenes.end(), scene) != battle_scenes.end()) {
-      put_scene(scene, fit_scene(scene, saved.get(), changed));
-      continue;
-    }
-    // Not a battle scene (any more): kept as it was saved.
-    auto kept = std::make_shared<scene_sets>();
-    bool ignored = false;
-    for (std::int32_t key : saved->items.index_list()) {
-      const auto set = saved->items.get_item(key);
-      if (set) kept->items.add(key, make_set(scene, key, set.get(), ignored));
-    }
-    kept->current_set_index = saved->current_set_index;
-    put_scene(scene, std::move(kept));
-  }
-  for (scene_index scene : battle_scenes) {
-    if (get_scene(scene)) continue;
-    put_scene(scene, make_scene(scene));
-    changed = true;
-  }
+  const bool changed = put_loaded_scenes(*loaded, make_set);
   if (changed) {
     log_mgr::instance().log(TAG, "saved berserker sets made fit");
     save(false);

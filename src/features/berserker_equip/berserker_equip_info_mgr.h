@@ -73,10 +73,6 @@ class berserker_equip_info_mgr : public ns_scene::scene_set_store<berserker_equi
  protected:
   explicit berserker_equip_info_mgr(team_type in_team) : scene_set_store(in_team) {}
 
- private:
-  // A saved scene made fit (see above); in_changed is set when anything had to change.
-  std::shared_ptr<scene_sets> fit_scene(scene_index in_scene_index, const berserker_equip_dungeon_info_record* in_saved,
-                                        bool& in_changed) const;
 };
 
 using berserker_equip_info_mgr_my =
