@@ -6,14 +6,10 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/log_mgr.h"
 #include "src/core/serializer.h"
-#include "src/core/serializer_codec.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_info_record.h"
 #include "src/player/save_request.h"
-
-// The codecs of this kind's saved record, built here only.
-template struct serializer::record<ns_berserker_equip::berserker_equip_info_mgr_saved_data>;
 
 namespace ns_berserker_equip {
 

@@ -5,14 +5,10 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/log_mgr.h"
 #include "src/core/serializer.h"
-#include "src/core/serializer_codec.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/player/save_request.h"
-
-// The codecs of this kind's saved record, built here only.
-template struct serializer::record<ns_equipment_equip::equipment_equip_info_mgr_saved_data>;
 
 namespace ns_equipment_equip {
 

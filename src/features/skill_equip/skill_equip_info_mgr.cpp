@@ -7,13 +7,9 @@
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/timer_enum.h"
 #include "src/core/serializer.h"
-#include "src/core/serializer_codec.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
 #include "src/player/save_request.h"
-
-// The codecs of this kind's saved record, built here only.
-template struct serializer::record<ns_skill_equip::skill_equip_info_mgr_saved_data>;
 
 namespace ns_skill_equip {
 

@@ -12,12 +12,8 @@
 #include "src/app/ui/btn/btn_buy.h"
 #include "src/app/ui/btn/btn_buy_continuity.h"
 #include "src/app/widget/tab_abstract.h"
-#include "engine/ui/vertical_layout_group.h"
-#include "src/features/hero/ui/awakening/btn_awakening_ability.h"
-#include "src/features/hero/ui/awakening/part_awakening.h"
 #include "src/features/hero/ui/berserker/berserker_templates.h"
 #include "src/features/hero/ui/goods_controller.h"
-#include "src/features/hero/ui/overview/tab_alarm_awakening.h"
 #include "src/features/hero/ui/growth/part_growth.h"
 #include "src/features/hero/ui/hero_template_kit.h"
 #include "src/features/hero/ui/hero_manage.h"
@@ -96,54 +92,7 @@ void make_growth_page(game_object* in_contents) {
   part->set_widgets(point, rows, reset_cost);
 }
 
-void build_awakening_stat_item(game_object& root) {
-  row_root(root, {520.0f, 44.0f});
-  auto* row = root.add_component<manage::awakening::stat_item>();
-  row->set_widgets(kit::make_text(&root, "txt_stat", {-170.0f, 0.0f}, {170.0f, 40.0f}),
-                   kit::make_text(&root, "txt_current", {0.0f, 0.0f}, {170.0f, 40.0f}),
-                   kit::make_text(&root, "txt_next", {170.0f, 0.0f}, {170.0f, 40.0f}));
-}
-
 // The AWAKENING page, and its tab (with its red dot) in the overview's tab strip.
-void make_awakening_page(game_object* in_contents) {
-  namespace aw = manage::awakening;
-  if (engine::transform* strip = in_contents->transform().find("overview/tab")) {
-    add_alarm<manage::overview::tab_alarm_awakening>(
-        make_tab(&strip->game_obj(), "item_awakening", {210.0f, 0.0f}, {130.0f, 56.0f}));
-  }
-  auto* page = kit::make_box(in_contents, "part_awakening", {250.0f, -40.0f}, {560.0f, 600.0f});
-  auto* part = page->add_component<aw::part_awakening>();
-  auto* desc = kit::make_text(page, "txt_desc", {0.0f, 220.0f}, {520.0f, 120.0f});
-  auto* stats_obj = kit::make_box(page, "stat_list", {0.0f, 20.0f}, {520.0f, 200.0f});
-  auto* stats = stats_obj->add_component<aw::stat_list>();
-  auto* rows = kit::make_box(stats_obj, "list", {0.0f, -30.0f}, {520.0f, 120.0f});
-  auto* layout = rows->add_component<engine::ui::vertical_layout_group>();
-  layout->child_control_width = false;
-  stats->set_widgets(kit::make_text(stats_obj, "txt_current_title", {0.0f, 70.0f}, {170.0f, 40.0f}),
-                     kit::make_text(stats_obj, "txt_next_title", {170.0f, 70.0f}, {170.0f, 40.0f}),
-                     hero_templates::AWAKENING_STAT_ITEM, rows);
-  auto* btn = make_action(page, "btn_awakening", {-120.0f, -200.0f}, part, &aw::part_awakening::onAwakeningClick,
-                          {220.0f, 80.0f}, "");
-  auto* cost = btn->game_obj().add_component<btn_buy>();
-  cost->set_widgets(btn->game_obj().get_component<engine::ui::image>(),
-                    kit::make_image(&btn->game_obj(), "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),
-                    kit::make_text(&btn->game_obj(), "txt_cost", {16.0f, -16.0f}, {150.0f, 30.0f}));
-  cost->set_txt_title(kit::make_text(&btn->game_obj(), "txt_title", {0.0f, 16.0f}, {200.0f, 30.0f}));
-  auto* ability_obj = kit::make_box(page, "btn_awakening_ability", {150.0f, -200.0f}, {220.0f, 80.0f});
-  ability_obj->add_component<engine::ui::image>();
-  auto* ability = ability_obj->add_component<aw::btn_awakening_ability>();
-  kit::make_text(ability_obj, "Text", {0.0f, 0.0f}, {210.0f, 70.0f})
-      ->set_text(lang_mgr::instance().get_text("AWAKENING_ABILITY"));
-  auto* ability_dot = kit::make_image(ability_obj, "img_alarm", {100.0f, 30.0f}, {16.0f, 16.0f});
-  ability_dot->set_color(engine::color(1.0f, 0.2f, 0.2f, 1.0f));
-  ability->set_img_alarm(&ability_dot->game_obj());
-  engine::ref<aw::btn_awakening_ability> ability_target(ability);
-  ability_obj->add_component<engine::ui::button>()->on_click().add([ability_target] {
-    if (ability_target) ability_target->onClick();
-  });
-  part->set_widgets(stats, cost, desc);
-}
-
 manage::overview::overview* make_overview(game_object* in_contents) {
   auto* panel = kit::make_box(in_contents, "overview", {-290.0f, -20.0f}, {480.0f, 680.0f});
   panel->add_component<engine::ui::image>()->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.25f));
@@ -199,6 +148,6 @@ void hero_templates::register_all() {
   engine::templates::add(LEVELUP_ITEM, build_levelup_item);
   engine::templates::add(GROWTH_ITEM, build_growth_item);
   engine::templates::add(STAT_ITEM, build_stat_item);
-  engine::templates::add(AWAKENING_STAT_ITEM, build_awakening_stat_item);
+  register_awakening();
   register_skill();
 }

@@ -34,4 +34,8 @@ class hero_templates {
   static void make_skill_page(engine::game_object* in_contents);
   static ns_hero::manage::skill_brief* make_skill_brief(engine::game_object* in_contents);
   static void register_skill();
+  // The awakening tab (in the overview's tab strip, which must exist) and its page "part_awakening"
+  // under the popup's contents, and its stat row's template (built in a source of their own).
+  static void make_awakening_page(engine::game_object* in_contents);
+  static void register_awakening();
 };
