@@ -765,12 +765,13 @@ template <std::uint64_t Unit>
   return down + (in_x - down + (q & 1) > Unit / 2 ? Unit : 0);
 }
 
-// simple_borrow where both groups' scales are at most 18 (the sweep of small scales): the same
-// result and the same refusals, with its searches folded into one. Below 18 the lender keeps its
-// scale cap (B lies well inside FIT64[18]), and the lent amount's scale (10 less its zeros, or the
-// debt's scale less 11) never needs rounding there; what goes back down takes the largest scale up
-// to the lender's + 11 where it fits. The groups are differences of groups below B: the debt is
-// below B. (Out of line: borrows_low takes the commonest results itself.)
+// simple_borrow where both groups' scales are at most 19 (the sweep of small scales): the same
+// result, with its searches folded into one. The lender's sum keeps its scale cap or, at 19 above
+// FIT64[19], 18 (B lies well inside FIT64[18]), and the lent amount's scale (10 less its zeros, or
+// the debt's scale less 11) never needs rounding there; what goes back down takes the largest scale
+// up to the lender's + 11 where it fits (at a lender's scale of 17 or more, 28: a lender on the
+// limit of 19, whose sum drops to 18, changes nothing). The groups are differences of groups below
+// B: the debt is below B. (Out of line: borrows_low takes the commonest results itself.)
 [[gnu::noinline, gnu::cold]] bool simple_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
   const auto debt = static_cast<std::uint64_t>(-io_w[in_g]);
   const auto back = LIMB - debt;
@@ -792,8 +793,10 @@ template <std::uint64_t Unit>
   return true;
 }
 
-// pair_borrow where the three groups' scales are at most 18: the middle group's scale then always
-// holds both debts' twenty places, the lender's scale is the smaller of that and where it fits, and
+// pair_borrow where the three groups' scales are at most 19: the middle group's scale then always
+// holds the lower debt's ten places (at 18 where it drops from 19), so that the amount it passes on
+// holds both debts' twenty; the lender's scale is the larger of its own and that amount's, or the
+// smaller where it fits, and
 // both groups handed down take the largest scale where they fit (each cap reaches 28). Both
 // debts are below B, as in simple_borrow_low. (Out of line, as that one.)
 [[gnu::noinline, gnu::cold]] bool pair_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
@@ -849,9 +852,70 @@ namespace {
 #endif
 }
 
-// Whether the two groups above the differences, which may lend, are at scale 18 or less.
+// Whether the two groups above the differences, which may lend, are at scale 19 or less.
 [[gnu::always_inline]] inline bool lenders_low(const std::uint8_t* in_sc, int in_n, int in_nt) {
-  return (in_nt >= in_n || in_sc[in_nt] <= 18) && (in_nt + 1 >= in_n || in_sc[in_nt + 1] <= 18);
+  return (in_nt >= in_n || in_sc[in_nt] <= 19) && (in_nt + 1 >= in_n || in_sc[in_nt + 1] <= 19);
+}
+
+// The scales of the group differences over [in_first, in_end) of inline arrays (both hold 32
+// groups) where none is beyond 19, the closed-form borrows' reach: each the larger of the group's
+// own and the target's where the target's group is not 0. False, and nothing written, where one
+// would be beyond 19. out_19: the groups given 19, where a difference above FIT64[19] no longer
+// fits and drops to 18 (low_fits, once the differences are known).
+[[gnu::always_inline]] inline bool low_difference_scales(std::uint8_t* io_sc, const std::int64_t* in_tw,
+                                                         const std::uint8_t* in_ts, int in_first, int in_end,
+                                                         std::uint32_t& out_19) {
+  const std::uint32_t range = (in_end >= 32 ? ~0u : (1u << in_end) - 1) & (~0u << in_first);
+#if defined(__SSE2__)
+  const auto given = [&](int in_at) {
+    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + in_at));
+    const __m128i theirs = _mm_andnot_si128(zero_groups(in_tw, in_at, in_end - in_at <= 8),
+                                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + in_at)));
+    return _mm_max_epu8(own, theirs);
+  };
+  const auto mask = [](__m128i in_v) { return static_cast<std::uint32_t>(_mm_movemask_epi8(in_v)); };
+  const __m128i nineteen = _mm_set1_epi8(19);
+  const __m128i low = given(0);
+  const __m128i high = in_end > 16 ? given(16) : _mm_setzero_si128();
+  const std::uint32_t fine = mask(_mm_cmpeq_epi8(_mm_subs_epu8(low, nineteen), _mm_setzero_si128())) |
+                             mask(_mm_cmpeq_epi8(_mm_subs_epu8(high, nineteen), _mm_setzero_si128())) << 16;
+  if ((~fine & range) != 0) return false;
+  out_19 = (mask(_mm_cmpeq_epi8(low, nineteen)) | mask(_mm_cmpeq_epi8(high, nineteen)) << 16) & range;
+  const std::uint8_t kept = io_sc[0];  // (group 0 below in_first keeps its scale)
+  const __m128i inside_low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_end, 16)));
+  const __m128i own_low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc),
+                   _mm_or_si128(_mm_and_si128(inside_low, low), _mm_andnot_si128(inside_low, own_low)));
+  if (in_end > 16) {
+    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - (in_end - 16)));
+    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + 16),
+                     _mm_or_si128(_mm_and_si128(inside, high), _mm_andnot_si128(inside, own)));
+  }
+  if (in_first > 0) io_sc[0] = kept;
+  return true;
+#else
+  std::uint8_t given[32];
+  std::uint32_t at_19 = 0;
+  for (int g = in_first; g < in_end; ++g) {
+    const unsigned theirs = in_tw[g] > 0 ? in_ts[g] : 0u;
+    given[g] = static_cast<std::uint8_t>(std::max<unsigned>(io_sc[g], theirs));
+    if (given[g] > 19) return false;
+    at_19 |= static_cast<std::uint32_t>(given[g] == 19) << g;
+  }
+  for (int g = in_first; g < in_end; ++g) io_sc[g] = given[g];
+  out_19 = at_19 & range;
+  return true;
+#endif
+}
+
+// The differences given scale 19 by low_difference_scales that do not fit there, at 18.
+[[gnu::always_inline]] inline void low_fits(const std::int64_t* in_w, std::uint8_t* io_sc, std::uint32_t in_19) {
+  constexpr std::int64_t F19 = FIT64[19];
+  for (; in_19 != 0; in_19 &= in_19 - 1) {
+    const int g = std::countr_zero(in_19);
+    if ((in_w[g] > F19) | (in_w[g] < -F19)) io_sc[g] = 18;
+  }
 }
 
 // The group differences over [in_first, in_end) where every scale stays (scales_kept): two, four or
@@ -941,10 +1005,18 @@ namespace {
 }
 
 // Must equal the reference's refresh_negative then refresh_fraction over the borrows.
-// The common borrows of whole groups at scales of 18 or less, ascending (see sub_normalised): from
-// the group above, or through one group of 0 or less to the one above that. The top group has none
-// above to borrow from, and the one below it borrows only from a top group of 1 or more. Answers
-// the debts left from the first one these do not take.
+// The borrows of whole groups at scales of 19 or less, ascending (see sub_normalised): from the
+// group above, or through one group of 0 or less to the one above that, in the closed forms here;
+// through more, borrow_run's. (Every group above the lowest debt is whole; a chain down to a whole
+// group 0 may leave it a fraction.) The top group has none above to borrow from, and the one below
+// it borrows only from a top group of 1 or more. Answers the debts left from the first one these do
+// not take.
+//
+// At 19 and below, what a lender and a debt's own scales decide is as at 18: a lender's sum keeps
+// 18 places or more (its whole part is below B), so every group handed back takes the largest
+// scale where it fits, as far as a single borrow's cap allows (the lender's scale or the amount's,
+// plus 11); the amount lent keeps the debt's scale less 11 only from two trailing zeros at 19, and
+// then that is the amount's own last place.
 //
 // Their commonest results in closed form here, from the values alone: where each group handed back
 // lies inside (FIT64[20], B) and off FIT64[19] it fits at 18 or 19 at no limit, and nothing else
@@ -952,12 +1024,14 @@ namespace {
 // below 19 then); a two-group borrow's middle group ends whole at scale 0 (sitting on no limit),
 // its lowest as pair_low gives it, far enough inside the range for its rounding to stay there. The
 // rest goes through simple_borrow_low and pair_borrow_low.
-[[gnu::always_inline]] inline std::uint64_t borrows_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_n,
-                                                        std::uint64_t in_negative) {
+[[gnu::always_inline]] inline std::uint64_t borrows_low(const group_arrays& io_a, std::uint64_t in_negative) {
   constexpr auto B = static_cast<std::int64_t>(LIMB);
   constexpr std::int64_t F19 = FIT64[19], F20 = FIT64[20];
+  std::int64_t* const io_w = io_a.w;
+  std::uint8_t* const io_sc = io_a.s;
+  const int in_n = io_a.n;
   const int last = in_n - 1 - (in_n >= 2 && io_w[in_n - 1] < 1 ? 1 : 0);
-  const std::uint64_t top = in_negative & (~std::uint64_t{0} << last);
+  std::uint64_t top = in_negative & (~std::uint64_t{0} << last);
   std::uint64_t todo = in_negative ^ top;
   while (todo != 0) {
     const int g = std::countr_zero(todo);
@@ -978,7 +1052,13 @@ namespace {
       continue;
     }
     const std::int64_t lend = w[2] - 1;
-    if (lend < 0) break;
+    if (lend < 0) {
+      const int lender = borrow_run<true>(io_a, g);
+      if (lender < 0) break;
+      todo &= ~std::uint64_t{0} << lender;
+      top &= ~std::uint64_t{0} << lender;
+      continue;
+    }
     // The middle group's 1 - amount and the lowest group's before rounding.
     const std::int64_t middle = above + (B - 1), low = w[0] + B;
     constexpr std::int64_t LOW = F20 + 51, HIGH = B - 50;
@@ -1038,9 +1118,17 @@ bool infinity_number::subtract_checked(const infinity_number* in_target_value, b
         (t.size_ > 0)) {
       const int n = size_;
       const int nt = std::min(t.size_, n);
-      if (scales_kept(scale_, t.scale_, 0, nt) && lenders_low(scale_, n, nt)) {
-        const std::uint64_t left = borrows_low(whole_, scale_, n, differences_kept(whole_, t.whole_, 0, nt));
-        if (left == 0) return true;  // still plain
+      std::uint32_t at_19 = 0;
+      if (lenders_low(scale_, n, nt) &&
+          (scales_kept(scale_, t.scale_, 0, nt) || low_difference_scales(scale_, t.whole_, t.scale_, 0, nt, at_19))) {
+        const std::uint64_t negative = differences_kept(whole_, t.whole_, 0, nt);
+        low_fits(whole_, scale_, at_19);
+        const std::uint64_t left = borrows_low({whole_, frac_, scale_, kind_, n}, negative);
+        if (left == 0) {
+          // Still plain, unless a chain handed group 0 a fraction.
+          if (kind_[0] != gv::WHOLE) shape_ = SHAPE_DENSE;
+          return true;
+        }
         shape_ = SHAPE_UNKNOWN;
         return settle_borrows(left);
       }
@@ -1091,11 +1179,17 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   // The group differences (above the target's groups nothing changes), each at the larger scale
   // (this group's own where the target's is 0), noting the groups below zero: in general from the
   // top down, each sign shifted in below the ones before.
-  bool low_scales = false;  // every scale a closed-form borrow reads is 18 or less
-  // (A target group at another scale at the start leaves the scan out.)
+  bool low_scales = false;  // every scale a closed-form borrow reads is 19 or less
+  std::uint32_t at_19 = 0;
+  // (A target group at another scale at the start leaves the first scan out.)
   if (first < nt && ts[first] == 0 && !far_ && !in_t.far_ && scales_kept(sc, ts, first, nt)) {
-    low_scales = (first == 0 || sc[0] <= 18) && lenders_low(sc, n, nt);
+    low_scales = (first == 0 || sc[0] <= 19) && lenders_low(sc, n, nt);
     negative |= differences_kept(w, tw, first, nt);
+  } else if (first < nt && !far_ && !in_t.far_ && (first == 0 || sc[0] <= 19) && lenders_low(sc, n, nt) &&
+             low_difference_scales(sc, tw, ts, first, nt, at_19)) {
+    low_scales = true;
+    negative |= differences_kept(w, tw, first, nt);
+    low_fits(w, sc, at_19);
   } else if (!far_ && !in_t.far_) {
     // The scales sixteen at a time, then the differences; beyond scale 18 a group near B may not
     // fit: its zeros go until it does.
@@ -1139,7 +1233,7 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
       return settle_borrows(negative);
     }
   }
-  if (low_scales) negative = borrows_low(w, sc, n, negative);
+  if (low_scales) negative = borrows_low(arrays, negative);
   while (!low_scales && negative != 0) {
     const int g = __builtin_ctzll(negative);
     if (g + 1 >= n) break;

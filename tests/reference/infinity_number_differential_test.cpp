@@ -812,6 +812,46 @@ void run_battle_case(std::uint64_t in_seed) {
   }
 }
 
+// A wallet of whole groups paying whole prices again and again (and now and then a reward): the
+// groups handed back by its borrows sit at scales 18 and 19, and its lower groups fade under long
+// borrow chains, as a long-lived wallet's do.
+void run_wallet_case(std::uint64_t in_seed) {
+  std::mt19937_64 rng(in_seed);
+  auto below = [&](std::uint64_t in_n) { return rng() % in_n; };
+  for (int round = 0; round < 12; ++round) {
+    const int n = 2 + static_cast<int>(below(29));
+    const int m = 1 + static_cast<int>(below(static_cast<std::uint64_t>(n)));
+    std::vector<std::uint64_t> wallet_groups, price_groups;
+    for (int g = 0; g < n; ++g) wallet_groups.push_back(g == n - 1 ? 5000000000ULL + below(5000000000ULL) : below(10000000000ULL));
+    for (int g = 0; g < m; ++g) {
+      price_groups.push_back(g == m - 1 ? 1 + below(m == n ? 9ULL : 9999999999ULL) : below(10000000000ULL));
+    }
+    ref::infinity_number rw = battle_number<ref::infinity_number>(wallet_groups);
+    cur::infinity_number cw = battle_number<cur::infinity_number>(wallet_groups);
+    ref::infinity_number rp = battle_number<ref::infinity_number>(price_groups);
+    const cur::infinity_number cp = battle_number<cur::infinity_number>(price_groups);
+    for (int pay = 0; pay < 1500; ++pay) {
+      const bool reward = below(25) == 0;
+      const bool below_0 = below(2) == 0;
+      const std::string before = describe(rw);
+      const bool r_done = reward ? rw.add(rp, true) : rw.sub(&rp, below_0, true);
+      const bool c_done = reward ? cw.add(cp, true) : cw.sub(&cp, below_0, true);
+      ASSERT_EQ(r_done, c_done) << "round " << round << " pay " << pay;
+      ASSERT_TRUE(same_state(rw, cw)) << "round " << round << " pay " << pay << (reward ? " reward" : "")
+                                      << "\n  before " << before << "\n  price " << describe(rp);
+      if (rw.is_empty()) break;
+    }
+  }
+}
+
+class InfinityNumberWalletDifferentialTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(InfinityNumberWalletDifferentialTest, MatchesTheReference) {
+  run_wallet_case(7700 + static_cast<std::uint64_t>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, InfinityNumberWalletDifferentialTest, ::testing::Range(0, seed_count(4)));
+
 class InfinityNumberBattleDifferentialTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(InfinityNumberBattleDifferentialTest, MatchesTheReference) {
@@ -985,6 +1025,44 @@ TEST(InfinityNumberDifferentialTest, GroupZeroSums) {
         }
         EXPECT_EQ(c.add(*cco, true), r.add(*ro, true)) << where;
         EXPECT_TRUE(same_state(r, c)) << where;
+      });
+}
+
+// Borrows among whole groups at scale 19 (what a borrow hands back below FIT64[19]): a debt there
+// beyond FIT64[19] that drops to 18 (with three trailing zeros, where its amount's scale shows it), a lender at 19 right on that limit (its sum no longer
+// fits), a middle group of a two-group borrow on it, debts at 19 with two and three trailing zeros
+// under a lender at 0 (the amount keeping the debt's scale less 11), a lender at 19 under a
+// target at scale 11, and a chain of three through groups at 19; each taken off without and with
+// the below-zero flag, then added back.
+TEST(InfinityNumberDifferentialTest, BorrowsAtScaleNineteen) {
+  for_each_saved_pair(
+      {
+          {"0,5/1,1.0000000000000000000/2,4", "1,8000001001"},
+          {"0,5/1,1.0000000000000000000/2,4", "1,9500001001"},
+          {"0,5/1,1.0000000000000000000/2,4", "0,3/1,9500001001"},
+          {"0,5/1,7922816252.0000000000000000000/2,3", "0,7"},
+          {"0,5/1,7922816252.0000000000000000000/2,3", "0,7.5"},
+          {"0,5/1,7922816251.0000000000000000000/2,3", "0,7/1,7922816250"},
+          {"0,5/1,1.0000000000000000000/2,3", "0,7/1,7922816252"},
+          {"0,5/1,1.0000000000000000000/2,7922816252.0000000000000000000/3,1", "0,7/1,7922816252"},
+          {"0,5/1,100.0000000000000000000/2,4", "1,1100"},
+          {"0,5/1,100.0000000000000000000/2,4", "1,100100"},
+          {"0,5/1,100.0000000000000000000/2,4", "0,6/1,1100"},
+          {"0,5/1,7000000000.0000000000000000000/2,4", "0,9.00000000000/1,7000000001.00000000000/2,2.00000000000"},
+          {"0,5/1,0.0000000000000000000/2,0.0000000000000000000/3,4", "0,7/1,1/2,3"},
+          {"0,5.25/1,3000000000.0000000000000000000/2,0.0000000000000000000/3,4", "0,7.5/1,3000000001/2,2"},
+      },
+      [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
+         const std::string& where) {
+        const cur::infinity_number* cco = co;
+        for (const bool below_0 : {false, true}) {
+          ref::infinity_number rs(r);
+          cur::infinity_number cs(c);
+          EXPECT_EQ(cs.sub(cco, below_0, true), rs.sub(ro, below_0, true)) << where;
+          EXPECT_TRUE(same_state(rs, cs)) << where << " " << describe(rs) << " / " << describe(cs);
+          EXPECT_EQ(cs.add(*cco, true), rs.add(*ro, true)) << where;
+          EXPECT_TRUE(same_state(rs, cs)) << where;
+        }
       });
 }
 
