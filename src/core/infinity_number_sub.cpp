@@ -565,19 +565,28 @@ constexpr place_18_rounding_table PLACE_18_ROUNDING;
   constexpr std::uint64_t HUNDRED_MILLION = 100000000ULL;
   constexpr std::uint64_t NEAR_B = LIMB - 100;  // a debt whose first eight digits are all nines
   const std::uint64_t high0 = io_rho / LIMB;
-  bool edge = io_debt >= NEAR_B || high0 >= HUNDRED_MILLION - 1;
-  // The debt of the group below each one (the first one's: io_debt), and of the one below that.
-  std::uint64_t below = io_debt, below2 = 0;
+  // Each edge is rare: the debts' largest and smallest first, the fading looked at only where a
+  // debt is 0.
+  std::uint64_t most = io_debt, least = ~std::uint64_t{0};
+  bool on_limit = false;
   for (int i = 0; i < in_count; ++i) {
     const auto d = static_cast<std::uint64_t>(-in_w[i]);
-    const bool at_limit = d == FIT_BY_TOP_BIT.limit[63 ^ __builtin_clzll(d | 1)];
-    // An amount fades only after two groups of 0 over a debt below 100 (places 11 to 18 then 0).
-    const bool fading = (d | below) == 0 && (i == 0 ? high0 == 0 : below2 < 100);
-    edge |= at_limit | (d >= NEAR_B) | fading;
-    below2 = below;
-    below = d;
+    on_limit |= d == FIT_BY_TOP_BIT.limit[63 ^ __builtin_clzll(d | 1)];
+    most = std::max(most, d);
+    least = std::min(least, d);
   }
-  if (edge) return false;
+  if (on_limit | (most >= NEAR_B) | (high0 >= HUNDRED_MILLION - 1)) return false;
+  if (least == 0) {
+    // An amount fades only after two groups of 0 over a debt below 100 (places 11 to 18 then 0).
+    // The debt of the group below each one (the first one's: io_debt), and of the one below that.
+    std::uint64_t below = io_debt, below2 = 0;
+    for (int i = 0; i < in_count; ++i) {
+      const auto d = static_cast<std::uint64_t>(-in_w[i]);
+      if ((d | below) == 0 && (i == 0 ? high0 == 0 : below2 < 100)) return false;
+      below2 = below;
+      below = d;
+    }
+  }
   // The last step: the debt of the group below the top one (d1), and of the two below that.
   const auto d_top = static_cast<std::uint64_t>(-in_w[in_count - 1]);
   const auto d1 = static_cast<std::uint64_t>(-in_w[in_count - 2]);
@@ -852,70 +861,28 @@ namespace {
 #endif
 }
 
-// Whether the two groups above the differences, which may lend, are at scale 19 or less.
-[[gnu::always_inline]] inline bool lenders_low(const std::uint8_t* in_sc, int in_n, int in_nt) {
-  return (in_nt >= in_n || in_sc[in_nt] <= 19) && (in_nt + 1 >= in_n || in_sc[in_nt + 1] <= 19);
+// Whether the group just above the differences, when it is 0 (a middle group of a borrow through
+// two groups), is at scale 19 or less: the closed-form borrows' reach (see borrows_low).
+[[gnu::always_inline]] inline bool above_low(const std::int64_t* in_w, const std::uint8_t* in_sc, int in_n, int in_nt) {
+  return in_nt >= in_n || in_w[in_nt] >= 1 || in_sc[in_nt] <= 19;
 }
 
-// The scales of the group differences over [in_first, in_end) of inline arrays (both hold 32
-// groups) where none is beyond 19, the closed-form borrows' reach: each the larger of the group's
-// own and the target's where the target's group is not 0. False, and nothing written, where one
-// would be beyond 19. out_19: the groups given 19, where a difference above FIT64[19] no longer
-// fits and drops to 18 (low_fits, once the differences are known).
-[[gnu::always_inline]] inline bool low_difference_scales(std::uint8_t* io_sc, const std::int64_t* in_tw,
-                                                         const std::uint8_t* in_ts, int in_first, int in_end,
-                                                         std::uint32_t& out_19) {
-  const std::uint32_t range = (in_end >= 32 ? ~0u : (1u << in_end) - 1) & (~0u << in_first);
-#if defined(__SSE2__)
-  const auto given = [&](int in_at) {
-    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + in_at));
-    const __m128i theirs = _mm_andnot_si128(zero_groups(in_tw, in_at, in_end - in_at <= 8),
-                                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + in_at)));
-    return _mm_max_epu8(own, theirs);
-  };
-  const auto mask = [](__m128i in_v) { return static_cast<std::uint32_t>(_mm_movemask_epi8(in_v)); };
-  const __m128i nineteen = _mm_set1_epi8(19);
-  const __m128i low = given(0);
-  const __m128i high = in_end > 16 ? given(16) : _mm_setzero_si128();
-  const std::uint32_t fine = mask(_mm_cmpeq_epi8(_mm_subs_epu8(low, nineteen), _mm_setzero_si128())) |
-                             mask(_mm_cmpeq_epi8(_mm_subs_epu8(high, nineteen), _mm_setzero_si128())) << 16;
-  if ((~fine & range) != 0) return false;
-  out_19 = (mask(_mm_cmpeq_epi8(low, nineteen)) | mask(_mm_cmpeq_epi8(high, nineteen)) << 16) & range;
-  const std::uint8_t kept = io_sc[0];  // (group 0 below in_first keeps its scale)
-  const __m128i inside_low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_end, 16)));
-  const __m128i own_low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc),
-                   _mm_or_si128(_mm_and_si128(inside_low, low), _mm_andnot_si128(inside_low, own_low)));
-  if (in_end > 16) {
-    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - (in_end - 16)));
-    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + 16));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + 16),
-                     _mm_or_si128(_mm_and_si128(inside, high), _mm_andnot_si128(inside, own)));
+// After the differences, the groups difference_scales gave a scale beyond 18 (in_wide) brought down
+// to where they fit (a difference near B may not fit there: its zeros go until it does). Answers
+// whether every one of those that went to 0 or below (a debt, or a middle group of a borrow) is at
+// 19 or less, the closed-form borrows' reach (see borrows_low); those above 0 can be at any scale.
+[[gnu::always_inline]] inline bool fit_wide(const std::int64_t* in_w, std::uint8_t* io_sc, std::uint32_t in_wide) {
+  bool low = true;
+  for (; in_wide != 0; in_wide &= in_wide - 1) {
+    const int g = std::countr_zero(in_wide);
+    const std::int64_t d = in_w[g];
+    const std::int64_t m = d < 0 ? -d : d;
+    int s = io_sc[g];
+    while (m > FIT64[s]) --s;
+    io_sc[g] = static_cast<std::uint8_t>(s);
+    low &= d >= 1 || s <= 19;
   }
-  if (in_first > 0) io_sc[0] = kept;
-  return true;
-#else
-  std::uint8_t given[32];
-  std::uint32_t at_19 = 0;
-  for (int g = in_first; g < in_end; ++g) {
-    const unsigned theirs = in_tw[g] > 0 ? in_ts[g] : 0u;
-    given[g] = static_cast<std::uint8_t>(std::max<unsigned>(io_sc[g], theirs));
-    if (given[g] > 19) return false;
-    at_19 |= static_cast<std::uint32_t>(given[g] == 19) << g;
-  }
-  for (int g = in_first; g < in_end; ++g) io_sc[g] = given[g];
-  out_19 = at_19 & range;
-  return true;
-#endif
-}
-
-// The differences given scale 19 by low_difference_scales that do not fit there, at 18.
-[[gnu::always_inline]] inline void low_fits(const std::int64_t* in_w, std::uint8_t* io_sc, std::uint32_t in_19) {
-  constexpr std::int64_t F19 = FIT64[19];
-  for (; in_19 != 0; in_19 &= in_19 - 1) {
-    const int g = std::countr_zero(in_19);
-    if ((in_w[g] > F19) | (in_w[g] < -F19)) io_sc[g] = 18;
-  }
+  return low;
 }
 
 // The group differences over [in_first, in_end) where every scale stays (scales_kept): two, four or
@@ -1118,20 +1085,23 @@ bool infinity_number::subtract_checked(const infinity_number* in_target_value, b
         (t.size_ > 0)) {
       const int n = size_;
       const int nt = std::min(t.size_, n);
-      std::uint32_t at_19 = 0;
-      if (lenders_low(scale_, n, nt) &&
-          (scales_kept(scale_, t.scale_, 0, nt) || low_difference_scales(scale_, t.whole_, t.scale_, 0, nt, at_19))) {
-        const std::uint64_t negative = differences_kept(whole_, t.whole_, 0, nt);
-        low_fits(whole_, scale_, at_19);
-        const std::uint64_t left = borrows_low({whole_, frac_, scale_, kind_, n}, negative);
-        if (left == 0) {
-          // Still plain, unless a chain handed group 0 a fraction.
-          if (kind_[0] != gv::WHOLE) shape_ = SHAPE_DENSE;
-          return true;
-        }
-        shape_ = SHAPE_UNKNOWN;
-        return settle_borrows(left);
+      std::uint64_t negative = 0;
+      bool low = above_low(whole_, scale_, n, nt);
+      if (scales_kept(scale_, t.scale_, 0, nt)) {
+        negative = differences_kept(whole_, t.whole_, 0, nt);
+      } else {
+        const std::uint32_t wide = difference_scales(scale_, t.whole_, t.scale_, 0, nt);
+        negative = differences_kept(whole_, t.whole_, 0, nt);
+        low &= fit_wide(whole_, scale_, wide);
       }
+      const std::uint64_t left = low ? borrows_low({whole_, frac_, scale_, kind_, n}, negative) : negative;
+      if (left == 0) {
+        // Still plain, unless a chain handed group 0 a fraction.
+        if (kind_[0] != gv::WHOLE) shape_ = SHAPE_DENSE;
+        return true;
+      }
+      shape_ = SHAPE_UNKNOWN;
+      return settle_borrows(left);
     }
     if (sub_normalised(t)) return true;
   }
@@ -1179,27 +1149,19 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   // The group differences (above the target's groups nothing changes), each at the larger scale
   // (this group's own where the target's is 0), noting the groups below zero: in general from the
   // top down, each sign shifted in below the ones before.
-  bool low_scales = false;  // every scale a closed-form borrow reads is 19 or less
-  std::uint32_t at_19 = 0;
+  // Whether every scale a closed-form borrow reads is 19 or less (a whole group 0 below 0 too).
+  bool low_scales = false;
   // (A target group at another scale at the start leaves the first scan out.)
-  if (first < nt && ts[first] == 0 && !far_ && !in_t.far_ && scales_kept(sc, ts, first, nt)) {
-    low_scales = (first == 0 || sc[0] <= 19) && lenders_low(sc, n, nt);
-    negative |= differences_kept(w, tw, first, nt);
-  } else if (first < nt && !far_ && !in_t.far_ && (first == 0 || sc[0] <= 19) && lenders_low(sc, n, nt) &&
-             low_difference_scales(sc, tw, ts, first, nt, at_19)) {
+  if (first >= nt) {
+    low_scales = true;  // a target of group 0 alone
+  } else if (ts[first] == 0 && !far_ && !in_t.far_ && scales_kept(sc, ts, first, nt)) {
     low_scales = true;
     negative |= differences_kept(w, tw, first, nt);
-    low_fits(w, sc, at_19);
   } else if (!far_ && !in_t.far_) {
-    // The scales sixteen at a time, then the differences; beyond scale 18 a group near B may not
-    // fit: its zeros go until it does.
-    for (std::uint32_t wide = difference_scales(sc, tw, ts, first, nt); wide != 0; wide &= wide - 1) {
-      const int g = __builtin_ctz(wide);
-      const std::int64_t d = w[g] - tw[g];
-      const std::int64_t m = d < 0 ? -d : d;
-      while (m > FIT64[sc[g]]) --sc[g];
-    }
+    // The scales sixteen at a time, then the differences, then the scales beyond 18 where they fit.
+    const std::uint32_t wide = difference_scales(sc, tw, ts, first, nt);
     negative |= differences_kept(w, tw, first, nt);
+    low_scales = fit_wide(w, sc, wide);
   } else {
     std::uint64_t below = 0;
     for (int g = nt - 1; g >= first; --g) {
@@ -1219,6 +1181,7 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
     }
     negative |= below << first;
   }
+  low_scales &= ((negative & 1) == 0 || k[0] != gv::WHOLE || sc[0] <= 19) && above_low(w, sc, n, nt);
   // The common borrows in closed form, ascending: from the group above, or through one group of 0
   // or less (then no longer below zero) to the one above that. The rest from the first other one.
   // Above group 0 every group of a dense number is whole.
