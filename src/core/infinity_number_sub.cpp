@@ -805,9 +805,8 @@ template <std::uint64_t Unit>
 // pair_borrow where the three groups' scales are at most 19: the middle group's scale then always
 // holds the lower debt's ten places (at 18 where it drops from 19), so that the amount it passes on
 // holds both debts' twenty; the lender's scale is the larger of its own and that amount's, or the
-// smaller where it fits, and
-// both groups handed down take the largest scale where they fit (each cap reaches 28). Both
-// debts are below B, as in simple_borrow_low. (Out of line, as that one.)
+// smaller where it fits, and both groups handed down take the largest scale where they fit (each
+// cap reaches 28). Both debts are below B, as in simple_borrow_low. (Out of line, as that one.)
 [[gnu::noinline, gnu::cold]] bool pair_borrow_low(std::int64_t* io_w, std::uint8_t* io_sc, int in_g) {
   const auto debt = static_cast<std::uint64_t>(-io_w[in_g]);
   const auto middle = static_cast<std::uint64_t>(-io_w[in_g + 1]);
