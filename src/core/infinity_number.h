@@ -200,6 +200,9 @@ class infinity_number {
             bool in_need_refresh);
   bool calc(infinity_number_enum::operator_type in_operator_type, const decimal& in_value, bool in_need_refresh);
   bool subtract_checked(const infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh);
+  // The whole-number form's group loop on inline groups; false (nothing done) where it does not
+  // apply.
+  bool calc_inline(const infinity_number& in_t, bool in_subtract);
   // Adding a plain number to a plain one with normalisation, in one loop; false (nothing done)
   // when the case does not apply.
   bool add_normalised(const infinity_number& in_target);
@@ -222,6 +225,9 @@ class infinity_number {
   // Plain, or plain but for a fraction in group 0.
   bool plain_above_zero() const { return shape_ != SHAPE_UNKNOWN || find_plain_above_zero(); }
   bool find_plain_above_zero() const;
+  // The same, found in one pass where the cache was forgotten.
+  bool dense_known() const { return shape_ != SHAPE_UNKNOWN || find_dense(); }
+  bool find_dense() const;
   // The order of two numbers (-1, 0, 1): the top group of 1 or more first, then the floors of
   // the groups from there down.
   [[gnu::always_inline]] static int compare_order(const infinity_number& in_a, const infinity_number& in_b) {

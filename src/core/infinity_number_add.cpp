@@ -64,6 +64,10 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
   if (in_operator_type != infinity_number_enum::ADD && in_operator_type != infinity_number_enum::SUB) return false;
   const bool is_sub = in_operator_type == infinity_number_enum::SUB;
   const infinity_number& t = *in_target_value;
+  if (!far_ && !t.far_ && t.sorted_ && this != &t && calc_inline(t, is_sub)) {
+    if (in_need_refresh) refresh();
+    return true;
+  }
   // Only a group beyond 2^62 can take a sum out of the decimal's range; without one, every group
   // is done in place (the target may be this number: each group is read before it is written).
   bool any_big = false;
@@ -134,6 +138,145 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
     for (const auto& [g, v] : sums) put(g, v);
   }
   if (in_need_refresh) refresh();
+  return true;
+}
+
+namespace {
+
+// Whether a group among the first in_n (up to 32) of an inline kind array holds a value beyond
+// 2^62 (the only kind whose sum can leave the decimal's range).
+[[gnu::always_inline]] inline bool any_big_inline(const std::uint8_t* in_k, int in_n) {
+#if defined(__SSE2__)
+  const __m128i big = _mm_set1_epi8(static_cast<char>(gv::BIG));
+  unsigned found = 0;
+  for (int g = 0; g < in_n; g += 16) {
+    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_n - g, 16)));
+    const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_k + g));
+    found |= static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(k, big), inside)));
+  }
+  return found != 0;
+#else
+  bool found = false;
+  for (int g = 0; g < in_n; ++g) found |= in_k[g] == gv::BIG;
+  return found;
+#endif
+}
+
+// a + b or a - b of two groups below 2^62 with a fraction on one side or both (fractions of
+// units 10^-sa and 10^-sb), as sum_exact gives it where the result fits 96 bits at the larger
+// scale; false where it would not (sum_exact then rounds, or leaves the integer path). Frac: 64
+// bits up to scale 18, 128 beyond.
+template <class Frac>
+[[gnu::always_inline]] inline bool split_sum(std::int64_t in_aw, Frac in_af, int in_sa, std::int64_t in_bw, Frac in_bf,
+                                             int in_sb, bool in_subtract, std::int64_t& out_w, u128& out_f,
+                                             int& out_s) {
+  const int s = std::max(in_sa, in_sb);
+  Frac one = 0, x = 0, y = 0;
+  if constexpr (sizeof(Frac) == 8) {
+    one = POW10_64[s];
+    x = in_af * POW10_64[s - in_sa];
+    y = in_bf * POW10_64[s - in_sb];
+  } else {
+    one = pow10(s);
+    x = in_af * pow10(s - in_sa);
+    y = in_bf * pow10(s - in_sb);
+  }
+  std::int64_t w = in_subtract ? in_aw - in_bw : in_aw + in_bw;
+  Frac f = 0;
+  if (!in_subtract) {
+    f = x + y;
+    if (f >= one) {
+      f -= one;
+      ++w;
+    }
+  } else if (x >= y) {
+    f = x - y;
+  } else {
+    f = x + one - y;
+    --w;
+  }
+  // Inside 2^62 and 96 bits at scale s (a negative value with a fraction has magnitude -w - f).
+  if (w > WHOLE_MAX || w < -WHOLE_MAX) return false;
+  if (w >= 0 ? w >= FIT64[s] : (f == 0 ? -w >= FIT64[s] : -w > FIT64[s])) return false;
+  out_w = w;
+  out_f = f;
+  out_s = s;
+  return true;
+}
+
+}  // namespace
+
+// calc(ADD or SUB, target) without a refresh, for inline groups and a target whose key list is
+// sorted: whole groups (and a fraction on either side) in place where the result fits at the
+// larger scale, any other group through the group arithmetic; false, and nothing done, where a
+// group beyond 2^62 could make a sum leave the decimal's range (the caller checks every sum
+// first). Where the result is dense as normalisation leaves it (known for the groups visited, and
+// for the others from the shape before), the shape is kept for the comparison that follows.
+// Must equal the reference's calc(ADD or SUB, target) before its refresh.
+bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract) {
+  const int nt = in_t.size_;
+  if (any_big_inline(in_t.kind_, nt) || any_big_inline(kind_, std::min(nt, size_))) return false;
+  // The groups above the target's keep the shape they had.
+  bool dense = shape_ != SHAPE_UNKNOWN || nt >= size_;
+  shape_ = SHAPE_UNKNOWN;
+  const std::int64_t* const tw = in_t.whole_;
+  const u128* const tf = in_t.frac_;
+  const std::uint8_t* const ts = in_t.scale_;
+  const std::uint8_t* const tk = in_t.kind_;
+  std::int64_t* const w = whole_;
+  u128* const f = frac_;
+  std::uint8_t* const sc = scale_;
+  std::uint8_t* const k = kind_;
+  // A group as normalisation leaves it: from 0 to below B, whole but for group 0.
+  auto normal = [&](int in_g) {
+    return static_cast<std::uint64_t>(w[in_g]) < BASE && (k[in_g] == gv::WHOLE || (in_g == 0 && k[in_g] == gv::SPLIT));
+  };
+  for (int g = 0; g < nt; ++g) {
+    const std::uint8_t tkg = tk[g];
+    const std::uint8_t kg = g < size_ ? k[g] : gv::ABSENT;
+    const std::int64_t tg = tw[g];
+    // Only positive target groups count (a group with a fraction holds its floor in tg).
+    if (tkg == gv::ABSENT || (tkg == gv::WHOLE ? tg <= 0 : tg < 0)) {
+      if (kg != gv::ABSENT) dense &= normal(g);
+      continue;
+    }
+    if (kg == gv::WHOLE && tkg == gv::WHOLE) {
+      const std::int64_t r = in_subtract ? w[g] - tg : w[g] + tg;
+      const std::uint8_t rs = std::max(sc[g], ts[g]);
+      const std::int64_t mag = r >= 0 ? r : -r;
+      if (mag <= CARRY_LIMIT[rs]) {  // it fits at the scale, within 2^62
+        w[g] = r;
+        sc[g] = rs;
+        dense &= static_cast<std::uint64_t>(r) < BASE;
+        continue;
+      }
+    } else if (kg != gv::ABSENT) {
+      // A fraction on one side or both.
+      const u128 fa = kg == gv::SPLIT ? f[g] : 0, fb = tkg == gv::SPLIT ? tf[g] : 0;
+      const int sa = sc[g], sb = ts[g];
+      std::int64_t rw = 0;
+      u128 rf = 0;
+      int rs = 0;
+      const bool done = std::max(sa, sb) <= 18
+                            ? split_sum<std::uint64_t>(w[g], static_cast<std::uint64_t>(fa), sa, tg,
+                                                       static_cast<std::uint64_t>(fb), sb, in_subtract, rw, rf, rs)
+                            : split_sum<u128>(w[g], fa, sa, tg, fb, sb, in_subtract, rw, rf, rs);
+      if (done) {
+        w[g] = rw;
+        store_halves(f + g, rf);
+        sc[g] = static_cast<std::uint8_t>(rs);
+        k[g] = rf != 0 ? gv::SPLIT : gv::WHOLE;
+        dense &= normal(g);
+        continue;
+      }
+    }
+    // A new group, or a result the decimal rounds: the group arithmetic.
+    put(g, *gv::sum_checked(read(g), in_t.read(g), in_subtract));
+    dense &= kg != gv::ABSENT && normal(g);
+  }
+  if (dense && sorted_ && count_ == size_ && size_ > 0 && digit_ == infinity_number_enum::DIGIT_DEFAULT) {
+    shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
+  }
   return true;
 }
 

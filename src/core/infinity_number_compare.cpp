@@ -75,10 +75,28 @@ int infinity_number::compare_dense_far(const infinity_number& in_a, const infini
   return compare_wholes(in_a.whole_data(), in_a.size_, in_b.whole_data(), in_b.size_);
 }
 
+// The shape of a number whose cache was forgotten, in one pass over its groups (what
+// find_plain_above_zero finds: plain, or dense with a fraction in group 0), kept for the next
+// comparison.
+bool infinity_number::find_dense() const {
+  if (!has_store_ || digit_ != infinity_number_enum::DIGIT_DEFAULT || !sorted_ || count_ != size_) return false;
+  const std::int64_t* w = whole_data();
+  const std::uint8_t* k = kind_data();
+  if (size_ == 0) {
+    shape_ = SHAPE_PLAIN;
+    return true;
+  }
+  bool rest = true;
+  for (int g = 1; g < size_; ++g) rest &= (k[g] == gv::WHOLE) & (static_cast<std::uint64_t>(w[g]) < BASE);
+  if (!rest || static_cast<std::uint64_t>(w[0]) >= BASE || (k[0] != gv::WHOLE && k[0] != gv::SPLIT)) return false;
+  shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
+  return true;
+}
+
 // Must equal the reference's util_infinity_number::compare (max_digit, then the floors).
 int infinity_number::compare_general(const infinity_number& in_a, const infinity_number& in_b) {
   // (Finding a dense shape keeps it for the next comparison.)
-  if (in_a.has_store_ && in_a.plain_above_zero() && in_b.plain_above_zero()) return compare_dense(in_a, in_b);
+  if (in_a.has_store_ && in_a.dense_known() && in_b.dense_known()) return compare_dense(in_a, in_b);
   const std::int64_t* aw = in_a.whole_data();
   const std::int64_t* bw = in_b.whole_data();
   const int ms = in_a.max_digit(), mt = in_b.max_digit();

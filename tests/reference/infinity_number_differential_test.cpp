@@ -1167,6 +1167,72 @@ TEST(InfinityNumberDifferentialTest, LongBorrowChainsAtTheRoundingThresholds) {
   }
 }
 
+// Taking off and adding back without the refresh, as hits and healing do with in_need_refresh
+// false, a few rounds in a row so that the groups go below 0 and come back: whole groups and
+// fractions on either side, scales 18 against 19 (the edge of the 64-bit fractions), results on
+// either side of the limit of 96 bits (at 19 and at 28, above and below 0, with a fraction and
+// without), sums leaving 2^62 and groups beyond it, target groups of 0, groups absent on one side
+// (new groups, an unsorted key list) and sums reaching the base. After every step the states and
+// the comparisons both ways; at the end a refreshing add and subtract, which trust the shape the
+// steps left behind.
+TEST(InfinityNumberDifferentialTest, SubAndAddWithoutTheRefresh) {
+  for_each_saved_pair(
+      {
+          {"0,5/1,3", "0,7"},
+          {"0,6023596614.0", "0,3.22020"},
+          {"0,3464607879.00000000000/1,4530036828/2,9422415289", "0,9154733011.2224/1,6944712742/2,9"},
+          {"0,3785424192.00000000000/1,6013587122/2,1444155849", "0,3677839549.2094000000000000000/1,5812857546"},
+          {"0,5.123456789012345678/1,3", "0,2.8765432109876543221"},
+          {"0,5.1234567890123456789/1,3", "0,2.876543210987654322"},
+          {"0,7922816250.4000000000000000000/1,3", "0,0.6"},
+          {"0,7922816251.5/1,3", "0,0.0000000000000000001"},
+          {"0,7922816250.5/1,3", "0,0.0000000000000000001"},
+          {"0,0.5/1,9", "0,7922816251.0000000000000000001"},
+          {"0,0.0000000000000000001/1,9", "0,7922816252"},
+          {"0,3.0000000000000000000/1,9", "0,7922816253"},
+          {"0,3.0000000000000000000/1,9", "0,7922816254"},
+          {"0,3.0000000000000000000/1,9", "0,7922816255"},
+          {"0,3/1,5.0000000000000000000000000000", "0,1/1,2"},
+          {"0,3.0000000000000000000000000001/1,3", "0,5.5"},
+          {"0,9999999999.5/1,3", "0,0.75"},
+          {"0,9999999999/1,3", "0,5"},
+          {"0,4611686018427387903/1,3", "0,1"},
+          {"0,5/1,4611686018427387904", "0,1"},
+          {"0,5/1,3", "0,0/1,1"},
+          {"0,5/2,3", "0,1/1,2"},
+          {"2,3/0,5", "0,1/1,2"},
+          {"0,5/1,3/2,8", "0,1.5/1,4/2,0"},
+          {"0,5/1,3", "0,1/1,1/2,0/3,0"},
+      },
+      [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
+         const std::string& where) {
+        auto& ru = ref::util_infinity_number::instance();
+        auto& cu = cur::util_infinity_number::instance();
+        const cur::infinity_number* cco = co;
+        // (The sorting comparisons, as the reference's: an unsorted key list ends sorted.)
+        auto compared = [&](const std::string& in_step) {
+          EXPECT_TRUE(same_state(r, c)) << where << in_step;
+          EXPECT_EQ(static_cast<int>(cu.compare(&c, co)), static_cast<int>(ru.compare(&r, ro))) << where << in_step;
+          EXPECT_EQ(static_cast<int>(cu.compare(co, &c)), static_cast<int>(ru.compare(ro, &r))) << where << in_step;
+          EXPECT_TRUE(same_state(r, c)) << where << in_step;
+        };
+        compared("");
+        for (int round = 0; round < 3; ++round) {
+          const bool below_0 = round == 1;
+          EXPECT_EQ(c.sub(co, below_0, false), r.sub(ro, below_0, false)) << where << ": round " << round;
+          compared(": sub, round " + std::to_string(round));
+          EXPECT_EQ(c.add(*cco, false), r.add(*ro, false)) << where << ": round " << round;
+          compared(": add, round " + std::to_string(round));
+        }
+        EXPECT_EQ(c.add(*cco, false), r.add(*ro, false)) << where;
+        compared(": add twice");
+        EXPECT_EQ(c.add(*cco, true), r.add(*ro, true)) << where;
+        compared(": refreshing add");
+        EXPECT_EQ(c.sub(cco, false, true), r.sub(ro, false, true)) << where;
+        compared(": refreshing sub");
+      });
+}
+
 // The const overloads leave their operands alone and agree with the sorting ones.
 TEST(InfinityNumberDifferentialTest, ConstOperandsAreNotTouched) {
   auto& util = cur::util_infinity_number::instance();
