@@ -112,7 +112,12 @@ class infinity_number {
   // groups.
   bool add(const infinity_number* in_target_value, bool in_need_refresh) {
     if (in_need_refresh && in_target_value != nullptr && plain_pair(*in_target_value)) {
-      add_plain(*in_target_value);
+      // Both plain, or either with a fraction in group 0 (hit points, damages).
+      if ((shape_ & in_target_value->shape_) == SHAPE_PLAIN) {
+        add_plain(*in_target_value);
+      } else {
+        add_split(*in_target_value);
+      }
       return true;
     }
     return add_general(in_target_value, in_need_refresh);
@@ -206,13 +211,15 @@ class infinity_number {
   // Adding a plain number to a plain one with normalisation, in one loop; false (nothing done)
   // when the case does not apply.
   bool add_normalised(const infinity_number& in_target);
-  // Its commonest case: both plain with inline groups, the target not empty, this number at least
-  // as long as it and with room for a carry.
+  // Its commonest cases: both dense (plain, or with a fraction in group 0) with inline groups, the
+  // target not empty, this number at least as long as it and with room for a carry.
   bool plain_pair(const infinity_number& in_t) const {
-    return (shape_ == SHAPE_PLAIN) & (in_t.shape_ == SHAPE_PLAIN) & !far_ & !in_t.far_ & (this != &in_t) &
+    return (shape_ != SHAPE_UNKNOWN) & (in_t.shape_ != SHAPE_UNKNOWN) & !far_ & !in_t.far_ & (this != &in_t) &
            (in_t.size_ > 0) & (in_t.size_ <= size_) & (size_ < INLINE_GROUPS);
   }
+  // Both plain; either not known plain (a fraction perhaps in group 0).
   void add_plain(const infinity_number& in_target);
+  void add_split(const infinity_number& in_target);
   bool add_general(const infinity_number* in_target_value, bool in_need_refresh);
   // The same for taking off a number found smaller.
   bool sub_normalised(const infinity_number& in_target);

@@ -403,6 +403,9 @@ inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::i
 #endif
     const __m128i all = _mm_set1_epi8(static_cast<char>(0xFF)), eleven = _mm_set1_epi8(11);
     const std::uint8_t kept = sc[0];  // (group 0 below first keeps its scale)
+    // The lanes whose scales count for the test beyond 18: a group 0 below first, done already,
+    // does not (its scale of 19 or more would send every group through the fitting loop).
+    __m128i counted = first > 0 ? _mm_bslli_si128(all, 1) : all;
     for (int g = 0; g < nt; g += 16) {
       const __m128i c = code_at(g);
       const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sc + g));
@@ -414,9 +417,9 @@ inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::i
       const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(nt - g, 16)));
       const __m128i given = _mm_and_si128(inside, out);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(sc + g), _mm_or_si128(given, _mm_andnot_si128(inside, own)));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(given, _mm_set1_epi8(18)), _mm_setzero_si128())) != 0xFFFF) {
-        wide = 32u;
-      }
+      const __m128i beyond = _mm_and_si128(_mm_subs_epu8(given, _mm_set1_epi8(18)), counted);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(beyond, _mm_setzero_si128())) != 0xFFFF) wide = 32u;
+      counted = all;
     }
     if (first > 0) sc[0] = kept;
   } else {
@@ -432,6 +435,24 @@ inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::i
     }
   }
   io_carry = carry;
+}
+
+// The groups from in_from up to in_n (this number's, above the target's) taking a carry of 0 or 1
+// only; answers the carry out of the top.
+[[gnu::always_inline]] inline std::int64_t carry_up(std::int64_t* io_w, std::uint8_t* io_sc, int in_from, int in_n,
+                                                    std::int64_t in_carry) {
+  for (int g = in_from; g < in_n && in_carry != 0; ++g) {
+    const std::int64_t r = io_w[g] + 1;
+    if (r >= BASE) {
+      io_w[g] = r - BASE;
+      io_sc[g] = 11;
+      continue;
+    }
+    io_w[g] = r;
+    while (r > FIT64[io_sc[g]]) --io_sc[g];
+    in_carry = 0;
+  }
+  return in_carry;
 }
 
 }  // namespace
@@ -470,6 +491,40 @@ void infinity_number::add_plain(const infinity_number& in_t) {
     carry = 0;
   }
   if (carry != 0) {
+    w[n] = 1;
+    sc[n] = 0;
+    kind_[n] = gv::WHOLE;
+    ++count_;
+    size_ = n + 1;
+  }
+}
+
+// The same where either number is dense but not known plain (plain_pair otherwise), a fraction
+// perhaps in its group 0 (hit points, damages): the reference's sum there in registers,
+// rounded as the decimal rounds it, then its carry (dropping the fraction), and the groups above as
+// add_plain does them. A fraction is only ever in group 0, which the fraction pass leaves.
+void infinity_number::add_split(const infinity_number& in_t) {
+  const int n = size_, nt = in_t.size_;
+  std::int64_t* const w = whole_;
+  std::uint8_t* const sc = scale_;
+  const std::int64_t* const tw = in_t.whole_;
+  const std::uint8_t* const ts = in_t.scale_;
+  const group_arrays a{w, frac_, sc, kind_, size_};
+  // Dense groups 0 are whole or split and their sum lies below 2B, so this does not fail; were it
+  // to, nothing is done yet.
+  if (!group0_sum(a, tw, in_t.frac_, ts, in_t.kind_, false)) [[unlikely]] {
+    add_normalised(in_t);
+    return;
+  }
+  std::int64_t carry = 0;
+  if (w[0] >= BASE) {
+    // Below 2B even where it rounded up: a group 0 at scale 19 or more is below 7.93 * 10^9.
+    carry = 1;
+    store_group(a, 0, gv::whole(w[0] - BASE, 11));
+  }
+  shape_ = kind_[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
+  if (nt > 1) add_run(w, sc, tw, ts, 1, nt, true, carry);
+  if (carry_up(w, sc, nt, n, carry) != 0) {
     w[n] = 1;
     sc[n] = 0;
     kind_[n] = gv::WHOLE;

@@ -428,10 +428,12 @@ namespace {
 
 // Group 0 of a dense number plus or minus a dense target's (both whole parts from 0 to below B), as
 // sum_exact gives it: the result at the larger scale, its fraction in 64 bits up to scale 18 (where
-// a whole part of magnitude up to 2B always fits, FIT64[18] being about 7.9 * 10^10), in 128 beyond.
-// False, and nothing done, where either group 0 is absent or beyond scale 18 the result would not
-// fit 96 bits (sum_exact then rounds); a target group 0 of 0 changes nothing. Inline, so that the
-// value stays in registers.
+// a whole part of magnitude up to 2B always fits, FIT64[18] being about 7.9 * 10^10) and for a sum
+// at 19, in 128 beyond. A sum that does not fit 96 bits is rounded as the decimal rounds it: half to
+// even at the largest scale where it fits, a rounding up perhaps reaching the next unit. False, and
+// nothing done, where either group 0 is absent or beyond scale 18 a difference would not fit 96
+// bits (sum_exact then rounds); a target group 0 of 0 changes nothing. Inline, so that the value
+// stays in registers.
 template <class Frac>
 [[gnu::always_inline]] inline bool group0_sum_at(const group_arrays& io_a, std::int64_t in_tw, Frac in_fa, Frac in_fb,
                                                  int in_sa, int in_sb, bool in_subtract) {
@@ -449,8 +451,9 @@ template <class Frac>
   std::int64_t w = in_subtract ? io_a.w[0] - in_tw : io_a.w[0] + in_tw;
   Frac f = 0;
   if (!in_subtract) {
-    f = x + y;
-    if (f >= one) {
+    // (At scale 19 two fractions may pass 2^64: then they reached 1, and the wrapped sum less 1 is
+    // the fraction.)
+    if (__builtin_add_overflow(x, y, &f) || f >= one) {
       f -= one;
       ++w;
     }
@@ -460,10 +463,33 @@ template <class Frac>
     f = x + one - y;
     --w;
   }
-  if constexpr (sizeof(Frac) != 8) {
-    const u128 limit = TABLES.fit96[s];
-    const u128 m = static_cast<u128>(w >= 0 ? w : -w);
-    if (w >= 0 || f == 0 ? m >= limit : m > limit) return false;
+  if (sizeof(Frac) != 8 || (!in_subtract && s == 19)) {
+    const std::int64_t limit = FIT64[s];
+    const std::int64_t m = w >= 0 ? w : -w;
+    if (w >= 0 || f == 0 ? m >= limit : m > limit) {
+      if (in_subtract) return false;
+      if (sizeof(Frac) == 8 && w != limit) {
+        // Scale 19: the sum (below 2B) fits at 18 even rounded up, a place dropped.
+        const auto f64 = static_cast<std::uint64_t>(f);
+        std::uint64_t kept = f64 / 10;
+        const std::uint64_t lost = f64 - kept * 10;
+        if (lost > 5 || (lost == 5 && (kept & 1) != 0)) {
+          if (++kept == POW10_64[18]) {
+            kept = 0;
+            ++w;
+          }
+        }
+        io_a.w[0] = w;
+        io_a.f[0] = kept;
+        io_a.s[0] = 18;
+        io_a.k[0] = kept != 0 ? gv::SPLIT : gv::WHOLE;
+        return true;
+      }
+      const std::optional<gv> r = fit_group(w, f, s);
+      if (!r) return false;
+      store_group(io_a, 0, *r);
+      return true;
+    }
   }
   io_a.w[0] = w;
   io_a.f[0] = f;
@@ -479,7 +505,7 @@ template <class Frac>
   const u128 fa = ka == gv::SPLIT ? io_a.f[0] : 0, fb = kb == gv::SPLIT ? in_tf[0] : 0;
   if (in_tw[0] == 0 && fb == 0) return true;
   const int sa = io_a.s[0], sb = in_ts[0];
-  if (std::max(sa, sb) <= 18) {
+  if (std::max(sa, sb) <= (in_subtract ? 18 : 19)) {
     return group0_sum_at<std::uint64_t>(io_a, in_tw[0], static_cast<std::uint64_t>(fa), static_cast<std::uint64_t>(fb),
                                         sa, sb, in_subtract);
   }

@@ -1029,8 +1029,9 @@ TEST(InfinityNumberDifferentialTest, GroupZeroSums) {
 }
 
 // Borrows among whole groups at scale 19 (what a borrow hands back below FIT64[19]): a debt there
-// beyond FIT64[19] that drops to 18 (with three trailing zeros, where its amount's scale shows it), a lender at 19 right on that limit (its sum no longer
-// fits), a middle group of a two-group borrow on it, debts at 19 with two and three trailing zeros
+// beyond FIT64[19] that drops to 18 (with three trailing zeros, where its amount's scale shows it),
+// a lender at 19 right on that limit (its sum no longer fits), a middle group of a two-group borrow
+// on it, debts at 19 with two and three trailing zeros
 // under a lender at 0 (the amount keeping the debt's scale less 11), a lender at 19 under a
 // target at scale 11, and a chain of three through groups at 19; each taken off without and with
 // the below-zero flag, then added back.
@@ -1062,6 +1063,48 @@ TEST(InfinityNumberDifferentialTest, BorrowsAtScaleNineteen) {
           EXPECT_TRUE(same_state(rs, cs)) << where << " " << describe(rs) << " / " << describe(cs);
           EXPECT_EQ(cs.add(*cco, true), rs.add(*ro, true)) << where;
           EXPECT_TRUE(same_state(rs, cs)) << where;
+        }
+      });
+}
+
+// Healing: a damage whose group 0 has a fraction at scale 19 or more added onto hit points, where
+// the sum's whole part lies at or beyond the limit of 96 bits at that scale and the decimal rounds
+// it half to even at the largest scale that fits: ties to an even and to an odd last place, either
+// side of half, a rounding up that reaches the next unit (and with it B, which carries), fractions
+// at scale 19 whose sum passes 2^64 (with the whole part small, and with it reaching B), whole parts
+// at the very limit (where the fraction decides whether it fits) and one past it, and scales 20 and
+// 28 (one place dropped, and two). Each added a few times over, as repeated healing does.
+TEST(InfinityNumberDifferentialTest, HealingSumsThatRound) {
+  for_each_saved_pair(
+      {
+          {"0,5000000000.00000000000/1,3", "0,3000000000.1234567890123456785"},
+          {"0,5000000000.00000000000/1,3", "0,3000000000.1234567890123456775"},
+          {"0,5000000000.00000000000/1,3", "0,3000000000.1234567890123456786"},
+          {"0,5000000000.00000000000/1,3", "0,3000000000.1234567890123456784"},
+          {"0,5000000000.00000000000/1,3", "0,3000000000.9999999999999999995"},
+          {"0,5000000000.00000000000/1,3", "0,4999999999.9999999999999999995"},
+          {"0,5000000000.00000000000/1,9999999999/2,3", "0,4999999999.9999999999999999995"},
+          {"0,6000000000.9999999999999999999/1,3", "0,4000000000.9999999999999999999"},
+          {"0,1.9999999999999999999/1,3", "0,2.9999999999999999999"},
+          {"0,7922816250.5000000000000000000/1,3", "0,0.5000000000000000001"},
+          {"0,7922816250.5/1,3", "0,0.9264337593543950335"},
+          {"0,7922816250.5/1,3", "0,0.9264337593543950336"},
+          {"0,7922816251.5000000000000000000/1,3", "0,0.5000000000000000005"},
+          {"0,7922816251.5000000000000000000/1,3", "0,0.5000000000000000015"},
+          {"0,5000000000.00000000000/1,3", "0,3000000000.12345678901234567895"},
+          {"0,500000000.00000000000/1,3", "0,300000000.12345678901234567895"},
+          {"0,500000000.00000000000/1,3", "0,300000000.12345678901234567885"},
+          {"0,5.00000000000/1,3", "0,2.9999999999999999999999999995"},
+          {"0,5.00000000000/1,3", "0,2.0000000000000000000000000005"},
+          {"0,7.00000000000/1,3", "0,0.9228162514264337593543950335"},
+          {"0,7.00000000000/1,3", "0,0.9228162514264337593543950336"},
+      },
+      [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
+         const std::string& where) {
+        const cur::infinity_number& cco = *co;
+        for (int heal = 0; heal < 3; ++heal) {
+          EXPECT_EQ(c.add(cco, true), r.add(*ro, true)) << where << " heal " << heal;
+          EXPECT_TRUE(same_state(r, c)) << where << " heal " << heal;
         }
       });
 }
