@@ -312,13 +312,15 @@ class infinity_number {
   void fraction_step(int in_g);
   // The end of the fraction pass: the carries left, as the carry sweep answers.
   int fraction_sweep_end();
-  // Whole groups from in_first up divided by the integer in_d (2 to below 2^32), with the
+  // Whole groups from in_first up divided by the integer io_d (2 to below 2^32), with the
   // fraction pass in the same descending loop; answers as the fraction pass.
-  int divide_sweep(std::uint64_t in_d, int in_first);
+  int divide_sweep(detail::small_divisor& io_d, int in_first);
   int divide_sweep_from(const detail::group_arrays& in_a, detail::small_divisor& io_d, int in_g, int in_first);
   // The same on inline groups (Coprime: a divisor with neither twos nor fives).
   template <bool Coprime>
   int divide_sweep_inline(detail::small_divisor& io_d, int in_first);
+  // The same for a divisor of twos and fives only with quotients of up to ten places (2, 4, 5, 500).
+  int divide_sweep_exact(detail::small_divisor& io_d, int in_first);
   // Whole groups (a fraction in group 0 aside) divided by a whole number (2 to below 2^32), or
   // times a short factor (coefficient below 2^28, scale 0 to 4).
   bool divide_groups(const decimal& in_value, std::uint64_t in_d, bool in_need_refresh);

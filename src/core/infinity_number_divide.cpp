@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 #include "src/core/infinity_number_digits.h"
 #include "src/core/infinity_number_group.h"
@@ -299,6 +300,31 @@ namespace {
   return gv::whole(-1, 0);  // not reached: the caller's checks leave a fitting scale
 }
 
+// Must equal the reference's decimal division of one group (calc(DIVIDE, value)'s step).
+// A group with a fraction (w + f / 10^s, w 0 or more) over a divisor of twos and fives only
+// (d | 10^8): the quotient's whole part is w / d, and its fraction (rem + f / 10^s) / d ends
+// within eight places beyond the group's scale: exactly at the group's own scale where it ends
+// there, else at the fewest places it takes, as the decimal's division gives it while that fits
+// (nothing then to round). None where it does not fit.
+std::optional<gv> divide_split_exact(const gv& in_v, const small_divisor& in_d) {
+  if (in_d.odd != 1 || in_d.digits > 8 || in_v.k != gv::SPLIT || in_v.w < 0) return std::nullopt;
+  const int digits = in_d.digits, s = in_v.s;
+  const auto w = static_cast<std::uint64_t>(in_v.w);
+  const std::uint64_t q = in_d.quotient(w), rem = w - q * in_d.d;
+  // The quotient's fraction at s + digits places (below 10^36).
+  const u128 f = (static_cast<u128>(rem) * pow10(s) + in_v.f) * in_d.unit;
+  u128 at_own = 0, beyond = 0;
+  divmod_pow10(f, digits, at_own, beyond);
+  if (beyond == 0) return gv{static_cast<std::int64_t>(q), at_own, static_cast<std::uint8_t>(s), gv::SPLIT};
+  int z = 0;
+  for (auto b = static_cast<std::uint64_t>(beyond); b % 10 == 0; b /= 10) ++z;
+  const int t = s + digits - z;
+  if (t > decimal::MAX_SCALE || static_cast<u128>(q) >= TABLES.fit96[t]) return std::nullopt;
+  u128 kept = f, unused = 0;
+  if (z > 0) divmod_pow10(f, z, kept, unused);
+  return gv{static_cast<std::int64_t>(q), kept, static_cast<std::uint8_t>(t), gv::SPLIT};
+}
+
 // Group g (whole, not 0) of a dense number divided by d in place.
 [[gnu::always_inline]] inline void divide_group(const group_arrays& io_a, int in_g, small_divisor& io_d) {
   store_group(io_a, in_g, divide_whole(io_a.w[in_g], io_a.s[in_g], io_d));
@@ -311,13 +337,15 @@ namespace {
 // straight on the arrays: no group can grow (a fraction in group 0 takes the group arithmetic).
 bool infinity_number::divide_groups(const decimal& in_value, std::uint64_t in_d, bool in_need_refresh) {
   int first = 0;
+  small_divisor d(in_d);
   if (kind_data()[0] == gv::SPLIT) {
-    put(0, *gv::scaled(read(0), in_value, in_d, 0, false));
+    const gv v = read(0);
+    const auto exact = divide_split_exact(v, d);
+    put(0, exact ? *exact : *gv::scaled(v, in_value, in_d, 0, false));
     first = 1;
   }
-  if (in_need_refresh) return finish_refresh(divide_sweep(in_d, first));
+  if (in_need_refresh) return finish_refresh(divide_sweep(d, first));
   shape_ = SHAPE_UNKNOWN;
-  small_divisor d(in_d);
   const group_arrays a{whole_data(), frac_data(), scale_data(), kind_data(), size_};
   for (int g = first; g < a.n; ++g) {
     if (a.w[g] != 0) divide_group(a, g, d);
@@ -338,13 +366,15 @@ namespace {
 // Dividing whole groups leaves each group's fraction where the fraction pass finds it next, top
 // down: so each group is divided just before the fraction above it moves in, as the division
 // of every group and then the pass would do it.
-int infinity_number::divide_sweep(std::uint64_t in_d, int in_first) {
+int infinity_number::divide_sweep(small_divisor& io_d, int in_first) {
   shape_ = SHAPE_UNKNOWN;
-  small_divisor d(in_d);
+  small_divisor& d = io_d;
   if (!far_ && size_ > 1 &&
       (in_first == 0 || (in_first == 1 && (kind_[0] == gv::WHOLE || kind_[0] == gv::SPLIT) &&
                          static_cast<std::uint64_t>(whole_[0]) < BASE))) {
-    return d.odd == d.d ? divide_sweep_inline<true>(d, in_first) : divide_sweep_inline<false>(d, in_first);
+    if (d.odd == d.d) return divide_sweep_inline<true>(d, in_first);
+    if (d.odd == 1 && d.digits <= 10) return divide_sweep_exact(d, in_first);
+    return divide_sweep_inline<false>(d, in_first);
   }
   // (n a local in the arrays: the byte stores could alias the member.)
   const group_arrays a{whole_data(), frac_data(), scale_data(), kind_data(), size_};
@@ -525,6 +555,114 @@ int infinity_number::divide_sweep_inline(small_divisor& io_d, int in_first) {
   return sweep_down<false>(in_first, divide_own, [&](int in_g) {
     return divide_sweep_from({whole_, frac_, scale_, kind_, n}, io_d, in_g, in_first);
   });
+}
+
+// Must equal the reference's calc(DIVIDE, value) then refresh_fraction and refresh_carry.
+// A divisor of twos and fives only whose quotients end within ten places (2, 4, 5, 8, 500, ...):
+// each group's remainder over d is an exact fraction of at most ten places, which the fraction
+// pass moves down whole (times B, a multiple of d). So each group above 0 settles as its quotient
+// plus the remainder above times B / d, at scale 0 where its own remainder moves on, and what
+// passes from group to group is only the scale of the fraction on its way down: the larger of the
+// group's own and the one the moved part fits at (up to eleven places beyond the fraction's),
+// then no more than the sum's whole part fits at.
+int infinity_number::divide_sweep_exact(small_divisor& io_d, int in_first) {
+  auto& w = whole_;
+  auto& sc = scale_;
+  auto& k = kind_;
+  const int n = size_;
+  // (Locals: the byte stores below could alias the divisor's fields.)
+  const std::uint64_t d = io_d.d, unit = static_cast<std::uint64_t>(io_d.unit), share = BASE / d;
+  const std::uint64_t recip = io_d.recip;
+  const int recip_shift = io_d.recip_shift, digits = io_d.digits;
+  // A group's quotient and remainder, and the scale of the remainder's fraction: the group's own,
+  // or the fewest places beyond it that rem / d takes.
+  auto divide_own = [&](int in_g, std::uint64_t& out_q, std::uint64_t& out_rem, int& out_s)
+                        __attribute__((always_inline)) {
+    const auto v = static_cast<std::uint64_t>(w[in_g]);
+    const std::uint64_t q = static_cast<std::uint64_t>((static_cast<u128>(v) * recip) >> 64) >> recip_shift;
+    out_q = q;
+    out_rem = v - q * d;
+    int s = sc[in_g];
+    if (out_rem != 0 && s < digits) {
+      std::uint64_t x = out_rem * unit;
+      int t = digits;
+      while (t > s && x % 10 == 0) {
+        x /= 10;
+        --t;
+      }
+      s = t;
+    }
+    out_s = s;
+  };
+  // The coefficient of rem / d at scale in_s (no fewer places than it takes).
+  auto fraction_at = [&](std::uint64_t in_rem, int in_s) -> u128 {
+    const std::uint64_t x = in_rem * unit;  // below 10^digits
+    if (in_s < digits) return div_pow10_64(x, digits - in_s);
+    return static_cast<u128>(x) * pow10(in_s - digits);
+  };
+  std::uint64_t rem_above = 0;
+  int as = 0;
+  for (int g = n - 1; g >= 1; --g) {
+    std::uint64_t q = 0, rem = 0;
+    int os = 0;
+    divide_own(g, q, rem, os);
+    const auto whole = static_cast<std::int64_t>(q + rem_above * share);  // below B
+    int scale = sc[g], next = os;
+    if (rem_above != 0) {
+      // The sum's scale: the larger of the group's own and the moved part's. A group left whole
+      // takes the largest scale up to it where it fits; a fraction moves on at the largest where
+      // the whole part fits even one more. (At the very limit of a scale the step-by-step fitting
+      // may keep one place less there: only where the sum's scale is 19 or more, so that the
+      // fraction has 18 places or more, and the group below takes the moved part at all the
+      // places it fits at either way.)
+      const int s = std::max(os, std::min(as + 11, fit_scale_flat(rem_above * share, decimal::MAX_SCALE)));
+      if (rem == 0) {
+        scale = fit_scale_flat(static_cast<std::uint64_t>(whole), s);
+      } else {
+        next = fit_scale_flat(static_cast<std::uint64_t>(whole) + 1, s);
+      }
+    }
+    w[g] = whole;
+    sc[g] = static_cast<std::uint8_t>(rem != 0 ? 0 : scale);
+    k[g] = gv::WHOLE;
+    rem_above = rem;
+    as = next;
+  }
+  // Group 0 keeps its fraction.
+  gv own = group_below(whole_, frac_, scale_, kind_, 1);
+  if (in_first == 0) {
+    std::uint64_t q = 0, rem = 0;
+    int os = 0;
+    divide_own(0, q, rem, os);
+    own = {static_cast<std::int64_t>(q), rem != 0 ? fraction_at(rem, os) : 0, static_cast<std::uint8_t>(os),
+           rem != 0 ? gv::SPLIT : gv::WHOLE};
+  }
+  if (rem_above != 0) {
+    const gv above{w[1], fraction_at(rem_above, as), static_cast<std::uint8_t>(as), gv::SPLIT};
+    std::int64_t ow = own.w;
+    auto of = static_cast<std::uint64_t>(own.f), of_hi = static_cast<std::uint64_t>(own.f >> 64);
+    int os = own.s;
+    if (move_into_carried<false>(ow, of, of_hi, os, static_cast<std::uint64_t>(above.f),
+                                 static_cast<std::uint64_t>(above.f >> 64), as)) {
+      own = {ow, (static_cast<u128>(of_hi) << 64) | of, static_cast<std::uint8_t>(os),
+             (of | of_hi) != 0 ? gv::SPLIT : gv::WHOLE};
+    } else if (!move_fraction_apart(own, above)) {
+      const group_arrays a{whole_, frac_, scale_, kind_, n};
+      store_group(a, 1, above);
+      store_group(a, 0, own);
+      fraction_step(1);
+      return fraction_sweep_end();
+    }
+  }
+  w[0] = own.w;
+  if (own.k == gv::SPLIT) store_halves(frac_, own.f);
+  sc[0] = own.s;
+  k[0] = own.k;
+  if (count_ != size_) return fraction_sweep_end();
+  // (Every group above 0 is below B: a carry can only come out of group 0.)
+  if (w[0] >= BASE && !carry_marks(w, sc, k, n, 1)) return carry_sweep_from_clean();
+  shape_ = k[0] == gv::SPLIT ? SHAPE_DENSE : SHAPE_PLAIN;
+  return -1;
 }
 
 }  // namespace lib_infinity_number

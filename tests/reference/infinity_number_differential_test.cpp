@@ -1031,10 +1031,9 @@ TEST(InfinityNumberDifferentialTest, GroupZeroSums) {
 // Borrows among whole groups at scale 19 (what a borrow hands back below FIT64[19]): a debt there
 // beyond FIT64[19] that drops to 18 (with three trailing zeros, where its amount's scale shows it),
 // a lender at 19 right on that limit (its sum no longer fits), a middle group of a two-group borrow
-// on it, debts at 19 with two and three trailing zeros
-// under a lender at 0 (the amount keeping the debt's scale less 11), a lender at 19 under a
-// target at scale 11, and a chain of three through groups at 19; each taken off without and with
-// the below-zero flag, then added back.
+// on it, debts at 19 with two and three trailing zeros under a lender at 0 (the amount keeping the
+// debt's scale less 11), a lender at 19 under a target at scale 11, and a chain of three through
+// groups at 19; each taken off without and with the below-zero flag, then added back.
 TEST(InfinityNumberDifferentialTest, BorrowsAtScaleNineteen) {
   for_each_saved_pair(
       {
@@ -1274,6 +1273,87 @@ TEST(InfinityNumberDifferentialTest, SubAndAddWithoutTheRefresh) {
         EXPECT_EQ(c.sub(cco, false, true), r.sub(ro, false, true)) << where;
         compared(": refreshing sub");
       });
+}
+
+// Whole divisors of twos and fives only (quotients that end within a few places) on dense numbers
+// at the edges of their closed forms: a group's quotient plus the remainder above times B / d at
+// and next to the limits of scales 19, 20, 21 and 28, groups at scales below the quotient's places
+// and far above them, remainders of 0 beside ones that are not, and group 0 with a fraction whose
+// quotient ends at its own scale, beyond it, beyond 28 places or at the limit of 96 bits; divided
+// with and without the refresh. Divisors of ten places and of eleven (2048), and one with a
+// factor of three (6), beside them.
+TEST(InfinityNumberDifferentialTest, DivisionsByTwosAndFivesAtTheEdges) {
+  constexpr std::uint64_t B = 10000000000ULL;
+  const std::uint64_t divisors[] = {2,   4,   5,    8,    10,   16,     25,        100,        256,  500,
+                                    512, 1024, 3125, 390625, 100000000, 2000000000, 2048, 6};
+  const std::uint64_t limits[] = {7922816251ULL, 792281625ULL, 79228162ULL, 7ULL};
+  const int scales[] = {0, 0, 1, 2, 11, 12, 19, 28};
+  const char* const group_zero[] = {
+      "7", "0", "5.5", "9999999999.75", "3.0000000000",
+      // at 19 places: over 2 and 4, quotients whose whole part is fit96 of their scale (20, 21
+      // places), fitting there or not, and one below it
+      "1584563250.0000000000000000001", "1584563251.0000000000000000001", "1584563248.0000000000000000001",
+      "316912651.0000000000000000001",
+      // quotients beyond 28 places
+      "1.000000000000000000000000001", "0.0000000000000000000000000001", "9999999999.000000000000000001",
+  };
+  std::mt19937_64 rng(5003);
+  auto group = [](std::uint64_t in_w, int in_scale) {
+    const int s = dense_inputs::fitting(in_w, in_scale);
+    return *decimal::parse(std::to_string(in_w) + (s > 0 ? "." + std::string(static_cast<std::size_t>(s), '0') : ""));
+  };
+  for (const std::uint64_t d : divisors) {
+    const std::uint64_t share = B / d;
+    for (int round = 0; round < 100; ++round) {
+      const int n = 3 + static_cast<int>(rng() % 6);
+      std::vector<std::uint64_t> w(static_cast<std::size_t>(n));
+      for (auto& v : w) {
+        switch (rng() % 6) {
+          case 0: v = 0; break;  // the moved part alone, at the scale it takes
+          case 1: v = rng() % share * d; break;  // a remainder of 0
+          case 2: v = rng() % d; break;  // a quotient of 0
+          case 3: v = B - 1 - rng() % d; break;
+          default: v = rng() % B; break;
+        }
+      }
+      // A group (not the top) whose quotient plus the share of the remainder above lands on a
+      // limit, or next to it; its own remainder not 0.
+      const int e = 1 + static_cast<int>(rng() % static_cast<std::uint64_t>(n - 2));
+      const std::uint64_t sum = limits[rng() % std::size(limits)] + rng() % 3 - 1;
+      const std::uint64_t above = sum / share;
+      w[static_cast<std::size_t>(e)] = (sum - above * share) * d + 1 + rng() % (d - 1);
+      w[static_cast<std::size_t>(e) + 1] = rng() % share * d + above;
+      // At times the top three at scale 0: a remainder of half the divisor (a short fraction on its
+      // way down), a small one, and 0, which takes the moved part at the places the fraction's
+      // scale leaves it.
+      const bool short_top = n >= 4 && round % 8 == 0;
+      if (short_top) {
+        w[static_cast<std::size_t>(n) - 1] = rng() % share * d + d / 2;
+        w[static_cast<std::size_t>(n) - 2] = 1 + rng() % 3;
+        w[static_cast<std::size_t>(n) - 3] = 0;
+      }
+      std::vector<decimal> groups;
+      groups.push_back(*decimal::parse(group_zero[rng() % std::size(group_zero)]));
+      for (int g = 1; g < n; ++g) {
+        groups.push_back(group(w[static_cast<std::size_t>(g)], short_top && g >= n - 3 ? 0 : scales[rng() % std::size(scales)]));
+      }
+      for (const bool refresh : {true, false}) {
+        ref::infinity_number r;
+        cur::infinity_number c;
+        for (int g = 0; g < n; ++g) {
+          r.set_value(g, groups[static_cast<std::size_t>(g)]);
+          c.set_value(g, groups[static_cast<std::size_t>(g)]);
+        }
+        r.refresh();
+        c.refresh();
+        const std::string where = "d " + std::to_string(d) + " round " + std::to_string(round) + " refresh " +
+                                  std::to_string(refresh) + "\n  before " + describe(r);
+        ASSERT_TRUE(same_state(r, c)) << where;
+        EXPECT_EQ(c.divide(decimal(d), refresh), r.divide(decimal(d), refresh)) << where;
+        EXPECT_TRUE(same_state(r, c)) << where;
+      }
+    }
+  }
 }
 
 // The const overloads leave their operands alone and agree with the sorting ones.
