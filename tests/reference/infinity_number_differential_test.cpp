@@ -945,6 +945,20 @@ void for_each_saved_pair(std::initializer_list<saved_pair> in_pairs, Check&& in_
   }
 }
 
+// Taken off without and with the below-zero flag (each from the same start), then added back.
+void sub_both_ways_then_add_back(ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c,
+                                 cur::infinity_number* co, const std::string& where) {
+  const cur::infinity_number* cco = co;
+  for (const bool below_0 : {false, true}) {
+    ref::infinity_number rs(r);
+    cur::infinity_number cs(c);
+    EXPECT_EQ(cs.sub(cco, below_0, true), rs.sub(ro, below_0, true)) << where;
+    EXPECT_TRUE(same_state(rs, cs)) << where << " " << describe(rs) << " / " << describe(cs);
+    EXPECT_EQ(cs.add(*cco, true), rs.add(*ro, true)) << where;
+    EXPECT_TRUE(same_state(rs, cs)) << where;
+  }
+}
+
 // Group 0 with a fraction at the edges of its closed forms: a whole factor whose carry out of group
 // 0 (fraction at scale 20) meets a group at scale 28 that cannot take it, and subtractions whose
 // group 0 goes below 0 at scale 19, lending a quotient of B that rounds (up or down) at 28 places.
@@ -1052,18 +1066,29 @@ TEST(InfinityNumberDifferentialTest, BorrowsAtScaleNineteen) {
           {"0,5/1,0.0000000000000000000/2,0.0000000000000000000/3,4", "0,7/1,1/2,3"},
           {"0,5.25/1,3000000000.0000000000000000000/2,0.0000000000000000000/3,4", "0,7.5/1,3000000001/2,2"},
       },
-      [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
-         const std::string& where) {
-        const cur::infinity_number* cco = co;
-        for (const bool below_0 : {false, true}) {
-          ref::infinity_number rs(r);
-          cur::infinity_number cs(c);
-          EXPECT_EQ(cs.sub(cco, below_0, true), rs.sub(ro, below_0, true)) << where;
-          EXPECT_TRUE(same_state(rs, cs)) << where << " " << describe(rs) << " / " << describe(cs);
-          EXPECT_EQ(cs.add(*cco, true), rs.add(*ro, true)) << where;
-          EXPECT_TRUE(same_state(rs, cs)) << where;
-        }
-      });
+      sub_both_ways_then_add_back);
+}
+
+// Group 0 differences at scale 19 that leave 96 bits (a magnitude beyond FIT64[19] at that scale):
+// the decimal rounds them half to even at 18, below 0 and above, ties going down to an even place
+// and up from an odd one, a rounding up that reaches the next unit, and a difference whose
+// magnitude's whole part sits at the limit (where its fraction decides whether it fits).
+TEST(InfinityNumberDifferentialTest, GroupZeroDifferencesThatRound) {
+  for_each_saved_pair(
+      {
+          {"0,100.0000000000000000005/1,3", "0,8500000000"},
+          {"0,100.0000000000000000015/1,3", "0,8500000000"},
+          {"0,100.0000000000000000016/1,3", "0,8500000000"},
+          {"0,100.9999999999999999995/1,3", "0,8500000000"},
+          {"0,100.5000000000000000000/1,3", "0,8500000000.25"},
+          {"0,100.2500000000000000000/1,3", "0,9999999999.7500000000000000001"},
+          {"0,1.9000000000000000000/1,3", "0,7922816253.25"},
+          {"0,1.5000000000000000000/1,3", "0,7922816253.25"},
+          {"0,1.5000000000000000000/1,3", "0,7922816252.25"},
+          {"0,8500000000.5/1,3", "0,100.1000000000000000005"},
+          {"0,8500000000.5/1,3", "0,100.1000000000000000015"},
+      },
+      sub_both_ways_then_add_back);
 }
 
 // Healing: a damage whose group 0 has a fraction at scale 19 or more added onto hit points, where
