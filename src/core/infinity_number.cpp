@@ -149,6 +149,10 @@ void infinity_number::copy_nonzero_groups(const infinity_number& in_src) {
       k[g] = sk[g];
       ++count_;
     }
+    // A dense source (a fraction in group 0) that lost no group is copied dense.
+    if (in_src.shape_ == SHAPE_DENSE && count_ == size_ && digit_ == infinity_number_enum::DIGIT_DEFAULT) {
+      shape_ = SHAPE_DENSE;
+    }
     return;
   }
   for (const int g : in_src.order_) {
