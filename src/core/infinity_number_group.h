@@ -463,39 +463,43 @@ template <class Frac>
     f = x + one - y;
     --w;
   }
-  if (sizeof(Frac) != 8 || s == 19) {
-    const std::int64_t limit = FIT64[s];
-    const std::int64_t m = w >= 0 ? w : -w;
+  if constexpr (sizeof(Frac) != 8) {
+    const u128 limit = TABLES.fit96[s];
+    const u128 m = static_cast<u128>(w >= 0 ? w : -w);
     if (w >= 0 || f == 0 ? m >= limit : m > limit) {
-      if (in_subtract) {
-        // A difference: rounded here only at scale 19 and clear of the limit (its magnitude's
-        // whole part beyond it), where the rounding below is the decimal's for either sign (half
-        // to even is symmetric, and w is the floor: the last place kept is the rounded value's).
-        const std::int64_t magnitude = w >= 0 || f == 0 ? m : m - 1;
-        if (sizeof(Frac) != 8 || magnitude <= limit) return false;
-      }
-      if (sizeof(Frac) == 8 && w != limit) {
-        // Scale 19: the sum (its magnitude below 2B) fits at 18 even rounded up, a place dropped.
-        const auto f64 = static_cast<std::uint64_t>(f);
-        std::uint64_t kept = f64 / 10;
-        const std::uint64_t lost = f64 - kept * 10;
-        if (lost > 5 || (lost == 5 && (kept & 1) != 0)) {
-          if (++kept == POW10_64[18]) {
-            kept = 0;
-            ++w;
-          }
-        }
-        io_a.w[0] = w;
-        io_a.f[0] = kept;
-        io_a.s[0] = 18;
-        io_a.k[0] = kept != 0 ? gv::SPLIT : gv::WHOLE;
-        return true;
-      }
+      if (in_subtract) return false;
       const std::optional<gv> r = fit_group(w, f, s);
       if (!r) return false;
       store_group(io_a, 0, *r);
       return true;
     }
+  } else if (s == 19 && (w >= FIT64[19] || (in_subtract && w <= -FIT64[19]))) {
+    // The magnitude's whole part (w is the floor of the value).
+    const std::int64_t magnitude = w >= 0 ? w : (f == 0 ? -w : -w - 1);
+    if (magnitude <= FIT64[19]) {
+      // At the very limit the fraction decides whether it fits (a difference: sum_exact decides).
+      if (in_subtract) return false;
+      const std::optional<gv> r = fit_group(w, f, s);
+      if (!r) return false;
+      store_group(io_a, 0, *r);
+      return true;
+    }
+    // Beyond it the result (its magnitude below 2B) fits at 18 even rounded up: a place dropped.
+    // Half to even is the decimal's for either sign: it is symmetric, and with w the floor the last
+    // place kept is the rounded value's.
+    std::uint64_t kept = f / 10;
+    const std::uint64_t lost = f - kept * 10;
+    if (lost > 5 || (lost == 5 && (kept & 1) != 0)) {
+      if (++kept == POW10_64[18]) {
+        kept = 0;
+        ++w;
+      }
+    }
+    io_a.w[0] = w;
+    io_a.f[0] = kept;
+    io_a.s[0] = 18;
+    io_a.k[0] = kept != 0 ? gv::SPLIT : gv::WHOLE;
+    return true;
   }
   io_a.w[0] = w;
   io_a.f[0] = f;
