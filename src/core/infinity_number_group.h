@@ -427,13 +427,13 @@ namespace {
 }
 
 // Group 0 of a dense number plus or minus a dense target's (both whole parts from 0 to below B), as
-// sum_exact gives it: the result at the larger scale, its fraction in 64 bits up to scale 19 (up to
-// 18 a whole part of magnitude up to 2B always fits, FIT64[18] being about 7.9 * 10^10), in 128
-// beyond. A result that does not fit 96 bits is rounded as the decimal rounds it: half to even at
-// the largest scale where it fits, a rounding up perhaps reaching the next unit. False, and nothing
-// done, where either group 0 is absent, or a difference would not fit 96 bits beyond scale 19 or
-// has its magnitude's whole part at the limit of 19 (sum_exact then rounds); a target group 0 of 0
-// changes nothing. Inline, so that the value stays in registers.
+// sum_exact gives it: the result at the larger scale, its fraction in 64 bits up to scale 18 (where
+// a whole part of magnitude up to 2B always fits, FIT64[18] being about 7.9 * 10^10) and for a sum
+// at 19, in 128 beyond. A sum that does not fit 96 bits is rounded as the decimal rounds it: half to
+// even at the largest scale where it fits, a rounding up perhaps reaching the next unit. False, and
+// nothing done, where either group 0 is absent or beyond scale 18 a difference would not fit 96
+// bits (sum_exact then rounds); a target group 0 of 0 changes nothing. Inline, so that the value
+// stays in registers.
 template <class Frac>
 [[gnu::always_inline]] inline bool group0_sum_at(const group_arrays& io_a, std::int64_t in_tw, Frac in_fa, Frac in_fb,
                                                  int in_sa, int in_sb, bool in_subtract) {
@@ -473,20 +473,15 @@ template <class Frac>
       store_group(io_a, 0, *r);
       return true;
     }
-  } else if (s == 19 && (w >= FIT64[19] || (in_subtract && w <= -FIT64[19]))) {
-    // The magnitude's whole part (w is the floor of the value).
-    const std::int64_t magnitude = w >= 0 ? w : (f == 0 ? -w : -w - 1);
-    if (magnitude <= FIT64[19]) {
-      // At the very limit the fraction decides whether it fits (a difference: sum_exact decides).
-      if (in_subtract) return false;
+  } else if (!in_subtract && s == 19 && w >= FIT64[19]) {
+    if (w == FIT64[19]) {
+      // At the very limit the fraction decides whether it fits.
       const std::optional<gv> r = fit_group(w, f, s);
       if (!r) return false;
       store_group(io_a, 0, *r);
       return true;
     }
-    // Beyond it the result (its magnitude below 2B) fits at 18 even rounded up: a place dropped.
-    // Half to even is the decimal's for either sign: it is symmetric, and with w the floor the last
-    // place kept is the rounded value's.
+    // Beyond it the sum (below 2B) fits at 18 even rounded up: a place dropped.
     std::uint64_t kept = f / 10;
     const std::uint64_t lost = f - kept * 10;
     if (lost > 5 || (lost == 5 && (kept & 1) != 0)) {
@@ -515,7 +510,7 @@ template <class Frac>
   const u128 fa = ka == gv::SPLIT ? io_a.f[0] : 0, fb = kb == gv::SPLIT ? in_tf[0] : 0;
   if (in_tw[0] == 0 && fb == 0) return true;
   const int sa = io_a.s[0], sb = in_ts[0];
-  if (std::max(sa, sb) <= 19) {
+  if (std::max(sa, sb) <= (in_subtract ? 18 : 19)) {
     return group0_sum_at<std::uint64_t>(io_a, in_tw[0], static_cast<std::uint64_t>(fa), static_cast<std::uint64_t>(fb),
                                         sa, sb, in_subtract);
   }
