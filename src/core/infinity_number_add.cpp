@@ -170,31 +170,9 @@ template <class Frac>
 [[gnu::always_inline]] inline bool split_sum(std::int64_t in_aw, Frac in_af, int in_sa, std::int64_t in_bw, Frac in_bf,
                                              int in_sb, bool in_subtract, std::int64_t& out_w, u128& out_f,
                                              int& out_s) {
-  const int s = std::max(in_sa, in_sb);
-  Frac one = 0, x = 0, y = 0;
-  if constexpr (sizeof(Frac) == 8) {
-    one = POW10_64[s];
-    x = in_af * POW10_64[s - in_sa];
-    y = in_bf * POW10_64[s - in_sb];
-  } else {
-    one = pow10(s);
-    x = in_af * pow10(s - in_sa);
-    y = in_bf * pow10(s - in_sb);
-  }
-  std::int64_t w = in_subtract ? in_aw - in_bw : in_aw + in_bw;
+  std::int64_t w = 0;
   Frac f = 0;
-  if (!in_subtract) {
-    f = x + y;
-    if (f >= one) {
-      f -= one;
-      ++w;
-    }
-  } else if (x >= y) {
-    f = x - y;
-  } else {
-    f = x + one - y;
-    --w;
-  }
+  const int s = detail::aligned_sum<Frac>(in_aw, in_af, in_sa, in_bw, in_bf, in_sb, in_subtract, w, f);
   // Inside 2^62 and 96 bits at scale s (a negative value with a fraction has magnitude -w - f).
   if (w > WHOLE_MAX || w < -WHOLE_MAX) return false;
   if (w >= 0 ? w >= FIT64[s] : (f == 0 ? -w >= FIT64[s] : -w > FIT64[s])) return false;

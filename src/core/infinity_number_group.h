@@ -17,6 +17,46 @@
 
 namespace lib_infinity_number {
 
+namespace detail {
+
+// a + b or a - b of two values held as whole parts and fractions (of units 10^-in_sa and
+// 10^-in_sb, below 1), at the larger scale: out_w the floor of the result, out_f its fraction in
+// units of 10^-s; answers s. Frac: 64 bits up to scale 19, 128 beyond. (Two fractions at 19 may
+// pass 2^64: then they reached 1, and the wrapped sum less 1 is the fraction.)
+template <class Frac>
+[[gnu::always_inline]] inline int aligned_sum(std::int64_t in_aw, Frac in_af, int in_sa, std::int64_t in_bw, Frac in_bf,
+                                              int in_sb, bool in_subtract, std::int64_t& out_w, Frac& out_f) {
+  const int s = std::max(in_sa, in_sb);
+  Frac one = 0, x = 0, y = 0;
+  if constexpr (sizeof(Frac) == 8) {
+    one = POW10_64[s];
+    x = in_af * POW10_64[s - in_sa];
+    y = in_bf * POW10_64[s - in_sb];
+  } else {
+    one = pow10(s);
+    x = in_af * pow10(s - in_sa);
+    y = in_bf * pow10(s - in_sb);
+  }
+  std::int64_t w = in_subtract ? in_aw - in_bw : in_aw + in_bw;
+  Frac f = 0;
+  if (!in_subtract) {
+    if (__builtin_add_overflow(x, y, &f) || f >= one) {
+      f -= one;
+      ++w;
+    }
+  } else if (x >= y) {
+    f = x - y;
+  } else {
+    f = x + one - y;
+    --w;
+  }
+  out_w = w;
+  out_f = f;
+  return s;
+}
+
+}  // namespace detail
+
 // One group's value: exactly the decimal the arithmetic gives it, value and scale. A value of
 // magnitude below 2^62 is held as its floor w and the fraction f / 10^s (s the decimal's scale);
 // larger ones (and a negative zero read from a record) keep the decimal's own bits. The
@@ -129,21 +169,7 @@ struct infinity_number::group_value {
     const int s = std::max(in_a.s, in_b.s);
     std::int64_t w = in_subtract ? in_a.w - in_b.w : in_a.w + in_b.w;
     u128 f = 0;
-    if (in_a.f != 0 || in_b.f != 0) {
-      const u128 fa = in_a.f * pow10(s - in_a.s), fb = in_b.f * pow10(s - in_b.s), one = pow10(s);
-      if (!in_subtract) {
-        f = fa + fb;
-        if (f >= one) {
-          f -= one;
-          ++w;
-        }
-      } else if (fa >= fb) {
-        f = fa - fb;
-      } else {
-        f = fa + one - fb;
-        --w;
-      }
-    }
+    if (in_a.f != 0 || in_b.f != 0) detail::aligned_sum<u128>(in_a.w, in_a.f, in_a.s, in_b.w, in_b.f, in_b.s, in_subtract, w, f);
     if (w > WHOLE_MAX || w < -WHOLE_MAX) return std::nullopt;
     if (w >= 0) {
       if (static_cast<u128>(w) < TABLES.fit96[s])
@@ -437,32 +463,9 @@ namespace {
 template <class Frac>
 [[gnu::always_inline]] inline bool group0_sum_at(const group_arrays& io_a, std::int64_t in_tw, Frac in_fa, Frac in_fb,
                                                  int in_sa, int in_sb, bool in_subtract) {
-  const int s = std::max(in_sa, in_sb);
-  Frac one = 0, x = 0, y = 0;
-  if constexpr (sizeof(Frac) == 8) {
-    one = POW10_64[s];
-    x = in_fa * POW10_64[s - in_sa];
-    y = in_fb * POW10_64[s - in_sb];
-  } else {
-    one = pow10(s);
-    x = in_fa * pow10(s - in_sa);
-    y = in_fb * pow10(s - in_sb);
-  }
-  std::int64_t w = in_subtract ? io_a.w[0] - in_tw : io_a.w[0] + in_tw;
+  std::int64_t w = 0;
   Frac f = 0;
-  if (!in_subtract) {
-    // (At scale 19 two fractions may pass 2^64: then they reached 1, and the wrapped sum less 1 is
-    // the fraction.)
-    if (__builtin_add_overflow(x, y, &f) || f >= one) {
-      f -= one;
-      ++w;
-    }
-  } else if (x >= y) {
-    f = x - y;
-  } else {
-    f = x + one - y;
-    --w;
-  }
+  const int s = detail::aligned_sum<Frac>(io_a.w[0], in_fa, in_sa, in_tw, in_fb, in_sb, in_subtract, w, f);
   if constexpr (sizeof(Frac) != 8) {
     const u128 limit = TABLES.fit96[s];
     const u128 m = static_cast<u128>(w >= 0 ? w : -w);
