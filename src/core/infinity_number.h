@@ -205,6 +205,9 @@ class infinity_number {
             bool in_need_refresh);
   bool calc(infinity_number_enum::operator_type in_operator_type, const decimal& in_value, bool in_need_refresh);
   bool subtract_checked(const infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh);
+  bool subtract_general(const infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh);
+  // Taking off a smaller plain number (see subtract_general for when it applies).
+  bool sub_plain(const infinity_number& in_target);
   // The whole-number form's group loop on inline groups; false (nothing done) where it does not
   // apply.
   bool calc_inline(const infinity_number& in_t, bool in_subtract);
@@ -223,6 +226,8 @@ class infinity_number {
   bool add_general(const infinity_number* in_target_value, bool in_need_refresh);
   // The same for taking off a number found smaller.
   bool sub_normalised(const infinity_number& in_target);
+  // Its work on numbers known to fit it (both dense, this one the larger, the target not empty).
+  bool sub_dense(const infinity_number& in_target);
   // sub_normalised's borrows beyond its closed forms, and the passes after them.
   bool settle_borrows(std::uint64_t in_negative);
   // Normalisation from where a sweep stopped (its answer; -1: nothing left), then the sorting.

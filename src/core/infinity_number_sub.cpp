@@ -1046,11 +1046,48 @@ namespace {
   return todo | top;
 }
 
+// The order of two dense numbers (whole parts in_a, in_b of in_na, in_nb groups, both 1 or more)
+// where their top groups are 1 or more: the longer number is the larger, and of two as long the
+// first group from the top that differs decides (a fraction of group 0 does not count). 0 where
+// that does not decide: equal whole parts, a top group of 0, or equal top groups beyond eight
+// groups (the comparison's own walk takes those).
+[[gnu::always_inline]] inline int order_of_tops(const std::int64_t* in_a, int in_na, const std::int64_t* in_b,
+                                                 int in_nb) {
+  const int g = in_na - 1;
+  // Whole parts lie below 2^62: both top groups are 1 or more when neither less one is negative.
+  if (((in_a[g] - 1) | (in_b[in_nb - 1] - 1)) < 0) return 0;
+  if (in_na != in_nb) return in_na > in_nb ? 1 : -1;
+  if (in_a[g] != in_b[g]) return in_a[g] > in_b[g] ? 1 : -1;
+  if (g > 7) return 0;
+  for (int i = g - 1; i >= 0; --i) {
+    if (in_a[i] != in_b[i]) return in_a[i] > in_b[i] ? 1 : -1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 // Must equal the reference's sub(target, below 0 enable, refresh): the comparison, then calc(SUB, target)
 // and refresh().
 bool infinity_number::subtract_checked(const infinity_number* in_target_value, bool in_is_below_0_enable,
+                                       bool in_need_refresh) {
+  // The commonest call, a hit or a price: both dense with inline groups (so both with their store and
+  // their keys ascending), the target not empty, the refresh asked. One test for all of it, the
+  // comparison straight on the whole parts, then the work in a call of its own.
+  const infinity_number& t = *in_target_value;
+  const int n = size_, nt = t.size_;
+  if (in_need_refresh & (shape_ != SHAPE_UNKNOWN) & (t.shape_ != SHAPE_UNKNOWN) & !far_ & !t.far_ & (n > 0) &
+      (nt > 0)) {
+    const int c = order_of_tops(whole_, n, t.whole_, nt);
+    if (c > 0) return (shape_ & t.shape_) == SHAPE_PLAIN ? sub_plain(t) : sub_dense(t);
+    // Below the target: refused and unchanged, or zero.
+    if (c < 0) return in_is_below_0_enable && reset();
+  }
+  return subtract_general(in_target_value, in_is_below_0_enable, in_need_refresh);
+}
+
+// The same for every other call.
+bool infinity_number::subtract_general(const infinity_number* in_target_value, bool in_is_below_0_enable,
                                        bool in_need_refresh) {
   // The comparison the utility makes (a target without a store counts as smaller).
   const int c = in_target_value->has_store_ ? compare_order(*this, *in_target_value) : 1;
@@ -1062,49 +1099,55 @@ bool infinity_number::subtract_checked(const infinity_number* in_target_value, b
   }
   if (in_need_refresh && c > 0) {
     const infinity_number& t = *in_target_value;
-    if (t.size_ == 1 && t.shape_ == SHAPE_PLAIN && shape_ == SHAPE_PLAIN && size_ >= 1 &&
-        whole_data()[0] >= t.whole_data()[0]) {
-      // One whole group off a plain number without a borrow: the difference at the larger scale
-      // (a target group of 0 changes nothing).
-      const std::int64_t tv = t.whole_data()[0];
-      if (tv > 0) {
-        std::int64_t* w = whole_data();
-        std::uint8_t* sc = scale_data();
-        const std::int64_t d = w[0] - tv;
-        std::uint8_t s = std::max(sc[0], t.scale_data()[0]);
-        while (d > FIT64[s]) --s;
-        w[0] = d;
-        sc[0] = s;
-      }
-      return true;
-    }
-    // The commonest case here: two plain numbers with inline groups whose scales the differences
-    // keep, every borrow in closed form at small scales (what sub_normalised gives them).
-    if ((shape_ == SHAPE_PLAIN) & (t.shape_ == SHAPE_PLAIN) & !far_ & !t.far_ & (this != &t) & (size_ > 0) &
-        (t.size_ > 0)) {
-      const int n = size_;
-      const int nt = std::min(t.size_, n);
-      std::uint64_t negative = 0;
-      bool low = above_low(whole_, scale_, n, nt);
-      if (scales_kept(scale_, t.scale_, 0, nt)) {
-        negative = differences_kept(whole_, t.whole_, 0, nt);
-      } else {
-        const std::uint32_t wide = difference_scales(scale_, t.whole_, t.scale_, 0, nt);
-        negative = differences_kept(whole_, t.whole_, 0, nt);
-        low &= fit_wide(whole_, scale_, wide);
-      }
-      const std::uint64_t left = low ? borrows_low({whole_, frac_, scale_, kind_, n}, negative) : negative;
-      if (left == 0) {
-        // Still plain, unless a chain handed group 0 a fraction.
-        if (kind_[0] != gv::WHOLE) shape_ = SHAPE_DENSE;
-        return true;
-      }
-      shape_ = SHAPE_UNKNOWN;
-      return settle_borrows(left);
+    if ((shape_ == SHAPE_PLAIN) & (t.shape_ == SHAPE_PLAIN) & (this != &t) & (size_ > 0) & (t.size_ > 0) &&
+        ((!far_ & !t.far_) || (t.size_ == 1 && whole_data()[0] >= t.whole_data()[0]))) {
+      return sub_plain(t);
     }
     if (sub_normalised(t)) return true;
   }
   return calc(infinity_number_enum::SUB, in_target_value, in_need_refresh);
+}
+
+// Must equal the reference's calc(SUB, target) then refresh(), for a target found smaller.
+// Two plain numbers, this one the larger (so neither empty, nor the same number), with inline
+// groups or a target of one group not above group 0.
+bool infinity_number::sub_plain(const infinity_number& t) {
+  if (t.size_ == 1 && whole_data()[0] >= t.whole_data()[0]) {
+    // One whole group off a plain number without a borrow: the difference at the larger scale
+    // (a target group of 0 changes nothing).
+    const std::int64_t tv = t.whole_data()[0];
+    if (tv > 0) {
+      std::int64_t* w = whole_data();
+      std::uint8_t* sc = scale_data();
+      const std::int64_t d = w[0] - tv;
+      std::uint8_t s = std::max(sc[0], t.scale_data()[0]);
+      while (d > FIT64[s]) --s;
+      w[0] = d;
+      sc[0] = s;
+    }
+    return true;
+  }
+  // The commonest case here: inline groups whose scales the differences keep, every borrow in
+  // closed form at small scales (what sub_normalised gives them).
+  const int n = size_;
+  const int nt = std::min(t.size_, n);
+  std::uint64_t negative = 0;
+  bool low = above_low(whole_, scale_, n, nt);
+  if (scales_kept(scale_, t.scale_, 0, nt)) {
+    negative = differences_kept(whole_, t.whole_, 0, nt);
+  } else {
+    const std::uint32_t wide = difference_scales(scale_, t.whole_, t.scale_, 0, nt);
+    negative = differences_kept(whole_, t.whole_, 0, nt);
+    low &= fit_wide(whole_, scale_, wide);
+  }
+  const std::uint64_t left = low ? borrows_low({whole_, frac_, scale_, kind_, n}, negative) : negative;
+  if (left == 0) {
+    // Still plain, unless a chain handed group 0 a fraction.
+    if (kind_[0] != gv::WHOLE) shape_ = SHAPE_DENSE;
+    return true;
+  }
+  shape_ = SHAPE_UNKNOWN;
+  return settle_borrows(left);
 }
 
 // Must equal the reference's calc(SUB, target) then refresh(), for a target found smaller.
@@ -1121,6 +1164,11 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
       !in_t.plain_above_zero()) {
     return false;
   }
+  return sub_dense(in_t);
+}
+
+// sub_normalised's work, its shapes found to apply.
+bool infinity_number::sub_dense(const infinity_number& in_t) {
   const int n = size_;
   const int nt = std::min(in_t.size_, n);
   std::int64_t* w = whole_data();
