@@ -836,30 +836,6 @@ template <std::uint64_t Unit>
 
 namespace {
 
-// Whether the group differences over [in_first, in_end) of the inline arrays keep this number's
-// scales: every target scale there 0 and every own scale at most 18 (where a difference below B
-// always fits). Sixteen scales a step, the slots outside the range masked off.
-[[gnu::always_inline]] inline bool scales_kept(const std::uint8_t* in_own, const std::uint8_t* in_theirs, int in_first,
-                                               int in_end) {
-  const std::uint32_t range = (in_end >= 32 ? ~0u : (1u << in_end) - 1) & (~0u << in_first);
-#if defined(__SSE2__)
-  // A byte is fine when the target's scale is 0 and this one's less 18 (saturating) is 0.
-  const auto fine = [&](int in_at) {
-    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_own + in_at));
-    const __m128i theirs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_theirs + in_at));
-    const __m128i over = _mm_or_si128(theirs, _mm_subs_epu8(own, _mm_set1_epi8(18)));
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(over, _mm_setzero_si128())));
-  };
-  std::uint32_t ok = fine(0);
-  if (in_end > 16) ok |= fine(16) << 16;
-  return (~ok & range) == 0;
-#else
-  std::uint32_t bad = 0;
-  for (int g = in_first; g < in_end; ++g) bad |= (in_theirs[g] != 0 || in_own[g] > 18 ? 1u : 0u) << g;
-  return (bad & range) == 0;
-#endif
-}
-
 // Whether the group just above the differences, when it is 0 (a middle group of a borrow through
 // two groups), is at scale 19 or less: the closed-form borrows' reach (see borrows_low).
 [[gnu::always_inline]] inline bool above_low(const std::int64_t* in_w, const std::uint8_t* in_sc, int in_n, int in_nt) {
@@ -884,7 +860,7 @@ namespace {
   return low;
 }
 
-// The group differences over [in_first, in_end) where every scale stays (scales_kept): two, four or
+// The group differences over [in_first, in_end), their scales set apart: two, four or
 // eight groups a step, their signs gathered as they go. Answers the groups that went below zero.
 [[gnu::always_inline]] inline std::uint64_t differences_kept(std::int64_t* io_w, const std::int64_t* in_tw,
                                                              int in_first, int in_end) {
@@ -932,8 +908,11 @@ namespace {
     for (int at = 0; at < in_end; at += 16) {
       const int left = in_end - at;
       const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + at));
-      const __m128i theirs = _mm_andnot_si128(zero_groups(in_tw, at, left <= 8),
-                                              _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + at)));
+      __m128i theirs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + at));
+      // Only a target group at a scale above 0 needs the test for 0 (whole prices have none).
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(theirs, _mm_setzero_si128())) != 0xFFFF) {
+        theirs = _mm_andnot_si128(zero_groups(in_tw, at, left <= 8), theirs);
+      }
       const __m128i given = _mm_max_epu8(own, theirs);
       const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(left, 16)));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + at),
@@ -1133,13 +1112,9 @@ bool infinity_number::sub_plain(const infinity_number& t) {
   const int nt = std::min(t.size_, n);
   std::uint64_t negative = 0;
   bool low = above_low(whole_, scale_, n, nt);
-  if (scales_kept(scale_, t.scale_, 0, nt)) {
-    negative = differences_kept(whole_, t.whole_, 0, nt);
-  } else {
-    const std::uint32_t wide = difference_scales(scale_, t.whole_, t.scale_, 0, nt);
-    negative = differences_kept(whole_, t.whole_, 0, nt);
-    low &= fit_wide(whole_, scale_, wide);
-  }
+  const std::uint32_t wide = difference_scales(scale_, t.whole_, t.scale_, 0, nt);
+  negative = differences_kept(whole_, t.whole_, 0, nt);
+  low &= fit_wide(whole_, scale_, wide);
   const std::uint64_t left = low ? borrows_low({whole_, frac_, scale_, kind_, n}, negative) : negative;
   if (left == 0) {
     // Still plain, unless a chain handed group 0 a fraction.
@@ -1198,14 +1173,12 @@ bool infinity_number::sub_dense(const infinity_number& in_t) {
   // top down, each sign shifted in below the ones before.
   // Whether every scale a closed-form borrow reads is 19 or less (a whole group 0 below 0 too).
   bool low_scales = false;
-  // (A target group at another scale at the start leaves the first scan out.)
   if (first >= nt) {
     low_scales = true;  // a target of group 0 alone
-  } else if (ts[first] == 0 && !far_ && !in_t.far_ && scales_kept(sc, ts, first, nt)) {
-    low_scales = true;
-    negative |= differences_kept(w, tw, first, nt);
   } else if (!far_ && !in_t.far_) {
-    // The scales sixteen at a time, then the differences, then the scales beyond 18 where they fit.
+    // The scales sixteen at a time, then the differences, then the scales beyond 18 where they fit
+    // (a number taken off many times holds groups at 19 and 20: a scan for scales kept as they are
+    // would mostly fail).
     const std::uint32_t wide = difference_scales(sc, tw, ts, first, nt);
     negative |= differences_kept(w, tw, first, nt);
     low_scales = fit_wide(w, sc, wide);

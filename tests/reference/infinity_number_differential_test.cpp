@@ -1042,6 +1042,41 @@ TEST(InfinityNumberDifferentialTest, GroupZeroSums) {
       });
 }
 
+// The order of two dense numbers before taking one off the other, as their top groups decide it,
+// and the scales of the group differences: equal top groups with the order decided lower down (up
+// to eight groups and beyond), an equal pair, pairs apart only by group 0's fraction, top groups of
+// 0, different lengths; targets with groups of 0 at a scale above this number's (they leave its
+// scale as it is) over the first and the second sixteen groups, beside a whole target. Each pair
+// both ways round (refused or zero one way), without and with the below-zero flag, then added back.
+TEST(InfinityNumberDifferentialTest, OrdersAndScalesOfDenseDifferences) {
+  for_each_saved_pair(
+      {
+          {"2,5/1,3/0,7", "2,5/1,4/0,1"},
+          {"2,5/1,3/0,7", "2,5/1,3/0,8"},
+          {"2,5/1,3/0,7", "2,5/1,3/0,7"},
+          {"1,5/0,7.25", "1,5/0,7.5"},
+          {"1,5/0,7.25", "1,5/0,7"},
+          {"0,7.25", "0,7.5"},
+          {"9,5/8,1/7,1/6,1/5,1/4,1/3,1/2,3/1,1/0,1", "9,5/8,1/7,1/6,1/5,1/4,1/3,1/2,2/1,9/0,9"},
+          {"9,5/8,1/7,1/6,1/5,1/4,1/3,1/2,3/1,1/0,1.5", "9,5/8,1/7,1/6,1/5,1/4,1/3,1/2,3/1,1/0,1.75"},
+          {"9,5/8,1/7,1/6,1/5,1/4,1/3,1/2,3/1,1/0,1.5", "9,5/8,1/7,1/6,1/5,1/4,1/3,1/2,3/1,1/0,1"},
+          {"9,6/8,1/7,1/6,1/5,1/4,1/3,1/2,3/1,1/0,1", "9,5/8,9/7,9/6,9/5,9/4,9/3,9/2,9/1,9/0,9"},
+          {"2,0/1,5/0,1", "1,5/0,2"},
+          {"2,0/1,5/0,1", "2,0/1,4/0,9"},
+          {"3,1/2,0/1,0/0,0", "2,9999999999/1,9999999999/0,9999999999.5"},
+          {"3,7/2,5/1,3/0,9", "2,0.00000000000/1,1.00000000000/0,1"},
+          {"3,7/2,5/1,7922816251.0000000000000000000/0,9", "2,0.00000000000/1,0/0,1"},
+          {"19,9/18,5/17,5/16,5/15,5/14,5/13,5/12,5/11,5/10,5/9,5/8,5/7,5/6,5/5,5/4,5/3,5/2,5/1,5/0,5", "19,1/18,0/17,0.00000000000/16,7.00000000000/15,1/14,1/13,1/12,1/11,1/10,1/9,1/8,1/7,1/6,1/5,1/4,1/3,1/2,1/1,1/0,1"},
+          {"19,9/18,5/17,5/16,5/15,5/14,5/13,5/12,5/11,5/10,5/9,5/8,5/7,5/6,5/5,5/4,5/3,5/2,5/1,5/0,5", "19,1/18,1/17,1/16,1/15,1/14,1/13,1/12,1/11,1/10,1/9,1/8,1/7,1/6,1/5,1/4,1/3,0.00000000000/2,6.00000000000/1,1/0,1"},
+          {"19,9/18,5/17,5/16,5/15,5/14,5/13,5/12,5/11,5/10,5/9,5/8,5/7,5/6,5/5,5/4,5/3,5/2,5/1,5/0,5", "19,1/18,1/17,1/16,1/15,1/14,1/13,1/12,1/11,1/10,1/9,1/8,1/7,1/6,1/5,1/4,1/3,0/2,6/1,1/0,1.5"},
+      },
+      [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
+         const std::string& where) {
+        sub_both_ways_then_add_back(r, ro, c, co, where);
+        sub_both_ways_then_add_back(*ro, &r, *co, &c, where + " (the other way)");
+      });
+}
+
 // Borrows among whole groups at scale 19 (what a borrow hands back below FIT64[19]): a debt there
 // beyond FIT64[19] that drops to 18 (with three trailing zeros, where its amount's scale shows it),
 // a lender at 19 right on that limit (its sum no longer fits), a middle group of a two-group borrow
