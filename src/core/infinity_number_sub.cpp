@@ -1051,14 +1051,17 @@ namespace {
 bool infinity_number::subtract_checked(const infinity_number* in_target_value, bool in_is_below_0_enable,
                                        bool in_need_refresh) {
   // The commonest call, a hit or a price: both dense with inline groups (so both with their store and
-  // their keys ascending), the target not empty, the refresh asked. One test for all of it, the
-  // comparison straight on the whole parts, then the work in a call of its own.
+  // their keys ascending), the target not empty; the comparison straight on the whole parts, then the
+  // work in a call of its own (without the refresh, the group loop). A shape forgotten by a change
+  // without the refresh is found here, as the comparison would find it.
   const infinity_number& t = *in_target_value;
   const int n = size_, nt = t.size_;
-  if (in_need_refresh & (shape_ != SHAPE_UNKNOWN) & (t.shape_ != SHAPE_UNKNOWN) & !far_ & !t.far_ & (n > 0) &
-      (nt > 0)) {
+  if ((!far_ & !t.far_ & (n > 0) & (nt > 0)) && dense_known() && t.dense_known()) {
     const int c = order_of_tops(whole_, n, t.whole_, nt);
-    if (c > 0) return (shape_ & t.shape_) == SHAPE_PLAIN ? sub_plain(t) : sub_dense(t);
+    if (c > 0) {
+      if (!in_need_refresh) return calc(infinity_number_enum::SUB, in_target_value, false);
+      return (shape_ & t.shape_) == SHAPE_PLAIN ? sub_plain(t) : sub_dense(t);
+    }
     // Below the target: refused and unchanged, or zero.
     if (c < 0) return in_is_below_0_enable && reset();
   }

@@ -1047,7 +1047,8 @@ TEST(InfinityNumberDifferentialTest, GroupZeroSums) {
 // to eight groups and beyond), an equal pair, pairs apart only by group 0's fraction, top groups of
 // 0, different lengths; targets with groups of 0 at a scale above this number's (they leave its
 // scale as it is) over the first and the second sixteen groups, beside a whole target. Each pair
-// both ways round (refused or zero one way), without and with the below-zero flag, then added back.
+// both ways round (refused or zero one way), without and with the below-zero flag, then added back;
+// and without the refresh, twice (the first change forgets the dense shape the second finds again).
 TEST(InfinityNumberDifferentialTest, OrdersAndScalesOfDenseDifferences) {
   for_each_saved_pair(
       {
@@ -1074,6 +1075,15 @@ TEST(InfinityNumberDifferentialTest, OrdersAndScalesOfDenseDifferences) {
          const std::string& where) {
         sub_both_ways_then_add_back(r, ro, c, co, where);
         sub_both_ways_then_add_back(*ro, &r, *co, &c, where + " (the other way)");
+        for (const bool below_0 : {false, true}) {
+          ref::infinity_number rs(r);
+          cur::infinity_number cs(c);
+          const cur::infinity_number* cco = co;
+          for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(cs.sub(cco, below_0, false), rs.sub(ro, below_0, false)) << where << ": round " << round;
+            EXPECT_TRUE(same_state(rs, cs)) << where << ": round " << round;
+          }
+        }
       });
 }
 
