@@ -1269,22 +1269,23 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   const std::uint8_t* ts = in_t.scale_data();
   std::uint64_t negative = 0;
   int first = 0;
-  const group_arrays arrays{w, fr, sc, k, n};
   if (k[0] == gv::SPLIT || in_t.kind_data()[0] == gv::SPLIT) {
     if (!group0_difference(w, fr, sc, k, tw, in_t.frac_data(), ts, in_t.kind_data())) {
       const gv t0 = in_t.read(0);
       if (t0.sign() > 0) put(0, *gv::sum_exact(read(0), t0, true));
     }
-    negative = w[0] < 0 ? 1 : 0;
-    first = 1;
     // A target of one group, taken off without a borrow or with group 0's from group 1.
     if (nt == 1 &&
-        (negative == 0 || (k[0] == gv::SPLIT && (sc[0] > 18 ? split_borrow_wide(arrays) : split_borrow(arrays))))) {
+        (w[0] >= 0 || (k[0] == gv::SPLIT && (sc[0] > 18 ? split_borrow_wide({w, fr, sc, k, n})
+                                                                 : split_borrow({w, fr, sc, k, n}))))) {
       shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
       return true;
     }
+    negative = w[0] < 0 ? 1 : 0;
+    first = 1;
   }
   shape_ = SHAPE_UNKNOWN;
+  const group_arrays arrays{w, fr, sc, k, n};
   // The group differences (above the target's groups nothing changes), each at the larger scale
   // (this group's own where the target's is 0), noting the groups below zero: in general from the
   // top down, each sign shifted in below the ones before.

@@ -1076,9 +1076,9 @@ TEST(InfinityNumberDifferentialTest, BorrowsAtScaleNineteen) {
 // above 0 whose whole part sits on that limit, fitting and not); lenders less 1 just below, on and
 // just above the limit of 19 (where 1 - amount is rounded at 18 places: ties to even and to odd, a
 // rounding up reaching the next unit, and one reaching a whole number), on the limit of 20, and a
-// lender of exactly 1 (under a damage of one group and of two); group 0 at scale 20 (a fraction
-// beyond 64 bits) and 28 (an amount whole at scale 17), against damages at the scales hits bring;
-// each taken off without and with the below-zero flag, then added back.
+// lender of exactly 1, a damage of two groups (whose group 1 leaves the lender); group 0 at scale
+// 20 (a fraction beyond 64 bits) and 28 (an amount whole at scale 17), against damages at the
+// scales hits bring; each taken off without and with the below-zero flag, then added back.
 TEST(InfinityNumberDifferentialTest, GroupZeroBorrowsBeyondScaleEighteen) {
   for_each_saved_pair(
       {
