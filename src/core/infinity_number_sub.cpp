@@ -503,34 +503,37 @@ constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
 }
 
 // Must equal the reference's refresh_negative then refresh_fraction for group 0.
-// split_borrow beyond scale 18 (19 is what borrows hand group 0 back at, and so what hit points
-// carry from hit to hit): group 0 below 0 (and from -B) with a fraction at scale 19 to 28 under a
-// whole group 1 of 1 or more, as borrow_run takes that chain of one. The amount |v| / B keeps 28
-// places, rounded half to even: its places 1 to 10 are |v|'s whole part (the debt), 11 to 28 (rho)
-// its fraction to 18 places. The lender keeps (v - 1) + (1 - amount) at the larger of its scale and
-// the amount's where it fits, rounded half to even there, then its floor at scale 0; 1 - amount
-// comes back to group 0 at the largest scale up to the lender's + 11 where it fits, its places
-// below the first ten as group 0's fraction.
+// The borrow of split_borrow as borrow_run takes that chain of one, at any scale of group 0 (19 is
+// what borrows hand group 0 back at, and so what hit points carry from hit to hit; split_borrow
+// stops beyond 18, and where the lender's sum rounds): group 0 below 0 with a fraction under a
+// whole group 1 of 1 or more. The amount |v| / B keeps 28 places, rounded half to even (only beyond
+// scale 18 does anything round): its places 1 to 10 are |v|'s whole part (the debt), 11 to 28
+// (rho) its fraction to 18 places. The lender keeps (v - 1) + (1 - amount) at the larger of its
+// scale and the amount's where it fits, rounded half to even there, then its floor at scale 0;
+// 1 - amount comes back to group 0 at the largest scale up to the lender's + 11 where it fits, its
+// places below the first ten as group 0's fraction.
 //
 // Here the commonest results, without a count of the amount's places: an amount with places beyond
 // the tenth (rho neither 0 nor rounded up to the next unit) has 11 to 28, so the lender's scale is
 // at least the smaller of 11 and its own fit (18 or more, the lender being below B), and group 0's
 // cap at least 22 (21 where the amount keeps the dividend's scale less 11, 10 or more): group 0
-// takes the scale c0 fits at where that is 21 or less (a debt at these scales is below FIT64[19],
-// c0 above B - FIT64[19]), and 1 - amount is rounded at the lender's fit exactly where it has places
-// beyond it. False, and nothing changed, where the shape does not apply and at the edges (an amount
-// of whole units, whose places decide group 0's scale; a lender less 1 or a c0 at the very limit of
-// a scale; 1 - amount rounding to a whole number): borrow_run takes those.
+// takes the scale c0 fits at where that is 21 or less, and 1 - amount is rounded at the lender's
+// fit exactly where it has places beyond it. False, and nothing changed, where the shape does not
+// apply and at the edges (an amount of whole units, whose places decide group 0's scale; a lender
+// less 1 or a c0 at the very limit of a scale, or a c0 below FIT64[22], a debt near B; 1 - amount
+// rounding to a whole number): split_borrow and borrow_run take those.
 // (Group 0 of a dense number less a dense target's lies from -B; above it every group is whole.)
-[[gnu::always_inline]] inline bool split_borrow_wide(const group_arrays& io_a) {
+[[gnu::always_inline]] inline bool split_borrow_any_scale(const group_arrays& io_a) {
   constexpr std::uint64_t P18 = POW10_64[18];
   std::int64_t* w = io_a.w;
   const int s0 = io_a.s[0];
   if (io_a.n < 2 || io_a.k[0] != gv::SPLIT || w[1] < 1) return false;
   const auto debt = static_cast<std::uint64_t>(-w[0] - 1);  // |v|'s whole part
-  // |v|'s fraction to 18 places (q, and r the places beyond); at 19 inside 64 bits.
+  // |v|'s fraction to 18 places (q, and r the places beyond); up to 19 inside 64 bits.
   std::uint64_t q = 0, r = 0, unit = 10;
-  if (s0 == 19) {
+  if (s0 <= 18) {
+    q = (POW10_64[s0] - static_cast<std::uint64_t>(io_a.f[0])) * POW10_64[18 - s0];  // (exact: r stays 0)
+  } else if (s0 == 19) {
     const std::uint64_t f = POW10_64[19] - static_cast<std::uint64_t>(io_a.f[0]);
     q = f / 10;
     r = f - q * 10;
@@ -1275,9 +1278,7 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
       if (t0.sign() > 0) put(0, *gv::sum_exact(read(0), t0, true));
     }
     // A target of one group, taken off without a borrow or with group 0's from group 1.
-    if (nt == 1 &&
-        (w[0] >= 0 || (k[0] == gv::SPLIT && (sc[0] > 18 ? split_borrow_wide({w, fr, sc, k, n})
-                                                                 : split_borrow({w, fr, sc, k, n}))))) {
+    if (nt == 1 && (w[0] >= 0 || (k[0] == gv::SPLIT && split_borrow_any_scale({w, fr, sc, k, n})))) {
       shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
       return true;
     }
@@ -1326,7 +1327,7 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   // or less (then no longer below zero) to the one above that. The rest from the first other one.
   // Above group 0 every group of a dense number is whole.
   if ((negative & 1) != 0 && k[0] != gv::WHOLE) {
-    if (sc[0] > 18 ? split_borrow_wide(arrays) : split_borrow(arrays)) {
+    if (split_borrow_any_scale(arrays) || (sc[0] <= 18 && split_borrow(arrays))) {
       negative &= ~std::uint64_t{1};
     } else if (const int run = borrow_run<true>(arrays, 0); run > 0) {
       negative &= ~std::uint64_t{0} << run;

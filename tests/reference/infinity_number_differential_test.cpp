@@ -1078,8 +1078,10 @@ TEST(InfinityNumberDifferentialTest, BorrowsAtScaleNineteen) {
 // rounding up reaching the next unit, and one reaching a whole number), on the limit of 20, and a
 // lender of exactly 1, a damage of two groups (whose group 1 leaves the lender); group 0 at scale
 // 20 (a fraction beyond 64 bits) and 28 (an amount whole at scale 17), against damages at the
-// scales hits bring; each taken off without and with the below-zero flag, then added back.
-TEST(InfinityNumberDifferentialTest, GroupZeroBorrowsBeyondScaleEighteen) {
+// scales hits bring; and at 18 and below, where nothing of the amount rounds (a lender whose sum
+// rounds, one that keeps every place, a debt near B); each taken off without and with the
+// below-zero flag, then added back.
+TEST(InfinityNumberDifferentialTest, GroupZeroBorrowsFromGroupOne) {
   for_each_saved_pair(
       {
           {"0,5.0000000000000000035/1,3", "0,7.5"},
@@ -1107,6 +1109,12 @@ TEST(InfinityNumberDifferentialTest, GroupZeroBorrowsBeyondScaleEighteen) {
           {"0,5.00000000000000000000/1,3", "0,9.12345"},
           {"0,5.0000001000000000000000000000/1,3", "0,6"},
           {"0,5.0000000000000000000000000001/1,3", "0,6.00000000005"},
+          {"0,5.000000000000000001/1,7922816253", "0,7"},
+          {"0,5.000000000000000001/1,7922816251", "0,7.25"},
+          {"0,5.000000000000000001/1,1/2,4", "0,7.25"},
+          {"0,5.283800000000000000/1,4529991479", "0,9069330191.85810"},
+          {"0,5.5/1,3", "0,7.25"},
+          {"0,5.5/1,3", "0,9999999999.75"},
       },
       sub_both_ways_then_add_back);
 }
