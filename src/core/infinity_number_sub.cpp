@@ -1278,7 +1278,7 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
       if (t0.sign() > 0) put(0, *gv::sum_exact(read(0), t0, true));
     }
     // A target of one group, taken off without a borrow or with group 0's from group 1.
-    if (nt == 1 && (w[0] >= 0 || (k[0] == gv::SPLIT && split_borrow_any_scale({w, fr, sc, k, n})))) {
+    if (nt == 1 && (w[0] >= 0 || split_borrow_any_scale({w, fr, sc, k, n}))) {
       shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
       return true;
     }
