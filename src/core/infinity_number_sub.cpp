@@ -502,6 +502,80 @@ constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
   return FIT_BY_TOP_BIT.scale[bit] - (in_x > limit ? 1 : 0);
 }
 
+// Must equal the reference's refresh_negative then refresh_fraction for group 0.
+// The borrow of split_borrow as borrow_run takes that chain of one, at any scale of group 0 (19 is
+// what borrows hand group 0 back at, and so what hit points carry from hit to hit; split_borrow
+// stops beyond 18, and where the lender's sum rounds): group 0 below 0 with a fraction under a
+// whole group 1 of 1 or more. The amount |v| / B keeps 28 places, rounded half to even (only beyond
+// scale 18 does anything round): its places 1 to 10 are |v|'s whole part (the debt), 11 to 28
+// (rho) its fraction to 18 places. The lender keeps (v - 1) + (1 - amount) at the larger of its
+// scale and the amount's where it fits, rounded half to even there, then its floor at scale 0;
+// 1 - amount comes back to group 0 at the largest scale up to the lender's + 11 where it fits, its
+// places below the first ten as group 0's fraction.
+//
+// Here the commonest results, without a count of the amount's places: an amount with places beyond
+// the tenth (rho neither 0 nor rounded up to the next unit) has 11 to 28, so the lender's scale is
+// at least the smaller of 11 and its own fit (18 or more, the lender being below B), and group 0's
+// cap at least 22 (21 where the amount keeps the dividend's scale less 11, 10 or more): group 0
+// takes the scale c0 fits at where that is 21 or less, and 1 - amount is rounded at the lender's
+// fit exactly where it has places beyond it. False, and nothing changed, where the shape does not
+// apply and at the edges (an amount of whole units, whose places decide group 0's scale; a lender
+// less 1 or a c0 at the very limit of a scale, or a c0 below FIT64[22], a debt near B; 1 - amount
+// rounding to a whole number): split_borrow and borrow_run take those.
+// (Group 0 of a dense number less a dense target's lies from -B; above it every group is whole.)
+[[gnu::always_inline]] inline bool split_borrow_any_scale(const group_arrays& io_a) {
+  constexpr std::uint64_t P18 = POW10_64[18];
+  std::int64_t* w = io_a.w;
+  const int s0 = io_a.s[0];
+  if (io_a.n < 2 || io_a.k[0] != gv::SPLIT || w[1] < 1) return false;
+  const auto debt = static_cast<std::uint64_t>(-w[0] - 1);  // |v|'s whole part
+  // |v|'s fraction to 18 places (q, and r the places beyond); up to 19 inside 64 bits.
+  std::uint64_t q = 0, r = 0, unit = 10;
+  if (s0 <= 18) {
+    q = (POW10_64[s0] - static_cast<std::uint64_t>(io_a.f[0])) * POW10_64[18 - s0];  // (exact: r stays 0)
+  } else if (s0 == 19) {
+    const std::uint64_t f = POW10_64[19] - static_cast<std::uint64_t>(io_a.f[0]);
+    q = f / 10;
+    r = f - q * 10;
+  } else {
+    u128 qq = 0, rr = 0;
+    divmod_pow10(pow10(s0) - io_a.f[0], s0 - 18, qq, rr);
+    q = static_cast<std::uint64_t>(qq);
+    r = static_cast<std::uint64_t>(rr);
+    unit = POW10_64[s0 - 18];
+  }
+  const std::uint64_t rho = q + ((r > unit / 2 || (r == unit / 2 && (q & 1) != 0)) ? 1 : 0);
+  const std::int64_t lend = w[1] - 1;
+  bool at_limit = false;
+  const int fit = fit_scale_top(static_cast<std::uint64_t>(lend), at_limit);
+  if (rho - 1 >= P18 - 1 || at_limit) return false;  // (rho 0 or 10^18: whole units)
+  std::uint64_t c0 = LIMB - 1 - debt, cr = P18 - rho;
+  if (fit < 28) {
+    const int drop = 28 - fit;
+    const std::uint64_t u = POW10_64[drop];
+    const std::uint64_t kq = div_pow10_64(cr, drop), kr = cr - kq * u;
+    if (kr != 0) {
+      cr = (kq + ((kr > u / 2 || (kr == u / 2 && (kq & 1) != 0)) ? 1 : 0)) * u;
+      if (cr == P18) {
+        cr = 0;
+        if (++c0 == LIMB) return false;
+      }
+    }
+  }
+  const int s = fit_scale_top(c0, at_limit);
+  if (s > 21 || at_limit) return false;
+  w[0] = static_cast<std::int64_t>(c0);
+  io_a.s[0] = static_cast<std::uint8_t>(s);
+  if (cr != 0) {
+    store_halves(io_a.f, static_cast<u128>(cr) * pow10(s - 18));
+  } else {
+    io_a.k[0] = gv::WHOLE;
+  }
+  w[1] = lend;
+  io_a.s[1] = 0;
+  return true;
+}
+
 // Whether x is a multiple of 1000: times the inverse of 125, turned by three bits (the twos).
 [[gnu::always_inline]] inline bool multiple_of_1000(std::uint64_t in_x) {
   constexpr std::uint64_t INVERSE_125 = [] {
@@ -1044,6 +1118,73 @@ namespace {
   return 0;
 }
 
+// Must equal the reference's calc(SUB, target) for group 0.
+// Group 0 of a dense number less a dense target's (both whole parts from 0 to below B), as
+// sum_exact gives it, at scales up to 19 in 64 bits: the difference at the larger scale, its whole
+// part m below B. At 19 a magnitude whose whole part is beyond FIT64[19] leaves 96 bits, and the
+// decimal rounds it half to even at 18 (a rounding up perhaps reaching the next unit), hit points'
+// group 0 sitting at 19 after a borrow. The rest (a scale beyond 19, a whole part at the very
+// limit, where the fraction decides) as group0_sum takes it; false, and nothing done, where that
+// does not apply.
+[[gnu::noinline]] bool group0_difference_general(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s, std::uint8_t* io_k,
+                                                 const std::int64_t* in_tw, const u128* in_tf,
+                                                 const std::uint8_t* in_ts, const std::uint8_t* in_tk) {
+  return group0_sum({io_w, io_f, io_s, io_k, 1}, in_tw, in_tf, in_ts, in_tk, true);
+}
+
+[[gnu::always_inline]] inline bool group0_difference(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s,
+                                                     std::uint8_t* io_k, const std::int64_t* in_tw, const u128* in_tf,
+                                                     const std::uint8_t* in_ts, const std::uint8_t* in_tk) {
+  constexpr std::int64_t F19 = FIT64[19];
+  const std::uint8_t ka = io_k[0], kb = in_tk[0];
+  const int sa = io_s[0], sb = in_ts[0];
+  const int s = std::max(sa, sb);
+  // (ABSENT and BIG are the kinds either side of WHOLE and SPLIT.)
+  if ((s > 19) | (static_cast<std::uint8_t>((ka - gv::WHOLE) | (kb - gv::WHOLE)) > 1)) [[unlikely]] {
+    return group0_difference_general(io_w, io_f, io_s, io_k, in_tw, in_tf, in_ts, in_tk);
+  }
+  const std::uint64_t fa = ka == gv::SPLIT ? static_cast<std::uint64_t>(io_f[0]) : 0;
+  const std::uint64_t fb = kb == gv::SPLIT ? static_cast<std::uint64_t>(in_tf[0]) : 0;
+  if (in_tw[0] == 0 && fb == 0) return true;
+  std::int64_t w = 0;
+  std::uint64_t f = 0;
+  detail::aligned_sum<std::uint64_t>(io_w[0], fa, sa, in_tw[0], fb, sb, true, w, f);
+  if (s == 19) {
+    // The magnitude's whole part.
+    const std::int64_t m = w >= 0 ? w : -w - (f != 0 ? 1 : 0);
+    if (m >= F19) [[unlikely]] {
+      if (m == F19) return group0_difference_general(io_w, io_f, io_s, io_k, in_tw, in_tf, in_ts, in_tk);
+      // The magnitude's fraction to 18 places.
+      const std::uint64_t mf = w >= 0 || f == 0 ? f : POW10_64[19] - f;
+      std::uint64_t kept = mf / 10;
+      const std::uint64_t lost = mf - kept * 10;
+      std::int64_t whole = m;
+      if (lost > 5 || (lost == 5 && (kept & 1) != 0)) {
+        if (++kept == POW10_64[18]) {
+          kept = 0;
+          ++whole;
+        }
+      }
+      if (w < 0 && kept != 0) {
+        whole = -whole - 1;
+        kept = POW10_64[18] - kept;
+      } else if (w < 0) {
+        whole = -whole;
+      }
+      io_w[0] = whole;
+      store_halves(io_f, kept);
+      io_s[0] = 18;
+      io_k[0] = kept != 0 ? gv::SPLIT : gv::WHOLE;
+      return true;
+    }
+  }
+  io_w[0] = w;
+  store_halves(io_f, f);
+  io_s[0] = static_cast<std::uint8_t>(s);
+  io_k[0] = f != 0 ? gv::SPLIT : gv::WHOLE;
+  return true;
+}
+
 }  // namespace
 
 // Must equal the reference's sub(target, below 0 enable, refresh): the comparison, then calc(SUB, target)
@@ -1158,16 +1299,17 @@ bool infinity_number::sub_dense(const infinity_number& in_t) {
   std::uint64_t negative = 0;
   int first = 0;
   if (k[0] == gv::SPLIT || in_t.kind_data()[0] == gv::SPLIT) {
-    if (!group0_sum({w, fr, sc, k, n}, tw, in_t.frac_data(), ts, in_t.kind_data(), true)) {
+    if (!group0_difference(w, fr, sc, k, tw, in_t.frac_data(), ts, in_t.kind_data())) {
       const gv t0 = in_t.read(0);
       if (t0.sign() > 0) put(0, *gv::sum_exact(read(0), t0, true));
     }
-    negative = w[0] < 0 ? 1 : 0;
-    first = 1;
-    if (nt == 1 && negative == 0) {  // a target of one group, taken off without a borrow
+    // A target of one group, taken off without a borrow or with group 0's from group 1.
+    if (nt == 1 && (w[0] >= 0 || split_borrow_any_scale({w, fr, sc, k, n}))) {
       shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
       return true;
     }
+    negative = w[0] < 0 ? 1 : 0;
+    first = 1;
   }
   shape_ = SHAPE_UNKNOWN;
   const group_arrays arrays{w, fr, sc, k, n};
@@ -1209,7 +1351,7 @@ bool infinity_number::sub_dense(const infinity_number& in_t) {
   // or less (then no longer below zero) to the one above that. The rest from the first other one.
   // Above group 0 every group of a dense number is whole.
   if ((negative & 1) != 0 && k[0] != gv::WHOLE) {
-    if (split_borrow(arrays)) {
+    if (split_borrow_any_scale(arrays) || (sc[0] <= 18 && split_borrow(arrays))) {
       negative &= ~std::uint64_t{1};
     } else if (const int run = borrow_run<true>(arrays, 0); run > 0) {
       negative &= ~std::uint64_t{0} << run;

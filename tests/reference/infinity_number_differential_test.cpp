@@ -1114,6 +1114,56 @@ TEST(InfinityNumberDifferentialTest, BorrowsAtScaleNineteen) {
       sub_both_ways_then_add_back);
 }
 
+// A group 0 below 0 at scale 19 or more borrowing from a whole group 1 (what a hit on hit points
+// whose group 0 a borrow left at 19 gives): the amount lent rounded at 28 places with ties to an
+// even and to an odd place, rounding up to the next unit (and so to no places at all, with a debt
+// whose zeros then decide group 0's scale), the largest debt that scale 19 holds (and differences
+// above 0 whose whole part sits on that limit, fitting and not); lenders less 1 just below, on and
+// just above the limit of 19 (where 1 - amount is rounded at 18 places: ties to even and to odd, a
+// rounding up reaching the next unit, and one reaching a whole number), on the limit of 20, and a
+// lender of exactly 1, a damage of two groups (whose group 1 leaves the lender); group 0 at scale
+// 20 (a fraction beyond 64 bits) and 28 (an amount whole at scale 17), against damages at the
+// scales hits bring; and at 18 and below, where nothing of the amount rounds (a lender whose sum
+// rounds, one that keeps every place, a debt near B); each taken off without and with the
+// below-zero flag, then added back.
+TEST(InfinityNumberDifferentialTest, GroupZeroBorrowsFromGroupOne) {
+  for_each_saved_pair(
+      {
+          {"0,5.0000000000000000035/1,3", "0,7.5"},
+          {"0,5.0000000000000000045/1,3", "0,7.5"},
+          {"0,5.0000000000000000000/1,3", "0,7.0000000000000000025"},
+          {"0,5.0000000000000000000/1,3", "0,7.0000000000000000035"},
+          {"0,5.0000000000000000005/1,3", "0,7"},
+          {"0,5.0000000000000000005/1,3", "0,5.00001"},
+          {"0,5.0000000000000000005/1,3", "0,10005"},
+          {"0,1.0000000000000000000/1,3", "0,7922816252.4"},
+          {"0,7922816251.4000000000000000000/1,3", "0,0.1"},
+          {"0,7922816252.1/1,3", "0,0.2000000000000000001"},
+          {"0,6955014974.0000000000000000000/1,4529991481", "0,9069330191.85810"},
+          {"0,5.0000000000000000000/1,7922816251", "0,6.999999875"},
+          {"0,5.0000000000000000000/1,7922816252", "0,6.999999875"},
+          {"0,5.0000000000000000000/1,7922816253", "0,6.999999875"},
+          {"0,5.0000000000000000000/1,7922816253", "0,6.999999865"},
+          {"0,5.0000000000000000000/1,7922816253", "0,7.000000000000000001"},
+          {"0,5.0000000000000000000/1,7922816253", "0,5.000000000000000001"},
+          {"0,5.0000000000000000000/1,792281626", "0,6.25"},
+          {"0,5.0000000000000000000/1,1", "0,6.25"},
+          {"0,5.0000000000000000000/1,1/2,4", "0,6.2500000000000000001"},
+          {"0,5.0000000000000000000/1,3/2,4", "0,6.25/1,1"},
+          {"0,5.00000000000000000001/1,3", "0,6.5"},
+          {"0,5.00000000000000000000/1,3", "0,9.12345"},
+          {"0,5.0000001000000000000000000000/1,3", "0,6"},
+          {"0,5.0000000000000000000000000001/1,3", "0,6.00000000005"},
+          {"0,5.000000000000000001/1,7922816253", "0,7"},
+          {"0,5.000000000000000001/1,7922816251", "0,7.25"},
+          {"0,5.000000000000000001/1,1/2,4", "0,7.25"},
+          {"0,5.283800000000000000/1,4529991479", "0,9069330191.85810"},
+          {"0,5.5/1,3", "0,7.25"},
+          {"0,5.5/1,3", "0,9999999999.75"},
+      },
+      sub_both_ways_then_add_back);
+}
+
 // Group 0 differences at scale 19 that leave 96 bits (a magnitude beyond FIT64[19] at that scale):
 // the decimal rounds them half to even at 18, below 0 and above, ties going down to an even place
 // and up from an odd one, a rounding up that reaches the next unit, and a difference whose
