@@ -546,12 +546,64 @@ constexpr place_18_rounding_table PLACE_18_ROUNDING;
   return (in_m > PLACE_18_ROUNDING.above[in_t]) | ((in_m >= PLACE_18_ROUNDING.from[in_t]) & ((in_high & 1) != 0));
 }
 
+// The first group from in_first up that is 1 or more (the lender of a chain of whole groups), or
+// -1 where there is none below in_n. Four groups a step: their "below 1" signs (of w - 1) side by
+// side.
+[[gnu::always_inline]] inline int first_lender(const std::int64_t* in_w, int in_first, int in_n) {
+  int g = in_first;
+#if defined(__SSE2__)
+  const __m128i one = _mm_set1_epi64x(1);
+  const auto below_1 = [&](int in_at) __attribute__((always_inline)) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_at));
+    return _mm_movemask_pd(_mm_castsi128_pd(_mm_sub_epi64(v, one)));
+  };
+  for (; g + 4 <= in_n; g += 4) {
+    const int owing = below_1(g) | below_1(g + 2) << 2;
+    if (owing != 0xF) return g + std::countr_zero(static_cast<unsigned>(~owing));
+  }
+#endif
+  for (; g < in_n; ++g) {
+    if (in_w[g] >= 1) return g;
+  }
+  return -1;
+}
+
+// The edges of a chain's middle groups (in_w, in_count of them, 2 or more, each 0 or less) that the
+// closed form leaves to the steps: whether one owes NEAR_B or more (w + NEAR_B - 1 below 0), and
+// whether one is 0 (its sign clear: the signs of all of them ANDed). Two groups a step, the last
+// pair overlapping the one before where the count is odd.
+struct chain_edges {
+  bool near_base;
+  bool zero;
+};
+[[gnu::always_inline]] inline chain_edges middle_edges(const std::int64_t* in_w, int in_count, std::int64_t in_near) {
+#if defined(__SSE2__)
+  const __m128i bias = _mm_set1_epi64x(in_near - 1);
+  __m128i near = _mm_setzero_si128(), all = _mm_set1_epi64x(-1);
+  const auto take = [&](int in_at) __attribute__((always_inline)) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_at));
+    near = _mm_or_si128(near, _mm_add_epi64(v, bias));
+    all = _mm_and_si128(all, v);
+  };
+  for (int i = 0; i + 2 <= in_count; i += 2) take(i);
+  if ((in_count & 1) != 0) take(in_count - 2);
+  return {_mm_movemask_pd(_mm_castsi128_pd(near)) != 0, _mm_movemask_pd(_mm_castsi128_pd(all)) != 3};
+#else
+  std::int64_t least = 0, most = -1;
+  for (int i = 0; i < in_count; ++i) {
+    least = std::min(least, in_w[i]);
+    most = std::max(most, in_w[i]);
+  }
+  return {least <= -in_near, most == 0};
+#endif
+}
+
 // borrow_run's amount over a chain of three or more middle groups (in_w, in_count of them, each 0
 // or less), from io_debt and io_rho (the amount's places 11 to 28) as the first group takes them;
 // on return the same for the lender. False, and nothing changed, where an edge of the step-by-step
-// amounts may lie (looked at more widely than they are: a group at the very limit of a scale, a
-// debt near B, a run of groups of 0 where the amount may fade) or at a tie (below): the steps then
-// take it.
+// amounts may lie (looked at more widely than they are: a debt near B, a run of groups of 0 where
+// the amount may fade, the top debt at the very limit of a scale) or at a tie (below): the steps
+// then take it.
 //
 // Each step's amount is the group's debt, ten digits, then the previous amount's places 11 to 18
 // and its rounding (0 or 1). Its places 11 to 18 are thus the first eight digits of the debt
@@ -559,24 +611,18 @@ constexpr place_18_rounding_table PLACE_18_ROUNDING;
 // before it and the rounding: all known from the debts but for that rounding bit, which can
 // change the next rounding only where the places 19 to 28 sit exactly at one of its thresholds.
 // The lender's amount takes the last step's rounding, found from the debts where both values of
-// the bit before give the same.
+// the bit before give the same. (So only the top debt's scale counts: a debt lower down at the very
+// limit of its scale, whose sum may keep a place fewer, changes no more than a rounding bit, which
+// the test of both values covers.)
 [[gnu::always_inline]] inline bool chain_amount(const std::int64_t* in_w, int in_count, std::uint64_t& io_debt,
                                                 std::uint64_t& io_rho) {
   constexpr std::uint64_t HUNDRED_MILLION = 100000000ULL;
   constexpr std::uint64_t NEAR_B = LIMB - 100;  // a debt whose first eight digits are all nines
   const std::uint64_t high0 = io_rho / LIMB;
-  // Each edge is rare: the debts' largest and smallest first, the fading looked at only where a
-  // debt is 0.
-  std::uint64_t most = io_debt, least = ~std::uint64_t{0};
-  bool on_limit = false;
-  for (int i = 0; i < in_count; ++i) {
-    const auto d = static_cast<std::uint64_t>(-in_w[i]);
-    on_limit |= d == FIT_BY_TOP_BIT.limit[63 ^ __builtin_clzll(d | 1)];
-    most = std::max(most, d);
-    least = std::min(least, d);
-  }
-  if (on_limit | (most >= NEAR_B) | (high0 >= HUNDRED_MILLION - 1)) return false;
-  if (least == 0) {
+  // Each edge is rare: looked at together, the fading only where a debt is 0.
+  const chain_edges edges = middle_edges(in_w, in_count, static_cast<std::int64_t>(NEAR_B));
+  if (edges.near_base | (io_debt >= NEAR_B) | (high0 >= HUNDRED_MILLION - 1)) return false;
+  if (edges.zero) {
     // An amount fades only after two groups of 0 over a debt below 100 (places 11 to 18 then 0).
     // The debt of the group below each one (the first one's: io_debt), and of the one below that.
     std::uint64_t below = io_debt, below2 = 0;
@@ -594,6 +640,7 @@ constexpr place_18_rounding_table PLACE_18_ROUNDING;
   const std::uint64_t d3 = in_count == 3 ? io_debt : static_cast<std::uint64_t>(-in_w[in_count - 4]);
   bool at_limit = false;
   const int t = fit_scale_top(d_top, at_limit);
+  if (at_limit) return false;
   const std::uint64_t high = d2 / 100, m = d2 % 100 * HUNDRED_MILLION + d3 / 100;
   const bool up = rounds_up_at_18(m, high, t);
   if (up != rounds_up_at_18(m + 1, high, t)) return false;
@@ -664,17 +711,18 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
   // the rest) a group at a time, the edges gathered and looked at once.
   const int first = in_g0 + 1;
   int lender = first;
-  bool closed = false;
-  if (first + 3 < n && (w[first] < 1) & (w[first + 1] < 1) & (w[first + 2] < 1)) {
+  if constexpr (Whole) {
+    lender = first_lender(w, first, n);
+    if (lender < 0) return -1;
+  } else {
     for (; w[lender] < 1; ++lender) {
-      if (lender + 1 >= n || (!Whole && k[lender + 1] != gv::WHOLE)) return -1;
+      if (lender + 1 >= n || k[lender + 1] != gv::WHOLE) return -1;
     }
-    closed = chain_amount(w + first, lender - first, debt, rho);
   }
-  if (!closed) {
+  if (lender - first < 3 || !chain_amount(w + first, lender - first, debt, rho)) {
     bool edge = false;
-    for (lender = first; w[lender] < 1; ++lender) {
-      const auto d = static_cast<std::uint64_t>(-w[lender]);
+    for (int g = first; g < lender; ++g) {
+      const auto d = static_cast<std::uint64_t>(-w[g]);
       bool at_limit = false;
       const int t = fit_scale_top(d, at_limit);
       const std::uint64_t high = rho / LIMB, m = rho - high * LIMB;
@@ -682,7 +730,6 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
       // (The amount reaching the next place of the debt, or fading below the decimal's scale.)
       edge |= at_limit | (d >= LIMB) | (rho >= P18) | ((d | rho) == 0);
       debt = d;
-      if (lender + 1 >= n || (!Whole && k[lender + 1] != gv::WHOLE)) return -1;
     }
     if (edge) return -1;
   }
