@@ -649,6 +649,45 @@ struct chain_edges {
   return true;
 }
 
+// in_count values (0 or more) set to 0, two a store: the last pair overlapping the one before
+// where the count is odd.
+[[gnu::always_inline]] inline void clear_values(std::int64_t* io_w, int in_count) {
+  if (in_count < 2) {
+    if (in_count == 1) io_w[0] = 0;
+    return;
+  }
+#if defined(__SSE2__)
+  const auto put = [&](int in_at) __attribute__((always_inline)) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_w + in_at), _mm_setzero_si128());
+  };
+  for (int i = 0; i + 2 < in_count; i += 2) put(i);
+  put(in_count - 2);
+#else
+  for (int i = 0; i < in_count; ++i) io_w[i] = 0;
+#endif
+}
+
+// in_count scales (2 or more) set to 0: two overlapping stores of the widest of 16, 8, 4 or 2 bytes
+// that fits, more of 16 beyond 32.
+[[gnu::always_inline]] inline void clear_scales(std::uint8_t* io_sc, int in_count) {
+  const auto two = [&](auto in_zero) __attribute__((always_inline)) {
+    std::memcpy(io_sc, &in_zero, sizeof in_zero);
+    std::memcpy(io_sc + in_count - static_cast<int>(sizeof in_zero), &in_zero, sizeof in_zero);
+  };
+  if (in_count >= 8) {
+    if (in_count >= 16) {
+      for (int i = 0; i + 16 < in_count; i += 16) std::memset(io_sc + i, 0, 16);
+      std::memset(io_sc + in_count - 16, 0, 16);
+    } else {
+      two(std::uint64_t{0});
+    }
+  } else if (in_count >= 4) {
+    two(std::uint32_t{0});
+  } else {
+    two(std::uint16_t{0});
+  }
+}
+
 // Must equal the reference's refresh_negative then refresh_fraction over one borrow chain.
 // A borrow chain of any length in closed form, from a whole group below 0 or from a group 0 below 0
 // with a fraction, through whole groups of 0 or less, to a whole group of 1 or more that lends.
@@ -752,16 +791,18 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
   int c_last = last;
   if (c_last > t) {
     // (t is 18 or more here: fewer places come only from a cap that holds every place.)
+    // (A tie goes up from an odd place: r + 1 passes half of the unit, 10 or more, just then.)
     const int drop = 28 - t;
     const std::uint64_t unit = POW10_64[drop];
     const std::uint64_t q = div_pow10_64(cr, drop), r = cr - q * unit;
-    cr = (q + ((r > unit / 2 || (r == unit / 2 && (q & 1) != 0)) ? 1 : 0)) * unit;
+    const std::uint64_t places = q + (r + (q & 1) > unit / 2 ? 1 : 0);  // places 11 to t
+    cr = places * unit;
     if (cr == P18) {
       cr = 0;
       if (++c0 == LIMB) return -1;  // rounds to a whole number
     }
     if ((c0 | cr) == 0) return -1;
-    c_last = cr != 0 ? 28 - zeros10(cr) : 10 - zeros10(c0);
+    c_last = cr != 0 ? t - zeros10(places) : 10 - zeros10(c0);
   }
   // Handed down: group lender - 1 - i takes limb i, as far as the places and the chain go; the
   // scales are found before anything is stored.
@@ -776,17 +817,11 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
   }
   // What group 0 keeps of a fraction it started with: the places below its limb.
   const int kept = c_last - 10 * taken;
-  for (int i = in_g0; i < lender - taken; ++i) {
-    w[i] = 0;
-    sc[i] = 0;
-  }
+  clear_values(w + in_g0, lender - taken - in_g0);
+  clear_scales(sc + in_g0, lender - in_g0 + 1);
   k[in_g0] = gv::WHOLE;
   w[lender] = lend;
-  sc[lender] = 0;
-  for (int i = 0; i < taken; ++i) {
-    w[lender - 1 - i] = static_cast<std::int64_t>(limb[i]);
-    sc[lender - 1 - i] = 0;
-  }
+  for (int i = 0; i < taken; ++i) w[lender - 1 - i] = static_cast<std::int64_t>(limb[i]);
   sc[lender - taken] = static_cast<std::uint8_t>(scale[taken - 1]);
   if (kept > 0) {
     // Group 0 keeps the places below its limb as its fraction (at a scale of 18 or more): places 11
