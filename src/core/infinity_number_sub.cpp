@@ -688,6 +688,18 @@ struct chain_edges {
   }
 }
 
+// The scale of a group handed down in_limb (a fraction's ten places, whole there) under one at
+// io_scale: the largest up to io_scale + 11 (28 at most) where it fits; false where that is a
+// scale at whose very limit it sits (an edge the passes decide).
+[[gnu::always_inline]] inline bool hand_down_scale(std::uint64_t in_limb, int& io_scale) {
+  const int limit = std::min(io_scale + 11, decimal::MAX_SCALE);
+  bool at_limit = false;
+  const int fit = fit_scale_top(in_limb, at_limit);
+  if (at_limit && fit <= limit) return false;
+  io_scale = std::min(fit, limit);
+  return true;
+}
+
 // Must equal the reference's refresh_negative then refresh_fraction over one borrow chain.
 // A borrow chain of any length in closed form, from a whole group below 0 or from a group 0 below 0
 // with a fraction, through whole groups of 0 or less, to a whole group of 1 or more that lends.
@@ -758,7 +770,19 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
       if (lender + 1 >= n || k[lender + 1] != gv::WHOLE) return -1;
     }
   }
-  if (lender - first < 3 || !chain_amount(w + first, lender - first, debt, rho)) {
+  if (!split && lender - first == 2) {
+    // Two middle groups over a whole debt, the steps below in one: the first lends on both debts'
+    // twenty places as they are (its sum keeps 18 places or more), the second its own debt, the
+    // first one's and the lowest one's first eight places, rounded at the second one's scale.
+    const auto d1 = static_cast<std::uint64_t>(-w[first]), d2 = static_cast<std::uint64_t>(-w[first + 1]);
+    bool limit1 = false, limit2 = false;
+    fit_scale_top(d1, limit1);
+    const int t = fit_scale_top(d2, limit2);
+    const std::uint64_t high = debt / 100;
+    rho = d1 * 100000000ULL + high + static_cast<std::uint64_t>(rounds_up_at_18(debt % 100 * 100000000ULL, high, t));
+    if (limit1 | limit2 | (d1 >= LIMB) | (d2 >= LIMB) | (rho >= P18) | ((d2 | rho) == 0)) return -1;
+    debt = d2;
+  } else if (lender - first < 3 || !chain_amount(w + first, lender - first, debt, rho)) {
     bool edge = false;
     for (int g = first; g < lender; ++g) {
       const auto d = static_cast<std::uint64_t>(-w[g]);
@@ -804,16 +828,15 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
     if ((c0 | cr) == 0) return -1;
     c_last = cr != 0 ? t - zeros10(places) : 10 - zeros10(c0);
   }
-  // Handed down: group lender - 1 - i takes limb i, as far as the places and the chain go; the
-  // scales are found before anything is stored.
-  const std::uint64_t limb[3] = {c0, cr / 100000000ULL, cr % 100000000ULL * 100};
-  const int taken = std::min((c_last + 9) / 10, lender - in_g0);
-  int scale[3] = {0, 0, 0};
-  for (int i = 0, above = t; i < taken; ++i) {
-    const int limit = std::min(above + 11, decimal::MAX_SCALE);
-    const int f = fit_scale_top(limb[i], at_limit);
-    if (at_limit && f <= limit) return -1;
-    above = scale[i] = std::min(f, limit);
+  // Handed down: groups lender - 1, - 2 and - 3 take places 1 to 10, 11 to 20 and 21 to 28 (ten
+  // digits, the last two 0) of 1 - amount, as far as the places and the chain go; the scales are
+  // found before anything is stored, each group's from the one above it.
+  const std::uint64_t mid = cr / 100000000ULL, low = cr % 100000000ULL * 100;
+  const int taken = std::min(1 + (c_last > 10 ? 1 : 0) + (c_last > 20 ? 1 : 0), lender - in_g0);
+  int scale = t;
+  if (!hand_down_scale(c0, scale) || (taken >= 2 && !hand_down_scale(mid, scale)) ||
+      (taken == 3 && !hand_down_scale(low, scale))) {
+    return -1;
   }
   // What group 0 keeps of a fraction it started with: the places below its limb.
   const int kept = c_last - 10 * taken;
@@ -821,12 +844,14 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
   clear_scales(sc + in_g0, lender - in_g0 + 1);
   k[in_g0] = gv::WHOLE;
   w[lender] = lend;
-  for (int i = 0; i < taken; ++i) w[lender - 1 - i] = static_cast<std::int64_t>(limb[i]);
-  sc[lender - taken] = static_cast<std::uint8_t>(scale[taken - 1]);
+  w[lender - 1] = static_cast<std::int64_t>(c0);
+  if (taken >= 2) w[lender - 2] = static_cast<std::int64_t>(mid);
+  if (taken == 3) w[lender - 3] = static_cast<std::int64_t>(low);
+  sc[lender - taken] = static_cast<std::uint8_t>(scale);
   if (kept > 0) {
     // Group 0 keeps the places below its limb as its fraction (at a scale of 18 or more): places 11
     // to 28 of 1 - amount below limb 0, 21 to 28 below limb 1.
-    const int s = scale[taken - 1];
+    const int s = scale;
     store_halves(io_a.f, taken == 1 ? static_cast<u128>(cr) * pow10(s - 18)
                                     : static_cast<u128>(cr % 100000000ULL) * pow10(s - 8));
     k[0] = gv::SPLIT;

@@ -1234,6 +1234,94 @@ TEST(InfinityNumberDifferentialTest, LongBorrowChainsAtTheRoundingThresholds) {
   }
 }
 
+// Borrow chains of every length from every group, in numbers of 2 to 40 groups (beyond the inline
+// groups too): chains of 2, 3 and 4 middle groups and of 16 and more, lenders on either side of
+// every four-group step and at the top group, middle groups of 0 and owing within 100 of the base
+// at every place of the chain (the last one among them too, where an odd count pairs it with the
+// one before), debts at the very limit of a scale below the top debt (just below it, with the
+// places that reach the top one at a rounding threshold of its scale, or further down), lowest
+// debts whose last two digits sit at a two-group chain's thresholds, middle groups at scales 11
+// and 19, and group 0 with a fraction; taken off with and without the below-zero flag, then added
+// back.
+TEST(InfinityNumberDifferentialTest, BorrowChainsOfEveryLengthAndPlace) {
+  std::mt19937_64 rng(7127);
+  auto& ru = ref::util_infinity_number::instance();
+  auto& cu = cur::util_infinity_number::instance();
+  constexpr std::uint64_t B = 10000000000ULL;
+  const std::uint64_t at_limits[] = {7922816251ULL, 792281625ULL, 79228162ULL, 7922816ULL, 792281ULL,
+                                     79228ULL,      7922ULL,      792ULL,      79ULL,      7ULL};
+  const std::uint64_t low_twos[] = {45, 46, 49, 50, 51, 54, 55, 56, 0, 99};
+  auto debt = [&]() -> std::uint64_t {
+    switch (rng() % 8) {
+      case 0: return 0;
+      case 1: return B - 1 - rng() % 100;
+      case 2: return at_limits[rng() % std::size(at_limits)];
+      case 3: return (rng() % (B / 100)) * 100 + low_twos[rng() % std::size(low_twos)];
+      default: return 1 + rng() % (B - 1);
+    }
+  };
+  const char* scales[] = {"", "", "", ".00000000000", ".0000000000000000000"};
+  for (int round = 0; round < 4000; ++round) {
+    const int n = 2 + static_cast<int>(rng() % 39);
+    const int bottom = static_cast<int>(rng() % static_cast<std::uint64_t>(n - 1));
+    const int lender = bottom + 1 + static_cast<int>(rng() % static_cast<std::uint64_t>(n - 1 - bottom));
+    // Own and other group values: the middle groups [bottom + 1, lender) owing a debt each.
+    std::vector<std::uint64_t> own(static_cast<std::size_t>(n)), other(static_cast<std::size_t>(n));
+    for (std::size_t g = 0; g < own.size(); ++g) {
+      const auto at = static_cast<int>(g);
+      if (at > bottom && at < lender) {
+        own[g] = rng() % 4 == 0 ? rng() % 3 : 0;
+        other[g] = std::min(own[g] + debt(), B - 1);
+      } else if (at == lender || at == n - 1) {
+        own[g] = 1 + rng() % (rng() % 2 == 0 ? 3 : B - 1);
+        other[g] = rng() % own[g];
+      } else {
+        own[g] = rng() % B;
+        other[g] = at == bottom ? own[g] + 1 + rng() % (B - 1 - own[g]) : rng() % B;
+        other[g] = std::min(other[g], B - 1);
+      }
+    }
+    const auto top = static_cast<std::size_t>(lender - 1);  // the top middle group
+    const int count = lender - bottom - 1;
+    if (count >= 3 && rng() % 2 == 0) {
+      // The places 19 to 28 reaching the top debt (the last two digits of the debt two below it,
+      // then the first eight of the one below that) at a threshold of the top debt's scale (18 or
+      // 19 here); a debt at a limit just below the top one, or further down.
+      const std::uint64_t thresholds[] = {5000000000ULL, 4500000000ULL, 5500000000ULL, 4999999999ULL};
+      const std::uint64_t x = thresholds[rng() % std::size(thresholds)];
+      for (std::size_t g = top + 1 - static_cast<std::size_t>(std::min(count, 4)); g <= top; ++g) own[g] = 0;
+      other[top] = 792281625ULL + 1 + rng() % (B - 101 - 792281625ULL);
+      other[top - 2] = (rng() % 100000000ULL) * 100 + x / 100000000ULL;
+      if (count >= 4) other[top - 3] = (x % 100000000ULL) * 100 + rng() % 100;
+      const std::size_t limit_at = count <= 4 || rng() % 2 == 0 ? top - 1 : top - 4 - rng() % (count - 4);
+      own[limit_at] = 0;
+      other[limit_at] = at_limits[rng() % std::size(at_limits)];
+    }
+    std::string number, taken;
+    for (int g = n - 1; g >= 0; --g) {
+      const auto i = static_cast<std::size_t>(g);
+      if (g != n - 1) {
+        number += "/";
+        taken += "/";
+      }
+      number += std::to_string(g) + "," + std::to_string(own[i]) + (g > 0 ? scales[rng() % std::size(scales)] : "");
+      taken += std::to_string(g) + "," + std::to_string(other[i]);
+      if (g == 0 && rng() % 3 == 0) taken += ".5" + std::to_string(rng() % 1000000);
+    }
+    const bool below_zero = rng() % 2 == 0;
+    const std::string where = number + " less " + taken;
+    const auto r = ru.convert_from_str(number);
+    const auto c = cu.convert_from_str(number);
+    const auto ro = ru.convert_from_str(taken);
+    const auto co = cu.convert_from_str(taken);
+    ASSERT_TRUE(r && c && ro && co) << where;
+    EXPECT_EQ(c->sub(co.get(), below_zero, true), r->sub(ro.get(), below_zero, true)) << where;
+    EXPECT_TRUE(same_state(*r, *c)) << where;
+    EXPECT_EQ(c->add(*co, true), r->add(*ro, true)) << where;
+    EXPECT_TRUE(same_state(*r, *c)) << where;
+  }
+}
+
 // Taking off and adding back without the refresh, as hits and healing do with in_need_refresh
 // false, a few rounds in a row so that the groups go below 0 and come back: whole groups and
 // fractions on either side, scales 18 against 19 (the edge of the 64-bit fractions), results on
