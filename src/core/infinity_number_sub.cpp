@@ -772,15 +772,15 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
   }
   if (!split && lender - first == 2) {
     // Two middle groups over a whole debt, the steps below in one: the first lends on both debts'
-    // twenty places as they are (its sum keeps 18 places or more), the second its own debt, the
-    // first one's and the lowest one's first eight places, rounded at the second one's scale.
+    // twenty places as they are (its sum keeps 18 places or more, one fewer at the very limit of
+    // its scale: never fewer than the lowest debt's ten), the second its own debt, the first one's
+    // and the lowest one's first eight places, rounded at the second one's scale.
     const auto d1 = static_cast<std::uint64_t>(-w[first]), d2 = static_cast<std::uint64_t>(-w[first + 1]);
-    bool limit1 = false, limit2 = false;
-    fit_scale_top(d1, limit1);
-    const int t = fit_scale_top(d2, limit2);
+    bool at_limit = false;
+    const int t = fit_scale_top(d2, at_limit);
     const std::uint64_t high = debt / 100;
     rho = d1 * 100000000ULL + high + static_cast<std::uint64_t>(rounds_up_at_18(debt % 100 * 100000000ULL, high, t));
-    if (limit1 | limit2 | (d1 >= LIMB) | (d2 >= LIMB) | (rho >= P18) | ((d2 | rho) == 0)) return -1;
+    if (at_limit | (d1 >= LIMB) | (d2 >= LIMB) | (rho >= P18) | ((d2 | rho) == 0)) return -1;
     debt = d2;
   } else if (lender - first < 3 || !chain_amount(w + first, lender - first, debt, rho)) {
     bool edge = false;

@@ -1234,12 +1234,44 @@ TEST(InfinityNumberDifferentialTest, LongBorrowChainsAtTheRoundingThresholds) {
   }
 }
 
+// Chains of two middle groups over a whole debt, at the edges of their one step: the lowest debt's
+// last two digits at the thresholds of the top middle group's scale (18 and 19: 45, 46, 50, 54,
+// 55, with an odd and an even place above them), and either middle group at the very limit of its
+// scale with the places below it beyond the limit (the sum then keeps a place fewer, and rounding
+// there once differs from rounding at 19 and then 18) or within it.
+TEST(InfinityNumberDifferentialTest, TwoGroupChainsAtTheirEdges) {
+  for_each_saved_pair(
+      {
+          {"0,0/1,0/2,0/3,5", "0,1234567346/1,5000000000/2,7922816251"},
+          {"0,0/1,0/2,0/3,5", "0,1234567346/1,4000000000/2,7922816251"},
+          {"0,0/1,0/2,0/3,5", "0,1234567346/1,7922816251/2,5000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567350/1,5000000000/2,9000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567250/1,5000000000/2,9000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567351/1,5000000000/2,9000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567345/1,5000000000/2,5000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567346/1,5000000000/2,5000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567246/1,5000000000/2,5000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567354/1,5000000000/2,5000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567255/1,5000000000/2,5000000000"},
+          {"0,7/1,0/2,0/3,5/4,1", "0,1234567346/1,5000000000/2,7922816251/3,4"},
+      },
+      // (On the numbers as read: a copy would drop the groups of 0.)
+      [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
+         const std::string& where) {
+        EXPECT_EQ(c.sub(co, true, true), r.sub(ro, true, true)) << where;
+        EXPECT_TRUE(same_state(r, c)) << where;
+        EXPECT_EQ(c.add(*co, true), r.add(*ro, true)) << where;
+        EXPECT_TRUE(same_state(r, c)) << where;
+      });
+}
+
 // Borrow chains of every length from every group, in numbers of 2 to 40 groups (beyond the inline
 // groups too): chains of 2, 3 and 4 middle groups and of 16 and more, lenders on either side of
 // every four-group step and at the top group, middle groups of 0 and owing within 100 of the base
 // at every place of the chain (the last one among them too, where an odd count pairs it with the
-// one before), debts at the very limit of a scale below the top debt (just below it, with the
-// places that reach the top one at a rounding threshold of its scale, or further down), lowest
+// one before), debts at the very limit of a scale (the top one, one just below it with the places
+// that reach the top one at a rounding threshold of its scale, or one further down), amounts
+// reaching the top debt that carry into the next place or reach 1, lowest
 // debts whose last two digits sit at a two-group chain's thresholds, middle groups at scales 11
 // and 19, and group 0 with a fraction; taken off with and without the below-zero flag, then added
 // back.
@@ -1286,16 +1318,23 @@ TEST(InfinityNumberDifferentialTest, BorrowChainsOfEveryLengthAndPlace) {
     if (count >= 3 && rng() % 2 == 0) {
       // The places 19 to 28 reaching the top debt (the last two digits of the debt two below it,
       // then the first eight of the one below that) at a threshold of the top debt's scale (18 or
-      // 19 here); a debt at a limit just below the top one, or further down.
+      // 19 here, the top debt at times on the limit of 19); a debt at a limit just below the top
+      // one, or further down.
       const std::uint64_t thresholds[] = {5000000000ULL, 4500000000ULL, 5500000000ULL, 4999999999ULL};
       const std::uint64_t x = thresholds[rng() % std::size(thresholds)];
       for (std::size_t g = top + 1 - static_cast<std::size_t>(std::min(count, 4)); g <= top; ++g) own[g] = 0;
-      other[top] = 792281625ULL + 1 + rng() % (B - 101 - 792281625ULL);
+      other[top] = rng() % 4 == 0 ? 7922816251ULL : 792281625ULL + 1 + rng() % (B - 101 - 792281625ULL);
       other[top - 2] = (rng() % 100000000ULL) * 100 + x / 100000000ULL;
       if (count >= 4) other[top - 3] = (x % 100000000ULL) * 100 + rng() % 100;
       const std::size_t limit_at = count <= 4 || rng() % 2 == 0 ? top - 1 : top - 4 - rng() % (count - 4);
       own[limit_at] = 0;
       other[limit_at] = at_limits[rng() % std::size(at_limits)];
+    } else if (count >= 3 && rng() % 4 == 0) {
+      // Two debts of all nines but for the last two digits below the top one: the amount reaching
+      // the top debt carries into the next place, or reaches 1 (then a whole debt of B).
+      own[top - 1] = own[top - 2] = 0;
+      other[top - 1] = B - 1 - rng() % 3;
+      other[top - 2] = B - 1 - rng() % 100;
     }
     std::string number, taken;
     for (int g = n - 1; g >= 0; --g) {
