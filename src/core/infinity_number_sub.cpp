@@ -546,56 +546,87 @@ constexpr place_18_rounding_table PLACE_18_ROUNDING;
   return (in_m > PLACE_18_ROUNDING.above[in_t]) | ((in_m >= PLACE_18_ROUNDING.from[in_t]) & ((in_high & 1) != 0));
 }
 
-// The first group from in_first up that is 1 or more (the lender of a chain of whole groups), or
-// -1 where there is none below in_n. Four groups a step: their "below 1" signs (of w - 1) side by
-// side.
-[[gnu::always_inline]] inline int first_lender(const std::int64_t* in_w, int in_first, int in_n) {
-  int g = in_first;
-#if defined(__SSE2__)
-  const __m128i one = _mm_set1_epi64x(1);
-  const auto below_1 = [&](int in_at) __attribute__((always_inline)) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_at));
-    return _mm_movemask_pd(_mm_castsi128_pd(_mm_sub_epi64(v, one)));
-  };
-  for (; g + 4 <= in_n; g += 4) {
-    const int owing = below_1(g) | below_1(g + 2) << 2;
-    if (owing != 0xF) return g + std::countr_zero(static_cast<unsigned>(~owing));
-  }
-#endif
-  for (; g < in_n; ++g) {
-    if (in_w[g] >= 1) return g;
-  }
-  return -1;
-}
-
-// The edges of a chain's middle groups (in_w, in_count of them, 2 or more, each 0 or less) that the
-// closed form leaves to the steps: whether one owes NEAR_B or more (w + NEAR_B - 1 below 0), and
-// whether one is 0 (its sign clear: the signs of all of them ANDed). Two groups a step, the last
-// pair overlapping the one before where the count is odd.
+// The edges of a chain's middle groups (each 0 or less) that the closed form leaves to the steps:
+// whether one owes NEAR_B or more, and whether one is 0.
 struct chain_edges {
   bool near_base;
   bool zero;
 };
-[[gnu::always_inline]] inline chain_edges middle_edges(const std::int64_t* in_w, int in_count, std::int64_t in_near) {
+constexpr std::int64_t NEAR_B = static_cast<std::int64_t>(LIMB) - 100;  // first eight digits all nines
+
 #if defined(__SSE2__)
-  const __m128i bias = _mm_set1_epi64x(in_near - 1);
-  __m128i near = _mm_setzero_si128(), all = _mm_set1_epi64x(-1);
-  const auto take = [&](int in_at) __attribute__((always_inline)) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_at));
-    near = _mm_or_si128(near, _mm_add_epi64(v, bias));
-    all = _mm_and_si128(all, v);
-  };
-  for (int i = 0; i + 2 <= in_count; i += 2) take(i);
-  if ((in_count & 1) != 0) take(in_count - 2);
-  return {_mm_movemask_pd(_mm_castsi128_pd(near)) != 0, _mm_movemask_pd(_mm_castsi128_pd(all)) != 3};
+// Those edges two groups at a time: a debt of NEAR_B or more makes w + NEAR_B - 1 negative, and a
+// group of 0 clears the sign of all of them ANDed.
+struct edge_lanes {
+  __m128i near = _mm_setzero_si128();
+  __m128i all = _mm_set1_epi64x(-1);
+  [[gnu::always_inline]] void take(__m128i in_v) {
+    near = _mm_or_si128(near, _mm_add_epi64(in_v, _mm_set1_epi64x(NEAR_B - 1)));
+    all = _mm_and_si128(all, in_v);
+  }
+  [[gnu::always_inline]] chain_edges edges() const {
+    return {_mm_movemask_pd(_mm_castsi128_pd(near)) != 0, _mm_movemask_pd(_mm_castsi128_pd(all)) != 3};
+  }
+};
+#endif
+
+// The same over in_count middle groups (2 or more), the last pair overlapping the one before
+// where the count is odd.
+[[gnu::always_inline]] inline chain_edges middle_edges(const std::int64_t* in_w, int in_count) {
+#if defined(__SSE2__)
+  edge_lanes lanes;
+  const auto load = [&](int in_at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_at)); };
+  for (int i = 0; i + 2 <= in_count; i += 2) lanes.take(load(i));
+  if ((in_count & 1) != 0) lanes.take(load(in_count - 2));
+  return lanes.edges();
 #else
   std::int64_t least = 0, most = -1;
   for (int i = 0; i < in_count; ++i) {
     least = std::min(least, in_w[i]);
     most = std::max(most, in_w[i]);
   }
-  return {least <= -in_near, most == 0};
+  return {least <= -NEAR_B, most == 0};
 #endif
+}
+
+// The first group from in_first up that is 1 or more (the lender of a chain of whole groups), or
+// -1 where there is none below in_n; and the edges of the middle groups below it. Four groups a
+// step, their "below 1" signs (of w - 1) side by side; the edges of a step's four middle groups as
+// it goes, of the last step's below the lender by pairs ending there (one of which may take in the
+// group below in_first, the chain's lowest debt: below 0, it can only send a lowest debt near B to
+// the steps).
+[[gnu::always_inline]] inline int first_lender(const std::int64_t* in_w, int in_first, int in_n, chain_edges& out) {
+  int g = in_first;
+#if defined(__SSE2__)
+  const auto load = [&](int in_at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_at)); };
+  const __m128i one = _mm_set1_epi64x(1);
+  const auto below_1 = [&](__m128i in_v) { return _mm_movemask_pd(_mm_castsi128_pd(_mm_sub_epi64(in_v, one))); };
+  edge_lanes lanes;
+  for (; g + 4 <= in_n; g += 4) {
+    const __m128i low = load(g), high = load(g + 2);
+    const int owing = below_1(low) | below_1(high) << 2;
+    if (owing != 0xF) {
+      const int lender = g + std::countr_zero(static_cast<unsigned>(~owing));
+      if (lender - in_first >= 3) {  // (only the closed form of three or more reads them)
+        if (lender > g) lanes.take(load(lender - 2));
+        if (lender == g + 3) lanes.take(low);
+        out = lanes.edges();
+      }
+      return lender;
+    }
+    lanes.take(low);
+    lanes.take(high);
+  }
+  out = lanes.edges();
+#else
+  out = {false, false};
+#endif
+  for (; g < in_n; ++g) {
+    if (in_w[g] >= 1) return g;
+    out.near_base |= in_w[g] <= -NEAR_B;
+    out.zero |= in_w[g] == 0;
+  }
+  return -1;
 }
 
 // borrow_run's amount over a chain of three or more middle groups (in_w, in_count of them, each 0
@@ -614,15 +645,16 @@ struct chain_edges {
 // the bit before give the same. (So only the top debt's scale counts: a debt lower down at the very
 // limit of its scale, whose sum may keep a place fewer, changes no more than a rounding bit, which
 // the test of both values covers.)
-[[gnu::always_inline]] inline bool chain_amount(const std::int64_t* in_w, int in_count, std::uint64_t& io_debt,
-                                                std::uint64_t& io_rho) {
+[[gnu::always_inline]] inline bool chain_amount(const std::int64_t* in_w, int in_count, const chain_edges& in_edges,
+                                                std::uint64_t& io_debt, std::uint64_t& io_rho) {
   constexpr std::uint64_t HUNDRED_MILLION = 100000000ULL;
-  constexpr std::uint64_t NEAR_B = LIMB - 100;  // a debt whose first eight digits are all nines
   const std::uint64_t high0 = io_rho / LIMB;
-  // Each edge is rare: looked at together, the fading only where a debt is 0.
-  const chain_edges edges = middle_edges(in_w, in_count, static_cast<std::int64_t>(NEAR_B));
-  if (edges.near_base | (io_debt >= NEAR_B) | (high0 >= HUNDRED_MILLION - 1)) return false;
-  if (edges.zero) {
+  // Each edge is rare: looked at together (in_edges: the middle groups'), the fading only where a
+  // debt is 0.
+  if (in_edges.near_base | (io_debt >= static_cast<std::uint64_t>(NEAR_B)) | (high0 >= HUNDRED_MILLION - 1)) {
+    return false;
+  }
+  if (in_edges.zero) {
     // An amount fades only after two groups of 0 over a debt below 100 (places 11 to 18 then 0).
     // The debt of the group below each one (the first one's: io_debt), and of the one below that.
     std::uint64_t below = io_debt, below2 = 0;
@@ -762,13 +794,15 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
   // the rest) a group at a time, the edges gathered and looked at once.
   const int first = in_g0 + 1;
   int lender = first;
+  chain_edges edges{};
   if constexpr (Whole) {
-    lender = first_lender(w, first, n);
+    lender = first_lender(w, first, n, edges);
     if (lender < 0) return -1;
   } else {
     for (; w[lender] < 1; ++lender) {
       if (lender + 1 >= n || k[lender + 1] != gv::WHOLE) return -1;
     }
+    if (lender - first >= 3) edges = middle_edges(w + first, lender - first);
   }
   if (!split && lender - first == 2) {
     // Two middle groups over a whole debt, the steps below in one: the first lends on both debts'
@@ -782,7 +816,7 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
     rho = d1 * 100000000ULL + high + static_cast<std::uint64_t>(rounds_up_at_18(debt % 100 * 100000000ULL, high, t));
     if (at_limit | (d1 >= LIMB) | (d2 >= LIMB) | (rho >= P18) | ((d2 | rho) == 0)) return -1;
     debt = d2;
-  } else if (lender - first < 3 || !chain_amount(w + first, lender - first, debt, rho)) {
+  } else if (lender - first < 3 || !chain_amount(w + first, lender - first, edges, debt, rho)) {
     bool edge = false;
     for (int g = first; g < lender; ++g) {
       const auto d = static_cast<std::uint64_t>(-w[g]);
