@@ -1271,7 +1271,8 @@ TEST(InfinityNumberDifferentialTest, TwoGroupChainsAtTheirEdges) {
 // at every place of the chain (the last one among them too, where an odd count pairs it with the
 // one before), debts at the very limit of a scale (the top one, one just below it with the places
 // that reach the top one at a rounding threshold of its scale, or one further down), amounts
-// reaching the top debt that carry into the next place or reach 1, lowest
+// reaching the top debt that carry into the next place or reach 1, amounts fading to 0 over runs
+// of groups of 0, lowest
 // debts whose last two digits sit at a two-group chain's thresholds, middle groups at scales 11
 // and 19, and group 0 with a fraction; taken off with and without the below-zero flag, then added
 // back.
@@ -1335,6 +1336,13 @@ TEST(InfinityNumberDifferentialTest, BorrowChainsOfEveryLengthAndPlace) {
       own[top - 1] = own[top - 2] = 0;
       other[top - 1] = B - 1 - rng() % 3;
       other[top - 2] = B - 1 - rng() % 100;
+    } else if (count >= 2 && rng() % 3 == 0) {
+      // A run of two groups of 0 over a debt below 100 in the chain, at its top at times: the
+      // amount fades.
+      const auto at = rng() % 2 == 0 ? top - 2 : static_cast<std::size_t>(bottom) + rng() % static_cast<std::size_t>(count - 1);
+      own[at] = 0;
+      other[at] = 1 + rng() % 99;
+      own[at + 1] = other[at + 1] = own[at + 2] = other[at + 2] = 0;
     }
     std::string number, taken;
     for (int g = n - 1; g >= 0; --g) {
