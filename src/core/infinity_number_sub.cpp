@@ -592,9 +592,8 @@ struct edge_lanes {
 // The first group from in_first up that is 1 or more (the lender of a chain of whole groups), or
 // -1 where there is none below in_n; and the edges of the middle groups below it. Four groups a
 // step, their "below 1" signs (of w - 1) side by side; the edges of a step's four middle groups as
-// it goes, of the last step's below the lender by pairs ending there (one of which may take in the
-// group below in_first, the chain's lowest debt: below 0, it can only send a lowest debt near B to
-// the steps).
+// it goes, of the last step's below the lender by pairs ending there (for three or more middle
+// groups those are all middle groups too).
 [[gnu::always_inline]] inline int first_lender(const std::int64_t* in_w, int in_first, int in_n, chain_edges& out) {
   int g = in_first;
 #if defined(__SSE2__)
@@ -732,6 +731,99 @@ struct edge_lanes {
   return true;
 }
 
+// borrow_run's amount over a chain of two middle groups (in_w) over a whole debt (io_debt), its
+// steps in one: the first lends on both debts' twenty places as they are (its sum keeps 18 places
+// or more, one fewer at the very limit of its scale: never fewer than the lowest debt's ten), the
+// second its own debt, the first one's and the lowest one's first eight places, rounded at the
+// second one's scale. On return io_debt and out_rho as borrow_run's debt and rho for the lender;
+// false at the edges the steps stop at.
+[[gnu::always_inline]] inline bool two_middle_amount(const std::int64_t* in_w, std::uint64_t& io_debt,
+                                                     std::uint64_t& out_rho) {
+  constexpr std::uint64_t P18 = 1000000000000000000ULL;
+  const auto d1 = static_cast<std::uint64_t>(-in_w[0]), d2 = static_cast<std::uint64_t>(-in_w[1]);
+  bool at_limit = false;
+  const int t = fit_scale_top(d2, at_limit);
+  const std::uint64_t high = io_debt / 100;
+  out_rho = d1 * 100000000ULL + high + static_cast<std::uint64_t>(rounds_up_at_18(io_debt % 100 * 100000000ULL, high, t));
+  io_debt = d2;
+  return !(at_limit | (d1 >= LIMB) | (d2 >= LIMB) | (out_rho >= P18) | ((d2 | out_rho) == 0));
+}
+
+// borrow_run's end, from the amount that reaches the lender at in_lender (in_debt its places 1 to
+// 10, in_rho 11 to 28; in_first_scale: the first amount's scale where it is the last, or -1): the
+// lender and what comes back down the chain to in_g0. Answers the lender, or -1 with nothing
+// changed at its edges.
+[[gnu::always_inline]] inline int lend_down(const group_arrays& io_a, int in_g0, int in_lender, std::uint64_t in_debt,
+                                            std::uint64_t in_rho, int in_first_scale) {
+  constexpr std::uint64_t P18 = 1000000000000000000ULL;
+  std::int64_t* w = io_a.w;
+  std::uint8_t* sc = io_a.s;
+  std::uint8_t* k = io_a.k;
+  const int lender = in_lender;
+  const std::uint64_t debt = in_debt, rho = in_rho;
+  const int last = rho != 0 ? 28 - zeros10(rho) : 10 - zeros10(debt);
+  int amount_scale = last;
+  if (lender - in_g0 == 1) {
+    if (in_first_scale >= 0) amount_scale = in_first_scale;
+  } else if (last < 18) {
+    return -1;
+  }
+  // The lender: (v - 1) + (1 - amount) at the larger scale where it fits, 1 - amount rounded there.
+  const std::int64_t lend = w[lender] - 1;
+  const int cap = std::max(static_cast<int>(sc[lender]), amount_scale);
+  bool at_limit = false;
+  const int fit = fit_scale_top(static_cast<std::uint64_t>(lend), at_limit);
+  if (at_limit && fit <= cap) return -1;
+  const int t = std::min(fit, cap);
+  std::uint64_t c0 = rho != 0 ? LIMB - 1 - debt : LIMB - debt;  // 1 - amount: places 1 to 10
+  std::uint64_t cr = rho != 0 ? P18 - rho : 0;                   // and 11 to 28
+  int c_last = last;
+  if (c_last > t) {
+    // (t is 18 or more here: fewer places come only from a cap that holds every place.)
+    // (A tie goes up from an odd place: r + 1 passes half of the unit, 10 or more, just then.)
+    const int drop = 28 - t;
+    const std::uint64_t unit = POW10_64[drop];
+    const std::uint64_t q = div_pow10_64(cr, drop), r = cr - q * unit;
+    const std::uint64_t places = q + (r + (q & 1) > unit / 2 ? 1 : 0);  // places 11 to t
+    cr = places * unit;
+    if (cr == P18) {
+      cr = 0;
+      if (++c0 == LIMB) return -1;  // rounds to a whole number
+    }
+    if ((c0 | cr) == 0) return -1;
+    c_last = cr != 0 ? t - zeros10(places) : 10 - zeros10(c0);
+  }
+  // Handed down: groups lender - 1, - 2 and - 3 take places 1 to 10, 11 to 20 and 21 to 28 (ten
+  // digits, the last two 0) of 1 - amount, as far as the places and the chain go; the scales are
+  // found before anything is stored, each group's from the one above it.
+  const std::uint64_t mid = cr / 100000000ULL, low = cr % 100000000ULL * 100;
+  const int taken = std::min(1 + (c_last > 10 ? 1 : 0) + (c_last > 20 ? 1 : 0), lender - in_g0);
+  int scale = t;
+  if (!hand_down_scale(c0, scale) || (taken >= 2 && !hand_down_scale(mid, scale)) ||
+      (taken == 3 && !hand_down_scale(low, scale))) {
+    return -1;
+  }
+  // What group 0 keeps of a fraction it started with: the places below its limb.
+  const int kept = c_last - 10 * taken;
+  clear_values(w + in_g0, lender - taken - in_g0);
+  clear_scales(sc + in_g0, lender - in_g0 + 1);
+  k[in_g0] = gv::WHOLE;
+  w[lender] = lend;
+  w[lender - 1] = static_cast<std::int64_t>(c0);
+  if (taken >= 2) w[lender - 2] = static_cast<std::int64_t>(mid);
+  if (taken == 3) w[lender - 3] = static_cast<std::int64_t>(low);
+  sc[lender - taken] = static_cast<std::uint8_t>(scale);
+  if (kept > 0) {
+    // Group 0 keeps the places below its limb as its fraction (at a scale of 18 or more): places 11
+    // to 28 of 1 - amount below limb 0, 21 to 28 below limb 1.
+    const int s = scale;
+    store_halves(io_a.f, taken == 1 ? static_cast<u128>(cr) * pow10(s - 18)
+                                    : static_cast<u128>(cr % 100000000ULL) * pow10(s - 8));
+    k[0] = gv::SPLIT;
+  }
+  return lender;
+}
+
 // Must equal the reference's refresh_negative then refresh_fraction over one borrow chain.
 // A borrow chain of any length in closed form, from a whole group below 0 or from a group 0 below 0
 // with a fraction, through whole groups of 0 or less, to a whole group of 1 or more that lends.
@@ -805,17 +897,7 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
     if (lender - first >= 3) edges = middle_edges(w + first, lender - first);
   }
   if (!split && lender - first == 2) {
-    // Two middle groups over a whole debt, the steps below in one: the first lends on both debts'
-    // twenty places as they are (its sum keeps 18 places or more, one fewer at the very limit of
-    // its scale: never fewer than the lowest debt's ten), the second its own debt, the first one's
-    // and the lowest one's first eight places, rounded at the second one's scale.
-    const auto d1 = static_cast<std::uint64_t>(-w[first]), d2 = static_cast<std::uint64_t>(-w[first + 1]);
-    bool at_limit = false;
-    const int t = fit_scale_top(d2, at_limit);
-    const std::uint64_t high = debt / 100;
-    rho = d1 * 100000000ULL + high + static_cast<std::uint64_t>(rounds_up_at_18(debt % 100 * 100000000ULL, high, t));
-    if (at_limit | (d1 >= LIMB) | (d2 >= LIMB) | (rho >= P18) | ((d2 | rho) == 0)) return -1;
-    debt = d2;
+    if (!two_middle_amount(w + first, debt, rho)) return -1;
   } else if (lender - first < 3 || !chain_amount(w + first, lender - first, edges, debt, rho)) {
     bool edge = false;
     for (int g = first; g < lender; ++g) {
@@ -830,67 +912,15 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
     }
     if (edge) return -1;
   }
-  const int last = rho != 0 ? 28 - zeros10(rho) : 10 - zeros10(debt);
-  int amount_scale = last;
-  if (lender - in_g0 == 1) {
-    if (first_scale >= 0) amount_scale = first_scale;
-  } else if (last < 18) {
-    return -1;
-  }
-  // The lender: (v - 1) + (1 - amount) at the larger scale where it fits, 1 - amount rounded there.
-  const std::int64_t lend = w[lender] - 1;
-  const int cap = std::max(static_cast<int>(sc[lender]), amount_scale);
-  bool at_limit = false;
-  const int fit = fit_scale_top(static_cast<std::uint64_t>(lend), at_limit);
-  if (at_limit && fit <= cap) return -1;
-  const int t = std::min(fit, cap);
-  std::uint64_t c0 = rho != 0 ? LIMB - 1 - debt : LIMB - debt;  // 1 - amount: places 1 to 10
-  std::uint64_t cr = rho != 0 ? P18 - rho : 0;                   // and 11 to 28
-  int c_last = last;
-  if (c_last > t) {
-    // (t is 18 or more here: fewer places come only from a cap that holds every place.)
-    // (A tie goes up from an odd place: r + 1 passes half of the unit, 10 or more, just then.)
-    const int drop = 28 - t;
-    const std::uint64_t unit = POW10_64[drop];
-    const std::uint64_t q = div_pow10_64(cr, drop), r = cr - q * unit;
-    const std::uint64_t places = q + (r + (q & 1) > unit / 2 ? 1 : 0);  // places 11 to t
-    cr = places * unit;
-    if (cr == P18) {
-      cr = 0;
-      if (++c0 == LIMB) return -1;  // rounds to a whole number
-    }
-    if ((c0 | cr) == 0) return -1;
-    c_last = cr != 0 ? t - zeros10(places) : 10 - zeros10(c0);
-  }
-  // Handed down: groups lender - 1, - 2 and - 3 take places 1 to 10, 11 to 20 and 21 to 28 (ten
-  // digits, the last two 0) of 1 - amount, as far as the places and the chain go; the scales are
-  // found before anything is stored, each group's from the one above it.
-  const std::uint64_t mid = cr / 100000000ULL, low = cr % 100000000ULL * 100;
-  const int taken = std::min(1 + (c_last > 10 ? 1 : 0) + (c_last > 20 ? 1 : 0), lender - in_g0);
-  int scale = t;
-  if (!hand_down_scale(c0, scale) || (taken >= 2 && !hand_down_scale(mid, scale)) ||
-      (taken == 3 && !hand_down_scale(low, scale))) {
-    return -1;
-  }
-  // What group 0 keeps of a fraction it started with: the places below its limb.
-  const int kept = c_last - 10 * taken;
-  clear_values(w + in_g0, lender - taken - in_g0);
-  clear_scales(sc + in_g0, lender - in_g0 + 1);
-  k[in_g0] = gv::WHOLE;
-  w[lender] = lend;
-  w[lender - 1] = static_cast<std::int64_t>(c0);
-  if (taken >= 2) w[lender - 2] = static_cast<std::int64_t>(mid);
-  if (taken == 3) w[lender - 3] = static_cast<std::int64_t>(low);
-  sc[lender - taken] = static_cast<std::uint8_t>(scale);
-  if (kept > 0) {
-    // Group 0 keeps the places below its limb as its fraction (at a scale of 18 or more): places 11
-    // to 28 of 1 - amount below limb 0, 21 to 28 below limb 1.
-    const int s = scale;
-    store_halves(io_a.f, taken == 1 ? static_cast<u128>(cr) * pow10(s - 18)
-                                    : static_cast<u128>(cr % 100000000ULL) * pow10(s - 8));
-    k[0] = gv::SPLIT;
-  }
-  return lender;
+  return lend_down(io_a, in_g0, lender, debt, rho, first_scale);
+}
+
+// borrow_run for a whole debt at in_g (above -B) under two whole groups of 0 or less and a lender:
+// the same result without its search.
+[[gnu::noinline]] int two_middle_chain(const group_arrays& io_a, int in_g) {
+  std::uint64_t debt = static_cast<std::uint64_t>(-io_a.w[in_g]), rho = 0;
+  if (!two_middle_amount(io_a.w + in_g + 1, debt, rho)) return -1;
+  return lend_down(io_a, in_g, in_g + 3, debt, rho, -1);
 }
 
 // Scale in_s at io_sc[0] and 0 at io_sc[1], in one store where the byte order allows.
@@ -1160,7 +1190,9 @@ namespace {
     }
     const std::int64_t lend = w[2] - 1;
     if (lend < 0) {
-      const int lender = borrow_run<true>(io_a, g);
+      // (Through two groups of 0 or less, the commonest chain, without borrow_run's search.)
+      const int lender =
+          g + 3 < in_n && w[3] >= 1 && w[0] > -B ? two_middle_chain(io_a, g) : borrow_run<true>(io_a, g);
       if (lender < 0) break;
       todo &= ~std::uint64_t{0} << lender;
       top &= ~std::uint64_t{0} << lender;
