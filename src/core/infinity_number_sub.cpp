@@ -923,6 +923,15 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
   return lend_down(io_a, in_g, in_g + 3, debt, rho, -1);
 }
 
+// The same under three whole groups of 0 or less and a lender, the chain's closed form where it
+// applies (borrow_run's steps where not).
+[[gnu::noinline]] int three_middle_chain(const group_arrays& io_a, int in_g) {
+  std::uint64_t debt = static_cast<std::uint64_t>(-io_a.w[in_g]), rho = 0;
+  const std::int64_t* middle = io_a.w + in_g + 1;
+  if (!chain_amount(middle, 3, middle_edges(middle, 3), debt, rho)) return borrow_run<true>(io_a, in_g);
+  return lend_down(io_a, in_g, in_g + 4, debt, rho, -1);
+}
+
 // Scale in_s at io_sc[0] and 0 at io_sc[1], in one store where the byte order allows.
 [[gnu::always_inline]] inline void store_scale_pair(std::uint8_t* io_sc, std::uint8_t in_s) {
   if constexpr (std::endian::native == std::endian::little) {
@@ -1190,9 +1199,10 @@ namespace {
     }
     const std::int64_t lend = w[2] - 1;
     if (lend < 0) {
-      // (Through two groups of 0 or less, the commonest chain, without borrow_run's search.)
-      const int lender =
-          g + 3 < in_n && w[3] >= 1 && w[0] > -B ? two_middle_chain(io_a, g) : borrow_run<true>(io_a, g);
+      // (Through two or three groups of 0 or less, the commonest chains, without borrow_run's search.)
+      const int lender = g + 3 < in_n && w[3] >= 1 && w[0] > -B                  ? two_middle_chain(io_a, g)
+                         : g + 4 < in_n && w[3] < 1 && w[4] >= 1 && w[0] > -B ? three_middle_chain(io_a, g)
+                                                                                : borrow_run<true>(io_a, g);
       if (lender < 0) break;
       todo &= ~std::uint64_t{0} << lender;
       top &= ~std::uint64_t{0} << lender;
