@@ -620,12 +620,94 @@ constexpr place_18_rounding_table PLACE_18_ROUNDING;
   return (in_m > PLACE_18_ROUNDING.above[in_t]) | ((in_m >= PLACE_18_ROUNDING.from[in_t]) & ((in_high & 1) != 0));
 }
 
+// The edges of a chain's middle groups (each 0 or less) that the closed form leaves to the steps:
+// whether one owes NEAR_B or more, and whether one is 0.
+struct chain_edges {
+  bool near_base;
+  bool zero;
+};
+constexpr std::int64_t NEAR_B = static_cast<std::int64_t>(LIMB) - 100;  // first eight digits all nines
+
+#if defined(__SSE2__)
+// Those edges two groups at a time: a debt of NEAR_B or more makes w + NEAR_B - 1 negative, and a
+// group of 0 clears the sign of all of them ANDed.
+struct edge_lanes {
+  __m128i near = _mm_setzero_si128();
+  __m128i all = _mm_set1_epi64x(-1);
+  [[gnu::always_inline]] void take(__m128i in_v) {
+    near = _mm_or_si128(near, _mm_add_epi64(in_v, _mm_set1_epi64x(NEAR_B - 1)));
+    all = _mm_and_si128(all, in_v);
+  }
+  [[gnu::always_inline]] chain_edges edges() const {
+    return {_mm_movemask_pd(_mm_castsi128_pd(near)) != 0, _mm_movemask_pd(_mm_castsi128_pd(all)) != 3};
+  }
+};
+#endif
+
+// The same over in_count middle groups (2 or more), the last pair overlapping the one before
+// where the count is odd.
+[[gnu::always_inline]] inline chain_edges middle_edges(const std::int64_t* in_w, int in_count) {
+#if defined(__SSE2__)
+  edge_lanes lanes;
+  const auto load = [&](int in_at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_at)); };
+  for (int i = 0; i + 2 <= in_count; i += 2) lanes.take(load(i));
+  if ((in_count & 1) != 0) lanes.take(load(in_count - 2));
+  return lanes.edges();
+#else
+  std::int64_t least = 0, most = -1;
+  for (int i = 0; i < in_count; ++i) {
+    least = std::min(least, in_w[i]);
+    most = std::max(most, in_w[i]);
+  }
+  return {least <= -NEAR_B, most == 0};
+#endif
+}
+
+// The first group from in_first up that is 1 or more (the lender of a chain of whole groups), or
+// -1 where there is none below in_n; and the edges of the middle groups below it. Four groups a
+// step, their "below 1" signs (of w - 1) side by side; the edges of a step's four middle groups as
+// it goes, of the last step's below the lender by pairs ending there (for three or more middle
+// groups those are all middle groups too).
+[[gnu::always_inline]] inline int first_lender(const std::int64_t* in_w, int in_first, int in_n, chain_edges& out) {
+  int g = in_first;
+#if defined(__SSE2__)
+  const auto load = [&](int in_at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_at)); };
+  const __m128i one = _mm_set1_epi64x(1);
+  const auto below_1 = [&](__m128i in_v) { return _mm_movemask_pd(_mm_castsi128_pd(_mm_sub_epi64(in_v, one))); };
+  edge_lanes lanes;
+  for (; g + 4 <= in_n; g += 4) {
+    const __m128i low = load(g), high = load(g + 2);
+    const int owing = below_1(low) | below_1(high) << 2;
+    if (owing != 0xF) {
+      const int lender = g + std::countr_zero(static_cast<unsigned>(~owing));
+      if (lender - in_first >= 3) {  // (only the closed form of three or more reads them)
+        if (lender > g) lanes.take(load(lender - 2));
+        if (lender == g + 3) lanes.take(low);
+        out = lanes.edges();
+      }
+      return lender;
+    }
+    lanes.take(low);
+    lanes.take(high);
+  }
+  out = lanes.edges();
+#else
+  out = {false, false};
+#endif
+  for (; g < in_n; ++g) {
+    if (in_w[g] >= 1) return g;
+    out.near_base |= in_w[g] <= -NEAR_B;
+    out.zero |= in_w[g] == 0;
+  }
+  return -1;
+}
+
 // borrow_run's amount over a chain of three or more middle groups (in_w, in_count of them, each 0
 // or less), from io_debt and io_rho (the amount's places 11 to 28) as the first group takes them;
 // on return the same for the lender. False, and nothing changed, where an edge of the step-by-step
-// amounts may lie (looked at more widely than they are: a group at the very limit of a scale, a
-// debt near B, a run of groups of 0 where the amount may fade) or at a tie (below): the steps then
-// take it.
+// amounts may lie (looked at more widely than they are: a debt near B, a run of groups of 0 where
+// the amount may fade, the top debt at the very limit of a scale) or at a tie (below): the steps
+// then take it.
 //
 // Each step's amount is the group's debt, ten digits, then the previous amount's places 11 to 18
 // and its rounding (0 or 1). Its places 11 to 18 are thus the first eight digits of the debt
@@ -633,24 +715,19 @@ constexpr place_18_rounding_table PLACE_18_ROUNDING;
 // before it and the rounding: all known from the debts but for that rounding bit, which can
 // change the next rounding only where the places 19 to 28 sit exactly at one of its thresholds.
 // The lender's amount takes the last step's rounding, found from the debts where both values of
-// the bit before give the same.
-[[gnu::always_inline]] inline bool chain_amount(const std::int64_t* in_w, int in_count, std::uint64_t& io_debt,
-                                                std::uint64_t& io_rho) {
+// the bit before give the same. (So only the top debt's scale counts: a debt lower down at the very
+// limit of its scale, whose sum may keep a place fewer, changes no more than a rounding bit, which
+// the test of both values covers.)
+[[gnu::always_inline]] inline bool chain_amount(const std::int64_t* in_w, int in_count, const chain_edges& in_edges,
+                                                std::uint64_t& io_debt, std::uint64_t& io_rho) {
   constexpr std::uint64_t HUNDRED_MILLION = 100000000ULL;
-  constexpr std::uint64_t NEAR_B = LIMB - 100;  // a debt whose first eight digits are all nines
   const std::uint64_t high0 = io_rho / LIMB;
-  // Each edge is rare: the debts' largest and smallest first, the fading looked at only where a
+  // Each edge is rare: looked at together (in_edges: the middle groups'), the fading only where a
   // debt is 0.
-  std::uint64_t most = io_debt, least = ~std::uint64_t{0};
-  bool on_limit = false;
-  for (int i = 0; i < in_count; ++i) {
-    const auto d = static_cast<std::uint64_t>(-in_w[i]);
-    on_limit |= d == FIT_BY_TOP_BIT.limit[63 ^ __builtin_clzll(d | 1)];
-    most = std::max(most, d);
-    least = std::min(least, d);
+  if (in_edges.near_base | (io_debt >= static_cast<std::uint64_t>(NEAR_B)) | (high0 >= HUNDRED_MILLION - 1)) {
+    return false;
   }
-  if (on_limit | (most >= NEAR_B) | (high0 >= HUNDRED_MILLION - 1)) return false;
-  if (least == 0) {
+  if (in_edges.zero) {
     // An amount fades only after two groups of 0 over a debt below 100 (places 11 to 18 then 0).
     // The debt of the group below each one (the first one's: io_debt), and of the one below that.
     std::uint64_t below = io_debt, below2 = 0;
@@ -668,12 +745,157 @@ constexpr place_18_rounding_table PLACE_18_ROUNDING;
   const std::uint64_t d3 = in_count == 3 ? io_debt : static_cast<std::uint64_t>(-in_w[in_count - 4]);
   bool at_limit = false;
   const int t = fit_scale_top(d_top, at_limit);
+  if (at_limit) return false;
   const std::uint64_t high = d2 / 100, m = d2 % 100 * HUNDRED_MILLION + d3 / 100;
   const bool up = rounds_up_at_18(m, high, t);
   if (up != rounds_up_at_18(m + 1, high, t)) return false;
   io_rho = d1 * HUNDRED_MILLION + high + static_cast<std::uint64_t>(up);
   io_debt = d_top;
   return true;
+}
+
+// in_count values (0 or more) set to 0, two a store: the last pair overlapping the one before
+// where the count is odd.
+[[gnu::always_inline]] inline void clear_values(std::int64_t* io_w, int in_count) {
+  if (in_count < 2) {
+    if (in_count == 1) io_w[0] = 0;
+    return;
+  }
+#if defined(__SSE2__)
+  const auto put = [&](int in_at) __attribute__((always_inline)) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_w + in_at), _mm_setzero_si128());
+  };
+  for (int i = 0; i + 2 < in_count; i += 2) put(i);
+  put(in_count - 2);
+#else
+  for (int i = 0; i < in_count; ++i) io_w[i] = 0;
+#endif
+}
+
+// in_count scales (2 or more) set to 0: two overlapping stores of the widest of 16, 8, 4 or 2 bytes
+// that fits, more of 16 beyond 32.
+[[gnu::always_inline]] inline void clear_scales(std::uint8_t* io_sc, int in_count) {
+  const auto two = [&](auto in_zero) __attribute__((always_inline)) {
+    std::memcpy(io_sc, &in_zero, sizeof in_zero);
+    std::memcpy(io_sc + in_count - static_cast<int>(sizeof in_zero), &in_zero, sizeof in_zero);
+  };
+  if (in_count >= 8) {
+    if (in_count >= 16) {
+      for (int i = 0; i + 16 < in_count; i += 16) std::memset(io_sc + i, 0, 16);
+      std::memset(io_sc + in_count - 16, 0, 16);
+    } else {
+      two(std::uint64_t{0});
+    }
+  } else if (in_count >= 4) {
+    two(std::uint32_t{0});
+  } else {
+    two(std::uint16_t{0});
+  }
+}
+
+// The scale of a group handed down in_limb (a fraction's ten places, whole there) under one at
+// io_scale: the largest up to io_scale + 11 (28 at most) where it fits; false where that is a
+// scale at whose very limit it sits (an edge the passes decide).
+[[gnu::always_inline]] inline bool hand_down_scale(std::uint64_t in_limb, int& io_scale) {
+  const int limit = std::min(io_scale + 11, decimal::MAX_SCALE);
+  bool at_limit = false;
+  const int fit = fit_scale_top(in_limb, at_limit);
+  if (at_limit && fit <= limit) return false;
+  io_scale = std::min(fit, limit);
+  return true;
+}
+
+// borrow_run's amount over a chain of two middle groups (in_w) over a whole debt (io_debt), its
+// steps in one: the first lends on both debts' twenty places as they are (its sum keeps 18 places
+// or more, one fewer at the very limit of its scale: never fewer than the lowest debt's ten), the
+// second its own debt, the first one's and the lowest one's first eight places, rounded at the
+// second one's scale. On return io_debt and out_rho as borrow_run's debt and rho for the lender;
+// false at the edges the steps stop at.
+[[gnu::always_inline]] inline bool two_middle_amount(const std::int64_t* in_w, std::uint64_t& io_debt,
+                                                     std::uint64_t& out_rho) {
+  constexpr std::uint64_t P18 = 1000000000000000000ULL;
+  const auto d1 = static_cast<std::uint64_t>(-in_w[0]), d2 = static_cast<std::uint64_t>(-in_w[1]);
+  bool at_limit = false;
+  const int t = fit_scale_top(d2, at_limit);
+  const std::uint64_t high = io_debt / 100;
+  out_rho = d1 * 100000000ULL + high + static_cast<std::uint64_t>(rounds_up_at_18(io_debt % 100 * 100000000ULL, high, t));
+  io_debt = d2;
+  return !(at_limit | (d1 >= LIMB) | (d2 >= LIMB) | (out_rho >= P18) | ((d2 | out_rho) == 0));
+}
+
+// borrow_run's end, from the amount that reaches the lender at in_lender (in_debt its places 1 to
+// 10, in_rho 11 to 28; in_first_scale: the first amount's scale where it is the last, or -1): the
+// lender and what comes back down the chain to in_g0. Answers the lender, or -1 with nothing
+// changed at its edges.
+[[gnu::always_inline]] inline int lend_down(const group_arrays& io_a, int in_g0, int in_lender, std::uint64_t in_debt,
+                                            std::uint64_t in_rho, int in_first_scale) {
+  constexpr std::uint64_t P18 = 1000000000000000000ULL;
+  std::int64_t* w = io_a.w;
+  std::uint8_t* sc = io_a.s;
+  std::uint8_t* k = io_a.k;
+  const int lender = in_lender;
+  const std::uint64_t debt = in_debt, rho = in_rho;
+  const int last = rho != 0 ? 28 - zeros10(rho) : 10 - zeros10(debt);
+  int amount_scale = last;
+  if (lender - in_g0 == 1) {
+    if (in_first_scale >= 0) amount_scale = in_first_scale;
+  } else if (last < 18) {
+    return -1;
+  }
+  // The lender: (v - 1) + (1 - amount) at the larger scale where it fits, 1 - amount rounded there.
+  const std::int64_t lend = w[lender] - 1;
+  const int cap = std::max(static_cast<int>(sc[lender]), amount_scale);
+  bool at_limit = false;
+  const int fit = fit_scale_top(static_cast<std::uint64_t>(lend), at_limit);
+  if (at_limit && fit <= cap) return -1;
+  const int t = std::min(fit, cap);
+  std::uint64_t c0 = rho != 0 ? LIMB - 1 - debt : LIMB - debt;  // 1 - amount: places 1 to 10
+  std::uint64_t cr = rho != 0 ? P18 - rho : 0;                   // and 11 to 28
+  int c_last = last;
+  if (c_last > t) {
+    // (t is 18 or more here: fewer places come only from a cap that holds every place.)
+    // (A tie goes up from an odd place: r + 1 passes half of the unit, 10 or more, just then.)
+    const int drop = 28 - t;
+    const std::uint64_t unit = POW10_64[drop];
+    const std::uint64_t q = div_pow10_64(cr, drop), r = cr - q * unit;
+    const std::uint64_t places = q + (r + (q & 1) > unit / 2 ? 1 : 0);  // places 11 to t
+    cr = places * unit;
+    if (cr == P18) {
+      cr = 0;
+      if (++c0 == LIMB) return -1;  // rounds to a whole number
+    }
+    if ((c0 | cr) == 0) return -1;
+    c_last = cr != 0 ? t - zeros10(places) : 10 - zeros10(c0);
+  }
+  // Handed down: groups lender - 1, - 2 and - 3 take places 1 to 10, 11 to 20 and 21 to 28 (ten
+  // digits, the last two 0) of 1 - amount, as far as the places and the chain go; the scales are
+  // found before anything is stored, each group's from the one above it.
+  const std::uint64_t mid = cr / 100000000ULL, low = cr % 100000000ULL * 100;
+  const int taken = std::min(1 + (c_last > 10 ? 1 : 0) + (c_last > 20 ? 1 : 0), lender - in_g0);
+  int scale = t;
+  if (!hand_down_scale(c0, scale) || (taken >= 2 && !hand_down_scale(mid, scale)) ||
+      (taken == 3 && !hand_down_scale(low, scale))) {
+    return -1;
+  }
+  // What group 0 keeps of a fraction it started with: the places below its limb.
+  const int kept = c_last - 10 * taken;
+  clear_values(w + in_g0, lender - taken - in_g0);
+  clear_scales(sc + in_g0, lender - in_g0 + 1);
+  k[in_g0] = gv::WHOLE;
+  w[lender] = lend;
+  w[lender - 1] = static_cast<std::int64_t>(c0);
+  if (taken >= 2) w[lender - 2] = static_cast<std::int64_t>(mid);
+  if (taken == 3) w[lender - 3] = static_cast<std::int64_t>(low);
+  sc[lender - taken] = static_cast<std::uint8_t>(scale);
+  if (kept > 0) {
+    // Group 0 keeps the places below its limb as its fraction (at a scale of 18 or more): places 11
+    // to 28 of 1 - amount below limb 0, 21 to 28 below limb 1.
+    const int s = scale;
+    store_halves(io_a.f, taken == 1 ? static_cast<u128>(cr) * pow10(s - 18)
+                                    : static_cast<u128>(cr % 100000000ULL) * pow10(s - 8));
+    k[0] = gv::SPLIT;
+  }
+  return lender;
 }
 
 // Must equal the reference's refresh_negative then refresh_fraction over one borrow chain.
@@ -738,17 +960,22 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
   // the rest) a group at a time, the edges gathered and looked at once.
   const int first = in_g0 + 1;
   int lender = first;
-  bool closed = false;
-  if (first + 3 < n && (w[first] < 1) & (w[first + 1] < 1) & (w[first + 2] < 1)) {
+  chain_edges edges{};
+  if constexpr (Whole) {
+    lender = first_lender(w, first, n, edges);
+    if (lender < 0) return -1;
+  } else {
     for (; w[lender] < 1; ++lender) {
-      if (lender + 1 >= n || (!Whole && k[lender + 1] != gv::WHOLE)) return -1;
+      if (lender + 1 >= n || k[lender + 1] != gv::WHOLE) return -1;
     }
-    closed = chain_amount(w + first, lender - first, debt, rho);
+    if (lender - first >= 3) edges = middle_edges(w + first, lender - first);
   }
-  if (!closed) {
+  if (!split && lender - first == 2) {
+    if (!two_middle_amount(w + first, debt, rho)) return -1;
+  } else if (lender - first < 3 || !chain_amount(w + first, lender - first, edges, debt, rho)) {
     bool edge = false;
-    for (lender = first; w[lender] < 1; ++lender) {
-      const auto d = static_cast<std::uint64_t>(-w[lender]);
+    for (int g = first; g < lender; ++g) {
+      const auto d = static_cast<std::uint64_t>(-w[g]);
       bool at_limit = false;
       const int t = fit_scale_top(d, at_limit);
       const std::uint64_t high = rho / LIMB, m = rho - high * LIMB;
@@ -756,74 +983,27 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
       // (The amount reaching the next place of the debt, or fading below the decimal's scale.)
       edge |= at_limit | (d >= LIMB) | (rho >= P18) | ((d | rho) == 0);
       debt = d;
-      if (lender + 1 >= n || (!Whole && k[lender + 1] != gv::WHOLE)) return -1;
     }
     if (edge) return -1;
   }
-  const int last = rho != 0 ? 28 - zeros10(rho) : 10 - zeros10(debt);
-  int amount_scale = last;
-  if (lender - in_g0 == 1) {
-    if (first_scale >= 0) amount_scale = first_scale;
-  } else if (last < 18) {
-    return -1;
-  }
-  // The lender: (v - 1) + (1 - amount) at the larger scale where it fits, 1 - amount rounded there.
-  const std::int64_t lend = w[lender] - 1;
-  const int cap = std::max(static_cast<int>(sc[lender]), amount_scale);
-  bool at_limit = false;
-  const int fit = fit_scale_top(static_cast<std::uint64_t>(lend), at_limit);
-  if (at_limit && fit <= cap) return -1;
-  const int t = std::min(fit, cap);
-  std::uint64_t c0 = rho != 0 ? LIMB - 1 - debt : LIMB - debt;  // 1 - amount: places 1 to 10
-  std::uint64_t cr = rho != 0 ? P18 - rho : 0;                   // and 11 to 28
-  int c_last = last;
-  if (c_last > t) {
-    // (t is 18 or more here: fewer places come only from a cap that holds every place.)
-    const int drop = 28 - t;
-    const std::uint64_t unit = POW10_64[drop];
-    const std::uint64_t q = div_pow10_64(cr, drop), r = cr - q * unit;
-    cr = (q + ((r > unit / 2 || (r == unit / 2 && (q & 1) != 0)) ? 1 : 0)) * unit;
-    if (cr == P18) {
-      cr = 0;
-      if (++c0 == LIMB) return -1;  // rounds to a whole number
-    }
-    if ((c0 | cr) == 0) return -1;
-    c_last = cr != 0 ? 28 - zeros10(cr) : 10 - zeros10(c0);
-  }
-  // Handed down: group lender - 1 - i takes limb i, as far as the places and the chain go; the
-  // scales are found before anything is stored.
-  const std::uint64_t limb[3] = {c0, cr / 100000000ULL, cr % 100000000ULL * 100};
-  const int taken = std::min((c_last + 9) / 10, lender - in_g0);
-  int scale[3] = {0, 0, 0};
-  for (int i = 0, above = t; i < taken; ++i) {
-    const int limit = std::min(above + 11, decimal::MAX_SCALE);
-    const int f = fit_scale_top(limb[i], at_limit);
-    if (at_limit && f <= limit) return -1;
-    above = scale[i] = std::min(f, limit);
-  }
-  // What group 0 keeps of a fraction it started with: the places below its limb.
-  const int kept = c_last - 10 * taken;
-  for (int i = in_g0; i < lender - taken; ++i) {
-    w[i] = 0;
-    sc[i] = 0;
-  }
-  k[in_g0] = gv::WHOLE;
-  w[lender] = lend;
-  sc[lender] = 0;
-  for (int i = 0; i < taken; ++i) {
-    w[lender - 1 - i] = static_cast<std::int64_t>(limb[i]);
-    sc[lender - 1 - i] = 0;
-  }
-  sc[lender - taken] = static_cast<std::uint8_t>(scale[taken - 1]);
-  if (kept > 0) {
-    // Group 0 keeps the places below its limb as its fraction (at a scale of 18 or more): places 11
-    // to 28 of 1 - amount below limb 0, 21 to 28 below limb 1.
-    const int s = scale[taken - 1];
-    store_halves(io_a.f, taken == 1 ? static_cast<u128>(cr) * pow10(s - 18)
-                                    : static_cast<u128>(cr % 100000000ULL) * pow10(s - 8));
-    k[0] = gv::SPLIT;
-  }
-  return lender;
+  return lend_down(io_a, in_g0, lender, debt, rho, first_scale);
+}
+
+// borrow_run for a whole debt at in_g (above -B) under two whole groups of 0 or less and a lender:
+// the same result without its search.
+[[gnu::noinline]] int two_middle_chain(const group_arrays& io_a, int in_g) {
+  std::uint64_t debt = static_cast<std::uint64_t>(-io_a.w[in_g]), rho = 0;
+  if (!two_middle_amount(io_a.w + in_g + 1, debt, rho)) return -1;
+  return lend_down(io_a, in_g, in_g + 3, debt, rho, -1);
+}
+
+// The same under three whole groups of 0 or less and a lender, the chain's closed form where it
+// applies (borrow_run's steps where not).
+[[gnu::noinline]] int three_middle_chain(const group_arrays& io_a, int in_g) {
+  std::uint64_t debt = static_cast<std::uint64_t>(-io_a.w[in_g]), rho = 0;
+  const std::int64_t* middle = io_a.w + in_g + 1;
+  if (!chain_amount(middle, 3, middle_edges(middle, 3), debt, rho)) return borrow_run<true>(io_a, in_g);
+  return lend_down(io_a, in_g, in_g + 4, debt, rho, -1);
 }
 
 // Scale in_s at io_sc[0] and 0 at io_sc[1], in one store where the byte order allows.
@@ -1072,7 +1252,10 @@ namespace {
     }
     const std::int64_t lend = w[2] - 1;
     if (lend < 0) {
-      const int lender = borrow_run<true>(io_a, g);
+      // (Through two or three groups of 0 or less, the commonest chains, without borrow_run's search.)
+      const int lender = g + 3 < in_n && w[3] >= 1 && w[0] > -B                  ? two_middle_chain(io_a, g)
+                         : g + 4 < in_n && w[3] < 1 && w[4] >= 1 && w[0] > -B ? three_middle_chain(io_a, g)
+                                                                                : borrow_run<true>(io_a, g);
       if (lender < 0) break;
       todo &= ~std::uint64_t{0} << lender;
       top &= ~std::uint64_t{0} << lender;

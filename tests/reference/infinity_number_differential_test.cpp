@@ -1329,6 +1329,141 @@ TEST(InfinityNumberDifferentialTest, LongBorrowChainsAtTheRoundingThresholds) {
   }
 }
 
+// Chains of two middle groups over a whole debt, at the edges of their one step: the lowest debt's
+// last two digits at the thresholds of the top middle group's scale (18 and 19: 45, 46, 50, 54,
+// 55, with an odd and an even place above them), and either middle group at the very limit of its
+// scale with the places below it beyond the limit (the sum then keeps a place fewer, and rounding
+// there once differs from rounding at 19 and then 18) or within it.
+TEST(InfinityNumberDifferentialTest, TwoGroupChainsAtTheirEdges) {
+  for_each_saved_pair(
+      {
+          {"0,0/1,0/2,0/3,5", "0,1234567346/1,5000000000/2,7922816251"},
+          {"0,0/1,0/2,0/3,5", "0,1234567346/1,4000000000/2,7922816251"},
+          {"0,0/1,0/2,0/3,5", "0,1234567346/1,7922816251/2,5000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567350/1,5000000000/2,9000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567250/1,5000000000/2,9000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567351/1,5000000000/2,9000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567345/1,5000000000/2,5000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567346/1,5000000000/2,5000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567246/1,5000000000/2,5000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567354/1,5000000000/2,5000000000"},
+          {"0,0/1,0/2,0/3,5", "0,1234567255/1,5000000000/2,5000000000"},
+          {"0,7/1,0/2,0/3,5/4,1", "0,1234567346/1,5000000000/2,7922816251/3,4"},
+      },
+      // (On the numbers as read: a copy would drop the groups of 0.)
+      [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
+         const std::string& where) {
+        EXPECT_EQ(c.sub(co, true, true), r.sub(ro, true, true)) << where;
+        EXPECT_TRUE(same_state(r, c)) << where;
+        EXPECT_EQ(c.add(*co, true), r.add(*ro, true)) << where;
+        EXPECT_TRUE(same_state(r, c)) << where;
+      });
+}
+
+// Borrow chains of every length from every group, in numbers of 2 to 40 groups (beyond the inline
+// groups too): chains of 2, 3 and 4 middle groups and of 16 and more, lenders on either side of
+// every four-group step and at the top group, middle groups of 0 and owing within 100 of the base
+// at every place of the chain (the last one among them too, where an odd count pairs it with the
+// one before), debts at the very limit of a scale (the top one, one just below it with the places
+// that reach the top one at a rounding threshold of its scale, or one further down), amounts
+// reaching the top debt that carry into the next place or reach 1, amounts fading to 0 over runs
+// of groups of 0, lowest
+// debts whose last two digits sit at a two-group chain's thresholds, middle groups at scales 11
+// and 19, and group 0 with a fraction; taken off with and without the below-zero flag, then added
+// back.
+TEST(InfinityNumberDifferentialTest, BorrowChainsOfEveryLengthAndPlace) {
+  std::mt19937_64 rng(7127);
+  auto& ru = ref::util_infinity_number::instance();
+  auto& cu = cur::util_infinity_number::instance();
+  constexpr std::uint64_t B = 10000000000ULL;
+  const std::uint64_t at_limits[] = {7922816251ULL, 792281625ULL, 79228162ULL, 7922816ULL, 792281ULL,
+                                     79228ULL,      7922ULL,      792ULL,      79ULL,      7ULL};
+  const std::uint64_t low_twos[] = {45, 46, 49, 50, 51, 54, 55, 56, 0, 99};
+  auto debt = [&]() -> std::uint64_t {
+    switch (rng() % 8) {
+      case 0: return 0;
+      case 1: return B - 1 - rng() % 100;
+      case 2: return at_limits[rng() % std::size(at_limits)];
+      case 3: return (rng() % (B / 100)) * 100 + low_twos[rng() % std::size(low_twos)];
+      default: return 1 + rng() % (B - 1);
+    }
+  };
+  const char* scales[] = {"", "", "", ".00000000000", ".0000000000000000000"};
+  for (int round = 0; round < 4000; ++round) {
+    const int n = 2 + static_cast<int>(rng() % 39);
+    const int bottom = static_cast<int>(rng() % static_cast<std::uint64_t>(n - 1));
+    const int lender = bottom + 1 + static_cast<int>(rng() % static_cast<std::uint64_t>(n - 1 - bottom));
+    // Own and other group values: the middle groups [bottom + 1, lender) owing a debt each.
+    std::vector<std::uint64_t> own(static_cast<std::size_t>(n)), other(static_cast<std::size_t>(n));
+    for (std::size_t g = 0; g < own.size(); ++g) {
+      const auto at = static_cast<int>(g);
+      if (at > bottom && at < lender) {
+        own[g] = rng() % 4 == 0 ? rng() % 3 : 0;
+        other[g] = std::min(own[g] + debt(), B - 1);
+      } else if (at == lender || at == n - 1) {
+        own[g] = 1 + rng() % (rng() % 2 == 0 ? 3 : B - 1);
+        other[g] = rng() % own[g];
+      } else {
+        own[g] = rng() % B;
+        other[g] = at == bottom ? own[g] + 1 + rng() % (B - 1 - own[g]) : rng() % B;
+        other[g] = std::min(other[g], B - 1);
+      }
+    }
+    const auto top = static_cast<std::size_t>(lender - 1);  // the top middle group
+    const int count = lender - bottom - 1;
+    if (count >= 3 && rng() % 2 == 0) {
+      // The places 19 to 28 reaching the top debt (the last two digits of the debt two below it,
+      // then the first eight of the one below that) at a threshold of the top debt's scale (18 or
+      // 19 here, the top debt at times on the limit of 19); a debt at a limit just below the top
+      // one, or further down.
+      const std::uint64_t thresholds[] = {5000000000ULL, 4500000000ULL, 5500000000ULL, 4999999999ULL};
+      const std::uint64_t x = thresholds[rng() % std::size(thresholds)];
+      for (std::size_t g = top + 1 - static_cast<std::size_t>(std::min(count, 4)); g <= top; ++g) own[g] = 0;
+      other[top] = rng() % 4 == 0 ? 7922816251ULL : 792281625ULL + 1 + rng() % (B - 101 - 792281625ULL);
+      other[top - 2] = (rng() % 100000000ULL) * 100 + x / 100000000ULL;
+      if (count >= 4) other[top - 3] = (x % 100000000ULL) * 100 + rng() % 100;
+      const std::size_t limit_at = count <= 4 || rng() % 2 == 0 ? top - 1 : top - 4 - rng() % (count - 4);
+      own[limit_at] = 0;
+      other[limit_at] = at_limits[rng() % std::size(at_limits)];
+    } else if (count >= 3 && rng() % 4 == 0) {
+      // Two debts of all nines but for the last two digits below the top one: the amount reaching
+      // the top debt carries into the next place, or reaches 1 (then a whole debt of B).
+      own[top - 1] = own[top - 2] = 0;
+      other[top - 1] = B - 1 - rng() % 3;
+      other[top - 2] = B - 1 - rng() % 100;
+    } else if (count >= 2 && rng() % 3 == 0) {
+      // A run of two groups of 0 over a debt below 100 in the chain, at its top at times: the
+      // amount fades.
+      const auto at = rng() % 2 == 0 ? top - 2 : static_cast<std::size_t>(bottom) + rng() % static_cast<std::size_t>(count - 1);
+      own[at] = 0;
+      other[at] = 1 + rng() % 99;
+      own[at + 1] = other[at + 1] = own[at + 2] = other[at + 2] = 0;
+    }
+    std::string number, taken;
+    for (int g = n - 1; g >= 0; --g) {
+      const auto i = static_cast<std::size_t>(g);
+      if (g != n - 1) {
+        number += "/";
+        taken += "/";
+      }
+      number += std::to_string(g) + "," + std::to_string(own[i]) + (g > 0 ? scales[rng() % std::size(scales)] : "");
+      taken += std::to_string(g) + "," + std::to_string(other[i]);
+      if (g == 0 && rng() % 3 == 0) taken += ".5" + std::to_string(rng() % 1000000);
+    }
+    const bool below_zero = rng() % 2 == 0;
+    const std::string where = number + " less " + taken;
+    const auto r = ru.convert_from_str(number);
+    const auto c = cu.convert_from_str(number);
+    const auto ro = ru.convert_from_str(taken);
+    const auto co = cu.convert_from_str(taken);
+    ASSERT_TRUE(r && c && ro && co) << where;
+    EXPECT_EQ(c->sub(co.get(), below_zero, true), r->sub(ro.get(), below_zero, true)) << where;
+    EXPECT_TRUE(same_state(*r, *c)) << where;
+    EXPECT_EQ(c->add(*co, true), r->add(*ro, true)) << where;
+    EXPECT_TRUE(same_state(*r, *c)) << where;
+  }
+}
+
 // Taking off and adding back without the refresh, as hits and healing do with in_need_refresh
 // false, a few rounds in a row so that the groups go below 0 and come back: whole groups and
 // fractions on either side, scales 18 against 19 (the edge of the 64-bit fractions), results on
