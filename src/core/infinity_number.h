@@ -287,14 +287,17 @@ class infinity_number {
   static int compare_wholes(const std::int64_t* in_a, int in_na, const std::int64_t* in_b, int in_nb) {
     const int g = in_na - 1, gb = in_nb - 1;
     // Whole parts lie below 2^62: both top groups are 1 or more when neither less one is negative.
-    if ((g | gb) >= 0 && ((in_a[g] - 1) | (in_b[gb] - 1)) >= 0) {
-      // Each top group is then its number's highest of 1 or more: the longer number is the larger.
-      if (in_na != in_nb) return in_na > in_nb ? 1 : -1;
-      if (g > 7) return in_a[g] != in_b[g] ? (in_a[g] > in_b[g] ? 1 : -1) : compare_down(in_a, in_b, g);
-      for (int i = g; i >= 0; --i) {
-        if (in_a[i] != in_b[i]) return in_a[i] > in_b[i] ? 1 : -1;
+    if (in_na == in_nb) {
+      if (in_na > 0 && ((in_a[g] - 1) | (in_b[g] - 1)) >= 0) {
+        if (g > 7) return in_a[g] != in_b[g] ? (in_a[g] > in_b[g] ? 1 : -1) : compare_down(in_a, in_b, g);
+        for (int i = g; i >= 0; --i) {
+          if (in_a[i] != in_b[i]) return in_a[i] > in_b[i] ? 1 : -1;
+        }
+        return 0;
       }
-      return 0;
+    } else if ((g | gb) >= 0 && ((in_a[g] - 1) | (in_b[gb] - 1)) >= 0) {
+      // Each top group is then its number's highest of 1 or more: the longer number is the larger.
+      return in_na > in_nb ? 1 : -1;
     }
     return compare_wholes_general(in_a, in_na, in_b, in_nb);
   }

@@ -140,9 +140,9 @@ namespace {
 
 // The kinds of the first in_n (up to 32) groups of two inline arrays, a bit a group: both whole;
 // the target's absent; this number's not whole; and whether either holds a value beyond 2^62 (the
-// target's groups up to in_nt, this number's up to in_n). Into out_counted, a byte a group: -1
-// where both are whole and the target's group is above 0 (the groups whose sums the whole pass
-// makes), else 0.
+// target's groups up to in_nt, this number's up to in_n). Into out_counted where in_n is 2 or
+// more, a byte a group: -1 where both are whole and the target's group is above 0 (the groups
+// whose sums the whole pass makes), else 0.
 struct pair_kinds {
   std::uint32_t whole = 0, target_absent = 0, own_not_whole = 0;
   bool big = false;
@@ -163,18 +163,19 @@ struct pair_kinds {
     const __m128i own_whole = _mm_cmpeq_epi8(k, whole);
     const auto bits = [](__m128i in_v) { return static_cast<std::uint32_t>(_mm_movemask_epi8(in_v)); };
     const __m128i both_whole = _mm_and_si128(_mm_and_si128(own_whole, _mm_cmpeq_epi8(tk, whole)), inside);
-    // The target's groups narrowed to a byte each with their sign kept (saturating packs keep a
-    // value 0 only where it was, and the high half's sign): above 0 exactly where the group is.
-    const auto load = [&](int in_i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + g + in_i)); };
-    const auto halves8 = [&](int in_i) {
-      return _mm_packs_epi16(_mm_packs_epi32(load(in_i), load(in_i + 2)),
-                             _mm_packs_epi32(load(in_i + 4), load(in_i + 6)));
-    };
-    const __m128i h0 = halves8(0), h1 = halves8(8);
-    // Each group's two bytes (low half, high half) as one 16-bit lane, then narrowed again.
-    const __m128i signs = _mm_packs_epi16(h0, h1);
-    _mm_store_si128(reinterpret_cast<__m128i*>(out_counted + g),
-                    _mm_and_si128(both_whole, _mm_cmpgt_epi8(signs, _mm_setzero_si128())));
+    if (in_n > 1) {
+      // The target's groups narrowed to a byte each with their sign kept (saturating packs keep a
+      // value 0 only where it was, and the high half's sign): above 0 exactly where the group is.
+      const auto load = [&](int in_i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + g + in_i)); };
+      const auto halves8 = [&](int in_i) {
+        return _mm_packs_epi16(_mm_packs_epi32(load(in_i), load(in_i + 2)),
+                               _mm_packs_epi32(load(in_i + 4), load(in_i + 6)));
+      };
+      // Each group's two bytes (low half, high half) as one 16-bit lane, then narrowed again.
+      const __m128i signs = _mm_packs_epi16(halves8(0), halves8(8));
+      _mm_store_si128(reinterpret_cast<__m128i*>(out_counted + g),
+                      _mm_and_si128(both_whole, _mm_cmpgt_epi8(signs, _mm_setzero_si128())));
+    }
     out.whole |= bits(both_whole) << g;
     out.target_absent |= bits(_mm_and_si128(_mm_cmpeq_epi8(tk, _mm_setzero_si128()), inside)) << g;
     out.own_not_whole |= bits(_mm_andnot_si128(own_whole, inside)) << g;
@@ -426,7 +427,8 @@ bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract)
                  : whole_sums<false, false>(w, sc, tw, counted, 1, both, top);
     }
     const std::uint32_t above_0 = (both >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << both) - 1) & ~std::uint32_t{1};
-    // The groups the pass left as they were: a fraction or an absent group on either side.
+    // The groups the pass left as they were for want of a whole group on either side: a fraction
+    // on one side or both (an absent target group counts as 0).
     std::uint32_t rest = ~kinds.whole & ~kinds.target_absent & above_0;
     if (!fit) {
       // A sum that would not fit at its scale goes back, to the group arithmetic.
