@@ -111,7 +111,8 @@ class infinity_number {
   // Group by group; normalises only when asked. Refused when the target is missing or has no
   // groups.
   bool add(const infinity_number* in_target_value, bool in_need_refresh) {
-    if (in_need_refresh && in_target_value != nullptr && plain_pair(*in_target_value)) {
+    if (!in_need_refresh) return calc(infinity_number_enum::ADD, in_target_value, false);
+    if (in_target_value != nullptr && plain_pair(*in_target_value)) {
       // Both plain, or either with a fraction in group 0 (hit points, damages).
       if ((shape_ & in_target_value->shape_) == SHAPE_PLAIN) {
         add_plain(*in_target_value);
@@ -198,12 +199,28 @@ class infinity_number {
     std::vector<std::uint8_t> kind;
   };
 
-  // The three forms of the internal operation.
+  // The three forms of the internal operation. The whole-number form here: its commonest case (the
+  // calls without the refresh, inline groups) without a call in between.
   bool calc(infinity_number_enum::operator_type in_operator_type, const infinity_number* in_target_value,
-            bool in_need_refresh);
+            bool in_need_refresh) {
+    if (in_target_value == nullptr || !has_store_ || !in_target_value->has_store_ || in_target_value->count_ == 0) {
+      return false;
+    }
+    if (in_operator_type != infinity_number_enum::ADD && in_operator_type != infinity_number_enum::SUB) return false;
+    const bool is_sub = in_operator_type == infinity_number_enum::SUB;
+    const infinity_number& t = *in_target_value;
+    if (!far_ && !t.far_ && t.sorted_ && this != &t && calc_inline(t, is_sub)) {
+      if (in_need_refresh) refresh();
+      return true;
+    }
+    return calc_groups(t, is_sub, in_need_refresh);
+  }
   bool calc(infinity_number_enum::operator_type in_operator_type, int in_digit, const decimal& in_value,
             bool in_need_refresh);
   bool calc(infinity_number_enum::operator_type in_operator_type, const decimal& in_value, bool in_need_refresh);
+  // The whole-number form's other cases (groups on the heap, an unsorted target, a group beyond
+  // 2^62), out of line.
+  bool calc_groups(const infinity_number& in_t, bool in_subtract, bool in_need_refresh);
   bool subtract_checked(const infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh);
   bool subtract_general(const infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh);
   // Taking off a smaller plain number (see subtract_general for when it applies).
@@ -211,6 +228,9 @@ class infinity_number {
   // The whole-number form's group loop on inline groups; false (nothing done) where it does not
   // apply.
   bool calc_inline(const infinity_number& in_t, bool in_subtract);
+  // Its group by group form, for the groups its passes leave; answers whether the group is left
+  // as normalisation leaves it.
+  bool one_group(const infinity_number& in_t, int in_g, bool in_subtract);
   // Adding a plain number to a plain one with normalisation, in one loop; false (nothing done)
   // when the case does not apply.
   bool add_normalised(const infinity_number& in_target);
@@ -256,22 +276,34 @@ class infinity_number {
     return compare_wholes(in_a.whole_, in_a.size_, in_b.whole_, in_b.size_);
   }
   static int compare_dense_far(const infinity_number& in_a, const infinity_number& in_b);
+  // The same for util_infinity_number::compare, answering 2 where in_b has no group store (a
+  // known shape implies one, so the test waits for the other cases).
+  [[gnu::always_inline]] static int compare_or_no_store(const infinity_number& in_a, const infinity_number& in_b) {
+    if ((in_a.shape_ != SHAPE_UNKNOWN) & (in_b.shape_ != SHAPE_UNKNOWN) & !in_a.far_ & !in_b.far_) {
+      return compare_wholes(in_a.whole_, in_a.size_, in_b.whole_, in_b.size_);
+    }
+    if (!in_b.has_store_) return 2;
+    if (in_a.shape_ != SHAPE_UNKNOWN && in_b.shape_ != SHAPE_UNKNOWN) return compare_dense(in_a, in_b);
+    return compare_general(in_a, in_b);
+  }
   // Whole parts of dense groups: the top group of 1 or more, then the groups from there down (a
   // fraction of group 0 does not count). The common case inline: the same top group, 1 or more
   // on both sides, numbers of up to eight groups compared here, longer ones out of line.
   static int compare_wholes(const std::int64_t* in_a, int in_na, const std::int64_t* in_b, int in_nb) {
-    const int g = in_na - 1;
+    const int g = in_na - 1, gb = in_nb - 1;
     // Whole parts lie below 2^62: both top groups are 1 or more when neither less one is negative.
-    if ((in_na == in_nb) & (in_na > 0) && ((in_a[g] - 1) | (in_b[g] - 1)) >= 0) {
-      if (g > 7) return in_a[g] != in_b[g] ? (in_a[g] > in_b[g] ? 1 : -1) : compare_down(in_a, in_b, g);
-      for (int i = g; i >= 0; --i) {
-        if (in_a[i] != in_b[i]) return in_a[i] > in_b[i] ? 1 : -1;
+    if (in_na == in_nb) {
+      if (in_na > 0 && ((in_a[g] - 1) | (in_b[g] - 1)) >= 0) {
+        if (g > 7) return in_a[g] != in_b[g] ? (in_a[g] > in_b[g] ? 1 : -1) : compare_down(in_a, in_b, g);
+        for (int i = g; i >= 0; --i) {
+          if (in_a[i] != in_b[i]) return in_a[i] > in_b[i] ? 1 : -1;
+        }
+        return 0;
       }
-      return 0;
+    } else if ((g | gb) >= 0 && ((in_a[g] - 1) | (in_b[gb] - 1)) >= 0) {
+      // Each top group is then its number's highest of 1 or more: the longer number is the larger.
+      return in_na > in_nb ? 1 : -1;
     }
-    // Of different lengths with both top groups 1 or more, each top group is its number's highest
-    // of 1 or more: the longer number is the larger.
-    if ((in_na > 0) & (in_nb > 0) && ((in_a[g] - 1) | (in_b[in_nb - 1] - 1)) >= 0) return in_na > in_nb ? 1 : -1;
     return compare_wholes_general(in_a, in_na, in_b, in_nb);
   }
   static int compare_wholes_general(const std::int64_t* in_a, int in_na, const std::int64_t* in_b, int in_nb);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -55,19 +56,13 @@ bool infinity_number::add_general(const infinity_number* in_target_value, bool i
   return calc(infinity_number_enum::ADD, in_target_value, in_need_refresh);
 }
 
-// Must equal the reference's calc(ADD or SUB, target), refusals included.
-bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type, const infinity_number* in_target_value,
-                           bool in_need_refresh) {
-  if (in_target_value == nullptr || !has_store_ || !in_target_value->has_store_ || in_target_value->count_ == 0) {
-    return false;
-  }
-  if (in_operator_type != infinity_number_enum::ADD && in_operator_type != infinity_number_enum::SUB) return false;
-  const bool is_sub = in_operator_type == infinity_number_enum::SUB;
-  const infinity_number& t = *in_target_value;
-  if (!far_ && !t.far_ && t.sorted_ && this != &t && calc_inline(t, is_sub)) {
-    if (in_need_refresh) refresh();
-    return true;
-  }
+// calc's group loop beyond calc_inline's cases (groups on the heap, an unsorted target, a group
+// beyond 2^62), out of line. With calc (in the header), must equal the reference's calc(ADD or
+// SUB, target), refusals included.
+[[gnu::noinline]] bool infinity_number::calc_groups(const infinity_number& in_t, bool in_subtract,
+                                                    bool in_need_refresh) {
+  const infinity_number& t = in_t;
+  const bool is_sub = in_subtract;
   // Only a group beyond 2^62 can take a sum out of the decimal's range; without one, every group
   // is done in place (the target may be this number: each group is read before it is written).
   bool any_big = false;
@@ -143,29 +138,126 @@ bool infinity_number::calc(infinity_number_enum::operator_type in_operator_type,
 
 namespace {
 
-// Whether a group among the first in_n (up to 32) of an inline kind array holds a value beyond
-// 2^62 (the only kind whose sum can leave the decimal's range).
-[[gnu::always_inline]] inline bool any_big_inline(const std::uint8_t* in_k, int in_n) {
+// The kinds of the first in_n (up to 32) groups of two inline arrays, a bit a group: both whole;
+// the target's absent; this number's not whole; and whether either holds a value beyond 2^62 (the
+// target's groups up to in_nt, this number's up to in_n). Into out_counted where in_n is 2 or
+// more, a byte a group: -1 where both are whole and the target's group is above 0 (the groups
+// whose sums the whole pass makes), else 0.
+struct pair_kinds {
+  std::uint32_t whole = 0, target_absent = 0, own_not_whole = 0;
+  bool big = false;
+};
+
+[[gnu::always_inline]] inline pair_kinds kinds_of_pair(const std::uint8_t* in_k, const std::uint8_t* in_tk,
+                                                       const std::int64_t* in_tw, int in_n, int in_nt,
+                                                       std::int8_t* out_counted) {
+  pair_kinds out;
 #if defined(__SSE2__)
-  const __m128i big = _mm_set1_epi8(static_cast<char>(gv::BIG));
+  const __m128i whole = _mm_set1_epi8(static_cast<char>(gv::WHOLE)), big = _mm_set1_epi8(static_cast<char>(gv::BIG));
   unsigned found = 0;
-  for (int g = 0; g < in_n; g += 16) {
-    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_n - g, 16)));
+  for (int g = 0; g < in_nt; g += 16) {
+    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::clamp(in_n - g, 0, 16)));
+    const __m128i inside_t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_nt - g, 16)));
     const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_k + g));
-    found |= static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(k, big), inside)));
+    const __m128i tk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tk + g));
+    const __m128i own_whole = _mm_cmpeq_epi8(k, whole);
+    const auto bits = [](__m128i in_v) { return static_cast<std::uint32_t>(_mm_movemask_epi8(in_v)); };
+    const __m128i both_whole = _mm_and_si128(_mm_and_si128(own_whole, _mm_cmpeq_epi8(tk, whole)), inside);
+    if (in_n > 1) {
+      // The target's groups narrowed to a byte each with their sign kept (saturating packs keep a
+      // value 0 only where it was, and the high half's sign): above 0 exactly where the group is.
+      const auto load = [&](int in_i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + g + in_i)); };
+      const auto halves8 = [&](int in_i) {
+        return _mm_packs_epi16(_mm_packs_epi32(load(in_i), load(in_i + 2)),
+                               _mm_packs_epi32(load(in_i + 4), load(in_i + 6)));
+      };
+      // Each group's two bytes (low half, high half) as one 16-bit lane, then narrowed again.
+      const __m128i signs = _mm_packs_epi16(halves8(0), halves8(8));
+      _mm_store_si128(reinterpret_cast<__m128i*>(out_counted + g),
+                      _mm_and_si128(both_whole, _mm_cmpgt_epi8(signs, _mm_setzero_si128())));
+    }
+    out.whole |= bits(both_whole) << g;
+    out.target_absent |= bits(_mm_and_si128(_mm_cmpeq_epi8(tk, _mm_setzero_si128()), inside)) << g;
+    out.own_not_whole |= bits(_mm_andnot_si128(own_whole, inside)) << g;
+    found |= bits(
+        _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(k, big), inside), _mm_and_si128(_mm_cmpeq_epi8(tk, big), inside_t)));
   }
-  return found != 0;
+  out.big = found != 0;
 #else
-  bool found = false;
-  for (int g = 0; g < in_n; ++g) found |= in_k[g] == gv::BIG;
-  return found;
+  for (int g = 0; g < in_nt; ++g) {
+    out.big |= in_tk[g] == gv::BIG || (g < in_n && in_k[g] == gv::BIG);
+    if (g >= in_n) continue;
+    const bool both_whole = in_k[g] == gv::WHOLE && in_tk[g] == gv::WHOLE;
+    out_counted[g] = both_whole && in_tw[g] > 0 ? -1 : 0;
+    out.whole |= static_cast<std::uint32_t>(both_whole) << g;
+    out.target_absent |= static_cast<std::uint32_t>(in_tk[g] == gv::ABSENT) << g;
+    out.own_not_whole |= static_cast<std::uint32_t>(in_k[g] != gv::WHOLE) << g;
+  }
 #endif
+  return out;
+}
+
+// The scales of the groups in_counted names (-1 bytes, the first in_n): the larger of this
+// number's and the target's. Answers whether any of those scales is beyond 18.
+[[gnu::always_inline]] inline bool counted_scales(std::uint8_t* io_sc, const std::uint8_t* in_ts,
+                                                  const std::int8_t* in_counted, int in_n) {
+#if defined(__SSE2__)
+  __m128i beyond = _mm_setzero_si128();
+  for (int g = 0; g < in_n; g += 16) {
+    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + g));
+    const __m128i theirs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + g));
+    const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(in_counted + g));
+    const __m128i larger = _mm_and_si128(c, _mm_max_epu8(own, theirs));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + g), _mm_or_si128(_mm_andnot_si128(c, own), larger));
+    beyond = _mm_or_si128(beyond, _mm_subs_epu8(larger, _mm_set1_epi8(18)));
+  }
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(beyond, _mm_setzero_si128())) != 0xFFFF;
+#else
+  bool beyond = false;
+  for (int g = 0; g < in_n; ++g) {
+    if (in_counted[g] == 0) continue;
+    io_sc[g] = std::max(io_sc[g], in_ts[g]);
+    beyond |= io_sc[g] > 18;
+  }
+  return beyond;
+#endif
+}
+
+// Groups [in_from, in_to) of this number plus or minus the target's where in_counted names them
+// (the others stay as they are; their scales are done). Answers false where a sum might not fit
+// at its scale within 2^62 (Wide: a scale beyond 18 among them, each sum against its own scale's
+// limit; else every sum against the limit at 18, below every other); io_top is the largest group
+// as an unsigned value (a group below 0 counting as beyond B).
+template <bool Subtract, bool Wide>
+[[gnu::always_inline]] inline bool whole_sums(std::int64_t* io_w, const std::uint8_t* in_sc, const std::int64_t* in_tw,
+                                              const std::int8_t* in_counted, int in_from, int in_to,
+                                              std::uint64_t& io_top) {
+  constexpr auto LIMIT = static_cast<std::uint64_t>(CARRY_LIMIT[18]);
+  std::int64_t fit = 0;
+  std::uint64_t spread = 0, top = io_top;
+#pragma GCC unroll 2
+  for (int g = in_from; g < in_to; ++g) {
+    const std::int64_t amount = in_tw[g] & static_cast<std::int64_t>(in_counted[g]);
+    const std::int64_t r = Subtract ? io_w[g] - amount : io_w[g] + amount;
+    io_w[g] = r;
+    if constexpr (Wide) {
+      const std::int64_t mag = r >= 0 ? r : -r;
+      fit |= CARRY_LIMIT[in_sc[g]] - mag;
+    } else {
+      // |r| <= LIMIT exactly where r + LIMIT, unsigned, is at most 2 LIMIT.
+      spread = std::max(spread, static_cast<std::uint64_t>(r) + LIMIT);
+    }
+    top = std::max(top, static_cast<std::uint64_t>(r));
+  }
+  io_top = top;
+  return Wide ? fit >= 0 : spread <= 2 * LIMIT;
 }
 
 // a + b or a - b of two groups below 2^62 with a fraction on one side or both (fractions of
 // units 10^-sa and 10^-sb), as sum_exact gives it where the result fits 96 bits at the larger
-// scale; false where it would not (sum_exact then rounds, or leaves the integer path). Frac: 64
-// bits up to scale 18, 128 beyond.
+// scale, or (above 0 at scale 19) where it fits at 18 with one place dropped, half to even; false
+// where neither (sum_exact then rounds, or leaves the integer path). Frac: 64 bits up to scale 19,
+// 128 beyond.
 template <class Frac>
 [[gnu::always_inline]] inline bool split_sum(std::int64_t in_aw, Frac in_af, int in_sa, std::int64_t in_bw, Frac in_bf,
                                              int in_sb, bool in_subtract, std::int64_t& out_w, u128& out_f,
@@ -175,7 +267,27 @@ template <class Frac>
   const int s = detail::aligned_sum<Frac>(in_aw, in_af, in_sa, in_bw, in_bf, in_sb, in_subtract, w, f);
   // Inside 2^62 and 96 bits at scale s (a negative value with a fraction has magnitude -w - f).
   if (w > WHOLE_MAX || w < -WHOLE_MAX) return false;
-  if (w >= 0 ? w >= FIT64[s] : (f == 0 ? -w >= FIT64[s] : -w > FIT64[s])) return false;
+  if (w >= 0 ? w >= FIT64[s] : (f == 0 ? -w >= FIT64[s] : -w > FIT64[s])) {
+    if constexpr (sizeof(Frac) == 8) {
+      // Beyond the limit at 19 (the fraction not deciding) and short of it at 18 even rounded up:
+      // the last place goes, as the decimal rounds it.
+      if (s == 19 && w > FIT64[19] && w < FIT64[18]) {
+        std::uint64_t kept = f / 10;
+        const std::uint64_t lost = f - kept * 10;
+        if (lost > 5 || (lost == 5 && (kept & 1) != 0)) {
+          if (++kept == POW10_64[18]) {
+            kept = 0;
+            ++w;
+          }
+        }
+        out_w = w;
+        out_f = kept;
+        out_s = 18;
+        return true;
+      }
+    }
+    return false;
+  }
   out_w = w;
   out_f = f;
   out_s = s;
@@ -184,18 +296,76 @@ template <class Frac>
 
 }  // namespace
 
+// calc_inline's group by group form for group in_g: whole groups and a fraction on either side in
+// place where the result fits at the larger scale, any other group through the group arithmetic.
+// Answers whether the group is left as normalisation leaves it (a new group is not; an absent
+// group the target skips stays out of the question).
+bool infinity_number::one_group(const infinity_number& in_t, int in_g, bool in_subtract) {
+  const int g = in_g;
+  std::int64_t* const w = whole_;
+  u128* const f = frac_;
+  std::uint8_t* const sc = scale_;
+  std::uint8_t* const k = kind_;
+  // A group as normalisation leaves it: from 0 to below B, whole but for group 0.
+  auto normal = [&]() {
+    return static_cast<std::uint64_t>(w[g]) < BASE && (k[g] == gv::WHOLE || (g == 0 && k[g] == gv::SPLIT));
+  };
+  const std::uint8_t tkg = in_t.kind_[g];
+  const std::uint8_t kg = g < size_ ? k[g] : gv::ABSENT;
+  const std::int64_t tg = in_t.whole_[g];
+  // Only positive target groups count (a group with a fraction holds its floor in tg).
+  if (tkg == gv::ABSENT || (tkg == gv::WHOLE ? tg <= 0 : tg < 0)) return kg == gv::ABSENT || normal();
+  if (kg == gv::WHOLE && tkg == gv::WHOLE) {
+    const std::int64_t r = in_subtract ? w[g] - tg : w[g] + tg;
+    const std::uint8_t rs = std::max(sc[g], in_t.scale_[g]);
+    const std::int64_t mag = r >= 0 ? r : -r;
+    if (mag <= CARRY_LIMIT[rs]) {  // it fits at the scale, within 2^62
+      w[g] = r;
+      sc[g] = rs;
+      return static_cast<std::uint64_t>(r) < BASE;
+    }
+  } else if (kg != gv::ABSENT) {
+    // A fraction on one side or both.
+    const u128 fa = kg == gv::SPLIT ? f[g] : 0, fb = tkg == gv::SPLIT ? in_t.frac_[g] : 0;
+    const int sa = sc[g], sb = in_t.scale_[g];
+    std::int64_t rw = 0;
+    u128 rf = 0;
+    int rs = 0;
+    const bool done = std::max(sa, sb) <= 19
+                          ? split_sum<std::uint64_t>(w[g], static_cast<std::uint64_t>(fa), sa, tg,
+                                                     static_cast<std::uint64_t>(fb), sb, in_subtract, rw, rf, rs)
+                          : split_sum<u128>(w[g], fa, sa, tg, fb, sb, in_subtract, rw, rf, rs);
+    if (done) {
+      w[g] = rw;
+      store_halves(f + g, rf);
+      sc[g] = static_cast<std::uint8_t>(rs);
+      k[g] = rf != 0 ? gv::SPLIT : gv::WHOLE;
+      return normal();
+    }
+  }
+  // A new group, or a result the decimal rounds: the group arithmetic.
+  put(g, *gv::sum_checked(read(g), in_t.read(g), in_subtract));
+  return kg != gv::ABSENT && normal();
+}
+
 // calc(ADD or SUB, target) without a refresh, for inline groups and a target whose key list is
-// sorted: whole groups (and a fraction on either side) in place where the result fits at the
-// larger scale, any other group through the group arithmetic; false, and nothing done, where a
-// group beyond 2^62 could make a sum leave the decimal's range (the caller checks every sum
-// first). Where the result is dense as normalisation leaves it (known for the groups visited, and
-// for the others from the shape before), the shape is kept for the comparison that follows.
+// sorted; false, and nothing done, where a group beyond 2^62 could make a sum leave the decimal's
+// range (the caller checks every sum first). Group 0 (a fraction on either side) in registers;
+// the groups above where both are whole in one pass without branches, each sum at the larger
+// scale; what that pass cannot take (a fraction, a new group, a sum that would not fit at its
+// scale) is done after it, group by group. Where the result is dense as normalisation leaves it
+// (known for the groups visited, and for the others from the shape before), the shape is kept
+// for the comparison that follows.
 // Must equal the reference's calc(ADD or SUB, target) before its refresh.
 bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract) {
-  const int nt = in_t.size_;
-  if (any_big_inline(in_t.kind_, nt) || any_big_inline(kind_, std::min(nt, size_))) return false;
-  // The groups above the target's keep the shape they had.
-  bool dense = shape_ != SHAPE_UNKNOWN || nt >= size_;
+  const int nt = in_t.size_, n = size_, both = std::min(nt, n);
+  alignas(16) std::int8_t counted[INLINE_GROUPS];
+  const pair_kinds kinds = kinds_of_pair(kind_, in_t.kind_, in_t.whole_, both, nt, counted);
+  if (kinds.big) return false;
+  // The groups above the target's keep the shape they had (where it was not known, they are
+  // looked at after).
+  const bool upper_known = shape_ != SHAPE_UNKNOWN || nt >= n;
+  bool dense = true;
   shape_ = SHAPE_UNKNOWN;
   const std::int64_t* const tw = in_t.whole_;
   const u128* const tf = in_t.frac_;
@@ -205,55 +375,83 @@ bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract)
   u128* const f = frac_;
   std::uint8_t* const sc = scale_;
   std::uint8_t* const k = kind_;
-  // A group as normalisation leaves it: from 0 to below B, whole but for group 0.
-  auto normal = [&](int in_g) {
-    return static_cast<std::uint64_t>(w[in_g]) < BASE && (k[in_g] == gv::WHOLE || (in_g == 0 && k[in_g] == gv::SPLIT));
-  };
-  for (int g = 0; g < nt; ++g) {
-    const std::uint8_t tkg = tk[g];
-    const std::uint8_t kg = g < size_ ? k[g] : gv::ABSENT;
-    const std::int64_t tg = tw[g];
-    // Only positive target groups count (a group with a fraction holds its floor in tg).
-    if (tkg == gv::ABSENT || (tkg == gv::WHOLE ? tg <= 0 : tg < 0)) {
-      if (kg != gv::ABSENT) dense &= normal(g);
-      continue;
-    }
-    if (kg == gv::WHOLE && tkg == gv::WHOLE) {
-      const std::int64_t r = in_subtract ? w[g] - tg : w[g] + tg;
-      const std::uint8_t rs = std::max(sc[g], ts[g]);
-      const std::int64_t mag = r >= 0 ? r : -r;
-      if (mag <= CARRY_LIMIT[rs]) {  // it fits at the scale, within 2^62
-        w[g] = r;
-        sc[g] = rs;
-        dense &= static_cast<std::uint64_t>(r) < BASE;
-        continue;
-      }
-    } else if (kg != gv::ABSENT) {
-      // A fraction on one side or both.
-      const u128 fa = kg == gv::SPLIT ? f[g] : 0, fb = tkg == gv::SPLIT ? tf[g] : 0;
-      const int sa = sc[g], sb = ts[g];
-      std::int64_t rw = 0;
-      u128 rf = 0;
-      int rs = 0;
-      const bool done = std::max(sa, sb) <= 18
-                            ? split_sum<std::uint64_t>(w[g], static_cast<std::uint64_t>(fa), sa, tg,
-                                                       static_cast<std::uint64_t>(fb), sb, in_subtract, rw, rf, rs)
-                            : split_sum<u128>(w[g], fa, sa, tg, fb, sb, in_subtract, rw, rf, rs);
-      if (done) {
-        w[g] = rw;
-        store_halves(f + g, rf);
-        sc[g] = static_cast<std::uint8_t>(rs);
-        k[g] = rf != 0 ? gv::SPLIT : gv::WHOLE;
-        dense &= normal(g);
-        continue;
+  // One group as the reference does it (out of the way of the passes: it reads the arrays itself).
+  auto one = [this, &in_t, in_subtract, &dense](int g) { dense &= one_group(in_t, g, in_subtract); };
+  if (nt > 0) {
+    // Group 0, present on both sides with fractions of up to 19 places: in registers.
+    const std::uint8_t kg = n > 0 ? k[0] : gv::ABSENT, tkg = tk[0];
+    const std::int64_t tg = tw[0];
+    const int sa = sc[0], sb = ts[0];
+    bool done = false;
+    if (kg != gv::ABSENT && tkg != gv::ABSENT && std::max(sa, sb) <= 19) {
+      if (tkg == gv::WHOLE ? tg <= 0 : tg < 0) {
+        done = true;  // (only positive target groups count)
+      } else {
+        const std::uint64_t fa = kg == gv::SPLIT ? static_cast<std::uint64_t>(f[0]) : 0;
+        const std::uint64_t fb = tkg == gv::SPLIT ? static_cast<std::uint64_t>(tf[0]) : 0;
+        std::int64_t rw = 0;
+        u128 rf = 0;
+        int rs = 0;
+        if (split_sum<std::uint64_t>(w[0], fa, sa, tg, fb, sb, in_subtract, rw, rf, rs)) {
+          w[0] = rw;
+          store_halves(f, rf);
+          sc[0] = static_cast<std::uint8_t>(rs);
+          k[0] = rf != 0 ? gv::SPLIT : gv::WHOLE;
+          done = true;
+        }
       }
     }
-    // A new group, or a result the decimal rounds: the group arithmetic.
-    put(g, *gv::sum_checked(read(g), in_t.read(g), in_subtract));
-    dense &= kg != gv::ABSENT && normal(g);
+    if (done) {
+      // As normalisation leaves it: from 0 to below B (a fraction allowed in group 0).
+      dense &= static_cast<std::uint64_t>(w[0]) < BASE && (k[0] == gv::WHOLE || k[0] == gv::SPLIT);
+    } else {
+      one(0);
+    }
   }
+  if (both > 1 && count_ == size_) {
+    // Groups 1 up on both sides, every group present: where both are whole and the target's
+    // group is above 0 (else the group stays as it is), the sum at the larger scale, in one pass
+    // of whole numbers. Whether every sum fits at its scale, and every group is from 0 to below B,
+    // is found for the pass as a whole.
+    alignas(16) std::uint8_t scale_before[INLINE_GROUPS];
+    std::memcpy(scale_before, sc, sizeof scale_before);
+    counted[0] = 0;  // (group 0 is done)
+    const bool wide = counted_scales(sc, ts, counted, both);
+    std::uint64_t top = 0;
+    bool fit = false;
+    if (in_subtract) {
+      fit = wide ? whole_sums<true, true>(w, sc, tw, counted, 1, both, top)
+                 : whole_sums<true, false>(w, sc, tw, counted, 1, both, top);
+    } else {
+      fit = wide ? whole_sums<false, true>(w, sc, tw, counted, 1, both, top)
+                 : whole_sums<false, false>(w, sc, tw, counted, 1, both, top);
+    }
+    const std::uint32_t above_0 = (both >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << both) - 1) & ~std::uint32_t{1};
+    // The groups the pass left as they were for want of a whole group on either side: a fraction
+    // on one side or both (an absent target group counts as 0).
+    std::uint32_t rest = ~kinds.whole & ~kinds.target_absent & above_0;
+    if (!fit) {
+      // A sum that would not fit at its scale goes back, to the group arithmetic.
+      for (int g = 1; g < both; ++g) {
+        const std::int64_t mag = w[g] >= 0 ? w[g] : -w[g];
+        if (counted[g] == 0 || mag <= CARRY_LIMIT[sc[g]]) continue;
+        w[g] = in_subtract ? w[g] + tw[g] : w[g] - tw[g];
+        sc[g] = scale_before[g];
+        rest |= std::uint32_t{1} << g;
+      }
+    }
+    dense &= top < static_cast<std::uint64_t>(BASE) && (kinds.own_not_whole & above_0) == 0;
+    for (std::uint32_t b = rest; b != 0; b &= b - 1) one(__builtin_ctz(b));
+  } else {
+    for (int g = 1; g < both; ++g) one(g);
+  }
+  // The target's groups above this number's: new groups.
+  for (int g = std::max(both, 1); g < nt; ++g) one(g);
   if (dense && sorted_ && count_ == size_ && size_ > 0 && digit_ == infinity_number_enum::DIGIT_DEFAULT) {
-    shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
+    if (!upper_known) {
+      for (int g = nt; g < n; ++g) dense &= (k[g] == gv::WHOLE) & (static_cast<std::uint64_t>(w[g]) < BASE);
+    }
+    if (dense) shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
   }
   return true;
 }

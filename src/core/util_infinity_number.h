@@ -37,8 +37,9 @@ class util_infinity_number {
   // ignored (0.5 and 0.3 are SAME). Nothing is sorted or copied.
   infinity_number_enum::compare_result compare(const infinity_number* in_src, const infinity_number* in_target) const {
     if (in_src == nullptr) return infinity_number_enum::NONE;
-    if (in_target == nullptr || !in_target->has_store()) return infinity_number_enum::BIG;
-    const int c = infinity_number::compare_order(*in_src, *in_target);
+    if (in_target == nullptr) return infinity_number_enum::BIG;
+    // (2, above 0, for a target without a group store.)
+    const int c = infinity_number::compare_or_no_store(*in_src, *in_target);
     return c > 0 ? infinity_number_enum::BIG : (c < 0 ? infinity_number_enum::SMALL : infinity_number_enum::SAME);
   }
   // The same; through non-const numbers both key lists end sorted, as they always have.

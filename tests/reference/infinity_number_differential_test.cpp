@@ -1500,6 +1500,24 @@ TEST(InfinityNumberDifferentialTest, SubAndAddWithoutTheRefresh) {
           {"2,3/0,5", "0,1/1,2"},
           {"0,5/1,3/2,8", "0,1.5/1,4/2,0"},
           {"0,5/1,3", "0,1/1,1/2,0/3,0"},
+          // Group 0 sums at 19 beyond its limit, rounded to 18 (a tie to an even place, to an odd
+          // one, a rounding up reaching the next unit), and a difference above 0 rounded there.
+          {"0,7976887906.8/1,3", "0,7129333829.0008000000000000000"},
+          {"0,5000000000.0000000000000000005/1,3", "0,3000000000.0000000000000000000"},
+          {"0,5000000000.0000000000000000015/1,3", "0,3000000000.0000000000000000000"},
+          {"0,5000000000.9999999999999999995/1,3", "0,3000000000.0000000000000000000"},
+          {"0,9000000000.5/1,3", "0,0.0000000000000000005"},
+          // Groups above 0: a target group of 0 or absent between others, the target's at the
+          // larger scale, a sum at 19 that stops fitting on the second add, and numbers of more
+          // than sixteen groups (one at 19 among them, a fraction in group 0).
+          {"0,5/1,3/2,4", "0,1/1,0/2,1"},
+          {"0,5/1,3/2,8", "0,1/2,2"},
+          {"0,5/1,3/2,8.00000000000", "0,1/1,4.00000000000/2,1"},
+          {"0,5/1,7922816250.0000000000000000000/2,3", "0,1/1,5"},
+          {"0,5.5/1,9999999999/2,1/3,2/4,3/5,4/6,5/7,6/8,7/9,8/10,9/11,10/12,11/13,12/14,13/15,14/16,15/17,"
+           "7922816249.0000000000000000000/18,16/19,17",
+           "0,7.25/1,9999999999/2,2/3,3/4,4/5,5/6,6/7,7/8,8/9,9/10,10/11,11/12,12/13,13/14,14/15,15/16,16/17,"
+           "1/18,1.00000000000/19,1"},
       },
       [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
          const std::string& where) {
@@ -1528,6 +1546,64 @@ TEST(InfinityNumberDifferentialTest, SubAndAddWithoutTheRefresh) {
         EXPECT_EQ(c.sub(cco, false, true), r.sub(ro, false, true)) << where;
         compared(": refreshing sub");
       });
+}
+
+// Sums and differences without the refresh of numbers that earlier calls without it left
+// unrepaired: a target with groups below 0 (a dent taken off it first), a number with fractions
+// above group 0 (divided first) and one with a group below 0 above the target's groups (a longer
+// number taken off it first), a few rounds in a row, then added to with the refresh and repaired.
+TEST(InfinityNumberDifferentialTest, SumsWithoutTheRefreshOfUnrepairedNumbers) {
+  struct unrepaired {
+    const char* number;
+    const char* other;
+    const char* dent;   // taken off the other without the refresh ("": none)
+    int divisor;        // the number divided by it without the refresh (1: not)
+    const char* first;  // taken off the number without the refresh ("": none)
+  };
+  const unrepaired CASES[] = {
+      {"0,5/1,3/2,8", "0,3/1,5/2,7", "0,4/1,6", 1, ""},
+      {"0,5.5/1,3/2,8/3,1", "0,3/1,5/2,7", "0,3.25/1,9", 1, ""},
+      {"0,5/1,3/2,8", "0,1/1,2", "", 3, ""},
+      {"0,5/1,3/2,8/3,4", "0,3/1,5/2,7", "0,4/1,6", 8, ""},
+      {"0,5/1,3/2,0/3,8", "0,1/1,1", "", 1, "0,1/1,1/2,5"},
+  };
+  auto& ru = ref::util_infinity_number::instance();
+  auto& cu = cur::util_infinity_number::instance();
+  for (const unrepaired& e : CASES) {
+    ref::infinity_number r = *ru.convert_from_str(e.number);
+    cur::infinity_number c = *cu.convert_from_str(e.number);
+    ref::infinity_number ro = *ru.convert_from_str(e.other);
+    cur::infinity_number co = *cu.convert_from_str(e.other);
+    const std::string where = std::string(e.number) + " and " + e.other + " less " + e.dent;
+    if (*e.dent != 0) {
+      ref::infinity_number rd = *ru.convert_from_str(e.dent);
+      const cur::infinity_number cd = *cu.convert_from_str(e.dent);
+      EXPECT_EQ(co.sub(&cd, false, false), ro.sub(&rd, false, false)) << where;
+    }
+    if (e.divisor > 1) {
+      EXPECT_EQ(c.divide(decimal(e.divisor), false), r.divide(decimal(e.divisor), false)) << where;
+    }
+    if (*e.first != 0) {
+      ref::infinity_number rf = *ru.convert_from_str(e.first);
+      const cur::infinity_number cf = *cu.convert_from_str(e.first);
+      EXPECT_EQ(c.sub(&cf, false, false), r.sub(&rf, false, false)) << where;
+    }
+    EXPECT_TRUE(same_state(ro, co)) << where;
+    const cur::infinity_number* cco = &co;
+    for (int round = 0; round < 3; ++round) {
+      EXPECT_EQ(c.add(*cco, false), r.add(ro, false)) << where << ": round " << round;
+      EXPECT_TRUE(same_state(r, c)) << where << ": add, round " << round;
+      EXPECT_EQ(c.sub(cco, round == 1, false), r.sub(&ro, round == 1, false)) << where << ": round " << round;
+      EXPECT_TRUE(same_state(r, c)) << where << ": sub, round " << round;
+    }
+    EXPECT_EQ(c.add(*cco, false), r.add(ro, false)) << where;
+    EXPECT_TRUE(same_state(r, c)) << where;
+    EXPECT_EQ(c.add(*cco, true), r.add(ro, true)) << where;
+    EXPECT_TRUE(same_state(r, c)) << where << ": refreshing add";
+    r.refresh();
+    c.refresh();
+    EXPECT_TRUE(same_state(r, c)) << where << ": refreshed";
+  }
 }
 
 // Whole divisors of twos and fives only (quotients that end within a few places) on dense numbers
