@@ -272,14 +272,8 @@ template <class Frac>
       // Beyond the limit at 19 (the fraction not deciding) and short of it at 18 even rounded up:
       // the last place goes, as the decimal rounds it.
       if (s == 19 && w > FIT64[19] && w < FIT64[18]) {
-        std::uint64_t kept = f / 10;
-        const std::uint64_t lost = f - kept * 10;
-        if (lost > 5 || (lost == 5 && (kept & 1) != 0)) {
-          if (++kept == POW10_64[18]) {
-            kept = 0;
-            ++w;
-          }
-        }
+        std::uint64_t kept = f;
+        detail::drop_place_19(w, kept);
         out_w = w;
         out_f = kept;
         out_s = 18;

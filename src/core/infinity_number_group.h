@@ -55,7 +55,22 @@ template <class Frac>
   return s;
 }
 
+// A fraction of 19 places (io_f, below 10^19) taken to 18, half to even as the decimal rounds: a
+// rounding up that reaches 1 carries into the whole part io_w.
+[[gnu::always_inline]] inline void drop_place_19(std::int64_t& io_w, std::uint64_t& io_f) {
+  std::uint64_t kept = io_f / 10;
+  const std::uint64_t lost = io_f - kept * 10;
+  if (lost > 5 || (lost == 5 && (kept & 1) != 0)) {
+    if (++kept == POW10_64[18]) {
+      kept = 0;
+      ++io_w;
+    }
+  }
+  io_f = kept;
+}
+
 }  // namespace detail
+
 
 // One group's value: exactly the decimal the arithmetic gives it, value and scale. A value of
 // magnitude below 2^62 is held as its floor w and the fraction f / 10^s (s the decimal's scale);
@@ -485,14 +500,8 @@ template <class Frac>
       return true;
     }
     // Beyond it the sum (below 2B) fits at 18 even rounded up: a place dropped.
-    std::uint64_t kept = f / 10;
-    const std::uint64_t lost = f - kept * 10;
-    if (lost > 5 || (lost == 5 && (kept & 1) != 0)) {
-      if (++kept == POW10_64[18]) {
-        kept = 0;
-        ++w;
-      }
-    }
+    std::uint64_t kept = f;
+    detail::drop_place_19(w, kept);
     io_a.w[0] = w;
     io_a.f[0] = kept;
     io_a.s[0] = 18;

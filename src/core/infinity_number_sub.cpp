@@ -1339,15 +1339,9 @@ namespace {
       if (m == F19) return group0_difference_general(io_w, io_f, io_s, io_k, in_tw, in_tf, in_ts, in_tk);
       // The magnitude's fraction to 18 places.
       const std::uint64_t mf = w >= 0 || f == 0 ? f : POW10_64[19] - f;
-      std::uint64_t kept = mf / 10;
-      const std::uint64_t lost = mf - kept * 10;
+      std::uint64_t kept = mf;
       std::int64_t whole = m;
-      if (lost > 5 || (lost == 5 && (kept & 1) != 0)) {
-        if (++kept == POW10_64[18]) {
-          kept = 0;
-          ++whole;
-        }
-      }
+      detail::drop_place_19(whole, kept);
       if (w < 0 && kept != 0) {
         whole = -whole - 1;
         kept = POW10_64[18] - kept;
