@@ -71,7 +71,6 @@ template <class Frac>
 
 }  // namespace detail
 
-
 // One group's value: exactly the decimal the arithmetic gives it, value and scale. A value of
 // magnitude below 2^62 is held as its floor w and the fraction f / 10^s (s the decimal's scale);
 // larger ones (and a negative zero read from a record) keep the decimal's own bits. The

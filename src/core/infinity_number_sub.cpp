@@ -502,6 +502,31 @@ constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
   return FIT_BY_TOP_BIT.scale[bit] - (in_x > limit ? 1 : 0);
 }
 
+// The fraction of a group 0 below 0, |v|'s (in_f, in units of 10^-in_s, below 1), to 18 places
+// rounded half to even: places 11 to 28 of the amount |v| / B it lends. 10^18 where it rounds up to
+// a whole unit. Up to scale 19 inside 64 bits.
+[[gnu::always_inline]] inline std::uint64_t lent_places(u128 in_f, int in_s) {
+  if (in_s <= 18) return static_cast<std::uint64_t>(in_f) * POW10_64[18 - in_s];  // (exact)
+  if (in_s == 19) {
+    const auto f = static_cast<std::uint64_t>(in_f);
+    const std::uint64_t q = f / 10, r = f - q * 10;
+    return q + (r > 5 || (r == 5 && (q & 1) != 0) ? 1 : 0);
+  }
+  u128 q = 0, r = 0;
+  divmod_pow10(in_f, in_s - 18, q, r);
+  const u128 unit = pow10(in_s - 18);
+  return static_cast<std::uint64_t>(q) + (r > unit / 2 || (r == unit / 2 && (q & 1) != 0) ? 1 : 0);
+}
+
+// Places 11 to 28 of a fraction (in_places, an 18-digit integer) kept to 28 - in_drop places,
+// rounded half to even: the kept places as an integer (10^(18 - in_drop) where they reach 1).
+// (A tie goes up from an odd place: r + 1 passes half of the unit, 10 or more, just then.)
+[[gnu::always_inline]] inline std::uint64_t kept_places(std::uint64_t in_places, int in_drop) {
+  const std::uint64_t unit = POW10_64[in_drop];
+  const std::uint64_t q = div_pow10_64(in_places, in_drop), r = in_places - q * unit;
+  return q + (r + (q & 1) > unit / 2 ? 1 : 0);
+}
+
 // Must equal the reference's refresh_negative then refresh_fraction for group 0.
 // The borrow of split_borrow as borrow_run takes that chain of one, at any scale of group 0 (19 is
 // what borrows hand group 0 back at, and so what hit points carry from hit to hit; split_borrow
@@ -529,37 +554,18 @@ constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
   const int s0 = io_a.s[0];
   if (io_a.n < 2 || io_a.k[0] != gv::SPLIT || w[1] < 1) return false;
   const auto debt = static_cast<std::uint64_t>(-w[0] - 1);  // |v|'s whole part
-  // |v|'s fraction to 18 places (q, and r the places beyond); up to 19 inside 64 bits.
-  std::uint64_t q = 0, r = 0, unit = 10;
-  if (s0 <= 18) {
-    q = (POW10_64[s0] - static_cast<std::uint64_t>(io_a.f[0])) * POW10_64[18 - s0];  // (exact: r stays 0)
-  } else if (s0 == 19) {
-    const std::uint64_t f = POW10_64[19] - static_cast<std::uint64_t>(io_a.f[0]);
-    q = f / 10;
-    r = f - q * 10;
-  } else {
-    u128 qq = 0, rr = 0;
-    divmod_pow10(pow10(s0) - io_a.f[0], s0 - 18, qq, rr);
-    q = static_cast<std::uint64_t>(qq);
-    r = static_cast<std::uint64_t>(rr);
-    unit = POW10_64[s0 - 18];
-  }
-  const std::uint64_t rho = q + ((r > unit / 2 || (r == unit / 2 && (q & 1) != 0)) ? 1 : 0);
+  const std::uint64_t rho = lent_places(pow10(s0) - io_a.f[0], s0);
   const std::int64_t lend = w[1] - 1;
   bool at_limit = false;
   const int fit = fit_scale_top(static_cast<std::uint64_t>(lend), at_limit);
   if (rho - 1 >= P18 - 1 || at_limit) return false;  // (rho 0 or 10^18: whole units)
   std::uint64_t c0 = LIMB - 1 - debt, cr = P18 - rho;
-  if (fit < 28) {
-    const int drop = 28 - fit;
-    const std::uint64_t u = POW10_64[drop];
-    const std::uint64_t kq = div_pow10_64(cr, drop), kr = cr - kq * u;
-    if (kr != 0) {
-      cr = (kq + ((kr > u / 2 || (kr == u / 2 && (kq & 1) != 0)) ? 1 : 0)) * u;
-      if (cr == P18) {
-        cr = 0;
-        if (++c0 == LIMB) return false;
-      }
+  // (Only places beyond the lender's fit need the rounding.)
+  if (const int drop = 28 - fit; drop > 0 && div_pow10_64(cr, drop) * POW10_64[drop] != cr) {
+    cr = kept_places(cr, drop) * POW10_64[drop];
+    if (cr == P18) {
+      cr = 0;
+      if (++c0 == LIMB) return false;
     }
   }
   const int s = fit_scale_top(c0, at_limit);
@@ -854,12 +860,8 @@ struct edge_lanes {
   int c_last = last;
   if (c_last > t) {
     // (t is 18 or more here: fewer places come only from a cap that holds every place.)
-    // (A tie goes up from an odd place: r + 1 passes half of the unit, 10 or more, just then.)
-    const int drop = 28 - t;
-    const std::uint64_t unit = POW10_64[drop];
-    const std::uint64_t q = div_pow10_64(cr, drop), r = cr - q * unit;
-    const std::uint64_t places = q + (r + (q & 1) > unit / 2 ? 1 : 0);  // places 11 to t
-    cr = places * unit;
+    const std::uint64_t places = kept_places(cr, 28 - t);  // places 11 to t
+    cr = places * POW10_64[28 - t];
     if (cr == P18) {
       cr = 0;
       if (++c0 == LIMB) return -1;  // rounds to a whole number
@@ -937,20 +939,13 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
     const int s0 = sc[0];
     debt = static_cast<std::uint64_t>(-w[0] - 1);
     const u128 f = pow10(s0) - io_a.f[0];  // |v|'s fraction, in units of 10^-s0
-    if (s0 <= 18) {
-      rho = static_cast<std::uint64_t>(f) * POW10_64[18 - s0];
-    } else {
-      u128 q = 0, r = 0;
-      divmod_pow10(f, s0 - 18, q, r);
-      const u128 unit = pow10(s0 - 18);
-      rho = static_cast<std::uint64_t>(q) + ((r > unit / 2 || (r == unit / 2 && (q & 1) != 0)) ? 1 : 0);
-      if (rho == P18) {
-        rho = 0;
-        if (++debt == LIMB) return -1;
-      }
-      // A quotient whole at the dividend's scale less 11 keeps that scale.
-      if (s0 >= 21 && f % pow10(21) == 0) first_scale = s0 - 11;
+    rho = lent_places(f, s0);
+    if (rho == P18) {
+      rho = 0;
+      if (++debt == LIMB) return -1;
     }
+    // A quotient whole at the dividend's scale less 11 keeps that scale.
+    if (s0 >= 21 && f % pow10(21) == 0) first_scale = s0 - 11;
     if ((debt | rho) == 0) return -1;
   } else {
     if (w[in_g0 + 1] >= 1 || w[in_g0] >= 0 || w[in_g0] <= -BASE) return -1;
