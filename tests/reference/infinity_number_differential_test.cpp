@@ -1367,10 +1367,9 @@ TEST(InfinityNumberDifferentialTest, TwoGroupChainsAtTheirEdges) {
 // one before), debts at the very limit of a scale (the top one, one just below it with the places
 // that reach the top one at a rounding threshold of its scale, or one further down), amounts
 // reaching the top debt that carry into the next place or reach 1, amounts fading to 0 over runs
-// of groups of 0, lowest
-// debts whose last two digits sit at a two-group chain's thresholds, middle groups at scales 11
-// and 19, and group 0 with a fraction; taken off with and without the below-zero flag, then added
-// back.
+// of groups of 0, lowest debts whose last two digits sit at a two-group chain's thresholds, middle
+// groups at scales 11 and 19, and group 0 with a fraction; taken off with and without the
+// below-zero flag, then added back.
 TEST(InfinityNumberDifferentialTest, BorrowChainsOfEveryLengthAndPlace) {
   std::mt19937_64 rng(7127);
   auto& ru = ref::util_infinity_number::instance();
