@@ -669,12 +669,41 @@ struct edge_lanes {
 #endif
 }
 
+// Whether one of in_count middle groups (3 or more) owes NEAR_B or more: four groups a step, the
+// last pair overlapping the ones before where the count is not even.
+[[gnu::always_inline]] inline bool owes_near_base(const std::int64_t* in_w, int in_count) {
+#if defined(__SSE2__)
+  const auto near = [&](int in_at) __attribute__((always_inline)) {
+    return _mm_add_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_at)), _mm_set1_epi64x(NEAR_B - 1));
+  };
+  __m128i signs = near(in_count - 2);
+  int i = 0;
+  for (; i + 4 <= in_count; i += 4) signs = _mm_or_si128(signs, _mm_or_si128(near(i), near(i + 2)));
+  if (i + 2 < in_count) signs = _mm_or_si128(signs, near(i));
+  return _mm_movemask_pd(_mm_castsi128_pd(signs)) != 0;
+#else
+  std::int64_t least = 0;
+  for (int i = 0; i < in_count; ++i) least = std::min(least, in_w[i]);
+  return least <= -NEAR_B;
+#endif
+}
+
 // The first group from in_first up that is 1 or more (the lender of a chain of whole groups), or
-// -1 where there is none below in_n; and the edges of the middle groups below it. Four groups a
-// step, their "below 1" signs (of w - 1) side by side; the edges of a step's four middle groups as
-// it goes, of the last step's below the lender by pairs ending there (for three or more middle
-// groups those are all middle groups too).
-[[gnu::always_inline]] inline int first_lender(const std::int64_t* in_w, int in_first, int in_n, chain_edges& out) {
+// -1 where there is none below in_n; and the edges of the middle groups below it. in_below: groups
+// known to be below 0 (as the differences found them; none where not known): where the first one
+// from in_first not among them is 1 or more, it is the lender, no middle group is 0, and only the
+// debts near B are looked for. Otherwise four groups a step, their "below 1" signs (of w - 1) side
+// by side; the edges of a step's four middle groups as it goes, of the last step's below the lender
+// by pairs ending there (for three or more middle groups those are all middle groups too).
+[[gnu::always_inline]] inline int first_lender(const std::int64_t* in_w, int in_first, int in_n, std::uint64_t in_below,
+                                               chain_edges& out) {
+  // (in_first is below in_n, at most 64: the shift leaves a zero on top.)
+  const int known = in_first + std::countr_zero(~(in_below >> in_first));
+  if (known < in_n && in_w[known] >= 1) {
+    // (Only the closed form of three or more reads the edges.)
+    if (known - in_first >= 3) out = {owes_near_base(in_w + in_first, known - in_first), false};
+    return known;
+  }
   int g = in_first;
 #if defined(__SSE2__)
   const auto load = [&](int in_at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_at)); };
@@ -921,9 +950,10 @@ struct edge_lanes {
 // at the very limit of a scale, an amount fading to 0 or reaching 1, a lender's sum rounding to a
 // whole number, a shorter amount whose scale its digits do not tell) and for a single whole borrow
 // (simple_borrow's), and where a group of the chain or its lender is not whole. (Whole: every group
-// above in_g0 is known to be whole, as the differences of dense numbers leave them.)
+// above in_g0 is known to be whole, as the differences of dense numbers leave them.) in_below: groups
+// known to be below 0, where the caller holds them (see first_lender).
 template <bool Whole>
-TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
+TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0, std::uint64_t in_below = 0) {
   constexpr std::uint64_t P18 = 1000000000000000000ULL;
   std::int64_t* w = io_a.w;
   std::uint8_t* sc = io_a.s;
@@ -957,7 +987,7 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0) {
   int lender = first;
   chain_edges edges{};
   if constexpr (Whole) {
-    lender = first_lender(w, first, n, edges);
+    lender = first_lender(w, first, n, in_below, edges);
     if (lender < 0) return -1;
   } else {
     for (; w[lender] < 1; ++lender) {
@@ -1250,7 +1280,7 @@ namespace {
       // (Through two or three groups of 0 or less, the commonest chains, without borrow_run's search.)
       const int lender = g + 3 < in_n && w[3] >= 1 && w[0] > -B                  ? two_middle_chain(io_a, g)
                          : g + 4 < in_n && w[3] < 1 && w[4] >= 1 && w[0] > -B ? three_middle_chain(io_a, g)
-                                                                                : borrow_run<true>(io_a, g);
+                                                                                : borrow_run<true>(io_a, g, in_negative);
       if (lender < 0) break;
       todo &= ~std::uint64_t{0} << lender;
       top &= ~std::uint64_t{0} << lender;
@@ -1525,7 +1555,7 @@ bool infinity_number::sub_dense(const infinity_number& in_t) {
   if ((negative & 1) != 0 && k[0] != gv::WHOLE) {
     if (split_borrow_any_scale(arrays) || (sc[0] <= 18 && split_borrow(arrays))) {
       negative &= ~std::uint64_t{1};
-    } else if (const int run = borrow_run<true>(arrays, 0); run > 0) {
+    } else if (const int run = borrow_run<true>(arrays, 0, negative); run > 0) {
       negative &= ~std::uint64_t{0} << run;
     } else if (const int lender = split_chain(arrays, digit_offset_value_); lender > 0) {
       negative &= ~std::uint64_t{0} << lender;
@@ -1541,7 +1571,7 @@ bool infinity_number::sub_dense(const infinity_number& in_t) {
       if (!simple_borrow(arrays, g)) break;
     } else if (g + 2 < n && w[g + 2] >= 1 && pair_borrow(arrays, g)) {
       negative &= ~(std::uint64_t{2} << g);
-    } else if (const int lender = borrow_run<true>(arrays, g); lender >= 0) {
+    } else if (const int lender = borrow_run<true>(arrays, g, negative); lender >= 0) {
       negative &= ~std::uint64_t{0} << lender;
       continue;
     } else {
