@@ -789,8 +789,8 @@ struct edge_lanes {
   return true;
 }
 
-// in_count values (0 or more) set to 0, two a store: the last pair overlapping the one before
-// where the count is odd.
+// in_count values (0 or more) set to 0, two a store: up to 16 in stores from either end that
+// overlap in the middle (no loop), beyond that eight a step.
 [[gnu::always_inline]] inline void clear_values(std::int64_t* io_w, int in_count) {
   if (in_count < 2) {
     if (in_count == 1) io_w[0] = 0;
@@ -800,8 +800,25 @@ struct edge_lanes {
   const auto put = [&](int in_at) __attribute__((always_inline)) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(io_w + in_at), _mm_setzero_si128());
   };
-  for (int i = 0; i + 2 < in_count; i += 2) put(i);
-  put(in_count - 2);
+  const int end = in_count - 2;  // the last pair
+  if (in_count > 4) {
+    if (in_count > 8) {
+      for (int i = 0; i + 8 < in_count; i += 8) {
+        put(i);
+        put(i + 2);
+        put(i + 4);
+        put(i + 6);
+      }
+      put(end - 6);
+      put(end - 4);
+    } else {
+      put(0);
+      put(2);
+    }
+    put(end - 2);
+  }
+  put(0);
+  put(end);
 #else
   for (int i = 0; i < in_count; ++i) io_w[i] = 0;
 #endif
@@ -886,8 +903,7 @@ struct edge_lanes {
   const int t = std::min(fit, cap);
   std::uint64_t c0 = rho != 0 ? LIMB - 1 - debt : LIMB - debt;  // 1 - amount: places 1 to 10
   std::uint64_t cr = rho != 0 ? P18 - rho : 0;                   // and 11 to 28
-  int c_last = last;
-  if (c_last > t) {
+  if (last > t) {
     // (t is 18 or more here: fewer places come only from a cap that holds every place.)
     const std::uint64_t places = kept_places(cr, 28 - t);  // places 11 to t
     cr = places * POW10_64[28 - t];
@@ -896,29 +912,35 @@ struct edge_lanes {
       if (++c0 == LIMB) return -1;  // rounds to a whole number
     }
     if ((c0 | cr) == 0) return -1;
-    c_last = cr != 0 ? t - zeros10(places) : 10 - zeros10(c0);
   }
   // Handed down: groups lender - 1, - 2 and - 3 take places 1 to 10, 11 to 20 and 21 to 28 (ten
   // digits, the last two 0) of 1 - amount, as far as the places and the chain go; the scales are
-  // found before anything is stored, each group's from the one above it.
+  // found before anything is stored, each group's from the one above it. The places need a group
+  // each for 1 to 10 and for each of 11 to 20 and 21 to 28 that is not all 0 (the last place
+  // beyond 10, beyond 20).
   const std::uint64_t mid = cr / 100000000ULL, low = cr % 100000000ULL * 100;
-  const int taken = std::min(1 + (c_last > 10 ? 1 : 0) + (c_last > 20 ? 1 : 0), lender - in_g0);
+  const int needed = 1 + (cr != 0 ? 1 : 0) + (low != 0 ? 1 : 0);
+  const int taken = std::min(needed, lender - in_g0);
   int scale = t;
   if (!hand_down_scale(c0, scale) || (taken >= 2 && !hand_down_scale(mid, scale)) ||
       (taken == 3 && !hand_down_scale(low, scale))) {
     return -1;
   }
-  // What group 0 keeps of a fraction it started with: the places below its limb.
-  const int kept = c_last - 10 * taken;
-  clear_values(w + in_g0, lender - taken - in_g0);
   clear_scales(sc + in_g0, lender - in_g0 + 1);
   k[in_g0] = gv::WHOLE;
   w[lender] = lend;
   w[lender - 1] = static_cast<std::int64_t>(c0);
-  if (taken >= 2) w[lender - 2] = static_cast<std::int64_t>(mid);
-  if (taken == 3) w[lender - 3] = static_cast<std::int64_t>(low);
+  if (lender - in_g0 >= 3) {
+    // (The groups below the ones taken end at 0, as the places not taken are: all three stored.)
+    clear_values(w + in_g0, lender - 3 - in_g0);
+    w[lender - 2] = static_cast<std::int64_t>(mid);
+    w[lender - 3] = static_cast<std::int64_t>(low);
+  } else {
+    clear_values(w + in_g0, lender - taken - in_g0);
+    if (taken >= 2) w[lender - 2] = static_cast<std::int64_t>(mid);
+  }
   sc[lender - taken] = static_cast<std::uint8_t>(scale);
-  if (kept > 0) {
+  if (needed > taken) {
     // Group 0 keeps the places below its limb as its fraction (at a scale of 18 or more): places 11
     // to 28 of 1 - amount below limb 0, 21 to 28 below limb 1.
     const int s = scale;
@@ -968,14 +990,19 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0, std::uint64_t
     if (in_g0 != 0 || w[0] >= 0 || w[0] < -BASE) return -1;
     const int s0 = sc[0];
     debt = static_cast<std::uint64_t>(-w[0] - 1);
-    const u128 f = pow10(s0) - io_a.f[0];  // |v|'s fraction, in units of 10^-s0
-    rho = lent_places(f, s0);
+    if (s0 <= 19) {
+      // (The commonest scales, 18 and 19, in 64 bits: the fraction is below 10^19.)
+      rho = lent_places(POW10_64[s0] - static_cast<std::uint64_t>(io_a.f[0]), s0);
+    } else {
+      const u128 f = pow10(s0) - io_a.f[0];  // |v|'s fraction, in units of 10^-s0
+      rho = lent_places(f, s0);
+      // A quotient whole at the dividend's scale less 11 keeps that scale.
+      if (s0 >= 21 && f % pow10(21) == 0) first_scale = s0 - 11;
+    }
     if (rho == P18) {
       rho = 0;
       if (++debt == LIMB) return -1;
     }
-    // A quotient whole at the dividend's scale less 11 keeps that scale.
-    if (s0 >= 21 && f % pow10(21) == 0) first_scale = s0 - 11;
     if ((debt | rho) == 0) return -1;
   } else {
     if (w[in_g0 + 1] >= 1 || w[in_g0] >= 0 || w[in_g0] <= -BASE) return -1;
