@@ -887,24 +887,29 @@ struct edge_lanes {
   std::uint8_t* k = io_a.k;
   const int lender = in_lender;
   const std::uint64_t debt = in_debt, rho = in_rho;
-  const int last = rho != 0 ? 28 - zeros10(rho) : 10 - zeros10(debt);
-  int amount_scale = last;
-  if (lender - in_g0 == 1) {
-    if (in_first_scale >= 0) amount_scale = in_first_scale;
-  } else if (last < 18) {
-    return -1;
-  }
+  // The amount reaching a lender over middle groups has 18 places or more (a shorter one, whose
+  // scale its digits do not tell, is an edge): rho not a multiple of 10^11.
+  if (lender - in_g0 >= 2 && std::rotr(rho * INVERSE_POW5<11>, 11) <= ~std::uint64_t{0} / POW10_64[11]) return -1;
   // The lender: (v - 1) + (1 - amount) at the larger scale where it fits, 1 - amount rounded there.
+  // That scale is the lender's fit or, where the larger of the two scales is smaller, that one: its
+  // places beyond it are then 0 (the amount's last place is its scale or below). Of a chain of
+  // middle groups that is 18 or more (B fits at 18): only a lender's fit matters, but for the
+  // edge of a lender at the very limit of a scale.
   const std::int64_t lend = w[lender] - 1;
-  const int cap = std::max(static_cast<int>(sc[lender]), amount_scale);
   bool at_limit = false;
   const int fit = fit_scale_top(static_cast<std::uint64_t>(lend), at_limit);
-  if (at_limit && fit <= cap) return -1;
-  const int t = std::min(fit, cap);
+  int t = fit;
+  if (lender - in_g0 == 1 || at_limit) {
+    const int last = rho != 0 ? 28 - zeros10(rho) : 10 - zeros10(debt);
+    const int cap = std::max(static_cast<int>(sc[lender]), lender - in_g0 == 1 && in_first_scale >= 0 ? in_first_scale : last);
+    if (at_limit && fit <= cap) return -1;
+    t = std::min(fit, cap);
+  }
   std::uint64_t c0 = rho != 0 ? LIMB - 1 - debt : LIMB - debt;  // 1 - amount: places 1 to 10
   std::uint64_t cr = rho != 0 ? P18 - rho : 0;                   // and 11 to 28
-  if (last > t) {
-    // (t is 18 or more here: fewer places come only from a cap that holds every place.)
+  if (cr != 0 && t < 28) {
+    // Rounded at t places (t is 10 or more: the amount has 11 places, or keeps the dividend's scale
+    // less 11), which changes nothing where the places beyond are all 0.
     const std::uint64_t places = kept_places(cr, 28 - t);  // places 11 to t
     cr = places * POW10_64[28 - t];
     if (cr == P18) {
