@@ -596,11 +596,14 @@ constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
 // Rounding an amount's places 19 to 28 off (m, as a ten-digit integer) for the next quotient's 28
 // places: the amount joins a debt whose sum keeps t places (18 to 28), and the quotient by B keeps
 // the first 18 of those: two roundings half to even, at t and then at 18. The amount's 18th place
-// rounds up exactly when m > above[t], or m >= from[t] and that place is odd.
+// rounds up exactly when m > above[t], or m >= from[t] and that place is odd. The same for places
+// 19 to 30 (m times 100 and two more digits): at least wide_above[t], or wide_from[t].
 struct place_18_rounding_table {
   std::uint64_t above[29];
   std::uint64_t from[29];
-  constexpr place_18_rounding_table() : above(), from() {
+  std::uint64_t wide_above[29];
+  std::uint64_t wide_from[29];
+  constexpr place_18_rounding_table() : above(), from(), wide_above(), wide_from() {
     constexpr std::uint64_t HALF = 5000000000ULL;
     for (int t = 18; t <= 28; ++t) {
       const std::uint64_t unit = POW10_64[28 - t];  // of the first rounding
@@ -615,6 +618,8 @@ struct place_18_rounding_table {
         above[t] = HALF + unit / 2;
         from[t] = HALF - unit / 2;
       }
+      wide_above[t] = (above[t] + 1) * 100;
+      wide_from[t] = from[t] * 100;
     }
   }
 };
@@ -624,6 +629,12 @@ constexpr place_18_rounding_table PLACE_18_ROUNDING;
 // the places the next sum keeps (see PLACE_18_ROUNDING).
 [[gnu::always_inline]] inline bool rounds_up_at_18(std::uint64_t in_m, std::uint64_t in_high, int in_t) {
   return (in_m > PLACE_18_ROUNDING.above[in_t]) | ((in_m >= PLACE_18_ROUNDING.from[in_t]) & ((in_high & 1) != 0));
+}
+
+// The same from the places 19 to 30 (in_wide).
+[[gnu::always_inline]] inline bool wide_rounds_up_at_18(std::uint64_t in_wide, std::uint64_t in_high, int in_t) {
+  return (in_wide >= PLACE_18_ROUNDING.wide_above[in_t]) |
+         ((in_wide >= PLACE_18_ROUNDING.wide_from[in_t]) & ((in_high & 1) != 0));
 }
 
 // The edges of a chain's middle groups (each 0 or less) that the closed form leaves to the steps:
@@ -781,9 +792,10 @@ struct edge_lanes {
   bool at_limit = false;
   const int t = fit_scale_top(d_top, at_limit);
   if (at_limit) return false;
-  const std::uint64_t high = d2 / 100, m = d2 % 100 * HUNDRED_MILLION + d3 / 100;
-  const bool up = rounds_up_at_18(m, high, t);
-  if (up != rounds_up_at_18(m + 1, high, t)) return false;
+  // The places 19 to 30 as the debts tell them (the rounding bit from below adds 100 there).
+  const std::uint64_t high = d2 / 100, wide = (d2 - high * 100) * LIMB + d3;
+  const bool up = wide_rounds_up_at_18(wide, high, t);
+  if (up != wide_rounds_up_at_18(wide + 100, high, t)) return false;
   io_rho = d1 * HUNDRED_MILLION + high + static_cast<std::uint64_t>(up);
   io_debt = d_top;
   return true;
