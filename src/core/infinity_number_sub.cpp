@@ -901,7 +901,10 @@ struct edge_lanes {
   const std::uint64_t debt = in_debt, rho = in_rho;
   // The amount reaching a lender over middle groups has 18 places or more (a shorter one, whose
   // scale its digits do not tell, is an edge): rho not a multiple of 10^11.
-  if (lender - in_g0 >= 2 && std::rotr(rho * INVERSE_POW5<11>, 11) <= ~std::uint64_t{0} / POW10_64[11]) return -1;
+  // (rho / 10^11 times 10^11 is rho exactly when rho times the inverse of 5^11, turned right 11 bits,
+  // is at most (2^64 - 1) / 10^11: see strip_zeros.)
+  constexpr std::uint64_t MULTIPLES_OF_10_11 = ~std::uint64_t{0} / POW10_64[11];
+  if (lender - in_g0 >= 2 && std::rotr(rho * INVERSE_POW5<11>, 11) <= MULTIPLES_OF_10_11) return -1;
   // The lender: (v - 1) + (1 - amount) at the larger scale where it fits, 1 - amount rounded there.
   // That scale is the lender's fit or, where the larger of the two scales is smaller, that one: its
   // places beyond it are then 0 (the amount's last place is its scale or below). Of a chain of
