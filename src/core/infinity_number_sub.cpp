@@ -923,8 +923,9 @@ struct edge_lanes {
   std::uint64_t c0 = rho != 0 ? LIMB - 1 - debt : LIMB - debt;  // 1 - amount: places 1 to 10
   std::uint64_t cr = rho != 0 ? P18 - rho : 0;                   // and 11 to 28
   if (cr != 0 && t < 28) {
-    // Rounded at t places (t is 10 or more: the amount has 11 places, or keeps the dividend's scale
-    // less 11), which changes nothing where the places beyond are all 0.
+    // Rounded at t places, which changes nothing where the places beyond are all 0. (t is 9 or
+    // more: a lender's fit, below 2^63, or a cap of 10 or more, the amount having 11 places or
+    // keeping the dividend's scale less 11.)
     const std::uint64_t places = kept_places(cr, 28 - t);  // places 11 to t
     cr = places * POW10_64[28 - t];
     if (cr == P18) {
