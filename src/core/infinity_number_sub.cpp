@@ -1098,13 +1098,17 @@ namespace {
 [[gnu::always_inline]] inline bool fit_wide(const std::int64_t* in_w, std::uint8_t* io_sc, std::uint32_t in_wide) {
   bool low = true;
   for (; in_wide != 0; in_wide &= in_wide - 1) {
-    const int g = std::countr_zero(in_wide);
+    const auto g = static_cast<std::size_t>(std::countr_zero(in_wide));
     const std::int64_t d = in_w[g];
     const std::int64_t m = d < 0 ? -d : d;
     int s = io_sc[g];
-    while (m > FIT64[s]) --s;
-    io_sc[g] = static_cast<std::uint8_t>(s);
-    low &= d >= 1 || s <= 19;
+    if (m > FIT64[s]) {
+      // The largest scale where it fits, below this one.
+      bool at_limit = false;
+      s = fit_scale_top(static_cast<std::uint64_t>(m), at_limit);
+      io_sc[g] = static_cast<std::uint8_t>(s);
+    }
+    if ((s > 19) & (d < 1)) low = false;
   }
   return low;
 }
