@@ -1091,8 +1091,8 @@ namespace {
   return in_nt >= in_n || in_w[in_nt] >= 1 || in_sc[in_nt] <= 19;
 }
 
-// After the differences, the groups difference_scales gave a scale beyond 18 (in_wide) brought down
-// to where they fit (a difference near B may not fit there: its zeros go until it does). Answers
+// After the differences, the groups differences_and_scales gave a scale beyond 18 (in_wide) brought
+// down to where they fit (a difference near B may not fit there: its zeros go until it does). Answers
 // whether every one of those that went to 0 or below (a debt, or a middle group of a borrow) is at
 // 19 or less, the closed-form borrows' reach (see borrows_low); those above 0 can be at any scale.
 [[gnu::always_inline]] inline bool fit_wide(const std::int64_t* in_w, std::uint8_t* io_sc, std::uint32_t in_wide) {
@@ -1147,8 +1147,9 @@ struct group_differences {
     }
     _mm_storel_epi64(reinterpret_cast<__m128i*>(io_sc + in_at), given);
   }
-  const __m128i low = _mm_cmpeq_epi8(_mm_subs_epu8(given, _mm_set1_epi8(18)), zero);
-  io_wide |= (~static_cast<std::uint32_t>(_mm_movemask_epi8(low)) & ((1u << in_keep) - 1)) << in_at;
+  // (Scales are at most 28, so compared as signed bytes; the upper eight lanes are 0.)
+  const auto wide = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(given, _mm_set1_epi8(18))));
+  io_wide |= (in_keep < 8 ? wide & ((1u << in_keep) - 1) : wide) << in_at;
 }
 
 // The differences of in_count groups (8, 4 or 2) from in_at, stored; answers their signs.

@@ -1730,14 +1730,14 @@ TEST(InfinityNumberDifferentialTest, DifferencesAndScalesOfEveryLength) {
     }
     return out;
   };
-  // The target: damages' scales (11, 21 above the number's, groups of 0 at 11), mostly small (few
-  // borrows, which would reset the scales), whole from in_whole_from on (a price's part).
+  // The target: damages' scales (11, 19 and 21 above the number's, groups of 0 at 11), mostly small
+  // (few borrows, which would reset the scales), whole from in_whole_from on (a price's part).
   const auto target = [&](int in_n, int in_whole_from, bool in_fraction) {
     std::string out = group(in_n - 1, "1", 0);
     for (int g = in_n - 2; g >= 0; --g) {
-      static constexpr const char* WHOLE[] = {"2", "0", "5", "3", "0", "1", "9999999998"};
-      static constexpr int PLACES[] = {11, 11, 21, 0, 11, 20, 0};
-      const int i = (g * 3 + in_n) % 7;
+      static constexpr const char* WHOLE[] = {"2", "0", "5", "3", "0", "1", "9999999998", "1"};
+      static constexpr int PLACES[] = {11, 11, 21, 0, 11, 20, 0, 19};
+      const int i = (g * 3 + in_n) % 8;
       out += "/" + (g == 0 && in_fraction ? std::string("0,7.5") : group(g, WHOLE[i], g >= in_whole_from ? 0 : PLACES[i]));
     }
     return out;
