@@ -1169,96 +1169,135 @@ namespace {
   return in_nt >= in_n || in_w[in_nt] >= 1 || in_sc[in_nt] <= 19;
 }
 
-// After the differences, the groups difference_scales gave a scale beyond 18 (in_wide) brought down
-// to where they fit (a difference near B may not fit there: its zeros go until it does). Answers
+// After the differences, the groups differences_and_scales gave a scale beyond 18 (in_wide) brought
+// down to where they fit (a difference near B may not fit there: its zeros go until it does). Answers
 // whether every one of those that went to 0 or below (a debt, or a middle group of a borrow) is at
 // 19 or less, the closed-form borrows' reach (see borrows_low); those above 0 can be at any scale.
 [[gnu::always_inline]] inline bool fit_wide(const std::int64_t* in_w, std::uint8_t* io_sc, std::uint32_t in_wide) {
   bool low = true;
   for (; in_wide != 0; in_wide &= in_wide - 1) {
-    const int g = std::countr_zero(in_wide);
+    const auto g = static_cast<std::size_t>(std::countr_zero(in_wide));
     const std::int64_t d = in_w[g];
     const std::int64_t m = d < 0 ? -d : d;
     int s = io_sc[g];
-    while (m > FIT64[s]) --s;
-    io_sc[g] = static_cast<std::uint8_t>(s);
-    low &= d >= 1 || s <= 19;
+    if (m > FIT64[s]) {
+      // The largest scale where it fits, below this one.
+      bool at_limit = false;
+      s = fit_scale_top(static_cast<std::uint64_t>(m), at_limit);
+      io_sc[g] = static_cast<std::uint8_t>(s);
+    }
+    if ((s > 19) & (d < 1)) low = false;
   }
   return low;
 }
 
-// The group differences over [in_first, in_end), their scales set apart: two, four or
-// eight groups a step, their signs gathered as they go. Answers the groups that went below zero.
-[[gnu::always_inline]] inline std::uint64_t differences_kept(std::int64_t* io_w, const std::int64_t* in_tw,
-                                                             int in_first, int in_end) {
-  std::uint64_t below = 0;
+// The group differences over [in_first, in_end) of inline arrays (both hold 32 groups), with their
+// scales: each the larger of the group's own and the target's where the target's group is not 0.
+// Answers the groups that went below zero and those given a scale beyond 18, where a difference
+// near B may not fit.
+struct group_differences {
+  std::uint64_t negative;
+  std::uint32_t wide;
+};
+
+#if defined(__SSE2__)
+// The scales of the eight groups from in_at, in_t0 to in_t3 their target values, lanes from in_keep
+// on left as they are (8: none); adds those given a scale beyond 18 to io_wide. The larger of a
+// scale and the target's changes nothing a second time: a window may cover groups already set.
+[[gnu::always_inline]] inline void scales_step(std::uint8_t* io_sc, const std::uint8_t* in_ts, int in_at, __m128i in_t0,
+                                               __m128i in_t1, __m128i in_t2, __m128i in_t3, int in_keep,
+                                               std::uint32_t& io_wide) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i own = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(io_sc + in_at));
+  std::uint64_t theirs = 0;
+  std::memcpy(&theirs, in_ts + in_at, sizeof theirs);
+  __m128i given = own;
+  // (Whole targets, prices, hold scales of 0: nothing changes.)
+  if (theirs != 0) {
+    // The target groups' "is 0" as bytes: saturating packs keep a value 0 exactly where it was
+    // (the groups are 0 or more), halves to two bytes each, then each pair of bytes to one.
+    const __m128i halves = _mm_packs_epi16(_mm_packs_epi32(in_t0, in_t1), _mm_packs_epi32(in_t2, in_t3));
+    const __m128i zeros = _mm_cmpeq_epi8(_mm_packs_epi16(halves, zero), zero);
+    given = _mm_max_epu8(own, _mm_andnot_si128(zeros, _mm_cvtsi64_si128(static_cast<long long>(theirs))));
+    if (in_keep < 8) {
+      const __m128i inside = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(RUN + 32 - in_keep));
+      given = _mm_or_si128(_mm_and_si128(inside, given), _mm_andnot_si128(inside, own));
+    }
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(io_sc + in_at), given);
+  }
+  // (Scales are at most 28, so compared as signed bytes; the upper eight lanes are 0.)
+  const auto wide = static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(given, _mm_set1_epi8(18))));
+  io_wide |= (in_keep < 8 ? wide & ((1u << in_keep) - 1) : wide) << in_at;
+}
+
+// The differences of in_count groups (8, 4 or 2) from in_at, stored; answers their signs.
+template <int Count>
+[[gnu::always_inline]] inline std::uint64_t differences_step(std::int64_t* io_w, int in_at, __m128i in_t0,
+                                                             __m128i in_t1, __m128i in_t2, __m128i in_t3) {
+  const auto pair = [&](int in_i, __m128i in_t) __attribute__((always_inline)) {
+    const auto at = reinterpret_cast<__m128i*>(io_w + in_at + 2 * in_i);
+    const __m128i v = _mm_sub_epi64(_mm_loadu_si128(at), in_t);
+    _mm_storeu_si128(at, v);
+    return _mm_castsi128_ps(v);
+  };
+  if constexpr (Count == 2) return static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castps_pd(pair(0, in_t0))));
+  // Four signs at once: the differences' upper halves side by side.
+  const auto four = [&](__m128 in_low, __m128 in_high) __attribute__((always_inline)) {
+    return static_cast<std::uint64_t>(_mm_movemask_ps(_mm_shuffle_ps(in_low, in_high, _MM_SHUFFLE(3, 1, 3, 1))));
+  };
+  const std::uint64_t below = four(pair(0, in_t0), pair(1, in_t1));
+  if constexpr (Count == 4) return below;
+  return below | four(pair(2, in_t2), pair(3, in_t3)) << 4;
+}
+#endif
+
+// Eight groups a step, the target's groups loaded once for the differences and for the scales' test
+// for 0; three to seven more four or two groups and one, their scales eight at once (a window ending
+// at in_end, or from in_first with the groups from in_end on kept).
+[[gnu::always_inline]] inline group_differences differences_and_scales(std::int64_t* io_w, std::uint8_t* io_sc,
+                                                                       const std::int64_t* in_tw,
+                                                                       const std::uint8_t* in_ts, int in_first,
+                                                                       int in_end) {
+  group_differences out{0, 0};
   int g = in_first;
 #if defined(__SSE2__)
-  const auto step = [&](int in_at) __attribute__((always_inline)) {
-    const __m128i d = _mm_sub_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(io_w + in_at)),
-                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + in_at)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_w + in_at), d);
-    return _mm_castsi128_ps(d);
-  };
-  // Four signs at once: the differences' upper halves side by side.
-  const auto four = [&](int in_at) __attribute__((always_inline)) {
-    const __m128 low = step(in_at), high = step(in_at + 2);
-    return static_cast<std::uint64_t>(_mm_movemask_ps(_mm_shuffle_ps(low, high, _MM_SHUFFLE(3, 1, 3, 1))));
-  };
-  for (; g + 8 <= in_end; g += 8) below |= (four(g) | four(g + 4) << 4) << g;
-  if (g + 4 <= in_end) {
-    below |= four(g) << g;
-    g += 4;
+  const auto load = [&](int in_at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + in_at)); };
+  for (; g + 8 <= in_end; g += 8) {
+    const __m128i t0 = load(g), t1 = load(g + 2), t2 = load(g + 4), t3 = load(g + 6);
+    out.negative |= differences_step<8>(io_w, g, t0, t1, t2, t3) << g;
+    scales_step(io_sc, in_ts, g, t0, t1, t2, t3, 8, out.wide);
   }
-  if (g + 2 <= in_end) {
-    below |= static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castps_pd(step(g)))) << g;
-    g += 2;
+  if (g + 2 < in_end) {
+    const int at = in_end - 8 >= in_first ? in_end - 8 : in_first;
+    scales_step(io_sc, in_ts, at, load(at), load(at + 2), load(at + 4), load(at + 6), in_end - at, out.wide);
+    const __m128i zero = _mm_setzero_si128();
+    if (g + 4 <= in_end) {
+      out.negative |= differences_step<4>(io_w, g, load(g), load(g + 2), zero, zero) << g;
+      g += 4;
+    }
+    if (g + 2 <= in_end) {
+      out.negative |= differences_step<2>(io_w, g, load(g), zero, zero, zero) << g;
+      g += 2;
+    }
+    if (g < in_end) {
+      const std::int64_t d = io_w[g] - in_tw[g];
+      io_w[g] = d;
+      out.negative |= (static_cast<std::uint64_t>(d) >> 63) << g;
+    }
+    return out;
   }
 #endif
+  // (The last one or two groups, and every group without SSE2, one at a time.)
   for (; g < in_end; ++g) {
     const std::int64_t d = io_w[g] - in_tw[g];
     io_w[g] = d;
-    below |= (static_cast<std::uint64_t>(d) >> 63) << g;
-  }
-  return below;
-}
-
-// The scales of the group differences over [in_first, in_end) of inline arrays (both hold 32
-// groups): each the larger of the group's own and the target's where the target's group is not 0.
-// Answers the groups given a scale beyond 18, where a difference near B may not fit.
-[[gnu::always_inline]] inline std::uint32_t difference_scales(std::uint8_t* io_sc, const std::int64_t* in_tw,
-                                                              const std::uint8_t* in_ts, int in_first, int in_end) {
-  std::uint32_t wide = 0;
-#if defined(__SSE2__)
-  if (in_end - in_first > 2) {
-    const std::uint8_t kept = io_sc[0];  // (group 0 below in_first keeps its scale)
-    for (int at = 0; at < in_end; at += 16) {
-      const int left = in_end - at;
-      const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + at));
-      __m128i theirs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + at));
-      // Only a target group at a scale above 0 needs the test for 0 (whole prices have none).
-      if (_mm_movemask_epi8(_mm_cmpeq_epi8(theirs, _mm_setzero_si128())) != 0xFFFF) {
-        theirs = _mm_andnot_si128(zero_groups(in_tw, at, left <= 8), theirs);
-      }
-      const __m128i given = _mm_max_epu8(own, theirs);
-      const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(left, 16)));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + at),
-                       _mm_or_si128(_mm_and_si128(inside, given), _mm_andnot_si128(inside, own)));
-      const __m128i low = _mm_cmpeq_epi8(_mm_subs_epu8(given, _mm_set1_epi8(18)), _mm_setzero_si128());
-      // (The range below drops the lanes outside.)
-      wide |= (~static_cast<std::uint32_t>(_mm_movemask_epi8(low)) & 0xFFFFu) << at;
-    }
-    if (in_first > 0) io_sc[0] = kept;
-    const std::uint32_t range = (in_end >= 32 ? ~0u : (1u << in_end) - 1) & (~0u << in_first);
-    return wide & range;
-  }
-#endif
-  for (int g = in_first; g < in_end; ++g) {
+    out.negative |= (static_cast<std::uint64_t>(d) >> 63) << g;
     const unsigned theirs = in_tw[g] > 0 ? in_ts[g] : 0u;
-    io_sc[g] = static_cast<std::uint8_t>(std::max<unsigned>(io_sc[g], theirs));
-    wide |= static_cast<std::uint32_t>(io_sc[g] > 18) << g;
+    const unsigned s = std::max<unsigned>(io_sc[g], theirs);
+    io_sc[g] = static_cast<std::uint8_t>(s);
+    out.wide |= static_cast<std::uint32_t>(s > 18) << g;
   }
-  return wide;
+  return out;
 }
 
 // The lowest group of a two-group borrow of borrows_low, B - its debt (in_low, inside the range
@@ -1506,9 +1545,9 @@ bool infinity_number::sub_plain(const infinity_number& t) {
   const int nt = std::min(t.size_, n);
   std::uint64_t negative = 0;
   bool low = above_low(whole_, scale_, n, nt);
-  const std::uint32_t wide = difference_scales(scale_, t.whole_, t.scale_, 0, nt);
-  negative = differences_kept(whole_, t.whole_, 0, nt);
-  low &= fit_wide(whole_, scale_, wide);
+  const group_differences d = differences_and_scales(whole_, scale_, t.whole_, t.scale_, 0, nt);
+  negative = d.negative;
+  low &= fit_wide(whole_, scale_, d.wide);
   const std::uint64_t left = low ? borrows_low({whole_, frac_, scale_, kind_, n}, negative) : negative;
   if (left == 0) {
     // Still plain, unless a chain handed group 0 a fraction.
@@ -1571,12 +1610,12 @@ bool infinity_number::sub_dense(const infinity_number& in_t) {
   if (first >= nt) {
     low_scales = true;  // a target of group 0 alone
   } else if (!far_ && !in_t.far_) {
-    // The scales sixteen at a time, then the differences, then the scales beyond 18 where they fit
+    // The differences and their scales eight at a time, then the scales beyond 18 where they fit
     // (a number taken off many times holds groups at 19 and 20: a scan for scales kept as they are
     // would mostly fail).
-    const std::uint32_t wide = difference_scales(sc, tw, ts, first, nt);
-    negative |= differences_kept(w, tw, first, nt);
-    low_scales = fit_wide(w, sc, wide);
+    const group_differences d = differences_and_scales(w, sc, tw, ts, first, nt);
+    negative |= d.negative;
+    low_scales = fit_wide(w, sc, d.wide);
   } else {
     std::uint64_t below = 0;
     for (int g = nt - 1; g >= first; --g) {

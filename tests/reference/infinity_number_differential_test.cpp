@@ -1768,4 +1768,57 @@ TEST(InfinityNumberDifferentialTest, BorrowChainsFromTheGroupsBelowZero) {
       });
 }
 
+// The group differences and their scales over every length of number and target up to the inline
+// 32 groups (eight groups a step, then the last three to seven in one window, or one or two alone):
+// target groups at scales above the number's, groups of 0 at a scale (whose scale does not count),
+// at 20 and 21 (beyond 18, where a difference near B no longer fits and drops scales), targets
+// whole in some steps and not in others, with and without a fraction in group 0 (the dense and the
+// plain forms); each taken off without and with the below-zero flag, then added back.
+TEST(InfinityNumberDifferentialTest, DifferencesAndScalesOfEveryLength) {
+  // A group's saved form: its index, then whole part and fraction places.
+  const auto group = [](int in_g, const char* in_whole, int in_places) {
+    return std::to_string(in_g) + "," + in_whole + (in_places > 0 ? "." + std::string(static_cast<std::size_t>(in_places), '0') : "");
+  };
+  // The number: hit points' scales (19 and 20, a group of 0 at 19, values near the limits of both),
+  // and a group at scale 0 above a group that does not borrow (so that the scale it is given stays).
+  const auto number = [&](int in_n, bool in_fraction) {
+    std::string out = group(in_n - 1, "9", 0);
+    for (int g = in_n - 2; g >= 0; --g) {
+      static constexpr const char* WHOLE[] = {"4000000001", "0", "792281625", "7922816251", "9999999999", "1"};
+      static constexpr int PLACES[] = {19, 19, 20, 19, 0, 20};
+      const int i = (g * 5 + in_n) % 6;
+      out += "/" + (g == 0 && in_fraction ? std::string("0,5.25") : group(g, WHOLE[i], PLACES[i]));
+    }
+    return out;
+  };
+  // The target: damages' scales (11, 19 and 21 above the number's, groups of 0 at 11), mostly small
+  // (few borrows, which would reset the scales), whole from in_whole_from on (a price's part).
+  const auto target = [&](int in_n, int in_whole_from, bool in_fraction) {
+    std::string out = group(in_n - 1, "1", 0);
+    for (int g = in_n - 2; g >= 0; --g) {
+      static constexpr const char* WHOLE[] = {"2", "0", "5", "3", "0", "1", "9999999998", "1"};
+      static constexpr int PLACES[] = {11, 11, 21, 0, 11, 20, 0, 19};
+      const int i = (g * 3 + in_n) % 8;
+      out += "/" + (g == 0 && in_fraction ? std::string("0,7.5") : group(g, WHOLE[i], g >= in_whole_from ? 0 : PLACES[i]));
+    }
+    return out;
+  };
+  auto& ru = ref::util_infinity_number::instance();
+  auto& cu = cur::util_infinity_number::instance();
+  for (int n = 2; n <= 32; ++n) {
+    for (int nt = 1; nt <= n; ++nt) {
+      for (const int whole_from : {0, 8, 32}) {
+        for (const bool fraction : {false, true}) {
+          const std::string a = number(n, fraction), b = target(nt, whole_from, fraction);
+          const auto r = ru.convert_from_str(a);
+          const auto c = cu.convert_from_str(a);
+          const auto ro = ru.convert_from_str(b);
+          const auto co = cu.convert_from_str(b);
+          sub_both_ways_then_add_back(*r, ro.get(), *c, co.get(), a + " and " + b);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
