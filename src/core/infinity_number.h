@@ -228,9 +228,14 @@ class infinity_number {
   // The whole-number form's group loop on inline groups; false (nothing done) where it does not
   // apply.
   bool calc_inline(const infinity_number& in_t, bool in_subtract);
+  // Its other shapes, group by group (out of line).
+  [[gnu::noinline]] bool calc_each(const infinity_number& in_t, bool in_subtract);
   // Its group by group form, for the groups its passes leave; answers whether the group is left
   // as normalisation leaves it.
   bool one_group(const infinity_number& in_t, int in_g, bool in_subtract);
+  // The shape after either: dense where every group visited was left as normalisation leaves it
+  // (in_dense) and the groups from in_from up are known to be (in_upper_known) or found so.
+  void keep_shape(bool in_dense, bool in_upper_known, int in_from);
   // Adding a plain number to a plain one with normalisation, in one loop; false (nothing done)
   // when the case does not apply.
   bool add_normalised(const infinity_number& in_target);

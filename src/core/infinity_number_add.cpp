@@ -227,6 +227,46 @@ template <bool Subtract>
   out_dense = outside == 0;
 }
 
+// Whether groups in_from to in_to - 1 (1 <= in_from, in_to up to 32) of inline arrays are whole and
+// from 0 to below B: the kinds sixteen at a time from the block in_from lies in (lanes below it
+// not counted), the values two at a time (r from 0 to below B where neither r nor B - 1 - r is
+// below 0).
+[[gnu::noinline]] bool whole_below_base_wide(const std::int64_t* in_w, const std::uint8_t* in_k, int in_from,
+                                             int in_to) {
+  int g = in_from;
+  std::uint64_t outside = 0;
+#if defined(__SSE2__)
+  const __m128i whole = _mm_set1_epi8(static_cast<char>(gv::WHOLE));
+  std::uint32_t other = 0;
+  for (int b = in_from & ~15; b < in_to; b += 16) {
+    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_to - b, 16)));
+    const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_k + b));
+    other |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(k, whole), inside))) << b;
+  }
+  if ((other >> in_from) != 0) return false;
+  const __m128i top = _mm_set1_epi64x(BASE - 1);
+  __m128i out = _mm_setzero_si128();
+  for (; g + 1 < in_to; g += 2) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + g));
+    out = _mm_or_si128(out, _mm_or_si128(v, _mm_sub_epi64(top, v)));
+  }
+  outside = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(out)));
+#endif
+  for (; g < in_to; ++g) {
+    outside |= static_cast<std::uint64_t>((in_k[g] != gv::WHOLE) | (static_cast<std::uint64_t>(in_w[g]) >= BASE));
+  }
+  return outside == 0;
+}
+
+// The same, a few groups in place.
+[[gnu::always_inline]] inline bool whole_below_base(const std::int64_t* in_w, const std::uint8_t* in_k, int in_from,
+                                                    int in_to) {
+  if (in_to - in_from >= 12) return whole_below_base_wide(in_w, in_k, in_from, in_to);
+  bool dense = true;
+  for (int g = in_from; g < in_to; ++g) dense &= (in_k[g] == gv::WHOLE) & (static_cast<std::uint64_t>(in_w[g]) < BASE);
+  return dense;
+}
+
 // a + b or a - b of two groups below 2^62 with a fraction on one side or both (fractions of
 // units 10^-sa and 10^-sb), as sum_exact gives it where the result fits 96 bits at the larger
 // scale, or (above 0 at scale 19) where it fits at 18 with one place dropped, half to even; false
@@ -316,117 +356,113 @@ bool infinity_number::one_group(const infinity_number& in_t, int in_g, bool in_s
   return kg != gv::ABSENT && normal();
 }
 
+inline void infinity_number::keep_shape(bool in_dense, bool in_upper_known, int in_from) {
+  bool dense = in_dense;
+  if (dense && sorted_ && count_ == size_ && size_ > 0 && digit_ == infinity_number_enum::DIGIT_DEFAULT) {
+    if (!in_upper_known) dense = whole_below_base(whole_, kind_, in_from, size_);
+    if (dense) {
+      shape_ = kind_[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
+      return;
+    }
+  }
+  shape_ = SHAPE_UNKNOWN;
+}
+
 // calc(ADD or SUB, target) without a refresh, for inline groups and a target whose key list is
 // sorted; false, and nothing done, where a group beyond 2^62 could make a sum leave the decimal's
-// range (the caller checks every sum first). Group 0 (a fraction on either side) in registers;
-// the groups above, where both sides are whole and the target's groups 0 or more (dense numbers
-// and what a change without the refresh leaves of them), in two passes without branches: the
-// scales, then the sums two at a time, each at the larger scale. What those cannot take (a sum
-// that would not fit at its scale) goes back to the group by group form, as does every group of
-// other shapes, and a new group. Where the result is dense as normalisation leaves it (known for
-// the groups visited, and for the others from the shape before), the shape is kept for the
-// comparison that follows.
+// range (the caller checks every sum first). The commonest shapes (dense numbers, and what a
+// change without the refresh leaves of them) here: the target no longer than this number, both
+// groups 0 whole or with fractions of up to 19 places, both sides whole above, the target's groups
+// there 0 or more. Group 0 in registers; the groups above in two passes without branches: the
+// scales, then the sums two at a time, each at the larger scale. A sum that would not fit at its
+// scale goes back to the group by group form, as does every other shape (calc_each). Where the
+// result is dense as normalisation leaves it, the shape is kept for the comparison that follows.
 // Must equal the reference's calc(ADD or SUB, target) before its refresh.
 bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract) {
-  const int nt = in_t.size_, n = size_, both = std::min(nt, n);
+  const int nt = in_t.size_, n = size_;
   const std::int64_t* const tw = in_t.whole_;
-  const u128* const tf = in_t.frac_;
   const std::uint8_t* const ts = in_t.scale_;
   const std::uint8_t* const tk = in_t.kind_;
   std::int64_t* const w = whole_;
-  u128* const f = frac_;
   std::uint8_t* const sc = scale_;
   std::uint8_t* const k = kind_;
-  // Groups 1 to both - 1, a bit a group.
-  const std::uint32_t above_0 = (both >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << both) - 1) & ~std::uint32_t{1};
-  bool passes = both > 1 && (kinds_of_pair(k, tk, both) & above_0) == above_0;
-  if (passes && in_t.shape_ == SHAPE_UNKNOWN) {
-    // (A dense target has no group below 0.)
-    std::int64_t signs = 0;
-    for (int g = 1; g < both; ++g) signs |= tw[g];
-    passes = signs >= 0;
+  if (nt > n) return calc_each(in_t, in_subtract);
+  const std::uint8_t kg = k[0], tkg = tk[0];
+  const int sa = sc[0], sb = ts[0];
+  // (ABSENT and BIG are the kinds either side of WHOLE and SPLIT.)
+  if ((static_cast<std::uint8_t>((kg - gv::WHOLE) | (tkg - gv::WHOLE)) > 1) | (std::max(sa, sb) > 19)) {
+    return calc_each(in_t, in_subtract);
   }
-  // A group beyond 2^62: where the passes apply, only in group 0 or a target's group above this
-  // number's.
-  const std::uint8_t kg = n > 0 ? k[0] : gv::ABSENT, tkg = tk[0];
-  if ((kg == gv::BIG) | (tkg == gv::BIG)) return false;
-  if ((!passes && both > 1) || nt > n) {
-    for (int g = 1; g < nt; ++g) {
-      if (tk[g] == gv::BIG || (g < both && k[g] == gv::BIG)) return false;
+  // Groups 1 to nt - 1, a bit a group.
+  const std::uint32_t above_0 = (nt >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << nt) - 1) & ~std::uint32_t{1};
+  if (nt > 1) {
+    bool whole_above = (kinds_of_pair(k, tk, nt) & above_0) == above_0;
+    if (whole_above && in_t.shape_ == SHAPE_UNKNOWN) {
+      // (A dense target has no group below 0.)
+      std::int64_t signs = 0;
+      for (int g = 1; g < nt; ++g) signs |= tw[g];
+      whole_above = signs >= 0;
     }
+    if (!whole_above) return calc_each(in_t, in_subtract);
+  }
+  // Group 0 (only a positive target group counts), nothing written where it is not done here.
+  const std::int64_t tg = tw[0];
+  if (tkg == gv::WHOLE ? tg > 0 : tg >= 0) {
+    const std::uint64_t fa = kg == gv::SPLIT ? static_cast<std::uint64_t>(frac_[0]) : 0;
+    const std::uint64_t fb = tkg == gv::SPLIT ? static_cast<std::uint64_t>(in_t.frac_[0]) : 0;
+    std::int64_t rw = 0;
+    u128 rf = 0;
+    int rs = 0;
+    if (!split_sum<std::uint64_t>(w[0], fa, sa, tg, fb, sb, in_subtract, rw, rf, rs)) {
+      return calc_each(in_t, in_subtract);
+    }
+    w[0] = rw;
+    store_halves(frac_, rf);
+    sc[0] = static_cast<std::uint8_t>(rs);
+    k[0] = rf != 0 ? gv::SPLIT : gv::WHOLE;
   }
   // The groups above the target's keep the shape they had (where it was not known, they are
-  // looked at after).
-  const bool upper_known = shape_ != SHAPE_UNKNOWN || nt >= n;
-  bool dense = true;
-  shape_ = SHAPE_UNKNOWN;
-  // One group as the reference does it (out of the way of the passes: it reads the arrays itself).
-  auto one = [this, &in_t, in_subtract, &dense](int g) { dense &= one_group(in_t, g, in_subtract); };
-  {
-    // Group 0, present on both sides with fractions of up to 19 places: in registers.
-    const std::int64_t tg = tw[0];
-    const int sa = sc[0], sb = ts[0];
-    bool done = false;
-    if (kg != gv::ABSENT && tkg != gv::ABSENT && std::max(sa, sb) <= 19) {
-      if (tkg == gv::WHOLE ? tg <= 0 : tg < 0) {
-        done = true;  // (only positive target groups count)
-      } else {
-        const std::uint64_t fa = kg == gv::SPLIT ? static_cast<std::uint64_t>(f[0]) : 0;
-        const std::uint64_t fb = tkg == gv::SPLIT ? static_cast<std::uint64_t>(tf[0]) : 0;
-        std::int64_t rw = 0;
-        u128 rf = 0;
-        int rs = 0;
-        if (split_sum<std::uint64_t>(w[0], fa, sa, tg, fb, sb, in_subtract, rw, rf, rs)) {
-          w[0] = rw;
-          store_halves(f, rf);
-          sc[0] = static_cast<std::uint8_t>(rs);
-          k[0] = rf != 0 ? gv::SPLIT : gv::WHOLE;
-          done = true;
-        }
-      }
-    }
-    if (done) {
-      // As normalisation leaves it: from 0 to below B (a fraction allowed in group 0).
-      dense &= static_cast<std::uint64_t>(w[0]) < BASE && (k[0] == gv::WHOLE || k[0] == gv::SPLIT);
-    } else {
-      one(0);
-    }
-  }
-  if (passes) {
+  // looked at after). Group 0 is whole or with a fraction: as normalisation leaves it where it is
+  // from 0 to below B.
+  const bool upper_known = shape_ != SHAPE_UNKNOWN || nt == n;
+  bool dense = static_cast<std::uint64_t>(w[0]) < BASE;
+  if (nt > 1) {
     alignas(16) std::uint8_t scale_before[INLINE_GROUPS];
     std::memcpy(scale_before, sc, sizeof scale_before);
-    const std::uint32_t wide = counted_scales(sc, ts, tw, both);
+    const std::uint32_t wide = counted_scales(sc, ts, tw, nt);
     bool fit = false, in_range = false;
     if (in_subtract) {
-      whole_sums<true>(w, tw, both, fit, in_range);
+      whole_sums<true>(w, tw, nt, fit, in_range);
     } else {
-      whole_sums<false>(w, tw, both, fit, in_range);
+      whole_sums<false>(w, tw, nt, fit, in_range);
     }
     dense &= in_range;
     // A sum that would not fit at its scale goes back, to the group arithmetic: looked for among
     // the groups given a scale beyond 18 (whose limits lie below the one at 18), or among them all
     // where a sum left that limit.
-    std::uint32_t rest = 0;
     for (std::uint32_t b = fit ? wide : above_0; b != 0; b &= b - 1) {
       const int g = __builtin_ctz(b);
       const std::int64_t mag = w[g] >= 0 ? w[g] : -w[g];
       if (tw[g] == 0 || mag <= CARRY_LIMIT[sc[g]]) continue;
       w[g] = in_subtract ? w[g] + tw[g] : w[g] - tw[g];
       sc[g] = scale_before[g];
-      rest |= std::uint32_t{1} << g;
+      dense &= one_group(in_t, g, in_subtract);
     }
-    for (std::uint32_t b = rest; b != 0; b &= b - 1) one(__builtin_ctz(b));
-  } else {
-    for (int g = 1; g < both; ++g) one(g);
   }
-  // The target's groups above this number's: new groups.
-  for (int g = std::max(both, 1); g < nt; ++g) one(g);
-  if (dense && sorted_ && count_ == size_ && size_ > 0 && digit_ == infinity_number_enum::DIGIT_DEFAULT) {
-    if (!upper_known) {
-      for (int g = nt; g < n; ++g) dense &= (k[g] == gv::WHOLE) & (static_cast<std::uint64_t>(w[g]) < BASE);
-    }
-    if (dense) shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
+  keep_shape(dense, upper_known, nt);
+  return true;
+}
+
+// calc_inline's other shapes, group by group.
+bool infinity_number::calc_each(const infinity_number& in_t, bool in_subtract) {
+  const int nt = in_t.size_, both = std::min(nt, size_);
+  for (int g = 0; g < nt; ++g) {
+    if (in_t.kind_[g] == gv::BIG || (g < both && kind_[g] == gv::BIG)) return false;
   }
+  const bool upper_known = shape_ != SHAPE_UNKNOWN || nt >= size_;
+  bool dense = true;
+  for (int g = 0; g < nt; ++g) dense &= one_group(in_t, g, in_subtract);
+  keep_shape(dense, upper_known, nt);
   return true;
 }
 
