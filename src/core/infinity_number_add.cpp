@@ -157,17 +157,18 @@ namespace {
   return both;
 }
 
-// The scales of groups 1 to in_n - 1 (in_n up to 32, both sides whole there, the target's groups 0
-// or more): where the target's group is above 0, the larger of this number's and the target's;
-// elsewhere this number's own. Answers the groups given a scale beyond 18, a bit a group.
+// The scales of groups in_from (0 or 1) to in_to - 1 (up to 32; both sides whole there, the
+// target's groups 0 or more): where the target's group is above 0, the larger of this number's
+// and the target's; elsewhere this number's own. Answers the groups given a scale beyond 18, a bit
+// a group (the bits from in_to up mean nothing).
 [[gnu::always_inline]] inline std::uint32_t counted_scales(std::uint8_t* io_sc, const std::uint8_t* in_ts,
-                                                           const std::int64_t* in_tw, int in_n) {
+                                                           const std::int64_t* in_tw, int in_from, int in_to) {
   std::uint32_t wide = 0;
 #if defined(__SSE2__)
-  const std::uint8_t kept = io_sc[0];  // (group 0 is done: its lane keeps its scale)
-  for (int g = 0; g < in_n; g += 16) {
-    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_n - g, 16)));
-    const __m128i counted = _mm_andnot_si128(zero_groups(in_tw, g, in_n - g <= 8), inside);
+  const std::uint8_t kept = io_sc[0];  // (where in_from is 1, group 0 keeps its scale)
+  for (int g = 0; g < in_to; g += 16) {
+    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_to - g, 16)));
+    const __m128i counted = _mm_andnot_si128(zero_groups(in_tw, g, in_to - g <= 8), inside);
     const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + g));
     const __m128i theirs = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + g)), counted);
     const __m128i given = _mm_max_epu8(own, theirs);
@@ -176,26 +177,26 @@ namespace {
     wide |= (~static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(beyond, _mm_setzero_si128()))) & 0xFFFFu)
             << g;
   }
-  io_sc[0] = kept;
+  if (in_from > 0) io_sc[0] = kept;
 #else
-  for (int g = 1; g < in_n; ++g) {
+  for (int g = in_from; g < in_to; ++g) {
     if (in_tw[g] == 0) continue;
     io_sc[g] = std::max(io_sc[g], in_ts[g]);
     wide |= static_cast<std::uint32_t>(io_sc[g] > 18) << g;
   }
 #endif
-  return wide & ~std::uint32_t{1};
+  return wide;
 }
 
-// Groups 1 to in_n - 1 of this number plus or minus the target's (both whole there, the target's
-// groups 0 or more: a group of 0 changes nothing), two at a time. out_fit: every result within
-// the limit at scale 18 (below the limit at every smaller scale); out_dense: every result from 0
-// to below B.
+// Groups in_from to in_to - 1 of this number plus or minus the target's (both whole there, the
+// target's groups 0 or more: a group of 0 changes nothing), two at a time. out_fit: every result
+// within the limit at scale 18 (below the limit at every smaller scale); out_dense: every result
+// from 0 to below B.
 template <bool Subtract>
-[[gnu::always_inline]] inline void whole_sums(std::int64_t* io_w, const std::int64_t* in_tw, int in_n, bool& out_fit,
-                                              bool& out_dense) {
+[[gnu::always_inline]] inline void whole_sums(std::int64_t* io_w, const std::int64_t* in_tw, int in_from, int in_to,
+                                              bool& out_fit, bool& out_dense) {
   constexpr std::int64_t LIMIT = CARRY_LIMIT[18];
-  int g = 1;
+  int g = in_from;
   std::uint64_t beyond = 0, outside = 0;
 #if defined(__SSE2__)
   // A result r is within the limit where neither r + LIMIT nor 2 LIMIT - (r + LIMIT) is below 0,
@@ -203,20 +204,28 @@ template <bool Subtract>
   // they are far out).
   const __m128i limit = _mm_set1_epi64x(LIMIT), twice = _mm_set1_epi64x(2 * LIMIT), top = _mm_set1_epi64x(BASE - 1);
   __m128i far = _mm_setzero_si128(), out = _mm_setzero_si128();
-#pragma GCC unroll 2
-  for (; g + 1 < in_n; g += 2) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_w + g));
-    const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + g));
+  const auto pair = [&](int in_g, __m128i in_taken) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_w + in_g));
+    const __m128i t = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + in_g)), in_taken);
     const __m128i r = Subtract ? _mm_sub_epi64(a, t) : _mm_add_epi64(a, t);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_w + g), r);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_w + in_g), r);
     const __m128i shifted = _mm_add_epi64(r, limit);
     far = _mm_or_si128(far, _mm_or_si128(shifted, _mm_sub_epi64(twice, shifted)));
     out = _mm_or_si128(out, _mm_or_si128(r, _mm_sub_epi64(top, r)));
+  };
+  const __m128i all = _mm_set1_epi32(-1);
+#pragma GCC unroll 2
+  for (; g + 1 < in_to; g += 2) pair(g, all);
+  if (g < in_to && g > in_from) {
+    // One group left: the last pair again, the group already done taking nothing (it is stored
+    // and tested again as it is).
+    pair(g - 1, _mm_set_epi64x(-1, 0));
+    ++g;
   }
   beyond = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(far)));
   outside = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(out)));
 #endif
-  for (; g < in_n; ++g) {
+  for (; g < in_to; ++g) {
     const std::int64_t r = Subtract ? io_w[g] - in_tw[g] : io_w[g] + in_tw[g];
     io_w[g] = r;
     // |r| <= LIMIT exactly where r + LIMIT, unsigned, is at most 2 LIMIT.
@@ -356,16 +365,57 @@ bool infinity_number::one_group(const infinity_number& in_t, int in_g, bool in_s
   return kg != gv::ABSENT && normal();
 }
 
-inline void infinity_number::keep_shape(bool in_dense, bool in_upper_known, int in_from) {
+namespace {
+
+// Group 0 plus or minus the target's, with a fraction on either side (kinds WHOLE or SPLIT, scales
+// up to 19; only a positive target group counts): in registers, as sum_exact gives it. False, and
+// nothing written, where split_sum does not take it.
+[[gnu::always_inline]] inline bool group0_split(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s, std::uint8_t* io_k,
+                                                std::int64_t in_tw, u128 in_tf, int in_ts, std::uint8_t in_tk,
+                                                bool in_subtract) {
+  if (in_tk == gv::WHOLE ? in_tw <= 0 : in_tw < 0) return true;
+  const std::uint64_t fa = io_k[0] == gv::SPLIT ? static_cast<std::uint64_t>(io_f[0]) : 0;
+  const std::uint64_t fb = in_tk == gv::SPLIT ? static_cast<std::uint64_t>(in_tf) : 0;
+  std::int64_t rw = 0;
+  u128 rf = 0;
+  int rs = 0;
+  if (!split_sum<std::uint64_t>(io_w[0], fa, io_s[0], in_tw, fb, in_ts, in_subtract, rw, rf, rs)) return false;
+  io_w[0] = rw;
+  store_halves(io_f, rf);
+  io_s[0] = static_cast<std::uint8_t>(rs);
+  io_k[0] = rf != 0 ? gv::SPLIT : gv::WHOLE;
+  return true;
+}
+
+// Group in_g plus or minus the target's, both whole, the target's 0 or more (0 changes nothing):
+// in place where the sum fits at the larger scale, answering whether it is from 0 to below B;
+// nothing written, and -1, where it does not fit.
+[[gnu::always_inline]] inline int whole_step(std::int64_t* io_w, std::uint8_t* io_s, const std::int64_t* in_tw,
+                                             const std::uint8_t* in_ts, int in_g, bool in_subtract) {
+  const std::int64_t t = in_tw[in_g];
+  const std::int64_t r = in_subtract ? io_w[in_g] - t : io_w[in_g] + t;
+  const std::uint8_t rs = t != 0 ? std::max(io_s[in_g], in_ts[in_g]) : io_s[in_g];
+  const std::int64_t mag = r >= 0 ? r : -r;
+  if (mag > CARRY_LIMIT[rs]) [[unlikely]]
+    return -1;
+  io_w[in_g] = r;
+  io_s[in_g] = rs;
+  return static_cast<std::uint64_t>(r) < BASE ? 1 : 0;
+}
+
+}  // namespace
+
+// Where the shape was known before calc_inline or calc_each, the groups they did not visit are as
+// normalisation leaves them, and so the number's key list, count and base: the result is dense
+// where every group visited was left so (in_dense). Where it was not known, those are looked at.
+inline bool infinity_number::keep_shape(bool in_dense, bool in_was_known, int in_from) {
   bool dense = in_dense;
-  if (dense && sorted_ && count_ == size_ && size_ > 0 && digit_ == infinity_number_enum::DIGIT_DEFAULT) {
-    if (!in_upper_known) dense = whole_below_base(whole_, kind_, in_from, size_);
-    if (dense) {
-      shape_ = kind_[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
-      return;
-    }
+  if (dense && !in_was_known) {
+    dense = sorted_ && count_ == size_ && size_ > 0 && digit_ == infinity_number_enum::DIGIT_DEFAULT &&
+            whole_below_base(whole_, kind_, in_from, size_);
   }
-  shape_ = SHAPE_UNKNOWN;
+  shape_ = !dense ? SHAPE_UNKNOWN : (kind_[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE);
+  return true;
 }
 
 // calc(ADD or SUB, target) without a refresh, for inline groups and a target whose key list is
@@ -373,84 +423,109 @@ inline void infinity_number::keep_shape(bool in_dense, bool in_upper_known, int 
 // range (the caller checks every sum first). The commonest shapes (dense numbers, and what a
 // change without the refresh leaves of them) here: the target no longer than this number, both
 // groups 0 whole or with fractions of up to 19 places, both sides whole above, the target's groups
-// there 0 or more. Group 0 in registers; the groups above in two passes without branches: the
-// scales, then the sums two at a time, each at the larger scale. A sum that would not fit at its
-// scale goes back to the group by group form, as does every other shape (calc_each). Where the
+// there 0 or more. A group 0 with a fraction on either side first, in registers; the whole groups
+// after it in two passes without branches (the scales, then the sums two at a time, each at the
+// larger scale), or one by one where they are few. A sum that would not fit at its scale goes back
+// to the group arithmetic, and every other shape goes group by group (calc_each). Where the
 // result is dense as normalisation leaves it, the shape is kept for the comparison that follows.
 // Must equal the reference's calc(ADD or SUB, target) before its refresh.
 bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract) {
-  const int nt = in_t.size_, n = size_;
-  const std::int64_t* const tw = in_t.whole_;
-  const std::uint8_t* const ts = in_t.scale_;
-  const std::uint8_t* const tk = in_t.kind_;
-  std::int64_t* const w = whole_;
-  std::uint8_t* const sc = scale_;
-  std::uint8_t* const k = kind_;
-  if (nt > n) return calc_each(in_t, in_subtract);
-  const std::uint8_t kg = k[0], tkg = tk[0];
-  const int sa = sc[0], sb = ts[0];
+  if (in_t.size_ > size_) return calc_each(in_t, in_subtract);
+  const std::uint8_t kg = kind_[0], tkg = in_t.kind_[0];
   // (ABSENT and BIG are the kinds either side of WHOLE and SPLIT.)
-  if ((static_cast<std::uint8_t>((kg - gv::WHOLE) | (tkg - gv::WHOLE)) > 1) | (std::max(sa, sb) > 19)) {
+  if ((static_cast<std::uint8_t>((kg - gv::WHOLE) | (tkg - gv::WHOLE)) > 1) |
+      (std::max(scale_[0], in_t.scale_[0]) > 19)) {
     return calc_each(in_t, in_subtract);
   }
-  // Groups 1 to nt - 1, a bit a group.
-  const std::uint32_t above_0 = (nt >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << nt) - 1) & ~std::uint32_t{1};
-  if (nt > 1) {
-    bool whole_above = (kinds_of_pair(k, tk, nt) & above_0) == above_0;
-    if (whole_above && in_t.shape_ == SHAPE_UNKNOWN) {
-      // (A dense target has no group below 0.)
-      std::int64_t signs = 0;
-      for (int g = 1; g < nt; ++g) signs |= tw[g];
-      whole_above = signs >= 0;
-    }
-    if (!whole_above) return calc_each(in_t, in_subtract);
+  // Group 0 whole on both sides joins the whole passes.
+  return (kg | tkg) == gv::WHOLE ? calc_whole<0>(in_t, in_subtract) : calc_whole<1>(in_t, in_subtract);
+}
+
+// calc_inline's work from group From (0, or 1 where group 0 holds a fraction on either side).
+template <int From>
+bool infinity_number::calc_whole(const infinity_number& in_t, bool in_subtract) {
+  constexpr int from = From;
+  const int nt = in_t.size_;
+  const std::int64_t* const tw = in_t.whole_;
+  const std::uint8_t* const ts = in_t.scale_;
+  std::int64_t* const w = whole_;
+  std::uint8_t* const sc = scale_;
+  // The groups of the whole passes, a bit a group.
+  const std::uint32_t groups =
+      (nt >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << nt) - 1) & ~((std::uint32_t{1} << from) - 1);
+  bool whole = (kinds_of_pair(kind_, in_t.kind_, nt) & groups) == groups;
+  if (whole && in_t.shape_ == SHAPE_UNKNOWN) {
+    // (A dense target has no group below 0.)
+    std::int64_t signs = 0;
+    for (int g = from; g < nt; ++g) signs |= tw[g];
+    whole = signs >= 0;
   }
-  // Group 0 (only a positive target group counts), nothing written where it is not done here.
-  const std::int64_t tg = tw[0];
-  if (tkg == gv::WHOLE ? tg > 0 : tg >= 0) {
-    const std::uint64_t fa = kg == gv::SPLIT ? static_cast<std::uint64_t>(frac_[0]) : 0;
-    const std::uint64_t fb = tkg == gv::SPLIT ? static_cast<std::uint64_t>(in_t.frac_[0]) : 0;
-    std::int64_t rw = 0;
-    u128 rf = 0;
-    int rs = 0;
-    if (!split_sum<std::uint64_t>(w[0], fa, sa, tg, fb, sb, in_subtract, rw, rf, rs)) {
+  if (!whole) return calc_each(in_t, in_subtract);
+  bool dense = true;
+  if constexpr (from > 0) {
+    // Group 0 first, nothing written where it is not done here; whole or with a fraction, it is as
+    // normalisation leaves it where it is from 0 to below B.
+    if (!group0_split(w, frac_, sc, kind_, tw[0], in_t.frac_[0], in_t.scale_[0], in_t.kind_[0], in_subtract)) {
       return calc_each(in_t, in_subtract);
     }
-    w[0] = rw;
-    store_halves(frac_, rf);
-    sc[0] = static_cast<std::uint8_t>(rs);
-    k[0] = rf != 0 ? gv::SPLIT : gv::WHOLE;
+    dense = static_cast<std::uint64_t>(w[0]) < BASE;
   }
-  // The groups above the target's keep the shape they had (where it was not known, they are
-  // looked at after). Group 0 is whole or with a fraction: as normalisation leaves it where it is
-  // from 0 to below B.
-  const bool upper_known = shape_ != SHAPE_UNKNOWN || nt == n;
-  bool dense = static_cast<std::uint64_t>(w[0]) < BASE;
-  if (nt > 1) {
-    alignas(16) std::uint8_t scale_before[INLINE_GROUPS];
-    std::memcpy(scale_before, sc, sizeof scale_before);
-    const std::uint32_t wide = counted_scales(sc, ts, tw, nt);
-    bool fit = false, in_range = false;
-    if (in_subtract) {
-      whole_sums<true>(w, tw, nt, fit, in_range);
-    } else {
-      whole_sums<false>(w, tw, nt, fit, in_range);
+  const bool was_known = shape_ != SHAPE_UNKNOWN;
+  if (nt - from <= 4) {
+    // A few groups: one at a time.
+    for (int g = from; g < nt; ++g) {
+      const int step = whole_step(w, sc, tw, ts, g, in_subtract);
+      dense &= step >= 0 ? step != 0 : one_group(in_t, g, in_subtract);
     }
-    dense &= in_range;
-    // A sum that would not fit at its scale goes back, to the group arithmetic: looked for among
-    // the groups given a scale beyond 18 (whose limits lie below the one at 18), or among them all
-    // where a sum left that limit.
-    for (std::uint32_t b = fit ? wide : above_0; b != 0; b &= b - 1) {
-      const int g = __builtin_ctz(b);
-      const std::int64_t mag = w[g] >= 0 ? w[g] : -w[g];
-      if (tw[g] == 0 || mag <= CARRY_LIMIT[sc[g]]) continue;
-      w[g] = in_subtract ? w[g] + tw[g] : w[g] - tw[g];
-      sc[g] = scale_before[g];
-      dense &= one_group(in_t, g, in_subtract);
-    }
+    return keep_shape(dense, was_known, nt);
   }
-  keep_shape(dense, upper_known, nt);
-  return true;
+  alignas(16) std::uint8_t scale_before[INLINE_GROUPS];
+  std::memcpy(scale_before, sc, sizeof scale_before);
+  const std::uint32_t wide = counted_scales(sc, ts, tw, from, nt) & groups;
+  bool fit = false, in_range = false;
+  if (in_subtract) {
+    whole_sums<true>(w, tw, from, nt, fit, in_range);
+  } else {
+    whole_sums<false>(w, tw, from, nt, fit, in_range);
+  }
+  dense &= in_range;
+  // The sums that do not fit at their scale go back: looked for among the groups given a scale
+  // beyond 18 (whose limits lie below the one at 18), or among them all where a sum left that
+  // limit.
+  for (std::uint32_t b = fit ? wide : groups; b != 0; b &= b - 1) {
+    const int g = __builtin_ctz(b);
+    const std::int64_t mag = w[g] >= 0 ? w[g] : -w[g];
+    if (tw[g] == 0 || mag <= CARRY_LIMIT[sc[g]]) continue;
+    w[g] = in_subtract ? w[g] + tw[g] : w[g] - tw[g];
+    sc[g] = scale_before[g];
+    dense &= one_group(in_t, g, in_subtract);
+  }
+  return keep_shape(dense, was_known, nt);
+}
+
+// The same for a target of one group (the commonest amounts).
+bool infinity_number::calc_one(const infinity_number& in_t, bool in_subtract) {
+  if (size_ < 1) return calc_each(in_t, in_subtract);
+  const std::uint8_t kg = kind_[0], tkg = in_t.kind_[0];
+  const int sb = in_t.scale_[0];
+  // (ABSENT and BIG are the kinds either side of WHOLE and SPLIT.)
+  if ((static_cast<std::uint8_t>((kg - gv::WHOLE) | (tkg - gv::WHOLE)) > 1) | (std::max<int>(scale_[0], sb) > 19)) {
+    return calc_each(in_t, in_subtract);
+  }
+  const bool was_known = shape_ != SHAPE_UNKNOWN;
+  bool dense = false;
+  if ((kg | tkg) == gv::WHOLE) {
+    // (Only a positive target group counts.)
+    const int step = in_t.whole_[0] > 0 ? whole_step(whole_, scale_, in_t.whole_, in_t.scale_, 0, in_subtract)
+                                        : static_cast<int>(static_cast<std::uint64_t>(whole_[0]) < BASE);
+    dense = step >= 0 ? step != 0 : one_group(in_t, 0, in_subtract);
+  } else {
+    if (!group0_split(whole_, frac_, scale_, kind_, in_t.whole_[0], in_t.frac_[0], sb, tkg, in_subtract)) {
+      return calc_each(in_t, in_subtract);
+    }
+    dense = static_cast<std::uint64_t>(whole_[0]) < BASE;
+  }
+  return keep_shape(dense, was_known, 1);
 }
 
 // calc_inline's other shapes, group by group.
@@ -459,11 +534,11 @@ bool infinity_number::calc_each(const infinity_number& in_t, bool in_subtract) {
   for (int g = 0; g < nt; ++g) {
     if (in_t.kind_[g] == gv::BIG || (g < both && kind_[g] == gv::BIG)) return false;
   }
-  const bool upper_known = shape_ != SHAPE_UNKNOWN || nt >= size_;
+  // (A group that was absent is not left dense: where the result is, the key list is as it was.)
+  const bool was_known = shape_ != SHAPE_UNKNOWN && size_ > 0;
   bool dense = true;
   for (int g = 0; g < nt; ++g) dense &= one_group(in_t, g, in_subtract);
-  keep_shape(dense, upper_known, nt);
-  return true;
+  return keep_shape(dense, was_known, nt);
 }
 
 // Must equal the reference's calc(ADD or SUB, digit, value).
