@@ -396,8 +396,9 @@ namespace {
   const std::int64_t r = in_subtract ? io_w[in_g] - t : io_w[in_g] + t;
   const std::uint8_t rs = t != 0 ? std::max(io_s[in_g], in_ts[in_g]) : io_s[in_g];
   const std::int64_t mag = r >= 0 ? r : -r;
-  if (mag > CARRY_LIMIT[rs]) [[unlikely]]
+  if (mag > CARRY_LIMIT[rs]) [[unlikely]] {
     return -1;
+  }
   io_w[in_g] = r;
   io_s[in_g] = rs;
   return static_cast<std::uint64_t>(r) < BASE ? 1 : 0;
