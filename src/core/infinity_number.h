@@ -227,14 +227,15 @@ class infinity_number {
   bool sub_plain(const infinity_number& in_target);
   // The whole-number form's group loop on inline groups; false (nothing done) where it does not
   // apply.
+  template <int From>
   bool calc_inline(const infinity_number& in_t, bool in_subtract);
   // It or its form for a target of one group, as the target's size asks.
   bool calc_inline_any(const infinity_number& in_t, bool in_subtract) {
-    return in_t.size_ == 1 ? calc_one(in_t, in_subtract) : calc_inline(in_t, in_subtract);
+    if (in_t.size_ == 1) return calc_one(in_t, in_subtract);
+    // Both groups 0 whole (kind 1) or not.
+    return (kind_[0] | in_t.kind_[0]) == 1 ? calc_inline<0>(in_t, in_subtract) : calc_inline<1>(in_t, in_subtract);
   }
-  // Its work from group From (out of line), and the same for a target of one group.
-  template <int From>
-  bool calc_whole(const infinity_number& in_t, bool in_subtract);
+  // The same for a target of one group.
   bool calc_one(const infinity_number& in_t, bool in_subtract);
   // Its other shapes, group by group (out of line).
   [[gnu::noinline]] bool calc_each(const infinity_number& in_t, bool in_subtract);

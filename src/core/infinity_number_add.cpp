@@ -255,6 +255,7 @@ template <bool Subtract>
   if ((other >> in_from) != 0) return false;
   const __m128i top = _mm_set1_epi64x(BASE - 1);
   __m128i out = _mm_setzero_si128();
+#pragma GCC unroll 2
   for (; g + 1 < in_to; g += 2) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + g));
     out = _mm_or_si128(out, _mm_or_si128(v, _mm_sub_epi64(top, v)));
@@ -429,22 +430,21 @@ inline bool infinity_number::keep_shape(bool in_dense, bool in_was_known, int in
 // larger scale), or one by one where they are few. A sum that would not fit at its scale goes back
 // to the group arithmetic, and every other shape goes group by group (calc_each). Where the
 // result is dense as normalisation leaves it, the shape is kept for the comparison that follows.
+// From: 0 where both groups 0 are whole (group 0 then joins the whole passes), else 1.
 // Must equal the reference's calc(ADD or SUB, target) before its refresh.
-bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract) {
-  if (in_t.size_ > size_) return calc_each(in_t, in_subtract);
-  const std::uint8_t kg = kind_[0], tkg = in_t.kind_[0];
-  // (ABSENT and BIG are the kinds either side of WHOLE and SPLIT.)
-  if ((static_cast<std::uint8_t>((kg - gv::WHOLE) | (tkg - gv::WHOLE)) > 1) |
-      (std::max(scale_[0], in_t.scale_[0]) > 19)) {
-    return calc_each(in_t, in_subtract);
-  }
-  // Group 0 whole on both sides joins the whole passes.
-  return (kg | tkg) == gv::WHOLE ? calc_whole<0>(in_t, in_subtract) : calc_whole<1>(in_t, in_subtract);
-}
-
-// calc_inline's work from group From (0, or 1 where group 0 holds a fraction on either side).
 template <int From>
-bool infinity_number::calc_whole(const infinity_number& in_t, bool in_subtract) {
+bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract) {
+  const std::uint8_t kg = kind_[0], tkg = in_t.kind_[0];
+  if constexpr (From == 0) {
+    if ((kg != gv::WHOLE) | (tkg != gv::WHOLE)) return calc_inline<1>(in_t, in_subtract);
+  } else {
+    // (ABSENT and BIG are the kinds either side of WHOLE and SPLIT.)
+    if ((static_cast<std::uint8_t>((kg - gv::WHOLE) | (tkg - gv::WHOLE)) > 1) |
+        (std::max(scale_[0], in_t.scale_[0]) > 19)) {
+      return calc_each(in_t, in_subtract);
+    }
+  }
+  if (in_t.size_ > size_) return calc_each(in_t, in_subtract);
   constexpr int from = From;
   const int nt = in_t.size_;
   const std::int64_t* const tw = in_t.whole_;
@@ -528,6 +528,9 @@ bool infinity_number::calc_one(const infinity_number& in_t, bool in_subtract) {
   }
   return keep_shape(dense, was_known, 1);
 }
+
+template bool infinity_number::calc_inline<0>(const infinity_number& in_t, bool in_subtract);
+template bool infinity_number::calc_inline<1>(const infinity_number& in_t, bool in_subtract);
 
 // calc_inline's other shapes, group by group.
 bool infinity_number::calc_each(const infinity_number& in_t, bool in_subtract) {
