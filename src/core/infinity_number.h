@@ -209,7 +209,7 @@ class infinity_number {
     if (in_operator_type != infinity_number_enum::ADD && in_operator_type != infinity_number_enum::SUB) return false;
     const bool is_sub = in_operator_type == infinity_number_enum::SUB;
     const infinity_number& t = *in_target_value;
-    if (!far_ && !t.far_ && t.sorted_ && this != &t && calc_inline(t, is_sub)) {
+    if (!far_ && !t.far_ && t.sorted_ && this != &t && calc_inline_any(t, is_sub)) {
       if (in_need_refresh) refresh();
       return true;
     }
@@ -227,10 +227,24 @@ class infinity_number {
   bool sub_plain(const infinity_number& in_target);
   // The whole-number form's group loop on inline groups; false (nothing done) where it does not
   // apply.
+  template <int From>
   bool calc_inline(const infinity_number& in_t, bool in_subtract);
+  // It or its form for a target of one group, as the target's size asks.
+  bool calc_inline_any(const infinity_number& in_t, bool in_subtract) {
+    if (in_t.size_ == 1) return calc_one(in_t, in_subtract);
+    // Both groups 0 whole (kind 1) or not.
+    return (kind_[0] | in_t.kind_[0]) == 1 ? calc_inline<0>(in_t, in_subtract) : calc_inline<1>(in_t, in_subtract);
+  }
+  // The same for a target of one group.
+  bool calc_one(const infinity_number& in_t, bool in_subtract);
+  // Its other shapes, group by group (out of line).
+  [[gnu::noinline]] bool calc_each(const infinity_number& in_t, bool in_subtract);
   // Its group by group form, for the groups its passes leave; answers whether the group is left
   // as normalisation leaves it.
   bool one_group(const infinity_number& in_t, int in_g, bool in_subtract);
+  // The shape after them (true, their answer), and where it was not known before, found from
+  // group in_from up.
+  bool keep_shape(bool in_dense, bool in_was_known, int in_from);
   // Adding a plain number to a plain one with normalisation, in one loop; false (nothing done)
   // when the case does not apply.
   bool add_normalised(const infinity_number& in_target);

@@ -138,119 +138,143 @@ bool infinity_number::add_general(const infinity_number* in_target_value, bool i
 
 namespace {
 
-// The kinds of the first in_n (up to 32) groups of two inline arrays, a bit a group: both whole;
-// the target's absent; this number's not whole; and whether either holds a value beyond 2^62 (the
-// target's groups up to in_nt, this number's up to in_n). Into out_counted where in_n is 2 or
-// more, a byte a group: -1 where both are whole and the target's group is above 0 (the groups
-// whose sums the whole pass makes), else 0.
-struct pair_kinds {
-  std::uint32_t whole = 0, target_absent = 0, own_not_whole = 0;
-  bool big = false;
-};
-
-[[gnu::always_inline]] inline pair_kinds kinds_of_pair(const std::uint8_t* in_k, const std::uint8_t* in_tk,
-                                                       const std::int64_t* in_tw, int in_n, int in_nt,
-                                                       std::int8_t* out_counted) {
-  pair_kinds out;
+// The groups of [0, in_n) (in_n up to 32) of two inline kind arrays where both are whole, a bit a
+// group (the bits from in_n up mean nothing).
+[[gnu::always_inline]] inline std::uint32_t kinds_of_pair(const std::uint8_t* in_k, const std::uint8_t* in_tk,
+                                                          int in_n) {
+  std::uint32_t both = 0;
 #if defined(__SSE2__)
-  const __m128i whole = _mm_set1_epi8(static_cast<char>(gv::WHOLE)), big = _mm_set1_epi8(static_cast<char>(gv::BIG));
-  unsigned found = 0;
-  for (int g = 0; g < in_nt; g += 16) {
-    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::clamp(in_n - g, 0, 16)));
-    const __m128i inside_t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_nt - g, 16)));
+  const __m128i whole = _mm_set1_epi8(static_cast<char>(gv::WHOLE));
+  for (int g = 0; g < in_n; g += 16) {
     const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_k + g));
     const __m128i tk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tk + g));
-    const __m128i own_whole = _mm_cmpeq_epi8(k, whole);
-    const auto bits = [](__m128i in_v) { return static_cast<std::uint32_t>(_mm_movemask_epi8(in_v)); };
-    const __m128i both_whole = _mm_and_si128(_mm_and_si128(own_whole, _mm_cmpeq_epi8(tk, whole)), inside);
-    if (in_n > 1) {
-      // The target's groups narrowed to a byte each with their sign kept (saturating packs keep a
-      // value 0 only where it was, and the high half's sign): above 0 exactly where the group is.
-      const auto load = [&](int in_i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + g + in_i)); };
-      const auto halves8 = [&](int in_i) {
-        return _mm_packs_epi16(_mm_packs_epi32(load(in_i), load(in_i + 2)),
-                               _mm_packs_epi32(load(in_i + 4), load(in_i + 6)));
-      };
-      // Each group's two bytes (low half, high half) as one 16-bit lane, then narrowed again.
-      const __m128i signs = _mm_packs_epi16(halves8(0), halves8(8));
-      _mm_store_si128(reinterpret_cast<__m128i*>(out_counted + g),
-                      _mm_and_si128(both_whole, _mm_cmpgt_epi8(signs, _mm_setzero_si128())));
-    }
-    out.whole |= bits(both_whole) << g;
-    out.target_absent |= bits(_mm_and_si128(_mm_cmpeq_epi8(tk, _mm_setzero_si128()), inside)) << g;
-    out.own_not_whole |= bits(_mm_andnot_si128(own_whole, inside)) << g;
-    found |= bits(
-        _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(k, big), inside), _mm_and_si128(_mm_cmpeq_epi8(tk, big), inside_t)));
+    const __m128i both_whole = _mm_and_si128(_mm_cmpeq_epi8(k, whole), _mm_cmpeq_epi8(tk, whole));
+    both |= static_cast<std::uint32_t>(_mm_movemask_epi8(both_whole)) << g;
   }
-  out.big = found != 0;
 #else
-  for (int g = 0; g < in_nt; ++g) {
-    out.big |= in_tk[g] == gv::BIG || (g < in_n && in_k[g] == gv::BIG);
-    if (g >= in_n) continue;
-    const bool both_whole = in_k[g] == gv::WHOLE && in_tk[g] == gv::WHOLE;
-    out_counted[g] = both_whole && in_tw[g] > 0 ? -1 : 0;
-    out.whole |= static_cast<std::uint32_t>(both_whole) << g;
-    out.target_absent |= static_cast<std::uint32_t>(in_tk[g] == gv::ABSENT) << g;
-    out.own_not_whole |= static_cast<std::uint32_t>(in_k[g] != gv::WHOLE) << g;
-  }
+  for (int g = 0; g < in_n; ++g) both |= static_cast<std::uint32_t>(in_k[g] == gv::WHOLE && in_tk[g] == gv::WHOLE) << g;
 #endif
-  return out;
+  return both;
 }
 
-// The scales of the groups in_counted names (-1 bytes, the first in_n): the larger of this
-// number's and the target's. Answers whether any of those scales is beyond 18.
-[[gnu::always_inline]] inline bool counted_scales(std::uint8_t* io_sc, const std::uint8_t* in_ts,
-                                                  const std::int8_t* in_counted, int in_n) {
+// The scales of groups in_from (0 or 1) to in_to - 1 (up to 32; both sides whole there, the
+// target's groups 0 or more): where the target's group is above 0, the larger of this number's
+// and the target's; elsewhere this number's own. Answers the groups given a scale beyond 18, a bit
+// a group (the bits from in_to up mean nothing).
+[[gnu::always_inline]] inline std::uint32_t counted_scales(std::uint8_t* io_sc, const std::uint8_t* in_ts,
+                                                           const std::int64_t* in_tw, int in_from, int in_to) {
+  std::uint32_t wide = 0;
 #if defined(__SSE2__)
-  __m128i beyond = _mm_setzero_si128();
-  for (int g = 0; g < in_n; g += 16) {
+  const std::uint8_t kept = io_sc[0];  // (where in_from is 1, group 0 keeps its scale)
+  for (int g = 0; g < in_to; g += 16) {
+    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_to - g, 16)));
+    const __m128i counted = _mm_andnot_si128(zero_groups(in_tw, g, in_to - g <= 8), inside);
     const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + g));
-    const __m128i theirs = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + g));
-    const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(in_counted + g));
-    const __m128i larger = _mm_and_si128(c, _mm_max_epu8(own, theirs));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + g), _mm_or_si128(_mm_andnot_si128(c, own), larger));
-    beyond = _mm_or_si128(beyond, _mm_subs_epu8(larger, _mm_set1_epi8(18)));
+    const __m128i theirs = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + g)), counted);
+    const __m128i given = _mm_max_epu8(own, theirs);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + g), given);
+    const __m128i beyond = _mm_subs_epu8(_mm_and_si128(given, counted), _mm_set1_epi8(18));
+    wide |= (~static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(beyond, _mm_setzero_si128()))) & 0xFFFFu)
+            << g;
   }
-  return _mm_movemask_epi8(_mm_cmpeq_epi8(beyond, _mm_setzero_si128())) != 0xFFFF;
+  if (in_from > 0) io_sc[0] = kept;
 #else
-  bool beyond = false;
-  for (int g = 0; g < in_n; ++g) {
-    if (in_counted[g] == 0) continue;
+  for (int g = in_from; g < in_to; ++g) {
+    if (in_tw[g] == 0) continue;
     io_sc[g] = std::max(io_sc[g], in_ts[g]);
-    beyond |= io_sc[g] > 18;
+    wide |= static_cast<std::uint32_t>(io_sc[g] > 18) << g;
   }
-  return beyond;
 #endif
+  return wide;
 }
 
-// Groups [in_from, in_to) of this number plus or minus the target's where in_counted names them
-// (the others stay as they are; their scales are done). Answers false where a sum might not fit
-// at its scale within 2^62 (Wide: a scale beyond 18 among them, each sum against its own scale's
-// limit; else every sum against the limit at 18, below every other); io_top is the largest group
-// as an unsigned value (a group below 0 counting as beyond B).
-template <bool Subtract, bool Wide>
-[[gnu::always_inline]] inline bool whole_sums(std::int64_t* io_w, const std::uint8_t* in_sc, const std::int64_t* in_tw,
-                                              const std::int8_t* in_counted, int in_from, int in_to,
-                                              std::uint64_t& io_top) {
-  constexpr auto LIMIT = static_cast<std::uint64_t>(CARRY_LIMIT[18]);
-  std::int64_t fit = 0;
-  std::uint64_t spread = 0, top = io_top;
+// Groups in_from to in_to - 1 of this number plus or minus the target's (both whole there, the
+// target's groups 0 or more: a group of 0 changes nothing), two at a time. out_fit: every result
+// within the limit at scale 18 (below the limit at every smaller scale); out_dense: every result
+// from 0 to below B.
+template <bool Subtract>
+[[gnu::always_inline]] inline void whole_sums(std::int64_t* io_w, const std::int64_t* in_tw, int in_from, int in_to,
+                                              bool& out_fit, bool& out_dense) {
+  constexpr std::int64_t LIMIT = CARRY_LIMIT[18];
+  int g = in_from;
+  std::uint64_t beyond = 0, outside = 0;
+#if defined(__SSE2__)
+  // A result r is within the limit where neither r + LIMIT nor 2 LIMIT - (r + LIMIT) is below 0,
+  // and from 0 to below B where neither r nor B - 1 - r is (sign bits, the sums wrapping where
+  // they are far out).
+  const __m128i limit = _mm_set1_epi64x(LIMIT), twice = _mm_set1_epi64x(2 * LIMIT), top = _mm_set1_epi64x(BASE - 1);
+  __m128i far = _mm_setzero_si128(), out = _mm_setzero_si128();
+  const auto pair = [&](int in_g, __m128i in_taken) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_w + in_g));
+    const __m128i t = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + in_g)), in_taken);
+    const __m128i r = Subtract ? _mm_sub_epi64(a, t) : _mm_add_epi64(a, t);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_w + in_g), r);
+    const __m128i shifted = _mm_add_epi64(r, limit);
+    far = _mm_or_si128(far, _mm_or_si128(shifted, _mm_sub_epi64(twice, shifted)));
+    out = _mm_or_si128(out, _mm_or_si128(r, _mm_sub_epi64(top, r)));
+  };
+  const __m128i all = _mm_set1_epi32(-1);
 #pragma GCC unroll 2
-  for (int g = in_from; g < in_to; ++g) {
-    const std::int64_t amount = in_tw[g] & static_cast<std::int64_t>(in_counted[g]);
-    const std::int64_t r = Subtract ? io_w[g] - amount : io_w[g] + amount;
-    io_w[g] = r;
-    if constexpr (Wide) {
-      const std::int64_t mag = r >= 0 ? r : -r;
-      fit |= CARRY_LIMIT[in_sc[g]] - mag;
-    } else {
-      // |r| <= LIMIT exactly where r + LIMIT, unsigned, is at most 2 LIMIT.
-      spread = std::max(spread, static_cast<std::uint64_t>(r) + LIMIT);
-    }
-    top = std::max(top, static_cast<std::uint64_t>(r));
+  for (; g + 1 < in_to; g += 2) pair(g, all);
+  if (g < in_to && g > in_from) {
+    // One group left: the last pair again, the group already done taking nothing (it is stored
+    // and tested again as it is).
+    pair(g - 1, _mm_set_epi64x(-1, 0));
+    ++g;
   }
-  io_top = top;
-  return Wide ? fit >= 0 : spread <= 2 * LIMIT;
+  beyond = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(far)));
+  outside = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(out)));
+#endif
+  for (; g < in_to; ++g) {
+    const std::int64_t r = Subtract ? io_w[g] - in_tw[g] : io_w[g] + in_tw[g];
+    io_w[g] = r;
+    // |r| <= LIMIT exactly where r + LIMIT, unsigned, is at most 2 LIMIT.
+    beyond |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(r) + LIMIT > 2 * LIMIT);
+    outside |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(r) >= BASE);
+  }
+  out_fit = beyond == 0;
+  out_dense = outside == 0;
+}
+
+// Whether groups in_from to in_to - 1 (1 <= in_from, in_to up to 32) of inline arrays are whole and
+// from 0 to below B: the kinds sixteen at a time from the block in_from lies in (lanes below it
+// not counted), the values two at a time (r from 0 to below B where neither r nor B - 1 - r is
+// below 0).
+[[gnu::noinline]] bool whole_below_base_wide(const std::int64_t* in_w, const std::uint8_t* in_k, int in_from,
+                                             int in_to) {
+  int g = in_from;
+  std::uint64_t outside = 0;
+#if defined(__SSE2__)
+  const __m128i whole = _mm_set1_epi8(static_cast<char>(gv::WHOLE));
+  std::uint32_t other = 0;
+  for (int b = in_from & ~15; b < in_to; b += 16) {
+    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_to - b, 16)));
+    const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_k + b));
+    other |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(k, whole), inside))) << b;
+  }
+  if ((other >> in_from) != 0) return false;
+  const __m128i top = _mm_set1_epi64x(BASE - 1);
+  __m128i out = _mm_setzero_si128();
+#pragma GCC unroll 2
+  for (; g + 1 < in_to; g += 2) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + g));
+    out = _mm_or_si128(out, _mm_or_si128(v, _mm_sub_epi64(top, v)));
+  }
+  outside = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(out)));
+#endif
+  for (; g < in_to; ++g) {
+    outside |= static_cast<std::uint64_t>((in_k[g] != gv::WHOLE) | (static_cast<std::uint64_t>(in_w[g]) >= BASE));
+  }
+  return outside == 0;
+}
+
+// The same, a few groups in place.
+[[gnu::always_inline]] inline bool whole_below_base(const std::int64_t* in_w, const std::uint8_t* in_k, int in_from,
+                                                    int in_to) {
+  if (in_to - in_from >= 12) return whole_below_base_wide(in_w, in_k, in_from, in_to);
+  bool dense = true;
+  for (int g = in_from; g < in_to; ++g) dense &= (in_k[g] == gv::WHOLE) & (static_cast<std::uint64_t>(in_w[g]) < BASE);
+  return dense;
 }
 
 // a + b or a - b of two groups below 2^62 with a fraction on one side or both (fractions of
@@ -342,112 +366,183 @@ bool infinity_number::one_group(const infinity_number& in_t, int in_g, bool in_s
   return kg != gv::ABSENT && normal();
 }
 
+namespace {
+
+// Group 0 plus or minus the target's, with a fraction on either side (kinds WHOLE or SPLIT, scales
+// up to 19; only a positive target group counts): in registers, as sum_exact gives it. False, and
+// nothing written, where split_sum does not take it.
+[[gnu::always_inline]] inline bool group0_split(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s, std::uint8_t* io_k,
+                                                std::int64_t in_tw, u128 in_tf, int in_ts, std::uint8_t in_tk,
+                                                bool in_subtract) {
+  if (in_tk == gv::WHOLE ? in_tw <= 0 : in_tw < 0) return true;
+  const std::uint64_t fa = io_k[0] == gv::SPLIT ? static_cast<std::uint64_t>(io_f[0]) : 0;
+  const std::uint64_t fb = in_tk == gv::SPLIT ? static_cast<std::uint64_t>(in_tf) : 0;
+  std::int64_t rw = 0;
+  u128 rf = 0;
+  int rs = 0;
+  if (!split_sum<std::uint64_t>(io_w[0], fa, io_s[0], in_tw, fb, in_ts, in_subtract, rw, rf, rs)) return false;
+  io_w[0] = rw;
+  store_halves(io_f, rf);
+  io_s[0] = static_cast<std::uint8_t>(rs);
+  io_k[0] = rf != 0 ? gv::SPLIT : gv::WHOLE;
+  return true;
+}
+
+// Group in_g plus or minus the target's, both whole, the target's 0 or more (0 changes nothing):
+// in place where the sum fits at the larger scale, answering whether it is from 0 to below B;
+// nothing written, and -1, where it does not fit.
+[[gnu::always_inline]] inline int whole_step(std::int64_t* io_w, std::uint8_t* io_s, const std::int64_t* in_tw,
+                                             const std::uint8_t* in_ts, int in_g, bool in_subtract) {
+  const std::int64_t t = in_tw[in_g];
+  const std::int64_t r = in_subtract ? io_w[in_g] - t : io_w[in_g] + t;
+  const std::uint8_t rs = t != 0 ? std::max(io_s[in_g], in_ts[in_g]) : io_s[in_g];
+  const std::int64_t mag = r >= 0 ? r : -r;
+  if (mag > CARRY_LIMIT[rs]) [[unlikely]] {
+    return -1;
+  }
+  io_w[in_g] = r;
+  io_s[in_g] = rs;
+  return static_cast<std::uint64_t>(r) < BASE ? 1 : 0;
+}
+
+}  // namespace
+
+// Where the shape was known before calc_inline or calc_each, the groups they did not visit are as
+// normalisation leaves them, and so the number's key list, count and base: the result is dense
+// where every group visited was left so (in_dense). Where it was not known, those are looked at.
+inline bool infinity_number::keep_shape(bool in_dense, bool in_was_known, int in_from) {
+  bool dense = in_dense;
+  if (dense && !in_was_known) {
+    dense = sorted_ && count_ == size_ && size_ > 0 && digit_ == infinity_number_enum::DIGIT_DEFAULT &&
+            whole_below_base(whole_, kind_, in_from, size_);
+  }
+  shape_ = !dense ? SHAPE_UNKNOWN : (kind_[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE);
+  return true;
+}
+
 // calc(ADD or SUB, target) without a refresh, for inline groups and a target whose key list is
 // sorted; false, and nothing done, where a group beyond 2^62 could make a sum leave the decimal's
-// range (the caller checks every sum first). Group 0 (a fraction on either side) in registers;
-// the groups above where both are whole in one pass without branches, each sum at the larger
-// scale; what that pass cannot take (a fraction, a new group, a sum that would not fit at its
-// scale) is done after it, group by group. Where the result is dense as normalisation leaves it
-// (known for the groups visited, and for the others from the shape before), the shape is kept
-// for the comparison that follows.
+// range (the caller checks every sum first). The commonest shapes (dense numbers, and what a
+// change without the refresh leaves of them) here: the target no longer than this number, both
+// groups 0 whole or with fractions of up to 19 places, both sides whole above, the target's groups
+// there 0 or more. A group 0 with a fraction on either side first, in registers; the whole groups
+// after it in two passes without branches (the scales, then the sums two at a time, each at the
+// larger scale), or one by one where they are few. A sum that would not fit at its scale goes back
+// to the group arithmetic, and every other shape goes group by group (calc_each). Where the
+// result is dense as normalisation leaves it, the shape is kept for the comparison that follows.
+// From: 0 where both groups 0 are whole (group 0 then joins the whole passes), else 1.
 // Must equal the reference's calc(ADD or SUB, target) before its refresh.
+template <int From>
 bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract) {
-  const int nt = in_t.size_, n = size_, both = std::min(nt, n);
-  alignas(16) std::int8_t counted[INLINE_GROUPS];
-  const pair_kinds kinds = kinds_of_pair(kind_, in_t.kind_, in_t.whole_, both, nt, counted);
-  if (kinds.big) return false;
-  // The groups above the target's keep the shape they had (where it was not known, they are
-  // looked at after).
-  const bool upper_known = shape_ != SHAPE_UNKNOWN || nt >= n;
-  bool dense = true;
-  shape_ = SHAPE_UNKNOWN;
-  const std::int64_t* const tw = in_t.whole_;
-  const u128* const tf = in_t.frac_;
-  const std::uint8_t* const ts = in_t.scale_;
-  const std::uint8_t* const tk = in_t.kind_;
-  std::int64_t* const w = whole_;
-  u128* const f = frac_;
-  std::uint8_t* const sc = scale_;
-  std::uint8_t* const k = kind_;
-  // One group as the reference does it (out of the way of the passes: it reads the arrays itself).
-  auto one = [this, &in_t, in_subtract, &dense](int g) { dense &= one_group(in_t, g, in_subtract); };
-  if (nt > 0) {
-    // Group 0, present on both sides with fractions of up to 19 places: in registers.
-    const std::uint8_t kg = n > 0 ? k[0] : gv::ABSENT, tkg = tk[0];
-    const std::int64_t tg = tw[0];
-    const int sa = sc[0], sb = ts[0];
-    bool done = false;
-    if (kg != gv::ABSENT && tkg != gv::ABSENT && std::max(sa, sb) <= 19) {
-      if (tkg == gv::WHOLE ? tg <= 0 : tg < 0) {
-        done = true;  // (only positive target groups count)
-      } else {
-        const std::uint64_t fa = kg == gv::SPLIT ? static_cast<std::uint64_t>(f[0]) : 0;
-        const std::uint64_t fb = tkg == gv::SPLIT ? static_cast<std::uint64_t>(tf[0]) : 0;
-        std::int64_t rw = 0;
-        u128 rf = 0;
-        int rs = 0;
-        if (split_sum<std::uint64_t>(w[0], fa, sa, tg, fb, sb, in_subtract, rw, rf, rs)) {
-          w[0] = rw;
-          store_halves(f, rf);
-          sc[0] = static_cast<std::uint8_t>(rs);
-          k[0] = rf != 0 ? gv::SPLIT : gv::WHOLE;
-          done = true;
-        }
-      }
-    }
-    if (done) {
-      // As normalisation leaves it: from 0 to below B (a fraction allowed in group 0).
-      dense &= static_cast<std::uint64_t>(w[0]) < BASE && (k[0] == gv::WHOLE || k[0] == gv::SPLIT);
-    } else {
-      one(0);
-    }
-  }
-  if (both > 1 && count_ == size_) {
-    // Groups 1 up on both sides, every group present: where both are whole and the target's
-    // group is above 0 (else the group stays as it is), the sum at the larger scale, in one pass
-    // of whole numbers. Whether every sum fits at its scale, and every group is from 0 to below B,
-    // is found for the pass as a whole.
-    alignas(16) std::uint8_t scale_before[INLINE_GROUPS];
-    std::memcpy(scale_before, sc, sizeof scale_before);
-    counted[0] = 0;  // (group 0 is done)
-    const bool wide = counted_scales(sc, ts, counted, both);
-    std::uint64_t top = 0;
-    bool fit = false;
-    if (in_subtract) {
-      fit = wide ? whole_sums<true, true>(w, sc, tw, counted, 1, both, top)
-                 : whole_sums<true, false>(w, sc, tw, counted, 1, both, top);
-    } else {
-      fit = wide ? whole_sums<false, true>(w, sc, tw, counted, 1, both, top)
-                 : whole_sums<false, false>(w, sc, tw, counted, 1, both, top);
-    }
-    const std::uint32_t above_0 = (both >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << both) - 1) & ~std::uint32_t{1};
-    // The groups the pass left as they were for want of a whole group on either side: a fraction
-    // on one side or both (an absent target group counts as 0).
-    std::uint32_t rest = ~kinds.whole & ~kinds.target_absent & above_0;
-    if (!fit) {
-      // A sum that would not fit at its scale goes back, to the group arithmetic.
-      for (int g = 1; g < both; ++g) {
-        const std::int64_t mag = w[g] >= 0 ? w[g] : -w[g];
-        if (counted[g] == 0 || mag <= CARRY_LIMIT[sc[g]]) continue;
-        w[g] = in_subtract ? w[g] + tw[g] : w[g] - tw[g];
-        sc[g] = scale_before[g];
-        rest |= std::uint32_t{1} << g;
-      }
-    }
-    dense &= top < static_cast<std::uint64_t>(BASE) && (kinds.own_not_whole & above_0) == 0;
-    for (std::uint32_t b = rest; b != 0; b &= b - 1) one(__builtin_ctz(b));
+  const std::uint8_t kg = kind_[0], tkg = in_t.kind_[0];
+  if constexpr (From == 0) {
+    if ((kg != gv::WHOLE) | (tkg != gv::WHOLE)) return calc_inline<1>(in_t, in_subtract);
   } else {
-    for (int g = 1; g < both; ++g) one(g);
-  }
-  // The target's groups above this number's: new groups.
-  for (int g = std::max(both, 1); g < nt; ++g) one(g);
-  if (dense && sorted_ && count_ == size_ && size_ > 0 && digit_ == infinity_number_enum::DIGIT_DEFAULT) {
-    if (!upper_known) {
-      for (int g = nt; g < n; ++g) dense &= (k[g] == gv::WHOLE) & (static_cast<std::uint64_t>(w[g]) < BASE);
+    // (ABSENT and BIG are the kinds either side of WHOLE and SPLIT.)
+    if ((static_cast<std::uint8_t>((kg - gv::WHOLE) | (tkg - gv::WHOLE)) > 1) |
+        (std::max(scale_[0], in_t.scale_[0]) > 19)) {
+      return calc_each(in_t, in_subtract);
     }
-    if (dense) shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
   }
-  return true;
+  if (in_t.size_ > size_) return calc_each(in_t, in_subtract);
+  constexpr int from = From;
+  const int nt = in_t.size_;
+  const std::int64_t* const tw = in_t.whole_;
+  const std::uint8_t* const ts = in_t.scale_;
+  std::int64_t* const w = whole_;
+  std::uint8_t* const sc = scale_;
+  // The groups of the whole passes, a bit a group.
+  const std::uint32_t groups =
+      (nt >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << nt) - 1) & ~((std::uint32_t{1} << from) - 1);
+  bool whole = (kinds_of_pair(kind_, in_t.kind_, nt) & groups) == groups;
+  if (whole && in_t.shape_ == SHAPE_UNKNOWN) {
+    // (A dense target has no group below 0.)
+    std::int64_t signs = 0;
+    for (int g = from; g < nt; ++g) signs |= tw[g];
+    whole = signs >= 0;
+  }
+  if (!whole) return calc_each(in_t, in_subtract);
+  bool dense = true;
+  if constexpr (from > 0) {
+    // Group 0 first, nothing written where it is not done here; whole or with a fraction, it is as
+    // normalisation leaves it where it is from 0 to below B.
+    if (!group0_split(w, frac_, sc, kind_, tw[0], in_t.frac_[0], in_t.scale_[0], in_t.kind_[0], in_subtract)) {
+      return calc_each(in_t, in_subtract);
+    }
+    dense = static_cast<std::uint64_t>(w[0]) < BASE;
+  }
+  const bool was_known = shape_ != SHAPE_UNKNOWN;
+  if (nt - from <= 4) {
+    // A few groups: one at a time.
+    for (int g = from; g < nt; ++g) {
+      const int step = whole_step(w, sc, tw, ts, g, in_subtract);
+      dense &= step >= 0 ? step != 0 : one_group(in_t, g, in_subtract);
+    }
+    return keep_shape(dense, was_known, nt);
+  }
+  alignas(16) std::uint8_t scale_before[INLINE_GROUPS];
+  std::memcpy(scale_before, sc, sizeof scale_before);
+  const std::uint32_t wide = counted_scales(sc, ts, tw, from, nt) & groups;
+  bool fit = false, in_range = false;
+  if (in_subtract) {
+    whole_sums<true>(w, tw, from, nt, fit, in_range);
+  } else {
+    whole_sums<false>(w, tw, from, nt, fit, in_range);
+  }
+  dense &= in_range;
+  // The sums that do not fit at their scale go back: looked for among the groups given a scale
+  // beyond 18 (whose limits lie below the one at 18), or among them all where a sum left that
+  // limit.
+  for (std::uint32_t b = fit ? wide : groups; b != 0; b &= b - 1) {
+    const int g = __builtin_ctz(b);
+    const std::int64_t mag = w[g] >= 0 ? w[g] : -w[g];
+    if (tw[g] == 0 || mag <= CARRY_LIMIT[sc[g]]) continue;
+    w[g] = in_subtract ? w[g] + tw[g] : w[g] - tw[g];
+    sc[g] = scale_before[g];
+    dense &= one_group(in_t, g, in_subtract);
+  }
+  return keep_shape(dense, was_known, nt);
+}
+
+// The same for a target of one group (the commonest amounts).
+bool infinity_number::calc_one(const infinity_number& in_t, bool in_subtract) {
+  if (size_ < 1) return calc_each(in_t, in_subtract);
+  const std::uint8_t kg = kind_[0], tkg = in_t.kind_[0];
+  const int sb = in_t.scale_[0];
+  // (ABSENT and BIG are the kinds either side of WHOLE and SPLIT.)
+  if ((static_cast<std::uint8_t>((kg - gv::WHOLE) | (tkg - gv::WHOLE)) > 1) | (std::max<int>(scale_[0], sb) > 19)) {
+    return calc_each(in_t, in_subtract);
+  }
+  const bool was_known = shape_ != SHAPE_UNKNOWN;
+  bool dense = false;
+  if ((kg | tkg) == gv::WHOLE) {
+    // (Only a positive target group counts.)
+    const int step = in_t.whole_[0] > 0 ? whole_step(whole_, scale_, in_t.whole_, in_t.scale_, 0, in_subtract)
+                                        : static_cast<int>(static_cast<std::uint64_t>(whole_[0]) < BASE);
+    dense = step >= 0 ? step != 0 : one_group(in_t, 0, in_subtract);
+  } else {
+    if (!group0_split(whole_, frac_, scale_, kind_, in_t.whole_[0], in_t.frac_[0], sb, tkg, in_subtract)) {
+      return calc_each(in_t, in_subtract);
+    }
+    dense = static_cast<std::uint64_t>(whole_[0]) < BASE;
+  }
+  return keep_shape(dense, was_known, 1);
+}
+
+template bool infinity_number::calc_inline<0>(const infinity_number& in_t, bool in_subtract);
+template bool infinity_number::calc_inline<1>(const infinity_number& in_t, bool in_subtract);
+
+// calc_inline's other shapes, group by group.
+bool infinity_number::calc_each(const infinity_number& in_t, bool in_subtract) {
+  const int nt = in_t.size_, both = std::min(nt, size_);
+  for (int g = 0; g < nt; ++g) {
+    if (in_t.kind_[g] == gv::BIG || (g < both && kind_[g] == gv::BIG)) return false;
+  }
+  // (A group that was absent is not left dense: where the result is, the key list is as it was.)
+  const bool was_known = shape_ != SHAPE_UNKNOWN && size_ > 0;
+  bool dense = true;
+  for (int g = 0; g < nt; ++g) dense &= one_group(in_t, g, in_subtract);
+  return keep_shape(dense, was_known, nt);
 }
 
 // Must equal the reference's calc(ADD or SUB, digit, value).

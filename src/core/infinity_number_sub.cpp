@@ -1489,7 +1489,8 @@ bool infinity_number::subtract_checked(const infinity_number* in_target_value, b
   if ((!far_ & !t.far_ & (n > 0) & (nt > 0)) && dense_known() && t.dense_known()) {
     const int c = order_of_tops(whole_, n, t.whole_, nt);
     if (c > 0) {
-      if (!in_need_refresh) return calc(infinity_number_enum::SUB, in_target_value, false);
+      // (Dense numbers with inline groups, this one the larger: calc's own tests hold.)
+      if (!in_need_refresh) return calc_inline_any(t, true) || calc_groups(t, true, false);
       return (shape_ & t.shape_) == SHAPE_PLAIN ? sub_plain(t) : sub_dense(t);
     }
     // Below the target: refused and unchanged, or zero.

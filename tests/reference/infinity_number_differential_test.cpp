@@ -1821,4 +1821,127 @@ TEST(InfinityNumberDifferentialTest, DifferencesAndScalesOfEveryLength) {
   }
 }
 
+// Rounds of taking off and adding back without the refresh (the below-zero flag either way), every
+// state and both comparisons checked after each step, then an add again and the refreshing forms.
+void rounds_without_the_refresh(ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c,
+                                cur::infinity_number* co, const std::string& where) {
+  auto& ru = ref::util_infinity_number::instance();
+  auto& cu = cur::util_infinity_number::instance();
+  const cur::infinity_number* cco = co;
+  auto compared = [&](const std::string& in_step) {
+    EXPECT_TRUE(same_state(r, c)) << where << in_step;
+    EXPECT_EQ(static_cast<int>(cu.compare(&c, co)), static_cast<int>(ru.compare(&r, ro))) << where << in_step;
+    EXPECT_EQ(static_cast<int>(cu.compare(co, &c)), static_cast<int>(ru.compare(ro, &r))) << where << in_step;
+  };
+  for (int round = 0; round < 6; ++round) {
+    const std::string step = ", round " + std::to_string(round);
+    EXPECT_EQ(c.sub(cco, round % 2 == 1, false), r.sub(ro, round % 2 == 1, false)) << where << step;
+    compared(": sub" + step);
+    EXPECT_EQ(c.add(*cco, false), r.add(*ro, false)) << where << step;
+    compared(": add" + step);
+  }
+  EXPECT_EQ(c.add(*cco, false), r.add(*ro, false)) << where;
+  compared(": add twice");
+  EXPECT_EQ(c.sub(cco, false, true), r.sub(ro, false, true)) << where;
+  compared(": refreshing sub");
+  EXPECT_EQ(c.add(*cco, true), r.add(*ro, true)) << where;
+  compared(": refreshing add");
+}
+
+// Sums and differences without the refresh on each of their straight forms and at those forms'
+// edges. A target of one group: whole against whole at a smaller or larger scale, a target group
+// of 0 at a larger scale (the scale stays), a sum at the limit of scale 19, and a group 0 taken
+// below 0 under many groups (after which those are looked at again). Group 0 whole on both sides
+// (with the groups above) or with a fraction, against few groups (one at a time) and more (two at
+// a time: an even count, an odd one ending in half a pair, twelve, twenty-five), a target group of
+// 0 at a larger scale there and in group 0 against a fraction, a sum beyond the limit at 19 (its
+// own scale, or the target's), and a group 0 the decimal rounds.
+TEST(InfinityNumberDifferentialTest, SumsWithoutTheRefreshOnTheirStraightForms) {
+  for_each_saved_pair(
+      {
+          {"0,9999999999.00000/1,3/2,4", "0,3.000"},
+          {"0,5.000/1,3", "0,2.00000"},
+          {"0,5.000/1,3", "0,0.00000"},
+          {"0,7922816251.0000000000000000000/1,3", "0,1"},
+          {"0,7922816249.0000000000000000000/1,3", "0,2"},
+          {"0,3/1,1/2,2/3,3/4,4/5,5/6,6/7,7/8,8/9,9/10,1/11,2/12,3/13,4/14,5/15,6/16,7/17,8/18,9/19,9", "0,7"},
+          {"0,3/1,1/2,2/3,3/4,4/5,5/6,6/7,7/8,8/9,9/10,1/11,2/12,3/13,4", "0,7"},
+          // Group 0 whole on both sides.
+          {"0,5/1,3/2,8", "0,1/1,2/2,3"},
+          {"0,5.00/1,3/2,8.0/3,6", "0,1/1,0.000/2,3.0000/3,5"},
+          {"0,5/1,3/2,8/3,9/4,2/5,7", "0,1/1,2/2,3/3,4/4,1/5,1"},
+          {"0,5/1,3/2,8/3,9/4,2/5,7/6,4", "0,6/1,4/2,9/3,1/4,3/5,8/6,0.00000"},
+          {"0,5/1,3/2,7922816251.0000000000000000000/3,4/4,2/5,7", "0,1/1,2/2,1/3,1/4,1/5,1"},
+          {"0,5/1,3/2,9000000000/3,4/4,2/5,7/6,1", "0,1/1,2/2,1.0000000000000000000/3,1/4,1/5,1/6,1"},
+          {"0,5/1,3/2,8/3,9/4,2/5,7/6,4/7,1/8,9/9,3/10,6/11,2",
+           "0,1/1,2/2,3/3,4/4,1/5,1/6,0.000/7,1/8,8/9,2/10,5/11,1"},
+          {"0,5/1,3/2,8/3,9/4,2/5,7/6,4/7,1/8,9/9,3/10,6/11,2/12,5/13,4/14,3/15,2/16,1/17,9/18,8/19,7/20,6/21,5/"
+           "22,7922816250.0000000000000000000/23,3/24,2",
+           "0,1/1,2/2,3/3,4/4,1/5,1/6,1/7,1/8,8/9,2/10,5/11,1/12,4/13,3/14,2/15,1/16,0/17,8/18,7/19,6/20,5/21,4/"
+           "22,1/23,2/24,1"},
+          // Group 0 with a fraction on either side.
+          {"0,5.5/1,3", "0,0.00000"},
+          {"0,5.5/1,3/2,8", "0,0.000/1,2/2,3"},
+          {"0,5.5/1,3/2,8/3,9/4,2", "0,1.25/1,2/2,3/3,4/4,1"},
+          {"0,5.5/1,3/2,8/3,9/4,2/5,7", "0,1.25/1,2/2,3/3,4/4,1/5,1"},
+          {"0,5.5/1,3/2,8/3,9/4,2/5,7/6,4", "0,1.25/1,2/2,3/3,4/4,1/5,1/6,3"},
+          {"0,5/1,3/2,8/3,9/4,2/5,7.000/6,4", "0,1.25/1,2/2,3/3,4/4,1/5,1.00000/6,3"},
+          {"0,7922816251.5/1,3/2,8/3,9/4,2/5,7", "0,0.0000000000000000001/1,2/2,3/3,4/4,1/5,1"},
+      },
+      [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
+         const std::string& where) { rounds_without_the_refresh(r, ro, c, co, where); });
+}
+
+// The same on numbers no saved form gives (reading one normalises it): a group set beyond the limit
+// at 18 (at scale 0, or at 18 itself, where the second sum leaves it), just below 2^62, one of B or
+// with a fraction above the target's groups (the last of thirteen among them); and targets with a
+// group below 0 (taken off them first).
+TEST(InfinityNumberDifferentialTest, SumsWithoutTheRefreshOfUnnormalisedNumbers) {
+  struct unnormalised {
+    const char* number;
+    const char* other;
+    int group;          // set in the number (-1: none)
+    const char* value;  // to this
+    const char* dent;   // taken off the other without the refresh ("": none)
+  };
+  const char* const SIX = "0,5/1,3/2,8/3,9/4,2/5,7";
+  const char* const SIX_OTHER = "0,1/1,2/2,3/3,1/4,1/5,1";
+  const char* const TWENTY =
+      "0,3/1,1/2,2/3,3/4,4/5,5/6,6/7,7/8,8/9,9/10,1/11,2/12,3/13,4/14,5/15,6/16,7/17,8/18,9/19,9";
+  const unnormalised CASES[] = {
+      {SIX, SIX_OTHER, 3, "79228162513", ""},
+      {SIX, SIX_OTHER, 3, "79228162514.000000000000000000", ""},
+      {SIX, SIX_OTHER, 3, "4611686018427387903", ""},
+      {"0,5/1,3/2,8", "0,1/1,2/2,3", 2, "79228162514.000000000000000000", ""},
+      {"0,5/1,3/2,8", "0,1/1,2/2,3", 2, "4611686018427387903", ""},
+      {TWENTY, "0,7", 14, "10000000000", ""},
+      {TWENTY, "0,7", 19, "9.5", ""},
+      {"0,3/1,1/2,2/3,3/4,4/5,5/6,6/7,7/8,8/9,9/10,1/11,2/12,3/13,4", "0,7", 13, "10000000000", ""},
+      {"0,5/1,3/2,8/3,9/4,2/5,7/6,4", "0,3/1,5/2,7/3,1/4,1/5,1/6,1", -1, "", "0,4/1,6"},
+      {"0,5.5/1,3/2,8/3,9/4,2/5,7/6,4", "0,3/1,5/2,7/3,1/4,1/5,1/6,1", -1, "", "0,1/3,6"},
+  };
+  auto& ru = ref::util_infinity_number::instance();
+  auto& cu = cur::util_infinity_number::instance();
+  for (const unnormalised& e : CASES) {
+    ref::infinity_number r = *ru.convert_from_str(e.number);
+    cur::infinity_number c = *cu.convert_from_str(e.number);
+    ref::infinity_number ro = *ru.convert_from_str(e.other);
+    cur::infinity_number co = *cu.convert_from_str(e.other);
+    const std::string where = std::string(e.number) + " and " + e.other + ", group " + std::to_string(e.group) +
+                              " set to " + e.value + ", less " + e.dent;
+    if (e.group >= 0) {
+      r.set_value(e.group, *decimal::parse(e.value));
+      c.set_value(e.group, *decimal::parse(e.value));
+    }
+    if (*e.dent != 0) {
+      ref::infinity_number rd = *ru.convert_from_str(e.dent);
+      const cur::infinity_number cd = *cu.convert_from_str(e.dent);
+      EXPECT_EQ(co.sub(&cd, false, false), ro.sub(&rd, false, false)) << where;
+    }
+    EXPECT_TRUE(same_state(r, c)) << where;
+    EXPECT_TRUE(same_state(ro, co)) << where;
+    rounds_without_the_refresh(r, &ro, c, &co, where);
+  }
+}
+
 }  // namespace
