@@ -1062,6 +1062,37 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0, std::uint64_t
   return lend_down(io_a, in_g0, lender, debt, rho, first_scale);
 }
 
+// borrow_run for a group 0 below 0 with a fraction at a scale of 19 or less (its commonest) under
+// Middle whole groups of 0 or less (1 or 2) and a whole lender above them: the same steps, the
+// chain's length known, without the search for the lender. -1, and nothing changed, where borrow_run
+// would stop, and at scales beyond 19 (whose first amount it takes).
+template <int Middle>
+[[gnu::always_inline]] inline int split_short_chain(const group_arrays& io_a) {
+  constexpr std::uint64_t P18 = 1000000000000000000ULL;
+  const std::int64_t* w = io_a.w;
+  const int s0 = io_a.s[0];
+  if (s0 > 19 || w[0] < -BASE) return -1;
+  std::uint64_t debt = static_cast<std::uint64_t>(-w[0] - 1);
+  std::uint64_t rho = lent_places(POW10_64[s0] - static_cast<std::uint64_t>(io_a.f[0]), s0);
+  if (rho == P18) {
+    rho = 0;
+    if (++debt == LIMB) return -1;
+  }
+  if ((debt | rho) == 0) return -1;
+  bool edge = false;
+  for (int g = 1; g <= Middle; ++g) {
+    const auto d = static_cast<std::uint64_t>(-w[g]);
+    bool at_limit = false;
+    const int t = fit_scale_top(d, at_limit);
+    const std::uint64_t high = rho / LIMB, m = rho - high * LIMB;
+    rho = debt * 100000000ULL + high + static_cast<std::uint64_t>(rounds_up_at_18(m, high, t));
+    edge |= at_limit | (d >= LIMB) | (rho >= P18) | ((d | rho) == 0);
+    debt = d;
+  }
+  if (edge) return -1;
+  return lend_down(io_a, 0, Middle + 1, debt, rho, -1);
+}
+
 // borrow_run for a whole debt at in_g (above -B) under two whole groups of 0 or less and a lender:
 // the same result without its search.
 [[gnu::noinline]] int two_middle_chain(const group_arrays& io_a, int in_g) {
@@ -1490,7 +1521,7 @@ bool infinity_number::subtract_checked(const infinity_number* in_target_value, b
     const int c = order_of_tops(whole_, n, t.whole_, nt);
     if (c > 0) {
       if (!in_need_refresh) return calc(infinity_number_enum::SUB, in_target_value, false);
-      return (shape_ & t.shape_) == SHAPE_PLAIN ? sub_plain(t) : sub_dense(t);
+      return (shape_ & t.shape_) == SHAPE_PLAIN ? sub_plain(t) : sub_dense_inline(t);
     }
     // Below the target: refused and unchanged, or zero.
     if (c < 0) return in_is_below_0_enable && reset();
@@ -1575,8 +1606,9 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   return sub_dense(in_t);
 }
 
-// sub_normalised's work, its shapes found to apply.
-bool infinity_number::sub_dense(const infinity_number& in_t) {
+// sub_normalised's work, its shapes found to apply. (In line in both entries: the one for inline
+// groups then reads every array without asking where it lies.)
+[[gnu::always_inline]] inline bool infinity_number::sub_dense(const infinity_number& in_t) {
   const int n = size_;
   const int nt = std::min(in_t.size_, n);
   std::int64_t* w = whole_data();
@@ -1640,7 +1672,18 @@ bool infinity_number::sub_dense(const infinity_number& in_t) {
   // or less (then no longer below zero) to the one above that. The rest from the first other one.
   // Above group 0 every group of a dense number is whole.
   if ((negative & 1) != 0 && k[0] != gv::WHOLE) {
-    if (split_borrow_any_scale(arrays) || (sc[0] <= 18 && split_borrow(arrays))) {
+    // (The commonest chains from group 0 first: through one or two groups of 0 or less.)
+    int chain = -1;
+    if (n > 2 && w[1] < 1) {
+      if (w[2] >= 1) {
+        chain = split_short_chain<1>(arrays);
+      } else if (n > 3 && w[3] >= 1) {
+        chain = split_short_chain<2>(arrays);
+      }
+    }
+    if (chain > 0) {
+      negative &= ~std::uint64_t{0} << chain;
+    } else if (split_borrow_any_scale(arrays) || (sc[0] <= 18 && split_borrow(arrays))) {
       negative &= ~std::uint64_t{1};
     } else if (const int run = borrow_run<true>(arrays, 0, negative); run > 0) {
       negative &= ~std::uint64_t{0} << run;
@@ -1669,6 +1712,12 @@ bool infinity_number::sub_dense(const infinity_number& in_t) {
   if (negative != 0) return settle_borrows(negative);
   shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
   return true;
+}
+
+// (subtract_checked found both numbers' groups inline.)
+bool infinity_number::sub_dense_inline(const infinity_number& in_t) {
+  if (far_ || in_t.far_) __builtin_unreachable();
+  return sub_dense(in_t);
 }
 
 // Must equal the reference's refresh_negative, refresh_fraction and refresh_carry from the first debt left.
