@@ -1458,6 +1458,51 @@ template <int Count>
   return group0_sum({io_w, io_f, io_s, io_k, 1}, in_tw, in_tf, in_ts, in_tk, true);
 }
 
+// Must equal the reference's calc(SUB, target) for group 0.
+// Group 0's difference beyond scale 19 where its magnitude leaves 96 bits (hit points' group 0 at 20
+// less a larger group 0): the decimal rounds the magnitude half to even at the largest scale where
+// its whole part fits even rounded up, as gv::fitted does. False, and nothing changed, where the
+// difference fits or its whole part sits at the limit of a scale (group0_sum and the step-by-step
+// fitting take those). Both kinds WHOLE or SPLIT, the scale at most 28, the target's group 0 not 0.
+[[gnu::always_inline]] inline bool group0_difference_rounded(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s,
+                                                             std::uint8_t* io_k, std::int64_t in_tw, u128 in_fa,
+                                                             u128 in_fb, int in_sa, int in_sb) {
+  std::int64_t w = 0;
+  u128 f = 0;
+  const int s = detail::aligned_sum<u128>(io_w[0], in_fa, in_sa, in_tw, in_fb, in_sb, true, w, f);
+  const bool negative = w < 0;
+  // The magnitude: its whole part m and fraction mf (units of 10^-s).
+  const std::uint64_t m = negative ? static_cast<std::uint64_t>(-w) - (f != 0 ? 1 : 0) : static_cast<std::uint64_t>(w);
+  const u128 mf = negative && f != 0 ? pow10(s) - f : f;
+  if (m <= TABLES.fit96[s] || m >= LIMB + LIMB) return false;
+  const int t = fit_scale_u64(m + 1, s - 1);
+  if (m == TABLES.fit96[t + 1]) return false;
+  u128 q = 0, r = 0;
+  divmod_pow10(mf, s - t, q, r);
+  const u128 half = pow10(s - t) / 2;
+  std::uint64_t whole = m;
+  if (r > half || (r == half && (q & 1) != 0)) {
+    if (++q == pow10(t)) {
+      q = 0;
+      ++whole;
+    }
+  }
+  const auto mw = static_cast<std::int64_t>(whole);
+  io_s[0] = static_cast<std::uint8_t>(t);
+  io_k[0] = q != 0 ? gv::SPLIT : gv::WHOLE;
+  if (!negative) {
+    io_w[0] = mw;
+    store_halves(io_f, q);
+  } else if (q == 0) {
+    io_w[0] = -mw;
+    store_halves(io_f, 0);
+  } else {
+    io_w[0] = -mw - 1;
+    store_halves(io_f, pow10(t) - q);
+  }
+  return true;
+}
+
 [[gnu::always_inline]] inline bool group0_difference(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s,
                                                      std::uint8_t* io_k, const std::int64_t* in_tw, const u128* in_tf,
                                                      const std::uint8_t* in_ts, const std::uint8_t* in_tk) {
@@ -1467,6 +1512,13 @@ template <int Count>
   const int s = std::max(sa, sb);
   // (ABSENT and BIG are the kinds either side of WHOLE and SPLIT.)
   if ((s > 19) | (static_cast<std::uint8_t>((ka - gv::WHOLE) | (kb - gv::WHOLE)) > 1)) [[unlikely]] {
+    // (A target group 0 of 0 changes nothing: the general path keeps that.)
+    if (s <= decimal::MAX_SCALE && static_cast<std::uint8_t>((ka - gv::WHOLE) | (kb - gv::WHOLE)) <= 1 &&
+        (in_tw[0] != 0 || kb == gv::SPLIT) &&
+        group0_difference_rounded(io_w, io_f, io_s, io_k, in_tw[0], ka == gv::SPLIT ? io_f[0] : 0,
+                                  kb == gv::SPLIT ? in_tf[0] : 0, sa, sb)) {
+      return true;
+    }
     return group0_difference_general(io_w, io_f, io_s, io_k, in_tw, in_tf, in_ts, in_tk);
   }
   const std::uint64_t fa = ka == gv::SPLIT ? static_cast<std::uint64_t>(io_f[0]) : 0;

@@ -1864,3 +1864,31 @@ TEST(InfinityNumberDifferentialTest, ShortChainsFromGroupZero) {
       },
       sub_both_ways_then_add_back);
 }
+
+// Group 0 differences beyond scale 19 whose magnitude leaves 96 bits, where the decimal rounds it
+// half to even at the largest scale its whole part fits: below 0 and above, a rounding up, a tie
+// going up from an odd place and staying at an even one, a rounding that reaches the next unit, at
+// 20 and at 28; a whole part on the limit of the scale above (the fraction decides) and a target
+// group 0 of 0 at a larger scale (nothing changes).
+TEST(InfinityNumberDifferentialTest, WideGroupZeroDifferencesThatRound) {
+  for_each_saved_pair(
+      {
+          {"0,485799563.01033023705161793536/1,3", "0,9514200436.2518"},
+          {"0,485799563.01033023705161793536/1,3/2,1", "0,9514200436.2518/1,3"},
+          {"0,9000000000/1,3", "0,0.00000000000000000001"},
+          {"0,9000000000/1,3", "0,0.00000000000000000005"},
+          {"0,9000000000/1,3", "0,0.00000000000000000150"},
+          {"0,1.00000000000000000005/1,3", "0,9000000000"},
+          {"0,1.00000000000000000050/1,3", "0,9000000000"},
+          {"0,1.00000000000000000150/1,3", "0,9000000000"},
+          {"0,1.00000000000000000250/1,3", "0,8000000000.5"},
+          {"0,1.00000000000000000001/1,3", "0,7922816253"},
+          {"0,1.00000000000000000001/1,3", "0,7922816254"},
+          {"0,1.00000000000000000001/1,3", "0,792281627"},
+          {"0,0.0000000000000000000000000001/1,3", "0,9"},
+          {"0,0.0000000000000000000000000005/1,3", "0,9.5"},
+          {"0,0.0000000000000000000000000001/1,3", "0,5"},
+          {"0,9000000000/1,3", "0,0.00000000000000000000/1,1"},
+      },
+      sub_both_ways_then_add_back);
+}
