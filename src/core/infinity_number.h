@@ -262,6 +262,8 @@ class infinity_number {
   bool sub_normalised(const infinity_number& in_target);
   // Its work on numbers known to fit it (both dense, this one the larger, the target not empty).
   bool sub_dense(const infinity_number& in_target);
+  // The same where both numbers' groups are inline (the commonest call).
+  bool sub_dense_inline(const infinity_number& in_target);
   // sub_normalised's borrows beyond its closed forms, and the passes after them.
   bool settle_borrows(std::uint64_t in_negative);
   // Normalisation from where a sweep stopped (its answer; -1: nothing left), then the sorting.

@@ -1062,6 +1062,37 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0, std::uint64_t
   return lend_down(io_a, in_g0, lender, debt, rho, first_scale);
 }
 
+// borrow_run for a group 0 below 0 with a fraction at a scale of 19 or less (its commonest) under
+// Middle whole groups of 0 or less (1 or 2) and a whole lender above them: the same steps, the
+// chain's length known, without the search for the lender. -1, and nothing changed, where borrow_run
+// would stop, and at scales beyond 19 (whose first amount it takes).
+template <int Middle>
+[[gnu::always_inline]] inline int split_short_chain(const group_arrays& io_a) {
+  constexpr std::uint64_t P18 = 1000000000000000000ULL;
+  const std::int64_t* w = io_a.w;
+  const int s0 = io_a.s[0];
+  if (s0 > 19 || w[0] < -BASE) return -1;
+  std::uint64_t debt = static_cast<std::uint64_t>(-w[0] - 1);
+  std::uint64_t rho = lent_places(POW10_64[s0] - static_cast<std::uint64_t>(io_a.f[0]), s0);
+  if (rho == P18) {
+    rho = 0;
+    if (++debt == LIMB) return -1;
+  }
+  if ((debt | rho) == 0) return -1;
+  bool edge = false;
+  for (int g = 1; g <= Middle; ++g) {
+    const auto d = static_cast<std::uint64_t>(-w[g]);
+    bool at_limit = false;
+    const int t = fit_scale_top(d, at_limit);
+    const std::uint64_t high = rho / LIMB, m = rho - high * LIMB;
+    rho = debt * 100000000ULL + high + static_cast<std::uint64_t>(rounds_up_at_18(m, high, t));
+    edge |= at_limit | (d >= LIMB) | (rho >= P18) | ((d | rho) == 0);
+    debt = d;
+  }
+  if (edge) return -1;
+  return lend_down(io_a, 0, Middle + 1, debt, rho, -1);
+}
+
 // borrow_run for a whole debt at in_g (above -B) under two whole groups of 0 or less and a lender:
 // the same result without its search.
 [[gnu::noinline]] int two_middle_chain(const group_arrays& io_a, int in_g) {
@@ -1427,6 +1458,51 @@ template <int Count>
   return group0_sum({io_w, io_f, io_s, io_k, 1}, in_tw, in_tf, in_ts, in_tk, true);
 }
 
+// Must equal the reference's calc(SUB, target) for group 0.
+// Group 0's difference beyond scale 19 where its magnitude leaves 96 bits (hit points' group 0 at 20
+// less a larger group 0): the decimal rounds the magnitude half to even at the largest scale where
+// its whole part fits even rounded up, as gv::fitted does. False, and nothing changed, where the
+// difference fits or its whole part sits at the limit of a scale (group0_sum and the step-by-step
+// fitting take those). Both kinds WHOLE or SPLIT, the scale at most 28, the target's group 0 not 0.
+[[gnu::always_inline]] inline bool group0_difference_rounded(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s,
+                                                             std::uint8_t* io_k, std::int64_t in_tw, u128 in_fa,
+                                                             u128 in_fb, int in_sa, int in_sb) {
+  std::int64_t w = 0;
+  u128 f = 0;
+  const int s = detail::aligned_sum<u128>(io_w[0], in_fa, in_sa, in_tw, in_fb, in_sb, true, w, f);
+  const bool negative = w < 0;
+  // The magnitude: its whole part m and fraction mf (units of 10^-s).
+  const std::uint64_t m = negative ? static_cast<std::uint64_t>(-w) - (f != 0 ? 1 : 0) : static_cast<std::uint64_t>(w);
+  const u128 mf = negative && f != 0 ? pow10(s) - f : f;
+  if (m <= TABLES.fit96[s] || m >= LIMB + LIMB) return false;
+  const int t = fit_scale_u64(m + 1, s - 1);
+  if (m == TABLES.fit96[t + 1]) return false;
+  u128 q = 0, r = 0;
+  divmod_pow10(mf, s - t, q, r);
+  const u128 half = pow10(s - t) / 2;
+  std::uint64_t whole = m;
+  if (r > half || (r == half && (q & 1) != 0)) {
+    if (++q == pow10(t)) {
+      q = 0;
+      ++whole;
+    }
+  }
+  const auto mw = static_cast<std::int64_t>(whole);
+  io_s[0] = static_cast<std::uint8_t>(t);
+  io_k[0] = q != 0 ? gv::SPLIT : gv::WHOLE;
+  if (!negative) {
+    io_w[0] = mw;
+    store_halves(io_f, q);
+  } else if (q == 0) {
+    io_w[0] = -mw;
+    store_halves(io_f, 0);
+  } else {
+    io_w[0] = -mw - 1;
+    store_halves(io_f, pow10(t) - q);
+  }
+  return true;
+}
+
 [[gnu::always_inline]] inline bool group0_difference(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s,
                                                      std::uint8_t* io_k, const std::int64_t* in_tw, const u128* in_tf,
                                                      const std::uint8_t* in_ts, const std::uint8_t* in_tk) {
@@ -1436,6 +1512,13 @@ template <int Count>
   const int s = std::max(sa, sb);
   // (ABSENT and BIG are the kinds either side of WHOLE and SPLIT.)
   if ((s > 19) | (static_cast<std::uint8_t>((ka - gv::WHOLE) | (kb - gv::WHOLE)) > 1)) [[unlikely]] {
+    // (A target group 0 of 0 changes nothing: the general path keeps that.)
+    if (s <= decimal::MAX_SCALE && static_cast<std::uint8_t>((ka - gv::WHOLE) | (kb - gv::WHOLE)) <= 1 &&
+        (in_tw[0] != 0 || kb == gv::SPLIT) &&
+        group0_difference_rounded(io_w, io_f, io_s, io_k, in_tw[0], ka == gv::SPLIT ? io_f[0] : 0,
+                                  kb == gv::SPLIT ? in_tf[0] : 0, sa, sb)) {
+      return true;
+    }
     return group0_difference_general(io_w, io_f, io_s, io_k, in_tw, in_tf, in_ts, in_tk);
   }
   const std::uint64_t fa = ka == gv::SPLIT ? static_cast<std::uint64_t>(io_f[0]) : 0;
@@ -1491,7 +1574,7 @@ bool infinity_number::subtract_checked(const infinity_number* in_target_value, b
     if (c > 0) {
       // (Dense numbers with inline groups, this one the larger: calc's own tests hold.)
       if (!in_need_refresh) return calc_inline_any(t, true) || calc_groups(t, true, false);
-      return (shape_ & t.shape_) == SHAPE_PLAIN ? sub_plain(t) : sub_dense(t);
+      return (shape_ & t.shape_) == SHAPE_PLAIN ? sub_plain(t) : sub_dense_inline(t);
     }
     // Below the target: refused and unchanged, or zero.
     if (c < 0) return in_is_below_0_enable && reset();
@@ -1576,8 +1659,9 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
   return sub_dense(in_t);
 }
 
-// sub_normalised's work, its shapes found to apply.
-bool infinity_number::sub_dense(const infinity_number& in_t) {
+// sub_normalised's work, its shapes found to apply. (In line in both entries: the one for inline
+// groups then reads every array without asking where it lies.)
+[[gnu::always_inline]] inline bool infinity_number::sub_dense(const infinity_number& in_t) {
   const int n = size_;
   const int nt = std::min(in_t.size_, n);
   std::int64_t* w = whole_data();
@@ -1641,7 +1725,18 @@ bool infinity_number::sub_dense(const infinity_number& in_t) {
   // or less (then no longer below zero) to the one above that. The rest from the first other one.
   // Above group 0 every group of a dense number is whole.
   if ((negative & 1) != 0 && k[0] != gv::WHOLE) {
-    if (split_borrow_any_scale(arrays) || (sc[0] <= 18 && split_borrow(arrays))) {
+    // (The commonest chains from group 0 first: through one or two groups of 0 or less.)
+    int chain = -1;
+    if (n > 2 && w[1] < 1) {
+      if (w[2] >= 1) {
+        chain = split_short_chain<1>(arrays);
+      } else if (n > 3 && w[3] >= 1) {
+        chain = split_short_chain<2>(arrays);
+      }
+    }
+    if (chain > 0) {
+      negative &= ~std::uint64_t{0} << chain;
+    } else if (split_borrow_any_scale(arrays) || (sc[0] <= 18 && split_borrow(arrays))) {
       negative &= ~std::uint64_t{1};
     } else if (const int run = borrow_run<true>(arrays, 0, negative); run > 0) {
       negative &= ~std::uint64_t{0} << run;
@@ -1670,6 +1765,12 @@ bool infinity_number::sub_dense(const infinity_number& in_t) {
   if (negative != 0) return settle_borrows(negative);
   shape_ = k[0] == gv::WHOLE ? SHAPE_PLAIN : SHAPE_DENSE;
   return true;
+}
+
+// (subtract_checked found both numbers' groups inline.)
+bool infinity_number::sub_dense_inline(const infinity_number& in_t) {
+  if (far_ || in_t.far_) __builtin_unreachable();
+  return sub_dense(in_t);
 }
 
 // Must equal the reference's refresh_negative, refresh_fraction and refresh_carry from the first debt left.
