@@ -972,6 +972,21 @@ struct edge_lanes {
   return lender;
 }
 
+// One step of a chain's amount: the group owing in_d takes the amount lent to it (io_debt and
+// io_rho, its places 1 to 10 and 11 to 28) and lends on its own debt and that amount's first 18
+// places, rounded as its sum keeps them (see borrow_run); true at the edges the passes decide (a
+// debt at the very limit of a scale, the amount reaching the next place of the debt, or fading
+// below the decimal's scale).
+[[gnu::always_inline]] inline bool amount_step(std::uint64_t in_d, std::uint64_t& io_debt, std::uint64_t& io_rho) {
+  constexpr std::uint64_t P18 = 1000000000000000000ULL;
+  bool at_limit = false;
+  const int t = fit_scale_top(in_d, at_limit);
+  const std::uint64_t high = io_rho / LIMB, m = io_rho - high * LIMB;
+  io_rho = io_debt * 100000000ULL + high + static_cast<std::uint64_t>(rounds_up_at_18(m, high, t));
+  io_debt = in_d;
+  return at_limit | (in_d >= LIMB) | (io_rho >= P18) | ((in_d | io_rho) == 0);
+}
+
 // Must equal the reference's refresh_negative then refresh_fraction over one borrow chain.
 // A borrow chain of any length in closed form, from a whole group below 0 or from a group 0 below 0
 // with a fraction, through whole groups of 0 or less, to a whole group of 1 or more that lends.
@@ -1047,16 +1062,7 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0, std::uint64_t
     if (!two_middle_amount(w + first, debt, rho)) return -1;
   } else if (lender - first < 3 || !chain_amount(w + first, lender - first, edges, debt, rho)) {
     bool edge = false;
-    for (int g = first; g < lender; ++g) {
-      const auto d = static_cast<std::uint64_t>(-w[g]);
-      bool at_limit = false;
-      const int t = fit_scale_top(d, at_limit);
-      const std::uint64_t high = rho / LIMB, m = rho - high * LIMB;
-      rho = debt * 100000000ULL + high + static_cast<std::uint64_t>(rounds_up_at_18(m, high, t));
-      // (The amount reaching the next place of the debt, or fading below the decimal's scale.)
-      edge |= at_limit | (d >= LIMB) | (rho >= P18) | ((d | rho) == 0);
-      debt = d;
-    }
+    for (int g = first; g < lender; ++g) edge |= amount_step(static_cast<std::uint64_t>(-w[g]), debt, rho);
     if (edge) return -1;
   }
   return lend_down(io_a, in_g0, lender, debt, rho, first_scale);
@@ -1080,15 +1086,7 @@ template <int Middle>
   }
   if ((debt | rho) == 0) return -1;
   bool edge = false;
-  for (int g = 1; g <= Middle; ++g) {
-    const auto d = static_cast<std::uint64_t>(-w[g]);
-    bool at_limit = false;
-    const int t = fit_scale_top(d, at_limit);
-    const std::uint64_t high = rho / LIMB, m = rho - high * LIMB;
-    rho = debt * 100000000ULL + high + static_cast<std::uint64_t>(rounds_up_at_18(m, high, t));
-    edge |= at_limit | (d >= LIMB) | (rho >= P18) | ((d | rho) == 0);
-    debt = d;
-  }
+  for (int g = 1; g <= Middle; ++g) edge |= amount_step(static_cast<std::uint64_t>(-w[g]), debt, rho);
   if (edge) return -1;
   return lend_down(io_a, 0, Middle + 1, debt, rho, -1);
 }
