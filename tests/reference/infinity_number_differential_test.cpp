@@ -959,6 +959,16 @@ void sub_both_ways_then_add_back(ref::infinity_number& r, ref::infinity_number* 
   }
 }
 
+// Taken off with the below-zero flag, then added back, on the numbers as read (a copy would drop
+// their groups of 0).
+void sub_then_add_back_as_read(ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c,
+                               cur::infinity_number* co, const std::string& where) {
+  EXPECT_EQ(c.sub(co, true, true), r.sub(ro, true, true)) << where;
+  EXPECT_TRUE(same_state(r, c)) << where;
+  EXPECT_EQ(c.add(*co, true), r.add(*ro, true)) << where;
+  EXPECT_TRUE(same_state(r, c)) << where;
+}
+
 // Group 0 with a fraction at the edges of its closed forms: a whole factor whose carry out of group
 // 0 (fraction at scale 20) meets a group at scale 28 that cannot take it, and subtractions whose
 // group 0 goes below 0 at scale 19, lending a quotient of B that rounds (up or down) at 28 places.
@@ -1351,13 +1361,7 @@ TEST(InfinityNumberDifferentialTest, TwoGroupChainsAtTheirEdges) {
           {"0,7/1,0/2,0/3,5/4,1", "0,1234567346/1,5000000000/2,7922816251/3,4"},
       },
       // (On the numbers as read: a copy would drop the groups of 0.)
-      [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
-         const std::string& where) {
-        EXPECT_EQ(c.sub(co, true, true), r.sub(ro, true, true)) << where;
-        EXPECT_TRUE(same_state(r, c)) << where;
-        EXPECT_EQ(c.add(*co, true), r.add(*ro, true)) << where;
-        EXPECT_TRUE(same_state(r, c)) << where;
-      });
+      sub_then_add_back_as_read);
 }
 
 // Borrow chains of every length from every group, in numbers of 2 to 40 groups (beyond the inline
@@ -1759,13 +1763,7 @@ TEST(InfinityNumberDifferentialTest, BorrowChainsFromTheGroupsBelowZero) {
            "0,5.1234567890123456789/1,1234/2,9999999850/3,1234567890/4,8000000000"},
       },
       // (On the numbers as read: a copy would drop the groups of 0.)
-      [](ref::infinity_number& r, ref::infinity_number* ro, cur::infinity_number& c, cur::infinity_number* co,
-         const std::string& where) {
-        EXPECT_EQ(c.sub(co, true, true), r.sub(ro, true, true)) << where;
-        EXPECT_TRUE(same_state(r, c)) << where;
-        EXPECT_EQ(c.add(*co, true), r.add(*ro, true)) << where;
-        EXPECT_TRUE(same_state(r, c)) << where;
-      });
+      sub_then_add_back_as_read);
 }
 
 // The group differences and their scales over every length of number and target up to the inline
