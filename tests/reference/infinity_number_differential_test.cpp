@@ -969,6 +969,20 @@ void sub_then_add_back_as_read(ref::infinity_number& r, ref::infinity_number* ro
   EXPECT_TRUE(same_state(r, c)) << where;
 }
 
+// number less other, each read by both sides, with or without the below-zero flag, then added back.
+void read_sub_then_add_back(const std::string& number, const std::string& other, bool below_zero) {
+  const std::string where = number + " less " + other;
+  const auto r = ref::util_infinity_number::instance().convert_from_str(number);
+  const auto c = cur::util_infinity_number::instance().convert_from_str(number);
+  const auto ro = ref::util_infinity_number::instance().convert_from_str(other);
+  const auto co = cur::util_infinity_number::instance().convert_from_str(other);
+  ASSERT_TRUE(r && c && ro && co) << where;
+  EXPECT_EQ(c->sub(co.get(), below_zero, true), r->sub(ro.get(), below_zero, true)) << where;
+  EXPECT_TRUE(same_state(*r, *c)) << where;
+  EXPECT_EQ(c->add(*co, true), r->add(*ro, true)) << where;
+  EXPECT_TRUE(same_state(*r, *c)) << where;
+}
+
 // Group 0 with a fraction at the edges of its closed forms: a whole factor whose carry out of group
 // 0 (fraction at scale 20) meets a group at scale 28 that cannot take it, and subtractions whose
 // group 0 goes below 0 at scale 19, lending a quotient of B that rounds (up or down) at 28 places.
@@ -1262,8 +1276,6 @@ TEST(InfinityNumberDifferentialTest, BorrowChainsThroughAWholeDebt) {
 // below-zero flag, then added back.
 TEST(InfinityNumberDifferentialTest, LongBorrowChainsAtTheRoundingThresholds) {
   std::mt19937_64 rng(6061);
-  auto& ru = ref::util_infinity_number::instance();
-  auto& cu = cur::util_infinity_number::instance();
   constexpr std::uint64_t B = 10000000000ULL;
   const std::uint64_t at_limits[] = {7922816251ULL, 792281625ULL, 79228162ULL, 7922816ULL, 792281ULL, 79228ULL};
   const std::uint64_t low_twos[] = {44, 45, 49, 50, 54, 55, 99, 0};
@@ -1326,16 +1338,7 @@ TEST(InfinityNumberDifferentialTest, LongBorrowChainsAtTheRoundingThresholds) {
     }
     for (int g = 1; g <= chain; ++g) other += "/" + std::to_string(g) + "," + std::to_string(debts[static_cast<std::size_t>(g)]);
     const bool below_zero = rng() % 2 == 0;
-    const std::string where = number + " less " + other;
-    const auto r = ru.convert_from_str(number);
-    const auto c = cu.convert_from_str(number);
-    const auto ro = ru.convert_from_str(other);
-    const auto co = cu.convert_from_str(other);
-    ASSERT_TRUE(r && c && ro && co) << where;
-    EXPECT_EQ(c->sub(co.get(), below_zero, true), r->sub(ro.get(), below_zero, true)) << where;
-    EXPECT_TRUE(same_state(*r, *c)) << where;
-    EXPECT_EQ(c->add(*co, true), r->add(*ro, true)) << where;
-    EXPECT_TRUE(same_state(*r, *c)) << where;
+    read_sub_then_add_back(number, other, below_zero);
   }
 }
 
@@ -1376,8 +1379,6 @@ TEST(InfinityNumberDifferentialTest, TwoGroupChainsAtTheirEdges) {
 // below-zero flag, then added back.
 TEST(InfinityNumberDifferentialTest, BorrowChainsOfEveryLengthAndPlace) {
   std::mt19937_64 rng(7127);
-  auto& ru = ref::util_infinity_number::instance();
-  auto& cu = cur::util_infinity_number::instance();
   constexpr std::uint64_t B = 10000000000ULL;
   const std::uint64_t at_limits[] = {7922816251ULL, 792281625ULL, 79228162ULL, 7922816ULL, 792281ULL,
                                      79228ULL,      7922ULL,      792ULL,      79ULL,      7ULL};
@@ -1454,16 +1455,7 @@ TEST(InfinityNumberDifferentialTest, BorrowChainsOfEveryLengthAndPlace) {
       if (g == 0 && rng() % 3 == 0) taken += ".5" + std::to_string(rng() % 1000000);
     }
     const bool below_zero = rng() % 2 == 0;
-    const std::string where = number + " less " + taken;
-    const auto r = ru.convert_from_str(number);
-    const auto c = cu.convert_from_str(number);
-    const auto ro = ru.convert_from_str(taken);
-    const auto co = cu.convert_from_str(taken);
-    ASSERT_TRUE(r && c && ro && co) << where;
-    EXPECT_EQ(c->sub(co.get(), below_zero, true), r->sub(ro.get(), below_zero, true)) << where;
-    EXPECT_TRUE(same_state(*r, *c)) << where;
-    EXPECT_EQ(c->add(*co, true), r->add(*ro, true)) << where;
-    EXPECT_TRUE(same_state(*r, *c)) << where;
+    read_sub_then_add_back(number, taken, below_zero);
   }
 }
 
