@@ -190,6 +190,13 @@ bool util_server::check_load(const std::string& in_str, std::int32_t in_login_co
     if (!is_login) return apply(in_str);
     ns_network::session::instance().dispatch_server_save_data_load_succ();
     return true;
+  } else if (is_login) {
+    // The device is ahead of the server's copy: progress made since the last upload (a game
+    // killed or offline before its next auto save). The confirmation only offers the server copy,
+    // so at the login it would take that progress away; the login goes on with the local data,
+    // which the next auto save uploads. A load the player asks for later still shows both.
+    ns_network::session::instance().dispatch_server_save_data_load_succ();
+    return true;
   }
   if (!show_load_confirm_popup(server, in_str, in_str_save_time_server)) {
     ns_network::session::instance().server_error("[check_load] server recent");

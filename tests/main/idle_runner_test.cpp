@@ -346,7 +346,7 @@ TEST_F(IdleRunnerTest, AKilledRunLeavesItsProgressForTheNext) {
 
   std::ostringstream next;
   ASSERT_EQ(tenthwave::run_game(options(2), next), 0) << next.str();
-  EXPECT_GE(ns_record::record_info_mgr::instance().play_time(), kept + 1);
+  EXPECT_GE(ns_record::record_info_mgr::instance().play_time(), kept + 1) << read_log() << next.str();
   EXPECT_GE(played_on_disk(), kept + 1);
 }
 

@@ -430,7 +430,7 @@ class LoadDecisionTest : public RecencyTest {
   ns_scene::scene_mgr* scenes_ = nullptr;
 };
 
-TEST_F(LoadDecisionTest, InTheLoginSceneSameGoesOnAndANewPlayerTakesTheServerCopy) {
+TEST_F(LoadDecisionTest, InTheLoginSceneSameAndADeviceAheadGoOnAndANewPlayerTakesTheServerCopy) {
   enter_login_scene();
   // SAME: nothing applied, no file written, the login goes on.
   EXPECT_TRUE(util_server::check_load(record_text(50), 5, "2024-01-01"));
@@ -443,6 +443,17 @@ TEST_F(LoadDecisionTest, InTheLoginSceneSameGoesOnAndANewPlayerTakesTheServerCop
   EXPECT_EQ(load_succ, 2);
   EXPECT_EQ(ns_record::record_info_mgr::instance().pick_normal_soldier_count(), 2);
   EXPECT_TRUE(std::filesystem::exists(ns_save_data::util_save::get_path(kind::RECORD)));
+
+  // CLIENT (the device has picked more than the copy holds, as after a game killed between two
+  // uploads): the login goes on with the local data, nothing applied, no confirmation asked.
+  add_confirm_template();
+  ns_record::record_info_mgr::instance().set_pick_normal_soldier_count(5);
+  EXPECT_TRUE(util_server::check_load(record_text(70, 3), 5, "2024-01-01"));
+  frames(3);
+  EXPECT_EQ(load_succ, 3);
+  EXPECT_EQ(ns_record::record_info_mgr::instance().pick_normal_soldier_count(), 5);
+  EXPECT_EQ(ns_record::record_info_mgr::instance().hunt_monster_count(), 50);  // the copy's 70 not taken
+  EXPECT_FALSE(ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::SERVER_LOAD_CONFIRM));
 
   // Unreadable: false, the login itself goes on with the local data.
   tw_test::expect_error e("Deserialize error");
