@@ -3,58 +3,20 @@
 // read the trophy row and write texts only.
 #pragma once
 
-#include <string>
-
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "engine/ui/text.h"
+#include "src/battle/rules/ability/ui/ability_desc.h"
 #include "src/features/trophy/trophy_data.h"
+#include "src/features/trophy/trophy_mgr.h"
 
 namespace ns_trophy::overview {
 
-// The ability text of a trophy row at a level (no skill, no colour, not brief); "" when the level
-// gives none.
-std::string str_ability_at(const trophy_data* in_row, int in_lv);
-
-class desc_single : public engine::component {
+class desc_single : public ns_ability::ui::desc_single_of<desc_single, trophy_mgr, trophy_data> {
  public:
   static constexpr const char* TAG = "ns_trophy.overview.desc_single";
-
-  // The ability at max(lv, 1); false without row or when that level gives no ability.
-  bool set_info(const trophy_data* in_row, int in_lv);
-
-  void set_txt(engine::ui::text* in_txt) { txt_ = in_txt; }
-  engine::ui::text* txt() const { return txt_.get(); }
-
- protected:
-  void awake() override;
-
- private:
-  engine::ref<engine::ui::text> txt_;
 };
 
-class desc_double : public engine::component {
+class desc_double : public ns_ability::ui::desc_double_of<desc_double, trophy_mgr, trophy_data> {
  public:
   static constexpr const char* TAG = "ns_trophy.overview.desc_double";
-
-  // The ability at lv and at lv + 1; false without row or below level 1.
-  bool set_info(const trophy_data* in_row, int in_lv);
-  // False for a null text, a level below 1 or no row.
-  static bool set_ability(engine::ui::text* in_txt, const trophy_data* in_row, int in_lv);
-
-  void set_widgets(engine::ui::text* in_current, engine::ui::text* in_next) {
-    txt_current_ = in_current;
-    txt_next_ = in_next;
-  }
-  engine::ui::text* txt_current() const { return txt_current_.get(); }
-  engine::ui::text* txt_next() const { return txt_next_.get(); }
-
- protected:
-  void awake() override;
-
- private:
-  engine::ref<engine::ui::text> txt_current_;
-  engine::ref<engine::ui::text> txt_next_;
 };
 
 }  // namespace ns_trophy::overview
