@@ -31,36 +31,6 @@ bool nickname_change_popup::set_info(const obj_list&) {
   return true;
 }
 
-void nickname_change_popup::set_help(const std::string& in_text) {
-  if (txt_nickname_help_) txt_nickname_help_->set_text(in_text);
-}
-
-void nickname_change_popup::onInputNickname(const std::string& in_text) {
-  if (!ns_network::nickname_rule::is_length_ok(in_text)) {
-    set_help(lang_mgr::instance().get_text("NICKNAME_HELP"));
-    return;
-  }
-  set_help("");
-  ns_timer::timer* t = ns_timer::timer::instance();
-  if (!t) return;
-  const engine::ref<nickname_change_popup> self(this);
-  t->start_using_sec(
-      ns_timer::timer_enum::type::NICKNAME_EXIST_TO_SERVER, EXIST_CHECK_DELAY_SEC, true,
-      [self](const obj_list&) {
-        if (nickname_change_popup* p = self.get()) p->onNicknameExistCheck();
-      },
-      nullptr, true);
-}
-
-void nickname_change_popup::onNicknameExistCheck() {
-  const std::string name = str_nickname();
-  if (ns_network::nickname_rule::is_length_ok(name)) ns_network::session::instance().nickname_exist(name);
-}
-
-void nickname_change_popup::onNicknameExist(bool in_is_exist) {
-  set_help(lang_mgr::instance().get_text(in_is_exist ? "EMAIL_EXIST" : "EMAIL_NOT_EXIST"));
-}
-
 void nickname_change_popup::onConfirmClick() {
   if (did_click_) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
@@ -97,20 +67,6 @@ void nickname_change_popup::update() {
   } else if (keys.is_tab_pressed()) {
     input_nickname_->activate();
   }
-}
-
-bool nickname_change_popup::add_event() {
-  if (!popup::add_event()) return false;
-  ns_network::session::instance().event_nickname_exist.add(this, &nickname_change_popup::onNicknameExist);
-  game_event_mgr::instance().event_click_reset.add(this, &nickname_change_popup::onClickReset);
-  return true;
-}
-
-bool nickname_change_popup::remove_event() {
-  if (!popup::remove_event()) return false;
-  ns_network::session::instance().event_nickname_exist.remove(this, &nickname_change_popup::onNicknameExist);
-  game_event_mgr::instance().event_click_reset.remove(this, &nickname_change_popup::onClickReset);
-  return true;
 }
 
 }  // namespace ns_account

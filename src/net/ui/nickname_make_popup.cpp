@@ -28,36 +28,6 @@ bool nickname_make_popup::set_info(const obj_list&) {
   return true;
 }
 
-void nickname_make_popup::set_help(const std::string& in_text) {
-  if (txt_nickname_help_) txt_nickname_help_->set_text(in_text);
-}
-
-void nickname_make_popup::onInputNickname(const std::string& in_text) {
-  if (!ns_network::nickname_rule::is_length_ok(in_text)) {
-    set_help(lang_mgr::instance().get_text("NICKNAME_HELP"));
-    return;
-  }
-  set_help("");
-  ns_timer::timer* t = ns_timer::timer::instance();
-  if (!t) return;
-  const engine::ref<nickname_make_popup> self(this);
-  t->start_using_sec(
-      ns_timer::timer_enum::type::NICKNAME_EXIST_TO_SERVER, EXIST_CHECK_DELAY_SEC, true,
-      [self](const obj_list&) {
-        if (nickname_make_popup* p = self.get()) p->onNicknameExistCheck();
-      },
-      nullptr, true);
-}
-
-void nickname_make_popup::onNicknameExistCheck() {
-  const std::string name = str_nickname();
-  if (ns_network::nickname_rule::is_length_ok(name)) ns_network::session::instance().nickname_exist(name);
-}
-
-void nickname_make_popup::onNicknameExist(bool in_is_exist) {
-  set_help(lang_mgr::instance().get_text(in_is_exist ? "EMAIL_EXIST" : "EMAIL_NOT_EXIST"));
-}
-
 void nickname_make_popup::onConfirmClick() {
   if (did_click_) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
@@ -83,20 +53,6 @@ void nickname_make_popup::update() {
   if (!util_input::instance().is_enter_pressed()) return;
   if (ns_popup::popup_mgr::instance().is_show_anything_except(ns_popup::popup_enum::index::NICKNAME_MAKE)) return;
   onConfirmClick();
-}
-
-bool nickname_make_popup::add_event() {
-  if (!popup::add_event()) return false;
-  ns_network::session::instance().event_nickname_exist.add(this, &nickname_make_popup::onNicknameExist);
-  game_event_mgr::instance().event_click_reset.add(this, &nickname_make_popup::onClickReset);
-  return true;
-}
-
-bool nickname_make_popup::remove_event() {
-  if (!popup::remove_event()) return false;
-  ns_network::session::instance().event_nickname_exist.remove(this, &nickname_make_popup::onNicknameExist);
-  game_event_mgr::instance().event_click_reset.remove(this, &nickname_make_popup::onClickReset);
-  return true;
 }
 
 }  // namespace ns_account
