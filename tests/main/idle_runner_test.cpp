@@ -12,10 +12,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <regex>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -118,6 +120,33 @@ class IdleRunnerTest : public ::testing::Test {
     const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     return rc == 0 ? pid : -1;
+  }
+  // Starts a run far longer than any test waits and kills it (SIGKILL) once `in_ready` holds,
+  // asked every `in_poll`; false when the run ended first or `in_limit` went by.
+  bool kill_when(float in_speed, const std::function<bool()>& in_ready,
+                 std::chrono::milliseconds in_poll = std::chrono::milliseconds(20),
+                 std::chrono::seconds in_limit = std::chrono::minutes(2)) const {
+    const pid_t child = start_game(86400, in_speed);
+    if (child <= 0) return false;
+    const auto deadline = std::chrono::steady_clock::now() + in_limit;
+    bool ready = false;
+    while (!ready && std::chrono::steady_clock::now() < deadline) {
+      int status = 0;
+      if (::waitpid(child, &status, WNOHANG) == child) return false;
+      ready = in_ready();
+      if (!ready) std::this_thread::sleep_for(in_poll);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return ready;
+  }
+  // Whether every file was written after the time kept for it.
+  static bool rewritten(std::span<const fs::path> in_files, std::span<const fs::file_time_type> in_written) {
+    std::error_code ec;
+    for (std::size_t i = 0; i < in_files.size(); ++i) {
+      if (!(fs::last_write_time(in_files[i], ec) > in_written[i]) || ec) return false;
+    }
+    return true;
   }
   std::string read_log() const {
     std::ifstream in(log_path());
@@ -315,31 +344,15 @@ TEST_F(IdleRunnerTest, AtAHundredfoldSpeedTheLoginStillReachesTheCampaign) {
 // A long run killed partway has saved as it went: the play record on disk is a second old at
 // most, the auto save has written every kind, and the next run continues from there.
 TEST_F(IdleRunnerTest, AKilledRunLeavesItsProgressForTheNext) {
-  const pid_t child = start_game(86400, 10.0f);  // far longer than the test waits
-  ASSERT_GT(child, 0);
-  bool killed = false;
   double game_time = -1;
   std::int64_t played = -1;
   // Two thousand seconds of play without a record of nine hundred on disk is a failure too.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  while (!killed && game_time < 20000.0 && std::chrono::steady_clock::now() < deadline) {
-    int status = 0;
-    if (::waitpid(child, &status, WNOHANG) == child) break;  // ended before the kill: a failure
+  const bool stopped = kill_when(10.0f, [&] {
     game_time = last_game_time(read_log());
     played = played_on_disk();
-    if (game_time > 1000.0 && played > 900) {
-      ::kill(child, SIGKILL);
-      ::waitpid(child, &status, 0);
-      killed = true;
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-  }
-  if (!killed) {
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-  }
-  ASSERT_TRUE(killed) << "game time " << game_time << " s, play time on disk " << played << " s";
+    return (game_time > 1000.0 && played > 900) || game_time >= 20000.0;
+  }, std::chrono::milliseconds(10));
+  ASSERT_TRUE(stopped && game_time > 1000.0 && played > 900) << "game time " << game_time << " s, play time on disk " << played << " s";
   EXPECT_TRUE(fs::exists(dir_ / "save_data_game.dat"));  // the auto save at 600 s wrote every kind
   const std::int64_t kept = played_on_disk();
   EXPECT_GT(kept, 900);
@@ -391,9 +404,8 @@ TEST_F(IdleRunnerTest, ARunKilledMidCampaignLosesNothingBeforeItsLastProgressLin
   EXPECT_TRUE(::kill(server, 0) == -1 && errno == ESRCH) << "the server (pid " << server << ") outlived the game";
 
   // The next start, as ./play starts it, shows at least what was kept from its first line on
-  // (its login asks the server first: time enough for that on a loaded machine). When the login
-  // finds the files gone further than the server's copy (the hero levelled since the last
-  // upload), the only way on is the server's copy: then at most the auto save's period is lost.
+  // (its login asks the server first: time enough for that on a loaded machine). Files gone
+  // further than the server's copy (the hero levelled since the last upload) are the ones kept.
   const std::int64_t played_before = played_on_disk();
   ASSERT_GT(played_before, 0);
   const pid_t next = start_game(10, 1.0f);
@@ -404,11 +416,8 @@ TEST_F(IdleRunnerTest, ARunKilledMidCampaignLosesNothingBeforeItsLastProgressLin
   const std::vector<campaign_line> resumed = campaign_lines(again);
   ASSERT_FALSE(resumed.empty()) << again;
   EXPECT_EQ(again.find("error"), std::string::npos) << again;
-  if (again.find("player: takes the server copy") != std::string::npos) {
-    EXPECT_GE(played_on_disk(), played_before - static_cast<std::int64_t>(ns_save_data::save_data_mgr::SAVE_AUTO_SEC))
-        << again;
-    return;
-  }
+  EXPECT_EQ(again.find("player: takes the server copy"), std::string::npos) << again;
+  EXPECT_GE(played_on_disk(), played_before) << again;
   EXPECT_TRUE(resumed.front().is_at_or_past(kept)) << out << "\n---\n" << again;
   EXPECT_GE(resumed.front().gold, kept.gold) << out << "\n---\n" << again;
 }
@@ -451,28 +460,7 @@ TEST_F(IdleRunnerTest, OwnedAndWornEquipmentIsReadBackAfterAKill) {
 
   // A long run rewrites every kind at its auto save (ten minutes of game time in the campaign)
   // and is killed once both files are rewritten.
-  const pid_t child = start_game(86400, 100.0f);
-  ASSERT_GT(child, 0);
-  bool killed = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  while (!killed && std::chrono::steady_clock::now() < deadline) {
-    int status = 0;
-    if (::waitpid(child, &status, WNOHANG) == child) break;
-    std::error_code ec;
-    bool rewritten = true;
-    for (int i = 0; i < 2; ++i) rewritten = rewritten && fs::last_write_time(files[i], ec) > written[i] && !ec;
-    if (rewritten) {
-      ::kill(child, SIGKILL);
-      ::waitpid(child, &status, 0);
-      killed = true;
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
-  if (!killed) {
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-  }
+  const bool killed = kill_when(100.0f, [&] { return rewritten(files, written); });
   ASSERT_TRUE(killed) << read_log();
   for (int i = 0; i < 2; ++i) EXPECT_GT(fs::last_write_time(files[i]), written[i]) << files[i];
   // On disk: the weapon with its level and card (the campaign's drops may have added copies), and
@@ -531,28 +519,7 @@ TEST_F(IdleRunnerTest, AGrantedAndWornBadgeIsReadBackAfterAKill) {
   }
 
   // A long run rewrites every kind at its auto save and is killed once both files are rewritten.
-  const pid_t child = start_game(86400, 100.0f);
-  ASSERT_GT(child, 0);
-  bool killed = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-  while (!killed && std::chrono::steady_clock::now() < deadline) {
-    int status = 0;
-    if (::waitpid(child, &status, WNOHANG) == child) break;
-    std::error_code ec;
-    bool rewritten = true;
-    for (int i = 0; i < 2; ++i) rewritten = rewritten && fs::last_write_time(files[i], ec) > written[i] && !ec;
-    if (rewritten) {
-      ::kill(child, SIGKILL);
-      ::waitpid(child, &status, 0);
-      killed = true;
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-  }
-  if (!killed) {
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-  }
+  const bool killed = kill_when(100.0f, [&] { return rewritten(files, written); });
   ASSERT_TRUE(killed) << read_log();
   // On disk: the badge, and one set per battle scene (two for PvP) with the badge in GAME's.
   const auto badges = saved_objects(files[0], "ns_badge.badge_info");
@@ -596,17 +563,9 @@ TEST_F(IdleRunnerTest, HeroSkillsAndTheirSlotsReadBackAfterAKill) {
   ASSERT_TRUE(bought && levelled && deployed);
   reset_player();
 
-  const pid_t child = start_game(86400, 1.0f);
-  ASSERT_GT(child, 0);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (read_log().find("[2 s]") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-    int status = 0;
-    if (::waitpid(child, &status, WNOHANG) == child) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
-  ASSERT_NE(read_log().find("[2 s]"), std::string::npos) << read_log();
+  ASSERT_TRUE(kill_when(1.0f, [&] { return read_log().find("[2 s]") != std::string::npos; },
+                        std::chrono::milliseconds(10), std::chrono::minutes(1)))
+      << read_log();
 
   const auto skills = serializer::Deserialize<ns_skill_hero::skill_hero_info_mgr::saved_data>(
       ns_save_data::util_save::read_payload((dir_ / "save_data_skill_hero.dat").string()));
@@ -659,17 +618,9 @@ TEST_F(IdleRunnerTest, AwakeningAbilitySlotsReadBackAfterAKill) {
   ASSERT_TRUE(rolled) << "no awakening ability rows in the real run";
   reset_player();
 
-  const pid_t child = start_game(86400, 1.0f);
-  ASSERT_GT(child, 0);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (read_log().find("[2 s]") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-    int status = 0;
-    if (::waitpid(child, &status, WNOHANG) == child) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
-  ASSERT_NE(read_log().find("[2 s]"), std::string::npos) << read_log();
+  ASSERT_TRUE(kill_when(1.0f, [&] { return read_log().find("[2 s]") != std::string::npos; },
+                        std::chrono::milliseconds(10), std::chrono::minutes(1)))
+      << read_log();
 
   const auto saved = serializer::Deserialize<ns_awakening_ability::awakening_ability_info_mgr::saved_data>(
       ns_save_data::util_save::read_payload((dir_ / "save_data_awakening_ability.dat").string()));
@@ -725,17 +676,9 @@ TEST_F(IdleRunnerTest, BerserkerFormsAndTheirSetsReadBackAfterAKill) {
   ASSERT_TRUE(bought && levelled && equipped);
   reset_player();
 
-  const pid_t child = start_game(86400, 1.0f);
-  ASSERT_GT(child, 0);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (read_log().find("[2 s]") == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-    int status = 0;
-    if (::waitpid(child, &status, WNOHANG) == child) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
-  ASSERT_NE(read_log().find("[2 s]"), std::string::npos) << read_log();
+  ASSERT_TRUE(kill_when(1.0f, [&] { return read_log().find("[2 s]") != std::string::npos; },
+                        std::chrono::milliseconds(10), std::chrono::minutes(1)))
+      << read_log();
 
   const auto forms = serializer::Deserialize<ns_berserker::berserker_info_mgr_saved_data>(
       ns_save_data::util_save::read_payload((dir_ / "save_data_berserker.dat").string()));
