@@ -1095,7 +1095,7 @@ template <bool Whole>
 // first_amount takes it and the chain's amount in closed form. Where lend_down is reached its answer
 // is borrow_run_any's (the same steps); every other chain goes there.
 template <bool Whole>
-TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0, std::uint64_t in_below = 0) {
+[[gnu::always_inline]] inline int borrow_run_inline(const group_arrays& io_a, int in_g0, std::uint64_t in_below = 0) {
   if constexpr (Whole) {
     const std::int64_t* w = io_a.w;
     const int first = in_g0 + 1;
@@ -1110,6 +1110,13 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0, std::uint64_t
     }
   }
   return borrow_run_any<Whole>(io_a, in_g0, in_below);
+}
+
+// The same out of line, for every caller but the chain from group 0 of a hit (one a call, which takes
+// it in line: there the chain's path runs without a call's saves and loads).
+template <bool Whole>
+TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0, std::uint64_t in_below = 0) {
+  return borrow_run_inline<Whole>(io_a, in_g0, in_below);
 }
 
 // borrow_run for a group 0 below 0 with a fraction at a scale of 19 or less (its commonest) under
@@ -1780,7 +1787,7 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
       negative &= ~std::uint64_t{0} << chain;
     } else if (split_borrow_any_scale(arrays) || (sc[0] <= 18 && split_borrow(arrays))) {
       negative &= ~std::uint64_t{1};
-    } else if (const int run = borrow_run<true>(arrays, 0, negative); run > 0) {
+    } else if (const int run = borrow_run_inline<true>(arrays, 0, negative); run > 0) {
       negative &= ~std::uint64_t{0} << run;
     } else if (const int lender = split_chain(arrays, digit_offset_value_); lender > 0) {
       negative &= ~std::uint64_t{0} << lender;
