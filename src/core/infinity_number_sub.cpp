@@ -1009,9 +1009,10 @@ struct edge_lanes {
 // whole number, a shorter amount whose scale its digits do not tell) and for a single whole borrow
 // (simple_borrow's), and where a group of the chain or its lender is not whole. (Whole: every group
 // above in_g0 is known to be whole, as the differences of dense numbers leave them.) in_below: groups
-// known to be below 0, where the caller holds them (see first_lender).
+// known to be below 0, where the caller holds them (see first_lender). (The entry is borrow_run, below:
+// its commonest chains on a path of their own.)
 template <bool Whole>
-TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0, std::uint64_t in_below = 0) {
+[[gnu::noinline]] TW_PLAIN_LOOPS int borrow_run_any(const group_arrays& io_a, int in_g0, std::uint64_t in_below) {
   constexpr std::uint64_t P18 = 1000000000000000000ULL;
   std::int64_t* w = io_a.w;
   std::uint8_t* sc = io_a.s;
@@ -1066,6 +1067,56 @@ TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0, std::uint64_t
     if (edge) return -1;
   }
   return lend_down(io_a, in_g0, lender, debt, rho, first_scale);
+}
+
+// The first amount of a chain in borrow_run's commonest shapes: a whole debt above -B, or a group
+// 0 below 0 with a fraction at a scale of 19 or less (out_debt the whole part of |v|, out_rho its
+// fraction as the amount's places 11 to 28). False for every other shape, and where the amount is 0
+// (borrow_run_any takes those; a fraction rounding up to a whole unit, rho 10^18, is an edge
+// chain_amount stops at).
+[[gnu::always_inline]] inline bool first_amount(const group_arrays& in_a, int in_g0, std::uint64_t& out_debt,
+                                                std::uint64_t& out_rho) {
+  const std::int64_t v = in_a.w[in_g0];
+  if (in_a.k[in_g0] != gv::SPLIT) {
+    out_debt = static_cast<std::uint64_t>(-v);
+    out_rho = 0;
+    return v < 0 && v > -BASE;
+  }
+  const int s0 = in_a.s[0];
+  if (in_g0 != 0 || s0 > 19 || v >= 0 || v < -BASE) return false;
+  out_debt = static_cast<std::uint64_t>(-v - 1);
+  out_rho = lent_places(POW10_64[s0] - static_cast<std::uint64_t>(in_a.f[0]), s0);
+  return (out_debt | out_rho) != 0;
+}
+
+// Must equal the reference's refresh_negative then refresh_fraction over one borrow chain.
+// borrow_run_any's commonest chains on their own path, without its searches and its other shapes: three
+// or more middle groups known to be below 0 (in_below) under a whole lender, the first amount as
+// first_amount takes it and the chain's amount in closed form. Where lend_down is reached its answer
+// is borrow_run_any's (the same steps); every other chain goes there.
+template <bool Whole>
+[[gnu::always_inline]] inline int borrow_run_inline(const group_arrays& io_a, int in_g0, std::uint64_t in_below = 0) {
+  if constexpr (Whole) {
+    const std::int64_t* w = io_a.w;
+    const int first = in_g0 + 1;
+    if (first < io_a.n) {
+      const int lender = first + std::countr_zero(~(in_below >> first));
+      const int count = lender - first;
+      std::uint64_t debt = 0, rho = 0;
+      if (count >= 3 && lender < io_a.n && w[lender] >= 1 && first_amount(io_a, in_g0, debt, rho) &&
+          chain_amount(w + first, count, {owes_near_base(w + first, count), false}, debt, rho)) {
+        return lend_down(io_a, in_g0, lender, debt, rho, -1);
+      }
+    }
+  }
+  return borrow_run_any<Whole>(io_a, in_g0, in_below);
+}
+
+// The same out of line, for every caller but the chain from group 0 of a hit (one a call, which takes
+// it in line: there the chain's path runs without a call's saves and loads).
+template <bool Whole>
+TW_PLAIN_LOOPS int borrow_run(const group_arrays& io_a, int in_g0, std::uint64_t in_below = 0) {
+  return borrow_run_inline<Whole>(io_a, in_g0, in_below);
 }
 
 // borrow_run for a group 0 below 0 with a fraction at a scale of 19 or less (its commonest) under
@@ -1736,7 +1787,7 @@ bool infinity_number::sub_normalised(const infinity_number& in_t) {
       negative &= ~std::uint64_t{0} << chain;
     } else if (split_borrow_any_scale(arrays) || (sc[0] <= 18 && split_borrow(arrays))) {
       negative &= ~std::uint64_t{1};
-    } else if (const int run = borrow_run<true>(arrays, 0, negative); run > 0) {
+    } else if (const int run = borrow_run_inline<true>(arrays, 0, negative); run > 0) {
       negative &= ~std::uint64_t{0} << run;
     } else if (const int lender = split_chain(arrays, digit_offset_value_); lender > 0) {
       negative &= ~std::uint64_t{0} << lender;
