@@ -159,25 +159,26 @@ namespace {
 
 // The scales of groups in_from (0 or 1) to in_to - 1 (up to 32; both sides whole there, the
 // target's groups 0 or more): where the target's group is above 0, the larger of this number's
-// and the target's; elsewhere this number's own. Answers the groups given a scale beyond 18, a bit
-// a group (the bits from in_to up mean nothing).
+// and the target's; elsewhere this number's own (so group 0 below in_from is stored back as it
+// was, in the same wide store: a byte written on its own would stall the next wide load). Answers
+// the groups given a scale beyond 18, a bit a group (the bits from in_to up mean nothing).
 [[gnu::always_inline]] inline std::uint32_t counted_scales(std::uint8_t* io_sc, const std::uint8_t* in_ts,
                                                            const std::int64_t* in_tw, int in_from, int in_to) {
   std::uint32_t wide = 0;
 #if defined(__SSE2__)
-  const std::uint8_t kept = io_sc[0];  // (where in_from is 1, group 0 keeps its scale)
+  const __m128i eighteen = _mm_set1_epi8(18);
   for (int g = 0; g < in_to; g += 16) {
-    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_to - g, 16)));
+    __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_to - g, 16)));
+    if (g == 0 && in_from > 0) inside = _mm_andnot_si128(_mm_cvtsi32_si128(0xFF), inside);
     const __m128i counted = _mm_andnot_si128(zero_groups(in_tw, g, in_to - g <= 8), inside);
     const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + g));
     const __m128i theirs = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + g)), counted);
     const __m128i given = _mm_max_epu8(own, theirs);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + g), given);
-    const __m128i beyond = _mm_subs_epu8(_mm_and_si128(given, counted), _mm_set1_epi8(18));
-    wide |= (~static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(beyond, _mm_setzero_si128()))) & 0xFFFFu)
+    // (Scales are at most 28: the signed comparison holds.)
+    wide |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm_and_si128(given, counted), eighteen)))
             << g;
   }
-  if (in_from > 0) io_sc[0] = kept;
 #else
   for (int g = in_from; g < in_to; ++g) {
     if (in_tw[g] == 0) continue;
@@ -189,51 +190,63 @@ namespace {
 }
 
 // Groups in_from to in_to - 1 of this number plus or minus the target's (both whole there, the
-// target's groups 0 or more: a group of 0 changes nothing), two at a time. out_fit: every result
-// within the limit at scale 18 (below the limit at every smaller scale); out_dense: every result
-// from 0 to below B.
+// target's groups 0 or more: a group of 0 changes nothing), two at a time from in_from (the same
+// pairs every call, so that each wide load meets the one wide store that wrote it). out_dense:
+// every result from 0 to below B. out_fit: every result within the limit at scale 18 (below the
+// limit at every smaller scale); a dense result fits, and so does every sum of two groups below B
+// (in_fits: both numbers dense), so the limit is only looked at beyond those.
 template <bool Subtract>
 [[gnu::always_inline]] inline void whole_sums(std::int64_t* io_w, const std::int64_t* in_tw, int in_from, int in_to,
-                                              bool& out_fit, bool& out_dense) {
+                                              bool in_fits, bool& out_fit, bool& out_dense) {
   constexpr std::int64_t LIMIT = CARRY_LIMIT[18];
+  static_assert(LIMIT >= 2 * BASE, "two groups below B sum within the limit");
   int g = in_from;
-  std::uint64_t beyond = 0, outside = 0;
 #if defined(__SSE2__)
-  // A result r is within the limit where neither r + LIMIT nor 2 LIMIT - (r + LIMIT) is below 0,
-  // and from 0 to below B where neither r nor B - 1 - r is (sign bits, the sums wrapping where
-  // they are far out).
-  const __m128i limit = _mm_set1_epi64x(LIMIT), twice = _mm_set1_epi64x(2 * LIMIT), top = _mm_set1_epi64x(BASE - 1);
-  __m128i far = _mm_setzero_si128(), out = _mm_setzero_si128();
-  const auto pair = [&](int in_g, __m128i in_taken) {
+  // r is from 0 to below B where r is not below 0 and r - B is (sign bits: one or over the
+  // results, one and over the results less B).
+  const __m128i base = _mm_set1_epi64x(BASE);
+  __m128i any = _mm_setzero_si128(), below = _mm_set1_epi32(-1);
+  const auto sum = [&](int in_g, __m128i in_t) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_w + in_g));
-    const __m128i t = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + in_g)), in_taken);
-    const __m128i r = Subtract ? _mm_sub_epi64(a, t) : _mm_add_epi64(a, t);
+    const __m128i r = Subtract ? _mm_sub_epi64(a, in_t) : _mm_add_epi64(a, in_t);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(io_w + in_g), r);
-    const __m128i shifted = _mm_add_epi64(r, limit);
-    far = _mm_or_si128(far, _mm_or_si128(shifted, _mm_sub_epi64(twice, shifted)));
-    out = _mm_or_si128(out, _mm_or_si128(r, _mm_sub_epi64(top, r)));
+    return r;
   };
-  const __m128i all = _mm_set1_epi32(-1);
+  const auto load = [&](int in_g) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + in_g)); };
 #pragma GCC unroll 2
-  for (; g + 1 < in_to; g += 2) pair(g, all);
-  if (g < in_to && g > in_from) {
-    // One group left: the last pair again, the group already done taking nothing (it is stored
-    // and tested again as it is).
-    pair(g - 1, _mm_set_epi64x(-1, 0));
+  for (; g + 1 < in_to; g += 2) {
+    const __m128i r = sum(g, load(g));
+    any = _mm_or_si128(any, r);
+    below = _mm_and_si128(below, _mm_sub_epi64(r, base));
+  }
+  if (g < in_to && g + 1 < 32) {
+    // One group left, with the group above it in the pair taking nothing and stored back as it is
+    // (inline arrays hold 32 groups); its lane is not looked at.
+    const __m128i low = _mm_set_epi64x(0, -1);
+    const __m128i r = _mm_and_si128(sum(g, _mm_and_si128(load(g), low)), low);
+    any = _mm_or_si128(any, r);
+    below = _mm_and_si128(below, _mm_or_si128(_mm_sub_epi64(r, base), _mm_set_epi64x(-1, 0)));
     ++g;
   }
-  beyond = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(far)));
-  outside = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(out)));
+  std::uint64_t outside = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(any))) |
+                          (static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(below))) ^ 3u);
+#else
+  std::uint64_t outside = 0;
 #endif
   for (; g < in_to; ++g) {
     const std::int64_t r = Subtract ? io_w[g] - in_tw[g] : io_w[g] + in_tw[g];
     io_w[g] = r;
-    // |r| <= LIMIT exactly where r + LIMIT, unsigned, is at most 2 LIMIT.
-    beyond |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(r) + LIMIT > 2 * LIMIT);
     outside |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(r) >= BASE);
   }
-  out_fit = beyond == 0;
   out_dense = outside == 0;
+  bool fit = true;
+  if (!out_dense && !in_fits) {
+    // |r| <= LIMIT exactly where r + LIMIT, unsigned, is at most 2 LIMIT.
+    for (int i = in_from; i < in_to; ++i) {
+      fit &= static_cast<std::uint64_t>(io_w[i]) + LIMIT <= 2 * static_cast<std::uint64_t>(LIMIT);
+    }
+  }
+  out_fit = fit;
 }
 
 // Whether groups in_from to in_to - 1 (1 <= in_from, in_to up to 32) of inline arrays are whole and
@@ -383,8 +396,11 @@ namespace {
   if (!split_sum<std::uint64_t>(io_w[0], fa, io_s[0], in_tw, fb, in_ts, in_subtract, rw, rf, rs)) return false;
   io_w[0] = rw;
   store_halves(io_f, rf);
-  io_s[0] = static_cast<std::uint8_t>(rs);
-  io_k[0] = rf != 0 ? gv::SPLIT : gv::WHOLE;
+  // The scale and the kind only where they change: a byte just stored stalls the wide loads of
+  // the scales and kinds that follow (here, and in the next call).
+  if (io_s[0] != rs) io_s[0] = static_cast<std::uint8_t>(rs);
+  const std::uint8_t k = rf != 0 ? gv::SPLIT : gv::WHOLE;
+  if (io_k[0] != k) io_k[0] = k;
   return true;
 }
 
@@ -454,7 +470,9 @@ bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract)
   // The groups of the whole passes, a bit a group.
   const std::uint32_t groups =
       (nt >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << nt) - 1) & ~((std::uint32_t{1} << from) - 1);
-  bool whole = (kinds_of_pair(kind_, in_t.kind_, nt) & groups) == groups;
+  // Two dense numbers are whole above group 0 (and group 0 was looked at).
+  const bool both_dense = (shape_ != SHAPE_UNKNOWN) & (in_t.shape_ != SHAPE_UNKNOWN);
+  bool whole = both_dense || (kinds_of_pair(kind_, in_t.kind_, nt) & groups) == groups;
   if (whole && in_t.shape_ == SHAPE_UNKNOWN) {
     // (A dense target has no group below 0.)
     std::int64_t signs = 0;
@@ -485,9 +503,9 @@ bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract)
   const std::uint32_t wide = counted_scales(sc, ts, tw, from, nt) & groups;
   bool fit = false, in_range = false;
   if (in_subtract) {
-    whole_sums<true>(w, tw, from, nt, fit, in_range);
+    whole_sums<true>(w, tw, from, nt, both_dense, fit, in_range);
   } else {
-    whole_sums<false>(w, tw, from, nt, fit, in_range);
+    whole_sums<false>(w, tw, from, nt, both_dense, fit, in_range);
   }
   dense &= in_range;
   // The sums that do not fit at their scale go back: looked for among the groups given a scale
