@@ -159,27 +159,35 @@ namespace {
 
 // The scales of groups in_from (0 or 1) to in_to - 1 (up to 32; both sides whole there, the
 // target's groups 0 or more): where the target's group is above 0, the larger of this number's
-// and the target's; elsewhere this number's own (so group 0 below in_from is stored back as it
-// was, in the same wide store: a byte written on its own would stall the next wide load). Answers
-// the groups given a scale beyond 18, a bit a group (the bits from in_to up mean nothing).
+// and the target's; elsewhere this number's own. Where in_from is 1, group 0 takes in_s0 in the
+// same wide store (a byte stored on its own would stall the next wide load). Answers the groups
+// given a scale beyond 18, a bit a group (the bits from in_to up mean nothing).
 [[gnu::always_inline]] inline std::uint32_t counted_scales(std::uint8_t* io_sc, const std::uint8_t* in_ts,
-                                                           const std::int64_t* in_tw, int in_from, int in_to) {
+                                                           const std::int64_t* in_tw, int in_from, int in_to,
+                                                           int in_s0) {
   std::uint32_t wide = 0;
 #if defined(__SSE2__)
-  const __m128i eighteen = _mm_set1_epi8(18);
-  for (int g = 0; g < in_to; g += 16) {
-    __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_to - g, 16)));
-    if (g == 0 && in_from > 0) inside = _mm_andnot_si128(_mm_cvtsi32_si128(0xFF), inside);
-    const __m128i counted = _mm_andnot_si128(zero_groups(in_tw, g, in_to - g <= 8), inside);
-    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + g));
-    const __m128i theirs = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + g)), counted);
-    const __m128i given = _mm_max_epu8(own, theirs);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + g), given);
+  // Sixteen groups from in_g, the lanes from in_n up left as they are.
+  const auto block = [&](int in_g, int in_n) __attribute__((always_inline)) {
+    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_n, 16)));
+    __m128i counted = _mm_andnot_si128(zero_groups(in_tw, in_g, in_n <= 8), inside);
+    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + in_g));
+    if (in_g == 0 && in_from > 0) counted = _mm_andnot_si128(_mm_cvtsi32_si128(0xFF), counted);
+    const __m128i theirs = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + in_g)), counted);
+    __m128i given = _mm_max_epu8(own, theirs);
     // (Scales are at most 28: the signed comparison holds.)
-    wide |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm_and_si128(given, counted), eighteen)))
-            << g;
-  }
+    wide |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm_and_si128(given, counted),
+                                                                        _mm_set1_epi8(18))))
+            << in_g;
+    if (in_g == 0 && in_from > 0) {
+      given = _mm_or_si128(_mm_andnot_si128(_mm_cvtsi32_si128(0xFF), given), _mm_cvtsi32_si128(in_s0));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + in_g), given);
+  };
+  block(0, in_to);
+  if (in_to > 16) block(16, in_to - 16);
 #else
+  if (in_from > 0) io_sc[0] = static_cast<std::uint8_t>(in_s0);
   for (int g = in_from; g < in_to; ++g) {
     if (in_tw[g] == 0) continue;
     io_sc[g] = std::max(io_sc[g], in_ts[g]);
@@ -250,9 +258,9 @@ template <bool Subtract>
 }
 
 // Whether groups in_from to in_to - 1 (1 <= in_from, in_to up to 32) of inline arrays are whole and
-// from 0 to below B: the kinds sixteen at a time from the block in_from lies in (lanes below it
-// not counted), the values two at a time (r from 0 to below B where neither r nor B - 1 - r is
-// below 0).
+// from 0 to below B: the kinds sixteen at a time from the block in_from lies in (the lanes outside
+// the groups not counted), the values four at a time (v from 0 to below B where v is not below 0
+// and v - B is: sign bits, one or over the values and one and over the values less B).
 [[gnu::noinline]] bool whole_below_base_wide(const std::int64_t* in_w, const std::uint8_t* in_k, int in_from,
                                              int in_to) {
   int g = in_from;
@@ -261,23 +269,34 @@ template <bool Subtract>
   const __m128i whole = _mm_set1_epi8(static_cast<char>(gv::WHOLE));
   std::uint32_t other = 0;
   for (int b = in_from & ~15; b < in_to; b += 16) {
-    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_to - b, 16)));
     const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_k + b));
-    other |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(k, whole), inside))) << b;
+    other |= (static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(k, whole))) ^ 0xFFFFu) << b;
   }
-  if ((other >> in_from) != 0) return false;
-  const __m128i top = _mm_set1_epi64x(BASE - 1);
-  __m128i out = _mm_setzero_si128();
-#pragma GCC unroll 2
-  for (; g + 1 < in_to; g += 2) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + g));
-    out = _mm_or_si128(out, _mm_or_si128(v, _mm_sub_epi64(top, v)));
+  const std::uint32_t span =
+      (in_to >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << in_to) - 1) & ~((std::uint32_t{1} << in_from) - 1);
+  if ((other & span) != 0) return false;
+  const __m128i less_base = _mm_set1_epi64x(-BASE);
+  __m128i any = _mm_setzero_si128(), below = _mm_set1_epi32(-1);
+  const auto at = [&](int in_g) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_g)); };
+  for (; g + 3 < in_to; g += 4) {
+    const __m128i v = at(g), v_hi = at(g + 2);
+    any = _mm_or_si128(any, _mm_or_si128(v, v_hi));
+    below = _mm_and_si128(below, _mm_and_si128(_mm_add_epi64(v, less_base), _mm_add_epi64(v_hi, less_base)));
   }
-  outside = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(out)));
-#endif
+  if (g + 1 < in_to) {
+    const __m128i v = at(g);
+    any = _mm_or_si128(any, v);
+    below = _mm_and_si128(below, _mm_add_epi64(v, less_base));
+    g += 2;
+  }
+  outside = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(any))) |
+            (static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(below))) ^ 3u);
+  for (; g < in_to; ++g) outside |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(in_w[g]) >= BASE);
+#else
   for (; g < in_to; ++g) {
     outside |= static_cast<std::uint64_t>((in_k[g] != gv::WHOLE) | (static_cast<std::uint64_t>(in_w[g]) >= BASE));
   }
+#endif
   return outside == 0;
 }
 
@@ -301,7 +320,9 @@ template <class Frac>
                                              int& out_s) {
   std::int64_t w = 0;
   Frac f = 0;
-  const int s = detail::aligned_sum<Frac>(in_aw, in_af, in_sa, in_bw, in_bf, in_sb, in_subtract, w, f);
+  // (At equal scales the fractions are already aligned.)
+  const int s = in_sa == in_sb ? detail::aligned_sum<Frac>(in_aw, in_af, in_sa, in_bw, in_bf, in_sa, in_subtract, w, f)
+                               : detail::aligned_sum<Frac>(in_aw, in_af, in_sa, in_bw, in_bf, in_sb, in_subtract, w, f);
   // Inside 2^62 and 96 bits at scale s (a negative value with a fraction has magnitude -w - f).
   if (w > WHOLE_MAX || w < -WHOLE_MAX) return false;
   if (w >= 0 ? w >= FIT64[s] : (f == 0 ? -w >= FIT64[s] : -w > FIT64[s])) {
@@ -382,23 +403,23 @@ bool infinity_number::one_group(const infinity_number& in_t, int in_g, bool in_s
 namespace {
 
 // Group 0 plus or minus the target's, with a fraction on either side (kinds WHOLE or SPLIT, scales
-// up to 19; only a positive target group counts): in registers, as sum_exact gives it. False, and
-// nothing written, where split_sum does not take it.
-[[gnu::always_inline]] inline bool group0_split(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s, std::uint8_t* io_k,
-                                                std::int64_t in_tw, u128 in_tf, int in_ts, std::uint8_t in_tk,
-                                                bool in_subtract) {
+// up to 19; only a positive target group counts): in registers, as sum_exact gives it. Its whole
+// part, fraction and kind are written; its scale is answered in out_s for the caller to write (in
+// calc_inline's wide store of the scales: a byte just stored stalls the wide loads after it, here
+// and in the next call, and so the kind is written only where it changes). False, and nothing
+// written, where split_sum does not take it.
+[[gnu::always_inline]] inline bool group0_split(std::int64_t* io_w, u128* io_f, const std::uint8_t* in_s,
+                                                std::uint8_t* io_k, std::int64_t in_tw, u128 in_tf, int in_ts,
+                                                std::uint8_t in_tk, bool in_subtract, int& out_s) {
+  out_s = in_s[0];
   if (in_tk == gv::WHOLE ? in_tw <= 0 : in_tw < 0) return true;
   const std::uint64_t fa = io_k[0] == gv::SPLIT ? static_cast<std::uint64_t>(io_f[0]) : 0;
   const std::uint64_t fb = in_tk == gv::SPLIT ? static_cast<std::uint64_t>(in_tf) : 0;
   std::int64_t rw = 0;
   u128 rf = 0;
-  int rs = 0;
-  if (!split_sum<std::uint64_t>(io_w[0], fa, io_s[0], in_tw, fb, in_ts, in_subtract, rw, rf, rs)) return false;
+  if (!split_sum<std::uint64_t>(io_w[0], fa, in_s[0], in_tw, fb, in_ts, in_subtract, rw, rf, out_s)) return false;
   io_w[0] = rw;
   store_halves(io_f, rf);
-  // The scale and the kind only where they change: a byte just stored stalls the wide loads of
-  // the scales and kinds that follow (here, and in the next call).
-  if (io_s[0] != rs) io_s[0] = static_cast<std::uint8_t>(rs);
   const std::uint8_t k = rf != 0 ? gv::SPLIT : gv::WHOLE;
   if (io_k[0] != k) io_k[0] = k;
   return true;
@@ -481,10 +502,11 @@ bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract)
   }
   if (!whole) return calc_each(in_t, in_subtract);
   bool dense = true;
+  int s0 = sc[0];  // group 0's scale after the sum
   if constexpr (from > 0) {
     // Group 0 first, nothing written where it is not done here; whole or with a fraction, it is as
     // normalisation leaves it where it is from 0 to below B.
-    if (!group0_split(w, frac_, sc, kind_, tw[0], in_t.frac_[0], in_t.scale_[0], in_t.kind_[0], in_subtract)) {
+    if (!group0_split(w, frac_, sc, kind_, tw[0], in_t.frac_[0], in_t.scale_[0], in_t.kind_[0], in_subtract, s0)) {
       return calc_each(in_t, in_subtract);
     }
     dense = static_cast<std::uint64_t>(w[0]) < BASE;
@@ -492,6 +514,7 @@ bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract)
   const bool was_known = shape_ != SHAPE_UNKNOWN;
   if (nt - from <= 4) {
     // A few groups: one at a time.
+    sc[0] = static_cast<std::uint8_t>(s0);
     for (int g = from; g < nt; ++g) {
       const int step = whole_step(w, sc, tw, ts, g, in_subtract);
       dense &= step >= 0 ? step != 0 : one_group(in_t, g, in_subtract);
@@ -500,7 +523,7 @@ bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract)
   }
   alignas(16) std::uint8_t scale_before[INLINE_GROUPS];
   std::memcpy(scale_before, sc, sizeof scale_before);
-  const std::uint32_t wide = counted_scales(sc, ts, tw, from, nt) & groups;
+  const std::uint32_t wide = counted_scales(sc, ts, tw, from, nt, s0) & groups;
   bool fit = false, in_range = false;
   if (in_subtract) {
     whole_sums<true>(w, tw, from, nt, both_dense, fit, in_range);
@@ -539,9 +562,11 @@ bool infinity_number::calc_one(const infinity_number& in_t, bool in_subtract) {
                                         : static_cast<int>(static_cast<std::uint64_t>(whole_[0]) < BASE);
     dense = step >= 0 ? step != 0 : one_group(in_t, 0, in_subtract);
   } else {
-    if (!group0_split(whole_, frac_, scale_, kind_, in_t.whole_[0], in_t.frac_[0], sb, tkg, in_subtract)) {
+    int s0 = 0;
+    if (!group0_split(whole_, frac_, scale_, kind_, in_t.whole_[0], in_t.frac_[0], sb, tkg, in_subtract, s0)) {
       return calc_each(in_t, in_subtract);
     }
+    scale_[0] = static_cast<std::uint8_t>(s0);
     dense = static_cast<std::uint64_t>(whole_[0]) < BASE;
   }
   return keep_shape(dense, was_known, 1);
