@@ -258,8 +258,8 @@ template <bool Subtract>
 }
 
 // Whether groups in_from to in_to - 1 (1 <= in_from, in_to up to 32) of inline arrays are whole and
-// from 0 to below B: the kinds sixteen at a time from the block in_from lies in (the lanes outside
-// the groups not counted), the values four at a time (v from 0 to below B where v is not below 0
+// from 0 to below B: the kinds sixteen at a time (the lanes outside the groups not counted), the
+// values four at a time (v from 0 to below B where v is not below 0
 // and v - B is: sign bits, one or over the values and one and over the values less B).
 [[gnu::noinline]] bool whole_below_base_wide(const std::int64_t* in_w, const std::uint8_t* in_k, int in_from,
                                              int in_to) {
@@ -267,14 +267,18 @@ template <bool Subtract>
   std::uint64_t outside = 0;
 #if defined(__SSE2__)
   const __m128i whole = _mm_set1_epi8(static_cast<char>(gv::WHOLE));
-  std::uint32_t other = 0;
-  for (int b = in_from & ~15; b < in_to; b += 16) {
-    const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_k + b));
-    other |= (static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(k, whole))) ^ 0xFFFFu) << b;
-  }
+  const auto other = [&](int in_at) {
+    const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_k + in_at));
+    return (static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(k, whole))) ^ 0xFFFFu) << in_at;
+  };
+  // The kinds from in_from, and from 16 where more are left (not group 0's, which the sums before
+  // may have just stored: a wide load over it would wait for that store).
+  const int first = std::min(in_from, 16);
+  std::uint32_t others = other(first);
+  if (in_to > first + 16) others |= other(16);
   const std::uint32_t span =
       (in_to >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << in_to) - 1) & ~((std::uint32_t{1} << in_from) - 1);
-  if ((other & span) != 0) return false;
+  if ((others & span) != 0) return false;
   const __m128i less_base = _mm_set1_epi64x(-BASE);
   __m128i any = _mm_setzero_si128(), below = _mm_set1_epi32(-1);
   const auto at = [&](int in_g) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_g)); };
@@ -420,8 +424,7 @@ namespace {
   if (!split_sum<std::uint64_t>(io_w[0], fa, in_s[0], in_tw, fb, in_ts, in_subtract, rw, rf, out_s)) return false;
   io_w[0] = rw;
   store_halves(io_f, rf);
-  const std::uint8_t k = rf != 0 ? gv::SPLIT : gv::WHOLE;
-  if (io_k[0] != k) io_k[0] = k;
+  io_k[0] = rf != 0 ? gv::SPLIT : gv::WHOLE;
   return true;
 }
 

@@ -2014,7 +2014,8 @@ TEST(InfinityNumberDifferentialTest, WideGroupZeroDifferencesThatRound) {
 // and one leaving 2^62; group 0 at equal scales on both sides (a carry out of the fraction, two
 // fractions of 19 places passing 2^64, a sum at the limit of 19 dropping a place) and at scales
 // that change every round; and this number's groups above the target's looked at after a sum: one
-// at B, below 0 or with a fraction, four at a time, in the pair after them and in the last one.
+// at B, below 0 or with a fraction, four at a time, in the pair after them and in the last one, and
+// a fraction in the second block of kinds.
 TEST(InfinityNumberDifferentialTest, SumsWithoutTheRefreshInTheirWidePasses) {
   // Groups 0 to in_n - 1, group 0 as given, the others spread over 1 to in_top (B - 1 unless told).
   const auto groups = [](int in_n, const std::string& in_group0, std::uint64_t in_seed,
@@ -2059,6 +2060,7 @@ TEST(InfinityNumberDifferentialTest, SumsWithoutTheRefreshInTheirWidePasses) {
       {groups(30, F19, 13), groups(14, "2814790364.00000000000", 14), -1, ""},
       {groups(29, F18, 15), SMALL, 20, "-1"},
       {groups(29, F18, 15), SMALL, 22, "9.5"},
+      {groups(29, F18, 15), groups(1, "1.25", 16), 20, "9.5"},
       {groups(29, F18, 15), SMALL, 25, "10000000000"},
       {groups(29, F18, 15), SMALL, 27, "10000000000"},
       {groups(29, F18, 15), SMALL, 28, "10000000000"},
