@@ -409,8 +409,8 @@ namespace {
 // Group 0 plus or minus the target's, with a fraction on either side (kinds WHOLE or SPLIT, scales
 // up to 19; only a positive target group counts): in registers, as sum_exact gives it. Its whole
 // part, fraction and kind are written; its scale is answered in out_s for the caller to write (in
-// calc_inline's wide store of the scales: a byte just stored stalls the wide loads after it, here
-// and in the next call, and so the kind is written only where it changes). False, and nothing
+// calc_inline's wide store of the scales: a byte just stored stalls the wide loads after it; the
+// kind, which changes in most sums, is left out of the wide loads that follow). False, and nothing
 // written, where split_sum does not take it.
 [[gnu::always_inline]] inline bool group0_split(std::int64_t* io_w, u128* io_f, const std::uint8_t* in_s,
                                                 std::uint8_t* io_k, std::int64_t in_tw, u128 in_tf, int in_ts,
