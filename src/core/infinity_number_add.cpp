@@ -159,26 +159,35 @@ namespace {
 
 // The scales of groups in_from (0 or 1) to in_to - 1 (up to 32; both sides whole there, the
 // target's groups 0 or more): where the target's group is above 0, the larger of this number's
-// and the target's; elsewhere this number's own. Answers the groups given a scale beyond 18, a bit
-// a group (the bits from in_to up mean nothing).
+// and the target's; elsewhere this number's own. Where in_from is 1, group 0 takes in_s0 in the
+// same wide store (a byte stored on its own would stall the next wide load). Answers the groups
+// given a scale beyond 18, a bit a group (the bits from in_to up mean nothing).
 [[gnu::always_inline]] inline std::uint32_t counted_scales(std::uint8_t* io_sc, const std::uint8_t* in_ts,
-                                                           const std::int64_t* in_tw, int in_from, int in_to) {
+                                                           const std::int64_t* in_tw, int in_from, int in_to,
+                                                           int in_s0) {
   std::uint32_t wide = 0;
 #if defined(__SSE2__)
-  const std::uint8_t kept = io_sc[0];  // (where in_from is 1, group 0 keeps its scale)
-  for (int g = 0; g < in_to; g += 16) {
-    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_to - g, 16)));
-    const __m128i counted = _mm_andnot_si128(zero_groups(in_tw, g, in_to - g <= 8), inside);
-    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + g));
-    const __m128i theirs = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + g)), counted);
-    const __m128i given = _mm_max_epu8(own, theirs);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + g), given);
-    const __m128i beyond = _mm_subs_epu8(_mm_and_si128(given, counted), _mm_set1_epi8(18));
-    wide |= (~static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(beyond, _mm_setzero_si128()))) & 0xFFFFu)
-            << g;
-  }
-  if (in_from > 0) io_sc[0] = kept;
+  // Sixteen groups from in_g, the lanes from in_n up left as they are.
+  const auto block = [&](int in_g, int in_n) __attribute__((always_inline)) {
+    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_n, 16)));
+    __m128i counted = _mm_andnot_si128(zero_groups(in_tw, in_g, in_n <= 8), inside);
+    const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_sc + in_g));
+    if (in_g == 0 && in_from > 0) counted = _mm_andnot_si128(_mm_cvtsi32_si128(0xFF), counted);
+    const __m128i theirs = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_ts + in_g)), counted);
+    __m128i given = _mm_max_epu8(own, theirs);
+    // (Scales are at most 28: the signed comparison holds.)
+    wide |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm_and_si128(given, counted),
+                                                                        _mm_set1_epi8(18))))
+            << in_g;
+    if (in_g == 0 && in_from > 0) {
+      given = _mm_or_si128(_mm_andnot_si128(_mm_cvtsi32_si128(0xFF), given), _mm_cvtsi32_si128(in_s0));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(io_sc + in_g), given);
+  };
+  block(0, in_to);
+  if (in_to > 16) block(16, in_to - 16);
 #else
+  if (in_from > 0) io_sc[0] = static_cast<std::uint8_t>(in_s0);
   for (int g = in_from; g < in_to; ++g) {
     if (in_tw[g] == 0) continue;
     io_sc[g] = std::max(io_sc[g], in_ts[g]);
@@ -189,82 +198,109 @@ namespace {
 }
 
 // Groups in_from to in_to - 1 of this number plus or minus the target's (both whole there, the
-// target's groups 0 or more: a group of 0 changes nothing), two at a time. out_fit: every result
-// within the limit at scale 18 (below the limit at every smaller scale); out_dense: every result
-// from 0 to below B.
+// target's groups 0 or more: a group of 0 changes nothing), two at a time from in_from (the same
+// pairs every call, so that each wide load meets the one wide store that wrote it). out_dense:
+// every result from 0 to below B. out_fit: every result within the limit at scale 18 (below the
+// limit at every smaller scale); a dense result fits, and so does every sum of two groups below B
+// (in_fits: both numbers dense), so the limit is only looked at beyond those.
 template <bool Subtract>
 [[gnu::always_inline]] inline void whole_sums(std::int64_t* io_w, const std::int64_t* in_tw, int in_from, int in_to,
-                                              bool& out_fit, bool& out_dense) {
+                                              bool in_fits, bool& out_fit, bool& out_dense) {
   constexpr std::int64_t LIMIT = CARRY_LIMIT[18];
+  static_assert(LIMIT >= 2 * BASE, "two groups below B sum within the limit");
   int g = in_from;
-  std::uint64_t beyond = 0, outside = 0;
 #if defined(__SSE2__)
-  // A result r is within the limit where neither r + LIMIT nor 2 LIMIT - (r + LIMIT) is below 0,
-  // and from 0 to below B where neither r nor B - 1 - r is (sign bits, the sums wrapping where
-  // they are far out).
-  const __m128i limit = _mm_set1_epi64x(LIMIT), twice = _mm_set1_epi64x(2 * LIMIT), top = _mm_set1_epi64x(BASE - 1);
-  __m128i far = _mm_setzero_si128(), out = _mm_setzero_si128();
-  const auto pair = [&](int in_g, __m128i in_taken) {
+  // r is from 0 to below B where r is not below 0 and r - B is (sign bits: one or over the
+  // results, one and over the results less B).
+  const __m128i base = _mm_set1_epi64x(BASE);
+  __m128i any = _mm_setzero_si128(), below = _mm_set1_epi32(-1);
+  const auto sum = [&](int in_g, __m128i in_t) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(io_w + in_g));
-    const __m128i t = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + in_g)), in_taken);
-    const __m128i r = Subtract ? _mm_sub_epi64(a, t) : _mm_add_epi64(a, t);
+    const __m128i r = Subtract ? _mm_sub_epi64(a, in_t) : _mm_add_epi64(a, in_t);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(io_w + in_g), r);
-    const __m128i shifted = _mm_add_epi64(r, limit);
-    far = _mm_or_si128(far, _mm_or_si128(shifted, _mm_sub_epi64(twice, shifted)));
-    out = _mm_or_si128(out, _mm_or_si128(r, _mm_sub_epi64(top, r)));
+    return r;
   };
-  const __m128i all = _mm_set1_epi32(-1);
+  const auto load = [&](int in_g) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_tw + in_g)); };
 #pragma GCC unroll 2
-  for (; g + 1 < in_to; g += 2) pair(g, all);
-  if (g < in_to && g > in_from) {
-    // One group left: the last pair again, the group already done taking nothing (it is stored
-    // and tested again as it is).
-    pair(g - 1, _mm_set_epi64x(-1, 0));
+  for (; g + 1 < in_to; g += 2) {
+    const __m128i r = sum(g, load(g));
+    any = _mm_or_si128(any, r);
+    below = _mm_and_si128(below, _mm_sub_epi64(r, base));
+  }
+  if (g < in_to && g + 1 < 32) {
+    // One group left, with the group above it in the pair taking nothing and stored back as it is
+    // (inline arrays hold 32 groups); its lane is not looked at.
+    const __m128i low = _mm_set_epi64x(0, -1);
+    const __m128i r = _mm_and_si128(sum(g, _mm_and_si128(load(g), low)), low);
+    any = _mm_or_si128(any, r);
+    below = _mm_and_si128(below, _mm_or_si128(_mm_sub_epi64(r, base), _mm_set_epi64x(-1, 0)));
     ++g;
   }
-  beyond = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(far)));
-  outside = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(out)));
+  std::uint64_t outside = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(any))) |
+                          (static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(below))) ^ 3u);
+#else
+  std::uint64_t outside = 0;
 #endif
   for (; g < in_to; ++g) {
     const std::int64_t r = Subtract ? io_w[g] - in_tw[g] : io_w[g] + in_tw[g];
     io_w[g] = r;
-    // |r| <= LIMIT exactly where r + LIMIT, unsigned, is at most 2 LIMIT.
-    beyond |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(r) + LIMIT > 2 * LIMIT);
     outside |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(r) >= BASE);
   }
-  out_fit = beyond == 0;
   out_dense = outside == 0;
+  bool fit = true;
+  if (!out_dense && !in_fits) {
+    // |r| <= LIMIT exactly where r + LIMIT, unsigned, is at most 2 LIMIT.
+    for (int i = in_from; i < in_to; ++i) {
+      fit &= static_cast<std::uint64_t>(io_w[i]) + LIMIT <= 2 * static_cast<std::uint64_t>(LIMIT);
+    }
+  }
+  out_fit = fit;
 }
 
 // Whether groups in_from to in_to - 1 (1 <= in_from, in_to up to 32) of inline arrays are whole and
-// from 0 to below B: the kinds sixteen at a time from the block in_from lies in (lanes below it
-// not counted), the values two at a time (r from 0 to below B where neither r nor B - 1 - r is
-// below 0).
+// from 0 to below B: the kinds sixteen at a time (the lanes outside the groups not counted), the
+// values four at a time (v from 0 to below B where v is not below 0
+// and v - B is: sign bits, one or over the values and one and over the values less B).
 [[gnu::noinline]] bool whole_below_base_wide(const std::int64_t* in_w, const std::uint8_t* in_k, int in_from,
                                              int in_to) {
   int g = in_from;
   std::uint64_t outside = 0;
 #if defined(__SSE2__)
   const __m128i whole = _mm_set1_epi8(static_cast<char>(gv::WHOLE));
-  std::uint32_t other = 0;
-  for (int b = in_from & ~15; b < in_to; b += 16) {
-    const __m128i inside = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RUN + 32 - std::min(in_to - b, 16)));
-    const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_k + b));
-    other |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(k, whole), inside))) << b;
+  const auto other = [&](int in_at) {
+    const __m128i k = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_k + in_at));
+    return (static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(k, whole))) ^ 0xFFFFu) << in_at;
+  };
+  // The kinds from in_from, and from 16 where more are left (not group 0's, which the sums before
+  // may have just stored: a wide load over it would wait for that store).
+  const int first = std::min(in_from, 16);
+  std::uint32_t others = other(first);
+  if (in_to > first + 16) others |= other(16);
+  const std::uint32_t span =
+      (in_to >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << in_to) - 1) & ~((std::uint32_t{1} << in_from) - 1);
+  if ((others & span) != 0) return false;
+  const __m128i less_base = _mm_set1_epi64x(-BASE);
+  __m128i any = _mm_setzero_si128(), below = _mm_set1_epi32(-1);
+  const auto at = [&](int in_g) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_g)); };
+  for (; g + 3 < in_to; g += 4) {
+    const __m128i v = at(g), v_hi = at(g + 2);
+    any = _mm_or_si128(any, _mm_or_si128(v, v_hi));
+    below = _mm_and_si128(below, _mm_and_si128(_mm_add_epi64(v, less_base), _mm_add_epi64(v_hi, less_base)));
   }
-  if ((other >> in_from) != 0) return false;
-  const __m128i top = _mm_set1_epi64x(BASE - 1);
-  __m128i out = _mm_setzero_si128();
-#pragma GCC unroll 2
-  for (; g + 1 < in_to; g += 2) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + g));
-    out = _mm_or_si128(out, _mm_or_si128(v, _mm_sub_epi64(top, v)));
+  if (g + 1 < in_to) {
+    const __m128i v = at(g);
+    any = _mm_or_si128(any, v);
+    below = _mm_and_si128(below, _mm_add_epi64(v, less_base));
+    g += 2;
   }
-  outside = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(out)));
-#endif
+  outside = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(any))) |
+            (static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(below))) ^ 3u);
+  for (; g < in_to; ++g) outside |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(in_w[g]) >= BASE);
+#else
   for (; g < in_to; ++g) {
     outside |= static_cast<std::uint64_t>((in_k[g] != gv::WHOLE) | (static_cast<std::uint64_t>(in_w[g]) >= BASE));
   }
+#endif
   return outside == 0;
 }
 
@@ -288,7 +324,9 @@ template <class Frac>
                                              int& out_s) {
   std::int64_t w = 0;
   Frac f = 0;
-  const int s = detail::aligned_sum<Frac>(in_aw, in_af, in_sa, in_bw, in_bf, in_sb, in_subtract, w, f);
+  // (At equal scales the fractions are already aligned.)
+  const int s = in_sa == in_sb ? detail::aligned_sum<Frac>(in_aw, in_af, in_sa, in_bw, in_bf, in_sa, in_subtract, w, f)
+                               : detail::aligned_sum<Frac>(in_aw, in_af, in_sa, in_bw, in_bf, in_sb, in_subtract, w, f);
   // Inside 2^62 and 96 bits at scale s (a negative value with a fraction has magnitude -w - f).
   if (w > WHOLE_MAX || w < -WHOLE_MAX) return false;
   if (w >= 0 ? w >= FIT64[s] : (f == 0 ? -w >= FIT64[s] : -w > FIT64[s])) {
@@ -369,21 +407,23 @@ bool infinity_number::one_group(const infinity_number& in_t, int in_g, bool in_s
 namespace {
 
 // Group 0 plus or minus the target's, with a fraction on either side (kinds WHOLE or SPLIT, scales
-// up to 19; only a positive target group counts): in registers, as sum_exact gives it. False, and
-// nothing written, where split_sum does not take it.
-[[gnu::always_inline]] inline bool group0_split(std::int64_t* io_w, u128* io_f, std::uint8_t* io_s, std::uint8_t* io_k,
-                                                std::int64_t in_tw, u128 in_tf, int in_ts, std::uint8_t in_tk,
-                                                bool in_subtract) {
+// up to 19; only a positive target group counts): in registers, as sum_exact gives it. Its whole
+// part, fraction and kind are written; its scale is answered in out_s for the caller to write (in
+// calc_inline's wide store of the scales: a byte just stored stalls the wide loads after it; the
+// kind, which changes in most sums, is left out of the wide loads that follow). False, and nothing
+// written, where split_sum does not take it.
+[[gnu::always_inline]] inline bool group0_split(std::int64_t* io_w, u128* io_f, const std::uint8_t* in_s,
+                                                std::uint8_t* io_k, std::int64_t in_tw, u128 in_tf, int in_ts,
+                                                std::uint8_t in_tk, bool in_subtract, int& out_s) {
+  out_s = in_s[0];
   if (in_tk == gv::WHOLE ? in_tw <= 0 : in_tw < 0) return true;
   const std::uint64_t fa = io_k[0] == gv::SPLIT ? static_cast<std::uint64_t>(io_f[0]) : 0;
   const std::uint64_t fb = in_tk == gv::SPLIT ? static_cast<std::uint64_t>(in_tf) : 0;
   std::int64_t rw = 0;
   u128 rf = 0;
-  int rs = 0;
-  if (!split_sum<std::uint64_t>(io_w[0], fa, io_s[0], in_tw, fb, in_ts, in_subtract, rw, rf, rs)) return false;
+  if (!split_sum<std::uint64_t>(io_w[0], fa, in_s[0], in_tw, fb, in_ts, in_subtract, rw, rf, out_s)) return false;
   io_w[0] = rw;
   store_halves(io_f, rf);
-  io_s[0] = static_cast<std::uint8_t>(rs);
   io_k[0] = rf != 0 ? gv::SPLIT : gv::WHOLE;
   return true;
 }
@@ -454,7 +494,9 @@ bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract)
   // The groups of the whole passes, a bit a group.
   const std::uint32_t groups =
       (nt >= 32 ? ~std::uint32_t{0} : (std::uint32_t{1} << nt) - 1) & ~((std::uint32_t{1} << from) - 1);
-  bool whole = (kinds_of_pair(kind_, in_t.kind_, nt) & groups) == groups;
+  // Two dense numbers are whole above group 0 (and group 0 was looked at).
+  const bool both_dense = (shape_ != SHAPE_UNKNOWN) & (in_t.shape_ != SHAPE_UNKNOWN);
+  bool whole = both_dense || (kinds_of_pair(kind_, in_t.kind_, nt) & groups) == groups;
   if (whole && in_t.shape_ == SHAPE_UNKNOWN) {
     // (A dense target has no group below 0.)
     std::int64_t signs = 0;
@@ -463,10 +505,11 @@ bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract)
   }
   if (!whole) return calc_each(in_t, in_subtract);
   bool dense = true;
+  int s0 = sc[0];  // group 0's scale after the sum
   if constexpr (from > 0) {
     // Group 0 first, nothing written where it is not done here; whole or with a fraction, it is as
     // normalisation leaves it where it is from 0 to below B.
-    if (!group0_split(w, frac_, sc, kind_, tw[0], in_t.frac_[0], in_t.scale_[0], in_t.kind_[0], in_subtract)) {
+    if (!group0_split(w, frac_, sc, kind_, tw[0], in_t.frac_[0], in_t.scale_[0], in_t.kind_[0], in_subtract, s0)) {
       return calc_each(in_t, in_subtract);
     }
     dense = static_cast<std::uint64_t>(w[0]) < BASE;
@@ -474,6 +517,7 @@ bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract)
   const bool was_known = shape_ != SHAPE_UNKNOWN;
   if (nt - from <= 4) {
     // A few groups: one at a time.
+    sc[0] = static_cast<std::uint8_t>(s0);
     for (int g = from; g < nt; ++g) {
       const int step = whole_step(w, sc, tw, ts, g, in_subtract);
       dense &= step >= 0 ? step != 0 : one_group(in_t, g, in_subtract);
@@ -482,12 +526,12 @@ bool infinity_number::calc_inline(const infinity_number& in_t, bool in_subtract)
   }
   alignas(16) std::uint8_t scale_before[INLINE_GROUPS];
   std::memcpy(scale_before, sc, sizeof scale_before);
-  const std::uint32_t wide = counted_scales(sc, ts, tw, from, nt) & groups;
+  const std::uint32_t wide = counted_scales(sc, ts, tw, from, nt, s0) & groups;
   bool fit = false, in_range = false;
   if (in_subtract) {
-    whole_sums<true>(w, tw, from, nt, fit, in_range);
+    whole_sums<true>(w, tw, from, nt, both_dense, fit, in_range);
   } else {
-    whole_sums<false>(w, tw, from, nt, fit, in_range);
+    whole_sums<false>(w, tw, from, nt, both_dense, fit, in_range);
   }
   dense &= in_range;
   // The sums that do not fit at their scale go back: looked for among the groups given a scale
@@ -521,9 +565,11 @@ bool infinity_number::calc_one(const infinity_number& in_t, bool in_subtract) {
                                         : static_cast<int>(static_cast<std::uint64_t>(whole_[0]) < BASE);
     dense = step >= 0 ? step != 0 : one_group(in_t, 0, in_subtract);
   } else {
-    if (!group0_split(whole_, frac_, scale_, kind_, in_t.whole_[0], in_t.frac_[0], sb, tkg, in_subtract)) {
+    int s0 = 0;
+    if (!group0_split(whole_, frac_, scale_, kind_, in_t.whole_[0], in_t.frac_[0], sb, tkg, in_subtract, s0)) {
       return calc_each(in_t, in_subtract);
     }
+    scale_[0] = static_cast<std::uint8_t>(s0);
     dense = static_cast<std::uint64_t>(whole_[0]) < BASE;
   }
   return keep_shape(dense, was_known, 1);

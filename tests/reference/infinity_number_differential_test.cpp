@@ -2034,3 +2034,80 @@ TEST(InfinityNumberDifferentialTest, LongChainsFromGroupZeroAtTheirEdges) {
       },
       sub_both_ways_then_add_back);
 }
+
+// The wide passes of the sums without the refresh (six groups or more), on numbers of up to 32
+// groups, a group set in the number first where asked (the shape then not known). Half a pair at
+// the end, with the number's group above the target's top below 0, at B or beyond the limit at 18
+// (that lane is stored back as it is and not looked at), and at the 32nd group (done on its own);
+// a sum beyond the limit at 18 where neither number is known dense, in a pair and in half a pair,
+// and one leaving 2^62; group 0 at equal scales on both sides (a carry out of the fraction, two
+// fractions of 19 places passing 2^64, a sum at the limit of 19 dropping a place) and at scales
+// that change every round; and this number's groups above the target's looked at after a sum: one
+// at B, below 0 or with a fraction, four at a time, in the pair after them and in the last one, and
+// a fraction in the second block of kinds.
+TEST(InfinityNumberDifferentialTest, SumsWithoutTheRefreshInTheirWidePasses) {
+  // Groups 0 to in_n - 1, group 0 as given, the others spread over 1 to in_top (B - 1 unless told).
+  const auto groups = [](int in_n, const std::string& in_group0, std::uint64_t in_seed,
+                         std::uint64_t in_top = 9999999999u) {
+    std::string out = "0," + in_group0;
+    for (int g = 1; g < in_n; ++g) {
+      const std::uint64_t v = (static_cast<std::uint64_t>(g) * 2654435761u + in_seed * 40503u) % in_top + 1;
+      out += "/" + std::to_string(g) + "," + std::to_string(v);
+    }
+    return out;
+  };
+  struct wide_case {
+    std::string number;
+    std::string other;
+    int group;          // set in the number (-1: none)
+    const char* value;  // to this
+  };
+  const std::string F18 = "5.500000000000000000", F19 = "7.9500000000000000000";
+  // Beyond the limit at 18 once the target's group is added back; a target whose sums leave the
+  // groups below it below B (so that a shape wrongly kept dense meets the refreshing sub).
+  const char* const BEYOND = "79228162514.000000000000000000";
+  const std::string SMALL = groups(14, "1.25", 16, 9);
+  const wide_case CASES[] = {
+      {groups(8, F18, 1), groups(6, "1.25", 2), 6, "-5"},
+      {groups(8, F18, 1), groups(6, "1.25", 2), 6, "10000000000"},
+      {groups(8, F18, 1), groups(6, "1.25", 2), 6, "79228162515"},
+      {groups(9, "5", 3), groups(7, "1", 4), 7, "-5"},
+      {groups(32, "5", 3), groups(31, "1", 4), 31, "-7"},
+      {groups(32, F18, 5), groups(32, "1.25", 6), -1, ""},
+      {groups(32, F18, 5), groups(32, "1.25", 6), 31, BEYOND},
+      {groups(32, "5", 5), groups(32, "1", 6), 30, BEYOND},
+      {groups(12, F18, 7), groups(12, "1.25", 8), 4, BEYOND},
+      {groups(13, F18, 7), groups(12, "1.25", 8), 11, BEYOND},
+      {groups(12, F18, 7), groups(12, "1.25", 8), 6, "4611686018427387903"},
+      {groups(7, "5.50", 9), groups(7, "1.75", 10), -1, ""},
+      {groups(3, "5.50", 9), groups(3, "1.75", 10), -1, ""},
+      {groups(3, "5.50", 9), groups(1, "1.75", 10), -1, ""},
+      {groups(7, "1.9500000000000000000", 11), groups(7, "1.9500000000000000001", 12), -1, ""},
+      {groups(7, "7922816250.5000000000000000000", 11), groups(7, "0.5000000000000000001", 12), -1, ""},
+      {groups(7, "7922816250.5000000000000000000", 11), groups(1, "0.5000000000000000001", 12), -1, ""},
+      {groups(30, "7976887906.800000000000000000", 13), groups(30, "7129333829.0008000000000000000", 14), -1, ""},
+      {groups(30, F19, 13), groups(14, "2814790364.00000000000", 14), -1, ""},
+      {groups(29, F18, 15), SMALL, 20, "-1"},
+      {groups(29, F18, 15), SMALL, 22, "9.5"},
+      {groups(29, F18, 15), groups(1, "1.25", 16), 20, "9.5"},
+      {groups(29, F18, 15), SMALL, 25, "10000000000"},
+      {groups(29, F18, 15), SMALL, 27, "10000000000"},
+      {groups(29, F18, 15), SMALL, 28, "10000000000"},
+      {groups(29, F18, 15), SMALL, 28, "-1"},
+  };
+  auto& ru = ref::util_infinity_number::instance();
+  auto& cu = cur::util_infinity_number::instance();
+  for (const wide_case& e : CASES) {
+    ref::infinity_number r = *ru.convert_from_str(e.number);
+    cur::infinity_number c = *cu.convert_from_str(e.number);
+    ref::infinity_number ro = *ru.convert_from_str(e.other);
+    cur::infinity_number co = *cu.convert_from_str(e.other);
+    const std::string where = e.number + " and " + e.other + ", group " + std::to_string(e.group) + " set to " + e.value;
+    if (e.group >= 0) {
+      r.set_value(e.group, *decimal::parse(e.value));
+      c.set_value(e.group, *decimal::parse(e.value));
+    }
+    EXPECT_TRUE(same_state(r, c)) << where;
+    rounds_without_the_refresh(r, &ro, c, &co, where);
+  }
+}
