@@ -2007,15 +2007,14 @@ TEST(InfinityNumberDifferentialTest, WideGroupZeroDifferencesThatRound) {
 }
 
 // The ends of borrow chains through one to five middle groups, where the lender less 1 sets the
-// places 1 - amount keeps: 0 (all 28), on and beside the limits of scales 28, 20 and 19, and the
-// largest; middle debts whose last two digits put the places dropped there at half (both
+// places 1 - amount keeps: 0 (all 28), on and beside the limits of scales 28, 21, 20 and 19, and
+// the largest; middle debts whose last two digits put the places dropped there at half (both
 // parities), all nines (1 - amount rounding up to a whole unit, then to a whole number where the
 // top debt is 0), 0 (middle groups of 0), and top two debts handing groups down on the limit of a
-// scale; lowest debts at the two-group amount's rounding
-// thresholds, 1 and the largest (and, from group 0, handing places 11 to 20 down on a limit).
-// The chain from group 1 over a whole group 0, or from group 0
-// with a fraction (which keeps places 21 to 28 of a chain of one as its fraction); each taken off
-// with and without the below-zero flag, then added back.
+// scale; lowest debts at the two-group amount's rounding thresholds, 1 and the largest. The chain
+// from group 1 over a whole group 0, or from group 0 with a fraction (which keeps places 21 to 28
+// of a chain of one as its fraction, under places 11 to 20 on a limit at times); taken off with
+// the below-zero flag or without, then added back.
 TEST(InfinityNumberDifferentialTest, ChainEndsAtTheLendersScales) {
   constexpr std::uint64_t B = 10000000000ULL;
   const std::uint64_t lends[] = {0,         6,          7,          8,          5000,       79228162,   79228163,
@@ -2024,8 +2023,7 @@ TEST(InfinityNumberDifferentialTest, ChainEndsAtTheLendersScales) {
   // The debt below the top one: turned from the top one, or handing down a group of places 11 to 20
   // on the limit of scale 19 or 20.
   const std::uint64_t below_top[] = {0, 2077183748, 9207718374};
-  // (2077183755 and 56: group 0 with a fraction owing 2077183748, which hands places 11 to 20 down
-  // on the limit of scale 19 over places 21 to 28 it keeps.)
+  // (2077183755 and 56: group 0 with a fraction, 7.0000000000000000005, owing 2077183748.)
   const std::uint64_t lowest[] = {1, 49, 50, 51, 4999999999, B - 1, 2077183755, 2077183756};
   int round = 0;
   for (int count = 1; count <= 5; ++count) {
@@ -2051,11 +2049,11 @@ TEST(InfinityNumberDifferentialTest, ChainEndsAtTheLendersScales) {
                           : g == lender - 2 && below != 0 ? below
                                                           : (middle + static_cast<std::uint64_t>(g) * 100) % B;
                 } else if (g == bottom) {
+                  own = split ? 7 : 0;
                   other = low;
                 } else {
                   own = 7 + static_cast<std::uint64_t>(round) % 5;
                 }
-                if (split && g == 0) own = 7;
                 if (g != n - 1) {
                   number += "/";
                   taken += "/";
