@@ -1069,6 +1069,75 @@ template <bool Whole>
   return lend_down(io_a, in_g0, lender, debt, rho, first_scale);
 }
 
+// lend_down out of line, for the edges chain_lend_down leaves to it.
+[[gnu::noinline, gnu::cold]] int lend_down_edge(const group_arrays& io_a, int in_g0, int in_lender, std::uint64_t in_debt,
+                                                std::uint64_t in_rho) {
+  return lend_down(io_a, in_g0, in_lender, in_debt, in_rho, -1);
+}
+
+// lend_down for a chain through one middle group or more, at the values a chain of groups below B
+// reaches: the lender less 1 at no limit and fitting at 17 or more, the amount holding places
+// beyond the 11th. Every cap of a group handed down is then 28 (each one above fits at 17 or
+// more), so a group handed down takes the scale it fits at, and one at the very limit of its
+// scale is the edge lend_down stops at. The rest goes to lend_down itself.
+[[gnu::always_inline]] inline int chain_lend_down(const group_arrays& io_a, int in_g0, int in_lender, std::uint64_t in_debt,
+                                                  std::uint64_t in_rho) {
+  constexpr std::uint64_t P18 = 1000000000000000000ULL;
+  constexpr std::uint64_t MULTIPLES_OF_10_11 = ~std::uint64_t{0} / POW10_64[11];
+  std::int64_t* w = io_a.w;
+  std::uint8_t* sc = io_a.s;
+  const int lender = in_lender;
+  const std::int64_t lend = w[lender] - 1;
+  bool at_limit = false;
+  const int t = fit_scale_top(static_cast<std::uint64_t>(lend), at_limit);
+  if (at_limit | (t < 17) | (std::rotr(in_rho * INVERSE_POW5<11>, 11) <= MULTIPLES_OF_10_11)) [[unlikely]] {
+    return lend_down_edge(io_a, in_g0, lender, in_debt, in_rho);
+  }
+  // 1 - amount, places 1 to 10 and 11 to 28 (the amount's places beyond the 10th are not all 0),
+  // rounded at t places.
+  std::uint64_t c0 = LIMB - 1 - in_debt, cr = P18 - in_rho;
+  if (t < 28) {
+    cr = kept_places(cr, 28 - t) * POW10_64[28 - t];
+    if (cr == P18) {
+      cr = 0;
+      if (++c0 == LIMB) return -1;  // rounds to a whole number
+    }
+    if ((c0 | cr) == 0) return -1;
+  }
+  // Handed down: places 1 to 10, 11 to 20 and 21 to 28 to the groups below the lender, as far as
+  // the places and the chain go; the lowest one taken keeps its scale.
+  const std::uint64_t mid = cr / 100000000ULL, low = cr % 100000000ULL * 100;
+  const int needed = 1 + (cr != 0 ? 1 : 0) + (low != 0 ? 1 : 0);
+  const int taken = std::min(needed, lender - in_g0);
+  // (Places 21 to 28 end in two zeros, which no limit of a scale does.)
+  bool limit_mid = false, limit_low = false;
+  int scale = fit_scale_top(c0, at_limit);
+  const int scale_mid = fit_scale_top(mid, limit_mid), scale_low = fit_scale_top(low, limit_low);
+  if (taken >= 2) scale = scale_mid;
+  if (taken == 3) scale = scale_low;
+  if (at_limit | (taken >= 2 && limit_mid)) return -1;
+  clear_scales(sc + in_g0, lender - in_g0 + 1);
+  io_a.k[in_g0] = gv::WHOLE;
+  w[lender] = lend;
+  w[lender - 1] = static_cast<std::int64_t>(c0);
+  if (lender - in_g0 >= 3) {
+    // (The groups below the ones taken end at 0, as the places not taken are: all three stored.)
+    clear_values(w + in_g0, lender - 3 - in_g0);
+    w[lender - 2] = static_cast<std::int64_t>(mid);
+    w[lender - 3] = static_cast<std::int64_t>(low);
+  } else {
+    clear_values(w + in_g0, lender - taken - in_g0);
+    if (taken >= 2) w[lender - 2] = static_cast<std::int64_t>(mid);
+  }
+  sc[lender - taken] = static_cast<std::uint8_t>(scale);
+  if (needed > taken) {
+    // (A chain of one middle group from group 0: it keeps places 21 to 28 as its fraction.)
+    store_halves(io_a.f, static_cast<u128>(cr % 100000000ULL) * pow10(scale - 8));
+    io_a.k[0] = gv::SPLIT;
+  }
+  return lender;
+}
+
 // The first amount of a chain in borrow_run's commonest shapes: a whole debt above -B, or a group
 // 0 below 0 with a fraction at a scale of 19 or less (out_debt the whole part of |v|, out_rho its
 // fraction as the amount's places 11 to 28). False for every other shape, and where the amount is 0
@@ -1139,7 +1208,7 @@ template <int Middle>
   bool edge = false;
   for (int g = 1; g <= Middle; ++g) edge |= amount_step(static_cast<std::uint64_t>(-w[g]), debt, rho);
   if (edge) return -1;
-  return lend_down(io_a, 0, Middle + 1, debt, rho, -1);
+  return chain_lend_down(io_a, 0, Middle + 1, debt, rho);
 }
 
 // borrow_run for a whole debt at in_g (above -B) under two whole groups of 0 or less and a lender:
@@ -1147,16 +1216,34 @@ template <int Middle>
 [[gnu::noinline]] int two_middle_chain(const group_arrays& io_a, int in_g) {
   std::uint64_t debt = static_cast<std::uint64_t>(-io_a.w[in_g]), rho = 0;
   if (!two_middle_amount(io_a.w + in_g + 1, debt, rho)) return -1;
-  return lend_down(io_a, in_g, in_g + 3, debt, rho, -1);
+  return chain_lend_down(io_a, in_g, in_g + 3, debt, rho);
 }
 
-// The same under three whole groups of 0 or less and a lender, the chain's closed form where it
-// applies (borrow_run's steps where not).
+// The same under three whole groups of 0 or less or more (in_below: the groups the differences found
+// below 0, see first_lender), the chain's closed form where it applies and borrow_run's steps where
+// not.
+[[gnu::noinline]] int long_chain(const group_arrays& io_a, int in_g, std::uint64_t in_below) {
+  const std::int64_t* w = io_a.w;
+  const int first = in_g + 1;
+  std::uint64_t debt = static_cast<std::uint64_t>(-w[in_g]), rho = 0;
+  chain_edges edges{};
+  const int lender = first_lender(w, first, io_a.n, in_below, edges);
+  if (lender < 0) return -1;
+  if (!chain_amount(w + first, lender - first, edges, debt, rho)) {
+    bool edge = false;
+    for (int g = first; g < lender; ++g) edge |= amount_step(static_cast<std::uint64_t>(-w[g]), debt, rho);
+    if (edge) return -1;
+  }
+  return chain_lend_down(io_a, in_g, lender, debt, rho);
+}
+
+// The commonest of those, under three middle groups, without the search (the steps where the
+// closed form does not apply).
 [[gnu::noinline]] int three_middle_chain(const group_arrays& io_a, int in_g) {
   std::uint64_t debt = static_cast<std::uint64_t>(-io_a.w[in_g]), rho = 0;
   const std::int64_t* middle = io_a.w + in_g + 1;
-  if (!chain_amount(middle, 3, middle_edges(middle, 3), debt, rho)) return borrow_run<true>(io_a, in_g);
-  return lend_down(io_a, in_g, in_g + 4, debt, rho, -1);
+  if (!chain_amount(middle, 3, middle_edges(middle, 3), debt, rho)) return long_chain(io_a, in_g, 0);
+  return chain_lend_down(io_a, in_g, in_g + 4, debt, rho);
 }
 
 // Scale in_s at io_sc[0] and 0 at io_sc[1], in one store where the byte order allows.
@@ -1444,10 +1531,12 @@ template <int Count>
     }
     const std::int64_t lend = w[2] - 1;
     if (lend < 0) {
-      // (Through two or three groups of 0 or less, the commonest chains, without borrow_run's search.)
-      const int lender = g + 3 < in_n && w[3] >= 1 && w[0] > -B                  ? two_middle_chain(io_a, g)
-                         : g + 4 < in_n && w[3] < 1 && w[4] >= 1 && w[0] > -B ? three_middle_chain(io_a, g)
-                                                                                : borrow_run<true>(io_a, g, in_negative);
+      // (Through two or three groups of 0 or less, the commonest chains, without borrow_run's search,
+      // through more with the search alone. A debt of B stops there too.)
+      const int lender = w[0] <= -B                              ? -1
+                         : g + 3 < in_n && w[3] >= 1               ? two_middle_chain(io_a, g)
+                         : g + 4 < in_n && w[3] < 1 && w[4] >= 1 ? three_middle_chain(io_a, g)
+                                                                   : long_chain(io_a, g, in_negative);
       if (lender < 0) break;
       todo &= ~std::uint64_t{0} << lender;
       top &= ~std::uint64_t{0} << lender;

@@ -2111,3 +2111,72 @@ TEST(InfinityNumberDifferentialTest, SumsWithoutTheRefreshInTheirWidePasses) {
     rounds_without_the_refresh(r, &ro, c, &co, where);
   }
 }
+
+// The ends of borrow chains through one to five middle groups, where the lender less 1 sets the
+// places 1 - amount keeps: 0 (all 28), on and beside the limits of scales 28, 21, 20 and 19, and
+// the largest; middle debts whose last two digits put the places dropped there at half (both
+// parities), all nines (1 - amount rounding up to a whole unit, then to a whole number where the
+// top debt is 0), 0 (middle groups of 0), and top two debts handing groups down on the limit of a
+// scale; lowest debts at the two-group amount's rounding thresholds, 1 and the largest. The chain
+// from group 1 over a whole group 0, or from group 0 with a fraction (which keeps places 21 to 28
+// of a chain of one as its fraction, under places 11 to 20 on a limit at times); taken off with
+// the below-zero flag or without, then added back.
+TEST(InfinityNumberDifferentialTest, ChainEndsAtTheLendersScales) {
+  constexpr std::uint64_t B = 10000000000ULL;
+  const std::uint64_t lends[] = {0,         6,          7,          8,          5000,       79228162,   79228163,
+                                 100000000, 792281625, 792281626, 7922816250, 7922816251, 7922816252, B - 2};
+  const std::uint64_t middles[] = {1234567850, 1234567950, B - 1, 0, 4999999999, 2077183748};
+  // The debt below the top one: turned from the top one, or handing down a group of places 11 to 20
+  // on the limit of scale 19 or 20.
+  const std::uint64_t below_top[] = {0, 2077183748, 9207718374};
+  // (2077183755 and 56: group 0 with a fraction, 7.0000000000000000005, owing 2077183748.)
+  const std::uint64_t lowest[] = {1, 49, 50, 51, 4999999999, B - 1, 2077183755, 2077183756};
+  int round = 0;
+  for (int count = 1; count <= 5; ++count) {
+    for (const bool split : {false, true}) {
+      for (const std::uint64_t lend : lends) {
+        for (const std::uint64_t middle : middles) {
+          for (const std::uint64_t below : below_top) {
+            for (const std::uint64_t low : lowest) {
+              const int bottom = split ? 0 : 1;
+              const int lender = bottom + count + 1;
+              const int n = lender + 2;
+              std::string number, taken;
+              for (int g = n - 1; g >= 0; --g) {
+                std::uint64_t own = 0, other = 0;
+                if (g == n - 1) {
+                  own = 3;
+                } else if (g == lender) {
+                  own = lend + 1 + round % 3;
+                  other = round % 3;
+                } else if (g > bottom) {
+                  // The top middle debt from the table, the ones below it turned a little apart.
+                  other = g == lender - 1                ? middle
+                          : g == lender - 2 && below != 0 ? below
+                                                          : (middle + static_cast<std::uint64_t>(g) * 100) % B;
+                } else if (g == bottom) {
+                  own = split ? 7 : 0;
+                  other = low;
+                } else {
+                  own = 7 + static_cast<std::uint64_t>(round) % 5;
+                }
+                if (g != n - 1) {
+                  number += "/";
+                  taken += "/";
+                }
+                number += std::to_string(g) + "," + std::to_string(own);
+                taken += std::to_string(g) + "," + std::to_string(other);
+                if (split && g == 0) {
+                  number += ".0000000000000000005";
+                  taken += round / 8 % 2 == 1 ? ".5" : "";  // (every lowest debt both ways)
+                }
+              }
+              read_sub_then_add_back(number, taken, round % 2 == 0);
+              ++round;
+            }
+          }
+        }
+      }
+    }
+  }
+}
