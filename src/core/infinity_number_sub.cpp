@@ -1174,7 +1174,7 @@ template <bool Whole>
       std::uint64_t debt = 0, rho = 0;
       if (count >= 3 && lender < io_a.n && w[lender] >= 1 && first_amount(io_a, in_g0, debt, rho) &&
           chain_amount(w + first, count, {owes_near_base(w + first, count), false}, debt, rho)) {
-        return lend_down(io_a, in_g0, lender, debt, rho, -1);
+        return chain_lend_down(io_a, in_g0, lender, debt, rho);
       }
     }
   }
