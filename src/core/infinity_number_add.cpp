@@ -257,10 +257,11 @@ template <bool Subtract>
   out_fit = fit;
 }
 
-// Whether groups in_from to in_to - 1 (1 <= in_from, in_to up to 32) of inline arrays are whole and
-// from 0 to below B: the kinds sixteen at a time (the lanes outside the groups not counted), the
-// values four at a time (v from 0 to below B where v is not below 0
-// and v - B is: sign bits, one or over the values and one and over the values less B).
+// Whether groups in_from to in_to - 1 (1 <= in_from, four groups or more, in_to up to 32) of inline
+// arrays are whole and from 0 to below B: the kinds sixteen at a time (the lanes outside the groups
+// not counted), the values four at a time (v from 0 to below B where v is not below 0 and v - B is:
+// sign bits, one or over the values and one and over the values less B), the last four ending at
+// the last group (a group looked at twice answers the same).
 [[gnu::noinline]] bool whole_below_base_wide(const std::int64_t* in_w, const std::uint8_t* in_k, int in_from,
                                              int in_to) {
   int g = in_from;
@@ -282,20 +283,23 @@ template <bool Subtract>
   const __m128i less_base = _mm_set1_epi64x(-BASE);
   __m128i any = _mm_setzero_si128(), below = _mm_set1_epi32(-1);
   const auto at = [&](int in_g) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_g)); };
-  for (; g + 3 < in_to; g += 4) {
-    const __m128i v = at(g), v_hi = at(g + 2);
-    any = _mm_or_si128(any, _mm_or_si128(v, v_hi));
-    below = _mm_and_si128(below, _mm_and_si128(_mm_add_epi64(v, less_base), _mm_add_epi64(v_hi, less_base)));
-  }
-  if (g + 1 < in_to) {
-    const __m128i v = at(g);
+  const auto two = [&](int in_g) {
+    const __m128i v = at(in_g);
     any = _mm_or_si128(any, v);
     below = _mm_and_si128(below, _mm_add_epi64(v, less_base));
-    g += 2;
-  }
+  };
+  const auto four = [&](int in_g) {
+    two(in_g);
+    two(in_g + 2);
+  };
+  // (One step at least, so that the sums stay in registers between the steps.)
+  do {
+    four(g);
+    g += 4;
+  } while (g + 4 < in_to);
+  four(in_to - 4);
   outside = static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(any))) |
             (static_cast<std::uint64_t>(_mm_movemask_pd(_mm_castsi128_pd(below))) ^ 3u);
-  for (; g < in_to; ++g) outside |= static_cast<std::uint64_t>(static_cast<std::uint64_t>(in_w[g]) >= BASE);
 #else
   for (; g < in_to; ++g) {
     outside |= static_cast<std::uint64_t>((in_k[g] != gv::WHOLE) | (static_cast<std::uint64_t>(in_w[g]) >= BASE));

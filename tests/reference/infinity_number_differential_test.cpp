@@ -2180,3 +2180,53 @@ TEST(InfinityNumberDifferentialTest, ChainEndsAtTheLendersScales) {
     }
   }
 }
+
+// Sums without the refresh where the number's shape was not known: the groups above the target's
+// are looked at again, four at a time from the first, the last four ending at the top group (so
+// that the top groups may be looked at twice). Numbers of 13 to 32 groups (a count above the
+// target's of a multiple of four, and one or three past one) with one group of them out of a dense
+// number's shape (B, below 0, or with a fraction): the first looked at, one in the middle, one
+// looked at only by the last four, and the top group; a target of one group (with a fraction or
+// whole) or of a few groups.
+TEST(InfinityNumberDifferentialTest, SumsWithoutTheRefreshLookingAtTheGroupsAbove) {
+  const auto groups = [](int in_n, const std::string& in_group0, std::uint64_t in_seed) {
+    std::string out = "0," + in_group0;
+    for (int g = 1; g < in_n; ++g) {
+      const std::uint64_t v = (static_cast<std::uint64_t>(g) * 2654435761u + in_seed * 40503u) % 9999999999u + 1;
+      out += "/" + std::to_string(g) + "," + std::to_string(v);
+    }
+    return out;
+  };
+  struct shape_case {
+    int groups;        // of the number
+    int other_groups;  // of the target
+    int group;         // set in the number (-1: none)
+  };
+  const shape_case CASES[] = {
+      {13, 1, -1}, {13, 1, 1},  {13, 1, 6},  {13, 1, 9},  {13, 1, 12}, {14, 1, 13}, {16, 1, 13}, {16, 1, 15},
+      {17, 4, 4},  {17, 4, 16}, {30, 1, 1},  {30, 1, 16}, {30, 1, 26}, {30, 1, 29}, {32, 1, 28}, {32, 1, 31},
+      {30, 14, 14}, {30, 14, 29}, {32, 20, 31},
+  };
+  const char* const VALUES[] = {"10000000000", "-1", "9.5"};
+  auto& ru = ref::util_infinity_number::instance();
+  auto& cu = cur::util_infinity_number::instance();
+  for (const shape_case& e : CASES) {
+    for (const char* const group0 : {"5.5", "5"}) {
+      for (const char* const value : VALUES) {
+        const std::string number = groups(e.groups, group0, 21), other = groups(e.other_groups, "1.25", 22);
+        const std::string where = number + " and " + other + ", group " + std::to_string(e.group) + " set to " + value;
+        ref::infinity_number r = *ru.convert_from_str(number);
+        cur::infinity_number c = *cu.convert_from_str(number);
+        ref::infinity_number ro = *ru.convert_from_str(other);
+        cur::infinity_number co = *cu.convert_from_str(other);
+        if (e.group >= 0) {
+          r.set_value(e.group, *decimal::parse(value));
+          c.set_value(e.group, *decimal::parse(value));
+        }
+        EXPECT_TRUE(same_state(r, c)) << where;
+        rounds_without_the_refresh(r, &ro, c, &co, where);
+        if (e.group < 0) break;
+      }
+    }
+  }
+}
