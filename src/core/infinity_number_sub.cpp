@@ -887,6 +887,30 @@ struct edge_lanes {
   return !(at_limit | (d1 >= LIMB) | (d2 >= LIMB) | (out_rho >= P18) | ((d2 | out_rho) == 0));
 }
 
+// What a lender hands down, stored: the lender less 1, places 1 to 10, 11 to 20 and 21 to 28 of 1 -
+// amount to the `in_taken` groups below it (mid and low where taken), the groups below them and
+// down to in_g0 0 and whole, every scale of the chain cleared but the lowest group taken's.
+[[gnu::always_inline]] inline void store_handed_down(const group_arrays& io_a, int in_g0, int lender, std::int64_t lend,
+                                                     std::uint64_t c0, std::uint64_t mid, std::uint64_t low,
+                                                     int taken, int scale) {
+  std::int64_t* w = io_a.w;
+  std::uint8_t* sc = io_a.s;
+  clear_scales(sc + in_g0, lender - in_g0 + 1);
+  io_a.k[in_g0] = gv::WHOLE;
+  w[lender] = lend;
+  w[lender - 1] = static_cast<std::int64_t>(c0);
+  if (lender - in_g0 >= 3) {
+    // (The groups below the ones taken end at 0, as the places not taken are: all three stored.)
+    clear_values(w + in_g0, lender - 3 - in_g0);
+    w[lender - 2] = static_cast<std::int64_t>(mid);
+    w[lender - 3] = static_cast<std::int64_t>(low);
+  } else {
+    clear_values(w + in_g0, lender - taken - in_g0);
+    if (taken >= 2) w[lender - 2] = static_cast<std::int64_t>(mid);
+  }
+  sc[lender - taken] = static_cast<std::uint8_t>(scale);
+}
+
 // borrow_run's end, from the amount that reaches the lender at in_lender (in_debt its places 1 to
 // 10, in_rho 11 to 28; in_first_scale: the first amount's scale where it is the last, or -1): the
 // lender and what comes back down the chain to in_g0. Answers the lender, or -1 with nothing
@@ -947,20 +971,7 @@ struct edge_lanes {
       (taken == 3 && !hand_down_scale(low, scale))) {
     return -1;
   }
-  clear_scales(sc + in_g0, lender - in_g0 + 1);
-  k[in_g0] = gv::WHOLE;
-  w[lender] = lend;
-  w[lender - 1] = static_cast<std::int64_t>(c0);
-  if (lender - in_g0 >= 3) {
-    // (The groups below the ones taken end at 0, as the places not taken are: all three stored.)
-    clear_values(w + in_g0, lender - 3 - in_g0);
-    w[lender - 2] = static_cast<std::int64_t>(mid);
-    w[lender - 3] = static_cast<std::int64_t>(low);
-  } else {
-    clear_values(w + in_g0, lender - taken - in_g0);
-    if (taken >= 2) w[lender - 2] = static_cast<std::int64_t>(mid);
-  }
-  sc[lender - taken] = static_cast<std::uint8_t>(scale);
+  store_handed_down(io_a, in_g0, lender, lend, c0, mid, low, taken, scale);
   if (needed > taken) {
     // Group 0 keeps the places below its limb as its fraction (at a scale of 18 or more): places 11
     // to 28 of 1 - amount below limb 0, 21 to 28 below limb 1.
@@ -1085,7 +1096,6 @@ template <bool Whole>
   constexpr std::uint64_t P18 = 1000000000000000000ULL;
   constexpr std::uint64_t MULTIPLES_OF_10_11 = ~std::uint64_t{0} / POW10_64[11];
   std::int64_t* w = io_a.w;
-  std::uint8_t* sc = io_a.s;
   const int lender = in_lender;
   const std::int64_t lend = w[lender] - 1;
   bool at_limit = false;
@@ -1116,20 +1126,7 @@ template <bool Whole>
   if (taken >= 2) scale = scale_mid;
   if (taken == 3) scale = scale_low;
   if (at_limit | (taken >= 2 && limit_mid)) return -1;
-  clear_scales(sc + in_g0, lender - in_g0 + 1);
-  io_a.k[in_g0] = gv::WHOLE;
-  w[lender] = lend;
-  w[lender - 1] = static_cast<std::int64_t>(c0);
-  if (lender - in_g0 >= 3) {
-    // (The groups below the ones taken end at 0, as the places not taken are: all three stored.)
-    clear_values(w + in_g0, lender - 3 - in_g0);
-    w[lender - 2] = static_cast<std::int64_t>(mid);
-    w[lender - 3] = static_cast<std::int64_t>(low);
-  } else {
-    clear_values(w + in_g0, lender - taken - in_g0);
-    if (taken >= 2) w[lender - 2] = static_cast<std::int64_t>(mid);
-  }
-  sc[lender - taken] = static_cast<std::uint8_t>(scale);
+  store_handed_down(io_a, in_g0, lender, lend, c0, mid, low, taken, scale);
   if (needed > taken) {
     // (A chain of one middle group from group 0: it keeps places 21 to 28 as its fraction.)
     store_halves(io_a.f, static_cast<u128>(cr % 100000000ULL) * pow10(scale - 8));
