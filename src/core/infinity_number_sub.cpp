@@ -887,6 +887,19 @@ struct edge_lanes {
   return !(at_limit | (d1 >= LIMB) | (d2 >= LIMB) | (out_rho >= P18) | ((d2 | out_rho) == 0));
 }
 
+// 1 - amount (places 1 to 10 in io_c0, 11 to 28 in io_cr) rounded at in_t places, where in_t is
+// below 28; false where it rounds to a whole number or to 0.
+[[gnu::always_inline]] inline bool round_one_less_amount(std::uint64_t& io_c0, std::uint64_t& io_cr, int in_t) {
+  constexpr std::uint64_t P18 = 1000000000000000000ULL;
+  if (in_t >= 28) return true;
+  io_cr = kept_places(io_cr, 28 - in_t) * POW10_64[28 - in_t];  // places 11 to in_t
+  if (io_cr == P18) {
+    io_cr = 0;
+    if (++io_c0 == LIMB) return false;  // rounds to a whole number
+  }
+  return (io_c0 | io_cr) != 0;
+}
+
 // What a lender hands down, stored: the lender less 1, places 1 to 10, 11 to 20 and 21 to 28 of 1 -
 // amount to the `in_taken` groups below it (mid and low where taken), the groups below them and
 // down to in_g0 0 and whole, every scale of the chain cleared but the lowest group taken's.
@@ -946,18 +959,10 @@ struct edge_lanes {
   }
   std::uint64_t c0 = rho != 0 ? LIMB - 1 - debt : LIMB - debt;  // 1 - amount: places 1 to 10
   std::uint64_t cr = rho != 0 ? P18 - rho : 0;                   // and 11 to 28
-  if (cr != 0 && t < 28) {
-    // Rounded at t places, which changes nothing where the places beyond are all 0. (t is 9 or
-    // more: a lender's fit, below 2^63, or a cap of 10 or more, the amount having 11 places or
-    // keeping the dividend's scale less 11.)
-    const std::uint64_t places = kept_places(cr, 28 - t);  // places 11 to t
-    cr = places * POW10_64[28 - t];
-    if (cr == P18) {
-      cr = 0;
-      if (++c0 == LIMB) return -1;  // rounds to a whole number
-    }
-    if ((c0 | cr) == 0) return -1;
-  }
+  // Rounded at t places, which changes nothing where the places beyond are all 0. (t is 9 or more:
+  // a lender's fit, below 2^63, or a cap of 10 or more, the amount having 11 places or keeping the
+  // dividend's scale less 11.)
+  if (cr != 0 && !round_one_less_amount(c0, cr, t)) return -1;
   // Handed down: groups lender - 1, - 2 and - 3 take places 1 to 10, 11 to 20 and 21 to 28 (ten
   // digits, the last two 0) of 1 - amount, as far as the places and the chain go; the scales are
   // found before anything is stored, each group's from the one above it. The places need a group
@@ -1106,14 +1111,7 @@ template <bool Whole>
   // 1 - amount, places 1 to 10 and 11 to 28 (the amount's places beyond the 10th are not all 0),
   // rounded at t places.
   std::uint64_t c0 = LIMB - 1 - in_debt, cr = P18 - in_rho;
-  if (t < 28) {
-    cr = kept_places(cr, 28 - t) * POW10_64[28 - t];
-    if (cr == P18) {
-      cr = 0;
-      if (++c0 == LIMB) return -1;  // rounds to a whole number
-    }
-    if ((c0 | cr) == 0) return -1;
-  }
+  if (!round_one_less_amount(c0, cr, t)) return -1;
   // Handed down: places 1 to 10, 11 to 20 and 21 to 28 to the groups below the lender, as far as
   // the places and the chain go; the lowest one taken keeps its scale.
   const std::uint64_t mid = cr / 100000000ULL, low = cr % 100000000ULL * 100;
