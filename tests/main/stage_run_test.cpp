@@ -333,8 +333,10 @@ TEST_F(StageRunTest, AKilledRunLeavesAStageRecordTheNextRunContinues) {
   ASSERT_EQ(tenthwave::run_game(options(0.2, dir_), next, [&](engine::app&) { loaded = live_stage(); }), 0)
       << next.str();
   EXPECT_LT(loaded.wave, 10);
-  // Unless the login found the files gone further than the server's copy and the player (the
-  // headless stand-in) took that copy, the only way on: then the record is the last upload's.
+  // Files gone further than the server's copy (the last upload) are the ones kept. Unless that
+  // copy was ahead (an upload carries the live state; a kind's file is written a moment after it
+  // changes) and the player (the headless stand-in) took it, the only way on the game offers: then
+  // the record is the last upload's.
   if (next.str().find("player: takes the server copy") == std::string::npos) {
     EXPECT_GE(loaded.items.at(0)[2], 3);
   }
