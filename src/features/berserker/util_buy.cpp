@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "src/app/notice/notice_mgr.h"
+#include "src/app/notice/util_fail_msg.h"
 #include "src/app/sound/sound_helper.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
@@ -32,19 +33,7 @@ bool util_buy::buy(const berserker_data* in_data) {
 }
 
 bool util_buy::show_fail_msg(result in_result) const {
-  ns_notice::notice_mgr& notices = ns_notice::notice_mgr::instance();
-  switch (in_result) {
-    case result::SUCC:
-    case result::FAIL_COST:
-      break;
-    case result::FAIL_HAVE:
-      notices.show_error_notice_using_str(lang_mgr::instance().get_text("HAVE_ALREADY"));
-      break;
-    default:
-      notices.show_error_notice("");
-      break;
-  }
-  return false;
+  return ns_notice::util_fail_msg::show(in_result, result::FAIL_HAVE, "HAVE_ALREADY");
 }
 
 }  // namespace ns_berserker

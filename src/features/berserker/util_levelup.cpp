@@ -1,7 +1,6 @@
 #include "src/features/berserker/util_levelup.h"
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/core/game/lang_mgr.h"
+#include "src/app/notice/util_fail_msg.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/player/user_info_mgr.h"
@@ -27,19 +26,7 @@ bool util_levelup::do_levelup(berserker_info* in_info) {
 }
 
 bool util_levelup::show_fail_msg(result in_result) const {
-  ns_notice::notice_mgr& notices = ns_notice::notice_mgr::instance();
-  switch (in_result) {
-    case result::SUCC:
-    case result::FAIL_COST:
-      break;
-    case result::FAIL_LV_MAX:
-      notices.show_error_notice_using_str(lang_mgr::instance().get_text("MAX_LV_HELP"));
-      break;
-    default:
-      notices.show_error_notice("");
-      break;
-  }
-  return false;
+  return ns_notice::util_fail_msg::show(in_result, result::FAIL_LV_MAX, "MAX_LV_HELP");
 }
 
 }  // namespace ns_berserker

@@ -1,8 +1,7 @@
 #include "src/features/berserker/util_reset.h"
 
-#include "src/app/notice/notice_mgr.h"
+#include "src/app/notice/util_fail_msg.h"
 #include "src/core/decimal.h"
-#include "src/core/game/lang_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker/util_stat.h"
@@ -61,19 +60,7 @@ bool util_reset::do_reset(berserker_enum::index in_index) {
 }
 
 bool util_reset::show_fail_msg(result in_result) const {
-  ns_notice::notice_mgr& notices = ns_notice::notice_mgr::instance();
-  switch (in_result) {
-    case result::SUCC:
-    case result::FAIL_COST:
-      break;
-    case result::FAIL_VALUE:
-      notices.show_error_notice_using_str(lang_mgr::instance().get_text("BERSERKER_RESET_FAIL_VALUE"));
-      break;
-    default:
-      notices.show_error_notice("");
-      break;
-  }
-  return false;
+  return ns_notice::util_fail_msg::show(in_result, result::FAIL_VALUE, "BERSERKER_RESET_FAIL_VALUE");
 }
 
 }  // namespace ns_berserker

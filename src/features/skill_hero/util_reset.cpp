@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/core/game/lang_mgr.h"
+#include "src/app/notice/util_fail_msg.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
 #include "src/player/save_data_mgr.h"
@@ -74,19 +73,7 @@ bool util_reset::do_reset(skill_hero_enum::index in_index) {
 }
 
 bool util_reset::show_fail_msg(result in_result) const {
-  ns_notice::notice_mgr& notices = ns_notice::notice_mgr::instance();
-  switch (in_result) {
-    case result::SUCC:
-    case result::FAIL_COST:
-      break;
-    case result::FAIL_VALUE:
-      notices.show_error_notice_using_str(lang_mgr::instance().get_text("SKILL_RESET_FAIL_VALUE"));
-      break;
-    default:
-      notices.show_error_notice("");
-      break;
-  }
-  return false;
+  return ns_notice::util_fail_msg::show(in_result, result::FAIL_VALUE, "SKILL_RESET_FAIL_VALUE");
 }
 
 }  // namespace ns_skill_hero

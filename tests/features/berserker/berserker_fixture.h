@@ -9,12 +9,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/application.h"
 #include "engine/resources/resources.h"
 #include "src/app/notice/notice_mgr.h"
 #include "src/app/notice/ui/notice.h"
@@ -26,8 +24,7 @@
 #include "src/features/berserker/local_data.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_mgr.h"
-#include "src/main/composition_root.h"
-#include "src/player/util_save.h"
+#include "tests/player/save_folder.h"
 #include "tests/player/ui/view_fixture.h"
 
 class berserker_fixture : public view_fixture {
@@ -39,15 +36,7 @@ class berserker_fixture : public view_fixture {
 
   void SetUp() override {
     view_fixture::SetUp();
-    namespace fs = std::filesystem;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("tw_berserker_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    engine::application::set_persistent_data_path(dir_);
-    ns_save_data::util_save::forget_files();
-    tenthwave::composition_root::build_player_data();
+    folder_.make("tw_berserker");
     ASSERT_TRUE(ns_ability::local_data::instance().load_data());
     engine::resources::add_text("data/berserker", TABLE);
     ASSERT_TRUE(ns_berserker::local_data::instance().load_data());
@@ -61,8 +50,7 @@ class berserker_fixture : public view_fixture {
     ns_ability::local_data::instance().dispose();
     reset_rules();
     view_fixture::TearDown();
-    engine::application::reset();
-    std::filesystem::remove_all(dir_);
+    folder_.remove();
   }
   static void reset_rules() {
     rules().init();
@@ -116,7 +104,9 @@ class berserker_fixture : public view_fixture {
     settle();
   }
   static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
-  std::filesystem::path file(const char* in_kind) const { return dir_ / ("save_data_" + std::string(in_kind) + ".dat"); }
+  std::filesystem::path file(const char* in_kind) const {
+    return folder_.path() / ("save_data_" + std::string(in_kind) + ".dat");
+  }
 
   static constexpr const char* TABLE = R"({"infos": [
     {"i": 0, "n": "BERSERKER_NAME_DEFAULT", "f": "sample_hero_bear", "c_v": 0, "c_b": 100, "c_i": 20, "b_a": 0.1,
@@ -129,5 +119,5 @@ class berserker_fixture : public view_fixture {
      "b_a": 0.3, "c_s": 40, "du": 12}
   ]})";
 
-  std::filesystem::path dir_;
+  save_folder folder_;
 };

@@ -16,7 +16,7 @@ using ns_skill_equip::skill_equip_info_mgr;
 class skill_equip_info_mgr_test : public skill_fixture {
  protected:
   static skill_equip_info_mgr& slots() { return ns_skill_equip::skill_equip_info_mgr_my::instance(); }
-  std::filesystem::path file() const { return dir_ / "save_data_skill_equip.dat"; }
+  std::filesystem::path file() const { return folder_.path() / "save_data_skill_equip.dat"; }
   // The slots of a set, in slot order.
   static std::vector<int> held(const ns_skill_equip::skill_equip_info* in_set) {
     std::vector<int> out;

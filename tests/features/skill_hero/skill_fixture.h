@@ -11,12 +11,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/application.h"
 #include "engine/resources/resources.h"
 #include "src/app/notice/notice_mgr.h"
 #include "src/app/notice/ui/notice.h"
@@ -34,9 +32,9 @@
 #include "src/features/skill_hero/skill_hero_mgr.h"
 #include "src/player/save_data_mgr.h"
 #include "src/player/user_info_mgr.h"
-#include "src/player/util_save.h"
 #include "tests/app/content_rows.h"
 #include "tests/app/popup_fixture.h"
+#include "tests/player/save_folder.h"
 
 class skill_fixture : public popup_fixture {
  protected:
@@ -51,15 +49,7 @@ class skill_fixture : public popup_fixture {
 
   void SetUp() override {
     popup_fixture::SetUp();
-    namespace fs = std::filesystem;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("tw_skill_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    engine::application::set_persistent_data_path(dir_);
-    ns_save_data::util_save::forget_files();
-    tenthwave::composition_root::build_player_data();
+    folder_.make("tw_skill");
     reset_rules();
     engine::resources::add_text("data/skill_hero", TABLE);
     ASSERT_TRUE(ns_ability::local_data::instance().load_data());
@@ -83,8 +73,7 @@ class skill_fixture : public popup_fixture {
     engine::resources::remove_text("data/skill_hero");
     reset_rules();
     popup_fixture::TearDown();
-    engine::application::reset();
-    std::filesystem::remove_all(dir_);
+    folder_.remove();
   }
   static void reset_rules() {
     ns_skill_hero::skill_hero_mgr::instance().init();
@@ -166,5 +155,5 @@ class skill_fixture : public popup_fixture {
     {"i": 27, "t": 1, "o": 9, "b_i": 0, "sk_i": 7, "sk_r": 3.0, "sk_p": 1, "sk_c": 16, "sk_t_t": 0, "m_l": 30, "mp": 35}
   ]})";
 
-  std::filesystem::path dir_;
+  save_folder folder_;
 };

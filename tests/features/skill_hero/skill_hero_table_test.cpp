@@ -17,7 +17,7 @@ namespace {
 class skill_hero_table_test : public skill_fixture {
  protected:
   static ns_skill_hero::local_data& table() { return ns_skill_hero::local_data::instance(); }
-  std::filesystem::path file() const { return dir_ / "save_data_skill_hero.dat"; }
+  std::filesystem::path file() const { return folder_.path() / "save_data_skill_hero.dat"; }
 };
 
 TEST_F(skill_hero_table_test, a_rows_tree_place_sets_its_hero_level_and_prices) {

@@ -8,9 +8,7 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-#include "engine/ui/text.h"
-#include "src/app/popup/popup.h"
-#include "src/app/ui/btn/btn_buy_continuity.h"
+#include "src/app/popup/ui/levelup_popup_base.h"
 #include "src/features/berserker/berserker_enum.h"
 #include "src/features/berserker/berserker_info.h"
 #include "src/player/goods_enum.h"
@@ -25,7 +23,7 @@ class unit_ui;
 
 namespace ns_berserker::levelup {
 
-class berserker_levelup : public ns_popup::popup {
+class berserker_levelup : public levelup_popup_base {
  public:
   static constexpr const char* TAG = "ns_berserker.levelup.berserker_levelup";
   static constexpr float FIGURE_SCALE = 0.7f;
@@ -40,17 +38,13 @@ class berserker_levelup : public ns_popup::popup {
   void dispose() override;
 
   // Each press and hold repeat of the button: one level; the first refusal stops the repeat.
-  void onLevelupTouch();
-  void onGoodsRefresh(ns_goods::goods_enum::goods_type in_type);
+  void onLevelupTouch() override;
+  void onGoodsRefresh(ns_goods::goods_enum::goods_type in_type) override;
   void onBerserkerRefresh(berserker_enum::index in_index);
 
   const std::shared_ptr<berserker_info>& bound_info() const { return berserker_info_; }
   ns_unit::unit_ui* unit() const { return unit_.get(); }
   berserker_enum::index unit_berserker_index() const { return unit_berserker_index_; }
-  engine::ui::text* txt_name() const { return txt_name_.get(); }
-  engine::ui::text* txt_from() const { return txt_from_.get(); }
-  engine::ui::text* txt_to() const { return txt_to_.get(); }
-  btn_buy_continuity* btn_levelup() const { return btn_levelup_.get(); }
 
  protected:
   void init() override;
@@ -66,10 +60,6 @@ class berserker_levelup : public ns_popup::popup {
   void dispose_unit();
 
   engine::ref<engine::game_object> transform_unit_;
-  engine::ref<engine::ui::text> txt_name_;
-  engine::ref<engine::ui::text> txt_from_;
-  engine::ref<engine::ui::text> txt_to_;
-  engine::ref<btn_buy_continuity> btn_levelup_;
   std::shared_ptr<berserker_info> berserker_info_;
   engine::ref<ns_unit::unit_ui> unit_;
   berserker_enum::index unit_berserker_index_ = berserker_enum::index::NONE;

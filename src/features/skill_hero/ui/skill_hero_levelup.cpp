@@ -15,7 +15,6 @@
 #include "src/core/util_mgr.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
-#include "src/player/user_info_mgr.h"
 
 namespace ns_skill_hero::levelup {
 
@@ -54,43 +53,28 @@ void skill_hero_levelup::build(engine::game_object& root) {
   pic->set_btn(pic_obj->add_component<engine::ui::button>());
   pic->set_use_lv(true);
   p->pic_ = pic;
-  p->txt_name_ = kit::make_text(window, "txt_name", {60.0f, 160.0f}, {420.0f, 50.0f});
-  p->txt_from_ = kit::make_text(window, "txt_from", {-150.0f, 0.0f}, {280.0f, 180.0f});
-  p->txt_to_ = kit::make_text(window, "txt_to", {150.0f, 0.0f}, {280.0f, 180.0f});
-  auto* btn_obj = kit::make_box(window, "btn_levelup", {0.0f, -170.0f}, {220.0f, 90.0f});
-  btn_obj->add_component<engine::ui::image>();
-  auto* btn = btn_obj->add_component<btn_buy_continuity>();
-  btn->set_widgets(kit::make_image(btn_obj, "img_cost", {-70.0f, -18.0f}, {26.0f, 26.0f}),
-                   kit::make_text(btn_obj, "txt_cost", {16.0f, -18.0f}, {150.0f, 30.0f}));
-  btn->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 18.0f}, {200.0f, 30.0f}));
-  p->btn_levelup_ = btn;
-  kit::make_button(window, "btn_close", {290.0f, 230.0f}, static_cast<ns_popup::popup*>(p),
-                   &ns_popup::popup::onCloseClick);
+  build_parts(window, p,
+              {.name_pos = {60.0f, 160.0f},
+               .name_size = {420.0f, 50.0f},
+               .desc_y = 0.0f,
+               .desc_size = {280.0f, 180.0f},
+               .btn_y = -170.0f,
+               .close_pos = {290.0f, 230.0f}});
 }
 
 void skill_hero_levelup::init() {
-  const util_mgr& u = util_mgr::instance();
-  u.check_null(TAG, pic_.get(), "pic");
-  u.check_null(TAG, txt_name_.get(), "txt_name");
-  u.check_null(TAG, txt_from_.get(), "txt_from");
-  u.check_null(TAG, txt_to_.get(), "txt_to");
-  u.check_null(TAG, btn_levelup_.get(), "btn_levelup");
-  if (btn_levelup_) {
-    btn_levelup_->set_title(lang_mgr::instance().get_text("LEVELUP"));
-    btn_levelup_->event_touch.add(this, &skill_hero_levelup::onLevelupTouch);
-  }
+  util_mgr::instance().check_null(TAG, pic_.get(), "pic");
+  init_parts(TAG);
 }
 
 bool skill_hero_levelup::add_event() {
-  if (!popup::add_event()) return false;
-  ns_user::user_info_mgr::instance().event_goods_refresh.add(this, &skill_hero_levelup::onGoodsRefresh);
+  if (!levelup_popup_base::add_event()) return false;
   skills().event_refresh.add(this, &skill_hero_levelup::onSkillHeroRefresh);
   return true;
 }
 
 bool skill_hero_levelup::remove_event() {
-  if (!popup::remove_event()) return false;
-  ns_user::user_info_mgr::instance().event_goods_refresh.remove(this, &skill_hero_levelup::onGoodsRefresh);
+  if (!levelup_popup_base::remove_event()) return false;
   skills().event_refresh.remove(this, &skill_hero_levelup::onSkillHeroRefresh);
   return true;
 }

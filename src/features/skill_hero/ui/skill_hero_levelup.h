@@ -7,9 +7,7 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-#include "engine/ui/text.h"
-#include "src/app/popup/popup.h"
-#include "src/app/ui/btn/btn_buy_continuity.h"
+#include "src/app/popup/ui/levelup_popup_base.h"
 #include "src/app/ui/pic/pic_skill.h"
 #include "src/features/skill_hero/skill_hero_info.h"
 #include "src/player/goods_enum.h"
@@ -20,7 +18,7 @@ class game_object;
 
 namespace ns_skill_hero::levelup {
 
-class skill_hero_levelup : public ns_popup::popup {
+class skill_hero_levelup : public levelup_popup_base {
  public:
   static constexpr const char* TAG = "ns_skill_hero.levelup.skill_hero_levelup";
 
@@ -32,15 +30,11 @@ class skill_hero_levelup : public ns_popup::popup {
   // False without a skill or at the cap; else everything drawn.
   bool refresh();
   // Each press and hold repeat of the button: one level; the first refusal stops the repeat.
-  void onLevelupTouch();
-  void onGoodsRefresh(ns_goods::goods_enum::goods_type in_type);
+  void onLevelupTouch() override;
+  void onGoodsRefresh(ns_goods::goods_enum::goods_type in_type) override;
   void onSkillHeroRefresh(skill_hero_enum::index in_index);
 
   const std::shared_ptr<ns_skill_hero::skill_hero_info>& bound_info() const { return skill_hero_info_; }
-  engine::ui::text* txt_name() const { return txt_name_.get(); }
-  engine::ui::text* txt_from() const { return txt_from_.get(); }
-  engine::ui::text* txt_to() const { return txt_to_.get(); }
-  btn_buy_continuity* btn_levelup() const { return btn_levelup_.get(); }
 
  protected:
   void init() override;
@@ -52,10 +46,6 @@ class skill_hero_levelup : public ns_popup::popup {
   void set_cost();
 
   engine::ref<ns_pic::pic_skill> pic_;
-  engine::ref<engine::ui::text> txt_name_;
-  engine::ref<engine::ui::text> txt_from_;
-  engine::ref<engine::ui::text> txt_to_;
-  engine::ref<btn_buy_continuity> btn_levelup_;
   std::shared_ptr<ns_skill_hero::skill_hero_info> skill_hero_info_;
 };
 

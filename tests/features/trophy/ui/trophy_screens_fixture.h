@@ -5,47 +5,34 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/platform/application.h"
 #include "engine/ui/finger.h"
 #include "src/app/notice/notice_mgr.h"
 #include "src/app/notice/ui/notice.h"
 #include "src/app/popup/popup_mgr.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/util_mgr.h"
-#include "src/main/composition_root.h"
 #include "src/features/collection/collection_info_mgr.h"
 #include "src/features/trophy/trophy_info_mgr.h"
 #include "src/features/trophy/ui/manage/trophy_manage.h"
 #include "src/player/user_info_mgr.h"
-#include "src/player/util_save.h"
 #include "tests/battle/game_scene_fixture.h"
+#include "tests/player/save_folder.h"
 
 class trophy_screens_fixture : public tw_battle::game_scene_fixture {
  protected:
   // Each test saves into a folder of its own, through the save-data manager as ./play makes it.
   void SetUp() override {
     game_scene_fixture::SetUp();
-    namespace fs = std::filesystem;
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("tw_trophy_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    engine::application::set_persistent_data_path(dir_);
-    ns_save_data::util_save::forget_files();
-    tenthwave::composition_root::build_player_data();
+    folder_.make("tw_trophy");
   }
   void TearDown() override {
     game_scene_fixture::TearDown();
-    engine::application::reset();
-    std::filesystem::remove_all(dir_);
+    folder_.remove();
   }
 
   using index = ns_popup::popup_enum::index;
@@ -131,5 +118,5 @@ class trophy_screens_fixture : public tw_battle::game_scene_fixture {
   }
 
  private:
-  std::filesystem::path dir_;
+  save_folder folder_;
 };
