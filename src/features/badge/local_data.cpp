@@ -1,11 +1,7 @@
 #include "src/features/badge/local_data.h"
 
-#include <string>
-#include <vector>
-
 #include "src/core/game/lang_mgr.h"
 #include "src/core/local_data_load.h"
-#include "src/core/log_mgr.h"
 
 // The table's file reading, built here only.
 template class local_json_data::local_data_abstract<ns_badge::badge_data, ns_badge::json_data>;
@@ -26,15 +22,7 @@ local_data::data_ptr local_data::make_data(const json_ptr& in_data) {
 }
 
 bool local_data::load_complete() {
-  std::vector<int> misplaced;
-  for (int key : data_->index_list()) {
-    const data_ptr row = data_->get_item(key);
-    if (row && static_cast<int>(row->index) != key) misplaced.push_back(key);
-  }
-  for (int key : misplaced) {
-    data_->remove(key);
-    log_mgr::instance().log_error(tag_, "row " + std::to_string(key) + " names another badge: dropped");
-  }
+  local_json_data::drop_misplaced_rows(*data_, tag_, "names another badge");
   return true;
 }
 

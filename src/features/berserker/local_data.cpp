@@ -1,12 +1,8 @@
 #include "src/features/berserker/local_data.h"
 
-#include <string>
-#include <vector>
-
 #include "src/battle/rules/ability/row_ability.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/local_data_load.h"
-#include "src/core/log_mgr.h"
 
 // The table's file reading, built here only.
 template class local_json_data::local_data_abstract<ns_berserker::berserker_data, ns_berserker::json_data>;
@@ -47,23 +43,7 @@ local_data::data_ptr local_data::make_data(const json_ptr& in_data) {
 }
 
 bool local_data::load_complete() {
-  std::vector<int> misplaced;
-  for (int key : data_->index_list()) {
-    const data_ptr row = data_->get_item(key);
-    if (row && static_cast<int>(row->index) != key) misplaced.push_back(key);
-  }
-  for (int key : misplaced) {
-    data_->remove(key);
-    log_mgr::instance().log_error(tag_, "row " + std::to_string(key) + " names another form: dropped");
-  }
-  return true;
-}
-
-bool local_data::reset_str() {
-  if (!data_ || data_->count() == 0) return false;
-  for (int key : data_->index_list()) {
-    if (const data_ptr row = data_->get_item(key)) row->reset_str();
-  }
+  local_json_data::drop_misplaced_rows(*data_, tag_, "names another form");
   return true;
 }
 

@@ -23,7 +23,7 @@ class local_data : public local_json_data::local_data_abstract<berserker_data, j
   data_ptr make_data(const json_ptr& in_data) override;
   bool load_complete() override;
   // Every row's name again in the current language; false when no row is loaded.
-  bool reset_str();
+  bool reset_str() { return reset_str_rows(); }
 
  private:
   local_data() : local_data_abstract(TAG, FILENAME) {}

@@ -1,12 +1,8 @@
 #include "src/features/collection/local_data.h"
 
-#include <string>
-#include <vector>
-
 #include "src/battle/rules/ability/row_ability.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/local_data_load.h"
-#include "src/core/log_mgr.h"
 
 // The table's file reading, built here only.
 template class local_json_data::local_data_abstract<ns_collection::collection_data, ns_collection::json_data>;
@@ -29,15 +25,7 @@ local_data::data_ptr local_data::make_data(const json_ptr& in_data) {
 }
 
 bool local_data::load_complete() {
-  std::vector<int> misplaced;
-  for (int key : data_->index_list()) {
-    const data_ptr row = data_->get_item(key);
-    if (row && static_cast<int>(row->index) != key) misplaced.push_back(key);
-  }
-  for (int key : misplaced) {
-    data_->remove(key);
-    log_mgr::instance().log_error(tag_, "row " + std::to_string(key) + " names another collection: dropped");
-  }
+  local_json_data::drop_misplaced_rows(*data_, tag_, "names another collection");
   return true;
 }
 

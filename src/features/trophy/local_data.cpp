@@ -1,11 +1,8 @@
 #include "src/features/trophy/local_data.h"
 
-#include <string>
-
 #include "src/battle/rules/ability/row_ability.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/local_data_load.h"
-#include "src/core/log_mgr.h"
 
 // The table's file reading, built here only.
 template class local_json_data::local_data_abstract<ns_trophy::trophy_data, ns_trophy::json_data>;
@@ -27,17 +24,7 @@ local_data::data_ptr local_data::make_data(const json_ptr& in_data) {
 }
 
 bool local_data::load_complete() {
-  std::vector<int> misplaced;
-  for (int key : data_->index_list()) {
-    const data_ptr row = data_->get_item(key);
-    if (row && row->index != key) misplaced.push_back(key);
-  }
-  for (int key : misplaced) {
-    const int index = data_->get_item(key)->index;
-    data_->remove(key);
-    log_mgr::instance().log_error(tag_, "row " + std::to_string(key) + " has index " + std::to_string(index) +
-                                            ": dropped");
-  }
+  local_json_data::drop_misplaced_rows(*data_, tag_);
   return true;
 }
 

@@ -1,7 +1,8 @@
 // ns_ability::ui::desc_single_of and desc_double_of: the ability lines of an overview whose rows
 // give an ability by level (a trophy, a collection): one line for a level, or the lines of a level
 // and the next. `Mgr::instance().calc_ability(row, lv)` gives the ability; each feature names its
-// own components after these (`Self` carries the feature's TAG).
+// own components after these (`Self` carries the feature's TAG). show_lines_at chooses between
+// them for a level.
 #pragma once
 
 #include <algorithm>
@@ -84,5 +85,21 @@ class desc_double_of : public engine::component {
   engine::ref<engine::ui::text> txt_current_;
   engine::ref<engine::ui::text> txt_next_;
 };
+
+// An overview's ability lines at a level: below level 1 or at the cap the single line at
+// max(lv, 1) (hidden when that level gives none), else the lines of the level and the next.
+template <class Single, class Double, class Row>
+void show_lines_at(Single* in_single, Double* in_double, const Row* in_row, int in_lv, bool in_is_lv_max) {
+  const util_mgr& u = util_mgr::instance();
+  const bool single = in_lv < 1 || in_is_lv_max;
+  u.set_visible_obj(in_double, !single);
+  if (single) {
+    const bool drawn = in_single && in_single->set_info(in_row, std::max(in_lv, 1));
+    u.set_visible_obj(in_single, drawn);
+  } else {
+    u.set_visible_obj(in_single, false);
+    if (in_double) in_double->set_info(in_row, in_lv);
+  }
+}
 
 }  // namespace ns_ability::ui

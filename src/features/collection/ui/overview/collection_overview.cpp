@@ -72,15 +72,7 @@ bool collection_overview::refresh() {
     }
   }
   if (txt_name_) txt_name_->set_text(row->name + " " + ns_unit::unit_mgr::instance().str_lv(std::max(lv, 0)));
-  const bool single = lv < 1 || is_max;
-  u.set_visible_obj(desc_double_.get(), !single);
-  if (single) {
-    const bool drawn = desc_single_ && desc_single_->set_info(row.get(), std::max(lv, 1));
-    u.set_visible_obj(desc_single_.get(), drawn);
-  } else {
-    u.set_visible_obj(desc_single_.get(), false);
-    if (desc_double_) desc_double_->set_info(row.get(), lv);
-  }
+  ns_ability::ui::show_lines_at(desc_single_.get(), desc_double_.get(), row.get(), lv, is_max);
   if (btn_buy_continuity* btn = btn_levelup_.get()) {
     const std::int64_t cost = mgr.get_levelup_cost(collection_index_, lv);
     if (cost > 0) {

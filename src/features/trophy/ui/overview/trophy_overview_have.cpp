@@ -1,7 +1,5 @@
 #include "src/features/trophy/ui/overview/trophy_overview_have.h"
 
-#include <algorithm>
-
 #include "src/battle/unit/unit_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/layout_refresh.h"
@@ -72,15 +70,7 @@ bool trophy_overview_have::refresh() {
     if (const std::string cap = units.str_value_max(row->max_lv); !cap.empty()) name += "(" + cap + ")";
     txt_name_->set_text(name);
   }
-  const bool single = owned->lv() < 1 || owned->is_lv_max();
-  u.set_visible_obj(desc_double_.get(), !single);
-  if (single) {
-    const bool drawn = desc_single_ && desc_single_->set_info(row.get(), std::max(owned->lv(), 1));
-    u.set_visible_obj(desc_single_.get(), drawn);
-  } else {
-    u.set_visible_obj(desc_single_.get(), false);
-    if (desc_double_) desc_double_->set_info(row.get(), owned->lv());
-  }
+  ns_ability::ui::show_lines_at(desc_single_.get(), desc_double_.get(), row.get(), owned->lv(), owned->is_lv_max());
   u.set_visible_obj(txt_lv_max_.get(), false);
   set_btn_levelup(owned->count(), trophy_mgr::get_cost(owned.get()));
   return true;
