@@ -97,12 +97,6 @@ void item::dispose() {
 
 // --- list ---
 
-item* list::MakeItem(engine::game_object* in_template) {
-  item* row = ListViewControllerUI_HV::MakeItem(in_template);
-  if (row) row->event_click.add(this, &list::onItemClick);
-  return row;
-}
-
 bool list::make_items(int in_lv, int in_chapter) {
   select_item_data_.reset();
   if (!data_items()) return false;
@@ -111,31 +105,15 @@ bool list::make_items(int in_lv, int in_chapter) {
   if (furthest < 1) return false;
   for (int chapter = std::max(furthest, stage_enum::BASE_CHAPTER_COUNT); chapter >= 1; --chapter) {
     auto data = std::make_shared<item_data>(in_lv, chapter);
-    if (chapter == in_chapter) {
-      data->set_is_select(true);
-      select_item_data_ = data;
-    }
+    if (chapter == in_chapter) mark_selection(data);
     AddDataItem(data);
   }
   ViewUpdate(true);
   return true;
 }
 
-bool list::unselect_current_item() {
-  if (!select_item_data_) return false;
-  select_item_data_->set_is_select(false);
-  if (item* row = get_item_using_data(select_item_data_)) row->set_visible_select(false);
-  select_item_data_.reset();
-  return true;
-}
-
 void list::onItemClick(item* in_item) {
-  if (!in_item || game_info_mgr::instance().is_scrolling() || !in_item->data()) return;
-  if (in_item->data() == select_item_data_) return;
-  unselect_current_item();
-  in_item->select(true);
-  select_item_data_ = in_item->data();
-  stage_mgr::instance().dispatch_chapter_select(select_item_data_->chapter());
+  if (take_selection(in_item)) stage_mgr::instance().dispatch_chapter_select(select_item_data_->chapter());
 }
 
 // --- page ---

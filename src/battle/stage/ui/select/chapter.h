@@ -11,9 +11,9 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/app/list_view/list_view_controller_ui_hv.h"
 #include "src/app/list_view/list_view_item.h"
 #include "src/app/list_view/list_view_item_inspector_data.h"
+#include "src/app/ui/widget/select_list.h"
 #include "src/app/widget/part_abstract.h"
 #include "src/core/event.h"
 
@@ -77,22 +77,14 @@ class item : public ListView::ListViewItem<item_data> {
   engine::ref<engine::ui::text> txt_chapter_;
 };
 
-class list : public ListView::ListViewControllerUI_HV<item_data, item> {
+class list : public select_list<item_data, item> {
  public:
   static constexpr const char* TAG = "ns_stage.select.chapter.list";
 
   // Rebuilds the chapter rows of the level in descending order, the wanted one selected; false
   // before the list is set up and for a locked level.
   bool make_items(int in_lv, int in_chapter);
-  bool unselect_current_item();
-  void onItemClick(item* in_item);
-  const std::shared_ptr<item_data>& select_item_data() const { return select_item_data_; }
-
- protected:
-  item* MakeItem(engine::game_object* in_template) override;
-
- private:
-  std::shared_ptr<item_data> select_item_data_;
+  void onItemClick(item* in_item) override;
 };
 
 class part_chapter : public part_abstract {

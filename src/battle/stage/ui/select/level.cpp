@@ -83,12 +83,6 @@ void item::dispose() {
 
 // --- list ---
 
-item* list::MakeItem(engine::game_object* in_template) {
-  item* row = ListViewControllerUI_V::MakeItem(in_template);
-  if (row) row->event_click.add(this, &list::onItemClick);
-  return row;
-}
-
 bool list::make_items(int in_lv) {
   if (!data_items()) return false;
   // A choice made before wins over the one asked for.
@@ -102,31 +96,15 @@ bool list::make_items(int in_lv) {
   for (int lv = 1; lv <= stage_enum::MAX_LV; ++lv) {
     if (!place.get_item(lv)) continue;
     auto data = std::make_shared<item_data>(lv);
-    if (lv == wanted) {
-      data->set_is_select(true);
-      select_item_data_ = data;
-    }
+    if (lv == wanted) mark_selection(data);
     AddDataItem(data);
   }
   ViewUpdate(true);
   return true;
 }
 
-bool list::unselect_current_item() {
-  if (!select_item_data_) return false;
-  select_item_data_->set_is_select(false);
-  if (item* row = get_item_using_data(select_item_data_)) row->set_visible_select(false);
-  select_item_data_.reset();
-  return true;
-}
-
 void list::onItemClick(item* in_item) {
-  if (!in_item || game_info_mgr::instance().is_scrolling() || !in_item->data()) return;
-  if (in_item->data() == select_item_data_) return;
-  unselect_current_item();
-  in_item->select(true);
-  select_item_data_ = in_item->data();
-  stage_mgr::instance().dispatch_level_select(select_item_data_->lv());
+  if (take_selection(in_item)) stage_mgr::instance().dispatch_level_select(select_item_data_->lv());
 }
 
 // --- page ---

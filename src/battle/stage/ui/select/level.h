@@ -13,6 +13,7 @@
 #include "src/app/list_view/list_view_controller_ui_v.h"
 #include "src/app/list_view/list_view_item.h"
 #include "src/app/list_view/list_view_item_inspector_data.h"
+#include "src/app/ui/widget/select_list.h"
 #include "src/app/widget/part_abstract.h"
 #include "src/core/event.h"
 
@@ -67,22 +68,14 @@ class item : public ListView::ListViewItem<item_data> {
   engine::ref<engine::ui::image> img_select_;
 };
 
-class list : public ListView::ListViewControllerUI_V<item_data, item> {
+class list : public select_list<item_data, item, ListView::ListViewControllerUI_V> {
  public:
   static constexpr const char* TAG = "ns_stage.select.level.list";
 
   // Rebuilds the rows of the unlocked levels, the wanted one selected (or the one chosen before,
   // which the rebuild keeps); false before the list is set up.
   bool make_items(int in_lv);
-  bool unselect_current_item();
-  void onItemClick(item* in_item);
-  const std::shared_ptr<item_data>& select_item_data() const { return select_item_data_; }
-
- protected:
-  item* MakeItem(engine::game_object* in_template) override;
-
- private:
-  std::shared_ptr<item_data> select_item_data_;
+  void onItemClick(item* in_item) override;
 };
 
 class part_level : public part_abstract {
