@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "src/app/sound/sound_helper.h"
 #include "src/battle/stage/stage_enum.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
 #include "src/battle/unit/monster/monster_mgr.h"
-#include "src/core/game/game_info_mgr.h"
 #include "src/core/util_mgr.h"
 
 namespace ns_stage::select::chapter {
@@ -66,33 +64,6 @@ bool item::set_chapter(int in_chapter) {
   const stage_mgr& rules = stage_mgr::instance();
   return util_mgr::instance().set_text(txt_chapter_.get(),
                                        rules.str_chapter_name(stage_mgr::get_chapter_index(in_chapter)), "");
-}
-
-bool item::select(bool in_change_data) {
-  if (!data()) return false;
-  if (in_change_data) data()->set_is_select(true);
-  return set_visible_select(true);
-}
-
-bool item::unselect(bool in_change_data) {
-  if (!data()) return false;
-  if (in_change_data) data()->set_is_select(false);
-  return set_visible_select(false);
-}
-
-bool item::set_visible_select(bool in_is_visible) {
-  return util_mgr::instance().set_visible_obj(img_select_.get(), in_is_visible);
-}
-
-void item::onClick() {
-  if (event_click.empty() || !data() || game_info_mgr::instance().is_scrolling()) return;
-  ns_sound::sound_helper::instance().play_effect_btn_click();
-  event_click.raise(this);
-}
-
-void item::dispose() {
-  event_click.clear();
-  ListViewItem::dispose();
 }
 
 // --- list ---

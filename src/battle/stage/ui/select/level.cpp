@@ -1,11 +1,9 @@
 #include "src/battle/stage/ui/select/level.h"
 
-#include "src/app/sound/sound_helper.h"
 #include "src/battle/stage/stage_enum.h"
 #include "src/battle/stage/stage_info.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
-#include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
 
@@ -52,33 +50,6 @@ std::string item::str_stage_max() const {
   std::string text = lang_mgr::fill_placeholder("- {0}", 0, lang_mgr::instance().get_text("STAGE_MAX"));
   text = lang_mgr::fill_placeholder(text, 0, stage_mgr::instance().str_chapter(record->chapter));
   return lang_mgr::fill_placeholder(text, 1, "");
-}
-
-bool item::select(bool in_change_data) {
-  if (!data()) return false;
-  if (in_change_data) data()->set_is_select(true);
-  return set_visible_select(true);
-}
-
-bool item::unselect(bool in_change_data) {
-  if (!data()) return false;
-  if (in_change_data) data()->set_is_select(false);
-  return set_visible_select(false);
-}
-
-bool item::set_visible_select(bool in_is_visible) {
-  return util_mgr::instance().set_visible_obj(img_select_.get(), in_is_visible);
-}
-
-void item::onClick() {
-  if (event_click.empty() || !data() || game_info_mgr::instance().is_scrolling()) return;
-  ns_sound::sound_helper::instance().play_effect_btn_click();
-  event_click.raise(this);
-}
-
-void item::dispose() {
-  event_click.clear();
-  ListViewItem::dispose();
 }
 
 // --- list ---
