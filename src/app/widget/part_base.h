@@ -41,6 +41,19 @@ class part_base : public disposable_interface {
     return true;
   }
 
+  // A tab whose tap calls in_owner->onClickTab(in_type) while the owner lives.
+  template <class Owner>
+  bool add_owner_tab(Owner* in_owner, Key in_type, engine::transform* in_transform, const std::string& in_obj_name,
+                     const std::string& in_str) {
+    engine::ref<Owner> self(in_owner);
+    return add_tab(
+        in_type, in_transform, in_obj_name,
+        [self, in_type] {
+          if (self) self->onClickTab(in_type);
+        },
+        in_str);
+  }
+
   bool add_part(Key in_type, engine::transform* in_transform, const std::string& in_obj_name) {
     engine::game_object* obj = (part_items_ && in_transform && !in_obj_name.empty())
                                    ? util_mgr::instance().find_game_obj(in_transform, in_obj_name)

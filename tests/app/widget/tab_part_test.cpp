@@ -117,6 +117,32 @@ TEST_F(tab_part_test, switching_shows_one_page_and_selects_its_tab) {
   EXPECT_FALSE(parts.set_tab_interactable(page::NONE, true));
 }
 
+class tab_owner : public engine::component {
+ public:
+  void onClickTab(page in_page) { taps.push_back(in_page); }
+  std::vector<page> taps;
+};
+
+TEST_F(tab_part_test, an_owner_tab_tells_its_owner_its_key_and_falls_silent_once_the_owner_is_gone) {
+  part_base<page> parts;
+  auto* hero_tab = make_tab("tab_hero");
+  auto* skill_tab = make_tab("tab_skill");
+  engine::game_object* owner_obj = engine::game_object::create("owner");
+  auto* owner = owner_obj->add_component<tab_owner>();
+  ASSERT_TRUE(parts.add_owner_tab(owner, page::HERO, &screen_->transform(), "tab_hero", "Hero"));
+  ASSERT_TRUE(parts.add_owner_tab(owner, page::SKILL, &screen_->transform(), "tab_skill", "Skill"));
+  EXPECT_EQ(parts.str_tab(page::HERO), "Hero");
+
+  skill_tab->game_obj().get_component<engine::ui::button>()->on_click().invoke();
+  hero_tab->game_obj().get_component<engine::ui::button>()->on_click().invoke();
+  EXPECT_EQ(owner->taps, (std::vector<page>{page::SKILL, page::HERO}));
+
+  // A destroyed owner's memory lives until the frame ends: the tap must not reach it.
+  owner_obj->destroy();
+  hero_tab->game_obj().get_component<engine::ui::button>()->on_click().invoke();
+  EXPECT_EQ(owner->taps.size(), 2u);
+}
+
 TEST_F(tab_part_test, a_second_part_under_a_key_keeps_the_place_and_dispose_goes_in_registration_order) {
   part_base<int> parts;
   make_part("a");

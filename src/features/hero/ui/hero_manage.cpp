@@ -69,17 +69,11 @@ void hero_manage::init_tab() {
   engine::game_object* panel = contents ? u.find_game_obj(&contents->transform(), "overview") : nullptr;
   engine::game_object* tab = panel ? u.find_game_obj(&panel->transform(), "tab") : nullptr;
   if (!contents) return;
-  engine::ref<hero_manage> self(this);
   for (const auto& row : rows) {
     const type t = row.t;
     // Only the tabs and pages the template carries are registered.
     if (tab && u.find_game_obj(&tab->transform(), row.tab)) {
-      part_base_->add_tab(
-          t, &tab->transform(), row.tab,
-          [self, t] {
-            if (self) self->onClickTab(t);
-          },
-          lang_mgr::instance().get_text(row.label));
+      part_base_->add_owner_tab(this, t, &tab->transform(), row.tab, lang_mgr::instance().get_text(row.label));
     }
     if (u.find_game_obj(&contents->transform(), row.page)) part_base_->add_part(t, &contents->transform(), row.page);
   }

@@ -144,6 +144,15 @@ TEST_F(stage_select_test, opened_from_the_hud_it_shows_the_reached_part_and_move
   tap(input->btn_add());
   EXPECT_EQ(input->count_current(), 3);
   EXPECT_EQ(p->btn_select()->text(), button_text(1, 2, 3));
+  // The chosen chapter tapped again keeps its count; a tap while a list scrolls is not taken.
+  ASSERT_TRUE(finger::click(&row_of(chapters, 2)->game_obj()));
+  EXPECT_EQ(input->count_current(), 3);
+  game_info_mgr::instance().set_is_scrolling(true);
+  finger::click(&row_of(chapters, 1)->game_obj());
+  game_info_mgr::instance().set_is_scrolling(false);
+  EXPECT_EQ(p->select_chapter(), 2);
+  EXPECT_TRUE(row_of(chapters, 2)->img_select()->game_obj().active_self());
+  EXPECT_FALSE(row_of(chapters, 1)->img_select()->game_obj().active_self());
 
   ASSERT_TRUE(finger::click(&p->btn_select()->game_obj()));
   EXPECT_EQ(place().current_lv(), 1);

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "src/app/sound/sound_helper.h"
 #include "src/battle/stage/stage_enum.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
 #include "src/battle/unit/monster/monster_mgr.h"
-#include "src/core/game/game_info_mgr.h"
 #include "src/core/util_mgr.h"
 
 namespace ns_stage::select::chapter {
@@ -68,40 +66,7 @@ bool item::set_chapter(int in_chapter) {
                                        rules.str_chapter_name(stage_mgr::get_chapter_index(in_chapter)), "");
 }
 
-bool item::select(bool in_change_data) {
-  if (!data()) return false;
-  if (in_change_data) data()->set_is_select(true);
-  return set_visible_select(true);
-}
-
-bool item::unselect(bool in_change_data) {
-  if (!data()) return false;
-  if (in_change_data) data()->set_is_select(false);
-  return set_visible_select(false);
-}
-
-bool item::set_visible_select(bool in_is_visible) {
-  return util_mgr::instance().set_visible_obj(img_select_.get(), in_is_visible);
-}
-
-void item::onClick() {
-  if (event_click.empty() || !data() || game_info_mgr::instance().is_scrolling()) return;
-  ns_sound::sound_helper::instance().play_effect_btn_click();
-  event_click.raise(this);
-}
-
-void item::dispose() {
-  event_click.clear();
-  ListViewItem::dispose();
-}
-
 // --- list ---
-
-item* list::MakeItem(engine::game_object* in_template) {
-  item* row = ListViewControllerUI_HV::MakeItem(in_template);
-  if (row) row->event_click.add(this, &list::onItemClick);
-  return row;
-}
 
 bool list::make_items(int in_lv, int in_chapter) {
   select_item_data_.reset();
@@ -111,31 +76,15 @@ bool list::make_items(int in_lv, int in_chapter) {
   if (furthest < 1) return false;
   for (int chapter = std::max(furthest, stage_enum::BASE_CHAPTER_COUNT); chapter >= 1; --chapter) {
     auto data = std::make_shared<item_data>(in_lv, chapter);
-    if (chapter == in_chapter) {
-      data->set_is_select(true);
-      select_item_data_ = data;
-    }
+    if (chapter == in_chapter) mark_selection(data);
     AddDataItem(data);
   }
   ViewUpdate(true);
   return true;
 }
 
-bool list::unselect_current_item() {
-  if (!select_item_data_) return false;
-  select_item_data_->set_is_select(false);
-  if (item* row = get_item_using_data(select_item_data_)) row->set_visible_select(false);
-  select_item_data_.reset();
-  return true;
-}
-
 void list::onItemClick(item* in_item) {
-  if (!in_item || game_info_mgr::instance().is_scrolling() || !in_item->data()) return;
-  if (in_item->data() == select_item_data_) return;
-  unselect_current_item();
-  in_item->select(true);
-  select_item_data_ = in_item->data();
-  stage_mgr::instance().dispatch_chapter_select(select_item_data_->chapter());
+  if (take_selection(in_item)) stage_mgr::instance().dispatch_chapter_select(select_item_data_->chapter());
 }
 
 // --- page ---

@@ -11,11 +11,10 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/app/list_view/list_view_controller_ui_hv.h"
-#include "src/app/list_view/list_view_item.h"
 #include "src/app/list_view/list_view_item_inspector_data.h"
+#include "src/app/ui/widget/select_list.h"
 #include "src/app/widget/part_abstract.h"
-#include "src/core/event.h"
+#include "src/battle/stage/ui/select/row_abstract.h"
 
 namespace ns_stage::select::chapter {
 
@@ -35,11 +34,9 @@ class item_data : public ListView::ListViewItemInspectorData {
   bool is_select_ = false;
 };
 
-class item : public ListView::ListViewItem<item_data> {
+class item : public row_abstract<item, item_data> {
  public:
   static constexpr const char* TAG = "ns_stage.select.chapter.item";
-
-  ns_custom::event<void(item*)> event_click;
 
   struct widgets {
     engine::ui::text* txt_title = nullptr;
@@ -59,40 +56,25 @@ class item : public ListView::ListViewItem<item_data> {
   bool set_complete();
   // The theme's name.
   bool set_chapter(int in_chapter);
-  bool select(bool in_change_data);
-  bool unselect(bool in_change_data);
-  bool set_visible_select(bool in_is_visible);
-  void onClick();
-  void dispose() override;
 
   engine::game_object* obj_complete() const { return obj_complete_.get(); }
-  engine::ui::image* img_select() const { return img_select_.get(); }
   engine::ui::image* img_vorun() const { return img_vorun_.get(); }
 
  private:
   engine::ref<engine::ui::text> txt_title_;
   engine::ref<engine::ui::image> img_vorun_;
   engine::ref<engine::game_object> obj_complete_;
-  engine::ref<engine::ui::image> img_select_;
   engine::ref<engine::ui::text> txt_chapter_;
 };
 
-class list : public ListView::ListViewControllerUI_HV<item_data, item> {
+class list : public select_list<item_data, item> {
  public:
   static constexpr const char* TAG = "ns_stage.select.chapter.list";
 
   // Rebuilds the chapter rows of the level in descending order, the wanted one selected; false
   // before the list is set up and for a locked level.
   bool make_items(int in_lv, int in_chapter);
-  bool unselect_current_item();
-  void onItemClick(item* in_item);
-  const std::shared_ptr<item_data>& select_item_data() const { return select_item_data_; }
-
- protected:
-  item* MakeItem(engine::game_object* in_template) override;
-
- private:
-  std::shared_ptr<item_data> select_item_data_;
+  void onItemClick(item* in_item) override;
 };
 
 class part_chapter : public part_abstract {

@@ -1,11 +1,9 @@
 #include "src/battle/stage/ui/select/level.h"
 
-#include "src/app/sound/sound_helper.h"
 #include "src/battle/stage/stage_enum.h"
 #include "src/battle/stage/stage_info.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/battle/stage/stage_mgr.h"
-#include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
 
@@ -54,40 +52,7 @@ std::string item::str_stage_max() const {
   return lang_mgr::fill_placeholder(text, 1, "");
 }
 
-bool item::select(bool in_change_data) {
-  if (!data()) return false;
-  if (in_change_data) data()->set_is_select(true);
-  return set_visible_select(true);
-}
-
-bool item::unselect(bool in_change_data) {
-  if (!data()) return false;
-  if (in_change_data) data()->set_is_select(false);
-  return set_visible_select(false);
-}
-
-bool item::set_visible_select(bool in_is_visible) {
-  return util_mgr::instance().set_visible_obj(img_select_.get(), in_is_visible);
-}
-
-void item::onClick() {
-  if (event_click.empty() || !data() || game_info_mgr::instance().is_scrolling()) return;
-  ns_sound::sound_helper::instance().play_effect_btn_click();
-  event_click.raise(this);
-}
-
-void item::dispose() {
-  event_click.clear();
-  ListViewItem::dispose();
-}
-
 // --- list ---
-
-item* list::MakeItem(engine::game_object* in_template) {
-  item* row = ListViewControllerUI_V::MakeItem(in_template);
-  if (row) row->event_click.add(this, &list::onItemClick);
-  return row;
-}
 
 bool list::make_items(int in_lv) {
   if (!data_items()) return false;
@@ -102,31 +67,15 @@ bool list::make_items(int in_lv) {
   for (int lv = 1; lv <= stage_enum::MAX_LV; ++lv) {
     if (!place.get_item(lv)) continue;
     auto data = std::make_shared<item_data>(lv);
-    if (lv == wanted) {
-      data->set_is_select(true);
-      select_item_data_ = data;
-    }
+    if (lv == wanted) mark_selection(data);
     AddDataItem(data);
   }
   ViewUpdate(true);
   return true;
 }
 
-bool list::unselect_current_item() {
-  if (!select_item_data_) return false;
-  select_item_data_->set_is_select(false);
-  if (item* row = get_item_using_data(select_item_data_)) row->set_visible_select(false);
-  select_item_data_.reset();
-  return true;
-}
-
 void list::onItemClick(item* in_item) {
-  if (!in_item || game_info_mgr::instance().is_scrolling() || !in_item->data()) return;
-  if (in_item->data() == select_item_data_) return;
-  unselect_current_item();
-  in_item->select(true);
-  select_item_data_ = in_item->data();
-  stage_mgr::instance().dispatch_level_select(select_item_data_->lv());
+  if (take_selection(in_item)) stage_mgr::instance().dispatch_level_select(select_item_data_->lv());
 }
 
 // --- page ---

@@ -11,10 +11,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/app/list_view/list_view_controller_ui_v.h"
-#include "src/app/list_view/list_view_item.h"
 #include "src/app/list_view/list_view_item_inspector_data.h"
+#include "src/app/ui/widget/select_list.h"
 #include "src/app/widget/part_abstract.h"
-#include "src/core/event.h"
+#include "src/battle/stage/ui/select/row_abstract.h"
 
 namespace ns_stage::select::level {
 
@@ -32,11 +32,9 @@ class item_data : public ListView::ListViewItemInspectorData {
   bool is_select_ = false;
 };
 
-class item : public ListView::ListViewItem<item_data> {
+class item : public row_abstract<item, item_data> {
  public:
   static constexpr const char* TAG = "ns_stage.select.level.item";
-
-  ns_custom::event<void(item*)> event_click;
 
   bool init() override;
   // Title, description and mark of the row's data; false without data.
@@ -46,12 +44,6 @@ class item : public ListView::ListViewItem<item_data> {
   bool set_desc();
   // "- {furthest chapter}" from the "STAGE_MAX" text; empty without data or progress record.
   std::string str_stage_max() const;
-  bool select(bool in_change_data);
-  bool unselect(bool in_change_data);
-  bool set_visible_select(bool in_is_visible);
-  // The row's button: the click sound and event_click while a listener, data and no scroll.
-  void onClick();
-  void dispose() override;
 
   void set_widgets(engine::ui::text* in_title, engine::ui::text* in_desc, engine::ui::image* in_select) {
     txt_title_ = in_title;
@@ -59,30 +51,20 @@ class item : public ListView::ListViewItem<item_data> {
     img_select_ = in_select;
   }
   engine::ui::text* txt_title() const { return txt_title_.get(); }
-  engine::ui::image* img_select() const { return img_select_.get(); }
 
  private:
   engine::ref<engine::ui::text> txt_title_;
   engine::ref<engine::ui::text> txt_desc_;
-  engine::ref<engine::ui::image> img_select_;
 };
 
-class list : public ListView::ListViewControllerUI_V<item_data, item> {
+class list : public select_list<item_data, item, ListView::ListViewControllerUI_V> {
  public:
   static constexpr const char* TAG = "ns_stage.select.level.list";
 
   // Rebuilds the rows of the unlocked levels, the wanted one selected (or the one chosen before,
   // which the rebuild keeps); false before the list is set up.
   bool make_items(int in_lv);
-  bool unselect_current_item();
-  void onItemClick(item* in_item);
-  const std::shared_ptr<item_data>& select_item_data() const { return select_item_data_; }
-
- protected:
-  item* MakeItem(engine::game_object* in_template) override;
-
- private:
-  std::shared_ptr<item_data> select_item_data_;
+  void onItemClick(item* in_item) override;
 };
 
 class part_level : public part_abstract {

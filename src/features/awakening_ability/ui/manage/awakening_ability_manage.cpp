@@ -19,16 +19,10 @@ void awakening_ability_manage::init() {
     const char* page;
   } rows[] = {{type::ABILITY, "item_ability", "AWAKENING_ABILITY", "part_ability"},
               {type::OPTION, "item_option", "AWAKENING_ABILITY_OPTION", "part_option"}};
-  engine::ref<awakening_ability_manage> self(this);
   for (const auto& row : rows) {
     if (!u.find_game_obj(&tab->transform(), row.tab) || !u.find_game_obj(&contents->transform(), row.page)) return;
     const type t = row.t;
-    part_base_->add_tab(
-        t, &tab->transform(), row.tab,
-        [self, t] {
-          if (self) self->onClickTab(t);
-        },
-        lang_mgr::instance().get_text(row.label));
+    part_base_->add_owner_tab(this, t, &tab->transform(), row.tab, lang_mgr::instance().get_text(row.label));
     part_base_->add_part(t, &contents->transform(), row.page);
   }
 }

@@ -37,16 +37,10 @@ void equipment_manage::init_tab() {
   } tabs[] = {{type::WEAPON, "item_weapon", "WEAPON", "part_weapon"},
               {type::ACCESSORY, "item_acc", "ACCESSORY", "part_acc"},
               {type::ARMOR, "item_armor", "ARMOR", "part_armor"}};
-  engine::ref<equipment_manage> self(this);
   for (const auto& row : tabs) {
     const type t = row.t;
     if (tab) {
-      part_base_->add_tab(
-          t, &tab->transform(), row.tab,
-          [self, t] {
-            if (self) self->onClickTab(t);
-          },
-          lang_mgr::instance().get_text(row.label));
+      part_base_->add_owner_tab(this, t, &tab->transform(), row.tab, lang_mgr::instance().get_text(row.label));
     }
     part_base_->add_part(t, &contents->transform(), row.page);
   }

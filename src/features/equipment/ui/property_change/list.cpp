@@ -1,7 +1,5 @@
 #include "src/features/equipment/ui/property_change/list.h"
 
-#include "src/core/game/game_info_mgr.h"
-
 namespace ns_equipment::property_change {
 
 bool list::make_items(element in_left_out) {
@@ -13,35 +11,13 @@ bool list::make_items(element in_left_out) {
     const auto p = static_cast<element>(i);
     if (p == in_left_out) continue;
     auto row = std::make_shared<item_data>(p);
-    if (p == remembered) {
-      row->set_is_select(true);
-      select_item_data_ = row;
-    }
+    if (p == remembered) mark_selection(row);
     AddDataItem(row);
   }
   ViewUpdate(true);
   return true;
 }
 
-void list::onItemClick(item* in_item) {
-  if (game_info_mgr::instance().is_scrolling() || !in_item || !in_item->data()) return;
-  if (in_item->data() == select_item_data_) return;
-  unselect_current_item();
-  in_item->select(true);
-  select_item_data_ = in_item->data();
-}
-
-void list::unselect_current_item() {
-  if (!select_item_data_) return;
-  select_item_data_->set_is_select(false);
-  if (item* shown = get_item_using_data(select_item_data_)) shown->unselect(false);
-  select_item_data_ = nullptr;
-}
-
-item* list::MakeItem(engine::game_object* in_template) {
-  item* row = ListViewControllerUI_V::MakeItem(in_template);
-  if (row) row->event_click.add(this, &list::onItemClick);
-  return row;
-}
+void list::onItemClick(item* in_item) { take_selection(in_item); }
 
 }  // namespace ns_equipment::property_change

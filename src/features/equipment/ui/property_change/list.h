@@ -6,12 +6,13 @@
 
 #include "engine/core/app.h"
 #include "src/app/list_view/list_view_controller_ui_v.h"
+#include "src/app/ui/widget/select_list.h"
 #include "src/features/equipment/ui/property_change/item.h"
 #include "src/features/equipment/ui/property_change/item_data.h"
 
 namespace ns_equipment::property_change {
 
-class list : public ListView::ListViewControllerUI_V<item_data, item> {
+class list : public select_list<item_data, item, ListView::ListViewControllerUI_V> {
  public:
   static constexpr const char* TAG = "ns_equipment.property_change.list";
   using element = ns_property::property_enum::index;
@@ -19,16 +20,9 @@ class list : public ListView::ListViewControllerUI_V<item_data, item> {
   // Every element from WATER to DARKNESS but the one left out; the chosen one stays chosen.
   // False before the list is set up.
   bool make_items(element in_left_out);
-  void onItemClick(item* in_item);
-  void unselect_current_item();
+  void onItemClick(item* in_item) override;
   // The chosen element; NONE without one.
   element select_property() const { return select_item_data_ ? select_item_data_->property() : element::NONE; }
-
- protected:
-  item* MakeItem(engine::game_object* in_template) override;
-
- private:
-  std::shared_ptr<item_data> select_item_data_;
 };
 
 }  // namespace ns_equipment::property_change

@@ -1,6 +1,5 @@
 #include "src/features/hero/ui/berserker/list.h"
 
-#include "src/core/game/game_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker/local_data.h"
 
@@ -22,10 +21,7 @@ bool list::make_items(ns_scene::scene_enum::index in_scene_index, int in_set_ind
     row_ptr row = forms.get_data(static_cast<item_data::berserker_index_t>(i));
     if (!row) continue;
     auto cell = std::make_shared<item_data>(row, in_scene_index, in_set_index);
-    if (remembered && row->index == remembered->index) {
-      cell->set_is_select(true);
-      select_item_data_ = cell;
-    }
+    if (remembered && row->index == remembered->index) mark_selection(cell);
     AddDataItem(cell);
   }
   ViewUpdate(true);
@@ -33,20 +29,8 @@ bool list::make_items(ns_scene::scene_enum::index in_scene_index, int in_set_ind
 }
 
 void list::onItemClick(item* in_item) {
-  if (!in_item || game_info_mgr::instance().is_scrolling() || !in_item->data()) return;
-  if (in_item->data() == select_item_data_) return;
-  unselect_current_item();
-  in_item->select(true);
-  select_item_data_ = in_item->data();
+  if (!take_selection(in_item)) return;
   ns_berserker::berserker_mgr::instance().dispatch_brief_show(in_item->berserker_index());
-}
-
-bool list::unselect_current_item() {
-  if (!select_item_data_) return false;
-  select_item_data_->set_is_select(false);
-  if (item* shown = get_item_using_data(select_item_data_)) shown->unselect(false);
-  select_item_data_ = nullptr;
-  return true;
 }
 
 std::shared_ptr<item_data> list::get_item_data(const row_ptr& in_row) const {
@@ -58,13 +42,7 @@ std::shared_ptr<item_data> list::get_item_data(const row_ptr& in_row) const {
 }
 
 bool list::select_item(const row_ptr& in_row) {
-  const std::shared_ptr<item_data> cell = get_item_data(in_row);
-  if (!cell) return false;
-  unselect_current_item();
-  cell->set_is_select(true);
-  select_item_data_ = cell;
-  if (item* shown = get_item_using_data(cell)) shown->refresh();
-  return true;
+  return change_selection(get_item_data(in_row));
 }
 
 item* list::get_item(item_data::berserker_index_t in_index) const {
@@ -73,12 +51,6 @@ item* list::get_item(item_data::berserker_index_t in_index) const {
     if (cell && cell->berserker_index() == in_index) return get_item_using_data(cell);
   }
   return nullptr;
-}
-
-item* list::MakeItem(engine::game_object* in_template) {
-  item* cell = ListViewControllerUI_HV::MakeItem(in_template);
-  if (cell) cell->event_click.add(this, &list::onItemClick);
-  return cell;
 }
 
 }  // namespace ns_hero::manage::berserker

@@ -22,15 +22,9 @@ void part_skill::init() {
               {type::ACTIVE, "item_active", "ACTIVE"},
               {type::PASSIVE, "item_passive", "PASSIVE"},
               {type::BERSERKER, "item_berserker", "BERSERKER"}};
-  engine::ref<part_skill> self(this);
   for (const auto& row : rows) {
     const type t = row.t;
-    part_base_->add_tab(
-        t, &tab->transform(), row.obj,
-        [self, t] {
-          if (self) self->onClickTab(t);
-        },
-        lang_mgr::instance().get_text(row.label));
+    part_base_->add_owner_tab(this, t, &tab->transform(), row.obj, lang_mgr::instance().get_text(row.label));
   }
 }
 

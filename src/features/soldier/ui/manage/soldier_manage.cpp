@@ -17,14 +17,9 @@ void soldier_manage::init() {
   part_base_ = std::make_unique<part_base<type>>();
   engine::game_object* contents = u.find_game_obj(&transform(), "contents");
   if (!contents) return;
-  engine::ref<soldier_manage> self(this);
   if (engine::game_object* tab = u.find_game_obj(&contents->transform(), "tab")) {
-    part_base_->add_tab(
-        type::MANAGE, &tab->transform(), "item_manage",
-        [self] {
-          if (self) self->onClickTab(type::MANAGE);
-        },
-        lang_mgr::instance().get_text("SOLDIER"));
+    part_base_->add_owner_tab(this, type::MANAGE, &tab->transform(), "item_manage",
+                              lang_mgr::instance().get_text("SOLDIER"));
   }
   part_base_->add_part(type::MANAGE, &contents->transform(), "part_manage");
 }

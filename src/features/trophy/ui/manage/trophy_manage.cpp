@@ -26,13 +26,7 @@ bool trophy_manage::init_tab() {
 bool trophy_manage::init_tab_internal(engine::transform* in_tab, type in_type, const char* in_obj_name,
                                       const char* in_lang) {
   if (!part_base_) return false;
-  engine::ref<trophy_manage> self(this);
-  return part_base_->add_tab(
-      in_type, in_tab, in_obj_name,
-      [self, in_type] {
-        if (self) self->onClickTab(in_type);
-      },
-      lang_mgr::instance().get_text(in_lang));
+  return part_base_->add_owner_tab(this, in_type, in_tab, in_obj_name, lang_mgr::instance().get_text(in_lang));
 }
 
 bool trophy_manage::init_part() {

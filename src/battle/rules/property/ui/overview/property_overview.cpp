@@ -31,15 +31,9 @@ void property_overview::init_tab() {
     const char* name;
   } tabs[] = {{element::WATER, "item_water"}, {element::FIRE, "item_fire"},     {element::LAND, "item_land"},
               {element::WIND, "item_wind"},   {element::BRIGHT, "item_bright"}, {element::DARKNESS, "item_darkness"}};
-  engine::ref<property_overview> self(this);
   for (const auto& t : tabs) {
     const element property = t.property;
-    part_base_->add_tab(
-        property, &tab->transform(), t.name,
-        [self, property] {
-          if (self) self->onClickTab(property);
-        },
-        property_mgr::instance().str_name(property));
+    part_base_->add_owner_tab(this, property, &tab->transform(), t.name, property_mgr::instance().str_name(property));
   }
 }
 

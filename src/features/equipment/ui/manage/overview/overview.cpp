@@ -43,16 +43,10 @@ void overview::init() {
   u.check_null(TAG, btn_take_.get(), "btn_take");
   part_base_ = std::make_unique<part_base<type>>();
   engine::game_object* tab = u.find_game_obj(&transform(), "tab");
-  engine::ref<overview> self(this);
   for (const page_row& p : PAGES) {
     const type t = p.type;
     if (tab) {
-      part_base_->add_tab(
-          t, &tab->transform(), p.tab,
-          [self, t] {
-            if (self) self->onClickTab(t);
-          },
-          lang_mgr::instance().get_text(p.label));
+      part_base_->add_owner_tab(this, t, &tab->transform(), p.tab, lang_mgr::instance().get_text(p.label));
     }
     part_base_->add_part(t, &transform(), p.page);
   }

@@ -42,15 +42,9 @@ bool item::init() {
 bool item::refresh() {
   if (!data()) return false;
   if (pic_) pic_->set_info(data()->equipment_data(), team::MY_TEAM, data()->scene_index(), data()->set_index());
-  if (data()->is_select()) {
-    select(false);
-  } else {
-    unselect(false);
-  }
+  refresh_select();
   return true;
 }
-
-void item::dispose() { event_click.clear(); }
 
 void item::onClick() {
   if (game_info_mgr::instance().is_scrolling() || !data()) return;
@@ -67,20 +61,6 @@ void item::equip(bool in_is_equip) {
   ns_sound::sound_helper::instance().play_effect_btn_click();
   ns_equipment_equip::equipment_equip_mgr::instance().equip_set(data()->scene_index(), data()->set_index(), row->type,
                                                                 in_is_equip ? row->index : -1, true, true);
-}
-
-void item::select(bool in_is_change_data) {
-  if (in_is_change_data && data()) data()->set_is_select(true);
-  util_mgr::instance().set_visible_obj(img_select_.get(), true);
-  refresh_btn_equip();
-}
-
-void item::unselect(bool in_is_change_data) {
-  if (in_is_change_data && data()) data()->set_is_select(false);
-  const util_mgr& u = util_mgr::instance();
-  u.set_visible_obj(img_select_.get(), false);
-  u.set_visible_obj(btn_equip_.get(), false);
-  u.set_visible_obj(btn_unequip_.get(), false);
 }
 
 void item::refresh_btn_equip() {

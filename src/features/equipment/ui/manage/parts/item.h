@@ -3,37 +3,27 @@
 // selected owned item its equip or unequip button. Made by the list from the cell template.
 #pragma once
 
-#include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "src/app/list_view/list_view_item.h"
 #include "src/app/ui/pic/pic_equipment.h"
-#include "src/core/event.h"
+#include "src/app/ui/widget/equip_cell.h"
 #include "src/features/equipment/ui/manage/parts/item_data.h"
 
 namespace ns_equipment::manage::parts {
 
-class item : public ListView::ListViewItem<item_data> {
+class item : public equip_cell<item, item_data, ns_pic::pic_equipment> {
  public:
   static constexpr const char* TAG = "ns_equipment.manage.parts.item";
-
-  // The cell was tapped (not while a list scrolls, not without data).
-  ns_custom::event<void(item*)> event_click;
 
   bool init() override;
   // The picture, then the marker and buttons of the selection; false without data.
   bool refresh() override;
-  void dispose() override;
 
   void onClick();
   void onEquipClick();
   void onUnequipClick();
-  // Marker shown and buttons drawn; with is_change_data the data item is marked as well.
-  void select(bool in_is_change_data);
-  // Marker and both buttons hidden; with is_change_data the data item is unmarked as well.
-  void unselect(bool in_is_change_data);
   // Owned and not equipped in the cell's set: equip; owned and equipped: unequip; else neither.
-  void refresh_btn_equip();
+  void refresh_btn_equip() override;
 
   bool interactable() const { return pic_ && pic_->interactable(); }
   void set_interactable(bool in_value) {
@@ -49,22 +39,11 @@ class item : public ListView::ListViewItem<item_data> {
     btn_equip_ = in_btn_equip;
     btn_unequip_ = in_btn_unequip;
   }
-  engine::ui::button* btn() const { return btn_.get(); }
-  ns_pic::pic_equipment* pic() const { return pic_.get(); }
-  engine::ui::image* img_select() const { return img_select_.get(); }
-  engine::ui::button* btn_equip() const { return btn_equip_.get(); }
-  engine::ui::button* btn_unequip() const { return btn_unequip_.get(); }
 
  private:
   // equip_set of the cell's row (or -1 to empty the slot); ignored while scrolling, without a
   // row or for a row the player does not own.
   void equip(bool in_is_equip);
-
-  engine::ref<engine::ui::button> btn_;
-  engine::ref<ns_pic::pic_equipment> pic_;
-  engine::ref<engine::ui::image> img_select_;
-  engine::ref<engine::ui::button> btn_equip_;
-  engine::ref<engine::ui::button> btn_unequip_;
 };
 
 }  // namespace ns_equipment::manage::parts

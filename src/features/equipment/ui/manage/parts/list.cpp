@@ -1,6 +1,5 @@
 #include "src/features/equipment/ui/manage/parts/list.h"
 
-#include "src/core/game/game_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/equipment/local_data.h"
 
@@ -29,39 +28,17 @@ bool list::make_items(equipment_enum::type in_type, ns_scene::scene_enum::index 
 }
 
 void list::onItemClick(item* in_item) {
-  if (game_info_mgr::instance().is_scrolling() || !in_item || !in_item->data()) return;
-  if (in_item->data() == select_item_data_) return;
-  unselect_current_item();
-  in_item->select(true);
-  select_item_data_ = in_item->data();
+  if (!take_selection(in_item)) return;
   equipment_mgr::instance().dispatch_select(in_item->data()->equipment_data());
-}
-
-void list::unselect_current_item() {
-  if (!select_item_data_) return;
-  select_item_data_->set_is_select(false);
-  if (item* shown = get_item_using_data(select_item_data_)) shown->unselect(false);
-  select_item_data_ = nullptr;
 }
 
 bool list::select_item(const row_ptr& in_row) {
   if (!in_row) return false;
   for (int i = 0; i < data_count(); ++i) {
     const std::shared_ptr<item_data> cell = GetDataType(i);
-    if (!cell || cell->equipment_data() != in_row) continue;
-    unselect_current_item();
-    cell->set_is_select(true);
-    select_item_data_ = cell;
-    if (item* shown = get_item_using_data(cell)) shown->refresh();
-    return true;
+    if (cell && cell->equipment_data() == in_row) return change_selection(cell);
   }
   return false;
-}
-
-item* list::MakeItem(engine::game_object* in_template) {
-  item* cell = ListViewControllerUI_HV::MakeItem(in_template);
-  if (cell) cell->event_click.add(this, &list::onItemClick);
-  return cell;
 }
 
 }  // namespace ns_equipment::manage::parts

@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "engine/core/app.h"
-#include "src/app/list_view/list_view_controller_ui_hv.h"
+#include "src/app/ui/widget/select_list.h"
 #include "src/features/equipment/equipment_enum.h"
 #include "src/features/equipment/ui/manage/parts/item.h"
 #include "src/features/equipment/ui/manage/parts/item_data.h"
 
 namespace ns_equipment::manage::parts {
 
-class list : public ListView::ListViewControllerUI_HV<item_data, item> {
+class list : public select_list<item_data, item> {
  public:
   static constexpr const char* TAG = "ns_equipment.manage.parts.list";
   using row_ptr = std::shared_ptr<ns_equipment::equipment_data>;
@@ -22,22 +22,13 @@ class list : public ListView::ListViewControllerUI_HV<item_data, item> {
   bool make_items(equipment_enum::type in_type, ns_scene::scene_enum::index in_scene_index, int in_set_index);
   // A tapped cell: ignored while scrolling, for the selected cell and a cell without data; else
   // the cell becomes the selection and the row is announced (equipment_mgr::dispatch_select).
-  void onItemClick(item* in_item);
-  void unselect_current_item();
+  void onItemClick(item* in_item) override;
   // The first cell holding the row becomes the selection (redrawn when on screen); no scrolling.
   bool select_item(const row_ptr& in_row);
-
-  const std::shared_ptr<item_data>& select_item_data() const { return select_item_data_; }
   // The selected cell's row; null without a selection.
   row_ptr select_equipment_data() const {
     return select_item_data_ ? select_item_data_->equipment_data() : nullptr;
   }
-
- protected:
-  item* MakeItem(engine::game_object* in_template) override;
-
- private:
-  std::shared_ptr<item_data> select_item_data_;
 };
 
 }  // namespace ns_equipment::manage::parts

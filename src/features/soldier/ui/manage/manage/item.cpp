@@ -41,11 +41,7 @@ bool item::init() {
 bool item::refresh() {
   if (!data()) return false;
   if (pic_) pic_->set_info(data()->soldier_data(), team::MY_TEAM, data()->scene_index(), data()->set_index());
-  if (data()->is_select()) {
-    select(false);
-  } else {
-    unselect(false);
-  }
+  refresh_select();
   util_mgr::instance().set_visible_obj(img_arrow_.get(),
                                        ns_party::party_mgr::instance().is_deploy_slot_mode() && is_owned(soldier_index()));
   return true;
@@ -55,20 +51,6 @@ void item::onClick() {
   if (game_info_mgr::instance().is_scrolling() || !data() || event_click.count() == 0) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
   event_click.raise(this);
-}
-
-void item::select(bool in_is_change_data) {
-  if (in_is_change_data && data()) data()->set_is_select(true);
-  util_mgr::instance().set_visible_obj(img_select_.get(), true);
-  refresh_btn_equip();
-}
-
-void item::unselect(bool in_is_change_data) {
-  if (in_is_change_data && data()) data()->set_is_select(false);
-  const util_mgr& u = util_mgr::instance();
-  u.set_visible_obj(img_select_.get(), false);
-  u.set_visible_obj(btn_equip_.get(), false);
-  u.set_visible_obj(btn_unequip_.get(), false);
 }
 
 void item::refresh_btn_equip() {

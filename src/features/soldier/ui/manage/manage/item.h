@@ -7,31 +7,24 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "src/app/list_view/list_view_item.h"
 #include "src/app/ui/pic/pic_soldier.h"
-#include "src/core/event.h"
+#include "src/app/ui/widget/equip_cell.h"
 #include "src/features/soldier/ui/manage/manage/item_data.h"
 
 namespace ns_soldier::manage::manage {
 
-class item : public ListView::ListViewItem<item_data> {
+class item : public equip_cell<item, item_data, ns_pic::pic_soldier> {
  public:
   static constexpr const char* TAG = "ns_soldier.manage.manage.item";
 
-  // The cell was tapped (not while a list scrolls, not without data).
-  ns_custom::event<void(item*)> event_click;
-
   bool init() override;
   bool refresh() override;
-  void dispose() override { event_click.clear(); }
 
   void onClick();
   void onEquipClick();
   void onUnequipClick();
-  void select(bool in_is_change_data);
-  void unselect(bool in_is_change_data);
   // Owned: equip when not in the party of the cell's set, else unequip; not owned: neither.
-  void refresh_btn_equip();
+  void refresh_btn_equip() override;
 
   item_data::soldier_index_t soldier_index() const {
     return data() ? data()->soldier_index() : item_data::soldier_index_t::NONE;
@@ -47,20 +40,10 @@ class item : public ListView::ListViewItem<item_data> {
     btn_equip_ = in_btn_equip;
     btn_unequip_ = in_btn_unequip;
   }
-  engine::ui::button* btn() const { return btn_.get(); }
-  ns_pic::pic_soldier* pic() const { return pic_.get(); }
-  engine::ui::image* img_select() const { return img_select_.get(); }
   engine::ui::image* img_arrow() const { return img_arrow_.get(); }
-  engine::ui::button* btn_equip() const { return btn_equip_.get(); }
-  engine::ui::button* btn_unequip() const { return btn_unequip_.get(); }
 
  private:
-  engine::ref<engine::ui::button> btn_;
-  engine::ref<ns_pic::pic_soldier> pic_;
-  engine::ref<engine::ui::image> img_select_;
   engine::ref<engine::ui::image> img_arrow_;
-  engine::ref<engine::ui::button> btn_equip_;
-  engine::ref<engine::ui::button> btn_unequip_;
 };
 
 }  // namespace ns_soldier::manage::manage

@@ -22,10 +22,7 @@ bool list::make_items(ns_scene::scene_enum::index in_scene_index, int in_set_ind
   for (const auto& row : *rows) {
     if (!row) continue;
     auto cell = std::make_shared<item_data>(in_scene_index, in_set_index, row);
-    if (remembered && row == remembered) {
-      cell->set_is_select(true);
-      select_item_data_ = cell;
-    }
+    if (remembered && row == remembered) mark_selection(cell);
     AddDataItem(cell);
   }
   ViewUpdate(true);
@@ -47,18 +44,8 @@ void list::onItemClick(item* in_item) {
     party.reset_deploy(true);
     return;
   }
-  if (!in_item->data() || in_item->data() == select_item_data_) return;
-  unselect_current_item();
-  in_item->select(true);
-  select_item_data_ = in_item->data();
+  if (!take_selection(in_item)) return;
   ns_unit::soldier::soldier_mgr::instance().dispatch_select(in_item->soldier_index());
-}
-
-void list::unselect_current_item() {
-  if (!select_item_data_) return;
-  select_item_data_->set_is_select(false);
-  if (item* shown = get_item_using_data(select_item_data_)) shown->unselect(false);
-  select_item_data_ = nullptr;
 }
 
 std::shared_ptr<item_data> list::get_item_data(const row_ptr& in_row) const {
@@ -70,13 +57,7 @@ std::shared_ptr<item_data> list::get_item_data(const row_ptr& in_row) const {
 }
 
 bool list::select_item(const row_ptr& in_row) {
-  const std::shared_ptr<item_data> cell = get_item_data(in_row);
-  if (!cell) return false;
-  unselect_current_item();
-  cell->set_is_select(true);
-  select_item_data_ = cell;
-  if (item* shown = get_item_using_data(cell)) shown->refresh();
-  return true;
+  return change_selection(get_item_data(in_row));
 }
 
 item* list::get_item(item_data::soldier_index_t in_index) const {
@@ -85,12 +66,6 @@ item* list::get_item(item_data::soldier_index_t in_index) const {
     if (cell && cell->soldier_index() == in_index) return get_item_using_data(cell);
   }
   return nullptr;
-}
-
-item* list::MakeItem(engine::game_object* in_template) {
-  item* cell = ListViewControllerUI_HV::MakeItem(in_template);
-  if (cell) cell->event_click.add(this, &list::onItemClick);
-  return cell;
 }
 
 }  // namespace ns_soldier::manage::manage

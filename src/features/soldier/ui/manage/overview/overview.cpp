@@ -33,16 +33,10 @@ void overview::init_part() {
               {type::AWAKENING, "item_awakening", "AWAKENING", "part_awakening"}};
   const util_mgr& u = util_mgr::instance();
   engine::game_object* tab = u.find_game_obj(&transform(), "tab");
-  engine::ref<overview> self(this);
   for (const auto& row : rows) {
     const type t = row.t;
     if (tab) {
-      part_base_->add_tab(
-          t, &tab->transform(), row.tab,
-          [self, t] {
-            if (self) self->onClickTab(t);
-          },
-          lang_mgr::instance().get_text(row.label));
+      part_base_->add_owner_tab(this, t, &tab->transform(), row.tab, lang_mgr::instance().get_text(row.label));
     }
     part_base_->add_part(t, &transform(), row.page);
   }

@@ -4,9 +4,7 @@
 #include <memory>
 
 #include "src/app/sound/sound_helper.h"
-#include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/layout_refresh.h"
 #include "src/core/util_mgr.h"
@@ -21,21 +19,16 @@ void part_awakening::init() {
   u.check_null(TAG, desc_single_.get(), "desc_single");
   u.check_null(TAG, desc_double_.get(), "desc_double");
   u.check_null(TAG, btn_awakening_.get(), "btn_awakening");
-  const lang_mgr& lang = lang_mgr::instance();
-  u.set_text(txt_title_.get(), lang_mgr::fill_placeholders(lang.get_text("GROW_TITLE"), {lang.get_text("SKILL")}), "");
-  if (btn_awakening_) btn_awakening_->set_title(lang.get_text("AWAKENING"));
+  set_title("SKILL");
+  if (btn_awakening_) btn_awakening_->set_title(lang_mgr::instance().get_text("AWAKENING"));
   layout_refresh::dispatch_refresh();
 }
 
 bool part_awakening::refresh(const obj_list& in_obj_list) {
-  if (!in_obj_list || in_obj_list->size() < 2) return false;
+  std::shared_ptr<ns_unit::soldier::soldier_data> row;
+  std::shared_ptr<ns_unit::soldier::soldier_info> entry;
+  if (!take_soldier(in_obj_list, row, entry)) return false;
   const util_mgr& u = util_mgr::instance();
-  const auto row = u.unpack<std::shared_ptr<ns_unit::soldier::soldier_data>>(in_obj_list, 0, nullptr);
-  if (!row) return false;
-  const auto entry = u.unpack<std::shared_ptr<ns_unit::soldier::soldier_info>>(in_obj_list, 1, nullptr);
-  soldier_index_ = row->soldier_index();
-  is_first_refresh_ = false;
-  did_refresh_ = true;
   auto& soldiers = ns_unit::soldier::soldier_mgr::instance();
 
   int count = 0;
@@ -65,22 +58,13 @@ bool part_awakening::refresh(const obj_list& in_obj_list) {
     btn_awakening_->hide();
   }
 
-  const std::int64_t need = soldiers.get_awakening_need_lv(count);
-  if (need <= 0 || is_max) {
-    u.set_visible_obj(txt_help_.get(), false);
-  } else {
-    u.set_text(txt_help_.get(),
-               lang_mgr::fill_placeholders(lang_mgr::instance().get_text("EQUIPMENT_AWAKENING_HELP"), {u.str_num(need)}),
-               "");
-    u.set_visible_obj(txt_help_.get(), true);
-  }
+  set_help("EQUIPMENT_AWAKENING_HELP", soldiers.get_awakening_need_lv(count), is_max);
   return true;
 }
 
 void part_awakening::onAwakeningClick() {
-  if (!btn_awakening_ || soldier_index_ == ns_unit::soldier::soldier_enum::index::NONE) return;
-  if (game_info_mgr::instance().is_scrolling()) return;
-  const auto entry = ns_unit::soldier::soldier_info_mgr_my::instance().get_item(soldier_index_);
+  if (!btn_awakening_) return;
+  const auto entry = tapped_entry();
   if (!entry) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
   ns_unit::soldier::soldier_mgr::instance().do_awakening(entry.get(), true, true);

@@ -8,13 +8,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "src/app/ui/btn/btn_buy.h"
-#include "src/app/widget/part_abstract.h"
-#include "src/battle/unit/soldier_enum.h"
 #include "src/features/soldier/ui/manage/overview/desc.h"
+#include "src/features/soldier/ui/manage/overview/part_grow.h"
 
 namespace ns_soldier::manage::overview {
 
-class part_awakening : public part_abstract {
+class part_awakening : public part_grow {
  public:
   static constexpr const char* TAG = "ns_soldier.manage.overview.part_awakening";
 
@@ -38,22 +37,16 @@ class part_awakening : public part_abstract {
     btn_awakening_ = in_w.btn_awakening;
     btn_awakening_all_ = in_w.btn_awakening_all;
   }
-  engine::ui::text* txt_title() const { return txt_title_.get(); }
-  engine::ui::text* txt_help() const { return txt_help_.get(); }
   desc_single* get_desc_single() const { return desc_single_.get(); }
   desc_double* get_desc_double() const { return desc_double_.get(); }
   btn_buy* btn_awakening() const { return btn_awakening_.get(); }
   engine::ui::button* btn_awakening_all() const { return btn_awakening_all_.get(); }
-  ns_unit::soldier::soldier_enum::index soldier_index() const { return soldier_index_; }
 
  private:
-  engine::ref<engine::ui::text> txt_title_;
-  engine::ref<engine::ui::text> txt_help_;
   engine::ref<desc_single> desc_single_;
   engine::ref<desc_double> desc_double_;
   engine::ref<btn_buy> btn_awakening_;
   engine::ref<engine::ui::button> btn_awakening_all_;
-  ns_unit::soldier::soldier_enum::index soldier_index_ = ns_unit::soldier::soldier_enum::index::NONE;
 };
 
 }  // namespace ns_soldier::manage::overview

@@ -2,9 +2,7 @@
 
 #include <memory>
 
-#include "src/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/core/game/game_info_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/layout_refresh.h"
 #include "src/core/util_mgr.h"
@@ -30,11 +28,9 @@ void part_levelup::init() {
   u.check_null(TAG, txt_ability_next_.get(), "txt_ability_next");
   u.check_null(TAG, txt_help_.get(), "txt_help");
   u.check_null(TAG, btn_levelup_.get(), "btn_levelup");
-  const lang_mgr& lang = lang_mgr::instance();
-  u.set_text(txt_title_.get(), lang_mgr::fill_placeholders(lang.get_text("GROW_TITLE"), {lang.get_text("HAVE_ABILITY")}),
-             "");
+  set_title("HAVE_ABILITY");
   if (btn_levelup_) {
-    btn_levelup_->set_title(lang.get_text("LEVELUP"));
+    btn_levelup_->set_title(lang_mgr::instance().get_text("LEVELUP"));
     btn_levelup_->event_touch.add(this, &part_levelup::onLevelupClick);
   }
   layout_refresh::dispatch_refresh();
@@ -46,14 +42,10 @@ void part_levelup::dispose() {
 }
 
 bool part_levelup::refresh(const obj_list& in_obj_list) {
-  if (!in_obj_list || in_obj_list->size() < 2) return false;
+  std::shared_ptr<ns_unit::soldier::soldier_data> row;
+  std::shared_ptr<ns_unit::soldier::soldier_info> entry;
+  if (!take_soldier(in_obj_list, row, entry)) return false;
   const util_mgr& u = util_mgr::instance();
-  const auto row = u.unpack<std::shared_ptr<ns_unit::soldier::soldier_data>>(in_obj_list, 0, nullptr);
-  if (!row) return false;
-  const auto entry = u.unpack<std::shared_ptr<ns_unit::soldier::soldier_info>>(in_obj_list, 1, nullptr);
-  soldier_index_ = row->soldier_index();
-  is_first_refresh_ = false;
-  did_refresh_ = true;
   auto& soldiers = ns_unit::soldier::soldier_mgr::instance();
 
   int lv = 1;
@@ -78,22 +70,13 @@ bool part_levelup::refresh(const obj_list& in_obj_list) {
     btn_levelup_->show();
   }
 
-  const int need = soldiers.get_levelup_need_awakening(lv);
-  if (need < 1 || is_max) {
-    u.set_visible_obj(txt_help_.get(), false);
-  } else {
-    u.set_text(txt_help_.get(),
-               lang_mgr::fill_placeholders(lang_mgr::instance().get_text("LEVELUP_NEED_AWAKENING"), {u.str_num(need)}),
-               "");
-    u.set_visible_obj(txt_help_.get(), true);
-  }
+  set_help("LEVELUP_NEED_AWAKENING", soldiers.get_levelup_need_awakening(lv), is_max);
   return true;
 }
 
 void part_levelup::onLevelupClick() {
-  if (!btn_levelup_ || soldier_index_ == ns_unit::soldier::soldier_enum::index::NONE) return;
-  if (game_info_mgr::instance().is_scrolling()) return;
-  const auto entry = ns_unit::soldier::soldier_info_mgr_my::instance().get_item(soldier_index_);
+  if (!btn_levelup_) return;
+  const auto entry = tapped_entry();
   if (!entry) return;
   if (!ns_unit::soldier::soldier_mgr::instance().do_levelup(entry.get(), true, true)) btn_levelup_->reset();
 }

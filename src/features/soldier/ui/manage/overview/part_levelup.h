@@ -11,15 +11,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "src/app/ui/btn/btn_buy_continuity.h"
-#include "src/app/widget/part_abstract.h"
-#include "src/battle/unit/soldier_enum.h"
+#include "src/features/soldier/ui/manage/overview/part_grow.h"
 
 namespace ns_soldier::manage::overview {
 
 // "held / cost" with the held count in red when it falls short.
 std::string str_card_cost(std::int64_t in_have, std::int64_t in_cost);
 
-class part_levelup : public part_abstract {
+class part_levelup : public part_grow {
  public:
   static constexpr const char* TAG = "ns_soldier.manage.overview.part_levelup";
 
@@ -39,22 +38,16 @@ class part_levelup : public part_abstract {
     btn_levelup_ = in_btn_levelup;
     btn_levelup_all_ = in_btn_levelup_all;
   }
-  engine::ui::text* txt_title() const { return txt_title_.get(); }
   engine::ui::text* txt_ability_current() const { return txt_ability_current_.get(); }
   engine::ui::text* txt_ability_next() const { return txt_ability_next_.get(); }
-  engine::ui::text* txt_help() const { return txt_help_.get(); }
   btn_buy_continuity* btn_levelup() const { return btn_levelup_.get(); }
   engine::ui::button* btn_levelup_all() const { return btn_levelup_all_.get(); }
-  ns_unit::soldier::soldier_enum::index soldier_index() const { return soldier_index_; }
 
  private:
-  engine::ref<engine::ui::text> txt_title_;
   engine::ref<engine::ui::text> txt_ability_current_;
   engine::ref<engine::ui::text> txt_ability_next_;
-  engine::ref<engine::ui::text> txt_help_;
   engine::ref<btn_buy_continuity> btn_levelup_;
   engine::ref<engine::ui::button> btn_levelup_all_;
-  ns_unit::soldier::soldier_enum::index soldier_index_ = ns_unit::soldier::soldier_enum::index::NONE;
 };
 
 }  // namespace ns_soldier::manage::overview
