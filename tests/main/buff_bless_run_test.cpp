@@ -3,18 +3,12 @@
 // client sends it again), the HUD button counts them down, and the game started again on the
 // same data folder and server shows the countdown again from the server's answer.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
 #include <sstream>
 #include <string>
 
 #include "engine/core/app.h"
-#include "engine/core/component.h"
 #include "engine/core/game_object.h"
-#include "src/app/scene/scene_mgr.h"
 #include "src/battle/scene_game/ui/hud_builder.h"
 #include "src/battle/stage/stage_info_mgr.h"
 #include "src/core/game/game_info_mgr.h"
@@ -24,60 +18,29 @@
 #include "src/features/buff_bless/ui/btn_buff_bless_goldy.h"
 #include "src/main/composition_root.h"
 #include "src/main/idle_runner.h"
-#include "src/main/server_child.h"
 #include "src/player/reward_data.h"
 #include "src/player/reward_mgr.h"
 #include "src/player/save_data_connect_mgr.h"
-#include "tests/support/paths.h"
+#include "tests/main/live_server_fixture.h"
+#include "tests/main/script.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using scene = ns_scene::scene_enum::index;
+using tw_test::script;
 
-// Steps of a script, one after another, each run every frame until it answers true.
-class script final : public engine::component {
- public:
-  std::vector<std::function<bool()>> steps;
-  std::size_t done = 0;
-
+class BuffBlessRunTest : public tw_test::live_server_fixture {
  protected:
-  void update() override {
-    if (done < steps.size() && steps[done]()) ++done;
-    if (done == steps.size()) app().quit();
-  }
-};
+  BuffBlessRunTest() : live_server_fixture("tw_buff_bless", 300) {}
 
-class BuffBlessRunTest : public ::testing::Test {
- protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::error_code ec;
-    const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    dir_ = base / ("tw_buff_bless_" + std::to_string(::getpid()) + "_" + info->name());
-    fs::remove_all(dir_, ec);
-    fs::create_directories(dir_ / "data");
+    live_server_fixture::SetUp();
     tenthwave::composition_root::reset_state();
     ns_save_data::save_data_connect_mgr::instance().reset_for_test();
   }
   void TearDown() override {
-    server_.stop();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    live_server_fixture::TearDown();
     tenthwave::composition_root::reset_state();
     ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  }
-  tenthwave::run_options options() const {
-    tenthwave::run_options o;
-    o.seconds = 300;  // ended by the script
-    o.data_dir = (dir_ / "data").string();
-    o.server_url = server_.url();
-    o.display = tenthwave::display_mode::headless;
-    return o;
-  }
-  static bool in_game() {
-    const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-    return scenes && scenes->current_scene_index() == scene::GAME && !scenes->is_changing();
   }
   static ns_buff_bless::btn_buff_bless_goldy* button() {
     engine::app* a = engine::app::current();
@@ -90,30 +53,14 @@ class BuffBlessRunTest : public ::testing::Test {
     const float left = ns_buff_bless::buff_bless_time_goldy_mgr::instance().cooltime_remain_sec();
     return btn && btn->game_obj().active_self() && left <= in_seconds && left > in_seconds - 60.0f;
   }
-  void control(const std::string& in_args) {
-    const std::string command =
-        tw_test::server_executable() + " control " + server_.url() + " " + in_args + " >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  }
-  script* add_script(engine::app&) {
-    auto* obj = engine::game_object::create("test_script");
-    obj->dont_destroy_on_load();
-    return obj->add_component<script>();
-  }
-
-  fs::path dir_;
-  tenthwave::server_child server_;
 };
 
 TEST_F(BuffBlessRunTest, AGrantedBlessingCountsDownAndIsBackFromTheServerAfterARestart) {
-  std::string error;
-  ASSERT_TRUE(server_.start(tenthwave::server_child::executable(), (dir_ / "server.db").string(),
-                            (dir_ / "server.log").string(), error, 0))
-      << error;
+  ASSERT_NO_FATAL_FAILURE(start_server(0));
   std::ostringstream first;
   std::string shown;
-  int rc = tenthwave::run_game(options(), first, [&](engine::app& app) {
-    script* s = add_script(app);
+  int rc = tenthwave::run_game(options(), first, [&](engine::app&) {
+    script* s = script::add();
     s->steps = {
         [] { return in_game(); },
         [&] {
@@ -150,8 +97,8 @@ TEST_F(BuffBlessRunTest, AGrantedBlessingCountsDownAndIsBackFromTheServerAfterAR
   ASSERT_FALSE(ns_buff_bless::buff_bless_time_goldy_mgr::instance().is_playing());
   std::ostringstream second;
   bool seen = false;
-  rc = tenthwave::run_game(options(), second, [&](engine::app& app) {
-    script* s = add_script(app);
+  rc = tenthwave::run_game(options(), second, [&](engine::app&) {
+    script* s = script::add();
     s->steps = {
         [] { return in_game(); },
         [] { return counting_down_from(7200.0f); },
