@@ -1,7 +1,7 @@
 // The app fixture plus what popups need: the seven layer roots on a canvas, a clean popup
-// manager and back-key stack, the language texts, and a stand-in currency bar that records
-// every goods_visible it hears. test_popup is a minimal screen for registry rows whose real
-// screens belong to later subsystems.
+// manager and back-key stack, the language texts, a stand-in currency bar that records every
+// goods_visible it hears, and the toast on screen. test_popup is a minimal screen for registry
+// rows whose real screens belong to later subsystems.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,8 @@
 #include "engine/ui/finger.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "src/app/notice/notice_mgr.h"
+#include "src/app/notice/ui/notice.h"
 #include "src/app/popup/popup.h"
 #include "src/app/popup/popup_layers.h"
 #include "src/app/popup/popup_mgr.h"
@@ -115,6 +117,17 @@ class popup_fixture : public app_fixture {
     back();
     settle();
   }
+  // The toast on screen once the deferred open has run; "" when none.
+  std::string toast() {
+    frames(2);
+    const auto* shown = held<ns_notice::notice>(index::NOTICE);
+    return shown && popups().is_show(index::NOTICE) ? shown->txt()->get_text() : std::string();
+  }
+  void clear_toast() {
+    ns_notice::notice_mgr::instance().hide_notice();
+    settle();
+  }
+  static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
   std::vector<index> esc_popups() const {
     std::vector<index> out;
     for (const auto& e : *esc().items()) out.push_back(static_cast<index>(e.sub_index()));

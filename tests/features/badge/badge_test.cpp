@@ -33,7 +33,6 @@ using ns_badge::take::badge_take;
 
 ns_badge::badge_info_mgr& mine() { return ns_badge::badge_info_mgr_my::instance(); }
 ns_badge::badge_mgr& mgr() { return ns_badge::badge_mgr::instance(); }
-std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
 // Rows 0 to 4 only: badges 5 to 7 can be owned but have no row.
 void lay_table() {

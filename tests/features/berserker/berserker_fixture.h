@@ -14,8 +14,6 @@
 #include <string>
 
 #include "engine/resources/resources.h"
-#include "src/app/notice/notice_mgr.h"
-#include "src/app/notice/ui/notice.h"
 #include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/battle/rules/ability/local_data.h"
@@ -93,17 +91,6 @@ class berserker_fixture : public view_fixture {
   static double value_of(const std::shared_ptr<number>& in_number) {
     return in_number ? in_number->real_value().to_double() : -1.0;
   }
-  // The toast on screen once the deferred open has run; "" when none.
-  std::string toast() {
-    frames(2);
-    const auto* shown = held<ns_notice::notice>(index::NOTICE);
-    return shown && popups().is_show(index::NOTICE) ? shown->txt()->get_text() : std::string();
-  }
-  void clear_toast() {
-    ns_notice::notice_mgr::instance().hide_notice();
-    settle();
-  }
-  static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
   std::filesystem::path file(const char* in_kind) const {
     return folder_.path() / ("save_data_" + std::string(in_kind) + ".dat");
   }

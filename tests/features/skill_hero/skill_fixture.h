@@ -16,8 +16,6 @@
 #include <string>
 
 #include "engine/resources/resources.h"
-#include "src/app/notice/notice_mgr.h"
-#include "src/app/notice/ui/notice.h"
 #include "src/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/battle/objects/skill/local_active_data.h"
 #include "src/battle/objects/skill/local_data.h"
@@ -112,17 +110,6 @@ class skill_fixture : public popup_fixture {
     at.did_start = true;
     ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(at)));
   }
-  // The toast on screen once the deferred open has run; "" when none.
-  std::string toast() {
-    frames(2);
-    const auto* shown = held<ns_notice::notice>(index::NOTICE);
-    return shown && popups().is_show(index::NOTICE) ? shown->txt()->get_text() : std::string();
-  }
-  void clear_toast() {
-    ns_notice::notice_mgr::instance().hide_notice();
-    settle();
-  }
-  static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
   static constexpr const char* TABLE = R"({"infos": [
     {"i": 0, "t": 1, "o": 1, "sk_i": 21, "sk_r": 2.0, "sk_p": 1, "sk_c": 12, "sk_t_t": 0, "l_t": 0, "l_v": 0.1, "m_l": 3, "mp": 25},
