@@ -148,6 +148,18 @@ class IdleRunnerTest : public ::testing::Test {
     }
     return true;
   }
+  // The last write time of each file, every one of which must be there.
+  static void last_written(std::span<const fs::path> in_files, std::span<fs::file_time_type> out_written) {
+    for (std::size_t i = 0; i < in_files.size(); ++i) {
+      ASSERT_TRUE(fs::exists(in_files[i])) << in_files[i];
+      out_written[i] = fs::last_write_time(in_files[i]);
+    }
+  }
+  // A run at the real speed killed once its output shows two seconds played.
+  bool kill_after_two_seconds() const {
+    return kill_when(1.0f, [this] { return read_log().find("[2 s]") != std::string::npos; },
+                     std::chrono::milliseconds(10), std::chrono::minutes(1));
+  }
   std::string read_log() const {
     std::ifstream in(log_path());
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -460,10 +472,7 @@ TEST_F(IdleRunnerTest, OwnedAndWornEquipmentIsReadBackAfterAKill) {
   ASSERT_GE(weapon, 0) << "no equipment rows in the real run";
   const fs::path files[] = {dir_ / "save_data_equipment.dat", dir_ / "save_data_equipment_equip.dat"};
   fs::file_time_type written[2];
-  for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(fs::exists(files[i])) << files[i];
-    written[i] = fs::last_write_time(files[i]);
-  }
+  ASSERT_NO_FATAL_FAILURE(last_written(files, written));
 
   // A long run rewrites every kind at its auto save (ten minutes of game time in the campaign)
   // and is killed once both files are rewritten.
@@ -520,10 +529,7 @@ TEST_F(IdleRunnerTest, AGrantedAndWornBadgeIsReadBackAfterAKill) {
   ASSERT_TRUE(granted && equipped) << first.str();
   const fs::path files[] = {dir_ / "save_data_badge.dat", dir_ / "save_data_badge_equip.dat"};
   fs::file_time_type written[2];
-  for (int i = 0; i < 2; ++i) {
-    ASSERT_TRUE(fs::exists(files[i])) << files[i];
-    written[i] = fs::last_write_time(files[i]);
-  }
+  ASSERT_NO_FATAL_FAILURE(last_written(files, written));
 
   // A long run rewrites every kind at its auto save and is killed once both files are rewritten.
   const bool killed = kill_when(100.0f, [&] { return rewritten(files, written); });
@@ -570,9 +576,7 @@ TEST_F(IdleRunnerTest, HeroSkillsAndTheirSlotsReadBackAfterAKill) {
   ASSERT_TRUE(bought && levelled && deployed);
   reset_player();
 
-  ASSERT_TRUE(kill_when(1.0f, [&] { return read_log().find("[2 s]") != std::string::npos; },
-                        std::chrono::milliseconds(10), std::chrono::minutes(1)))
-      << read_log();
+  ASSERT_TRUE(kill_after_two_seconds()) << read_log();
 
   const auto skills = serializer::Deserialize<ns_skill_hero::skill_hero_info_mgr::saved_data>(
       ns_save_data::util_save::read_payload((dir_ / "save_data_skill_hero.dat").string()));
@@ -625,9 +629,7 @@ TEST_F(IdleRunnerTest, AwakeningAbilitySlotsReadBackAfterAKill) {
   ASSERT_TRUE(rolled) << "no awakening ability rows in the real run";
   reset_player();
 
-  ASSERT_TRUE(kill_when(1.0f, [&] { return read_log().find("[2 s]") != std::string::npos; },
-                        std::chrono::milliseconds(10), std::chrono::minutes(1)))
-      << read_log();
+  ASSERT_TRUE(kill_after_two_seconds()) << read_log();
 
   const auto saved = serializer::Deserialize<ns_awakening_ability::awakening_ability_info_mgr::saved_data>(
       ns_save_data::util_save::read_payload((dir_ / "save_data_awakening_ability.dat").string()));
@@ -683,9 +685,7 @@ TEST_F(IdleRunnerTest, BerserkerFormsAndTheirSetsReadBackAfterAKill) {
   ASSERT_TRUE(bought && levelled && equipped);
   reset_player();
 
-  ASSERT_TRUE(kill_when(1.0f, [&] { return read_log().find("[2 s]") != std::string::npos; },
-                        std::chrono::milliseconds(10), std::chrono::minutes(1)))
-      << read_log();
+  ASSERT_TRUE(kill_after_two_seconds()) << read_log();
 
   const auto forms = serializer::Deserialize<ns_berserker::berserker_info_mgr_saved_data>(
       ns_save_data::util_save::read_payload((dir_ / "save_data_berserker.dat").string()));
