@@ -6,13 +6,11 @@
 #include "src/battle/rules/stat/stat_item_infinity_abstract.h"
 #include "src/battle/rules/stat/unit_stat.h"
 #include "src/battle/unit/unit_mgr.h"
-#include "src/battle/unit/unit_pool.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_mgr.h"
 #include "src/player/reward_mgr.h"
-#include "tests/app/app_fixture.h"
+#include "tests/battle/campaign_battle_fixture.h"
 #include "tests/battle/headless_battle.h"
-#include "src/main/composition_root.h"
 
 namespace {
 
@@ -20,21 +18,8 @@ using team = ns_team::team_enum::team_type;
 using type = ns_equipment::equipment_enum::type;
 using stat = ns_unit::stat_enum::index;
 
-class hero_equipment_battle_test : public app_fixture {
+class hero_equipment_battle_test : public tw_battle::campaign_battle_fixture {
  protected:
-  void SetUp() override {
-    app_fixture::SetUp();
-    tenthwave::composition_root::reset_state();
-    ns_stage::stage_info_mgr::instance().init();
-  }
-  void TearDown() override {
-    ns_stage::stage_info_mgr::instance().init();
-    app_.reset();
-    battle_mgr::instance().reset_for_test();
-    ns_unit::unit_pool::instance().dispose();
-    tenthwave::composition_root::reset_state();
-    app_fixture::TearDown();
-  }
   // The hero in battle: its attack and HP as plain numbers.
   static double hero_stat(stat in_stat) {
     const ns_unit::unit* hero = ns_unit::unit_mgr::instance().get_hero(team::MY_TEAM);

@@ -10,17 +10,15 @@
 #include "engine/ui/finger.h"
 #include "src/battle/unit/hero/local_data.h"
 #include "src/battle/unit/unit_mgr.h"
-#include "src/battle/unit/unit_pool.h"
 #include "src/features/equipment/ui/armor_take/equipment_armor_take.h"
 #include "src/features/equipment/ui/manage/armor/part_armor.h"
 #include "src/features/equipment/ui/manage/equipment_manage.h"
 #include "src/features/equipment/ui/overview/equipment_armor_overview.h"
 #include "src/features/equipment/ui/overview/equipment_armor_overview_have.h"
 #include "src/features/equipment_equip/equipment_equip_mgr.h"
-#include "src/main/composition_root.h"
 #include "src/net/login/state_enter_game.h"
 #include "src/player/reward_mgr.h"
-#include "tests/app/app_fixture.h"
+#include "tests/battle/campaign_battle_fixture.h"
 #include "tests/battle/headless_battle.h"
 #include "tests/features/equipment/equipment_fixture.h"
 
@@ -424,23 +422,10 @@ TEST_F(EquipmentArmorShippedTest, TheStarterArmourIsWornWithoutOfferingItsTakePo
 
 // The campaign running as ./play runs it: an armour granted, chosen from the equipment popup and
 // equipped there is what the hero wears once the campaign makes the party again.
-class EquipmentArmorBattleTest : public app_fixture {
+class EquipmentArmorBattleTest : public tw_battle::campaign_battle_fixture {
  protected:
   using index = ns_popup::popup_enum::index;
   using scene = ns_scene::scene_enum::index;
-  void SetUp() override {
-    app_fixture::SetUp();
-    tenthwave::composition_root::reset_state();
-    ns_stage::stage_info_mgr::instance().init();
-  }
-  void TearDown() override {
-    ns_stage::stage_info_mgr::instance().init();
-    app_.reset();
-    battle_mgr::instance().reset_for_test();
-    ns_unit::unit_pool::instance().dispose();
-    tenthwave::composition_root::reset_state();
-    app_fixture::TearDown();
-  }
   static int worn_in_battle() {
     const ns_unit::unit* hero = ns_unit::unit_mgr::instance().get_hero(ns_team::team_enum::team_type::MY_TEAM);
     return hero ? hero->armor_index() : -1;
