@@ -105,16 +105,10 @@ void equipment_templates::build_armor_overview_have(game_object& root) {
   w.txt_help = t.help;
   w.transform_unit = t.transform_unit;
   const lang_mgr& lang = lang_mgr::instance();
-  w.btn_equip = kit::make_button(window, "btn_equip", {-120.0f, -240.0f}, p, &have::onEquipClick, {200.0f, 64.0f});
-  w.btn_unequip =
-      kit::make_button(window, "btn_unequip", {-120.0f, -240.0f}, p, &have::onUnequipClick, {200.0f, 64.0f});
-  for (engine::ui::button* b : {w.btn_equip, w.btn_unequip}) {
-    if (auto* label = b->game_obj().transform().find("Text")) {
-      if (auto* txt = label->game_obj().get_component<engine::ui::text>()) {
-        txt->set_text(lang.get_text(b == w.btn_equip ? "EQUIP" : "UNEQUIP"));
-      }
-    }
-  }
+  w.btn_equip = kit::make_button(window, "btn_equip", {-120.0f, -240.0f}, p, &have::onEquipClick, {200.0f, 64.0f},
+                                 lang.get_text("EQUIP"));
+  w.btn_unequip = kit::make_button(window, "btn_unequip", {-120.0f, -240.0f}, p, &have::onUnequipClick, {200.0f, 64.0f},
+                                   lang.get_text("UNEQUIP"));
   auto* btn_obj = kit::make_box(window, "btn_levelup", {120.0f, -240.0f}, {200.0f, 64.0f});
   btn_obj->add_component<engine::ui::image>();
   w.btn_levelup = btn_obj->add_component<btn_buy_continuity>();
