@@ -1,7 +1,7 @@
 // popup_template_kit: the building blocks of the popups' and widgets' object templates: boxes laid
 // out from their parent's centre, texts and images that ignore pointer hits, buttons with a
-// "Text" label, tabs with their check mark, list rows and lists with their row template, and a
-// popup's full-screen dark root with its window. Stateless.
+// "Text" label, tabs with their check mark, a hold-to-repeat cost button, list rows and lists with
+// their row template, and a popup's full-screen dark root with its window. Stateless.
 #pragma once
 
 #include <string>
@@ -13,6 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+
+class btn_buy_continuity;
 
 class popup_template_kit {
  public:
@@ -73,6 +75,9 @@ class popup_template_kit {
   // selected tab along its bottom edge, and the tab_abstract its tab group drives.
   static engine::game_object* make_tab(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos,
                                        engine::vec2 in_size);
+
+  // A 220 x 64 hold-to-repeat cost button: its cost picture and amount below, its title above.
+  static btn_buy_continuity* make_cost_hold(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos);
 
   // A list row's root of that size, hung from the top of its list (row 0 at the top, the next
   // ones below), on a faint background.

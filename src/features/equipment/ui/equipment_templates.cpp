@@ -50,13 +50,7 @@ void make_reinforcement(game_object* in_panel) {
   auto* page = kit::make_box(in_panel, "part_reinforcement", {0.0f, -160.0f}, {460.0f, 300.0f});
   const ability_page texts = make_ability_texts(page);
   texts.help->set_text("Awaken the item to reinforce it further.");
-  auto* btn_obj = kit::make_box(page, "btn_reinforcement", {0.0f, -120.0f}, {220.0f, 64.0f});
-  btn_obj->add_component<engine::ui::image>();
-  auto* btn = btn_obj->add_component<btn_buy_continuity>();
-  btn->set_widgets(kit::make_image(btn_obj, "img_cost", {-80.0f, -12.0f}, {28.0f, 28.0f}),
-                   kit::make_text(btn_obj, "txt_cost", {20.0f, -12.0f}, {160.0f, 30.0f}));
-  auto* title = kit::make_text(btn_obj, "txt_title", {0.0f, 14.0f}, {200.0f, 30.0f});
-  btn->set_txt_title(title);
+  auto* btn = kit::make_cost_hold(page, "btn_reinforcement", {0.0f, -120.0f});
   page->add_component<ov::reinforcement::part_reinforcement>()->set_widgets(texts.have, texts.equip, texts.help, btn);
 }
 

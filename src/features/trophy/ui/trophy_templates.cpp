@@ -195,12 +195,7 @@ void trophy_templates::build_overview_have(game_object& root) {
   w.desc_double->set_widgets(kit::make_text(double_obj, "txt_current", {-120.0f, 0.0f}, {220.0f, 110.0f}),
                              kit::make_text(double_obj, "txt_next", {120.0f, 0.0f}, {220.0f, 110.0f}));
   w.btn_take = make_action(window, "btn_take", {-120.0f, -230.0f}, p, &have::onTakeClick, {200.0f, 60.0f}, "CONFIRM");
-  auto* btn_obj = kit::make_box(window, "btn_levelup", {0.0f, -210.0f}, {220.0f, 64.0f});
-  btn_obj->add_component<engine::ui::image>();
-  w.btn_levelup = btn_obj->add_component<btn_buy_continuity>();
-  w.btn_levelup->set_widgets(kit::make_image(btn_obj, "img_cost", {-80.0f, -12.0f}, {28.0f, 28.0f}),
-                             kit::make_text(btn_obj, "txt_cost", {20.0f, -12.0f}, {160.0f, 30.0f}));
-  w.btn_levelup->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 14.0f}, {200.0f, 30.0f}));
+  w.btn_levelup = kit::make_cost_hold(window, "btn_levelup", {0.0f, -210.0f});
   make_close(window, p, {220.0f, 240.0f});
   p->set_widgets(w);
 }
