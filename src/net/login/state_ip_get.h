@@ -1,19 +1,18 @@
-// ns_scene_login::state_ip_get: the server address list; the disconnect popup after 5 s of unscaled time without it, once per visit.
+// ns_scene_login::state_ip_get: the server address list; the disconnect popup after 5 s of unscaled time without it,
+// once per visit.
 #pragma once
 
-#include "src/net/login/login_state.h"
+#include "src/net/login/state_timed_request.h"
 
 namespace ns_scene_login {
 
-class state_ip_get : public login_state {
+class state_ip_get : public state_timed_request {
  public:
   static constexpr float MAX_TIME = 5.0f;
-  void enter(scene_login* in_owner) override;
-  void execute(scene_login* in_owner, float in_time_elapsed) override;
+  state_ip_get() : state_timed_request(MAX_TIME, 35, "offline. ip_get") {}
 
  private:
-  float time_ = 0.0f;
-  bool did_error_ = false;
+  void request() override;
 };
 
 }  // namespace ns_scene_login

@@ -27,7 +27,8 @@ void build_relogin(game_object& root) {
   auto* version = kit::make_text(window, "txt_version", {0.0f, -180.0f}, {600.0f, 30.0f});
   auto* uid = kit::make_box(window, "obj_uid_viewer", {0.0f, 160.0f}, {600.0f, 40.0f});
   kit::make_button(window, "btn_relogin", {-120.0f, -120.0f}, p, &relogin_popup::onReloginClick);
-  kit::make_button(window, "btn_cafe", {120.0f, -120.0f}, p, &relogin_popup::onCafeClick);
+  kit::make_button(window, "btn_cafe", {120.0f, -120.0f}, static_cast<session_error_popup*>(p),
+                   &session_error_popup::onCafeClick);
   p->set_widgets(desc, version, uid);
 }
 
@@ -39,7 +40,8 @@ void build_server_exception(game_object& root) {
   auto* version = kit::make_text(window, "txt_version", {0.0f, -180.0f}, {600.0f, 30.0f});
   auto* uid = kit::make_box(window, "obj_uid_viewer", {0.0f, 110.0f}, {600.0f, 30.0f});
   kit::make_button(window, "btn_exit", {-200.0f, -120.0f}, p, &server_exception_popup::onExitClick);
-  kit::make_button(window, "btn_cafe", {0.0f, -120.0f}, p, &server_exception_popup::onCafeClick);
+  kit::make_button(window, "btn_cafe", {0.0f, -120.0f}, static_cast<session_error_popup*>(p),
+                   &session_error_popup::onCafeClick);
   kit::make_button(window, "btn_contact", {200.0f, -120.0f}, p, &server_exception_popup::onContactClick);
   p->set_widgets(title, desc, version, uid);
 }
@@ -49,8 +51,8 @@ save_record* make_record(game_object* parent, const char* name, engine::vec2 pos
   kit::make_image(box, "bg", {0.0f, 0.0f}, {300.0f, 200.0f});
   auto* record = box->add_component<save_record>();
   using line = save_record::line;
-  static constexpr line lines[] = {line::gold,         line::starstone,   line::hero_lv,
-                                   line::monster_hunt, line::pick_soldier, line::pick_weapon,
+  static constexpr line lines[] = {line::gold,         line::starstone,     line::hero_lv,
+                                   line::monster_hunt, line::pick_soldier,  line::pick_weapon,
                                    line::pick_acc,     line::stage_current, line::stage_last};
   float y = 80.0f;
   for (const line l : lines) {

@@ -2,14 +2,12 @@
 
 #include <any>
 
-#include "engine/platform/application.h"
 #include "src/app/sound/sound_helper.h"
 #include "src/core/game/game_event_mgr.h"
 #include "src/core/game/game_mgr.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/core/util_mgr.h"
 #include "src/features/tutorial/tutorial_mgr.h"
-#include "src/net/ui/session_popup_texts.h"
 
 namespace {
 
@@ -23,11 +21,6 @@ exception_type read_type(const std::any& in_value) {
 }
 
 }  // namespace
-
-void server_exception_popup::init() {
-  hide_when_click_dark_layer_ = false;
-  util_mgr::instance().set_visible_obj(obj_uid_viewer_.get(), false);
-}
 
 bool server_exception_popup::set_info(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->size() < 2) return false;
@@ -53,8 +46,7 @@ bool server_exception_popup::set_info(const obj_list& in_obj_list) {
   }
   const lang_mgr& lang = lang_mgr::instance();
   u.set_text(txt_title_.get(), lang.get_text(title), "");
-  u.set_text(txt_desc_.get(), text.empty() ? lang.get_text(desc) : text, "");
-  u.set_text(txt_version_.get(), session_popup_texts::version_line(), "");
+  show_texts(text.empty() ? lang.get_text(desc) : text);
   ns_tutorial::tutorial_mgr::instance().end(true);
   game_event_mgr::instance().dispatch_sleep_mode_visible(false);
   return true;
@@ -65,12 +57,6 @@ void server_exception_popup::onExitClick() {
   did_click_ = true;
   ns_sound::sound_helper::instance().play_effect_btn_click();
   game_mgr::instance().quit();
-}
-
-void server_exception_popup::onCafeClick() {
-  if (did_click_) return;
-  ns_sound::sound_helper::instance().play_effect_btn_click();
-  engine::application::open_url(logic::enums::URL_COMMUNITY_CAFE());
 }
 
 void server_exception_popup::onContactClick() {

@@ -1,13 +1,20 @@
 // popup_template_kit: the building blocks of the popups' and widgets' object templates: boxes laid
 // out from their parent's centre, texts and images that ignore pointer hits, buttons with a
-// "Text" label, and a popup's full-screen dark root with its window. Stateless.
+// "Text" label, tabs with their check mark, a hold-to-repeat cost button, list rows and lists with
+// their row template, and a popup's full-screen dark root with its window. Stateless.
 #pragma once
+
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/resources/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+
+class btn_buy_continuity;
 
 class popup_template_kit {
  public:
@@ -40,5 +47,51 @@ class popup_template_kit {
       if (target) (target.get()->*in_handler)();
     });
     return btn;
+  }
+
+  // The same button at that size (its label stays 150 x 50).
+  template <class T>
+  static engine::ui::button* make_button(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos,
+                                         T* in_owner, void (T::*in_handler)(), engine::vec2 in_size) {
+    auto* btn = make_button(in_parent, in_name, in_pos, in_owner, in_handler);
+    engine::ui::rect_transform::of(btn->game_obj()).set_size_delta(in_size);
+    return btn;
+  }
+
+  // The same button at that size with that text on its label.
+  template <class T>
+  static engine::ui::button* make_button(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos,
+                                         T* in_owner, void (T::*in_handler)(), engine::vec2 in_size,
+                                         const std::string& in_label) {
+    auto* btn = make_button(in_parent, in_name, in_pos, in_owner, in_handler, in_size);
+    set_label(btn, in_label);
+    return btn;
+  }
+
+  // Sets the text of the button's "Text" label, where it has one.
+  static void set_label(engine::ui::button* in_btn, const std::string& in_text);
+
+  // A tab of that size: an image, a button, the label "txt", the check mark "img_check" of the
+  // selected tab along its bottom edge, and the tab_abstract its tab group drives.
+  static engine::game_object* make_tab(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos,
+                                       engine::vec2 in_size);
+
+  // A 220 x 64 hold-to-repeat cost button: its cost picture and amount below, its title above.
+  static btn_buy_continuity* make_cost_hold(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos);
+
+  // A list row's root of that size, hung from the top of its list (row 0 at the top, the next
+  // ones below), on a faint background.
+  static void make_row_root(engine::game_object& in_root, engine::vec2 in_size);
+
+  // A box "list" holding the list component, whose row template is made from the template at
+  // that path (none when it does not load).
+  template <class List>
+  static List* make_list(engine::game_object* in_parent, const char* in_template, engine::vec2 in_pos,
+                         engine::vec2 in_size) {
+    auto* list_obj = make_box(in_parent, "list", in_pos, in_size);
+    auto* proto = engine::templates::instantiate(in_template, list_obj);
+    auto* rows = list_obj->add_component<List>();
+    if (proto) rows->templates.emplace_back(proto);
+    return rows;
   }
 };

@@ -10,7 +10,6 @@
 #include "src/app/popup/ui/popup_template_kit.h"
 #include "src/app/ui/btn/btn_buy.h"
 #include "src/app/ui/btn/btn_common.h"
-#include "src/app/widget/tab_abstract.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/awakening_ability/ui/detail/awakening_ability_detail.h"
 #include "src/features/awakening_ability/ui/manage/ability/part_ability.h"
@@ -24,61 +23,21 @@ using engine::vec2;
 using kit = popup_template_kit;
 namespace aa = ns_awakening_ability;
 
-game_object* make_tab(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size) {
-  auto* obj = kit::make_box(in_parent, in_name, in_pos, in_size);
-  obj->add_component<engine::ui::image>();
-  obj->add_component<engine::ui::button>();
-  kit::make_text(obj, "txt", {0.0f, 0.0f}, {in_size.x - 8.0f, in_size.y - 10.0f});
-  kit::make_image(obj, "img_check", {0.0f, -in_size.y / 2.0f + 4.0f}, {in_size.x - 4.0f, 8.0f});
-  obj->add_component<tab_abstract>();
-  return obj;
-}
-
-// A button of that size with its label.
-template <class T>
-engine::ui::button* make_action(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size, T* in_owner,
-                                void (T::*in_handler)(), const std::string& in_label) {
-  auto* btn = kit::make_button(in_parent, in_name, in_pos, in_owner, in_handler);
-  engine::ui::rect_transform::of(btn->game_obj()).set_size_delta(in_size);
-  if (engine::transform* label = btn->game_obj().transform().find("Text")) {
-    if (auto* txt = label->game_obj().template get_component<engine::ui::text>()) txt->set_text(in_label);
-  }
-  return btn;
-}
-
-// A list row hangs from the top of its list: row 0 at the top, the next ones below.
-void row_root(game_object& root, vec2 in_size) {
-  auto& rt = engine::ui::rect_transform::of(root);
-  rt.set_anchors({0.5f, 1.0f}, {0.5f, 1.0f});
-  rt.set_pivot({0.5f, 1.0f});
-  rt.set_size_delta(in_size);
-  root.add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.1f));
-}
-
-template <class List>
-List* make_list(game_object* in_parent, const char* in_template, vec2 in_pos, vec2 in_size) {
-  auto* list_obj = kit::make_box(in_parent, "list", in_pos, in_size);
-  auto* proto = engine::templates::instantiate(in_template, list_obj);
-  auto* rows = list_obj->add_component<List>();
-  if (proto) rows->templates.emplace_back(proto);
-  return rows;
-}
-
 void build_ability_item(game_object& root) {
   namespace ab = aa::manage::ability;
-  row_root(root, {700.0f, 64.0f});
+  kit::make_row_root(root, {700.0f, 64.0f});
   auto* row = root.add_component<ab::item>();
   ab::item::widgets w;
   w.img_lock = &kit::make_image(&root, "img_lock", {-320.0f, 0.0f}, {36.0f, 36.0f})->game_obj();
   w.txt = kit::make_text(&root, "txt", {-60.0f, 0.0f}, {440.0f, 60.0f});
-  w.btn_lock = &make_action(&root, "btn_lock", {240.0f, 0.0f}, {100.0f, 52.0f}, row, &ab::item::onLockClick,
-                            lang_mgr::instance().get_text("LOCK"))
+  w.btn_lock = &kit::make_button(&root, "btn_lock", {240.0f, 0.0f}, row, &ab::item::onLockClick, {100.0f, 52.0f},
+                                 lang_mgr::instance().get_text("LOCK"))
                     ->game_obj();
-  w.btn_lock_off = &make_action(&root, "btn_lock_off", {240.0f, 0.0f}, {100.0f, 52.0f}, row, &ab::item::onLockClick,
-                                lang_mgr::instance().get_text("UNLOCK"))
+  w.btn_lock_off = &kit::make_button(&root, "btn_lock_off", {240.0f, 0.0f}, row, &ab::item::onLockClick,
+                                     {100.0f, 52.0f}, lang_mgr::instance().get_text("UNLOCK"))
                         ->game_obj();
-  auto* open = make_action(&root, "btn_open", {240.0f, 0.0f}, {100.0f, 52.0f}, row, &ab::item::onOpenClick,
-                           lang_mgr::instance().get_text("AWAKENING_ABILITY_OPEN"));
+  auto* open = kit::make_button(&root, "btn_open", {240.0f, 0.0f}, row, &ab::item::onOpenClick, {100.0f, 52.0f},
+                                lang_mgr::instance().get_text("AWAKENING_ABILITY_OPEN"));
   w.btn_open = open->game_obj().add_component<btn_common>();
   auto* dot = kit::make_image(&open->game_obj(), "img_open_alarm", {44.0f, 20.0f}, {16.0f, 16.0f});
   dot->set_color(engine::color(1.0f, 0.2f, 0.2f, 1.0f));
@@ -87,14 +46,14 @@ void build_ability_item(game_object& root) {
 }
 
 void build_option_item(game_object& root) {
-  row_root(root, {700.0f, 56.0f});
+  kit::make_row_root(root, {700.0f, 56.0f});
   root.add_component<aa::manage::option::item>()->set_widgets(
       kit::make_text(&root, "txt_title", {-180.0f, 0.0f}, {320.0f, 52.0f}),
       kit::make_text(&root, "txt_desc", {170.0f, 0.0f}, {340.0f, 52.0f}));
 }
 
 void build_detail_item(game_object& root) {
-  row_root(root, {820.0f, 56.0f});
+  kit::make_row_root(root, {820.0f, 56.0f});
   static constexpr const char* names[] = {"txt_value_e", "txt_value_d", "txt_value_c",
                                           "txt_value_b", "txt_value_a", "txt_value_s"};
   std::array<engine::ui::text*, 6> values{};
@@ -112,15 +71,15 @@ void awakening_ability_templates::build_manage(game_object& root) {
   auto* p = root.add_component<aa::manage::awakening_ability_manage>();
   auto* contents = kit::make_box(&root, "contents", {0.0f, 0.0f}, {800.0f, 720.0f});
   auto* tab = kit::make_box(contents, "tab", {-100.0f, 310.0f}, {400.0f, 64.0f});
-  make_tab(tab, "item_ability", {-100.0f, 0.0f}, {180.0f, 56.0f});
-  make_tab(tab, "item_option", {100.0f, 0.0f}, {180.0f, 56.0f});
+  kit::make_tab(tab, "item_ability", {-100.0f, 0.0f}, {180.0f, 56.0f});
+  kit::make_tab(tab, "item_option", {100.0f, 0.0f}, {180.0f, 56.0f});
 
   namespace ab = aa::manage::ability;
   auto* ability_page = kit::make_box(contents, "part_ability", {0.0f, -30.0f}, {760.0f, 620.0f});
   auto* ability = ability_page->add_component<ab::part_ability>();
-  auto* rows = make_list<ab::list>(ability_page, ABILITY_ITEM, {0.0f, 50.0f}, {740.0f, 500.0f});
-  auto* set_btn = make_action(ability_page, "btn_set", {0.0f, -260.0f}, {240.0f, 80.0f}, ability,
-                              &ab::part_ability::onSetClick, "");
+  auto* rows = kit::make_list<ab::list>(ability_page, ABILITY_ITEM, {0.0f, 50.0f}, {740.0f, 500.0f});
+  auto* set_btn = kit::make_button(ability_page, "btn_set", {0.0f, -260.0f}, ability, &ab::part_ability::onSetClick,
+                                   {240.0f, 80.0f}, "");
   auto* cost = set_btn->game_obj().add_component<btn_buy>();
   cost->set_widgets(set_btn->game_obj().get_component<engine::ui::image>(),
                     kit::make_image(&set_btn->game_obj(), "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),
@@ -132,9 +91,9 @@ void awakening_ability_templates::build_manage(game_object& root) {
   namespace op = aa::manage::option;
   auto* option_page = kit::make_box(contents, "part_option", {0.0f, -30.0f}, {760.0f, 620.0f});
   auto* option = option_page->add_component<op::part_option>();
-  option->set_list(make_list<op::list>(option_page, OPTION_ITEM, {0.0f, 50.0f}, {740.0f, 500.0f}));
-  make_action(option_page, "btn_detail", {0.0f, -260.0f}, {240.0f, 80.0f}, option, &op::part_option::onDetailClick,
-              lang_mgr::instance().get_text("AWAKENING_ABILITY_DETAIL"));
+  option->set_list(kit::make_list<op::list>(option_page, OPTION_ITEM, {0.0f, 50.0f}, {740.0f, 500.0f}));
+  kit::make_button(option_page, "btn_detail", {0.0f, -260.0f}, option, &op::part_option::onDetailClick, {240.0f, 80.0f},
+                   lang_mgr::instance().get_text("AWAKENING_ABILITY_DETAIL"));
 
   kit::make_button(window, "btn_close", {360.0f, 320.0f}, static_cast<ns_popup::popup*>(p),
                    &ns_popup::popup::onCloseClick);
@@ -149,7 +108,7 @@ void awakening_ability_templates::build_detail(game_object& root) {
   for (std::size_t i = 0; i < probs.size(); ++i) {
     probs[i] = kit::make_text(window, names[i], {-230.0f + 105.0f * static_cast<float>(i), 260.0f}, {100.0f, 40.0f});
   }
-  auto* rows = make_list<aa::detail::list>(window, DETAIL_ITEM, {0.0f, -40.0f}, {840.0f, 520.0f});
+  auto* rows = kit::make_list<aa::detail::list>(window, DETAIL_ITEM, {0.0f, -40.0f}, {840.0f, 520.0f});
   kit::make_button(window, "btn_close", {400.0f, 300.0f}, static_cast<ns_popup::popup*>(p),
                    &ns_popup::popup::onCloseClick);
   p->set_widgets(rows, probs);

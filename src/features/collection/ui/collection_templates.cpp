@@ -23,12 +23,7 @@ void collection_templates::build_overview(engine::game_object& root) {
   w.desc_double->set_widgets(kit::make_text(double_obj, "txt_current", {-120.0f, 0.0f}, {220.0f, 110.0f}),
                              kit::make_text(double_obj, "txt_next", {120.0f, 0.0f}, {220.0f, 110.0f}));
   w.btn_take = kit::make_button(window, "btn_take", {-150.0f, -210.0f}, p, &ov::collection_overview::onTakeClick);
-  auto* btn_obj = kit::make_box(window, "btn_levelup", {0.0f, -210.0f}, {220.0f, 64.0f});
-  btn_obj->add_component<engine::ui::image>();
-  w.btn_levelup = btn_obj->add_component<btn_buy_continuity>();
-  w.btn_levelup->set_widgets(kit::make_image(btn_obj, "img_cost", {-80.0f, -12.0f}, {28.0f, 28.0f}),
-                             kit::make_text(btn_obj, "txt_cost", {20.0f, -12.0f}, {160.0f, 30.0f}));
-  w.btn_levelup->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 14.0f}, {200.0f, 30.0f}));
+  w.btn_levelup = kit::make_cost_hold(window, "btn_levelup", {0.0f, -210.0f});
   kit::make_button(window, "btn_close", {220.0f, 240.0f}, static_cast<ns_popup::popup*>(p),
                    &ns_popup::popup::onCloseClick);
   p->set_widgets(w);

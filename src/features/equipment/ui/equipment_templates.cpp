@@ -9,7 +9,6 @@
 #include "src/app/ui/btn/btn_buy.h"
 #include "src/app/ui/btn/btn_buy_continuity.h"
 #include "src/app/ui/pic/property.h"
-#include "src/app/widget/tab_abstract.h"
 #include "src/features/equipment/ui/manage/equipment_manage.h"
 #include "src/features/equipment/ui/manage/goods_controller.h"
 #include "src/features/equipment/ui/manage/overview/awakening/part_awakening.h"
@@ -28,30 +27,10 @@ using kit = popup_template_kit;
 namespace manage = ns_equipment::manage;
 namespace ov = ns_equipment::manage::overview;
 
-// A tab button: its label, the check mark of the selected tab, and optionally a red dot.
-game_object* make_tab(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size) {
-  auto* obj = kit::make_box(in_parent, in_name, in_pos, in_size);
-  obj->add_component<engine::ui::image>();
-  obj->add_component<engine::ui::button>();
-  kit::make_text(obj, "txt", {0.0f, 0.0f}, {in_size.x - 8.0f, in_size.y - 10.0f});
-  kit::make_image(obj, "img_check", {0.0f, -in_size.y / 2.0f + 4.0f}, {in_size.x - 4.0f, 8.0f});
-  obj->add_component<tab_abstract>();
-  return obj;
-}
-
 template <class Alarm>
 void add_alarm(game_object* in_tab) {
   auto* alarm = in_tab->add_component<Alarm>();
   alarm->set_game_obj_alarm(&kit::make_image(in_tab, "img_alarm", {60.0f, 22.0f}, {16.0f, 16.0f})->game_obj());
-}
-
-// A plain button wired to a component's action.
-template <class T>
-engine::ui::button* make_action(game_object* in_parent, const char* in_name, vec2 in_pos, T* in_owner,
-                                void (T::*in_handler)(), vec2 in_size = {160.0f, 60.0f}) {
-  auto* btn = kit::make_button(in_parent, in_name, in_pos, in_owner, in_handler);
-  engine::ui::rect_transform::of(btn->game_obj()).set_size_delta(in_size);
-  return btn;
 }
 
 // The ability texts, help line and a button slot shared by the reinforcement and awakening pages.
@@ -71,13 +50,7 @@ void make_reinforcement(game_object* in_panel) {
   auto* page = kit::make_box(in_panel, "part_reinforcement", {0.0f, -160.0f}, {460.0f, 300.0f});
   const ability_page texts = make_ability_texts(page);
   texts.help->set_text("Awaken the item to reinforce it further.");
-  auto* btn_obj = kit::make_box(page, "btn_reinforcement", {0.0f, -120.0f}, {220.0f, 64.0f});
-  btn_obj->add_component<engine::ui::image>();
-  auto* btn = btn_obj->add_component<btn_buy_continuity>();
-  btn->set_widgets(kit::make_image(btn_obj, "img_cost", {-80.0f, -12.0f}, {28.0f, 28.0f}),
-                   kit::make_text(btn_obj, "txt_cost", {20.0f, -12.0f}, {160.0f, 30.0f}));
-  auto* title = kit::make_text(btn_obj, "txt_title", {0.0f, 14.0f}, {200.0f, 30.0f});
-  btn->set_txt_title(title);
+  auto* btn = kit::make_cost_hold(page, "btn_reinforcement", {0.0f, -120.0f});
   page->add_component<ov::reinforcement::part_reinforcement>()->set_widgets(texts.have, texts.equip, texts.help, btn);
 }
 
@@ -85,8 +58,8 @@ void make_awakening(game_object* in_panel) {
   auto* page = kit::make_box(in_panel, "part_awakening", {0.0f, -160.0f}, {460.0f, 300.0f});
   const ability_page texts = make_ability_texts(page);
   auto* part = page->add_component<ov::awakening::part_awakening>();
-  auto* btn = make_action(page, "btn_awakening", {0.0f, -120.0f}, part, &ov::awakening::part_awakening::onAwakeningClick,
-                          {220.0f, 64.0f});
+  auto* btn = kit::make_button(page, "btn_awakening", {0.0f, -120.0f}, part,
+                               &ov::awakening::part_awakening::onAwakeningClick, {220.0f, 64.0f});
   auto* cost = btn->game_obj().add_component<ov::awakening::btn_awakening>();
   cost->set_txt_cost(kit::make_text(&btn->game_obj(), "txt_cost", {0.0f, -14.0f}, {200.0f, 30.0f}));
   part->set_widgets(texts.have, texts.equip, texts.help, cost);
@@ -107,10 +80,10 @@ ov::count_input* make_count_input(game_object* in_parent) {
   auto* obj = kit::make_box(in_parent, "count_input", {0.0f, -40.0f}, {440.0f, 50.0f});
   auto* input = obj->add_component<ov::count_input>();
   input->set_txt_count(kit::make_text(obj, "txt_count", {0.0f, 0.0f}, {100.0f, 44.0f}));
-  make_action(obj, "btn_min", {-180.0f, 0.0f}, input, &ov::count_input::onMinClick, {70.0f, 44.0f});
-  make_action(obj, "btn_sub", {-100.0f, 0.0f}, input, &ov::count_input::onSubClick, {70.0f, 44.0f});
-  make_action(obj, "btn_add", {100.0f, 0.0f}, input, &ov::count_input::onAddClick, {70.0f, 44.0f});
-  make_action(obj, "btn_max", {180.0f, 0.0f}, input, &ov::count_input::onMaxClick, {70.0f, 44.0f});
+  kit::make_button(obj, "btn_min", {-180.0f, 0.0f}, input, &ov::count_input::onMinClick, {70.0f, 44.0f});
+  kit::make_button(obj, "btn_sub", {-100.0f, 0.0f}, input, &ov::count_input::onSubClick, {70.0f, 44.0f});
+  kit::make_button(obj, "btn_add", {100.0f, 0.0f}, input, &ov::count_input::onAddClick, {70.0f, 44.0f});
+  kit::make_button(obj, "btn_max", {180.0f, 0.0f}, input, &ov::count_input::onMaxClick, {70.0f, 44.0f});
   return input;
 }
 
@@ -124,10 +97,11 @@ void make_compose(game_object* in_panel) {
   kit::make_text(w.contents, "txt_arrow", {0.0f, 70.0f}, {60.0f, 40.0f})->set_text("->");
   w.count = make_count_input(w.contents);
   using pc = ov::compose::part_compose;
-  w.btn_compose = make_action(w.contents, "btn_compose", {-120.0f, -110.0f}, part, &pc::onComposeClick);
-  w.btn_compose_all = make_action(w.contents, "btn_compose_all", {60.0f, -110.0f}, part, &pc::onComposeAllClick);
-  w.btn_lock = make_action(w.contents, "btn_lock", {190.0f, -110.0f}, part, &pc::onLockClick, {80.0f, 60.0f});
-  w.btn_unlock = make_action(w.contents, "btn_unlock", {190.0f, -110.0f}, part, &pc::onUnlockClick, {80.0f, 60.0f});
+  w.btn_compose = kit::make_button(w.contents, "btn_compose", {-120.0f, -110.0f}, part, &pc::onComposeClick);
+  w.btn_compose_all = kit::make_button(w.contents, "btn_compose_all", {60.0f, -110.0f}, part, &pc::onComposeAllClick);
+  w.btn_lock = kit::make_button(w.contents, "btn_lock", {190.0f, -110.0f}, part, &pc::onLockClick, {80.0f, 60.0f});
+  w.btn_unlock =
+      kit::make_button(w.contents, "btn_unlock", {190.0f, -110.0f}, part, &pc::onUnlockClick, {80.0f, 60.0f});
   part->set_widgets(w);
 }
 
@@ -140,12 +114,13 @@ void make_property(game_object* in_panel) {
   symbol->set_transform_obj(symbol_obj);
   auto* txt = kit::make_text(contents, "txt_property", {0.0f, 10.0f}, {400.0f, 40.0f});
   using pp = ov::property::part_property;
-  auto* change_btn = make_action(contents, "btn_change", {-110.0f, -100.0f}, part, &pp::onChangeClick, {200.0f, 64.0f});
+  auto* change_btn =
+      kit::make_button(contents, "btn_change", {-110.0f, -100.0f}, part, &pp::onChangeClick, {200.0f, 64.0f});
   auto* change = change_btn->game_obj().add_component<btn_buy>();
   change->set_widgets(change_btn->game_obj().get_component<engine::ui::image>(),
                       kit::make_image(&change_btn->game_obj(), "img_cost", {-70.0f, -14.0f}, {26.0f, 26.0f}),
                       kit::make_text(&change_btn->game_obj(), "txt_cost", {20.0f, -14.0f}, {150.0f, 28.0f}));
-  make_action(contents, "btn_strong_weak", {110.0f, -100.0f}, part, &pp::onStrongWeakClick, {200.0f, 64.0f});
+  kit::make_button(contents, "btn_strong_weak", {110.0f, -100.0f}, part, &pp::onStrongWeakClick, {200.0f, 64.0f});
   part->set_widgets(contents, symbol, txt, change);
 }
 
@@ -157,13 +132,14 @@ ov::overview* make_overview(game_object* in_window) {
   auto* info = kit::make_text(panel, "txt_info", {70.0f, 210.0f}, {300.0f, 140.0f});
   auto* tab = kit::make_box(panel, "tab", {0.0f, 110.0f}, {460.0f, 56.0f});
   const char* tabs[] = {"item_reinforcement", "item_awakening", "item_compose", "item_property"};
-  for (int i = 0; i < 4; ++i) make_tab(tab, tabs[i], {-172.5f + 115.0f * static_cast<float>(i), 0.0f}, {110.0f, 50.0f});
+  for (int i = 0; i < 4; ++i)
+    kit::make_tab(tab, tabs[i], {-172.5f + 115.0f * static_cast<float>(i), 0.0f}, {110.0f, 50.0f});
   make_reinforcement(panel);
   make_awakening(panel);
   make_compose(panel);
   make_property(panel);
   auto* p = panel->add_component<ov::overview>();
-  auto* take = make_action(panel, "btn_take", {150.0f, 250.0f}, p, &ov::overview::onTakeClick, {120.0f, 50.0f});
+  auto* take = kit::make_button(panel, "btn_take", {150.0f, 250.0f}, p, &ov::overview::onTakeClick, {120.0f, 50.0f});
   p->set_widgets(img, name, info, take);
   return p;
 }
@@ -175,9 +151,9 @@ void equipment_templates::build_manage(game_object& root) {
   auto* p = root.add_component<manage::equipment_manage>();
   auto* contents = kit::make_box(&root, "contents", {0.0f, 0.0f}, {1120.0f, 760.0f});
   auto* tab = kit::make_box(contents, "tab", {-270.0f, 300.0f}, {540.0f, 64.0f});
-  add_alarm<manage::tab_alarm_weapon>(make_tab(tab, "item_weapon", {-180.0f, 0.0f}, {170.0f, 56.0f}));
-  add_alarm<manage::tab_alarm_acc>(make_tab(tab, "item_acc", {0.0f, 0.0f}, {170.0f, 56.0f}));
-  make_tab(tab, "item_armor", {180.0f, 0.0f}, {170.0f, 56.0f});
+  add_alarm<manage::tab_alarm_weapon>(kit::make_tab(tab, "item_weapon", {-180.0f, 0.0f}, {170.0f, 56.0f}));
+  add_alarm<manage::tab_alarm_acc>(kit::make_tab(tab, "item_acc", {0.0f, 0.0f}, {170.0f, 56.0f}));
+  kit::make_tab(tab, "item_armor", {180.0f, 0.0f}, {170.0f, 56.0f});
   build_parts_page(contents, "part_weapon");
   build_parts_page(contents, "part_acc");
   build_armor_page(contents);

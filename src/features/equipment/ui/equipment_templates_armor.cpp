@@ -1,5 +1,3 @@
-#include "src/features/equipment/ui/equipment_templates.h"
-
 #include "engine/core/game_object.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/button.h"
@@ -12,6 +10,7 @@
 #include "src/app/ui/pic/property.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/equipment/ui/armor_take/equipment_armor_take.h"
+#include "src/features/equipment/ui/equipment_templates.h"
 #include "src/features/equipment/ui/overview/equipment_armor_overview.h"
 #include "src/features/equipment/ui/overview/equipment_armor_overview_have.h"
 #include "src/features/equipment/ui/property_change/equipment_property_change.h"
@@ -24,15 +23,6 @@ namespace {
 using engine::game_object;
 using engine::vec2;
 using kit = popup_template_kit;
-
-// A plain button wired to a component's action.
-template <class T>
-engine::ui::button* make_action(game_object* in_parent, const char* in_name, vec2 in_pos, T* in_owner,
-                                void (T::*in_handler)(), vec2 in_size = {160.0f, 60.0f}) {
-  auto* btn = kit::make_button(in_parent, in_name, in_pos, in_owner, in_handler);
-  engine::ui::rect_transform::of(btn->game_obj()).set_size_delta(in_size);
-  return btn;
-}
 
 }  // namespace
 
@@ -52,13 +42,12 @@ void equipment_templates::build_property_change_item(game_object& root) {
 void equipment_templates::build_property_change(game_object& root) {
   auto* window = kit::make_popup_window(root, {540.0f, 640.0f});
   auto* p = root.add_component<ns_equipment::property_change::equipment_property_change>();
-  kit::make_text(window, "txt_title", {0.0f, 280.0f}, {440.0f, 50.0f})->set_text(lang_mgr::instance().get_text("PROPERTY_CHANGE"));
-  auto* list_obj = kit::make_box(window, "list", {0.0f, 20.0f}, {480.0f, 440.0f});
-  auto* proto = engine::templates::instantiate(equipment_templates::EQUIPMENT_PROPERTY_CHANGE_ITEM, list_obj);
-  auto* rows = list_obj->add_component<ns_equipment::property_change::list>();
-  if (proto) rows->templates.emplace_back(proto);
+  kit::make_text(window, "txt_title", {0.0f, 280.0f}, {440.0f, 50.0f})
+      ->set_text(lang_mgr::instance().get_text("PROPERTY_CHANGE"));
+  auto* rows = kit::make_list<ns_equipment::property_change::list>(
+      window, equipment_templates::EQUIPMENT_PROPERTY_CHANGE_ITEM, {0.0f, 20.0f}, {480.0f, 440.0f});
   using pc = ns_equipment::property_change::equipment_property_change;
-  auto* change_btn = make_action(window, "btn_change", {0.0f, -260.0f}, p, &pc::onChangeClick, {220.0f, 70.0f});
+  auto* change_btn = kit::make_button(window, "btn_change", {0.0f, -260.0f}, p, &pc::onChangeClick, {220.0f, 70.0f});
   auto* change = change_btn->game_obj().add_component<btn_buy>();
   change->set_widgets(change_btn->game_obj().get_component<engine::ui::image>(),
                       kit::make_image(&change_btn->game_obj(), "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),
@@ -98,7 +87,8 @@ void equipment_templates::build_armor_overview(game_object& root) {
   w.txt_ability_have = t.ability_have;
   w.txt_help = t.help;
   w.transform_unit = t.transform_unit;
-  w.btn_take = make_action(window, "btn_take", {0.0f, -240.0f}, p, &ov_armor::equipment_armor_overview::onTakeClick);
+  w.btn_take =
+      kit::make_button(window, "btn_take", {0.0f, -240.0f}, p, &ov_armor::equipment_armor_overview::onTakeClick);
   kit::make_button(window, "btn_close", {220.0f, 260.0f}, static_cast<ns_popup::popup*>(p),
                    &ns_popup::popup::onCloseClick);
   p->set_widgets(w);
@@ -115,15 +105,10 @@ void equipment_templates::build_armor_overview_have(game_object& root) {
   w.txt_help = t.help;
   w.transform_unit = t.transform_unit;
   const lang_mgr& lang = lang_mgr::instance();
-  w.btn_equip = make_action(window, "btn_equip", {-120.0f, -240.0f}, p, &have::onEquipClick, {200.0f, 64.0f});
-  w.btn_unequip = make_action(window, "btn_unequip", {-120.0f, -240.0f}, p, &have::onUnequipClick, {200.0f, 64.0f});
-  for (engine::ui::button* b : {w.btn_equip, w.btn_unequip}) {
-    if (auto* label = b->game_obj().transform().find("Text")) {
-      if (auto* txt = label->game_obj().get_component<engine::ui::text>()) {
-        txt->set_text(lang.get_text(b == w.btn_equip ? "EQUIP" : "UNEQUIP"));
-      }
-    }
-  }
+  w.btn_equip = kit::make_button(window, "btn_equip", {-120.0f, -240.0f}, p, &have::onEquipClick, {200.0f, 64.0f},
+                                 lang.get_text("EQUIP"));
+  w.btn_unequip = kit::make_button(window, "btn_unequip", {-120.0f, -240.0f}, p, &have::onUnequipClick, {200.0f, 64.0f},
+                                   lang.get_text("UNEQUIP"));
   auto* btn_obj = kit::make_box(window, "btn_levelup", {120.0f, -240.0f}, {200.0f, 64.0f});
   btn_obj->add_component<engine::ui::image>();
   w.btn_levelup = btn_obj->add_component<btn_buy_continuity>();
@@ -143,7 +128,7 @@ void equipment_templates::build_armor_take(game_object& root) {
   w.txt_title = kit::make_text(window, "txt_title", {0.0f, 230.0f}, {460.0f, 50.0f});
   w.transform_unit = kit::make_box(window, "unit", {0.0f, 180.0f}, {240.0f, 220.0f});
   w.txt_desc = kit::make_text(window, "txt_desc", {0.0f, -110.0f}, {460.0f, 60.0f});
-  auto* equip = make_action(window, "btn_equip", {0.0f, -210.0f}, p, &take::onEquipClick, {220.0f, 64.0f});
+  auto* equip = kit::make_button(window, "btn_equip", {0.0f, -210.0f}, p, &take::onEquipClick, {220.0f, 64.0f});
   if (auto* label = equip->game_obj().transform().find("Text")) {
     if (auto* txt = label->game_obj().get_component<engine::ui::text>()) {
       txt->set_text(lang_mgr::instance().get_text("EQUIP"));

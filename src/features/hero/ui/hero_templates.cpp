@@ -11,19 +11,18 @@
 #include "src/app/popup/ui/popup_template_kit.h"
 #include "src/app/ui/btn/btn_buy.h"
 #include "src/app/ui/btn/btn_buy_continuity.h"
-#include "src/app/widget/tab_abstract.h"
+#include "src/core/game/lang_mgr.h"
 #include "src/features/hero/ui/berserker/berserker_templates.h"
 #include "src/features/hero/ui/goods_controller.h"
 #include "src/features/hero/ui/growth/part_growth.h"
-#include "src/features/hero/ui/hero_template_kit.h"
 #include "src/features/hero/ui/hero_manage.h"
+#include "src/features/hero/ui/hero_template_kit.h"
 #include "src/features/hero/ui/levelup/part_levelup.h"
 #include "src/features/hero/ui/overview/overview.h"
 #include "src/features/hero/ui/overview/skill_equip_list.h"
 #include "src/features/hero/ui/overview/skill_overview.h"
 #include "src/features/hero/ui/overview/tab_alarm_growth.h"
 #include "src/features/hero/ui/overview/tab_alarm_levelup.h"
-#include "src/core/game/lang_mgr.h"
 #include "src/player/ui/player_templates.h"
 
 namespace {
@@ -32,7 +31,7 @@ using namespace hero_template_kit;
 namespace manage = ns_hero::manage;
 
 void build_levelup_item(game_object& root) {
-  row_root(root, {540.0f, 120.0f});
+  kit::make_row_root(root, {540.0f, 120.0f});
   auto* row = root.add_component<manage::levelup::item>();
   auto* pic = kit::make_image(&root, "img_pic", {-220.0f, 0.0f}, {80.0f, 80.0f});
   auto* title = kit::make_text(&root, "txt_title", {-60.0f, 38.0f}, {220.0f, 36.0f});
@@ -43,8 +42,8 @@ void build_levelup_item(game_object& root) {
   btn->set_widgets(kit::make_image(btn_obj, "img_cost", {-60.0f, -18.0f}, {26.0f, 26.0f}),
                    kit::make_text(btn_obj, "txt_cost", {16.0f, -18.0f}, {130.0f, 30.0f}));
   btn->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 18.0f}, {170.0f, 30.0f}));
-  auto* max_btn = make_action(&root, "btn_levelup_max", {170.0f, -80.0f}, row, &manage::levelup::item::onLevelupMaxClick,
-                              {180.0f, 60.0f}, "");
+  auto* max_btn = kit::make_button(&root, "btn_levelup_max", {170.0f, -80.0f}, row,
+                                   &manage::levelup::item::onLevelupMaxClick, {180.0f, 60.0f}, "");
   auto* max_cost = max_btn->game_obj().add_component<btn_buy>();
   max_cost->set_widgets(max_btn->game_obj().get_component<engine::ui::image>(),
                         kit::make_image(&max_btn->game_obj(), "img_cost", {-60.0f, -14.0f}, {24.0f, 24.0f}),
@@ -54,7 +53,7 @@ void build_levelup_item(game_object& root) {
 }
 
 void build_growth_item(game_object& root) {
-  row_root(root, {540.0f, 64.0f});
+  kit::make_row_root(root, {540.0f, 64.0f});
   auto* row = root.add_component<manage::growth::item>();
   auto* desc = kit::make_text(&root, "txt_desc", {-70.0f, 0.0f}, {360.0f, 60.0f});
   auto* sub = make_hold<btn_continuity>(&root, "btn_sub", {150.0f, 0.0f}, {64.0f, 52.0f}, "-");
@@ -63,7 +62,7 @@ void build_growth_item(game_object& root) {
 }
 
 void build_stat_item(game_object& root) {
-  row_root(root, {420.0f, 40.0f});
+  kit::make_row_root(root, {420.0f, 40.0f});
   auto* row = root.add_component<manage::overview::stat::item>();
   row->set_widgets(kit::make_text(&root, "txt_title", {-100.0f, 0.0f}, {200.0f, 36.0f}),
                    kit::make_text(&root, "txt_value", {100.0f, 0.0f}, {200.0f, 36.0f}));
@@ -72,19 +71,19 @@ void build_stat_item(game_object& root) {
 void make_levelup_page(game_object* in_contents) {
   auto* page = kit::make_box(in_contents, "part_levelup", {250.0f, -40.0f}, {560.0f, 600.0f});
   page->add_component<manage::levelup::part_levelup>()->set_list(
-      make_list<manage::levelup::list>(page, hero_templates::LEVELUP_ITEM, {0.0f, 0.0f}, {560.0f, 600.0f}));
+      kit::make_list<manage::levelup::list>(page, hero_templates::LEVELUP_ITEM, {0.0f, 0.0f}, {560.0f, 600.0f}));
 }
 
 void make_growth_page(game_object* in_contents) {
   auto* page = kit::make_box(in_contents, "part_growth", {250.0f, -40.0f}, {560.0f, 600.0f});
   auto* part = page->add_component<manage::growth::part_growth>();
   auto* point = kit::make_text(page, "txt_point", {-120.0f, 270.0f}, {300.0f, 40.0f});
-  auto* rows = make_list<manage::growth::list>(page, hero_templates::GROWTH_ITEM, {0.0f, 10.0f}, {560.0f, 460.0f});
+  auto* rows = kit::make_list<manage::growth::list>(page, hero_templates::GROWTH_ITEM, {0.0f, 10.0f}, {560.0f, 460.0f});
   using pg = manage::growth::part_growth;
-  make_action(page, "btn_stat_reset", {-190.0f, -270.0f}, part, &pg::onResetClick, {160.0f, 56.0f}, "Reset");
-  make_action(page, "btn_confirm", {0.0f, -270.0f}, part, &pg::onConfirmClick, {160.0f, 56.0f}, "OK");
-  auto* reset_btn = make_action(page, "btn_growth_reset", {190.0f, -270.0f}, part, &pg::onGrowthResetClick,
-                                {160.0f, 56.0f}, "");
+  kit::make_button(page, "btn_stat_reset", {-190.0f, -270.0f}, part, &pg::onResetClick, {160.0f, 56.0f}, "Reset");
+  kit::make_button(page, "btn_confirm", {0.0f, -270.0f}, part, &pg::onConfirmClick, {160.0f, 56.0f}, "OK");
+  auto* reset_btn =
+      kit::make_button(page, "btn_growth_reset", {190.0f, -270.0f}, part, &pg::onGrowthResetClick, {160.0f, 56.0f}, "");
   auto* reset_cost = reset_btn->game_obj().add_component<btn_buy>();
   reset_cost->set_widgets(reset_btn->game_obj().get_component<engine::ui::image>(),
                           kit::make_image(&reset_btn->game_obj(), "img_cost", {-50.0f, 0.0f}, {24.0f, 24.0f}),
@@ -100,8 +99,8 @@ manage::overview::overview* make_overview(game_object* in_contents) {
   auto* info = kit::make_text(panel, "txt_info", {0.0f, 200.0f}, {440.0f, 150.0f});
   auto* stat_obj = kit::make_box(panel, "stat_overview", {0.0f, -110.0f}, {440.0f, 420.0f});
   auto* stats = stat_obj->add_component<manage::overview::stat::stat_overview>();
-  stats->set_list(make_list<manage::overview::stat::list>(stat_obj, hero_templates::STAT_ITEM, {0.0f, 0.0f},
-                                                          {440.0f, 400.0f}));
+  stats->set_list(kit::make_list<manage::overview::stat::list>(stat_obj, hero_templates::STAT_ITEM, {0.0f, 0.0f},
+                                                               {440.0f, 400.0f}));
   // The skill tab's slots take the stat rows' place.
   auto* skill_obj = kit::make_box(panel, "skill_overview", {0.0f, -110.0f}, {440.0f, 420.0f});
   auto* skills = skill_obj->add_component<manage::overview::skill_overview>();
@@ -111,9 +110,9 @@ manage::overview::overview* make_overview(game_object* in_contents) {
   skills->set_equip_list_widget(slots);
   // The tab strip sits over the pages, to the right of the panel.
   auto* tab = kit::make_box(panel, "tab", {540.0f, 320.0f}, {560.0f, 64.0f});
-  add_alarm<manage::overview::tab_alarm_levelup>(make_tab(tab, "item_levelup", {-210.0f, 0.0f}, {130.0f, 56.0f}));
-  add_alarm<manage::overview::tab_alarm_growth>(make_tab(tab, "item_growth", {-70.0f, 0.0f}, {130.0f, 56.0f}));
-  make_tab(tab, "item_skill", {70.0f, 0.0f}, {130.0f, 56.0f});
+  add_alarm<manage::overview::tab_alarm_levelup>(kit::make_tab(tab, "item_levelup", {-210.0f, 0.0f}, {130.0f, 56.0f}));
+  add_alarm<manage::overview::tab_alarm_growth>(kit::make_tab(tab, "item_growth", {-70.0f, 0.0f}, {130.0f, 56.0f}));
+  kit::make_tab(tab, "item_skill", {70.0f, 0.0f}, {130.0f, 56.0f});
   auto* p = panel->add_component<manage::overview::overview>();
   p->set_widgets(name, info, stats, skills);
   return p;

@@ -23,7 +23,7 @@ using namespace hero_template_kit;
 namespace manage = ns_hero::manage;
 
 void build_awakening_stat_item(game_object& root) {
-  row_root(root, {520.0f, 44.0f});
+  kit::make_row_root(root, {520.0f, 44.0f});
   auto* row = root.add_component<manage::awakening::stat_item>();
   row->set_widgets(kit::make_text(&root, "txt_stat", {-170.0f, 0.0f}, {170.0f, 40.0f}),
                    kit::make_text(&root, "txt_current", {0.0f, 0.0f}, {170.0f, 40.0f}),
@@ -34,7 +34,7 @@ void make_awakening_page_impl(game_object* in_contents) {
   namespace aw = manage::awakening;
   if (engine::transform* strip = in_contents->transform().find("overview/tab")) {
     add_alarm<manage::overview::tab_alarm_awakening>(
-        make_tab(&strip->game_obj(), "item_awakening", {210.0f, 0.0f}, {130.0f, 56.0f}));
+        kit::make_tab(&strip->game_obj(), "item_awakening", {210.0f, 0.0f}, {130.0f, 56.0f}));
   }
   auto* page = kit::make_box(in_contents, "part_awakening", {250.0f, -40.0f}, {560.0f, 600.0f});
   auto* part = page->add_component<aw::part_awakening>();
@@ -47,8 +47,8 @@ void make_awakening_page_impl(game_object* in_contents) {
   stats->set_widgets(kit::make_text(stats_obj, "txt_current_title", {0.0f, 70.0f}, {170.0f, 40.0f}),
                      kit::make_text(stats_obj, "txt_next_title", {170.0f, 70.0f}, {170.0f, 40.0f}),
                      hero_templates::AWAKENING_STAT_ITEM, rows);
-  auto* btn = make_action(page, "btn_awakening", {-120.0f, -200.0f}, part, &aw::part_awakening::onAwakeningClick,
-                          {220.0f, 80.0f}, "");
+  auto* btn = kit::make_button(page, "btn_awakening", {-120.0f, -200.0f}, part, &aw::part_awakening::onAwakeningClick,
+                               {220.0f, 80.0f}, "");
   auto* cost = btn->game_obj().add_component<btn_buy>();
   cost->set_widgets(btn->game_obj().get_component<engine::ui::image>(),
                     kit::make_image(&btn->game_obj(), "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),

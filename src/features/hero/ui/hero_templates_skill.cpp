@@ -43,10 +43,10 @@ ns_pic::pic_skill* make_pic_skill(game_object* in_parent, const char* in_name, v
   pic->set_img_pic(img);
   pic->set_tween_rotation(ring->game_obj().add_component<ns_tween::tween_rotation_slot>());
   pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, -in_size.y / 2.0f + 10.0f}, {in_size.x, 20.0f}));
-  pic->set_img_equip(kit::make_image(obj, "img_equip", {in_size.x / 2.0f - 8.0f, in_size.y / 2.0f - 8.0f},
-                                     {16.0f, 16.0f}));
-  pic->set_img_berserker(kit::make_image(obj, "img_berserker", {-in_size.x / 2.0f + 8.0f, in_size.y / 2.0f - 8.0f},
-                                         {16.0f, 16.0f}));
+  pic->set_img_equip(
+      kit::make_image(obj, "img_equip", {in_size.x / 2.0f - 8.0f, in_size.y / 2.0f - 8.0f}, {16.0f, 16.0f}));
+  pic->set_img_berserker(
+      kit::make_image(obj, "img_berserker", {-in_size.x / 2.0f + 8.0f, in_size.y / 2.0f - 8.0f}, {16.0f, 16.0f}));
   auto symbol = [&](const char* in_symbol_name, vec2 in_symbol_pos) {
     auto* symbol_obj = kit::make_box(obj, in_symbol_name, in_symbol_pos, {20.0f, 20.0f});
     auto* p = symbol_obj->add_component<ns_pic::property>();
@@ -63,7 +63,7 @@ ns_pic::pic_skill* make_pic_skill(game_object* in_parent, const char* in_name, v
 }
 
 void build_skill_item(game_object& root) {
-  row_root(root, {560.0f, 96.0f});
+  kit::make_row_root(root, {560.0f, 96.0f});
   auto* row = root.add_component<manage::skill::item>();
   std::vector<manage::skill::slot*> slots;
   for (int t = 0; t < 5; ++t) {
@@ -103,11 +103,12 @@ void make_skill_page_impl(game_object* in_contents) {
   auto* page = kit::make_box(in_contents, "part_skill", {250.0f, -40.0f}, {560.0f, 600.0f});
   auto* part = page->add_component<manage::skill::part_skill>();
   auto* tab = kit::make_box(page, "tab", {0.0f, 270.0f}, {560.0f, 50.0f});
-  make_tab(tab, "item_all", {-210.0f, 0.0f}, {130.0f, 44.0f});
-  make_tab(tab, "item_active", {-70.0f, 0.0f}, {130.0f, 44.0f});
-  make_tab(tab, "item_passive", {70.0f, 0.0f}, {130.0f, 44.0f});
-  make_tab(tab, "item_berserker", {210.0f, 0.0f}, {130.0f, 44.0f});
-  part->set_list(make_list<manage::skill::list>(page, hero_templates::SKILL_ITEM, {0.0f, -30.0f}, {560.0f, 590.0f}));
+  kit::make_tab(tab, "item_all", {-210.0f, 0.0f}, {130.0f, 44.0f});
+  kit::make_tab(tab, "item_active", {-70.0f, 0.0f}, {130.0f, 44.0f});
+  kit::make_tab(tab, "item_passive", {70.0f, 0.0f}, {130.0f, 44.0f});
+  kit::make_tab(tab, "item_berserker", {210.0f, 0.0f}, {130.0f, 44.0f});
+  part->set_list(
+      kit::make_list<manage::skill::list>(page, hero_templates::SKILL_ITEM, {0.0f, -30.0f}, {560.0f, 590.0f}));
   auto* panel = kit::make_box(page, "proficiency_lv", {0.0f, -340.0f}, {560.0f, 60.0f});
   auto* gauge = kit::make_image(panel, "img_gauge", {100.0f, -14.0f}, {300.0f, 14.0f});
   gauge->set_type(engine::ui::image_type::filled);
@@ -128,7 +129,7 @@ manage::skill_brief* make_skill_brief_impl(game_object* in_contents) {
   w.txt_name = kit::make_text(panel, "txt_name", {50.0f, 200.0f}, {280.0f, 40.0f});
   w.txt_desc = kit::make_text(panel, "txt_desc", {0.0f, 40.0f}, {380.0f, 200.0f});
   auto cost_button = [&](const char* in_name, vec2 in_pos, void (sb::*in_handler)()) {
-    auto* b = make_action(panel, in_name, in_pos, brief, in_handler, {180.0f, 60.0f}, "");
+    auto* b = kit::make_button(panel, in_name, in_pos, brief, in_handler, {180.0f, 60.0f}, "");
     auto* cost = b->game_obj().add_component<btn_buy>();
     cost->set_widgets(b->game_obj().get_component<engine::ui::image>(),
                       kit::make_image(&b->game_obj(), "img_cost", {-60.0f, -14.0f}, {24.0f, 24.0f}),
@@ -139,10 +140,11 @@ manage::skill_brief* make_skill_brief_impl(game_object* in_contents) {
   w.btn_buy = cost_button("btn_buy", {-100.0f, -120.0f}, &sb::onBuyClick);
   w.btn_level_up = cost_button("btn_level_up", {-100.0f, -120.0f}, &sb::onLevelUpClick);
   w.btn_reset = cost_button("btn_reset", {100.0f, -120.0f}, &sb::onResetClick);
-  w.btn_equip = make_action(panel, "btn_equip", {-100.0f, -200.0f}, brief, &sb::onEquipClick, {180.0f, 60.0f}, "Equip");
+  w.btn_equip =
+      kit::make_button(panel, "btn_equip", {-100.0f, -200.0f}, brief, &sb::onEquipClick, {180.0f, 60.0f}, "Equip");
   w.btn_unequip =
-      make_action(panel, "btn_unequip", {100.0f, -200.0f}, brief, &sb::onUnequipClick, {180.0f, 60.0f}, "Unequip");
-  make_action(panel, "btn_close", {180.0f, 230.0f}, brief, &sb::onCloseClick, {50.0f, 50.0f}, "X");
+      kit::make_button(panel, "btn_unequip", {100.0f, -200.0f}, brief, &sb::onUnequipClick, {180.0f, 60.0f}, "Unequip");
+  kit::make_button(panel, "btn_close", {180.0f, 230.0f}, brief, &sb::onCloseClick, {50.0f, 50.0f}, "X");
   brief->set_widgets(w);
   return brief;
 }

@@ -1,26 +1,26 @@
 #include "src/features/soldier/ui/soldier_templates.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/sprites.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/app/popup/ui/popup_template_kit.h"
-#include "src/app/widget/tab_abstract.h"
-#include "src/features/soldier/ui/manage/manage/part_manage.h"
-#include "src/features/soldier/ui/manage/soldier_manage.h"
 #include "src/app/ui/btn/btn_buy.h"
 #include "src/app/ui/btn/btn_buy_continuity.h"
 #include "src/app/ui/pic/property.h"
 #include "src/app/widget/star_item.h"
 #include "src/app/widget/star_list.h"
+#include "src/app/widget/tab_abstract.h"
+#include "src/features/soldier/ui/ingame_list/soldier_ingame_list.h"
+#include "src/features/soldier/ui/manage/manage/part_manage.h"
 #include "src/features/soldier/ui/manage/overview/part_awakening.h"
 #include "src/features/soldier/ui/manage/overview/part_info.h"
 #include "src/features/soldier/ui/manage/overview/part_levelup.h"
-#include "engine/render/sprites.h"
-#include "engine/ui/horizontal_layout_group.h"
-#include "src/features/soldier/ui/ingame_list/soldier_ingame_list.h"
+#include "src/features/soldier/ui/manage/soldier_manage.h"
 #include "src/player/ui/player_templates.h"
 
 namespace {
@@ -29,14 +29,6 @@ using engine::game_object;
 using engine::vec2;
 using kit = popup_template_kit;
 namespace manage = ns_soldier::manage;
-
-template <class T>
-engine::ui::button* make_action(game_object* in_parent, const char* in_name, vec2 in_pos, T* in_owner,
-                                void (T::*in_handler)(), vec2 in_size) {
-  auto* btn = kit::make_button(in_parent, in_name, in_pos, in_owner, in_handler);
-  engine::ui::rect_transform::of(btn->game_obj()).set_size_delta(in_size);
-  return btn;
-}
 
 // A soldier picture filling a box, its own button out of the way so that the cell takes the tap.
 ns_pic::pic_soldier* make_pic(game_object* in_parent, vec2 in_pos, float in_size) {
@@ -62,10 +54,10 @@ void build_item(game_object& root) {
   select->set_color(engine::color(1.0f, 0.85f, 0.2f, 0.35f));
   auto* arrow = kit::make_image(&root, "img_arrow", {0.0f, 70.0f}, {30.0f, 24.0f});
   arrow->set_color(engine::color(0.2f, 1.0f, 0.4f, 1.0f));
-  auto* equip = make_action(&root, "btn_equip", {0.0f, -62.0f}, cell, &manage::manage::item::onEquipClick,
-                            {120.0f, 40.0f});
-  auto* unequip = make_action(&root, "btn_unequip", {0.0f, -62.0f}, cell, &manage::manage::item::onUnequipClick,
-                              {120.0f, 40.0f});
+  auto* equip =
+      kit::make_button(&root, "btn_equip", {0.0f, -62.0f}, cell, &manage::manage::item::onEquipClick, {120.0f, 40.0f});
+  auto* unequip = kit::make_button(&root, "btn_unequip", {0.0f, -62.0f}, cell, &manage::manage::item::onUnequipClick,
+                                   {120.0f, 40.0f});
   cell->set_widgets(btn, pic, select, arrow, equip, unequip);
 }
 
@@ -89,10 +81,8 @@ manage::party::party* make_party(game_object* in_contents) {
   auto* panel = kit::make_box(in_contents, "party", {-290.0f, -20.0f}, {480.0f, 680.0f});
   panel->add_component<engine::ui::image>()->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.25f));
   auto* help = kit::make_text(panel, "txt_help", {0.0f, 280.0f}, {440.0f, 60.0f});
-  auto* list_obj = kit::make_box(panel, "list", {0.0f, 120.0f}, {440.0f, 170.0f});
-  auto* proto = engine::templates::instantiate(soldier_templates::PARTY_ITEM, list_obj);
-  auto* slots = list_obj->add_component<manage::party::list>();
-  if (proto) slots->templates.emplace_back(proto);
+  auto* slots =
+      kit::make_list<manage::party::list>(panel, soldier_templates::PARTY_ITEM, {0.0f, 120.0f}, {440.0f, 170.0f});
   auto* buff = kit::make_text(panel, "txt_party_buff", {0.0f, -120.0f}, {440.0f, 200.0f});
   auto* p = panel->add_component<manage::party::party>();
   p->set_widgets(slots, help, buff);
@@ -103,9 +93,9 @@ ns_pic::star_list* make_stars(game_object* in_parent, vec2 in_pos) {
   auto* stars = kit::make_box(in_parent, "star", in_pos, {150.0f, 30.0f})->add_component<ns_pic::star_list>();
   stars->set_sprite_normal(engine::sprites::get("star"));
   for (int i = 0; i < 5; ++i) {
-    auto* s = kit::make_box(&stars->game_obj(), "star_item", {-60.0f + 30.0f * static_cast<float>(i), 0.0f},
-                            {28.0f, 28.0f})
-                  ->add_component<ns_pic::star_item>();
+    auto* s =
+        kit::make_box(&stars->game_obj(), "star_item", {-60.0f + 30.0f * static_cast<float>(i), 0.0f}, {28.0f, 28.0f})
+            ->add_component<ns_pic::star_item>();
     s->set_img(s->game_obj().add_component<engine::ui::image>());
     stars->add_item(s);
   }
@@ -164,8 +154,8 @@ void make_levelup_page(game_object* in_panel, mo::overview* in_overview) {
   btn->set_widgets(kit::make_image(btn_obj, "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),
                    kit::make_text(btn_obj, "txt_cost", {16.0f, -16.0f}, {150.0f, 30.0f}));
   btn->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 16.0f}, {190.0f, 30.0f}));
-  auto* all = make_action(page, "btn_levelup_all", {110.0f, -120.0f}, in_overview, &mo::overview::onGrowAllClick,
-                          {200.0f, 80.0f});
+  auto* all = kit::make_button(page, "btn_levelup_all", {110.0f, -120.0f}, in_overview, &mo::overview::onGrowAllClick,
+                               {200.0f, 80.0f});
   part->set_widgets(title, current, next, help, btn, all);
 }
 
@@ -182,15 +172,15 @@ void make_awakening_page(game_object* in_panel, mo::overview* in_overview) {
   w.twin->set_widgets(kit::make_text(double_obj, "txt_current", {-115.0f, 0.0f}, {210.0f, 140.0f}),
                       kit::make_text(double_obj, "txt_next", {115.0f, 0.0f}, {210.0f, 140.0f}));
   w.txt_help = kit::make_text(page, "txt_help", {0.0f, -30.0f}, {440.0f, 40.0f});
-  auto* btn = make_action(page, "btn_awakening", {-110.0f, -120.0f}, part, &mo::part_awakening::onAwakeningClick,
-                          {200.0f, 80.0f});
+  auto* btn = kit::make_button(page, "btn_awakening", {-110.0f, -120.0f}, part, &mo::part_awakening::onAwakeningClick,
+                               {200.0f, 80.0f});
   w.btn_awakening = btn->game_obj().add_component<btn_buy>();
   w.btn_awakening->set_widgets(btn->game_obj().get_component<engine::ui::image>(),
                                kit::make_image(&btn->game_obj(), "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),
                                kit::make_text(&btn->game_obj(), "txt_cost", {16.0f, -16.0f}, {150.0f, 30.0f}));
   w.btn_awakening->set_txt_title(kit::make_text(&btn->game_obj(), "txt_title", {0.0f, 16.0f}, {190.0f, 30.0f}));
-  w.btn_awakening_all = make_action(page, "btn_awakening_all", {110.0f, -120.0f}, in_overview,
-                                    &mo::overview::onGrowAllClick, {200.0f, 80.0f});
+  w.btn_awakening_all = kit::make_button(page, "btn_awakening_all", {110.0f, -120.0f}, in_overview,
+                                         &mo::overview::onGrowAllClick, {200.0f, 80.0f});
   part->set_widgets(w);
 }
 
@@ -209,7 +199,7 @@ mo::overview* make_overview(game_object* in_contents) {
   make_info_page(panel);
   make_levelup_page(panel, p);
   make_awakening_page(panel, p);
-  make_action(panel, "btn_close", {190.0f, 310.0f}, p, &mo::overview::onCloseClick, {60.0f, 50.0f});
+  kit::make_button(panel, "btn_close", {190.0f, 310.0f}, p, &mo::overview::onCloseClick, {60.0f, 50.0f});
   return p;
 }
 
@@ -220,10 +210,8 @@ void make_page(game_object* in_contents) {
   auto* dropdown = sort_obj->add_component<engine::ui::dropdown>();
   auto* sort = sort_obj->add_component<ns_soldier::sort_soldier>();
   sort->set_dropdown(dropdown);
-  auto* list_obj = kit::make_box(page, "list", {0.0f, -30.0f}, {540.0f, 520.0f});
-  auto* proto = engine::templates::instantiate(soldier_templates::MANAGE_ITEM, list_obj);
-  auto* cells = list_obj->add_component<manage::manage::list>();
-  if (proto) cells->templates.emplace_back(proto);
+  auto* cells =
+      kit::make_list<manage::manage::list>(page, soldier_templates::MANAGE_ITEM, {0.0f, -30.0f}, {540.0f, 520.0f});
   page->add_component<manage::manage::part_manage>()->set_widgets(cells, sort);
 }
 

@@ -14,7 +14,6 @@
 #include "src/app/ui/pic/pic_trophy.h"
 #include "src/app/widget/count_card.h"
 #include "src/app/widget/star_list.h"
-#include "src/app/widget/tab_abstract.h"
 #include "src/core/game/lang_mgr.h"
 #include "src/features/trophy/ui/manage/collection/part_collection.h"
 #include "src/features/trophy/ui/manage/tab_alarm.h"
@@ -32,36 +31,18 @@ using kit = popup_template_kit;
 namespace manage = ns_trophy::manage;
 namespace ov = ns_trophy::overview;
 
-// A tab button: its label and the check mark of the selected tab.
-game_object* make_tab(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size) {
-  auto* obj = kit::make_box(in_parent, in_name, in_pos, in_size);
-  obj->add_component<engine::ui::image>();
-  obj->add_component<engine::ui::button>();
-  kit::make_text(obj, "txt", {0.0f, 0.0f}, {in_size.x - 8.0f, in_size.y - 10.0f});
-  kit::make_image(obj, "img_check", {0.0f, -in_size.y / 2.0f + 4.0f}, {in_size.x - 4.0f, 8.0f});
-  obj->add_component<tab_abstract>();
-  return obj;
-}
-
 template <class Alarm>
 void add_alarm(game_object* in_tab) {
   auto* dot = in_tab->add_component<Alarm>();
   dot->set_game_obj_alarm(&kit::make_image(in_tab, "img_alarm", {80.0f, 22.0f}, {16.0f, 16.0f})->game_obj());
 }
 
-void set_label(engine::ui::button* in_btn, const char* in_lang) {
-  if (auto* label = in_btn->game_obj().transform().find("Text")) {
-    if (auto* txt = label->game_obj().get_component<engine::ui::text>()) txt->set_text(lang_mgr::instance().get_text(in_lang));
-  }
-}
-
+// A button of that size labelled with the text of that key.
 template <class T>
 engine::ui::button* make_action(game_object* in_parent, const char* in_name, vec2 in_pos, T* in_owner,
                                 void (T::*in_handler)(), vec2 in_size, const char* in_lang) {
-  auto* btn = kit::make_button(in_parent, in_name, in_pos, in_owner, in_handler);
-  engine::ui::rect_transform::of(btn->game_obj()).set_size_delta(in_size);
-  set_label(btn, in_lang);
-  return btn;
+  return kit::make_button(in_parent, in_name, in_pos, in_owner, in_handler, in_size,
+                          lang_mgr::instance().get_text(in_lang));
 }
 
 void make_close(game_object* in_window, ns_popup::popup* in_popup, vec2 in_pos) {
@@ -129,16 +110,6 @@ void build_collection_item(game_object& root) {
   cell->set_widgets(btn, pic);
 }
 
-// The grid's object with its cell template instantiated under it (null when unregistered).
-template <class List>
-List* make_grid(game_object* in_page, const char* in_cell, vec2 in_pos, vec2 in_size) {
-  auto* list_obj = kit::make_box(in_page, "list", in_pos, in_size);
-  auto* proto = engine::templates::instantiate(in_cell, list_obj);
-  auto* cells = list_obj->add_component<List>();
-  if (proto) cells->templates.emplace_back(proto);
-  return cells;
-}
-
 void make_trophy_page(game_object* in_contents) {
   auto* page = kit::make_box(in_contents, "part_trophy", {0.0f, -40.0f}, {1040.0f, 600.0f});
   auto* sort_obj = kit::make_box(page, "sort_list", {380.0f, 270.0f}, {220.0f, 50.0f});
@@ -146,8 +117,8 @@ void make_trophy_page(game_object* in_contents) {
   auto* dropdown = sort_obj->add_component<engine::ui::dropdown>();
   auto* sort = sort_obj->add_component<ns_trophy::sort_trophy>();
   sort->set_dropdown(dropdown);
-  auto* cells = make_grid<manage::trophy::list>(page, trophy_templates::TROPHY_MANAGE_ITEM, {0.0f, -30.0f},
-                                                {1000.0f, 520.0f});
+  auto* cells = kit::make_list<manage::trophy::list>(page, trophy_templates::TROPHY_MANAGE_ITEM, {0.0f, -30.0f},
+                                                     {1000.0f, 520.0f});
   auto* part = page->add_component<manage::trophy::part_trophy>();
   part->set_widgets(cells, sort);
   make_action(page, "btn_levelup_all", {140.0f, 270.0f}, part, &manage::trophy::part_trophy::onLevelupAllClick,
@@ -157,12 +128,12 @@ void make_trophy_page(game_object* in_contents) {
 void make_collection_page(game_object* in_contents) {
   auto* page = kit::make_box(in_contents, "part_collection", {0.0f, -40.0f}, {1040.0f, 600.0f});
   auto* total = kit::make_text(page, "txt_total", {-180.0f, 270.0f}, {640.0f, 50.0f});
-  auto* cells = make_grid<manage::collection::list>(page, trophy_templates::COLLECTION_MANAGE_ITEM, {0.0f, -30.0f},
-                                                    {1000.0f, 520.0f});
+  auto* cells = kit::make_list<manage::collection::list>(page, trophy_templates::COLLECTION_MANAGE_ITEM, {0.0f, -30.0f},
+                                                         {1000.0f, 520.0f});
   auto* part = page->add_component<manage::collection::part_collection>();
   part->set_widgets(total, cells);
-  make_action(page, "btn_levelup_all", {380.0f, 270.0f}, part,
-              &manage::collection::part_collection::onLevelupAllClick, {200.0f, 50.0f}, "LEVELUP_ALL");
+  make_action(page, "btn_levelup_all", {380.0f, 270.0f}, part, &manage::collection::part_collection::onLevelupAllClick,
+              {200.0f, 50.0f}, "LEVELUP_ALL");
 }
 
 // The picture, name and cap lines the two overviews share.
@@ -185,8 +156,8 @@ void trophy_templates::build_manage(game_object& root) {
   auto* p = root.add_component<manage::trophy_manage>();
   auto* contents = kit::make_box(&root, "contents", {0.0f, 0.0f}, {1120.0f, 760.0f});
   auto* tab = kit::make_box(contents, "tab", {-300.0f, 320.0f}, {480.0f, 64.0f});
-  add_alarm<manage::tab_alarm_trophy>(make_tab(tab, "item_trophy", {-110.0f, 0.0f}, {200.0f, 56.0f}));
-  add_alarm<manage::tab_alarm_collection>(make_tab(tab, "item_collection", {110.0f, 0.0f}, {200.0f, 56.0f}));
+  add_alarm<manage::tab_alarm_trophy>(kit::make_tab(tab, "item_trophy", {-110.0f, 0.0f}, {200.0f, 56.0f}));
+  add_alarm<manage::tab_alarm_collection>(kit::make_tab(tab, "item_collection", {110.0f, 0.0f}, {200.0f, 56.0f}));
   make_trophy_page(contents);
   make_collection_page(contents);
   make_close(window, p, {520.0f, 350.0f});
@@ -224,12 +195,7 @@ void trophy_templates::build_overview_have(game_object& root) {
   w.desc_double->set_widgets(kit::make_text(double_obj, "txt_current", {-120.0f, 0.0f}, {220.0f, 110.0f}),
                              kit::make_text(double_obj, "txt_next", {120.0f, 0.0f}, {220.0f, 110.0f}));
   w.btn_take = make_action(window, "btn_take", {-120.0f, -230.0f}, p, &have::onTakeClick, {200.0f, 60.0f}, "CONFIRM");
-  auto* btn_obj = kit::make_box(window, "btn_levelup", {0.0f, -210.0f}, {220.0f, 64.0f});
-  btn_obj->add_component<engine::ui::image>();
-  w.btn_levelup = btn_obj->add_component<btn_buy_continuity>();
-  w.btn_levelup->set_widgets(kit::make_image(btn_obj, "img_cost", {-80.0f, -12.0f}, {28.0f, 28.0f}),
-                             kit::make_text(btn_obj, "txt_cost", {20.0f, -12.0f}, {160.0f, 30.0f}));
-  w.btn_levelup->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 14.0f}, {200.0f, 30.0f}));
+  w.btn_levelup = kit::make_cost_hold(window, "btn_levelup", {0.0f, -210.0f});
   make_close(window, p, {220.0f, 240.0f});
   p->set_widgets(w);
 }

@@ -8,32 +8,23 @@
 namespace ns_equipment::overview {
 
 void equipment_armor_overview::set_widgets(const widgets& in_widgets) {
-  txt_name_ = in_widgets.txt_name;
-  txt_ability_have_ = in_widgets.txt_ability_have;
-  txt_help_ = in_widgets.txt_help;
-  transform_unit_ = in_widgets.transform_unit;
+  set_armor_widgets(in_widgets.txt_name, in_widgets.txt_ability_have, in_widgets.txt_help, in_widgets.transform_unit);
   btn_take_ = in_widgets.btn_take;
 }
 
 void equipment_armor_overview::init() {
+  check_armor_widgets(TAG);
   const util_mgr& u = util_mgr::instance();
-  u.check_null(TAG, txt_name_.get(), "txt_name");
-  u.check_null(TAG, txt_ability_have_.get(), "txt_ability_have");
-  u.check_null(TAG, txt_help_.get(), "txt_help");
-  u.check_null(TAG, transform_unit_.get(), "transform_unit");
   u.check_null(TAG, btn_take_.get(), "btn_take");
   u.set_visible_obj(btn_take_.get(), false);
 }
 
 bool equipment_armor_overview::set_info(const obj_list& in_obj_list) {
-  if (!in_obj_list || in_obj_list->size() <= 2) return false;
+  if (!read_info(in_obj_list)) return false;
   const util_mgr& u = util_mgr::instance();
-  scene_index_ = u.unpack<scene_index>(in_obj_list, 1, scene_index::NONE);
-  set_index_ = u.unpack<int>(in_obj_list, 2, -1);
   equipment_mgr& mgr = equipment_mgr::instance();
   const int index = u.unpack<int>(in_obj_list, 0, -1);
-  equipment_data_ = mgr.get_data(index);
-  if (!equipment_data_ || !mgr.get_armor_data(index)) return false;
+  if (!mgr.get_armor_data(index)) return false;
 
   const int chapter = converter_armor_chapter_mgr::instance().get_chapter(index);
   if (chapter < 1) {
@@ -53,11 +44,6 @@ bool equipment_armor_overview::set_info(const obj_list& in_obj_list) {
   if (txt_name_) txt_name_->set_text(mgr.str_name(index));
   if (txt_ability_have_) txt_ability_have_->set_text(armor_figure::str_ability_have(*equipment_data_));
   return true;
-}
-
-void equipment_armor_overview::dispose() {
-  unit_.dispose();
-  popup::dispose();
 }
 
 }  // namespace ns_equipment::overview

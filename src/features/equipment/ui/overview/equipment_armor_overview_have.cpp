@@ -15,21 +15,15 @@ namespace ns_equipment::overview {
 using goods = ns_goods::goods_enum::goods_type;
 
 void equipment_armor_overview_have::set_widgets(const widgets& in_widgets) {
-  txt_name_ = in_widgets.txt_name;
-  txt_ability_have_ = in_widgets.txt_ability_have;
-  txt_help_ = in_widgets.txt_help;
-  transform_unit_ = in_widgets.transform_unit;
+  set_armor_widgets(in_widgets.txt_name, in_widgets.txt_ability_have, in_widgets.txt_help, in_widgets.transform_unit);
   btn_equip_ = in_widgets.btn_equip;
   btn_unequip_ = in_widgets.btn_unequip;
   btn_levelup_ = in_widgets.btn_levelup;
 }
 
 void equipment_armor_overview_have::init() {
+  check_armor_widgets(TAG);
   const util_mgr& u = util_mgr::instance();
-  u.check_null(TAG, txt_name_.get(), "txt_name");
-  u.check_null(TAG, txt_ability_have_.get(), "txt_ability_have");
-  u.check_null(TAG, txt_help_.get(), "txt_help");
-  u.check_null(TAG, transform_unit_.get(), "transform_unit");
   u.check_null(TAG, btn_equip_.get(), "btn_equip");
   u.check_null(TAG, btn_unequip_.get(), "btn_unequip");
   u.check_null(TAG, btn_levelup_.get(), "btn_levelup");
@@ -55,13 +49,7 @@ bool equipment_armor_overview_have::remove_event() {
 }
 
 bool equipment_armor_overview_have::set_info(const obj_list& in_obj_list) {
-  if (!in_obj_list || in_obj_list->size() <= 2) return false;
-  const util_mgr& u = util_mgr::instance();
-  scene_index_ = u.unpack<scene_index>(in_obj_list, 1, scene_index::NONE);
-  set_index_ = u.unpack<int>(in_obj_list, 2, -1);
-  equipment_data_ = equipment_mgr::instance().get_data(u.unpack<int>(in_obj_list, 0, -1));
-  if (!equipment_data_) return false;
-  return refresh();
+  return read_info(in_obj_list) && refresh();
 }
 
 bool equipment_armor_overview_have::refresh() {
@@ -128,11 +116,6 @@ void equipment_armor_overview_have::onEquipmentEquipRefresh(scene_index in_scene
   (void)in_set_index;
   (void)in_type;
   refresh();
-}
-
-void equipment_armor_overview_have::dispose() {
-  unit_.dispose();
-  popup::dispose();
 }
 
 }  // namespace ns_equipment::overview

@@ -9,22 +9,17 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/app/popup/popup.h"
 #include "src/app/ui/btn/btn_buy_continuity.h"
-#include "src/core/game/scene_enum.h"
-#include "src/features/equipment/equipment_data.h"
 #include "src/features/equipment/equipment_enum.h"
-#include "src/features/equipment/ui/overview/armor_figure.h"
+#include "src/features/equipment/ui/overview/armor_popup.h"
 
 namespace ns_equipment::overview {
 
-class equipment_armor_overview_have : public ns_popup::popup {
+class equipment_armor_overview_have : public armor_popup {
  public:
   static constexpr const char* TAG = "ns_equipment.overview.equipment_armor_overview_have";
-  using scene_index = ns_scene::scene_enum::index;
 
   bool set_info(const obj_list& in_obj_list) override;
-  void dispose() override;
   // Draws the armour as the player owns it now; false (nothing drawn) without the armour row or
   // the owned item.
   bool refresh();
@@ -45,17 +40,9 @@ class equipment_armor_overview_have : public ns_popup::popup {
     btn_buy_continuity* btn_levelup = nullptr;
   };
   void set_widgets(const widgets& in_widgets);
-  engine::ui::text* txt_name() const { return txt_name_.get(); }
-  engine::ui::text* txt_ability_have() const { return txt_ability_have_.get(); }
-  engine::ui::text* txt_help() const { return txt_help_.get(); }
   engine::ui::button* btn_equip() const { return btn_equip_.get(); }
   engine::ui::button* btn_unequip() const { return btn_unequip_.get(); }
   btn_buy_continuity* btn_levelup() const { return btn_levelup_.get(); }
-  ns_unit::unit_ui* unit() const { return unit_.get(); }
-  int unit_equipment_index() const { return unit_.equipment_index(); }
-  const std::shared_ptr<ns_equipment::equipment_data>& equipment_data() const { return equipment_data_; }
-  scene_index scene() const { return scene_index_; }
-  int set_index() const { return set_index_; }
 
  protected:
   void init() override;
@@ -66,17 +53,9 @@ class equipment_armor_overview_have : public ns_popup::popup {
   // equip_set of the popup's armour (or -1 to take it off) in the popup's scene and set.
   void equip(bool in_is_equip);
 
-  engine::ref<engine::ui::text> txt_name_;
-  engine::ref<engine::ui::text> txt_ability_have_;
-  engine::ref<engine::ui::text> txt_help_;
-  engine::ref<engine::game_object> transform_unit_;
   engine::ref<engine::ui::button> btn_equip_;
   engine::ref<engine::ui::button> btn_unequip_;
   engine::ref<btn_buy_continuity> btn_levelup_;
-  armor_figure unit_;
-  std::shared_ptr<ns_equipment::equipment_data> equipment_data_;
-  scene_index scene_index_ = scene_index::NONE;
-  int set_index_ = -1;
 };
 
 }  // namespace ns_equipment::overview
