@@ -1,6 +1,5 @@
 #include "engine/rig/rig_animation.h"
 
-#include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -9,7 +8,5 @@ namespace engine {
 void rig_animation::awake() {
   if (!get_component<mesh_renderer>()) game_obj().add_component<mesh_renderer>();
 }
-
-void rig_animation::update() { rig_.advance(app()); }
 
 }  // namespace engine

@@ -4,31 +4,11 @@
 // when its object is created.
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "engine/ui/canvas_scaler.h"
+#include "src/core/canvas_exception_base.h"
 
-class canvas_exception : public engine::component {
+class canvas_exception : public canvas_exception_base {
  public:
   static constexpr const char* TAG = "canvas_exception";
 
-  int resolution_x() const { return resolution_x_; }
-  int resolution_y() const { return resolution_y_; }
-  void set_resolution(int x, int y) {
-    resolution_x_ = x;
-    resolution_y_ = y;
-  }
-
-  // Takes the object's canvas scaler (logs and stops without one), then applies the fit.
-  void init();
-  // True when the reference resolution was changed.
-  bool check_exception();
-
- protected:
-  void awake() override { init(); }
-
- private:
-  int resolution_x_ = 1360;
-  int resolution_y_ = 768;
-  engine::ref<engine::ui::canvas_scaler> scaler_;
+  canvas_exception() : canvas_exception_base(1360, 768, true) {}
 };

@@ -3,29 +3,11 @@
 // aspect / screen aspect (aspects taken as height / width). Runs once, when its object is made.
 #pragma once
 
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
-#include "engine/ui/canvas_scaler.h"
+#include "src/core/canvas_exception_base.h"
 
-class canvas_exception_p : public engine::component {
+class canvas_exception_p : public canvas_exception_base {
  public:
   static constexpr const char* TAG = "canvas_exception_p";
 
-  int resolution_x() const { return resolution_x_; }
-  int resolution_y() const { return resolution_y_; }
-  void set_resolution(int x, int y) {
-    resolution_x_ = x;
-    resolution_y_ = y;
-  }
-
-  void init();
-  bool check_exception();
-
- protected:
-  void awake() override { init(); }
-
- private:
-  int resolution_x_ = 768;
-  int resolution_y_ = 1360;
-  engine::ref<engine::ui::canvas_scaler> scaler_;
+  canvas_exception_p() : canvas_exception_base(768, 1360, false) {}
 };

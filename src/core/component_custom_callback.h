@@ -5,27 +5,13 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "src/core/disposable_interface.h"
+#include "src/core/callback_base.h"
 
 namespace ns_custom::callback {
 
-class ComponentCustomCallback : public engine::component, public disposable_interface {
+class ComponentCustomCallback : public engine::component, public CallbackBase {
  public:
   static constexpr const char* TAG = "ns_custom.callback.ComponentCustomCallback";
-
-  virtual bool add_event() {
-    if (did_add_event_) return false;
-    did_add_event_ = true;
-    return true;
-  }
-  virtual bool remove_event() {
-    if (!did_add_event_) return false;
-    did_add_event_ = false;
-    return true;
-  }
-  void dispose() override { remove_event(); }
-
-  bool did_add_event() const { return did_add_event_; }
 
  protected:
   ComponentCustomCallback() = default;
@@ -38,8 +24,6 @@ class ComponentCustomCallback : public engine::component, public disposable_inte
     dispose();
     on_destroyed();
   }
-
-  bool did_add_event_ = false;
 };
 
 }  // namespace ns_custom::callback

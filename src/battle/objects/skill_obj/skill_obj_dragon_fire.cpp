@@ -28,16 +28,13 @@ bool skill_obj_dragon_fire::play() {
     default:
       return false;
   }
-  float delay = 0.0f;
-  do {
+  const float top = view->top();
+  sweep(x, end, step, [this, top](float in_x, float in_delay) {
     for (int row = 0; row < ROW_COUNT; ++row) {
-      play_effect(x, view->top() - STEP * static_cast<float>(row), 0.0f, 0.0f, delay, engine::vec2{SCALE, SCALE},
+      play_effect(in_x, top - STEP * static_cast<float>(row), 0.0f, 0.0f, in_delay, engine::vec2{SCALE, SCALE},
                   nullptr);
     }
-    x += step;
-    delay += skill_obj_info_->delay_sec();
-  } while (!check_arrived(x, end, step));
-  play_sound();
+  });
   return true;
 }
 

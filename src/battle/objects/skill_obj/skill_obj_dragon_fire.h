@@ -18,10 +18,6 @@ class skill_obj_dragon_fire : public skill_obj_normal_all {
 
   // False without data, presentation row, user or camera, or for a user of another side.
   bool play() override;
-  // True when x has reached the end in the direction of the offset's sign.
-  static bool check_arrived(float in_current_x, float in_end_x, float in_offset_x) {
-    return in_offset_x >= 0.0f ? in_current_x >= in_end_x : in_current_x <= in_end_x;
-  }
 };
 
 }  // namespace ns_skill_obj

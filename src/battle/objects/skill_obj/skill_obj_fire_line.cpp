@@ -17,14 +17,9 @@ bool skill_obj_fire_line::play() {
   }
   const float step = faces_right ? STEP : -STEP;
   const float end = faces_right ? start.x + LENGTH : start.x - LENGTH;
-  float x = start.x;
-  float delay = 0.0f;
-  do {
-    play_effect(x, start.y, 0.0f, 0.0f, delay, engine::vec2{SCALE, SCALE}, nullptr);
-    x += step;
-    delay += skill_obj_info_->delay_sec();
-  } while (!check_arrived(x, end, step));
-  play_sound();
+  sweep(start.x, end, step, [this, &start](float in_x, float in_delay) {
+    play_effect(in_x, start.y, 0.0f, 0.0f, in_delay, engine::vec2{SCALE, SCALE}, nullptr);
+  });
   return true;
 }
 

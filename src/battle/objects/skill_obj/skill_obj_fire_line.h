@@ -19,9 +19,6 @@ class skill_obj_fire_line : public skill_obj_normal_all {
   // False without data, presentation row or user. A user without skill hit point starts 0.5
   // beyond its edge on the side it faces.
   bool play() override;
-  static bool check_arrived(float in_current_x, float in_end_x, float in_offset_x) {
-    return in_offset_x >= 0.0f ? in_current_x >= in_end_x : in_current_x <= in_end_x;
-  }
 };
 
 }  // namespace ns_skill_obj

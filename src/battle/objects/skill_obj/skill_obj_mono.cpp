@@ -10,10 +10,9 @@ namespace ns_skill_obj {
 
 bool skill_obj_mono::init(std::shared_ptr<ns_skill::skill_data> in_skill_data, std::shared_ptr<skill_obj_data> in_data,
                           std::shared_ptr<const skill_obj_info> in_info, int in_target_index) {
-  if (!in_skill_data || !in_data || !in_info) return false;
-  skill_data_ = std::move(in_skill_data);
-  skill_obj_data_ = std::move(in_data);
-  skill_obj_info_ = std::move(in_info);
+  if (!skill_obj_abstract::init(std::move(in_skill_data), std::move(in_data), std::move(in_info), in_target_index)) {
+    return false;
+  }
   set_target_index(in_target_index);
   return true;
 }

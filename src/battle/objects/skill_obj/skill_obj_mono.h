@@ -8,12 +8,12 @@
 
 #include <memory>
 
-#include "src/battle/objects/skill_obj/skill_obj_interface.h"
+#include "src/battle/objects/skill_obj/skill_obj_abstract.h"
 #include "src/core/component_custom_callback.h"
 
 namespace ns_skill_obj {
 
-class skill_obj_mono : public ns_custom::callback::ComponentCustomCallback, public skill_obj_interface {
+class skill_obj_mono : public ns_custom::callback::ComponentCustomCallback, public skill_obj_abstract {
  public:
   static constexpr const char* TAG = "ns_skill_obj.skill_obj_mono";
 
@@ -25,24 +25,14 @@ class skill_obj_mono : public ns_custom::callback::ComponentCustomCallback, publ
   virtual bool do_effect();
   // Both flags cleared, placed again, the clock back to 0.
   bool reset() override;
-  bool reset_did() {
-    did_complete_ = false;
-    did_do_effect_ = false;
-    return true;
-  }
   bool reset_did_do_effect() {
     did_do_effect_ = false;
-    return true;
-  }
-  bool set_skill_obj_data(std::shared_ptr<skill_obj_data> in_data) override {
-    skill_obj_data_ = std::move(in_data);
     return true;
   }
   bool set_target_index(int) override { return false; }
   virtual bool refresh_pos() { return false; }
   bool show() override;
   bool hide() override;
-  bool is_same_index(int in_index) const override { return in_index == static_cast<int>(skill_index()); }
   engine::game_object* get_game_obj() override { return &game_obj(); }
   // The presentation row's camera shake; false without one.
   bool shake() const;
@@ -54,15 +44,7 @@ class skill_obj_mono : public ns_custom::callback::ComponentCustomCallback, publ
   bool complete();
   void dispose() override;
 
-  ns_skill::skill_enum::index skill_index() const {
-    return skill_data_ ? skill_data_->index() : ns_skill::skill_enum::index::NONE;
-  }
-  const std::shared_ptr<ns_skill::skill_data>& skill_data() const { return skill_data_; }
-  const std::shared_ptr<skill_obj_data>& get_skill_obj_data() const { return skill_obj_data_; }
-  const std::shared_ptr<const skill_obj_info>& get_skill_obj_info() const { return skill_obj_info_; }
   float play_time() const { return play_time_; }
-  bool did_complete() const { return did_complete_; }
-  bool did_do_effect() const { return did_do_effect_; }
 
  protected:
   skill_obj_mono() = default;
@@ -71,12 +53,7 @@ class skill_obj_mono : public ns_custom::callback::ComponentCustomCallback, publ
   // Marks completion and tells the manager (when anyone listens).
   bool mark_complete();
 
-  std::shared_ptr<ns_skill::skill_data> skill_data_;
-  std::shared_ptr<skill_obj_data> skill_obj_data_;
-  std::shared_ptr<const skill_obj_info> skill_obj_info_;
   float play_time_ = 0.0f;
-  bool did_complete_ = false;
-  bool did_do_effect_ = false;
 };
 
 }  // namespace ns_skill_obj

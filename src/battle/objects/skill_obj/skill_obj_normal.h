@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "engine/core/vec2.h"
-#include "src/battle/objects/skill_obj/skill_obj_interface.h"
+#include "src/battle/objects/skill_obj/skill_obj_abstract.h"
 
 namespace engine {
 class game_object;
@@ -19,35 +19,22 @@ class game_object;
 
 namespace ns_skill_obj {
 
-class skill_obj_normal : public skill_obj_interface, public std::enable_shared_from_this<skill_obj_normal> {
+class skill_obj_normal : public skill_obj_abstract, public std::enable_shared_from_this<skill_obj_normal> {
  public:
   static constexpr const char* TAG = "ns_skill_obj.skill_obj_normal";
 
   ~skill_obj_normal() override = default;
 
-  // False when any of the first three is missing; the target index is not kept.
-  bool init(std::shared_ptr<ns_skill::skill_data> in_skill_data, std::shared_ptr<skill_obj_data> in_data,
-            std::shared_ptr<const skill_obj_info> in_info, int in_target_index) override;
   // The timers, then the skill's sound; false without presentation row.
   bool play() override;
   virtual bool do_effect();
   virtual bool complete();
   bool reset() override { return reset_did(); }
-  bool reset_did() {
-    did_complete_ = false;
-    did_do_effect_ = false;
-    return true;
-  }
 
-  bool set_skill_obj_data(std::shared_ptr<skill_obj_data> in_data) override {
-    skill_obj_data_ = std::move(in_data);
-    return true;
-  }
   // Timed objects serve their whole target list.
   bool set_target_index(int) override { return false; }
   bool show() override { return true; }
   bool hide() override { return true; }
-  bool is_same_index(int in_index) const override { return in_index == static_cast<int>(skill_index()); }
   engine::game_object* get_game_obj() override { return nullptr; }
   void dispose() override;
 
@@ -63,23 +50,8 @@ class skill_obj_normal : public skill_obj_interface, public std::enable_shared_f
                    float in_delay_sec, engine::vec2 in_scale, engine::game_object* in_parent) const;
   bool play_sound() const;
 
-  ns_skill::skill_enum::index skill_index() const {
-    return skill_data_ ? skill_data_->index() : ns_skill::skill_enum::index::NONE;
-  }
-  const std::shared_ptr<ns_skill::skill_data>& skill_data() const { return skill_data_; }
-  const std::shared_ptr<skill_obj_data>& get_skill_obj_data() const { return skill_obj_data_; }
-  const std::shared_ptr<const skill_obj_info>& get_skill_obj_info() const { return skill_obj_info_; }
-  bool did_complete() const { return did_complete_; }
-  bool did_do_effect() const { return did_do_effect_; }
-
  protected:
   skill_obj_normal() = default;
-
-  std::shared_ptr<ns_skill::skill_data> skill_data_;
-  std::shared_ptr<skill_obj_data> skill_obj_data_;
-  std::shared_ptr<const skill_obj_info> skill_obj_info_;
-  bool did_complete_ = false;
-  bool did_do_effect_ = false;
 
  private:
   // Tells this play's timers from those of an earlier one.

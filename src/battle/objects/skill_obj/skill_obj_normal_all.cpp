@@ -25,6 +25,18 @@ bool skill_obj_normal_all::play() {
   return true;
 }
 
+void skill_obj_normal_all::sweep(float in_x, float in_end, float in_step,
+                                 const std::function<void(float, float)>& in_place) const {
+  float x = in_x;
+  float delay = 0.0f;
+  do {
+    in_place(x, delay);
+    x += in_step;
+    delay += skill_obj_info_->delay_sec();
+  } while (!check_arrived(x, in_end, in_step));
+  play_sound();
+}
+
 std::optional<ns_rect::rect> skill_obj_normal_all::get_target_rect() const {
   if (!skill_obj_data_ || skill_obj_data_->target_list().empty()) return std::nullopt;
   float left = 999.0f;

@@ -8,16 +8,12 @@
 #include <string>
 
 #include "engine/core/color.h"
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
 #include "engine/core/vec3.h"
-#include "engine/ui/text.h"
-#include "src/core/event.h"
-#include "src/core/pool_item.h"
+#include "src/battle/objects/effect/ui/floating_text.h"
 
 namespace ns_effect {
 
-class damage_effect : public engine::component, public ns_pool::pool_item {
+class damage_effect : public floating_text<damage_effect> {
  public:
   static constexpr const char* TAG = "ns_effect.damage_effect";
   static constexpr float START_DURATION = 0.15f;
@@ -26,13 +22,6 @@ class damage_effect : public engine::component, public ns_pool::pool_item {
   static constexpr float HIDE_MOVE_Y = 0.2f;
 
   enum class state : int { IDLE = 0, SCALE_TWEEN = 1, READY = 2, ALPHA_TWEEN = 3 };
-
-  using delegate_complete = void(damage_effect* in_item);
-  ns_custom::event<delegate_complete> event_complete;
-
-  // Template references.
-  void set_txt(engine::ui::text* in_txt) { txt_ = in_txt; }
-  engine::ui::text* txt() const { return txt_.get(); }
 
   // False for an empty text; otherwise visible, reset and started towards the end scale.
   bool show(engine::vec3 in_pos, engine::color in_color, const std::string& in_text, float in_start_scale,
@@ -48,22 +37,15 @@ class damage_effect : public engine::component, public ns_pool::pool_item {
   bool kill_tween();
   // White without a text.
   engine::color color() const;
-  bool dispatch_complete() { return event_complete.raise(this); }
 
   state current_state() const { return state_; }
   float time() const { return time_; }
 
-  bool is_same_index(int in_index) const override {
-    (void)in_index;
-    return true;
-  }
-  engine::game_object* get_game_obj() override { return &game_obj(); }
   void dispose() override;
 
  protected:
   void awake() override;
   void update() override;
-  void on_destroy() override { dispose(); }
 
  private:
   void onCompleteScaleTween();
@@ -72,7 +54,6 @@ class damage_effect : public engine::component, public ns_pool::pool_item {
   bool ani_move_for_hide();
   void onCompleteAll();
 
-  engine::ref<engine::ui::text> txt_;
   state state_ = state::IDLE;
   float time_ = 0.0f;
 };

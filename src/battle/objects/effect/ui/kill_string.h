@@ -9,16 +9,12 @@
 #include <string>
 
 #include "engine/core/color.h"
-#include "engine/core/component.h"
-#include "engine/core/ref.h"
 #include "engine/core/vec2.h"
-#include "engine/ui/text.h"
-#include "src/core/event.h"
-#include "src/core/pool_item.h"
+#include "src/battle/objects/effect/ui/floating_text.h"
 
 namespace ns_effect {
 
-class kill_string : public engine::component, public ns_pool::pool_item {
+class kill_string : public floating_text<kill_string> {
  public:
   static constexpr const char* TAG = "effect.kill_string";
   static constexpr float START_SCALE = 0.0f;
@@ -29,13 +25,6 @@ class kill_string : public engine::component, public ns_pool::pool_item {
   static constexpr float PEAK_ADD = 0.5f;
   static constexpr float HIDE_MOVE_Y = 1.0f;
   static constexpr const char* COLOR_MANY = "#00c8bd";
-
-  using delegate_complete = void(kill_string* in_item);
-  ns_custom::event<delegate_complete> event_complete;
-
-  // Template reference.
-  void set_txt(engine::ui::text* in_txt) { txt_ = in_txt; }
-  engine::ui::text* txt() const { return txt_.get(); }
 
   // Visible, reset and started; true.
   bool show(engine::vec2 in_pos, int in_count);
@@ -49,7 +38,6 @@ class kill_string : public engine::component, public ns_pool::pool_item {
   bool stop();
   bool hide();
   bool kill_tween();
-  bool dispatch_complete() { return event_complete.raise(this); }
 
   float font_scale() const { return font_scale_; }
   bool is_playing() const { return is_playing_; }
@@ -57,17 +45,11 @@ class kill_string : public engine::component, public ns_pool::pool_item {
   float alpha_ani_time() const { return alpha_ani_time_; }
   engine::color hide_color() const { return hide_color_; }
 
-  bool is_same_index(int in_index) const override {
-    (void)in_index;
-    return true;
-  }
-  engine::game_object* get_game_obj() override { return &game_obj(); }
   void dispose() override;
 
  protected:
   void awake() override;
   void update() override;
-  void on_destroy() override { dispose(); }
 
  private:
   void onComplete1();
@@ -79,7 +61,6 @@ class kill_string : public engine::component, public ns_pool::pool_item {
   template <void (kill_string::*Next)()>
   std::function<void()> then();
 
-  engine::ref<engine::ui::text> txt_;
   engine::color hide_color_{0.0f, 0.0f, 0.0f, 1.0f};
   bool is_playing_ = false;
   bool is_playing_alpha_ani_ = false;
