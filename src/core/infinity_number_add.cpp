@@ -655,13 +655,15 @@ inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::i
     // The carry chain alone first, noting per group 0xFF where it carried, 0x7F where the
     // target's group counts for the scale and 0 where it does not; then the scales sixteen at
     // a time.
-    alignas(16) std::uint8_t code[32] = {};  // (the inline groups)
 #if defined(__x86_64__)
     // The chain on the carry flag: w + t + (2^64 - B) + carry carries out exactly where the sum
     // reaches B, and is then the new group, else B less. One add with carry a group, two groups a
-    // step (an odd count enters at the second), noting per group the carry (1); the target's
-    // groups of 0 come from the target itself in the scale pass. (bt takes the carry in and
-    // leaves the parity's zero flag; inc leaves the carry flag alone, and i counts up to 0.)
+    // step (an odd count enters at the second), noting each group's carry in a register, a bit a
+    // group from the top down (setc, movzbl and lea leave the flags alone; noted in memory a byte
+    // a group, the wide loads of the codes below would wait for those stores to leave); the
+    // target's groups of 0 come from the target itself in the scale pass. (bt takes the carry in
+    // and leaves the parity's zero flag; inc leaves the carry flag alone, and i counts up to 0.)
+    std::uint64_t carried = 0;  // group nt - 1 - j's carry in bit j
     {
       std::int64_t i = first - nt;
       std::uint64_t v = 0, next = 0, t = 0;
@@ -676,7 +678,9 @@ inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::i
           "movq (%[wp],%[i],8), %[v]\n\t"
           "leaq (%[v],%[t]), %[v]\n\t"
           "adcq %[k], %[v]\n\t"
-          "setc (%[cp],%[i])\n\t"
+          "setc %b[t]\n\t"
+          "movzbl %b[t], %k[t]\n\t"
+          "leaq (%[t],%[m],2), %[m]\n\t"
           "leaq (%[v],%[b]), %[next]\n\t"
           "cmovncq %[next], %[v]\n\t"
           "movq %[v], (%[wp],%[i],8)\n"
@@ -685,7 +689,9 @@ inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::i
           "movq 8(%[wp],%[i],8), %[v]\n\t"
           "leaq (%[v],%[t]), %[v]\n\t"
           "adcq %[k], %[v]\n\t"
-          "setc 1(%[cp],%[i])\n\t"
+          "setc %b[t]\n\t"
+          "movzbl %b[t], %k[t]\n\t"
+          "leaq (%[t],%[m],2), %[m]\n\t"
           "leaq (%[v],%[b]), %[next]\n\t"
           "cmovncq %[next], %[v]\n\t"
           "movq %[v], 8(%[wp],%[i],8)\n\t"
@@ -693,20 +699,30 @@ inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::i
           "incq %[i]\n\t"
           "jnz 1b\n\t"
           "setc %[out]"
-          : [i] "+r"(i), [v] "=&r"(v), [next] "=&r"(next), [t] "=&r"(t), [out] "=r"(out)
-          : [tp] "r"(tw + nt), [wp] "r"(w + nt), [cp] "r"(code + nt), [cin] "r"(static_cast<std::uint64_t>(carry)),
+          : [i] "+r"(i), [v] "=&r"(v), [next] "=&r"(next), [t] "=&r"(t), [out] "=r"(out), [m] "+r"(carried)
+          : [tp] "r"(tw + nt), [wp] "r"(w + nt), [cin] "r"(static_cast<std::uint64_t>(carry)),
             [k] "r"(std::uint64_t{0} - static_cast<std::uint64_t>(BASE)), [b] "r"(BASE)
           : "cc", "memory");
       carry = out;
     }
     // Sixteen groups' codes: 0xFF where the group carried, 0x7F where the target's group counts
-    // for the scale (is not 0), else 0.
+    // for the scale (is not 0), else 0. The carries of groups in_g to in_g + 15 are bits 15 down
+    // to 0 of the noted ones, turned right by nt - in_g - 16 (with 16 bits of room below, for the
+    // last sixteen); their upper byte spreads over the lower eight lanes, the lower byte over the
+    // upper eight, and each lane keeps its own bit.
+    const std::uint64_t room = carried << 16;
     auto code_at = [&](int in_g) {
-      const __m128i carried_here =
-          _mm_cmpeq_epi8(_mm_load_si128(reinterpret_cast<const __m128i*>(code + in_g)), _mm_set1_epi8(1));
+      const auto bits = static_cast<std::uint32_t>(room >> (nt - in_g)) & 0xFFFFu;
+      __m128i spread = _mm_cvtsi32_si128(static_cast<int>((bits >> 8) | ((bits & 0xFFu) << 8)));
+      spread = _mm_unpacklo_epi8(spread, spread);
+      spread = _mm_unpacklo_epi16(spread, spread);
+      spread = _mm_unpacklo_epi32(spread, spread);
+      const __m128i lane = _mm_set_epi8(1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128);
+      const __m128i carried_here = _mm_cmpeq_epi8(_mm_and_si128(spread, lane), lane);
       return _mm_or_si128(carried_here, _mm_andnot_si128(zero_groups(tw, in_g, nt - in_g <= 8), _mm_set1_epi8(0x7F)));
     };
 #else
+    alignas(16) std::uint8_t code[32] = {};  // (the inline groups)
 #pragma GCC unroll 4
     for (int g = first; g < nt; ++g) {
       const std::int64_t t = tw[g];
