@@ -659,11 +659,13 @@ inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::i
     // The chain on the carry flag: w + t + (2^64 - B) + carry carries out exactly where the sum
     // reaches B, and is then the new group, else B less. One add with carry a group, two groups a
     // step (an odd count enters at the second), noting each group's carry in a register, a bit a
-    // group from the top down (setc, movzbl and lea leave the flags alone; noted in memory a byte
-    // a group, the wide loads of the codes below would wait for those stores to leave); the
-    // target's groups of 0 come from the target itself in the scale pass. (bt takes the carry in
-    // and leaves the parity's zero flag; inc leaves the carry flag alone, and i counts up to 0.)
-    std::uint64_t carried = 0;  // group nt - 1 - j's carry in bit j
+    // group from the top down: sbb of a register from itself gives 0 less the carry and keeps the
+    // carry flag, so twice the noted ones plus that, by lea, which leaves the flags alone, notes
+    // them negated (noted in memory a byte a group, the wide loads of the codes below would wait
+    // for those stores to leave). The target's groups of 0 come from the target itself in the
+    // scale pass. (bt takes the carry in and leaves the parity's zero flag; inc leaves the carry
+    // flag alone, and i counts up to 0.)
+    std::uint64_t negated = 0;  // 0 less the carries, group nt - 1 - j's in bit j
     {
       std::int64_t i = first - nt;
       std::uint64_t v = 0, next = 0, t = 0;
@@ -678,8 +680,7 @@ inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::i
           "movq (%[wp],%[i],8), %[v]\n\t"
           "leaq (%[v],%[t]), %[v]\n\t"
           "adcq %[k], %[v]\n\t"
-          "setc %b[t]\n\t"
-          "movzbl %b[t], %k[t]\n\t"
+          "sbbq %[t], %[t]\n\t"
           "leaq (%[t],%[m],2), %[m]\n\t"
           "leaq (%[v],%[b]), %[next]\n\t"
           "cmovncq %[next], %[v]\n\t"
@@ -689,8 +690,7 @@ inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::i
           "movq 8(%[wp],%[i],8), %[v]\n\t"
           "leaq (%[v],%[t]), %[v]\n\t"
           "adcq %[k], %[v]\n\t"
-          "setc %b[t]\n\t"
-          "movzbl %b[t], %k[t]\n\t"
+          "sbbq %[t], %[t]\n\t"
           "leaq (%[t],%[m],2), %[m]\n\t"
           "leaq (%[v],%[b]), %[next]\n\t"
           "cmovncq %[next], %[v]\n\t"
@@ -699,7 +699,7 @@ inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::i
           "incq %[i]\n\t"
           "jnz 1b\n\t"
           "setc %[out]"
-          : [i] "+r"(i), [v] "=&r"(v), [next] "=&r"(next), [t] "=&r"(t), [out] "=r"(out), [m] "+r"(carried)
+          : [i] "+r"(i), [v] "=&r"(v), [next] "=&r"(next), [t] "=&r"(t), [out] "=r"(out), [m] "+r"(negated)
           : [tp] "r"(tw + nt), [wp] "r"(w + nt), [cin] "r"(static_cast<std::uint64_t>(carry)),
             [k] "r"(std::uint64_t{0} - static_cast<std::uint64_t>(BASE)), [b] "r"(BASE)
           : "cc", "memory");
@@ -710,7 +710,7 @@ inline unsigned add_groups(std::int64_t* io_w, std::uint8_t* io_sc, const std::i
     // to 0 of the noted ones, turned right by nt - in_g - 16 (with 16 bits of room below, for the
     // last sixteen); their upper byte spreads over the lower eight lanes, the lower byte over the
     // upper eight, and each lane keeps its own bit.
-    const std::uint64_t room = carried << 16;
+    const std::uint64_t room = (0 - negated) << 16;
     auto code_at = [&](int in_g) {
       const auto bits = static_cast<std::uint32_t>(room >> (nt - in_g)) & 0xFFFFu;
       __m128i spread = _mm_cvtsi32_si128(static_cast<int>((bits >> 8) | ((bits & 0xFFu) << 8)));
