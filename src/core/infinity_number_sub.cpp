@@ -1111,6 +1111,19 @@ template <bool Whole>
   // 1 - amount, places 1 to 10 and 11 to 28 (the amount's places beyond the 10th are not all 0),
   // rounded at t places.
   std::uint64_t c0 = LIMB - 1 - in_debt, cr = P18 - in_rho;
+  if (t <= 20) {
+    // The commonest lenders (18 and 19): the places kept end by the 20th, so places 11 to 20 are the
+    // kept places times 10^(20 - t) and nothing is left for a third group. The group above them then
+    // holds places 1 to 20 at 18 or more, so that places 1 to 10 at the very limit of a scale change
+    // no digit, only the scale it passes them on at, before it ends whole at 0. Where they round to 0
+    // or to a whole unit the steps below take it.
+    const std::uint64_t mid = kept_places(cr, 28 - t) * POW10_64[20 - t];
+    const int scale = fit_scale_top(mid, at_limit);
+    if ((mid - 1 < LIMB - 1) & !at_limit) {
+      store_handed_down(io_a, in_g0, lender, lend, c0, mid, 0, 2, scale);
+      return lender;
+    }
+  }
   if (!round_one_less_amount(c0, cr, t)) return -1;
   // Handed down: places 1 to 10, 11 to 20 and 21 to 28 to the groups below the lender, as far as
   // the places and the chain go; the lowest one taken keeps its scale.
