@@ -681,16 +681,16 @@ struct edge_lanes {
 }
 
 // Whether one of in_count middle groups (3 or more) owes NEAR_B or more: four groups a step, the
-// last pair overlapping the ones before where the count is not even.
+// last four ending at the top one (overlapping the ones before; of three, the group below them
+// too, the chain's lowest debt, which chain_amount looks at as widely): the count decides only the
+// loop's end.
 [[gnu::always_inline]] inline bool owes_near_base(const std::int64_t* in_w, int in_count) {
 #if defined(__SSE2__)
   const auto near = [&](int in_at) __attribute__((always_inline)) {
     return _mm_add_epi64(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in_w + in_at)), _mm_set1_epi64x(NEAR_B - 1));
   };
-  __m128i signs = near(in_count - 2);
-  int i = 0;
-  for (; i + 4 <= in_count; i += 4) signs = _mm_or_si128(signs, _mm_or_si128(near(i), near(i + 2)));
-  if (i + 2 < in_count) signs = _mm_or_si128(signs, near(i));
+  __m128i signs = _mm_or_si128(near(in_count - 4), near(in_count - 2));
+  for (int i = 0; i + 4 < in_count; i += 4) signs = _mm_or_si128(signs, _mm_or_si128(near(i), near(i + 2)));
   return _mm_movemask_pd(_mm_castsi128_pd(signs)) != 0;
 #else
   std::int64_t least = 0;
@@ -1111,6 +1111,19 @@ template <bool Whole>
   // 1 - amount, places 1 to 10 and 11 to 28 (the amount's places beyond the 10th are not all 0),
   // rounded at t places.
   std::uint64_t c0 = LIMB - 1 - in_debt, cr = P18 - in_rho;
+  if (t <= 20) {
+    // The commonest lenders (18 and 19): the places kept end by the 20th, so places 11 to 20 are the
+    // kept places times 10^(20 - t) and nothing is left for a third group. The group above them then
+    // holds places 1 to 20 at 18 or more, so that places 1 to 10 at the very limit of a scale change
+    // no digit, only the scale it passes them on at, before it ends whole at 0. Where they round to 0
+    // or to a whole unit the steps below take it.
+    const std::uint64_t mid = kept_places(cr, 28 - t) * POW10_64[20 - t];
+    const int scale = fit_scale_top(mid, at_limit);
+    if ((mid - 1 < LIMB - 1) & !at_limit) {
+      store_handed_down(io_a, in_g0, lender, lend, c0, mid, 0, 2, scale);
+      return lender;
+    }
+  }
   if (!round_one_less_amount(c0, cr, t)) return -1;
   // Handed down: places 1 to 10, 11 to 20 and 21 to 28 to the groups below the lender, as far as
   // the places and the chain go; the lowest one taken keeps its scale.
@@ -1217,7 +1230,7 @@ template <int Middle>
 // The same under three whole groups of 0 or less or more (in_below: the groups the differences found
 // below 0, see first_lender), the chain's closed form where it applies and borrow_run's steps where
 // not.
-[[gnu::noinline]] int long_chain(const group_arrays& io_a, int in_g, std::uint64_t in_below) {
+[[gnu::noinline, gnu::cold]] int long_chain_searched(const group_arrays& io_a, int in_g, std::uint64_t in_below) {
   const std::int64_t* w = io_a.w;
   const int first = in_g + 1;
   std::uint64_t debt = static_cast<std::uint64_t>(-w[in_g]), rho = 0;
@@ -1232,12 +1245,27 @@ template <int Middle>
   return chain_lend_down(io_a, in_g, lender, debt, rho);
 }
 
+// long_chain_searched's commonest chains without its search and steps: the lender the first group
+// above in_g not known below 0, three middle groups or more, the closed form applying.
+[[gnu::noinline]] int long_chain(const group_arrays& io_a, int in_g, std::uint64_t in_below) {
+  const std::int64_t* w = io_a.w;
+  const int first = in_g + 1;
+  const int lender = first + std::countr_zero(~(in_below >> first));
+  const int count = lender - first;
+  std::uint64_t debt = static_cast<std::uint64_t>(-w[in_g]), rho = 0;
+  if (count >= 3 && lender < io_a.n && w[lender] >= 1 &&
+      chain_amount(w + first, count, {owes_near_base(w + first, count), false}, debt, rho)) {
+    return chain_lend_down(io_a, in_g, lender, debt, rho);
+  }
+  return long_chain_searched(io_a, in_g, in_below);
+}
+
 // The commonest of those, under three middle groups, without the search (the steps where the
 // closed form does not apply).
 [[gnu::noinline]] int three_middle_chain(const group_arrays& io_a, int in_g) {
   std::uint64_t debt = static_cast<std::uint64_t>(-io_a.w[in_g]), rho = 0;
   const std::int64_t* middle = io_a.w + in_g + 1;
-  if (!chain_amount(middle, 3, middle_edges(middle, 3), debt, rho)) return long_chain(io_a, in_g, 0);
+  if (!chain_amount(middle, 3, middle_edges(middle, 3), debt, rho)) return long_chain_searched(io_a, in_g, 0);
   return chain_lend_down(io_a, in_g, in_g + 4, debt, rho);
 }
 

@@ -2125,7 +2125,7 @@ TEST(InfinityNumberDifferentialTest, ChainEndsAtTheLendersScales) {
   constexpr std::uint64_t B = 10000000000ULL;
   const std::uint64_t lends[] = {0,         6,          7,          8,          5000,       79228162,   79228163,
                                  100000000, 792281625, 792281626, 7922816250, 7922816251, 7922816252, B - 2};
-  const std::uint64_t middles[] = {1234567850, 1234567950, B - 1, 0, 4999999999, 2077183748};
+  const std::uint64_t middles[] = {1234567850, 1234567950, B - 1, 0, 4999999999, 2077183748, 9207718374};
   // The debt below the top one: turned from the top one, or handing down a group of places 11 to 20
   // on the limit of scale 19 or 20.
   const std::uint64_t below_top[] = {0, 2077183748, 9207718374};
