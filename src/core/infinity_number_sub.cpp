@@ -494,11 +494,14 @@ constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
 // rounded half to even: places 11 to 28 of the amount |v| / B it lends. 10^18 where it rounds up to
 // a whole unit. Up to scale 19 inside 64 bits.
 [[gnu::always_inline]] inline std::uint64_t lent_places(u128 in_f, int in_s) {
-  if (in_s <= 18) return static_cast<std::uint64_t>(in_f) * POW10_64[18 - in_s];  // (exact)
-  if (in_s == 19) {
+  if (in_s <= 19) {
+    // Exact up to 18, one place rounded off at 19: both found, then the one of the scale taken (hit
+    // points' group 0 is at 18 or 19 from hit to hit, which a test between them would guess wrong).
     const auto f = static_cast<std::uint64_t>(in_f);
     const std::uint64_t q = f / 10, r = f - q * 10;
-    return q + (r > 5 || (r == 5 && (q & 1) != 0) ? 1 : 0);
+    const std::uint64_t rounded = q + static_cast<std::uint64_t>((r > 5) | ((r == 5) & ((q & 1) != 0)));
+    const std::uint64_t exact = f * POW10_64[18 - std::min(in_s, 18)];
+    return in_s == 19 ? rounded : exact;
   }
   u128 q = 0, r = 0;
   divmod_pow10(in_f, in_s - 18, q, r);
@@ -1648,28 +1651,26 @@ template <int Count>
   std::int64_t w = 0;
   std::uint64_t f = 0;
   detail::aligned_sum<std::uint64_t>(io_w[0], fa, sa, in_tw[0], fb, sb, true, w, f);
-  if (s == 19) {
-    // The magnitude's whole part.
-    const std::int64_t m = w >= 0 ? w : -w - (f != 0 ? 1 : 0);
-    if (m >= F19) [[unlikely]] {
-      if (m == F19) return group0_difference_general(io_w, io_f, io_s, io_k, in_tw, in_tf, in_ts, in_tk);
-      // The magnitude's fraction to 18 places.
-      const std::uint64_t mf = w >= 0 || f == 0 ? f : POW10_64[19] - f;
-      std::uint64_t kept = mf;
-      std::int64_t whole = m;
-      detail::drop_place_19(whole, kept);
-      if (w < 0 && kept != 0) {
-        whole = -whole - 1;
-        kept = POW10_64[18] - kept;
-      } else if (w < 0) {
-        whole = -whole;
-      }
-      io_w[0] = whole;
-      store_halves(io_f, kept);
-      io_s[0] = 18;
-      io_k[0] = kept != 0 ? gv::SPLIT : gv::WHOLE;
-      return true;
+  // The magnitude's whole part, at 19 beyond the limit (one test: hit points' group 0 is at 18 or 19
+  // from hit to hit).
+  if (const std::int64_t m = w >= 0 ? w : -w - (f != 0 ? 1 : 0); (s == 19) & (m >= F19)) [[unlikely]] {
+    if (m == F19) return group0_difference_general(io_w, io_f, io_s, io_k, in_tw, in_tf, in_ts, in_tk);
+    // The magnitude's fraction to 18 places.
+    const std::uint64_t mf = w >= 0 || f == 0 ? f : POW10_64[19] - f;
+    std::uint64_t kept = mf;
+    std::int64_t whole = m;
+    detail::drop_place_19(whole, kept);
+    if (w < 0 && kept != 0) {
+      whole = -whole - 1;
+      kept = POW10_64[18] - kept;
+    } else if (w < 0) {
+      whole = -whole;
     }
+    io_w[0] = whole;
+    store_halves(io_f, kept);
+    io_s[0] = 18;
+    io_k[0] = kept != 0 ? gv::SPLIT : gv::WHOLE;
+    return true;
   }
   io_w[0] = w;
   store_halves(io_f, f);
