@@ -17,18 +17,6 @@
 
 namespace lib_infinity_number {
 
-bool infinity_number::sub(infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh) {
-  if (in_target_value == nullptr) return false;
-  // The comparison has always left both key lists sorted.
-  if (in_target_value->has_store_) in_target_value->sort_digit();
-  return subtract_checked(in_target_value, in_is_below_0_enable, in_need_refresh);
-}
-
-bool infinity_number::sub(const infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh) {
-  if (in_target_value == nullptr) return false;
-  return subtract_checked(in_target_value, in_is_below_0_enable, in_need_refresh);
-}
-
 bool infinity_number::sub(const decimal& in_value, bool in_need_refresh) {
   if (in_value.sign() <= 0) return false;
   const infinity_number target(in_value, digit_);
@@ -506,11 +494,14 @@ constexpr fit_by_top_bit_table FIT_BY_TOP_BIT;
 // rounded half to even: places 11 to 28 of the amount |v| / B it lends. 10^18 where it rounds up to
 // a whole unit. Up to scale 19 inside 64 bits.
 [[gnu::always_inline]] inline std::uint64_t lent_places(u128 in_f, int in_s) {
-  if (in_s <= 18) return static_cast<std::uint64_t>(in_f) * POW10_64[18 - in_s];  // (exact)
-  if (in_s == 19) {
+  if (in_s <= 19) {
+    // Exact up to 18, one place rounded off at 19: both found, then the one of the scale taken (hit
+    // points' group 0 is at 18 or 19 from hit to hit, which a test between them would guess wrong).
     const auto f = static_cast<std::uint64_t>(in_f);
     const std::uint64_t q = f / 10, r = f - q * 10;
-    return q + (r > 5 || (r == 5 && (q & 1) != 0) ? 1 : 0);
+    const std::uint64_t rounded = q + static_cast<std::uint64_t>((r > 5) | ((r == 5) & ((q & 1) != 0)));
+    const std::uint64_t exact = f * POW10_64[18 - std::min(in_s, 18)];
+    return in_s == 19 ? rounded : exact;
   }
   u128 q = 0, r = 0;
   divmod_pow10(in_f, in_s - 18, q, r);
@@ -1688,28 +1679,26 @@ template <int Count>
   std::int64_t w = 0;
   std::uint64_t f = 0;
   detail::aligned_sum<std::uint64_t>(io_w[0], fa, sa, in_tw[0], fb, sb, true, w, f);
-  if (s == 19) {
-    // The magnitude's whole part.
-    const std::int64_t m = w >= 0 ? w : -w - (f != 0 ? 1 : 0);
-    if (m >= F19) [[unlikely]] {
-      if (m == F19) return group0_difference_general(io_w, io_f, io_s, io_k, in_tw, in_tf, in_ts, in_tk);
-      // The magnitude's fraction to 18 places.
-      const std::uint64_t mf = w >= 0 || f == 0 ? f : POW10_64[19] - f;
-      std::uint64_t kept = mf;
-      std::int64_t whole = m;
-      detail::drop_place_19(whole, kept);
-      if (w < 0 && kept != 0) {
-        whole = -whole - 1;
-        kept = POW10_64[18] - kept;
-      } else if (w < 0) {
-        whole = -whole;
-      }
-      io_w[0] = whole;
-      store_halves(io_f, kept);
-      io_s[0] = 18;
-      io_k[0] = kept != 0 ? gv::SPLIT : gv::WHOLE;
-      return true;
+  // The magnitude's whole part, at 19 beyond the limit (one test: hit points' group 0 is at 18 or 19
+  // from hit to hit).
+  if (const std::int64_t m = w >= 0 ? w : -w - (f != 0 ? 1 : 0); (s == 19) & (m >= F19)) [[unlikely]] {
+    if (m == F19) return group0_difference_general(io_w, io_f, io_s, io_k, in_tw, in_tf, in_ts, in_tk);
+    // The magnitude's fraction to 18 places.
+    const std::uint64_t mf = w >= 0 || f == 0 ? f : POW10_64[19] - f;
+    std::uint64_t kept = mf;
+    std::int64_t whole = m;
+    detail::drop_place_19(whole, kept);
+    if (w < 0 && kept != 0) {
+      whole = -whole - 1;
+      kept = POW10_64[18] - kept;
+    } else if (w < 0) {
+      whole = -whole;
     }
+    io_w[0] = whole;
+    store_halves(io_f, kept);
+    io_s[0] = 18;
+    io_k[0] = kept != 0 ? gv::SPLIT : gv::WHOLE;
+    return true;
   }
   io_w[0] = w;
   store_halves(io_f, f);
@@ -1719,6 +1708,33 @@ template <int Count>
 }
 
 }  // namespace
+
+bool infinity_number::sub(infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh) {
+  if (in_target_value == nullptr) return false;
+  // The comparison has always left both key lists sorted.
+  if (in_target_value->has_store_) in_target_value->sort_digit();
+  return sub(static_cast<const infinity_number*>(in_target_value), in_is_below_0_enable, in_need_refresh);
+}
+
+bool infinity_number::sub(const infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh) {
+  if (in_target_value == nullptr) return false;
+  // A hit or a price with both shapes known (dense with inline groups, neither empty) and top groups
+  // that decide the order (see order_of_tops: both 1 or more, the lengths or the tops differing), then
+  // the work, each a call in the caller's place (no registers of its own to save here); everything
+  // else in subtract_checked.
+  const infinity_number& t = *in_target_value;
+  if (in_need_refresh && shape_ != SHAPE_UNKNOWN && t.shape_ != SHAPE_UNKNOWN && !far_ && !t.far_ && size_ > 0 &&
+      t.size_ > 0) {
+    const std::int64_t top = whole_[size_ - 1], target_top = t.whole_[t.size_ - 1];
+    if (((top - 1) | (target_top - 1)) >= 0 && (size_ != t.size_ || top != target_top)) {
+      if (size_ != t.size_ ? size_ > t.size_ : top > target_top) {
+        return (shape_ & t.shape_) == SHAPE_PLAIN ? sub_plain(t) : sub_dense_inline(t);
+      }
+      return in_is_below_0_enable && reset();
+    }
+  }
+  return subtract_checked(in_target_value, in_is_below_0_enable, in_need_refresh);
+}
 
 // Must equal the reference's sub(target, below 0 enable, refresh): the comparison, then calc(SUB, target)
 // and refresh().
