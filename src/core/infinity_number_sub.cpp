@@ -1718,18 +1718,15 @@ bool infinity_number::sub(infinity_number* in_target_value, bool in_is_below_0_e
 
 bool infinity_number::sub(const infinity_number* in_target_value, bool in_is_below_0_enable, bool in_need_refresh) {
   if (in_target_value == nullptr) return false;
-  // A hit or a price with both shapes known (dense with inline groups, neither empty) and top groups
-  // that decide the order (see order_of_tops: both 1 or more, the lengths or the tops differing), then
-  // the work, each a call in the caller's place (no registers of its own to save here); everything
-  // else in subtract_checked.
+  // A hit or a price with both shapes known (dense with inline groups, neither empty) whose top groups
+  // decide the order (order_of_tops), then the work, each a call in the caller's place (no registers
+  // of its own to save here); everything else in subtract_checked.
   const infinity_number& t = *in_target_value;
   if (in_need_refresh && shape_ != SHAPE_UNKNOWN && t.shape_ != SHAPE_UNKNOWN && !far_ && !t.far_ && size_ > 0 &&
       t.size_ > 0) {
-    const std::int64_t top = whole_[size_ - 1], target_top = t.whole_[t.size_ - 1];
-    if (((top - 1) | (target_top - 1)) >= 0 && (size_ != t.size_ || top != target_top)) {
-      if (size_ != t.size_ ? size_ > t.size_ : top > target_top) {
-        return (shape_ & t.shape_) == SHAPE_PLAIN ? sub_plain(t) : sub_dense_inline(t);
-      }
+    if (const int c = order_of_tops(whole_, size_, t.whole_, t.size_); c > 0) {
+      return (shape_ & t.shape_) == SHAPE_PLAIN ? sub_plain(t) : sub_dense_inline(t);
+    } else if (c < 0) {
       return in_is_below_0_enable && reset();
     }
   }
