@@ -10,7 +10,7 @@
 #include "src/battle/rules/rules_registration.h"
 #include "src/battle/stage/stage_registration.h"
 #include "src/battle/unit/unit_registration.h"
-#include "src/core/core_registration.h"
+#include "src/core/game/game_registration.h"
 #include "src/core/enums.h"
 #include "src/core/factory_loader.h"
 #include "src/core/game/play_time_updater.h"
@@ -52,7 +52,9 @@
 #include "src/features/tutorial/tutorial_registration.h"
 #include "src/main/persistent_objects.h"
 #include "src/net/http_connect_best_abstract.h"
+#include "src/net/login/login_registration.h"
 #include "src/net/net_registration.h"
+#include "src/net/story/story_registration.h"
 #include "src/net/platform_mgr.h"
 #include "src/net/session.h"
 #include "src/player/player_registration.h"
@@ -63,7 +65,7 @@ namespace tenthwave {
 registrar composition_root::registrations() {
   registrar r;
   // The shell's scenes come first: a later folder may register its own builder for a scene.
-  core_registration::add(r);
+  game_registration::add(r);
   app_registration::add(r);
   player_registration::add(r);
   unit_registration::add(r);
@@ -71,6 +73,8 @@ registrar composition_root::registrations() {
   objects_registration::add(r);
   stage_registration::add(r);
   net_registration::add(r);
+  login_registration::add(r);
+  story_registration::add(r);
   ad_registration::add(r);
   attendance_registration::add(r);
   awakening_ability_registration::add(r);

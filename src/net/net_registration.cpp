@@ -5,26 +5,19 @@
 #include "src/net/http_connect_best_direct.h"
 #include "src/net/ip_info_mgr.h"
 #include "src/net/session.h"
-#include "src/net/login/ui/login_view.h"
 #include "src/net/platform_mgr.h"
-#include "src/net/story/story_info_mgr.h"
-#include "src/net/story/story_mgr.h"
 #include "src/net/ui/account_templates.h"
 #include "src/net/ui/net_templates.h"
 
 void net_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.templates(&net_templates::register_all);
-  io_registrar.templates(&login_view::register_templates);
   using popup = ns_popup::popup_enum::index;
   io_registrar.popup(popup::ACCOUNT_MANAGE, &account_templates::build_account_manage);
   io_registrar.popup(popup::ACCOUNT_RESET, &account_templates::build_account_reset);
   io_registrar.popup(popup::NICKNAME_CHANGE, &account_templates::build_nickname_change);
   io_registrar.popup(popup::CONNECT_CODE, &account_templates::build_connect_code);
   io_registrar.popup(popup::CONNECT_CODE_INPUT, &account_templates::build_connect_code_input);
-  io_registrar.save_kind(ns_save_data::save_data_enum::type::STORY, &ns_story::story_info_mgr::instance());
   io_registrar.reset([] {
-    ns_story::story_info_mgr::instance().init();
-    ns_story::story_mgr::instance().reset_reserved_story_index();
     ns_platform::platform_mgr::instance().reset_for_test();
     // The session empties the main and ranking clients' queues.
     ns_network::session::instance().reset_for_test();

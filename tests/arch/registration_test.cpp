@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 // The folders whose registration the composition root calls: every feature folder and each
 // subsystem folder of the core, the app shell, the player data, the battle and the connection.
 std::vector<fs::path> registered_folders(const fs::path& in_src) {
-  std::vector<fs::path> out = {in_src / "core",          in_src / "app",          in_src / "player",
+  std::vector<fs::path> out = {in_src / "core/game",     in_src / "app",          in_src / "player",
                                in_src / "battle/unit",   in_src / "battle/rules", in_src / "battle/objects",
                                in_src / "battle/stage",  in_src / "net"};
   for (const auto& e : fs::directory_iterator(in_src / "features")) {

@@ -1,4 +1,4 @@
-#include "src/core/core_registration.h"
+#include "src/core/game/game_registration.h"
 
 #include "src/core/game/game_info_mgr.h"
 #include "src/core/game/game_mgr.h"
@@ -6,7 +6,7 @@
 #include "src/core/game/util_tween.h"
 #include "src/main/registrar.h"
 
-void core_registration::add(tenthwave::registrar& io_registrar) {
+void game_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.reset([] {
     game_mgr::instance().reset_state();
     game_info_mgr::instance().init();
