@@ -1,10 +1,14 @@
 // tenthwave::registrar: what the game's folders add to it. Each folder's registration
 // (`<folder>_registration::add`) names its static tables, its save kinds, its object templates
 // (popups by index, views, units, scenes) and the resets that put its singletons back to a new
-// process's state. The composition root fills one registrar from every folder and installs it:
-// tables into game_mgr's load order and save kinds into save_data_mgr's registry (both keep their
-// fixed order whatever the order of the calls), templates into engine::templates. Test fixtures
-// run its resets. Main thread only.
+// process's state, and plugs the folder into the rings below it through the doors: the owner of
+// a reward type, a save kind's part of the brief record, a stat source, a listener of the hub's
+// events. The composition root fills one registrar from every folder and installs it: tables
+// into game_mgr's load order and save kinds into save_data_mgr's registry (both keep their fixed
+// order whatever the order of the calls), templates into engine::templates, each door into the
+// lower manager that asks it. The registrar stands in the services ring, so it names the model's
+// doors by declaration only; the composition root hands them to their model owners. Test
+// fixtures run its resets. Main thread only.
 #pragma once
 
 #include <functional>
@@ -22,7 +26,20 @@ class game_object;
 
 namespace ns_save_data {
 class save_data_interface;
+class record_part;
 }  // namespace ns_save_data
+
+namespace ns_reward {
+class reward_taker;
+}  // namespace ns_reward
+
+namespace ns_global_buff {
+class stat_source;
+}  // namespace ns_global_buff
+
+namespace ns_custom::callback {
+class CallbackBase;
+}  // namespace ns_custom::callback
 
 namespace tenthwave {
 
@@ -63,6 +80,18 @@ class registrar {
   // One singleton (or a folder's set) back to the state of a new process.
   void reset(std::function<void()> in_reset);
 
+  // The doors. Each names an object that lives for the process (a folder's singleton).
+  // The owner of one reward type (the taker says which), with its things' names and pictures.
+  void reward_taker(ns_reward::reward_taker& in_taker) { reward_takers_.push_back(&in_taker); }
+  // One save kind's part of the brief record read from a save text and of the recency test.
+  void record_part(ns_save_data::record_part& in_part) { record_parts_.push_back(&in_part); }
+  // A source of what a folder adds to team-wide and hero stats (the source says its place in the
+  // fixed order).
+  void stat_source(ns_global_buff::stat_source& in_source) { stat_sources_.push_back(&in_source); }
+  // A listener of the hub's (or a lower manager's) events, subscribed when the registrar is
+  // installed (its add_event, which subscribes once however often it is called).
+  void listener(ns_custom::callback::CallbackBase& in_listener) { listeners_.push_back(&in_listener); }
+
   // Everything into its registry, in the order the folders added it. A table outside game_mgr's
   // list or a popup without a registry row is a programmer's mistake: an error line, and skipped.
   void install(engine::app& in_app) const;
@@ -74,6 +103,10 @@ class registrar {
   const std::vector<table_entry>& tables() const { return tables_; }
   const std::vector<save_kind_entry>& save_kinds() const { return save_kinds_; }
   const std::vector<popup_entry>& popups() const { return popups_; }
+  const std::vector<ns_reward::reward_taker*>& reward_takers() const { return reward_takers_; }
+  const std::vector<ns_save_data::record_part*>& record_parts() const { return record_parts_; }
+  const std::vector<ns_global_buff::stat_source*>& stat_sources() const { return stat_sources_; }
+  const std::vector<ns_custom::callback::CallbackBase*>& listeners() const { return listeners_; }
 
  private:
   std::vector<table_entry> tables_;
@@ -82,6 +115,10 @@ class registrar {
   std::vector<std::function<void()>> templates_;
   std::vector<std::function<void(engine::app&)>> scenes_;
   std::vector<std::function<void()>> resets_;
+  std::vector<ns_reward::reward_taker*> reward_takers_;
+  std::vector<ns_save_data::record_part*> record_parts_;
+  std::vector<ns_global_buff::stat_source*> stat_sources_;
+  std::vector<ns_custom::callback::CallbackBase*> listeners_;
 };
 
 }  // namespace tenthwave
