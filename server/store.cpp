@@ -105,6 +105,15 @@ CREATE TABLE buff_bless_grant (
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));
 static_assert(MIGRATION_COUNT == store::SCHEMA_VERSION);
 
+// Ends the open transaction, if any, without its changes; a failure to is one SQLite has ended it.
+void roll_back(sql_connection& c) noexcept {
+  if (!c.in_transaction()) return;
+  try {
+    c.exec("ROLLBACK");
+  } catch (const sql_error&) {
+  }
+}
+
 void configure(sql_connection& c, bool in_sync_full) {
   c.exec("PRAGMA busy_timeout = 5000");
   c.exec("PRAGMA foreign_keys = ON");
@@ -147,6 +156,106 @@ void store::migrate() {
     writer_->exec(set_version.c_str());
     t.commit();
   }
+}
+
+void store::submit(void (*in_run)(void*, sql_connection&), void* in_work) {
+  pending_write w;
+  w.run = in_run;
+  w.work = in_work;
+  std::unique_lock lock(queue_mutex_);
+  queue_.push_back(&w);
+  if (flushing_) {
+    w.wake.wait(lock, [&w] { return w.now != pending_write::state::queued; });
+  } else {
+    flushing_ = true;
+    w.now = pending_write::state::leading;
+  }
+  // The leader flushes what has queued, its own write among it, then hands the lead to the first
+  // that queued meanwhile: its own answer goes out at once, and so does the next flush.
+  if (w.now == pending_write::state::leading) {
+    std::vector<pending_write*> group;
+    group.swap(queue_);
+    lock.unlock();
+    const bool committed = flush(group);
+    lock.lock();
+    if (committed) ++counts_.flushes;
+    for (pending_write* p : group) {
+      if (!p->error) ++counts_.writes;
+      p->now = pending_write::state::done;
+      if (p != &w) p->wake.notify_one();
+    }
+    if (queue_.empty()) {
+      flushing_ = false;
+    } else {
+      queue_.front()->now = pending_write::state::leading;
+      queue_.front()->wake.notify_one();
+    }
+  }
+  lock.unlock();
+  if (w.error) std::rethrow_exception(w.error);
+}
+
+bool store::flush(const std::vector<pending_write*>& in_group) noexcept {
+  try {
+    std::vector<pending_write*> left = in_group;  // the writes still to be committed
+    for (;;) {
+      writer_->exec("BEGIN IMMEDIATE");
+      bool any = false;
+      bool lost = false;
+      for (auto it = left.begin(); it != left.end(); ++it) {
+        pending_write& w = **it;
+        w.error = nullptr;
+        const bool done = run_in_savepoint(w);
+        if (!writer_->in_transaction()) {
+          // It ended the transaction, and the writes before it went along: it keeps its error,
+          // and the others run again in a fresh one.
+          if (done) w.error = std::make_exception_ptr(sql_error("the transaction ended inside a request"));
+          left.erase(it);
+          lost = true;
+          break;
+        }
+        any |= done;
+      }
+      if (lost) continue;
+      if (!any) {
+        roll_back(*writer_);  // every part failed: nothing to flush
+        return false;
+      }
+      writer_->exec("COMMIT");
+      return true;
+    }
+  } catch (...) {
+    // The transaction could not be begun or committed: no write of the group is on disk.
+    const std::exception_ptr failed = std::current_exception();
+    for (pending_write* w : in_group) w->error = failed;
+    roll_back(*writer_);
+    return false;
+  }
+}
+
+bool store::run_in_savepoint(pending_write& io_write) {
+  try {
+    writer_->exec("SAVEPOINT request");
+    io_write.run(io_write.work, *writer_);
+    writer_->exec("RELEASE request");
+    return true;
+  } catch (...) {
+    io_write.error = std::current_exception();
+  }
+  if (writer_->in_transaction()) {
+    try {
+      writer_->exec("ROLLBACK TO request");
+      writer_->exec("RELEASE request");
+    } catch (const sql_error&) {
+      roll_back(*writer_);  // its part cannot be undone alone: the whole transaction goes
+    }
+  }
+  return false;
+}
+
+store::counts store::write_counts() const {
+  std::lock_guard lock(queue_mutex_);
+  return counts_;
 }
 
 store::lease::lease(store& in_store) : owner(in_store) {
