@@ -133,6 +133,9 @@ store::store(const options& in_options) : path_(in_options.path) {
   }
   if (mode != "wal") throw sql_error("cannot switch " + path_ + " to WAL mode");
   configure(*writer_, in_options.sync_full);
+  // A request's savepoint keeps the pages it changes (a save text's overflow chain among them) in
+  // memory: past 64 KB SQLite would spill them to a temporary file, and every save2 is about that.
+  writer_->exec("PRAGMA temp_store = MEMORY");
   migrate();
   const int count = in_options.readers < 1 ? 1 : in_options.readers;
   for (int i = 0; i < count; ++i) {
@@ -178,17 +181,18 @@ void store::submit(void (*in_run)(void*, sql_connection&), void* in_work) {
     lock.unlock();
     const bool committed = flush(group);
     lock.lock();
-    if (committed) ++counts_.flushes;
-    for (pending_write* p : group) {
-      if (!p->error) ++counts_.writes;
-      p->now = pending_write::state::done;
-      if (p != &w) p->wake.notify_one();
-    }
+    // The next leader first: the group's own wake-ups need not delay the next flush.
     if (queue_.empty()) {
       flushing_ = false;
     } else {
       queue_.front()->now = pending_write::state::leading;
       queue_.front()->wake.notify_one();
+    }
+    if (committed) ++counts_.flushes;
+    for (pending_write* p : group) {
+      if (!p->error) ++counts_.writes;
+      p->now = pending_write::state::done;
+      if (p != &w) p->wake.notify_one();
     }
   }
   lock.unlock();
