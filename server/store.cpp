@@ -262,6 +262,11 @@ store::counts store::write_counts() const {
   return counts_;
 }
 
+std::size_t store::queued() const {
+  std::lock_guard lock(queue_mutex_);
+  return queue_.size();
+}
+
 store::lease::lease(store& in_store) : owner(in_store) {
   std::unique_lock lock(owner.readers_mutex_);
   owner.readers_free_.wait(lock, [this] { return !owner.readers_.empty(); });

@@ -78,6 +78,8 @@ class store {
 
   const std::string& path() const { return path_; }
   counts write_counts() const;
+  // Writes waiting for the next flush.
+  std::size_t queued() const;
 
  private:
   class transaction {
