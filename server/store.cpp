@@ -166,34 +166,29 @@ void store::submit(void (*in_run)(void*, sql_connection&), void* in_work) {
   w.run = in_run;
   w.work = in_work;
   std::unique_lock lock(queue_mutex_);
+  w.group = next_group_;
   queue_.push_back(&w);
-  if (flushing_) {
-    w.wake.wait(lock, [&w] { return w.now != pending_write::state::queued; });
-  } else {
+  // Waits for the flush that holds it, unless no flush is under way: then this thread flushes
+  // what has queued, its own write among it. A thread that arrives between two flushes is awake
+  // already and takes the lead at once; else one of the next group is woken to take it.
+  group_done_[w.group & 1].wait(lock, [&] { return w.done || !flushing_; });
+  if (!w.done) {
     flushing_ = true;
-    w.now = pending_write::state::leading;
-  }
-  // The leader flushes what has queued, its own write among it, then hands the lead to the first
-  // that queued meanwhile: its own answer goes out at once, and so does the next flush.
-  if (w.now == pending_write::state::leading) {
     std::vector<pending_write*> group;
     group.swap(queue_);
+    ++next_group_;
     lock.unlock();
     const bool committed = flush(group);
     lock.lock();
-    // The next leader first: the group's own wake-ups need not delay the next flush.
-    if (queue_.empty()) {
-      flushing_ = false;
-    } else {
-      queue_.front()->now = pending_write::state::leading;
-      queue_.front()->wake.notify_one();
-    }
+    flushing_ = false;
     if (committed) ++counts_.flushes;
     for (pending_write* p : group) {
       if (!p->error) ++counts_.writes;
-      p->now = pending_write::state::done;
-      if (p != &w) p->wake.notify_one();
+      p->done = true;
     }
+    // One wake-up call each for the group and for the next one's leader.
+    group_done_[w.group & 1].notify_all();
+    if (!queue_.empty()) group_done_[next_group_ & 1].notify_one();
   }
   lock.unlock();
   if (w.error) std::rethrow_exception(w.error);

@@ -120,8 +120,8 @@ class store {
     void (*run)(void*, sql_connection&) = nullptr;
     void* work = nullptr;
     std::exception_ptr error;
-    enum class state { queued, leading, done } now = state::queued;
-    std::condition_variable wake;
+    std::uint64_t group = 0;  // the number of the flush it joined
+    bool done = false;        // that flush has returned
   };
 
   template <typename R>
@@ -142,7 +142,10 @@ class store {
   std::unique_ptr<sql_connection> writer_;  // used by the thread that flushes, one at a time
   mutable std::mutex queue_mutex_;
   std::vector<pending_write*> queue_;  // waiting for the next flush
-  bool flushing_ = false;              // a thread is flushing, and will hand over to the queue's first
+  std::uint64_t next_group_ = 0;       // the number of the flush the queue will join
+  bool flushing_ = false;
+  // The waiters of even and of odd flushes: a flush's end wakes its own group, not the next.
+  std::condition_variable group_done_[2];
   counts counts_;
   std::mutex readers_mutex_;
   std::condition_variable readers_free_;
