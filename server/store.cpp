@@ -174,10 +174,8 @@ void store::submit(void (*in_run)(void*, sql_connection&), void* in_work) {
   group_done_[w.group & 1].wait(lock, [&] { return w.done || !flushing_; });
   if (!w.done) {
     flushing_ = true;
-    std::vector<pending_write*> group;
-    group.swap(queue_);
-    ++next_group_;
     lock.unlock();
+    std::vector<pending_write*> group;
     const bool committed = flush(group);
     lock.lock();
     flushing_ = false;
@@ -194,24 +192,36 @@ void store::submit(void (*in_run)(void*, sql_connection&), void* in_work) {
   if (w.error) std::rethrow_exception(w.error);
 }
 
-bool store::flush(const std::vector<pending_write*>& in_group) noexcept {
+bool store::take_queued(std::vector<pending_write*>& io_group, std::vector<pending_write*>& io_left) {
+  std::lock_guard lock(queue_mutex_);
+  if (queue_.empty()) {
+    ++next_group_;  // the group is closed: later writes wait for the next flush
+    return false;
+  }
+  io_group.insert(io_group.end(), queue_.begin(), queue_.end());
+  io_left.insert(io_left.end(), queue_.begin(), queue_.end());
+  queue_.clear();
+  return true;
+}
+
+bool store::flush(std::vector<pending_write*>& out_group) noexcept {
+  std::vector<pending_write*> left;  // the writes of the transaction
   try {
-    std::vector<pending_write*> left = in_group;  // the writes still to be committed
     for (;;) {
       writer_->exec("BEGIN IMMEDIATE");
       bool any = false;
       bool lost = false;
-      for (auto it = left.begin(); it != left.end(); ++it) {
-        pending_write& w = **it;
+      // Writes that queue while the others run join the transaction, up to its commit.
+      for (std::size_t i = 0; !lost && (i < left.size() || take_queued(out_group, left)); ++i) {
+        pending_write& w = *left[i];
         w.error = nullptr;
         const bool done = run_in_savepoint(w);
         if (!writer_->in_transaction()) {
           // It ended the transaction, and the writes before it went along: it keeps its error,
           // and the others run again in a fresh one.
           if (done) w.error = std::make_exception_ptr(sql_error("the transaction ended inside a request"));
-          left.erase(it);
+          left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
           lost = true;
-          break;
         }
         any |= done;
       }
@@ -226,7 +236,7 @@ bool store::flush(const std::vector<pending_write*>& in_group) noexcept {
   } catch (...) {
     // The transaction could not be begun or committed: no write of the group is on disk.
     const std::exception_ptr failed = std::current_exception();
-    for (pending_write* w : in_group) w->error = failed;
+    for (pending_write* w : out_group) w->error = failed;
     roll_back(*writer_);
     return false;
   }

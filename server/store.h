@@ -1,9 +1,10 @@
 // The server's storage: one SQLite file in WAL mode, its schema created and versioned on first
 // start (PRAGMA user_version), one writer connection and a pool of readers. State-changing
 // requests are committed in groups: those that arrive while a flush is under way queue, and the
-// next flush commits them together, one transaction with a savepoint each, so that one request's
-// failure rolls back its own part only. Each request returns only once the flush that holds it
-// has returned. Owned by the game server for its whole run.
+// next flush commits them together (with those that join while it runs its statements), one
+// transaction with a savepoint each, so that one request's failure rolls back its own part only.
+// Each request returns only once the commit that holds it has returned. Owned by the game server
+// for its whole run.
 #pragma once
 
 #include <condition_variable>
@@ -131,9 +132,13 @@ class store {
 
   // Queues one write and waits until a flush holding it has returned; rethrows its error.
   void submit(void (*in_run)(void*, sql_connection&), void* in_work);
-  // Runs the group in one transaction, a savepoint each, and commits it unless every part failed;
-  // sets each one's error. True when it committed.
-  bool flush(const std::vector<pending_write*>& in_group) noexcept;
+  // Runs the queued writes in one transaction, a savepoint each, taking those that queue meanwhile
+  // until the queue is empty, and commits it unless every part failed; sets each one's error and
+  // adds it to out_group. True when it committed.
+  bool flush(std::vector<pending_write*>& out_group) noexcept;
+  // Moves the queue into the group and into the writes left to run; false, and the group closed,
+  // when the queue is empty.
+  bool take_queued(std::vector<pending_write*>& io_group, std::vector<pending_write*>& io_left);
   // Runs one request in a savepoint: false when it failed (its part rolled back).
   bool run_in_savepoint(pending_write& io_write);
   void migrate();

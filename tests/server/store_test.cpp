@@ -1,5 +1,5 @@
-// The storage's group commit: writes that queue behind a flush are committed together, each in a
-// savepoint of its own, so a failing one is answered with its own error and the rest stay.
+// The storage's group commit: writes that queue while a flush is under way are committed together,
+// each in a savepoint of its own, so a failing one is answered with its own error and the rest stay.
 #include "server/store.h"
 
 #include <gtest/gtest.h>
@@ -42,14 +42,18 @@ class StoreTest : public ::testing::Test {
     });
   }
 
-  // Runs the writes as one group: a first write holds its flush until all of them have queued
-  // behind it, in order. Answers each write's result: its text, or "error: " and what it threw.
+  // Runs the writes as one group: a first write holds its flush open until all of them have queued,
+  // in order, and they join it. Answers each write's result: its text, or "error: " and what it
+  // threw. The first write may run again (when its transaction is lost): only its first run holds.
   std::vector<std::string> run_group(const std::vector<std::function<std::string(sql_connection&)>>& in_writes) {
     std::promise<void> started;
     std::promise<void> all_queued;
+    bool held = false;
     auto holder = std::async(std::launch::async, [&] {
       db_->write([&](sql_connection& db) {
         log_row(db, "first");
+        if (held) return;
+        held = true;
         started.set_value();
         all_queued.get_future().wait();
       });
@@ -99,14 +103,13 @@ TEST_F(StoreTest, WritesQueuedBehindAFlushCommitTogetherAndFailAlone) {
         return std::string("e done");
       },
   });
-  // The first flushed alone; the four queued behind it in one flush, the two failures each with
-  // its own error and nothing of theirs kept.
+  // One flush for all five, the two failures each with its own error and nothing of theirs kept.
   EXPECT_EQ(results[0], "b done");
   EXPECT_EQ(results[1], "error: field x is not a number");
   EXPECT_NE(results[2].find("NOT NULL"), std::string::npos) << results[2];
   EXPECT_EQ(results[3], "e done");
   const store::counts after = db_->write_counts();
-  EXPECT_EQ(after.flushes - before.flushes, 2);
+  EXPECT_EQ(after.flushes - before.flushes, 1);
   EXPECT_EQ(after.writes - before.writes, 3);
   const std::string stored = rows();
   EXPECT_EQ(stored.find("refused"), std::string::npos);
