@@ -4,14 +4,21 @@
 // against a server with its default options (synchronous FULL, 16 request threads). Beside it in
 // the same run, for each client count: the same upserts committed straight into SQLite by as many
 // threads through one connection, one transaction each, at FULL on the same disk (the bare rate
-// the server is measured against: x_bare is the server's rate over it), and the transport alone
-// (an HTTP server of the same library that reads the body and answers "|1" unlooked at). Each
-// reports requests (commits) per second, p50 and p99 latency; the server also the flushes (write
-// transactions committed) per request. The databases live in the temporary folder (TMPDIR).
+// the server is measured against: x_bare is the server's rate over it); the same rows committed
+// by one thread as many to a transaction as there are clients (what any grouping of them can reach
+// on that disk); and the transport alone (an HTTP server of the same library that reads the body
+// and answers "|1" unlooked at). Each reports requests (rows) per second, p50 and p99 latency; the
+// server also the flushes (commits) per request. The databases live in the temporary folder
+// (TMPDIR). The second argument, flush_us, makes every fdatasync of the process (SQLite's commit
+// and checkpoint flushes, the server's and the bare ones alike) last that many microseconds more:
+// a disk that flushes slowly, on the same disk.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -38,8 +45,17 @@ constexpr int ROUNDS_PER_CLIENT = 25;  // round trips per client in one benchmar
 // uploaded again and again would measure commits that never flush).
 constexpr int TEXTS_PER_CLIENT = 4;
 
-// The bare rate per client count, measured just before the server's at that count.
-std::map<int, double> g_bare_rate;
+// The bare rate per client count and flush delay, measured just before the server's.
+std::map<std::pair<int, int>, double> g_bare_rate;
+
+// Microseconds added to every flush while a benchmark with a flush delay runs.
+std::atomic<int> g_extra_flush_us{0};
+
+// Sets the flush delay of a benchmark for its run.
+struct flush_delay {
+  explicit flush_delay(const benchmark::State& state) { g_extra_flush_us = static_cast<int>(state.range(1)); }
+  ~flush_delay() { g_extra_flush_us = 0; }
+};
 
 // A 60 KB save text: base64 of 45 KB of noise, as the compressed blob looks.
 std::string save_text(unsigned in_seed) {
@@ -100,6 +116,7 @@ void burst(benchmark::State& state, std::vector<int>& io_next_text, std::vector<
 
 void BM_ServerSave2(benchmark::State& state) {
   const int clients = static_cast<int>(state.range(0));
+  const flush_delay delay(state);
   const fs::path dir = fresh_folder("server");
   tw_server::game_server::options o;  // the defaults: synchronous FULL, 16 request threads
   o.db_path = (dir / "server.db").string();
@@ -144,20 +161,41 @@ void BM_ServerSave2(benchmark::State& state) {
   const double rate = report(state, latencies, requests, seconds);
   state.counters["flushes_per_req"] =
       static_cast<double>(after.flushes - before.flushes) / static_cast<double>(after.writes - before.writes);
-  if (g_bare_rate[clients] > 0) state.counters["x_bare"] = rate / g_bare_rate[clients];
+  const double bare = g_bare_rate[{clients, static_cast<int>(state.range(1))}];
+  if (bare > 0) state.counters["x_bare"] = rate / bare;
   server.stop();
   fs::remove_all(dir);
 }
 
+// A database of the server's save_copy rows alone, at FULL, and the save texts of in_clients.
+struct bare_db {
+  bare_db(const std::string& in_name, int in_clients)
+      : dir(fresh_folder(in_name)), db((dir / "direct.db").string(), true) {
+    db.exec("PRAGMA journal_mode = WAL");
+    db.exec("PRAGMA synchronous = FULL");
+    db.exec("CREATE TABLE save_copy (uid TEXT PRIMARY KEY, data TEXT NOT NULL, saved_at INTEGER NOT NULL)");
+    for (int text = 0; text < in_clients * TEXTS_PER_CLIENT; ++text) texts.push_back(save_text(text));
+  }
+  ~bare_db() { fs::remove_all(dir); }
+
+  void upsert(int in_client, int in_text) {
+    db.prepare(
+          "INSERT INTO save_copy (uid, data, saved_at) VALUES (?1, ?2, ?3) "
+          "ON CONFLICT (uid) DO UPDATE SET data = excluded.data, saved_at = excluded.saved_at")
+        .bind_all(std::to_string(1000000000000000 + in_client), texts[in_client * TEXTS_PER_CLIENT + in_text],
+                  1800000000)
+        .run();
+  }
+
+  fs::path dir;
+  tw_server::sql_connection db;
+  std::vector<std::string> texts;
+};
+
 void BM_SqliteDirect(benchmark::State& state) {
   const int clients = static_cast<int>(state.range(0));
-  const fs::path dir = fresh_folder("sqlite");
-  tw_server::sql_connection db((dir / "direct.db").string(), true);
-  db.exec("PRAGMA journal_mode = WAL");
-  db.exec("PRAGMA synchronous = FULL");
-  db.exec("CREATE TABLE save_copy (uid TEXT PRIMARY KEY, data TEXT NOT NULL, saved_at INTEGER NOT NULL)");
-  std::vector<std::string> texts;
-  for (int text = 0; text < clients * TEXTS_PER_CLIENT; ++text) texts.push_back(save_text(text));
+  const flush_delay delay(state);
+  bare_db bare("sqlite", clients);
   std::mutex writer;
 
   std::vector<double> latencies;
@@ -167,19 +205,36 @@ void BM_SqliteDirect(benchmark::State& state) {
   for (auto _ : state) {
     burst(state, next_text, latencies, seconds, [&](int client, int text) {
       std::lock_guard lock(writer);
-      db.exec("BEGIN IMMEDIATE");
-      db.prepare(
-            "INSERT INTO save_copy (uid, data, saved_at) VALUES (?1, ?2, ?3) "
-            "ON CONFLICT (uid) DO UPDATE SET data = excluded.data, saved_at = excluded.saved_at")
-          .bind_all(std::to_string(1000000000000000 + client), texts[client * TEXTS_PER_CLIENT + text], 1800000000)
-          .run();
-      db.exec("COMMIT");
+      bare.db.exec("BEGIN IMMEDIATE");
+      bare.upsert(client, text);
+      bare.db.exec("COMMIT");
       return true;
     });
     commits += clients * ROUNDS_PER_CLIENT;
   }
-  g_bare_rate[clients] = report(state, latencies, commits, seconds);
-  fs::remove_all(dir);
+  g_bare_rate[{clients, static_cast<int>(state.range(1))}] = report(state, latencies, commits, seconds);
+}
+
+// One thread commits a row of every client in each transaction; the latency is a transaction's.
+void BM_SqliteGrouped(benchmark::State& state) {
+  const int clients = static_cast<int>(state.range(0));
+  const flush_delay delay(state);
+  bare_db bare("grouped", clients);
+
+  std::vector<double> latencies;
+  std::vector<int> next_text(1);
+  std::int64_t rows = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    burst(state, next_text, latencies, seconds, [&](int, int text) {
+      bare.db.exec("BEGIN IMMEDIATE");
+      for (int client = 0; client < clients; ++client) bare.upsert(client, text);
+      bare.db.exec("COMMIT");
+      return true;
+    });
+    rows += clients * ROUNDS_PER_CLIENT;
+  }
+  report(state, latencies, rows, seconds);
 }
 
 // The library's server with the listening backlog the game server gives it.
@@ -228,16 +283,34 @@ void BM_HttpFloor(benchmark::State& state) {
   serving.join();
 }
 
-// For each client count the bare commits first, then the server, then the transport alone, so
-// that the three meet the same load on the machine.
+// For each flush delay and client count the bare commits first, then the grouped ones, the server
+// and the transport alone, so that they meet the same load on the machine.
 const bool REGISTERED = [] {
-  for (const int clients : CLIENT_COUNTS) {
-    for (auto* b : {benchmark::RegisterBenchmark("BM_SqliteDirect_full", BM_SqliteDirect),
-                    benchmark::RegisterBenchmark("BM_ServerSave2_full", BM_ServerSave2),
-                    benchmark::RegisterBenchmark("BM_HttpFloor", BM_HttpFloor)})
-      b->ArgName("clients")->Arg(clients)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+  for (const int flush_us : {0, 2000}) {
+    for (const int clients : CLIENT_COUNTS) {
+      std::vector<benchmark::internal::Benchmark*> runs = {
+          benchmark::RegisterBenchmark("BM_SqliteDirect_full", BM_SqliteDirect)};
+      if (clients > 1) runs.push_back(benchmark::RegisterBenchmark("BM_SqliteGrouped_full", BM_SqliteGrouped));
+      runs.push_back(benchmark::RegisterBenchmark("BM_ServerSave2_full", BM_ServerSave2));
+      if (flush_us == 0) runs.push_back(benchmark::RegisterBenchmark("BM_HttpFloor", BM_HttpFloor));
+      for (auto* b : runs)
+        b->ArgNames({"clients", "flush_us"})
+            ->Args({clients, flush_us})
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(3);
+    }
   }
   return true;
 }();
 
 }  // namespace
+
+// Every fdatasync of the process, SQLite's among them: the C library's, then the benchmark's flush
+// delay.
+extern "C" int fdatasync(int fd) {
+  static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+  const int rc = real(fd);
+  if (const int extra = g_extra_flush_us; extra > 0) std::this_thread::sleep_for(std::chrono::microseconds(extra));
+  return rc;
+}
