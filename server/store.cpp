@@ -215,10 +215,11 @@ bool store::flush(std::vector<pending_write*>& out_group) noexcept {
       for (std::size_t i = 0; !lost && (i < left.size() || take_queued(out_group, left)); ++i) {
         pending_write& w = *left[i];
         w.error = nullptr;
-        const bool done = run_in_savepoint(w);
+        const bool done = run_in_savepoint(w, i == 0);
         if (!writer_->in_transaction()) {
           // It ended the transaction, and the writes before it went along: it keeps its error,
-          // and the others run again in a fresh one.
+          // and the others run again in a fresh one (after the first write, where a failure
+          // ends the transaction on purpose, there are none).
           if (done) w.error = std::make_exception_ptr(sql_error("the transaction ended inside a request"));
           left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
           lost = true;
@@ -242,16 +243,20 @@ bool store::flush(std::vector<pending_write*>& out_group) noexcept {
   }
 }
 
-bool store::run_in_savepoint(pending_write& io_write) {
+bool store::run_in_savepoint(pending_write& io_write, bool in_first) {
+  // The first write of a transaction needs no savepoint: should it fail, the transaction holds
+  // nothing else, and goes whole.
   try {
-    writer_->exec("SAVEPOINT request");
+    if (!in_first) writer_->exec("SAVEPOINT request");
     io_write.run(io_write.work, *writer_);
-    writer_->exec("RELEASE request");
+    if (!in_first) writer_->exec("RELEASE request");
     return true;
   } catch (...) {
     io_write.error = std::current_exception();
   }
-  if (writer_->in_transaction()) {
+  if (in_first) {
+    roll_back(*writer_);
+  } else if (writer_->in_transaction()) {
     try {
       writer_->exec("ROLLBACK TO request");
       writer_->exec("RELEASE request");

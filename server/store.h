@@ -139,8 +139,9 @@ class store {
   // Moves the queue into the group and into the writes left to run; false, and the group closed,
   // when the queue is empty.
   bool take_queued(std::vector<pending_write*>& io_group, std::vector<pending_write*>& io_left);
-  // Runs one request in a savepoint: false when it failed (its part rolled back).
-  bool run_in_savepoint(pending_write& io_write);
+  // Runs one request in a savepoint (the transaction's first write without one): false when it
+  // failed, its part rolled back.
+  bool run_in_savepoint(pending_write& io_write, bool in_first);
   void migrate();
 
   std::string path_;

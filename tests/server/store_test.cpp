@@ -45,18 +45,24 @@ class StoreTest : public ::testing::Test {
   // Runs the writes as one group: a first write holds its flush open until all of them have queued,
   // in order, and they join it. Answers each write's result: its text, or "error: " and what it
   // threw. The first write may run again (when its transaction is lost): only its first run holds.
-  std::vector<std::string> run_group(const std::vector<std::function<std::string(sql_connection&)>>& in_writes) {
+  // in_first_fails: the first write throws once the others have queued.
+  std::vector<std::string> run_group(const std::vector<std::function<std::string(sql_connection&)>>& in_writes,
+                                     bool in_first_fails = false) {
     std::promise<void> started;
     std::promise<void> all_queued;
     bool held = false;
     auto holder = std::async(std::launch::async, [&] {
-      db_->write([&](sql_connection& db) {
-        log_row(db, "first");
-        if (held) return;
-        held = true;
-        started.set_value();
-        all_queued.get_future().wait();
-      });
+      try {
+        db_->write([&](sql_connection& db) {
+          log_row(db, "first");
+          if (held) return;
+          held = true;
+          started.set_value();
+          all_queued.get_future().wait();
+          if (in_first_fails) throw tw_server::bad_request("the first is refused");
+        });
+      } catch (const tw_server::bad_request&) {
+      }
     });
     started.get_future().wait();
     std::vector<std::future<std::string>> results;
@@ -140,6 +146,18 @@ TEST_F(StoreTest, AWriteThatEndsTheTransactionFailsAloneAndTheOthersRunAgain) {
   EXPECT_EQ(results, (std::vector<std::string>{"b done", "error: database or disk is full", "d done"}));
   EXPECT_EQ(runs_of_b, 2);
   EXPECT_EQ(rows(), "first,b,d");
+}
+
+// The first write of a transaction runs without a savepoint: its failure takes the transaction,
+// and the writes that joined it run in the next.
+TEST_F(StoreTest, AFailingFirstWriteLeavesTheOthersToCommit) {
+  const auto results = run_group({[](sql_connection& db) {
+                                    log_row(db, "b");
+                                    return std::string("b done");
+                                  }},
+                                 true);
+  EXPECT_EQ(results, (std::vector<std::string>{"b done"}));
+  EXPECT_EQ(rows(), "b");
 }
 
 TEST_F(StoreTest, ConcurrentWritersEachGetTheirOwnResult) {
