@@ -12,11 +12,11 @@
 
 #include "engine/core/app.h"
 #include "engine/resources/resources.h"
-#include "src/battle/objects/battle_mgr.h"
-#include "src/battle/unit/unit_pool.h"
-#include "src/core/game/game_info_mgr.h"
+#include "src/model/battle/objects/battle_mgr.h"
+#include "src/model/battle/unit/unit_pool.h"
+#include "src/services/game/game_info_mgr.h"
 #include "src/main/composition_root.h"
-#include "tests/battle/headless_battle.h"
+#include "tests/model/battle/headless_battle.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/battle/objects/cooltime/cooltime.h"
+#include "src/model/battle/objects/cooltime/cooltime.h"
 
 namespace {
 

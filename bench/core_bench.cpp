@@ -6,10 +6,10 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
-#include "src/core/event.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/game/time_updater.h"
-#include "src/core/game/timer.h"
+#include "src/framework/core/event.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/game/time_updater.h"
+#include "src/services/game/timer.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <cstdint>
 
 #include "engine/resources/resources.h"
-#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
-#include "src/battle/unit/hero/local_levelup_data.h"
-#include "src/battle/unit/hero/util_levelup.h"
-#include "src/player/user_info_mgr.h"
+#include "src/model/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/model/battle/unit/hero/local_levelup_data.h"
+#include "src/model/battle/unit/hero/util_levelup.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "src/core/decimal.h"
-#include "src/core/infinity_number.h"
-#include "src/core/util_infinity_number.h"
+#include "src/framework/core/decimal.h"
+#include "src/framework/core/infinity_number.h"
+#include "src/framework/core/util_infinity_number.h"
 
 namespace {
 std::size_t g_allocations = 0;

@@ -14,10 +14,10 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "src/app/list_view/list_view_controller_ui_v.h"
-#include "src/app/list_view/list_view_item.h"
-#include "src/app/list_view/list_view_scroller_ui_v.h"
-#include "src/core/layer_mgr.h"
+#include "src/framework/list_view/list_view_controller_ui_v.h"
+#include "src/framework/list_view/list_view_item.h"
+#include "src/framework/list_view/list_view_scroller_ui_v.h"
+#include "src/framework/core/layer_mgr.h"
 
 namespace {
 

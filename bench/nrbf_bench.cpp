@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/codec/gzip.h"
-#include "src/core/serializer_codec.h"
-#include "src/core/util_string.h"
+#include "src/framework/core/serializer_codec.h"
+#include "src/framework/core/util_string.h"
 
 namespace {
 

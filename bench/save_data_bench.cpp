@@ -20,14 +20,14 @@
 #include "engine/core/game_object.h"
 #include "engine/nrbf/binding.h"
 #include "engine/platform/application.h"
-#include "src/core/serializer_codec.h"
-#include "src/core/util_string.h"
-#include "src/player/pick_key_info_mgr.h"
-#include "src/player/record_info_mgr.h"
-#include "src/player/save_data_mgr.h"
-#include "src/player/user_info_mgr.h"
-#include "src/player/util_save.h"
-#include "src/player/util_server.h"
+#include "src/framework/core/serializer_codec.h"
+#include "src/framework/core/util_string.h"
+#include "src/model/player/pick_key_info_mgr.h"
+#include "src/model/player/record_info_mgr.h"
+#include "src/services/save/save_data_mgr.h"
+#include "src/model/player/user_info_mgr.h"
+#include "src/services/save/util_save.h"
+#include "src/services/save/util_server.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "src/core/game/game_info_mgr.h"
-#include "src/net/http_connect_best_abstract.h"
-#include "src/net/session.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/net/http_connect_best_abstract.h"
+#include "src/services/net/session.h"
 
 struct held_request {
   std::string name;

@@ -2,19 +2,19 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
-#include "src/app/app_registration.h"
-#include "src/app/scene/scene_mgr.h"
-#include "src/core/game/game_event_mgr.h"
-#include "src/app/shell/resource_loader_hook.h"
-#include "src/battle/objects/objects_registration.h"
-#include "src/battle/rules/rules_registration.h"
-#include "src/battle/stage/stage_registration.h"
-#include "src/battle/unit/unit_registration.h"
-#include "src/core/core_registration.h"
-#include "src/core/enums.h"
-#include "src/core/factory_loader.h"
-#include "src/core/game/play_time_updater.h"
-#include "src/core/layer_mgr.h"
+#include "src/services/app/app_registration.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/services/game/game_event_mgr.h"
+#include "src/services/app/shell/resource_loader_hook.h"
+#include "src/model/battle/objects/objects_registration.h"
+#include "src/model/battle/rules/rules_registration.h"
+#include "src/model/battle/stage/stage_registration.h"
+#include "src/model/battle/unit/unit_registration.h"
+#include "src/services/game/game_registration.h"
+#include "src/framework/core/enums.h"
+#include "src/framework/core/factory_loader.h"
+#include "src/services/game/play_time_updater.h"
+#include "src/framework/core/layer_mgr.h"
 #include "src/features/ad/ad_registration.h"
 #include "src/features/attendance/attendance_registration.h"
 #include "src/features/awakening_ability/awakening_ability_registration.h"
@@ -51,19 +51,21 @@
 #include "src/features/trophy/trophy_registration.h"
 #include "src/features/tutorial/tutorial_registration.h"
 #include "src/main/persistent_objects.h"
-#include "src/net/http_connect_best_abstract.h"
-#include "src/net/net_registration.h"
-#include "src/net/platform_mgr.h"
-#include "src/net/session.h"
-#include "src/player/player_registration.h"
-#include "src/player/save_data_mgr.h"
+#include "src/services/net/http_connect_best_abstract.h"
+#include "src/features/login/login_registration.h"
+#include "src/services/net/net_registration.h"
+#include "src/features/story/story_registration.h"
+#include "src/services/net/platform_mgr.h"
+#include "src/services/net/session.h"
+#include "src/model/player/player_registration.h"
+#include "src/services/save/save_data_mgr.h"
 
 namespace tenthwave {
 
 registrar composition_root::registrations() {
   registrar r;
   // The shell's scenes come first: a later folder may register its own builder for a scene.
-  core_registration::add(r);
+  game_registration::add(r);
   app_registration::add(r);
   player_registration::add(r);
   unit_registration::add(r);
@@ -71,6 +73,8 @@ registrar composition_root::registrations() {
   objects_registration::add(r);
   stage_registration::add(r);
   net_registration::add(r);
+  login_registration::add(r);
+  story_registration::add(r);
   ad_registration::add(r);
   attendance_registration::add(r);
   awakening_ability_registration::add(r);

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 namespace engine {
 class app;

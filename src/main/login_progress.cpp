@@ -1,7 +1,7 @@
 #include "src/main/login_progress.h"
 
-#include "src/core/game/game_event_mgr.h"
-#include "src/net/login/scene_login.h"
+#include "src/services/game/game_event_mgr.h"
+#include "src/features/login/scene_login.h"
 
 namespace tenthwave {
 

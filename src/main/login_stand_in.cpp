@@ -2,14 +2,14 @@
 
 #include "engine/core/app.h"
 #include "engine/input/input.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/scene/scene_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/net/login/scene_login.h"
-#include "src/net/story/ui/story_viewer.h"
-#include "src/net/ui/nickname_make_popup.h"
-#include "src/net/ui/server_load_confirm.h"
-#include "src/net/ui/service_terms_popup.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/features/login/scene_login.h"
+#include "src/features/story/ui/story_viewer.h"
+#include "src/services/net/ui/nickname_make_popup.h"
+#include "src/services/net/ui/server_load_confirm.h"
+#include "src/services/net/ui/service_terms_popup.h"
 
 namespace tenthwave {
 

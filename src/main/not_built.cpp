@@ -17,7 +17,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
        {},
        {},
        {},
-       {"src/net/util_platform.h", "src/net/type_play_store.h"}},
+       {"src/services/net/util_platform.h", "src/services/net/type_play_store.h"}},
       {"parties and the gacha",
        {"data/pick"},
        {kind::PARTY, kind::PARTY_SAVE},

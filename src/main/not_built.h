@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "src/app/popup/popup_enum.h"
-#include "src/player/save_data_enum.h"
+#include "src/services/app/popup/popup_enum.h"
+#include "src/services/save/save_data_enum.h"
 
 namespace tenthwave {
 

@@ -1,13 +1,13 @@
 #include "src/main/server_watch.h"
 
 #include "engine/core/app.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/popup/ui/disconnect_popup.h"
-#include "src/app/scene/scene_mgr.h"
-#include "src/core/game/conf.h"
-#include "src/core/game/game_mgr.h"
-#include "src/net/session.h"
-#include "src/net/ui/relogin_popup.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/popup/ui/disconnect_popup.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/services/game/conf.h"
+#include "src/services/game/game_mgr.h"
+#include "src/services/net/session.h"
+#include "src/services/net/ui/relogin_popup.h"
 
 namespace tenthwave {
 

@@ -21,7 +21,7 @@ class include_layers {
   // unknown layer name.
   bool load_table(const std::filesystem::path& in_table, std::string& out_error);
 
-  // The layer of a path relative to the source root ("src/app/popup/popup_mgr.h").
+  // The layer of a path relative to the source root ("src/services/app/popup/popup_mgr.h").
   layer layer_of(const std::string& in_relative_path) const;
 
   struct violation {

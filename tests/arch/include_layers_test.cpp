@@ -71,22 +71,22 @@ TEST_F(PlantedTreeTest, UpwardIncludesFailAndDownwardOnesPass) {
     bool allowed;
   };
   const row rows[] = {
-      {"engine/core/a.h", "src/core/data_struct.h", false},
-      {"src/core/b.h", "src/core/game/timer.h", false},
-      {"src/app/list_view/c.h", "src/app/popup/popup_mgr.h", false},
-      {"src/core/d.h", "src/app/ui/pic/pic_goods.h", false},
-      {"src/player/e.h", "src/app/ui/pic/pic_goods.h", false},
+      {"engine/core/a.h", "src/framework/core/data_struct.h", false},
+      {"src/framework/core/b.h", "src/services/game/timer.h", false},
+      {"src/framework/list_view/c.h", "src/services/app/popup/popup_mgr.h", false},
+      {"src/framework/core/d.h", "src/services/app/ui/pic/pic_goods.h", false},
+      {"src/model/player/e.h", "src/services/app/ui/pic/pic_goods.h", false},
       {"src/features/f/f.h", "src/main/composition_root.h", false},
-      {"src/app/ui/g.h", "src/main/composition_root.h", false},
+      {"src/services/app/ui/g.h", "src/main/composition_root.h", false},
       {"src/features/h/h.h", "src/features/zz/not_listed.h", true},
-      {"src/core/i.h", "engine/core/app.h", true},
-      {"src/core/game/j.h", "src/core/data_struct.h", true},
-      {"src/player/k.h", "src/app/popup/popup_mgr.h", true},
-      {"src/features/x/ui/l.h", "src/player/goods_mgr.h", true},
-      {"src/main/m.cpp", "src/app/ui/pic/pic_goods.h", true},
+      {"src/framework/core/i.h", "engine/core/app.h", true},
+      {"src/services/game/j.h", "src/framework/core/data_struct.h", true},
+      {"src/model/player/k.h", "src/services/app/popup/popup_mgr.h", true},
+      {"src/features/x/ui/l.h", "src/model/player/goods_mgr.h", true},
+      {"src/main/m.cpp", "src/services/app/ui/pic/pic_goods.h", true},
       // A folder's registration names its views and the registrar; nothing but the root names it.
       {"src/features/n/n_registration.cpp", "src/features/n/ui/n_popup.h", true},
-      {"src/features/n/n_registration.cpp", "src/main/registrar.h", true},
+      {"src/features/n/n_registration.cpp", "src/services/registrar.h", true},
       {"src/features/o/o_mgr.cpp", "src/features/o/o_registration.h", false},
       {"src/features/o/ui/o_view.cpp", "src/features/o/o_registration.h", false},
   };
@@ -102,17 +102,17 @@ TEST_F(PlantedTreeTest, UpwardIncludesFailAndDownwardOnesPass) {
 }
 
 TEST_F(PlantedTreeTest, APlantedIncludeInTheRealLayoutIsNamedWithItsLine) {
-  plant("src/app/list_view/list_view_planted.h", "src/core/game/game_mgr.h");
+  plant("src/framework/list_view/list_view_planted.h", "src/services/game/game_mgr.h");
   const auto found = layers_.check_tree(root_);
   ASSERT_EQ(found.size(), 1u);
-  EXPECT_EQ(found[0].file, "src/app/list_view/list_view_planted.h");
+  EXPECT_EQ(found[0].file, "src/framework/list_view/list_view_planted.h");
   EXPECT_EQ(found[0].line, 3);
   EXPECT_EQ(found[0].from, layer::framework);
   EXPECT_EQ(found[0].to, layer::game);
 }
 
 TEST_F(PlantedTreeTest, ABrokenTableIsRefused) {
-  std::ofstream(root_ / "src/layers.txt") << "framework src/core/\nkernel src/x/\n";
+  std::ofstream(root_ / "src/layers.txt") << "framework src/framework/core/\nkernel src/x/\n";
   std::string error;
   EXPECT_FALSE(layers_.load_table(root_ / "src/layers.txt", error));
   EXPECT_NE(error.find("kernel"), std::string::npos);

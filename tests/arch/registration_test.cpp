@@ -13,11 +13,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // The folders whose registration the composition root calls: every feature folder and each
-// subsystem folder of the core, the app shell, the player data, the battle and the connection.
+// folder of the game-wide services, the app shell, the connection, the player data and the battle.
 std::vector<fs::path> registered_folders(const fs::path& in_src) {
-  std::vector<fs::path> out = {in_src / "core",          in_src / "app",          in_src / "player",
-                               in_src / "battle/unit",   in_src / "battle/rules", in_src / "battle/objects",
-                               in_src / "battle/stage",  in_src / "net"};
+  std::vector<fs::path> out = {in_src / "services/game",      in_src / "services/app",      in_src / "services/net",
+                               in_src / "model/player",       in_src / "model/battle/unit", in_src / "model/battle/rules",
+                               in_src / "model/battle/objects", in_src / "model/battle/stage"};
   for (const auto& e : fs::directory_iterator(in_src / "features")) {
     if (e.is_directory()) out.push_back(e.path());
   }

@@ -10,8 +10,8 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/scene/scene_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/scene/scene_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/equipment/local_data.h"
 #include "src/features/equipment/ui/manage/equipment_manage.h"

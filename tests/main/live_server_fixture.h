@@ -13,7 +13,7 @@
 #include <string>
 #include <system_error>
 
-#include "src/app/scene/scene_mgr.h"
+#include "src/services/app/scene/scene_mgr.h"
 #include "src/main/idle_runner.h"
 #include "src/main/server_child.h"
 #include "tests/support/paths.h"

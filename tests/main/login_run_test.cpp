@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "src/battle/unit/hero/hero_info_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/serializer.h"
+#include "src/model/battle/unit/hero/hero_info_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/framework/core/serializer.h"
 #include "src/main/composition_root.h"
 #include "src/main/idle_runner.h"
-#include "src/net/story/story_info_mgr.h"
-#include "src/player/util_save.h"
+#include "src/features/story/story_info_mgr.h"
+#include "src/services/save/util_save.h"
 
 namespace {
 

@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "src/app/popup/popup_enum.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/popup/util_popup_info.h"
-#include "src/core/game/game_mgr.h"
+#include "src/services/app/popup/popup_enum.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/popup/util_popup_info.h"
+#include "src/services/game/game_mgr.h"
 #include "src/main/composition_root.h"
 #include "src/main/idle_runner.h"
 #include "src/main/not_built.h"
-#include "src/player/save_data_enum.h"
-#include "src/player/save_data_interface.h"
-#include "src/player/save_data_mgr.h"
-#include "src/player/util_save.h"
+#include "src/services/save/save_data_enum.h"
+#include "src/services/save/save_data_interface.h"
+#include "src/services/save/save_data_mgr.h"
+#include "src/services/save/util_save.h"
 
 namespace {
 

@@ -12,16 +12,16 @@
 
 #include "engine/resources/resources.h"
 #include "engine/resources/templates.h"
-#include "src/battle/objects/skill_obj/util_skill_obj_info.h"
-#include "src/battle/stage/stage_enum.h"
-#include "src/battle/stage/stage_mgr.h"
-#include "src/battle/stage/util_monster.h"
-#include "src/battle/unit/monster/monster_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/core/game/game_mgr.h"
+#include "src/model/battle/objects/skill_obj/util_skill_obj_info.h"
+#include "src/model/battle/stage/stage_enum.h"
+#include "src/model/battle/stage/stage_mgr.h"
+#include "src/model/battle/stage/util_monster.h"
+#include "src/model/battle/unit/monster/monster_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/services/game/game_mgr.h"
 #include "src/features/dungeon/dungeon_enum.h"
 #include "src/features/dungeon/dungeon_mgr.h"
-#include "tests/app/app_fixture.h"
+#include "tests/services/app/app_fixture.h"
 
 namespace {
 

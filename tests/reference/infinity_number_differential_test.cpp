@@ -18,9 +18,9 @@
 
 #include "tests/reference/reference_infinity_number.h"
 #include "tests/reference/reference_util_infinity_number.h"
-#include "src/core/decimal.h"
-#include "src/core/infinity_number.h"
-#include "src/core/util_infinity_number.h"
+#include "src/framework/core/decimal.h"
+#include "src/framework/core/infinity_number.h"
+#include "src/framework/core/util_infinity_number.h"
 
 namespace {
 

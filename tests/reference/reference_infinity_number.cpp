@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "tests/reference/reference_util_infinity_number.h"
-#include "src/core/util_mgr.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace reference_infinity_number {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "src/core/data_struct.h"
-#include "src/core/decimal.h"
-#include "src/core/infinity_number_enum.h"
+#include "src/framework/core/data_struct.h"
+#include "src/framework/core/decimal.h"
+#include "src/framework/core/infinity_number_enum.h"
 
 namespace reference_infinity_number {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "src/core/util_mgr.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace reference_infinity_number {
 

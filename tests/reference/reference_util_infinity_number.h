@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "src/core/decimal.h"
+#include "src/framework/core/decimal.h"
 #include "tests/reference/reference_infinity_number.h"
-#include "src/core/infinity_number_enum.h"
+#include "src/framework/core/infinity_number_enum.h"
 
 namespace reference_infinity_number {
 

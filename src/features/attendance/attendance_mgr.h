@@ -4,7 +4,7 @@
 // least form: no attendance tables, days or rewards yet, so there is never a reward to take today (they come with the attendance screens).
 #pragma once
 
-#include "src/core/event.h"
+#include "src/framework/core/event.h"
 
 namespace ns_attendance {
 

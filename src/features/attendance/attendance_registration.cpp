@@ -1,7 +1,7 @@
 #include "src/features/attendance/attendance_registration.h"
 
 #include "src/features/attendance/attendance_reset_time_mgr.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void attendance_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.reset([] {

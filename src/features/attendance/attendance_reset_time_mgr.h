@@ -4,7 +4,7 @@
 // Plain process-wide manager, main thread only.
 #pragma once
 
-#include "src/core/game/cooltime_abstract.h"
+#include "src/services/game/cooltime_abstract.h"
 
 namespace ns_attendance {
 

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "engine/nrbf/field.h"
-#include "src/battle/rules/ability/ability_stat_data.h"
+#include "src/model/battle/rules/ability/ability_stat_data.h"
 
 namespace ns_awakening_ability {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "src/battle/objects/skill_enum.h"
-#include "src/battle/rules/ability_enum.h"
-#include "src/core/data_struct.h"
-#include "src/core/minmax_data.h"
+#include "src/model/battle/objects/skill_enum.h"
+#include "src/model/battle/rules/ability_enum.h"
+#include "src/framework/core/data_struct.h"
+#include "src/framework/core/minmax_data.h"
 #include "src/features/awakening_ability/awakening_ability_enum.h"
 
 namespace ns_awakening_ability {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "src/player/goods_enum.h"
+#include "src/model/player/goods_enum.h"
 
 namespace ns_awakening_ability {
 

@@ -1,8 +1,8 @@
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 
-#include "src/core/serializer_codec.h"
+#include "src/framework/core/serializer_codec.h"
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
-#include "src/player/save_request.h"
+#include "src/services/save/save_request.h"
 
 // The codecs of this kind's saved record, built here only.
 template struct serializer::record<ns_awakening_ability::awakening_ability_info_mgr::saved_data>;

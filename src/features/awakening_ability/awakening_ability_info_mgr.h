@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "src/core/game/team_enum.h"
-#include "src/core/game/team_store.h"
-#include "src/core/record_store.h"
-#include "src/core/saved_items.h"
-#include "src/core/serializer.h"
+#include "src/services/game/team_enum.h"
+#include "src/services/game/team_store.h"
+#include "src/framework/core/record_store.h"
+#include "src/framework/core/saved_items.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/awakening_ability/awakening_ability_info.h"
 
 namespace ns_awakening_ability {

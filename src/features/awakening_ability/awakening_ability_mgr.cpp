@@ -3,9 +3,9 @@
 #include <any>
 #include <vector>
 
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/scene/scene_mgr.h"
-#include "src/core/game/timer.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/services/game/timer.h"
 #include "src/features/awakening_ability/local_data.h"
 
 namespace ns_awakening_ability {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "src/core/event.h"
-#include "src/core/game/scene_enum.h"
-#include "src/core/game/team_enum.h"
+#include "src/framework/core/event.h"
+#include "src/services/game/scene_enum.h"
+#include "src/services/game/team_enum.h"
 #include "src/features/awakening_ability/awakening_ability_data.h"
 #include "src/features/awakening_ability/util_ability.h"
 #include "src/features/awakening_ability/util_global_buff.h"

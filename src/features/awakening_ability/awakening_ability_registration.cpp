@@ -3,8 +3,8 @@
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/features/awakening_ability/local_data.h"
 #include "src/features/awakening_ability/ui/awakening_ability_templates.h"
-#include "src/main/registrar.h"
-#include "src/player/record_store_save_kind.h"
+#include "src/services/registrar.h"
+#include "src/services/save/record_store_save_kind.h"
 
 void awakening_ability_registration::add(tenthwave::registrar& io_registrar) {
   using kind = ns_save_data::save_data_enum::type;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "src/core/game/lang_mgr.h"
-#include "src/core/local_data_load.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/local_data_load.h"
 
 // The table's file reading, built here only.
 template class local_json_data::local_data_abstract<ns_awakening_ability::awakening_ability_data,

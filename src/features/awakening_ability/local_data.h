@@ -3,7 +3,7 @@
 // change. Rows can also be added in code (fixtures). Lazy process-wide singleton, main thread only.
 #pragma once
 
-#include "src/core/local_data_abstract.h"
+#include "src/framework/core/local_data_abstract.h"
 #include "src/features/awakening_ability/awakening_ability_data.h"
 #include "src/features/awakening_ability/json_data.h"
 

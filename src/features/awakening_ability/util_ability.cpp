@@ -3,15 +3,15 @@
 #include <utility>
 #include <vector>
 
-#include "src/app/sound/sound_helper.h"
-#include "src/core/game_random.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/framework/core/game_random.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/features/awakening_ability/local_data.h"
 #include "src/features/pick/pick_mgr.h"
-#include "src/player/save_data_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/services/save/save_data_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_awakening_ability {
 

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "src/battle/rules/ability/ability_stat_data.h"
+#include "src/model/battle/rules/ability/ability_stat_data.h"
 #include "src/features/awakening_ability/awakening_ability_enum.h"
 
 namespace ns_awakening_ability {

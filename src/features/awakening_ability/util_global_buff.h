@@ -2,7 +2,7 @@
 // option of a side, built once per battle scene unless forced. Made once by awakening_ability_mgr.
 #pragma once
 
-#include "src/battle/objects/global_buff/util_global_buff_part.h"
+#include "src/model/battle/objects/global_buff/util_global_buff_part.h"
 
 namespace ns_awakening_ability {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "src/core/log_mgr.h"
-#include "src/core/serializer_codec.h"
+#include "src/framework/core/log_mgr.h"
+#include "src/framework/core/serializer_codec.h"
 #include "src/features/badge/badge_info_mgr_enemy.h"
 #include "src/features/badge/badge_info_mgr_my.h"
 #include "src/features/badge/badge_info_record.h"
 #include "src/features/badge/badge_mgr.h"
-#include "src/player/save_request.h"
+#include "src/services/save/save_request.h"
 
 // The codecs of this kind's saved record, built here only.
 template struct serializer::record<ns_badge::badge_info_mgr_saved_data>;

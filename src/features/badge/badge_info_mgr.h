@@ -10,11 +10,11 @@
 #include <span>
 #include <vector>
 
-#include "src/core/data_struct.h"
-#include "src/core/game/team_enum.h"
+#include "src/framework/core/data_struct.h"
+#include "src/services/game/team_enum.h"
 #include "src/features/badge/badge_enum.h"
 #include "src/features/badge/badge_info.h"
-#include "src/player/save_data_interface.h"
+#include "src/services/save/save_data_interface.h"
 
 namespace ns_badge {
 

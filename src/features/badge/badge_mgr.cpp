@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "src/app/loader/atlas_mgr.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/game/timer.h"
+#include "src/framework/loader/atlas_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/services/game/timer.h"
 #include "src/features/badge/local_data.h"
 
 namespace ns_badge {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/render/sprites.h"
-#include "src/core/event.h"
+#include "src/framework/core/event.h"
 #include "src/features/badge/badge_data.h"
 #include "src/features/badge/badge_enum.h"
 

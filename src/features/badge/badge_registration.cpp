@@ -5,8 +5,8 @@
 #include "src/features/badge/badge_reward_taker.h"
 #include "src/features/badge/local_data.h"
 #include "src/features/badge/ui/badge_take.h"
-#include "src/main/registrar.h"
-#include "src/player/reward_mgr.h"
+#include "src/services/registrar.h"
+#include "src/model/player/reward_mgr.h"
 
 void badge_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_badge::local_data::instance());

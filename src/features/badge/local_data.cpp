@@ -1,7 +1,7 @@
 #include "src/features/badge/local_data.h"
 
-#include "src/core/game/lang_mgr.h"
-#include "src/core/local_data_load.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/local_data_load.h"
 
 // The table's file reading, built here only.
 template class local_json_data::local_data_abstract<ns_badge::badge_data, ns_badge::json_data>;

@@ -4,7 +4,7 @@
 // change. Rows can also be added in code (fixtures). Lazy process-wide singleton, main thread only.
 #pragma once
 
-#include "src/core/local_data_abstract.h"
+#include "src/framework/core/local_data_abstract.h"
 #include "src/features/badge/badge_data.h"
 #include "src/features/badge/json_data.h"
 

@@ -2,7 +2,7 @@
 // NONE (-1) when none. Owned by its side's store (badge_equip_info_mgr).
 #pragma once
 
-#include "src/core/game/scene_enum.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/badge/badge_enum.h"
 
 namespace ns_badge_equip {

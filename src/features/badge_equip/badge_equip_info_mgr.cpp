@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "src/app/scene/scene_mgr.h"
-#include "src/core/log_mgr.h"
-#include "src/core/serializer_codec.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/framework/core/log_mgr.h"
+#include "src/framework/core/serializer_codec.h"
 #include "src/features/badge/badge_info_mgr.h"
 #include "src/features/badge_equip/badge_equip_mgr.h"
 #include "src/features/badge_equip/badge_equip_record.h"
-#include "src/player/save_request.h"
+#include "src/services/save/save_request.h"
 
 // The codecs of this kind's saved record, built here only.
 template struct serializer::record<ns_badge_equip::badge_equip_info_mgr_saved_data>;

@@ -13,11 +13,11 @@
 #include <span>
 #include <vector>
 
-#include "src/app/scene/scene_set_store.h"
-#include "src/core/game/team_store.h"
+#include "src/services/app/scene/scene_set_store.h"
+#include "src/services/game/team_store.h"
 #include "src/features/badge/badge_enum.h"
 #include "src/features/badge_equip/badge_equip_info.h"
-#include "src/player/save_data_interface.h"
+#include "src/services/save/save_data_interface.h"
 
 namespace ns_badge_equip {
 

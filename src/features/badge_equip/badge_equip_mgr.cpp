@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/core/game/timer.h"
+#include "src/services/game/timer.h"
 
 namespace ns_badge_equip {
 

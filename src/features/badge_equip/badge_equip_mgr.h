@@ -3,8 +3,8 @@
 // stage's hero view and minimap listen. Plain process-wide manager, main thread only.
 #pragma once
 
-#include "src/core/event.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/core/event.h"
+#include "src/services/game/scene_enum.h"
 
 namespace ns_badge_equip {
 

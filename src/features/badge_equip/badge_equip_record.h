@@ -9,10 +9,10 @@
 #include <tuple>
 
 #include "engine/nrbf/binding.h"
-#include "src/app/scene/scene_index_comparer.h"
-#include "src/core/data_struct.h"
-#include "src/core/game/scene_enum.h"
-#include "src/core/serializer.h"
+#include "src/services/app/scene/scene_index_comparer.h"
+#include "src/framework/core/data_struct.h"
+#include "src/services/game/scene_enum.h"
+#include "src/framework/core/serializer.h"
 
 namespace ns_badge_equip {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "src/app/scene/scene_mgr.h"
-#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
-#include "src/core/game/game_enum.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/services/game/game_enum.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"

@@ -5,9 +5,9 @@
 // berserker_cooltime_mgr_enemy on BERSERKER_ENEMY), living for the process. Main thread only.
 #pragma once
 
-#include "src/core/game/cooltime_abstract.h"
-#include "src/core/game/team_enum.h"
-#include "src/core/game/team_store.h"
+#include "src/services/game/cooltime_abstract.h"
+#include "src/services/game/team_enum.h"
+#include "src/services/game/team_store.h"
 
 namespace ns_berserker {
 

@@ -3,7 +3,7 @@
 // from the start.
 #pragma once
 
-#include "src/player/goods_enum.h"
+#include "src/model/player/goods_enum.h"
 
 namespace ns_berserker {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "src/battle/rules/ability/ability_stat_data.h"
+#include "src/model/battle/rules/ability/ability_stat_data.h"
 #include "src/features/berserker/berserker_data.h"
 #include "src/features/berserker/berserker_enum.h"
 

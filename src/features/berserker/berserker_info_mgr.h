@@ -8,10 +8,10 @@
 #include <span>
 #include <vector>
 
-#include "src/core/game/owned_store.h"
-#include "src/core/game/team_store.h"
+#include "src/services/game/owned_store.h"
+#include "src/services/game/team_store.h"
 #include "src/features/berserker/berserker_info.h"
-#include "src/player/save_data_interface.h"
+#include "src/services/save/save_data_interface.h"
 
 namespace ns_berserker {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "src/app/loader/atlas_mgr.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/scene/scene_mgr.h"
-#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
-#include "src/battle/rules/stat/stat_item_buff_abstract.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/game/timer.h"
-#include "src/core/util_mgr.h"
+#include "src/framework/loader/atlas_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/model/battle/rules/stat/stat_item_buff_abstract.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/game/timer.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/local_data.h"

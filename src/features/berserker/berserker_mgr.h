@@ -13,12 +13,12 @@
 #include <string>
 
 #include "engine/render/sprites.h"
-#include "src/battle/rules/ability/ability_stat_data.h"
-#include "src/core/event.h"
-#include "src/core/game/game_enum.h"
-#include "src/core/game/scene_enum.h"
-#include "src/core/game/team_enum.h"
-#include "src/core/infinity_number.h"
+#include "src/model/battle/rules/ability/ability_stat_data.h"
+#include "src/framework/core/event.h"
+#include "src/services/game/game_enum.h"
+#include "src/services/game/scene_enum.h"
+#include "src/services/game/team_enum.h"
+#include "src/framework/core/infinity_number.h"
 #include "src/features/berserker/berserker_data.h"
 #include "src/features/berserker/berserker_info.h"
 #include "src/features/berserker/util_buy.h"

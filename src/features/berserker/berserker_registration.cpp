@@ -5,7 +5,7 @@
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker/local_data.h"
 #include "src/features/berserker/ui/berserker_levelup.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void berserker_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_berserker::local_data::instance());

@@ -4,7 +4,7 @@
 // in code (fixtures). Lazy process-wide singleton, main thread only.
 #pragma once
 
-#include "src/core/local_data_abstract.h"
+#include "src/framework/core/local_data_abstract.h"
 #include "src/features/berserker/berserker_data.h"
 #include "src/features/berserker/json_data.h"
 

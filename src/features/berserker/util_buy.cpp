@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/app/notice/util_fail_msg.h"
-#include "src/app/sound/sound_helper.h"
-#include "src/core/game/lang_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/app/notice/util_fail_msg.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/services/game/lang_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_berserker {
 

@@ -1,7 +1,7 @@
 #include "src/features/berserker/util_global_buff.h"
 
-#include "src/battle/objects/global_buff/global_buff_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
+#include "src/model/battle/objects/global_buff/global_buff_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 

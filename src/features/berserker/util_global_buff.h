@@ -4,9 +4,9 @@
 // once. Owned by berserker_mgr; main thread only.
 #pragma once
 
-#include "src/battle/objects/global_buff/global_buff_enum.h"
-#include "src/battle/rules/util_buff/util_buff_abstract.h"
-#include "src/core/game/team_enum.h"
+#include "src/model/battle/objects/global_buff/global_buff_enum.h"
+#include "src/model/battle/rules/util_buff/util_buff_abstract.h"
+#include "src/services/game/team_enum.h"
 
 namespace ns_berserker {
 

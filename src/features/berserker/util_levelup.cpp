@@ -1,9 +1,9 @@
 #include "src/features/berserker/util_levelup.h"
 
-#include "src/app/notice/util_fail_msg.h"
+#include "src/services/app/notice/util_fail_msg.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_berserker {
 

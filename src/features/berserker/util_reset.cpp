@@ -1,12 +1,12 @@
 #include "src/features/berserker/util_reset.h"
 
-#include "src/app/notice/util_fail_msg.h"
-#include "src/core/decimal.h"
+#include "src/services/app/notice/util_fail_msg.h"
+#include "src/framework/core/decimal.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker/util_stat.h"
-#include "src/player/save_data_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/services/save/save_data_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_berserker {
 

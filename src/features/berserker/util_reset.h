@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "src/core/infinity_number.h"
+#include "src/framework/core/infinity_number.h"
 #include "src/features/berserker/berserker_info.h"
 
 namespace ns_berserker {

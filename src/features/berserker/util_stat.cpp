@@ -1,7 +1,7 @@
 #include "src/features/berserker/util_stat.h"
 
-#include "src/battle/rules/ability/ability_mgr.h"
-#include "src/core/decimal.h"
+#include "src/model/battle/rules/ability/ability_mgr.h"
+#include "src/framework/core/decimal.h"
 #include "src/features/berserker/berserker_info.h"
 #include "src/features/berserker/berserker_mgr.h"
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "src/battle/rules/ability/ability_stat_data.h"
-#include "src/core/infinity_number.h"
+#include "src/model/battle/rules/ability/ability_stat_data.h"
+#include "src/framework/core/infinity_number.h"
 #include "src/features/berserker/berserker_enum.h"
 
 namespace ns_berserker {

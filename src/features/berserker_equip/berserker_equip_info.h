@@ -3,7 +3,7 @@
 // (berserker_equip_info_mgr).
 #pragma once
 
-#include "src/core/game/scene_enum.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/berserker/berserker_enum.h"
 
 namespace ns_berserker_equip {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "src/app/scene/scene_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/log_mgr.h"
-#include "src/core/serializer.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/framework/core/log_mgr.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_info_record.h"
-#include "src/player/save_request.h"
+#include "src/services/save/save_request.h"
 
 namespace ns_berserker_equip {
 

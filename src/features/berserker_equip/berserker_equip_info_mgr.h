@@ -13,10 +13,10 @@
 #include <span>
 #include <vector>
 
-#include "src/app/scene/scene_set_store.h"
-#include "src/core/game/team_store.h"
+#include "src/services/app/scene/scene_set_store.h"
+#include "src/services/game/team_store.h"
 #include "src/features/berserker_equip/berserker_equip_info.h"
-#include "src/player/save_data_interface.h"
+#include "src/services/save/save_data_interface.h"
 
 namespace ns_berserker_equip {
 

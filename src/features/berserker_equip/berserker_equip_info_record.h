@@ -10,10 +10,10 @@
 
 #include "engine/nrbf/binding.h"
 #include "engine/nrbf/field.h"
-#include "src/app/scene/scene_index_comparer.h"
-#include "src/core/data_struct.h"
-#include "src/core/game/scene_enum.h"
-#include "src/core/serializer.h"
+#include "src/services/app/scene/scene_index_comparer.h"
+#include "src/framework/core/data_struct.h"
+#include "src/services/game/scene_enum.h"
+#include "src/framework/core/serializer.h"
 
 namespace ns_berserker_equip {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "src/core/event.h"
+#include "src/framework/core/event.h"
 #include "src/features/berserker_equip/util_equip.h"
 
 namespace ns_berserker_equip {

@@ -1,7 +1,7 @@
 #include "src/features/berserker_equip/util_equip.h"
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/core/game/lang_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/game/lang_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"

@@ -3,7 +3,7 @@
 // change, the refresh event and the notices. Owned by berserker_equip_mgr; main thread only.
 #pragma once
 
-#include "src/core/game/scene_enum.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/berserker/berserker_enum.h"
 #include "src/features/berserker_equip/berserker_equip_enum.h"
 

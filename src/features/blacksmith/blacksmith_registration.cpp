@@ -1,5 +1,5 @@
 #include "src/features/blacksmith/blacksmith_registration.h"
 
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void blacksmith_registration::add(tenthwave::registrar&) {}

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/app/sound/sound_helper.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/core/game/lang_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/game/lang_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/equipment/local_data.h"

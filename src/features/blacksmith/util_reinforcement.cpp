@@ -1,11 +1,11 @@
 #include "src/features/blacksmith/util_reinforcement.h"
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/core/decimal.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/framework/core/decimal.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_blacksmith {
 

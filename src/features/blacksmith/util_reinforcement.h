@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "src/core/infinity_number.h"
+#include "src/framework/core/infinity_number.h"
 #include "src/features/equipment/equipment_data.h"
 #include "src/features/equipment/equipment_info.h"
 

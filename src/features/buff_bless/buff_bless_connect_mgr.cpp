@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <random>
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/battle/stage/stage_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/model/battle/stage/stage_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/buff_bless/buff_bless_enum.h"
 #include "src/features/buff_bless/buff_bless_time_goldy_mgr.h"
-#include "src/net/http_connect_best.h"
-#include "src/net/session.h"
+#include "src/services/net/http_connect_best.h"
+#include "src/services/net/session.h"
 
 namespace ns_buff_bless {
 

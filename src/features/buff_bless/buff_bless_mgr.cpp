@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "src/battle/objects/skill_enum.h"
-#include "src/battle/rules/ability/ability_stat_data.h"
-#include "src/battle/stage/stage_info_mgr.h"
-#include "src/battle/stage/stage_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/objects/skill_enum.h"
+#include "src/model/battle/rules/ability/ability_stat_data.h"
+#include "src/model/battle/stage/stage_info_mgr.h"
+#include "src/model/battle/stage/stage_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/buff_bless/buff_bless_connect_mgr.h"
 #include "src/features/buff_bless/buff_bless_time_goldy_mgr.h"
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "src/battle/objects/global_buff/util_global_buff_part.h"
-#include "src/core/event.h"
+#include "src/model/battle/objects/global_buff/util_global_buff_part.h"
+#include "src/framework/core/event.h"
 #include "src/features/buff_bless/buff_bless_enum.h"
 
 namespace ns_buff_bless {

@@ -1,13 +1,13 @@
 #include "src/features/buff_bless/buff_bless_registration.h"
 
-#include "src/app/popup/popup_enum.h"
+#include "src/services/app/popup/popup_enum.h"
 #include "src/features/buff_bless/buff_bless_connect_mgr.h"
 #include "src/features/buff_bless/buff_bless_mgr.h"
 #include "src/features/buff_bless/buff_bless_reward_taker.h"
 #include "src/features/buff_bless/buff_bless_time_goldy_mgr.h"
 #include "src/features/buff_bless/ui/buff_bless_overview_goldy.h"
-#include "src/main/registrar.h"
-#include "src/player/reward_mgr.h"
+#include "src/services/registrar.h"
+#include "src/model/player/reward_mgr.h"
 
 void buff_bless_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.popup(ns_popup::popup_enum::index::BUFF_BLESS_OVERVIEW_GOLDY,

@@ -4,7 +4,7 @@
 // composition root.
 #pragma once
 
-#include "src/player/reward_taker.h"
+#include "src/model/player/reward_taker.h"
 
 namespace ns_buff_bless {
 

@@ -1,6 +1,6 @@
 #include "src/features/buff_bless/buff_bless_time_goldy_mgr.h"
 
-#include "src/core/game/timer.h"
+#include "src/services/game/timer.h"
 #include "src/features/buff_bless/buff_bless_connect_mgr.h"
 #include "src/features/buff_bless/buff_bless_mgr.h"
 

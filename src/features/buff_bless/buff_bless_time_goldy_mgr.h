@@ -5,7 +5,7 @@
 // on. Plain process-wide manager, main thread only.
 #pragma once
 
-#include "src/core/game/cooltime_abstract.h"
+#include "src/services/game/cooltime_abstract.h"
 
 namespace ns_buff_bless {
 

@@ -1,6 +1,6 @@
 #include "src/features/chat/chat_mgr.h"
 
-#include "src/core/game/timer.h"
+#include "src/services/game/timer.h"
 
 namespace ns_chat {
 

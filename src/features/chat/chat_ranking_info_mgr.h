@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "src/core/data_struct.h"
+#include "src/framework/core/data_struct.h"
 #include "src/features/chat/chat_ranking_info.h"
 
 namespace ns_chat {

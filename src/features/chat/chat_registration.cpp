@@ -3,7 +3,7 @@
 #include "src/features/chat/chat_info_mgr.h"
 #include "src/features/chat/chat_mgr.h"
 #include "src/features/chat/chat_ranking_info_mgr.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void chat_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.reset([] {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "src/battle/rules/ability/ability_stat_data.h"
+#include "src/model/battle/rules/ability/ability_stat_data.h"
 #include "src/features/collection/collection_enum.h"
 
 namespace ns_collection {

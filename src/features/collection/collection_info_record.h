@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "engine/nrbf/field.h"
-#include "src/core/saved_items.h"
-#include "src/core/serializer.h"
+#include "src/framework/core/saved_items.h"
+#include "src/framework/core/serializer.h"
 
 namespace ns_collection {
 

@@ -3,19 +3,19 @@
 #include <any>
 #include <vector>
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/app/popup/popup.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/scene/scene_mgr.h"
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/rules/ability/ability_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/game/timer.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/app/popup/popup.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/rules/ability/ability_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/services/game/timer.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
 
 #include <string>
 
-#include "src/app/loader/atlas_mgr.h"
+#include "src/framework/loader/atlas_mgr.h"
 #include "src/features/collection/collection_info_mgr.h"
 #include "src/features/collection/collection_popup_params.h"
 #include "src/features/collection/local_data.h"

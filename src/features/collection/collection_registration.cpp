@@ -4,8 +4,8 @@
 #include "src/features/collection/collection_reward_taker.h"
 #include "src/features/collection/local_data.h"
 #include "src/features/collection/ui/collection_templates.h"
-#include "src/main/registrar.h"
-#include "src/player/reward_mgr.h"
+#include "src/services/registrar.h"
+#include "src/model/player/reward_mgr.h"
 
 void collection_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_collection::local_data::instance());

@@ -3,7 +3,7 @@
 // granting by the composition root.
 #pragma once
 
-#include "src/player/reward_taker.h"
+#include "src/model/player/reward_taker.h"
 
 namespace ns_collection {
 

@@ -2,9 +2,9 @@
 // ability, for the total line of the collection page. A value object made for one drawing.
 #pragma once
 
-#include "src/battle/rules/ability_enum.h"
-#include "src/battle/rules/ability/ability_stat_data.h"
-#include "src/core/data_struct.h"
+#include "src/model/battle/rules/ability_enum.h"
+#include "src/model/battle/rules/ability/ability_stat_data.h"
+#include "src/framework/core/data_struct.h"
 
 namespace ns_collection {
 

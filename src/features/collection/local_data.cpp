@@ -1,8 +1,8 @@
 #include "src/features/collection/local_data.h"
 
-#include "src/battle/rules/ability/row_ability.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/local_data_load.h"
+#include "src/model/battle/rules/ability/row_ability.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/local_data_load.h"
 
 // The table's file reading, built here only.
 template class local_json_data::local_data_abstract<ns_collection::collection_data, ns_collection::json_data>;

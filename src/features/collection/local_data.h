@@ -4,7 +4,7 @@
 // be added in code (fixtures). Lazy process-wide singleton, main thread only.
 #pragma once
 
-#include "src/core/local_data_abstract.h"
+#include "src/framework/core/local_data_abstract.h"
 #include "src/features/collection/collection_data.h"
 #include "src/features/collection/json_data.h"
 

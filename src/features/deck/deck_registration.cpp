@@ -1,7 +1,7 @@
 #include "src/features/deck/deck_registration.h"
 
 #include "src/features/deck/deck_mgr.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void deck_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.reset([] { ns_deck::deck_mgr::instance().init(); });

@@ -1,12 +1,12 @@
 #include "src/features/deck/util_copy.h"
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/core/game/lang_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/game/lang_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
-#include "src/player/save_data_mgr.h"
+#include "src/services/save/save_data_mgr.h"
 
 namespace ns_deck {
 

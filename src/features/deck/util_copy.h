@@ -5,7 +5,7 @@
 // still copy. Owned by deck_mgr; main thread only.
 #pragma once
 
-#include "src/core/game/scene_enum.h"
+#include "src/services/game/scene_enum.h"
 
 namespace ns_deck {
 

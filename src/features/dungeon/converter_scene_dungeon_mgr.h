@@ -1,8 +1,8 @@
 // converter_scene_dungeon_mgr: the scene a dungeon is played in, and the dungeon of a scene.
 #pragma once
 
-#include "src/core/converter_abstract.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/core/converter_abstract.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/dungeon/dungeon_enum.h"
 
 class converter_scene_dungeon_mgr final

@@ -2,7 +2,7 @@
 // is indexed in this order.
 #pragma once
 
-#include "src/battle/unit/monster_enum.h"
+#include "src/model/battle/unit/monster_enum.h"
 
 namespace ns_dungeon {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "src/core/local_data_abstract.h"
+#include "src/framework/core/local_data_abstract.h"
 
 namespace ns_dungeon {
 

@@ -3,7 +3,7 @@
 // which is not saved. Main thread only.
 #pragma once
 
-#include "src/core/record_store.h"
+#include "src/framework/core/record_store.h"
 
 namespace ns_dungeon {
 

@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
-#include "src/app/popup/popup_mgr.h"
-#include "src/core/game/lang_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/game/lang_mgr.h"
 #include "src/features/dungeon/converter_scene_dungeon_mgr.h"
-#include "src/battle/stage/stage_info_mgr.h"
-#include "src/battle/stage/stage_mgr.h"
+#include "src/model/battle/stage/stage_info_mgr.h"
+#include "src/model/battle/stage/stage_mgr.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
 #include "src/features/dungeon/dwarf/local_data.h"
 #include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "src/battle/rules/property_enum.h"
-#include "src/battle/unit/monster_enum.h"
-#include "src/core/game/scene_enum.h"
+#include "src/model/battle/rules/property_enum.h"
+#include "src/model/battle/unit/monster_enum.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/dungeon/dungeon_enum.h"
 #include "src/features/dungeon/util_monster_buff_dwarf.h"
 #include "src/features/dungeon/util_monster_buff_flame.h"

@@ -8,8 +8,8 @@
 #include "src/features/dungeon/gate/local_data.h"
 #include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
 #include "src/features/dungeon/vorun/local_data.h"
-#include "src/main/registrar.h"
-#include "src/player/record_store_save_kind.h"
+#include "src/services/registrar.h"
+#include "src/services/save/record_store_save_kind.h"
 
 void dungeon_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_dungeon::dwarf::local_data::instance());

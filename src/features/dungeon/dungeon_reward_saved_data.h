@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "engine/nrbf/field.h"
-#include "src/core/data_struct.h"
-#include "src/core/infinity_number.h"
+#include "src/framework/core/data_struct.h"
+#include "src/framework/core/infinity_number.h"
 
 namespace ns_dungeon {
 

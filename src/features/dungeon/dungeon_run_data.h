@@ -4,7 +4,7 @@
 // dwarf, flame and gate rows are this row under their own names.
 #pragma once
 
-#include "src/core/infinity_number.h"
+#include "src/framework/core/infinity_number.h"
 #include "src/features/dungeon/dungeon_run_json_data.h"
 
 namespace ns_dungeon {

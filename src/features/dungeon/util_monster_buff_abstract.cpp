@@ -1,9 +1,9 @@
 #include "src/features/dungeon/util_monster_buff_abstract.h"
 
-#include "src/battle/rules/converter_property_damage_sub_ability_mgr.h"
-#include "src/battle/rules/property/property_mgr.h"
-#include "src/battle/stage/util_monster_buff.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/rules/converter_property_damage_sub_ability_mgr.h"
+#include "src/model/battle/rules/property/property_mgr.h"
+#include "src/model/battle/stage/util_monster_buff.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_dungeon {
 

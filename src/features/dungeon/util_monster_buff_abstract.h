@@ -8,8 +8,8 @@
 // each kind.
 #pragma once
 
-#include "src/battle/rules/ability_enum.h"
-#include "src/battle/rules/property_enum.h"
+#include "src/model/battle/rules/ability_enum.h"
+#include "src/model/battle/rules/property_enum.h"
 
 namespace ns_ability {
 class ability_container;

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "src/battle/rules/ability/ability_stat_default_data.h"
+#include "src/model/battle/rules/ability/ability_stat_default_data.h"
 
 namespace ns_equipment {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "src/battle/rules/ability/ability_stat_default_data.h"
-#include "src/core/infinity_number.h"
+#include "src/model/battle/rules/ability/ability_stat_default_data.h"
+#include "src/framework/core/infinity_number.h"
 #include "src/features/equipment/equipment_enum.h"
 
 namespace ns_equipment {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "src/battle/rules/ability/ability_stat_data.h"
-#include "src/battle/rules/property_enum.h"
+#include "src/model/battle/rules/ability/ability_stat_data.h"
+#include "src/model/battle/rules/property_enum.h"
 #include "src/features/equipment/equipment_data.h"
 
 namespace ns_equipment {

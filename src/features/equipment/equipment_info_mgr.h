@@ -14,13 +14,13 @@
 #include <span>
 #include <vector>
 
-#include "src/core/data_struct.h"
-#include "src/core/game/team_enum.h"
-#include "src/core/game/team_store.h"
+#include "src/framework/core/data_struct.h"
+#include "src/services/game/team_enum.h"
+#include "src/services/game/team_store.h"
 #include "src/features/equipment/equipment_info_struct.h"
 #include "src/features/equipment/equipment_info_struct_record.h"
 #include "src/features/equipment/equipment_type_comparer.h"
-#include "src/player/save_data_interface.h"
+#include "src/services/save/save_data_interface.h"
 
 namespace ns_equipment {
 

@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "engine/nrbf/field.h"
-#include "src/battle/rules/property_enum.h"
+#include "src/model/battle/rules/property_enum.h"
 
 namespace ns_equipment {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/core/data_struct.h"
+#include "src/framework/core/data_struct.h"
 #include "src/features/equipment/equipment_info.h"
 
 namespace ns_equipment {

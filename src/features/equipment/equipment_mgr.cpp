@@ -3,12 +3,12 @@
 #include <any>
 #include <vector>
 
-#include "src/app/loader/atlas_mgr.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/scene/scene_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/game/timer.h"
-#include "src/core/util_mgr.h"
+#include "src/framework/loader/atlas_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/services/game/timer.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/local_armor_data.h"
 #include "src/features/equipment/local_data.h"

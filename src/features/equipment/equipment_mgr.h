@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "engine/render/sprites.h"
-#include "src/app/popup/popup_enum.h"
-#include "src/core/event.h"
-#include "src/core/game/scene_enum.h"
-#include "src/core/game/sort_enum.h"
-#include "src/core/game/team_enum.h"
+#include "src/services/app/popup/popup_enum.h"
+#include "src/framework/core/event.h"
+#include "src/services/game/scene_enum.h"
+#include "src/services/game/sort_enum.h"
+#include "src/services/game/team_enum.h"
 #include "src/features/equipment/armor_data.h"
 #include "src/features/equipment/equipment_data.h"
 #include "src/features/equipment/equipment_info.h"

@@ -8,8 +8,8 @@
 #include "src/features/equipment/local_armor_data.h"
 #include "src/features/equipment/local_data.h"
 #include "src/features/equipment/ui/equipment_templates.h"
-#include "src/main/registrar.h"
-#include "src/player/reward_mgr.h"
+#include "src/services/registrar.h"
+#include "src/model/player/reward_mgr.h"
 
 void equipment_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_equipment::local_ability_make_data::instance());

@@ -3,7 +3,7 @@
 // Installed into the reward granting by the composition root.
 #pragma once
 
-#include "src/player/reward_taker.h"
+#include "src/model/player/reward_taker.h"
 
 namespace ns_equipment {
 

@@ -3,7 +3,7 @@
 // tables that use it.
 #pragma once
 
-#include "src/core/enum_key_comparer.h"
+#include "src/framework/core/enum_key_comparer.h"
 #include "src/features/equipment/equipment_enum.h"
 
 namespace ns_equipment {

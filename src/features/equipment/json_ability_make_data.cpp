@@ -1,6 +1,6 @@
 #include "src/features/equipment/json_ability_make_data.h"
 
-#include "src/core/json_row.h"
+#include "src/framework/core/json_row.h"
 
 namespace ns_equipment {
 

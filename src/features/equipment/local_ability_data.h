@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "src/battle/rules/ability/ability_stat_default_data.h"
-#include "src/core/local_data_abstract.h"
+#include "src/model/battle/rules/ability/ability_stat_default_data.h"
+#include "src/framework/core/local_data_abstract.h"
 #include "src/features/equipment/equipment_ability_data.h"
 #include "src/features/equipment/json_ability_data.h"
 #include "src/features/equipment/local_data.h"

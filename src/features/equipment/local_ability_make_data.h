@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/core/local_data_abstract.h"
+#include "src/framework/core/local_data_abstract.h"
 #include "src/features/equipment/equipment_ability_make_data.h"
 #include "src/features/equipment/json_ability_make_data.h"
 

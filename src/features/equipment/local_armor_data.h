@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/core/local_data_abstract.h"
+#include "src/framework/core/local_data_abstract.h"
 #include "src/features/equipment/armor_data.h"
 #include "src/features/equipment/json_armor_data.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "src/core/game/lang_mgr.h"
-#include "src/core/local_data_load.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/local_data_load.h"
 #include "src/features/equipment/local_ability_make_data.h"
 
 // The table's file reading, built here only.

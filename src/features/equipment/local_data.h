@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/core/local_data_abstract.h"
+#include "src/framework/core/local_data_abstract.h"
 #include "src/features/equipment/equipment_data.h"
 #include "src/features/equipment/json_data.h"
 

@@ -1,6 +1,6 @@
 #include "src/features/equipment/util_ability.h"
 
-#include "src/battle/rules/ability/ability_mgr.h"
+#include "src/model/battle/rules/ability/ability_mgr.h"
 
 namespace ns_equipment {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/battle/rules/ability/ability_stat_data.h"
+#include "src/model/battle/rules/ability/ability_stat_data.h"
 #include "src/features/equipment/equipment_data.h"
 
 namespace ns_equipment {

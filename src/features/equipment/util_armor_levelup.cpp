@@ -1,10 +1,10 @@
 #include "src/features/equipment/util_armor_levelup.h"
 
-#include "src/core/decimal.h"
+#include "src/framework/core/decimal.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/equipment/local_armor_data.h"
-#include "src/player/user_info_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_equipment {
 

@@ -1,6 +1,6 @@
 #include "src/features/equipment/util_global_buff.h"
 
-#include "src/battle/unit/unit_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 

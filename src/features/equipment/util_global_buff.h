@@ -4,7 +4,7 @@
 // scene, shared by both sides. Owned by equipment_mgr.
 #pragma once
 
-#include "src/battle/objects/global_buff/util_global_buff_part.h"
+#include "src/model/battle/objects/global_buff/util_global_buff_part.h"
 
 namespace ns_equipment {
 

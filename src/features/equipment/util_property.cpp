@@ -1,12 +1,12 @@
 #include "src/features/equipment/util_property.h"
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
-#include "src/player/save_data_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/services/save/save_data_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_equipment {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "src/core/game/scene_enum.h"
-#include "src/core/game/sort_enum.h"
-#include "src/core/game/team_enum.h"
+#include "src/services/game/scene_enum.h"
+#include "src/services/game/sort_enum.h"
+#include "src/services/game/team_enum.h"
 #include "src/features/equipment/equipment_info.h"
 
 namespace ns_equipment {

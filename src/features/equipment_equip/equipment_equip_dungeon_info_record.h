@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "engine/nrbf/binding.h"
-#include "src/core/data_struct.h"
-#include "src/core/serializer.h"
+#include "src/framework/core/data_struct.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/equipment_equip/equipment_equip_info_record.h"
 
 namespace ns_equipment_equip {

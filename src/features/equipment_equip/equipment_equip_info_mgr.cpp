@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/log_mgr.h"
-#include "src/core/serializer.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/framework/core/log_mgr.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
-#include "src/player/save_request.h"
+#include "src/services/save/save_request.h"
 
 namespace ns_equipment_equip {
 

@@ -13,11 +13,11 @@
 #include <span>
 #include <vector>
 
-#include "src/app/scene/scene_set_store.h"
-#include "src/core/game/team_store.h"
+#include "src/services/app/scene/scene_set_store.h"
+#include "src/services/game/team_store.h"
 #include "src/features/equipment_equip/equipment_equip_info.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr_saved_data.h"
-#include "src/player/save_data_interface.h"
+#include "src/services/save/save_data_interface.h"
 
 namespace ns_equipment_equip {
 

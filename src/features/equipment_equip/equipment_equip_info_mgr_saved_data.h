@@ -8,9 +8,9 @@
 #include <tuple>
 
 #include "engine/nrbf/binding.h"
-#include "src/app/scene/scene_index_comparer.h"
-#include "src/core/data_struct.h"
-#include "src/core/serializer.h"
+#include "src/services/app/scene/scene_index_comparer.h"
+#include "src/framework/core/data_struct.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/equipment_equip/equipment_equip_dungeon_info_record.h"
 
 namespace ns_equipment_equip {

@@ -8,9 +8,9 @@
 #include <tuple>
 
 #include "engine/nrbf/binding.h"
-#include "src/core/data_struct.h"
-#include "src/core/game/scene_enum.h"
-#include "src/core/serializer.h"
+#include "src/framework/core/data_struct.h"
+#include "src/services/game/scene_enum.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/equipment/equipment_enum.h"
 #include "src/features/equipment/equipment_type_comparer.h"
 

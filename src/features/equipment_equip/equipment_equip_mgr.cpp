@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
-#include "src/app/scene/scene_mgr.h"
-#include "src/core/game/timer.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/services/game/timer.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 

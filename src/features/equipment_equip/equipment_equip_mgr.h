@@ -4,10 +4,10 @@
 // process-wide manager, main thread only.
 #pragma once
 
-#include "src/battle/rules/property_enum.h"
-#include "src/core/event.h"
-#include "src/core/game/scene_enum.h"
-#include "src/core/game/team_enum.h"
+#include "src/model/battle/rules/property_enum.h"
+#include "src/framework/core/event.h"
+#include "src/services/game/scene_enum.h"
+#include "src/services/game/team_enum.h"
 #include "src/features/equipment/equipment_enum.h"
 #include "src/features/equipment_equip/util_equip.h"
 

@@ -1,7 +1,7 @@
 #include "src/features/equipment_equip/equipment_equip_registration.h"
 
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void equipment_equip_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.save_kind(ns_save_data::save_data_enum::type::EQUIPMENT_EQUIP,

@@ -2,7 +2,7 @@
 // always on the player's store. Stateless, owned by equipment_equip_mgr.
 #pragma once
 
-#include "src/core/game/scene_enum.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/equipment/equipment_enum.h"
 #include "src/features/equipment_equip/equipment_equip_enum.h"
 

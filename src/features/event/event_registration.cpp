@@ -1,7 +1,7 @@
 #include "src/features/event/event_registration.h"
 
 #include "src/features/event/event_mgr.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void event_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.reset([] { ns_event::event_mgr::instance().init(); });

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "src/core/converter_abstract.h"
+#include "src/framework/core/converter_abstract.h"
 #include "src/features/goods_period/goods_period_enum.h"
 
 class converter_goods_period_product_mgr final

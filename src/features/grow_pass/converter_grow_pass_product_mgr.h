@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "src/core/converter_abstract.h"
+#include "src/framework/core/converter_abstract.h"
 #include "src/features/grow_pass/grow_pass_enum.h"
 
 class converter_grow_pass_product_mgr final

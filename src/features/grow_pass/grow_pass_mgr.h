@@ -4,7 +4,7 @@
 // least form: no pass table, claims or screen (they come with the growth passes).
 #pragma once
 
-#include "src/core/event.h"
+#include "src/framework/core/event.h"
 #include "src/features/grow_pass/grow_pass_enum.h"
 
 namespace ns_grow_pass {

@@ -1,8 +1,8 @@
 #include "src/features/grow_pass/grow_pass_registration.h"
 
 #include "src/features/grow_pass/grow_pass_info_mgr.h"
-#include "src/main/registrar.h"
-#include "src/player/record_store_save_kind.h"
+#include "src/services/registrar.h"
+#include "src/services/save/record_store_save_kind.h"
 
 void grow_pass_registration::add(tenthwave::registrar& io_registrar) {
   using kind = ns_save_data::save_data_enum::type;

@@ -1,8 +1,8 @@
 // converter_stat_overview_growth_mgr: the row of the hero stat overview that a growth kind belongs to.
 #pragma once
 
-#include "src/battle/unit/hero_enum.h"
-#include "src/core/converter_abstract.h"
+#include "src/model/battle/unit/hero_enum.h"
+#include "src/framework/core/converter_abstract.h"
 #include "src/features/hero/stat_overview_enum.h"
 
 class converter_stat_overview_growth_mgr final

@@ -2,7 +2,7 @@
 
 #include "src/features/hero/ui/berserker/berserker_templates.h"
 #include "src/features/hero/ui/hero_templates.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void hero_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.templates(&hero_templates::register_all);

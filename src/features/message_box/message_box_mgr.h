@@ -4,7 +4,7 @@
 // least form: no mailbox screen, mail list or taking of mail (they come with the mailbox).
 #pragma once
 
-#include "src/core/event.h"
+#include "src/framework/core/event.h"
 
 namespace ns_message_box {
 

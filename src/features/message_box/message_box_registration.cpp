@@ -2,7 +2,7 @@
 
 #include "src/features/message_box/message_box_info_mgr.h"
 #include "src/features/message_box/message_box_text_info_mgr.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void message_box_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.reset([] {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "src/core/data_struct.h"
+#include "src/framework/core/data_struct.h"
 
 namespace ns_message_box {
 

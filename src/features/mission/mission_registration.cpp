@@ -4,7 +4,7 @@
 #include "src/features/mission/daily/mission_daily_info_mgr.h"
 #include "src/features/mission/daily/mission_daily_reset_time_mgr.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void mission_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_mission::daily::local_data::instance());

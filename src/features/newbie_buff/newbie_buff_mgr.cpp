@@ -1,6 +1,6 @@
 #include "src/features/newbie_buff/newbie_buff_mgr.h"
 
-#include "src/battle/stage/stage_info_mgr.h"
+#include "src/model/battle/stage/stage_info_mgr.h"
 
 namespace ns_newbie_buff {
 

@@ -4,7 +4,7 @@
 // the overview popup come with the newbie buff's screens. Plain process-wide manager, no state.
 #pragma once
 
-#include "src/core/event.h"
+#include "src/framework/core/event.h"
 
 namespace ns_newbie_buff {
 

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "src/battle/unit/soldier_enum.h"
-#include "src/core/data_struct.h"
-#include "src/core/game/scene_enum.h"
+#include "src/model/battle/unit/soldier_enum.h"
+#include "src/framework/core/data_struct.h"
+#include "src/services/game/scene_enum.h"
 
 namespace ns_party {
 

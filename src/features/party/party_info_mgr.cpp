@@ -1,9 +1,9 @@
 #include "src/features/party/party_info_mgr.h"
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/battle/unit/soldier/soldier_info_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/game/lang_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/game/lang_mgr.h"
 #include "src/features/party/party_mgr.h"
 
 namespace ns_party {

@@ -3,8 +3,8 @@
 // least form: no saving or team-buff refresh after a change (they come with the party rules).
 #pragma once
 
-#include "src/app/scene/scene_set_store.h"
-#include "src/core/game/team_store.h"
+#include "src/services/app/scene/scene_set_store.h"
+#include "src/services/game/team_store.h"
 #include "src/features/party/party_info.h"
 
 namespace ns_party {

@@ -1,6 +1,6 @@
 #include "src/features/party/party_mgr.h"
 
-#include "src/app/shell/esc_input_checker.h"
+#include "src/services/app/shell/esc_input_checker.h"
 
 namespace ns_party {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "src/battle/unit/soldier_enum.h"
-#include "src/core/event.h"
-#include "src/core/game/scene_enum.h"
+#include "src/model/battle/unit/soldier_enum.h"
+#include "src/framework/core/event.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/party/util_global_buff.h"
 
 namespace ns_party {

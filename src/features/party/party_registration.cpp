@@ -2,7 +2,7 @@
 
 #include "src/features/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void party_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.reset([] {

@@ -1,8 +1,8 @@
 #include "src/features/party/util_global_buff.h"
 
-#include "src/battle/rules/converter_property_damage_add_ability_mgr.h"
-#include "src/battle/rules/property/property_mgr.h"
-#include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/model/battle/rules/converter_property_damage_add_ability_mgr.h"
+#include "src/model/battle/rules/property/property_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 
 namespace ns_party {

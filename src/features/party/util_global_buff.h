@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "src/battle/rules/ability/ability_stat_data.h"
-#include "src/battle/rules/ability_enum.h"
-#include "src/battle/rules/property_enum.h"
-#include "src/core/game/scene_enum.h"
-#include "src/core/game/team_enum.h"
+#include "src/model/battle/rules/ability/ability_stat_data.h"
+#include "src/model/battle/rules/ability_enum.h"
+#include "src/model/battle/rules/property_enum.h"
+#include "src/services/game/scene_enum.h"
+#include "src/services/game/team_enum.h"
 
 namespace ns_party {
 

@@ -1,7 +1,7 @@
 // converter_pick_index_ad_mgr: the advert kind that pays for a draw of a gacha kind.
 #pragma once
 
-#include "src/core/converter_abstract.h"
+#include "src/framework/core/converter_abstract.h"
 #include "src/features/ad/ad_enum.h"
 #include "src/features/pick/pick_enum.h"
 

@@ -1,7 +1,7 @@
 // converter_pick_index_key_mgr: the key that a gacha kind spends; the star-stone kinds spend none.
 #pragma once
 
-#include "src/core/converter_abstract.h"
+#include "src/framework/core/converter_abstract.h"
 #include "src/features/pick/pick_enum.h"
 #include "src/features/pick_key/pick_key_enum.h"
 

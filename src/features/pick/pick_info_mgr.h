@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "src/core/record_store.h"
+#include "src/framework/core/record_store.h"
 #include "src/features/pick/pick_info_mgr_saved_data.h"
 
 namespace ns_pick {

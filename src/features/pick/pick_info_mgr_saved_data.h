@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "engine/nrbf/field.h"
-#include "src/core/serializer.h"
+#include "src/framework/core/serializer.h"
 
 namespace ns_pick {
 

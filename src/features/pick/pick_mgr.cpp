@@ -1,6 +1,6 @@
 #include "src/features/pick/pick_mgr.h"
 
-#include "src/core/game_random.h"
+#include "src/framework/core/game_random.h"
 
 namespace ns_pick {
 

@@ -2,7 +2,7 @@
 // star (the grade for equipment and awakening abilities) and its weight. A plain value.
 #pragma once
 
-#include "src/player/reward_enum.h"
+#include "src/model/player/reward_enum.h"
 
 namespace ns_pick {
 

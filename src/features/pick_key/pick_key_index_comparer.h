@@ -2,7 +2,7 @@
 // name travels with the saved table.
 #pragma once
 
-#include "src/core/enum_key_comparer.h"
+#include "src/framework/core/enum_key_comparer.h"
 #include "src/features/pick_key/pick_key_enum.h"
 
 namespace ns_pick_key {

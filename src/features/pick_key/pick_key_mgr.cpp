@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "src/app/loader/atlas_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/game/timer.h"
+#include "src/framework/loader/atlas_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/services/game/timer.h"
 
 namespace ns_pick_key {
 

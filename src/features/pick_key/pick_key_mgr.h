@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/render/sprites.h"
-#include "src/core/event.h"
+#include "src/framework/core/event.h"
 #include "src/features/pick_key/pick_key_enum.h"
 
 namespace ns_pick_key {

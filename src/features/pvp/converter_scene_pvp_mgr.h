@@ -1,8 +1,8 @@
 // converter_scene_pvp_mgr: the scene a PvP mode is played in, and the PvP mode of a scene.
 #pragma once
 
-#include "src/core/converter_abstract.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/core/converter_abstract.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/pvp/pvp_enum.h"
 
 class converter_scene_pvp_mgr final : public converter_abstract<ns_scene::scene_enum::index, ns_pvp::pvp_enum::index> {

@@ -1,8 +1,8 @@
 #include "src/features/pvp/pvp_basic_mgr.h"
 
-#include "src/battle/stage/stage_enum.h"
-#include "src/battle/stage/stage_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/model/battle/stage/stage_enum.h"
+#include "src/model/battle/stage/stage_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_pvp_basic {
 

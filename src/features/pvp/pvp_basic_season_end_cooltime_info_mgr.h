@@ -3,7 +3,7 @@
 // process-wide manager, main thread only.
 #pragma once
 
-#include "src/core/game/cooltime_abstract.h"
+#include "src/services/game/cooltime_abstract.h"
 
 namespace ns_pvp_basic {
 

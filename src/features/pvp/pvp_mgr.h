@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "src/core/game/scene_enum.h"
+#include "src/services/game/scene_enum.h"
 
 namespace ns_pvp {
 

@@ -1,7 +1,7 @@
 #include "src/features/pvp/pvp_registration.h"
 
 #include "src/features/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void pvp_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.reset([] {

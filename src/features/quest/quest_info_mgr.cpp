@@ -1,6 +1,6 @@
 #include "src/features/quest/quest_info_mgr.h"
 
-#include "src/core/serializer_codec.h"
+#include "src/framework/core/serializer_codec.h"
 #include "src/features/quest/quest_mgr.h"
 
 // The codecs of this kind's saved record, built here only.

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "src/core/event.h"
-#include "src/core/record_store.h"
+#include "src/framework/core/event.h"
+#include "src/framework/core/record_store.h"
 #include "src/features/quest/quest_enum.h"
 #include "src/features/quest/quest_info_mgr_saved_data.h"
 

@@ -1,7 +1,7 @@
 #include "src/features/quest/quest_mgr.h"
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/core/game/lang_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/game/lang_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
 
 namespace ns_quest {

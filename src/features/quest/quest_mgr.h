@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "src/core/event.h"
+#include "src/framework/core/event.h"
 #include "src/features/quest/quest_enum.h"
 
 namespace ns_quest {

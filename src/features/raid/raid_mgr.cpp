@@ -1,6 +1,6 @@
 #include "src/features/raid/raid_mgr.h"
 
-#include "src/core/game/lang_mgr.h"
+#include "src/services/game/lang_mgr.h"
 
 namespace ns_raid {
 

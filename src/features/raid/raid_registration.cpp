@@ -1,7 +1,7 @@
 #include "src/features/raid/raid_registration.h"
 
 #include "src/features/raid/nightcat/raid_nightcat_mgr.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void raid_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.reset([] {

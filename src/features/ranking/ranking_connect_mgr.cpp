@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "src/battle/stage/stage_mgr.h"
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/net/http_connect_best.h"
+#include "src/model/battle/stage/stage_mgr.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/net/http_connect_best.h"
 
 namespace ns_ranking {
 

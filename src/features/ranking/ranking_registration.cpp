@@ -1,5 +1,5 @@
 #include "src/features/ranking/ranking_registration.h"
 
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void ranking_registration::add(tenthwave::registrar&) {}

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "src/core/record_store.h"
-#include "src/core/saved_items.h"
-#include "src/core/serializer.h"
+#include "src/framework/core/record_store.h"
+#include "src/framework/core/saved_items.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/shop/shop_info.h"
 
 namespace ns_shop {

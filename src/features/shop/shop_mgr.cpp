@@ -3,12 +3,12 @@
 #include <array>
 #include <memory>
 
-#include "src/app/popup/popup_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/game/util_lang.h"
-#include "src/core/util_infinity_number.h"
-#include "src/core/util_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/services/game/util_lang.h"
+#include "src/framework/core/util_infinity_number.h"
+#include "src/framework/core/util_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_shop {
 

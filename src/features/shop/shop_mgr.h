@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "src/app/popup/popup_enum.h"
-#include "src/core/event.h"
-#include "src/core/infinity_number.h"
-#include "src/player/goods_enum.h"
+#include "src/services/app/popup/popup_enum.h"
+#include "src/framework/core/event.h"
+#include "src/framework/core/infinity_number.h"
+#include "src/model/player/goods_enum.h"
 
 namespace ns_shop {
 

@@ -4,8 +4,8 @@
 #include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/features/shop/shop_info_mgr.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
-#include "src/main/registrar.h"
-#include "src/player/record_store_save_kind.h"
+#include "src/services/registrar.h"
+#include "src/services/save/record_store_save_kind.h"
 
 void shop_registration::add(tenthwave::registrar& io_registrar) {
   using kind = ns_save_data::save_data_enum::type;

@@ -1,6 +1,6 @@
 #include "src/features/shop/shop_reset_time_mgr.h"
 
-#include "src/core/util_mgr.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_shop {
 

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "src/core/disposable_interface.h"
-#include "src/core/event.h"
-#include "src/core/game/cooltime_item.h"
+#include "src/framework/core/disposable_interface.h"
+#include "src/framework/core/event.h"
+#include "src/services/game/cooltime_item.h"
 
 namespace ns_shop {
 

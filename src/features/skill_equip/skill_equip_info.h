@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "src/core/data_struct.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/core/data_struct.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/skill_equip/skill_equip_enum.h"
 #include "src/features/skill_hero/skill_hero_enum.h"
 

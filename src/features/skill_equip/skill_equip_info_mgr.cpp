@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "src/app/scene/scene_mgr.h"
-#include "src/battle/objects/skill/skill_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/game/timer_enum.h"
-#include "src/core/serializer.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/model/battle/objects/skill/skill_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/game/timer_enum.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
-#include "src/player/save_request.h"
+#include "src/services/save/save_request.h"
 
 namespace ns_skill_equip {
 

@@ -12,11 +12,11 @@
 #include <span>
 #include <vector>
 
-#include "src/app/scene/scene_set_store.h"
-#include "src/core/game/team_store.h"
+#include "src/services/app/scene/scene_set_store.h"
+#include "src/services/game/team_store.h"
 #include "src/features/skill_equip/skill_equip_info.h"
 #include "src/features/skill_equip/skill_equip_scene_record.h"
-#include "src/player/save_data_interface.h"
+#include "src/services/save/save_data_interface.h"
 
 namespace ns_skill_equip {
 

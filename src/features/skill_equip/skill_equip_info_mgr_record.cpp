@@ -1,6 +1,6 @@
 // The codecs of the skill equip sets' saved record, built here only, apart from the store's own
 // source, which only names them.
-#include "src/core/serializer_codec.h"
+#include "src/framework/core/serializer_codec.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 
 template struct serializer::record<ns_skill_equip::skill_equip_info_mgr_saved_data>;

@@ -7,9 +7,9 @@
 #include <tuple>
 
 #include "engine/nrbf/binding.h"
-#include "src/core/data_struct.h"
-#include "src/core/game/scene_enum.h"
-#include "src/core/serializer.h"
+#include "src/framework/core/data_struct.h"
+#include "src/services/game/scene_enum.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/skill_hero/skill_hero_enum.h"
 
 namespace ns_skill_equip {

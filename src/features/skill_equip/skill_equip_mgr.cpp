@@ -3,8 +3,8 @@
 #include <any>
 #include <vector>
 
-#include "src/app/shell/esc_input_checker.h"
-#include "src/core/game/timer.h"
+#include "src/services/app/shell/esc_input_checker.h"
+#include "src/services/game/timer.h"
 #include "src/features/quest/quest_info_mgr.h"
 
 namespace ns_skill_equip {

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "src/core/event.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/core/event.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/skill_equip/util_equip.h"
 #include "src/features/skill_hero/skill_hero_enum.h"
 

@@ -2,7 +2,7 @@
 
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void skill_equip_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.save_kind(ns_save_data::save_data_enum::type::SKILL_EQUIP,

@@ -8,9 +8,9 @@
 #include <tuple>
 
 #include "engine/nrbf/binding.h"
-#include "src/app/scene/scene_index_comparer.h"
-#include "src/core/data_struct.h"
-#include "src/core/saved_items.h"
+#include "src/services/app/scene/scene_index_comparer.h"
+#include "src/framework/core/data_struct.h"
+#include "src/framework/core/saved_items.h"
 #include "src/features/skill_equip/skill_equip_info_record.h"
 
 namespace ns_skill_equip {

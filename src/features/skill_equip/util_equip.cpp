@@ -1,8 +1,8 @@
 #include "src/features/skill_equip/util_equip.h"
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/battle/objects/skill/skill_mgr.h"
-#include "src/core/game/lang_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/model/battle/objects/skill/skill_mgr.h"
+#include "src/services/game/lang_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"

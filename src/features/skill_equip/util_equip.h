@@ -3,7 +3,7 @@
 // report and the notices. Owned by skill_equip_mgr; main thread only.
 #pragma once
 
-#include "src/core/game/scene_enum.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/skill_equip/skill_equip_enum.h"
 #include "src/features/skill_hero/skill_hero_enum.h"
 

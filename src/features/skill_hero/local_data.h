@@ -6,7 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <memory>
 
-#include "src/core/local_data_abstract.h"
+#include "src/framework/core/local_data_abstract.h"
 #include "src/features/skill_hero/json_data.h"
 #include "src/features/skill_hero/skill_hero_data.h"
 

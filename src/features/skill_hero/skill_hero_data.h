@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "src/battle/objects/skill/skill_stat_data.h"
-#include "src/battle/rules/ability_enum.h"
+#include "src/model/battle/objects/skill/skill_stat_data.h"
+#include "src/model/battle/rules/ability_enum.h"
 #include "src/features/berserker/berserker_enum.h"
 #include "src/features/skill_hero/json_data.h"
 #include "src/features/skill_hero/skill_hero_enum.h"

@@ -2,7 +2,7 @@
 // prices and proficiency steps of the skill rules.
 #pragma once
 
-#include "src/player/goods_enum.h"
+#include "src/model/player/goods_enum.h"
 
 namespace ns_skill_hero {
 

@@ -2,7 +2,7 @@
 // compared by value, hashed as themselves). Its class name travels with the saved table.
 #pragma once
 
-#include "src/core/enum_key_comparer.h"
+#include "src/framework/core/enum_key_comparer.h"
 #include "src/features/skill_hero/skill_hero_enum.h"
 
 namespace ns_skill_hero {

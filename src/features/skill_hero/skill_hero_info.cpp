@@ -1,6 +1,6 @@
 #include "src/features/skill_hero/skill_hero_info.h"
 
-#include "src/battle/objects/skill/skill_mgr.h"
+#include "src/model/battle/objects/skill/skill_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
 
 namespace ns_skill_hero {

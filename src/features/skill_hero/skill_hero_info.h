@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "src/battle/objects/skill/skill_stat_data.h"
+#include "src/model/battle/objects/skill/skill_stat_data.h"
 #include "src/features/skill_hero/skill_hero_data.h"
 #include "src/features/skill_hero/skill_hero_enum.h"
 

@@ -3,13 +3,13 @@
 #include <climits>
 #include <string>
 
-#include "src/core/game/timer_enum.h"
-#include "src/core/log_mgr.h"
-#include "src/core/serializer.h"
-#include "src/core/serializer_codec.h"
+#include "src/services/game/timer_enum.h"
+#include "src/framework/core/log_mgr.h"
+#include "src/framework/core/serializer.h"
+#include "src/framework/core/serializer_codec.h"
 #include "src/features/skill_hero/skill_hero_info_record.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
-#include "src/player/save_request.h"
+#include "src/services/save/save_request.h"
 
 // The codecs of this kind's saved record, built here only.
 template struct serializer::record<ns_skill_hero::skill_hero_info_mgr_saved_data>;

@@ -8,11 +8,11 @@
 #include <span>
 #include <vector>
 
-#include "src/core/game/owned_store.h"
-#include "src/core/game/team_store.h"
+#include "src/services/game/owned_store.h"
+#include "src/services/game/team_store.h"
 #include "src/features/skill_hero/skill_hero_info.h"
 #include "src/features/skill_hero/skill_hero_info_record.h"
-#include "src/player/save_data_interface.h"
+#include "src/services/save/save_data_interface.h"
 
 namespace ns_skill_hero {
 

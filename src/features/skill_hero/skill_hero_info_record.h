@@ -9,8 +9,8 @@
 #include <tuple>
 
 #include "engine/nrbf/field.h"
-#include "src/core/saved_items.h"
-#include "src/core/serializer.h"
+#include "src/framework/core/saved_items.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/skill_hero/skill_hero_index_comparer.h"
 
 namespace ns_skill_hero {

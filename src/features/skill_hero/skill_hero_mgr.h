@@ -10,11 +10,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "src/battle/rules/ability/ability_stat_data.h"
-#include "src/battle/rules/level/unit_level_data.h"
-#include "src/core/event.h"
-#include "src/core/game/scene_enum.h"
-#include "src/core/game/team_enum.h"
+#include "src/model/battle/rules/ability/ability_stat_data.h"
+#include "src/model/battle/rules/level/unit_level_data.h"
+#include "src/framework/core/event.h"
+#include "src/services/game/scene_enum.h"
+#include "src/services/game/team_enum.h"
 #include "src/features/skill_hero/skill_hero_data.h"
 #include "src/features/skill_hero/skill_hero_info.h"
 #include "src/features/skill_hero/util_buy.h"

@@ -4,7 +4,7 @@
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
 #include "src/features/skill_hero/ui/skill_hero_levelup.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void skill_hero_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_skill_hero::local_data::instance());

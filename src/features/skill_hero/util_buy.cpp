@@ -1,14 +1,14 @@
 #include "src/features/skill_hero/util_buy.h"
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/skill_hero/local_data.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_skill_hero {
 

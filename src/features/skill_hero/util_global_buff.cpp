@@ -2,11 +2,11 @@
 
 #include <any>
 
-#include "src/battle/objects/global_buff/global_buff_mgr.h"
-#include "src/battle/objects/skill/skill_mgr.h"
-#include "src/battle/rules/ability/ability_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/core/game/timer.h"
+#include "src/model/battle/objects/global_buff/global_buff_mgr.h"
+#include "src/model/battle/objects/skill/skill_mgr.h"
+#include "src/model/battle/rules/ability/ability_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/services/game/timer.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"

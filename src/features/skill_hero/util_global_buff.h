@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "src/battle/objects/global_buff/global_buff_enum.h"
-#include "src/battle/rules/ability/ability_stat_data.h"
-#include "src/battle/rules/util_buff/util_buff_abstract.h"
-#include "src/core/game/team_enum.h"
+#include "src/model/battle/objects/global_buff/global_buff_enum.h"
+#include "src/model/battle/rules/ability/ability_stat_data.h"
+#include "src/model/battle/rules/util_buff/util_buff_abstract.h"
+#include "src/services/game/team_enum.h"
 
 namespace ns_skill_hero {
 

@@ -1,9 +1,9 @@
 #include "src/features/skill_hero/util_levelup.h"
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/core/game/game_info_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/game/game_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_skill_hero {
 

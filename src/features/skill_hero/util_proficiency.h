@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "src/battle/rules/ability/ability_stat_data.h"
-#include "src/battle/rules/level/unit_level_data.h"
-#include "src/core/game/team_enum.h"
+#include "src/model/battle/rules/ability/ability_stat_data.h"
+#include "src/model/battle/rules/level/unit_level_data.h"
+#include "src/services/game/team_enum.h"
 
 namespace ns_skill_hero {
 

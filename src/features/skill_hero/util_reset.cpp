@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "src/app/notice/util_fail_msg.h"
+#include "src/services/app/notice/util_fail_msg.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
-#include "src/player/save_data_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/services/save/save_data_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_skill_hero {
 

@@ -1,6 +1,6 @@
 #include "src/features/skill_hero/util_stat.h"
 
-#include "src/battle/objects/skill/skill_mgr.h"
+#include "src/model/battle/objects/skill/skill_mgr.h"
 
 namespace ns_skill_hero {
 

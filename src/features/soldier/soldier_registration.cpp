@@ -1,7 +1,7 @@
 #include "src/features/soldier/soldier_registration.h"
 
 #include "src/features/soldier/ui/soldier_templates.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void soldier_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.templates(&soldier_templates::register_all);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/core/local_data_abstract.h"
+#include "src/framework/core/local_data_abstract.h"
 #include "src/features/trophy/json_data.h"
 #include "src/features/trophy/trophy_data.h"
 

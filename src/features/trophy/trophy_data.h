@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "src/battle/rules/ability/ability_stat_default_data.h"
+#include "src/model/battle/rules/ability/ability_stat_default_data.h"
 
 namespace ns_trophy {
 

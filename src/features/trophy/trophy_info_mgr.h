@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "src/core/game/owned_store.h"
-#include "src/core/game/team_store.h"
+#include "src/services/game/owned_store.h"
+#include "src/services/game/team_store.h"
 #include "src/features/trophy/trophy_info.h"
-#include "src/player/save_data_interface.h"
+#include "src/services/save/save_data_interface.h"
 
 namespace ns_trophy {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "engine/render/sprites.h"
-#include "src/battle/objects/global_buff/util_global_buff_part.h"
-#include "src/core/event.h"
+#include "src/model/battle/objects/global_buff/util_global_buff_part.h"
+#include "src/framework/core/event.h"
 #include "src/features/trophy/trophy_data.h"
 #include "src/features/trophy/trophy_info.h"
 #include "src/features/trophy/trophy_popup_params.h"

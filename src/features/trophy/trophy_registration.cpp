@@ -4,8 +4,8 @@
 #include "src/features/trophy/trophy_info_mgr.h"
 #include "src/features/trophy/trophy_reward_taker.h"
 #include "src/features/trophy/ui/trophy_templates.h"
-#include "src/main/registrar.h"
-#include "src/player/reward_mgr.h"
+#include "src/services/registrar.h"
+#include "src/model/player/reward_mgr.h"
 
 void trophy_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_trophy::local_data::instance());

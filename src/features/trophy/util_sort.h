@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "src/core/game/sort_enum.h"
-#include "src/core/game/team_enum.h"
+#include "src/services/game/sort_enum.h"
+#include "src/services/game/team_enum.h"
 #include "src/features/trophy/trophy_data.h"
 
 namespace ns_trophy {

@@ -1,7 +1,7 @@
 #include "src/features/tutorial/tutorial_mgr.h"
 
-#include "src/battle/objects/effect/effect_mgr.h"
-#include "src/core/game/timer.h"
+#include "src/model/battle/objects/effect/effect_mgr.h"
+#include "src/services/game/timer.h"
 
 namespace ns_tutorial {
 

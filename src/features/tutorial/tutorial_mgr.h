@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "src/core/event.h"
+#include "src/framework/core/event.h"
 #include "src/features/tutorial/tutorial_enum.h"
 
 namespace ns_tutorial {

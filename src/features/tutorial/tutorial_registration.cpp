@@ -1,7 +1,7 @@
 #include "src/features/tutorial/tutorial_registration.h"
 
 #include "src/features/tutorial/tutorial_mgr.h"
-#include "src/main/registrar.h"
+#include "src/services/registrar.h"
 
 void tutorial_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.reset([] {

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "src/battle/rules/stat/stat_item_infinity_abstract.h"
-#include "src/battle/rules/stat/unit_stat.h"
-#include "src/battle/unit/unit_mgr.h"
+#include "src/model/battle/rules/stat/stat_item_infinity_abstract.h"
+#include "src/model/battle/rules/stat/unit_stat.h"
+#include "src/model/battle/unit/unit_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
-#include "tests/battle/main_stage_fixture.h"
+#include "tests/model/battle/main_stage_fixture.h"
 
 namespace {
 

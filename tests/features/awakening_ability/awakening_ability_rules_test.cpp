@@ -7,14 +7,14 @@
 #include <string>
 
 #include "engine/resources/resources.h"
-#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
-#include "src/battle/rules/ability/local_data.h"
+#include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/model/battle/rules/ability/local_data.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/features/awakening_ability/local_data.h"
-#include "src/player/user_info_mgr.h"
-#include "src/player/util_save.h"
-#include "tests/player/player_fixture.h"
+#include "src/model/player/user_info_mgr.h"
+#include "src/services/save/util_save.h"
+#include "tests/model/player/player_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/resources/resources.h"
-#include "src/core/serializer.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/badge/badge_info_mgr_enemy.h"
 #include "src/features/badge/badge_info_mgr_my.h"
 #include "src/features/badge/badge_info_record.h"
@@ -16,11 +16,11 @@
 #include "src/features/badge/local_data.h"
 #include "src/features/badge/ui/badge_take.h"
 #include "src/features/badge_equip/badge_equip_info_mgr.h"
-#include "src/player/record_info_mgr.h"
-#include "src/player/reward_mgr.h"
-#include "src/player/util_save.h"
-#include "tests/player/player_fixture.h"
-#include "tests/player/ui/view_fixture.h"
+#include "src/model/player/record_info_mgr.h"
+#include "src/model/player/reward_mgr.h"
+#include "src/services/save/util_save.h"
+#include "tests/model/player/player_fixture.h"
+#include "tests/model/player/ui/view_fixture.h"
 #include "tests/support/expect_error.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <memory>
 #include <vector>
 
-#include "src/core/serializer.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/badge/badge_info_mgr_enemy.h"
 #include "src/features/badge/badge_info_mgr_my.h"
 #include "src/features/badge_equip/badge_equip_info_mgr.h"
 #include "src/features/badge_equip/badge_equip_mgr.h"
 #include "src/features/badge_equip/badge_equip_record.h"
-#include "src/player/util_save.h"
-#include "tests/player/player_fixture.h"
+#include "src/services/save/util_save.h"
+#include "tests/model/player/player_fixture.h"
 #include "tests/support/expect_error.h"
 
 namespace {

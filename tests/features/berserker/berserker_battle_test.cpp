@@ -3,15 +3,15 @@
 // without one.
 #include <gtest/gtest.h>
 
-#include "src/battle/rules/stat/unit_stat.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/battle/unit/unit_pool.h"
-#include "src/core/game/game_mgr.h"
+#include "src/model/battle/rules/stat/unit_stat.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/model/battle/unit/unit_pool.h"
+#include "src/services/game/game_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_mgr.h"
-#include "tests/app/app_fixture.h"
-#include "tests/battle/headless_battle.h"
+#include "tests/services/app/app_fixture.h"
+#include "tests/model/battle/headless_battle.h"
 
 namespace {
 

@@ -14,16 +14,16 @@
 #include <string>
 
 #include "engine/resources/resources.h"
-#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
-#include "src/battle/objects/global_buff/global_buff_mgr.h"
-#include "src/battle/rules/ability/local_data.h"
+#include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/model/battle/objects/global_buff/global_buff_mgr.h"
+#include "src/model/battle/rules/ability/local_data.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker/local_data.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_mgr.h"
-#include "tests/player/save_folder.h"
-#include "tests/player/ui/view_fixture.h"
+#include "tests/services/save/save_folder.h"
+#include "tests/model/player/ui/view_fixture.h"
 
 class berserker_fixture : public view_fixture {
  protected:

@@ -5,18 +5,18 @@
 #include <utility>
 #include <vector>
 
-#include "src/app/scene/ui/scene_builders.h"
-#include "src/app/scene/scene_empty.h"
-#include "src/app/scene/scene_mgr.h"
-#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
-#include "src/battle/objects/global_buff/global_buff_mgr.h"
-#include "src/battle/rules/ability/local_data.h"
+#include "src/services/app/scene/ui/scene_builders.h"
+#include "src/services/app/scene/scene_empty.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/model/battle/objects/global_buff/global_buff_mgr.h"
+#include "src/model/battle/rules/ability/local_data.h"
 #include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker/local_data.h"
-#include "src/battle/objects/skill/local_data.h"
-#include "tests/app/app_fixture.h"
+#include "src/model/battle/objects/skill/local_data.h"
+#include "tests/services/app/app_fixture.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <limits>
 #include <vector>
 
-#include "src/app/popup/popup_enum.h"
-#include "src/core/decimal.h"
-#include "src/core/serializer.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/popup/popup_enum.h"
+#include "src/framework/core/decimal.h"
+#include "src/framework/core/serializer.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/berserker/berserker_info_record.h"
 #include "tests/features/berserker/berserker_fixture.h"
 #include "tests/support/expect_error.h"

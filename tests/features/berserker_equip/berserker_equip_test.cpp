@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "src/core/serializer.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/berserker_equip/berserker_equip_info_record.h"
 #include "tests/features/berserker/berserker_fixture.h"
 #include "tests/support/expect_error.h"

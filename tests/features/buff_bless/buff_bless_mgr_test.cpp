@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/app/notice/ui/notice.h"
-#include "src/app/popup/popup_layers.h"
-#include "src/battle/rules/ability/local_data.h"
-#include "src/battle/stage/stage_info_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/game/lang_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/app/notice/ui/notice.h"
+#include "src/services/app/popup/popup_layers.h"
+#include "src/model/battle/rules/ability/local_data.h"
+#include "src/model/battle/stage/stage_info_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/game/lang_mgr.h"
 #include "src/features/buff_bless/buff_bless_connect_mgr.h"
 #include "src/features/buff_bless/buff_bless_mgr.h"
 #include "src/features/buff_bless/buff_bless_time_goldy_mgr.h"
-#include "src/player/reward_data.h"
-#include "src/player/reward_mgr.h"
-#include "tests/net/net_fixture.h"
+#include "src/model/player/reward_data.h"
+#include "src/model/player/reward_mgr.h"
+#include "tests/services/net/net_fixture.h"
 
 namespace {
 

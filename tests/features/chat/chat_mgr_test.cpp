@@ -6,7 +6,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
-#include "src/core/game/timer.h"
+#include "src/services/game/timer.h"
 #include "src/features/chat/chat_info_mgr.h"
 #include "src/features/chat/chat_ranking_info_mgr.h"
 

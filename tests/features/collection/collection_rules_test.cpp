@@ -5,15 +5,15 @@
 #include <filesystem>
 
 #include "engine/resources/resources.h"
-#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
-#include "src/battle/rules/ability/local_data.h"
+#include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/model/battle/rules/ability/local_data.h"
 #include "src/features/collection/collection_info_mgr.h"
 #include "src/features/collection/collection_mgr.h"
 #include "src/features/collection/local_data.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
-#include "src/player/reward_mgr.h"
-#include "src/player/util_save.h"
-#include "tests/player/player_fixture.h"
+#include "src/model/player/reward_mgr.h"
+#include "src/services/save/util_save.h"
+#include "tests/model/player/player_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "src/core/serializer.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/deck/deck_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 #include "src/features/party/party_info_mgr.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "src/core/serializer.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
 #include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
 

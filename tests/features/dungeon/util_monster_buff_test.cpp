@@ -4,9 +4,9 @@
 
 #include <limits>
 
-#include "src/battle/rules/ability/ability_container.h"
+#include "src/model/battle/rules/ability/ability_container.h"
 #include "src/features/dungeon/dungeon_mgr.h"
-#include "tests/battle/tables_fixture.h"
+#include "tests/model/battle/tables_fixture.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/app/notice/ui/notice.h"
-#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
-#include "src/battle/rules/ability/local_data.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/app/notice/ui/notice.h"
+#include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/model/battle/rules/ability/local_data.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/equipment/local_ability_equip_data.h"
@@ -23,8 +23,8 @@
 #include "src/features/equipment/local_data.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
-#include "src/player/user_info_mgr.h"
-#include "tests/player/ui/view_fixture.h"
+#include "src/model/player/user_info_mgr.h"
+#include "tests/model/player/ui/view_fixture.h"
 
 class equipment_fixture : public view_fixture {
  protected:

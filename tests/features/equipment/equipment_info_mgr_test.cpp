@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "src/core/serializer.h"
+#include "src/framework/core/serializer.h"
 #include "tests/support/expect_error.h"
 #include "tests/features/equipment/equipment_fixture.h"
 

@@ -9,12 +9,12 @@
 #include <filesystem>
 
 #include "engine/platform/application.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/serializer.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/equipment_equip/equipment_equip_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
-#include "src/player/save_data_mgr.h"
-#include "src/player/util_save.h"
+#include "src/services/save/save_data_mgr.h"
+#include "src/services/save/util_save.h"
 #include "tests/features/equipment/equipment_fixture.h"
 
 namespace {

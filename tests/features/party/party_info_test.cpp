@@ -2,12 +2,12 @@
 // slot, a soldier sits in one slot at most, and the store only seats owned soldiers.
 #include <gtest/gtest.h>
 
-#include "src/battle/unit/soldier/local_data.h"
-#include "src/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/model/battle/unit/soldier/local_data.h"
+#include "src/model/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 #include "src/main/composition_root.h"
-#include "src/battle/unit/soldier/local_ability_have_data.h"
-#include "src/battle/unit/soldier/soldier_mgr.h"
+#include "src/model/battle/unit/soldier/local_ability_have_data.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/features/party/party_mgr.h"
 
 namespace {

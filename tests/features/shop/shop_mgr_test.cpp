@@ -1,6 +1,6 @@
 // The not-enough-goods popup of a currency, reached from the goods facade, and the shop tab its
 // confirm button opens.
-#include "src/core/util_infinity_number.h"
+#include "src/framework/core/util_infinity_number.h"
 #include "src/features/shop/shop_mgr.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/ui/text.h"
-#include "src/player/goods_mgr.h"
-#include "src/player/user_info_mgr.h"
-#include "tests/app/popup_fixture.h"
+#include "src/model/player/goods_mgr.h"
+#include "src/model/player/user_info_mgr.h"
+#include "tests/services/app/popup_fixture.h"
 
 namespace {
 

@@ -4,19 +4,19 @@
 
 #include <vector>
 
-#include "src/battle/objects/skill/skill_mgr.h"
-#include "src/battle/objects/skill_obj/skill_obj_mgr.h"
-#include "src/core/game/game_mgr.h"
-#include "src/battle/unit/unit_data.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/battle/unit/unit_pool.h"
+#include "src/model/battle/objects/skill/skill_mgr.h"
+#include "src/model/battle/objects/skill_obj/skill_obj_mgr.h"
+#include "src/services/game/game_mgr.h"
+#include "src/model/battle/unit/unit_data.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/model/battle/unit/unit_pool.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/local_data.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
-#include "tests/app/app_fixture.h"
-#include "tests/battle/headless_battle.h"
+#include "tests/services/app/app_fixture.h"
+#include "tests/model/battle/headless_battle.h"
 
 namespace {
 

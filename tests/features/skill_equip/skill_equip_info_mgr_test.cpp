@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "src/core/serializer.h"
+#include "src/framework/core/serializer.h"
 #include "tests/features/skill_hero/skill_fixture.h"
 #include "tests/support/expect_error.h"
 

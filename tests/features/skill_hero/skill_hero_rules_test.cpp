@@ -11,7 +11,7 @@
 #include <limits>
 #include <vector>
 
-#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "tests/features/skill_hero/skill_fixture.h"
 

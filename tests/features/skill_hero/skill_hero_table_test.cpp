@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "src/battle/objects/skill/skill_mgr.h"
-#include "src/core/serializer.h"
+#include "src/model/battle/objects/skill/skill_mgr.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/skill_hero/local_data.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "tests/features/skill_hero/skill_fixture.h"

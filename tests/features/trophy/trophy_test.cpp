@@ -6,22 +6,22 @@
 #include <filesystem>
 #include <memory>
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/app/notice/ui/notice.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/app/notice/ui/notice.h"
 #include "engine/resources/resources.h"
-#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
-#include "src/battle/rules/ability/local_data.h"
+#include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/model/battle/rules/ability/local_data.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
 #include "src/features/trophy/local_data.h"
 #include "src/features/trophy/trophy_info_mgr.h"
 #include "src/features/trophy/trophy_info_record.h"
 #include "src/features/trophy/trophy_mgr.h"
 #include "src/features/trophy/util_sort.h"
-#include "src/player/reward_mgr.h"
-#include "src/player/user_info_mgr.h"
-#include "src/player/util_save.h"
-#include "tests/player/player_fixture.h"
-#include "tests/player/ui/view_fixture.h"
+#include "src/model/player/reward_mgr.h"
+#include "src/model/player/user_info_mgr.h"
+#include "src/services/save/util_save.h"
+#include "tests/model/player/player_fixture.h"
+#include "tests/model/player/ui/view_fixture.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
-#include "src/battle/objects/effect/effect_mgr.h"
-#include "src/core/game/game_event_mgr.h"
-#include "src/core/game/timer.h"
+#include "src/model/battle/objects/effect/effect_mgr.h"
+#include "src/services/game/game_event_mgr.h"
+#include "src/services/game/timer.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/popup/popup.h"
-#include "src/app/ui/pic/badge.h"
+#include "src/services/app/popup/popup.h"
+#include "src/services/app/ui/pic/badge.h"
 #include "src/features/badge/badge_enum.h"
 
 namespace ns_badge::take {

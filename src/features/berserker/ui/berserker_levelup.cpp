@@ -1,12 +1,12 @@
 #include "src/features/berserker/ui/berserker_levelup.h"
 
 #include "engine/core/game_object.h"
-#include "src/app/popup/ui/popup_template_kit.h"
-#include "src/battle/rules/ability/ability_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/battle/unit/unit_ui.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/popup/ui/popup_template_kit.h"
+#include "src/model/battle/rules/ability/ability_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/model/battle/unit/unit_ui.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-#include "src/app/popup/ui/levelup_popup_base.h"
+#include "src/services/app/popup/ui/levelup_popup_base.h"
 #include "src/features/berserker/berserker_enum.h"
 #include "src/features/berserker/berserker_info.h"
-#include "src/player/goods_enum.h"
+#include "src/model/player/goods_enum.h"
 
 namespace engine {
 class game_object;

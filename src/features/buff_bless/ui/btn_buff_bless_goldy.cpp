@@ -4,11 +4,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/popup/ui/popup_template_kit.h"
-#include "src/app/sound/sound_helper.h"
-#include "src/core/game/time_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/popup/ui/popup_template_kit.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/services/game/time_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/buff_bless/buff_bless_mgr.h"
 
 namespace ns_buff_bless {

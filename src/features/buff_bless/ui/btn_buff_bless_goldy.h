@@ -5,7 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/core/component_custom_callback.h"
+#include "src/framework/core/component_custom_callback.h"
 
 namespace engine {
 class game_object;

@@ -4,13 +4,13 @@
 #include <memory>
 
 #include "engine/core/game_object.h"
-#include "src/app/popup/ui/popup_template_kit.h"
-#include "src/app/scene/scene_mgr.h"
-#include "src/battle/stage/stage_info_mgr.h"
-#include "src/battle/stage/stage_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/game/time_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/popup/ui/popup_template_kit.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/model/battle/stage/stage_info_mgr.h"
+#include "src/model/battle/stage/stage_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/services/game/time_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/buff_bless/buff_bless_mgr.h"
 #include "src/features/buff_bless/buff_bless_time_goldy_mgr.h"
 

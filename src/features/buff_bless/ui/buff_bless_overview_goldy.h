@@ -6,7 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/popup/popup.h"
+#include "src/services/app/popup/popup.h"
 
 namespace engine {
 class game_object;

@@ -3,8 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "src/app/popup/ui/popup_template_kit.h"
-#include "src/app/ui/btn/btn_buy_continuity.h"
+#include "src/services/app/popup/ui/popup_template_kit.h"
+#include "src/services/app/ui/btn/btn_buy_continuity.h"
 #include "src/features/collection/ui/overview/collection_overview.h"
 
 void collection_templates::build_overview(engine::game_object& root) {

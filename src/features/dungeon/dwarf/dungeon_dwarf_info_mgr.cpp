@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
-#include "src/battle/objects/global_buff/global_buff_ability_mgr.h"
-#include "src/battle/rules/ability_enum.h"
-#include "src/core/serializer_codec.h"
+#include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/model/battle/rules/ability_enum.h"
+#include "src/framework/core/serializer_codec.h"
 #include "src/features/dungeon/dungeon_enum.h"
 #include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_data.h"
-#include "src/player/infinity_number_codec.h"
+#include "src/model/player/infinity_number_codec.h"
 
 // The codecs of this kind's saved record, built here only.
 template struct serializer::record<ns_dungeon::dwarf::dungeon_dwarf_info_mgr::saved_data>;

@@ -4,7 +4,7 @@
 // least form: no runs or sweeps (they come with the dungeon); the record is saved as it stands.
 #pragma once
 
-#include "src/core/serializer.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/dungeon/dungeon_lv_info.h"
 #include "src/features/dungeon/dungeon_lv_store.h"
 #include "src/features/dungeon/dungeon_reward_saved_data.h"

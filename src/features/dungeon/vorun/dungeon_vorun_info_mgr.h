@@ -4,8 +4,8 @@
 // least form: no runs (they come with the dungeon); the record is saved as it stands.
 #pragma once
 
-#include "src/core/saved_items.h"
-#include "src/core/serializer.h"
+#include "src/framework/core/saved_items.h"
+#include "src/framework/core/serializer.h"
 #include "src/features/dungeon/dungeon_lv_info.h"
 #include "src/features/dungeon/dungeon_lv_store.h"
 

@@ -5,10 +5,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "src/app/popup/ui/popup_template_kit.h"
-#include "src/app/ui/btn/btn_buy.h"
-#include "src/app/ui/btn/btn_buy_continuity.h"
-#include "src/app/ui/pic/property.h"
+#include "src/services/app/popup/ui/popup_template_kit.h"
+#include "src/services/app/ui/btn/btn_buy.h"
+#include "src/services/app/ui/btn/btn_buy_continuity.h"
+#include "src/services/app/ui/pic/property.h"
 #include "src/features/equipment/ui/manage/equipment_manage.h"
 #include "src/features/equipment/ui/manage/goods_controller.h"
 #include "src/features/equipment/ui/manage/overview/awakening/part_awakening.h"
@@ -17,7 +17,7 @@
 #include "src/features/equipment/ui/manage/overview/reinforcement/part_reinforcement.h"
 #include "src/features/equipment/ui/manage/tab_alarm_acc.h"
 #include "src/features/equipment/ui/manage/tab_alarm_weapon.h"
-#include "src/player/ui/player_templates.h"
+#include "src/model/player/ui/player_templates.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "src/app/popup/ui/popup_template_kit.h"
-#include "src/app/ui/pic/pic_armor.h"
-#include "src/app/ui/pic/pic_equipment.h"
+#include "src/services/app/popup/ui/popup_template_kit.h"
+#include "src/services/app/ui/pic/pic_armor.h"
+#include "src/services/app/ui/pic/pic_equipment.h"
 #include "src/features/equipment/ui/equipment_templates.h"
 #include "src/features/equipment/ui/manage/armor/part_armor.h"
 #include "src/features/equipment/ui/manage/parts/part_parts.h"
-#include "src/player/ui/player_templates.h"
+#include "src/model/player/ui/player_templates.h"
 
 // The equipment screen's cells and the pages that list them; the screen itself is built in
 // equipment_templates.cpp.

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "src/core/component_custom_callback.h"
-#include "src/player/goods_enum.h"
-#include "src/player/ui/goods/controller.h"
+#include "src/framework/core/component_custom_callback.h"
+#include "src/model/player/goods_enum.h"
+#include "src/model/player/ui/goods/controller.h"
 
 namespace ns_hero::manage {
 

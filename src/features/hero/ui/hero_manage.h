@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-#include "src/app/popup/popup.h"
-#include "src/app/widget/part_base.h"
-#include "src/core/game/scene_enum.h"
+#include "src/services/app/popup/popup.h"
+#include "src/framework/widget/part_base.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/berserker/berserker_enum.h"
 #include "src/features/hero/ui/berserker/berserker_brief.h"
 #include "src/features/hero/ui/overview/overview.h"

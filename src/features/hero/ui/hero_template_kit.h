@@ -10,7 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "src/app/popup/ui/popup_template_kit.h"
+#include "src/services/app/popup/ui/popup_template_kit.h"
 
 namespace hero_template_kit {
 

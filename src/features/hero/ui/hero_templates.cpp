@@ -8,10 +8,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "src/app/popup/ui/popup_template_kit.h"
-#include "src/app/ui/btn/btn_buy.h"
-#include "src/app/ui/btn/btn_buy_continuity.h"
-#include "src/core/game/lang_mgr.h"
+#include "src/services/app/popup/ui/popup_template_kit.h"
+#include "src/services/app/ui/btn/btn_buy.h"
+#include "src/services/app/ui/btn/btn_buy_continuity.h"
+#include "src/services/game/lang_mgr.h"
 #include "src/features/hero/ui/berserker/berserker_templates.h"
 #include "src/features/hero/ui/goods_controller.h"
 #include "src/features/hero/ui/growth/part_growth.h"
@@ -23,7 +23,7 @@
 #include "src/features/hero/ui/overview/skill_overview.h"
 #include "src/features/hero/ui/overview/tab_alarm_growth.h"
 #include "src/features/hero/ui/overview/tab_alarm_levelup.h"
-#include "src/player/ui/player_templates.h"
+#include "src/model/player/ui/player_templates.h"
 
 namespace {
 

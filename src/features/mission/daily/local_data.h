@@ -4,7 +4,7 @@
 // singleton, main thread only.
 #pragma once
 
-#include "src/core/local_data_abstract.h"
+#include "src/framework/core/local_data_abstract.h"
 #include "src/features/mission/daily/json_data.h"
 #include "src/features/mission/daily/mission_daily_data.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "src/core/game/lang_mgr.h"
+#include "src/services/game/lang_mgr.h"
 #include "src/features/dungeon/dungeon_mgr.h"
 
 namespace ns_mission::daily {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "src/core/data_struct.h"
+#include "src/framework/core/data_struct.h"
 #include "src/features/mission/daily/mission_daily_info.h"
 
 namespace ns_mission::daily {

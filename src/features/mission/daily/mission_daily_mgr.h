@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "src/core/event.h"
+#include "src/framework/core/event.h"
 #include "src/features/mission/daily/mission_daily_data.h"
 
 namespace ns_mission::daily {

@@ -4,7 +4,7 @@
 // runs out; until that request exists nothing starts it. Plain process-wide manager, main thread.
 #pragma once
 
-#include "src/core/game/cooltime_abstract.h"
+#include "src/services/game/cooltime_abstract.h"
 
 namespace ns_mission::daily {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "src/core/data_struct.h"
+#include "src/framework/core/data_struct.h"
 #include "src/features/mission/mission/mission_enum.h"
 
 namespace ns_mission::mission {

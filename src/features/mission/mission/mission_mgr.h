@@ -4,7 +4,7 @@
 // least form: no mission table or screen (they come with the missions), so nothing raises the refresh yet.
 #pragma once
 
-#include "src/core/event.h"
+#include "src/framework/core/event.h"
 #include "src/features/mission/mission/mission_enum.h"
 
 namespace ns_mission::mission {

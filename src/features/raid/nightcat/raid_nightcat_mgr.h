@@ -3,7 +3,7 @@
 // least form: no lobby, entry or rewards (they come with the raid).
 #pragma once
 
-#include "src/core/infinity_number.h"
+#include "src/framework/core/infinity_number.h"
 
 namespace ns_raid_nightcat {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "src/core/data_struct.h"
+#include "src/framework/core/data_struct.h"
 
 namespace ns_shop::iap {
 

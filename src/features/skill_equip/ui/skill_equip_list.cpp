@@ -1,8 +1,8 @@
 #include "src/features/skill_equip/ui/skill_equip_list.h"
 
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/core/game/game_info_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/services/game/game_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 

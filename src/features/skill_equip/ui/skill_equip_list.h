@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "src/app/ui/pic/pic_skill.h"
-#include "src/core/component_custom_callback.h"
-#include "src/core/game/scene_enum.h"
-#include "src/core/game/team_enum.h"
+#include "src/services/app/ui/pic/pic_skill.h"
+#include "src/framework/core/component_custom_callback.h"
+#include "src/services/game/scene_enum.h"
+#include "src/services/game/team_enum.h"
 
 namespace ns_skill_equip {
 

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-#include "src/app/popup/ui/levelup_popup_base.h"
-#include "src/app/ui/pic/pic_skill.h"
+#include "src/services/app/popup/ui/levelup_popup_base.h"
+#include "src/services/app/ui/pic/pic_skill.h"
 #include "src/features/skill_hero/skill_hero_info.h"
-#include "src/player/goods_enum.h"
+#include "src/model/player/goods_enum.h"
 
 namespace engine {
 class game_object;

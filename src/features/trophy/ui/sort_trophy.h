@@ -2,7 +2,7 @@
 // cards.
 #pragma once
 
-#include "src/app/ui/widget/sort_abstract.h"
+#include "src/services/app/ui/widget/sort_abstract.h"
 
 namespace ns_trophy {
 

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "engine/ui/finger.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/features/awakening_ability/local_data.h"
@@ -22,8 +22,8 @@
 #include "src/features/awakening_ability/ui/manage/ability/part_ability.h"
 #include "src/features/awakening_ability/ui/manage/option/part_option.h"
 #include "src/features/hero/ui/hero_manage.h"
-#include "src/player/user_info_mgr.h"
-#include "tests/battle/game_scene_fixture.h"
+#include "src/model/player/user_info_mgr.h"
+#include "tests/model/battle/game_scene_fixture.h"
 
 namespace {
 

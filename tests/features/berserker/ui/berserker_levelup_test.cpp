@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
-#include "src/battle/rules/ability/ability_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/rules/ability/ability_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/berserker/ui/berserker_levelup.h"
 #include "tests/features/hero/ui/berserker_tab_fixture.h"
 

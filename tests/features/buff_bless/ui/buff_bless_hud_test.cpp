@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "engine/ui/finger.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/battle/scene_game/ui/hud_builder.h"
-#include "src/battle/stage/stage_info_mgr.h"
-#include "src/battle/stage/stage_mgr.h"
-#include "src/core/game/game_info_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/model/battle/scene_game/ui/hud_builder.h"
+#include "src/model/battle/stage/stage_info_mgr.h"
+#include "src/model/battle/stage/stage_mgr.h"
+#include "src/services/game/game_info_mgr.h"
 #include "src/features/buff_bless/buff_bless_connect_mgr.h"
 #include "src/features/buff_bless/buff_bless_mgr.h"
 #include "src/features/buff_bless/buff_bless_time_goldy_mgr.h"
 #include "src/features/buff_bless/ui/btn_buff_bless_goldy.h"
 #include "src/features/buff_bless/ui/buff_bless_overview_goldy.h"
-#include "src/player/goods_mgr.h"
-#include "tests/battle/game_scene_fixture.h"
+#include "src/model/player/goods_mgr.h"
+#include "tests/model/battle/game_scene_fixture.h"
 
 namespace {
 

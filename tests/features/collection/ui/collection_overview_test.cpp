@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "src/battle/unit/unit_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
 #include "src/features/collection/collection_mgr.h"
 #include "src/features/collection/ui/overview/collection_overview.h"
 #include "src/features/trophy/ui/manage/collection/part_collection.h"

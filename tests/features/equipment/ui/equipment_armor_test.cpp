@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "engine/ui/finger.h"
-#include "src/battle/unit/hero/local_data.h"
-#include "src/battle/unit/unit_mgr.h"
+#include "src/model/battle/unit/hero/local_data.h"
+#include "src/model/battle/unit/unit_mgr.h"
 #include "src/features/equipment/ui/armor_take/equipment_armor_take.h"
 #include "src/features/equipment/ui/manage/armor/part_armor.h"
 #include "src/features/equipment/ui/manage/equipment_manage.h"
 #include "src/features/equipment/ui/overview/equipment_armor_overview.h"
 #include "src/features/equipment/ui/overview/equipment_armor_overview_have.h"
 #include "src/features/equipment_equip/equipment_equip_mgr.h"
-#include "src/net/login/state_enter_game.h"
-#include "src/player/reward_mgr.h"
-#include "tests/battle/campaign_battle_fixture.h"
-#include "tests/battle/headless_battle.h"
+#include "src/features/login/state_enter_game.h"
+#include "src/model/player/reward_mgr.h"
+#include "tests/model/battle/campaign_battle_fixture.h"
+#include "tests/model/battle/headless_battle.h"
 #include "tests/features/equipment/equipment_fixture.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 
 #include "engine/ui/finger.h"
-#include "src/app/popup/popup_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/hero/ui/berserker/berserker_brief.h"
 #include "src/features/hero/ui/berserker/part_berserker.h"
 #include "src/features/hero/ui/hero_manage.h"
-#include "src/player/user_info_mgr.h"
-#include "tests/battle/game_scene_fixture.h"
+#include "src/model/player/user_info_mgr.h"
+#include "tests/model/battle/game_scene_fixture.h"
 
 namespace tw_hero_ui {
 

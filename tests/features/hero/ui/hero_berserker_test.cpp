@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "src/battle/rules/ability/ability_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/battle/unit/unit_ui.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/rules/ability/ability_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/model/battle/unit/unit_ui.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/berserker/local_data.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/hero/ui/overview/stat/stat_overview.h"

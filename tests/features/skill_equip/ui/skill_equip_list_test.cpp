@@ -7,7 +7,7 @@
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
-#include "tests/app/ui/pic/pic_fixture.h"
+#include "tests/services/app/ui/pic/pic_fixture.h"
 #include "tests/support/expect_error.h"
 
 namespace {

@@ -10,19 +10,19 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/finger.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/battle/unit/unit.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/battle/unit/unit_pool.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/game/lang_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/model/battle/unit/unit.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/model/battle/unit/unit_pool.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/game/lang_mgr.h"
 #include "src/features/hero/ui/hero_manage.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
-#include "tests/app/app_fixture.h"
-#include "tests/battle/game_scene_fixture.h"
-#include "tests/battle/headless_battle.h"
+#include "tests/services/app/app_fixture.h"
+#include "tests/model/battle/game_scene_fixture.h"
+#include "tests/model/battle/headless_battle.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // only; a tap on an icon opens the soldier manage popup on that soldier.
 #include "src/features/soldier/ui/ingame_list/soldier_ingame_list.h"
 
-#include "src/battle/objects/battle_mgr.h"
-#include "src/battle/objects/team/util_team_abstract.h"
-#include "src/battle/unit/unit.h"
-#include "src/battle/unit/unit_mgr.h"
+#include "src/model/battle/objects/battle_mgr.h"
+#include "src/model/battle/objects/team/util_team_abstract.h"
+#include "src/model/battle/unit/unit.h"
+#include "src/model/battle/unit/unit_mgr.h"
 #include "src/features/soldier/ui/manage/overview/overview.h"
 #include "tests/features/soldier/ui/soldier_manage_fixture.h"
 

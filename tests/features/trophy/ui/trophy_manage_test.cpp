@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "src/battle/unit/unit_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
 #include "src/features/collection/collection_mgr.h"
 #include "src/features/trophy/trophy_mgr.h"
 #include "src/features/trophy/ui/manage/tab_alarm.h"

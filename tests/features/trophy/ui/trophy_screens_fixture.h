@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "engine/ui/finger.h"
-#include "src/app/notice/notice_mgr.h"
-#include "src/app/notice/ui/notice.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/core/game/game_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/app/notice/ui/notice.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/game/game_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/collection/collection_info_mgr.h"
 #include "src/features/trophy/trophy_info_mgr.h"
 #include "src/features/trophy/ui/manage/trophy_manage.h"
-#include "src/player/user_info_mgr.h"
-#include "tests/battle/game_scene_fixture.h"
-#include "tests/player/save_folder.h"
+#include "src/model/player/user_info_mgr.h"
+#include "tests/model/battle/game_scene_fixture.h"
+#include "tests/services/save/save_folder.h"
 
 class trophy_screens_fixture : public tw_battle::game_scene_fixture {
  protected:

@@ -1,6 +1,6 @@
 #include "src/features/awakening_ability/ui/detail/awakening_ability_detail.h"
 
-#include "src/core/util_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
 
 namespace ns_awakening_ability::detail {

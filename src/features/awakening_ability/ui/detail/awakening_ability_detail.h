@@ -7,7 +7,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/popup/popup.h"
+#include "src/services/app/popup/popup.h"
 #include "src/features/awakening_ability/ui/detail/list.h"
 
 namespace ns_awakening_ability::detail {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "src/app/list_view/list_view_item_inspector_data.h"
+#include "src/framework/list_view/list_view_item_inspector_data.h"
 #include "src/features/awakening_ability/awakening_ability_data.h"
 
 namespace ns_awakening_ability::detail {

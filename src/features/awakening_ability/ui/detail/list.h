@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/app.h"
-#include "src/app/list_view/list_view_controller_ui_v.h"
+#include "src/framework/list_view/list_view_controller_ui_v.h"
 #include "src/features/awakening_ability/ui/detail/item.h"
 #include "src/features/awakening_ability/ui/detail/item_data.h"
 

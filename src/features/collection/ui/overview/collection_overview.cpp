@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "src/battle/unit/unit_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/collection/collection_info_mgr.h"
 #include "src/features/collection/collection_mgr.h"
 

@@ -3,7 +3,7 @@
 // template; they read the collection row and write texts only.
 #pragma once
 
-#include "src/battle/rules/ability/ui/ability_desc.h"
+#include "src/model/battle/rules/ability/ui/ability_desc.h"
 #include "src/features/collection/collection_data.h"
 #include "src/features/collection/collection_mgr.h"
 

@@ -1,8 +1,8 @@
 #include "src/features/equipment/ui/armor_take/equipment_armor_take.h"
 
-#include "src/app/sound/sound_helper.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_mgr.h"

@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/app/popup/popup.h"
+#include "src/services/app/popup/popup.h"
 #include "src/features/equipment/ui/overview/armor_figure.h"
 
 namespace ns_equipment::armor_take {

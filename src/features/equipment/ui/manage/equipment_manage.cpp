@@ -1,8 +1,8 @@
 #include "src/features/equipment/ui/manage/equipment_manage.h"
 
-#include "src/app/sound/sound_helper.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
 

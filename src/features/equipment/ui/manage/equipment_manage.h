@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-#include "src/app/popup/popup.h"
-#include "src/app/widget/part_base.h"
-#include "src/core/game/scene_enum.h"
+#include "src/services/app/popup/popup.h"
+#include "src/framework/widget/part_base.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/equipment/equipment_enum.h"
 #include "src/features/equipment/ui/manage/overview/overview.h"
 

@@ -1,6 +1,6 @@
 #include "src/features/equipment/ui/manage/goods_controller.h"
 
-#include "src/core/util_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 
 namespace ns_equipment::manage {

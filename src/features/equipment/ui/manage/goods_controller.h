@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "src/core/component_custom_callback.h"
+#include "src/framework/core/component_custom_callback.h"
 #include "src/features/equipment/equipment_enum.h"
-#include "src/player/ui/goods/controller.h"
+#include "src/model/player/ui/goods/controller.h"
 
 namespace ns_equipment::manage {
 

@@ -1,6 +1,6 @@
 #include "src/features/equipment/ui/manage/tab_alarm_equip.h"
 
-#include "src/app/scene/scene_mgr.h"
+#include "src/services/app/scene/scene_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_info_struct.h"
 #include "src/features/equipment/equipment_mgr.h"

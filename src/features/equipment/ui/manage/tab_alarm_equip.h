@@ -3,8 +3,8 @@
 // least one item of that type. Redrawn on every equipment and equip change.
 #pragma once
 
-#include "src/app/widget/alarm.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/widget/alarm.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/equipment/equipment_enum.h"
 
 namespace ns_equipment::manage {

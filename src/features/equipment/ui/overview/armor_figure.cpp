@@ -1,9 +1,9 @@
 #include "src/features/equipment/ui/overview/armor_figure.h"
 
-#include "src/battle/rules/ability/ability_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/rules/ability/ability_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 
 namespace ns_equipment::overview {

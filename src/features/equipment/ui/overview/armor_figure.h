@@ -7,7 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "src/battle/unit/unit_ui.h"
+#include "src/model/battle/unit/unit_ui.h"
 #include "src/features/equipment/equipment_data.h"
 
 namespace ns_equipment::overview {

@@ -8,8 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/popup/popup.h"
-#include "src/core/game/scene_enum.h"
+#include "src/services/app/popup/popup.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/equipment/equipment_data.h"
 #include "src/features/equipment/ui/overview/armor_figure.h"
 

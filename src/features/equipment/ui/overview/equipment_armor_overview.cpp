@@ -1,8 +1,8 @@
 #include "src/features/equipment/ui/overview/equipment_armor_overview.h"
 
-#include "src/core/game/converter_armor_chapter_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/game/converter_armor_chapter_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 
 namespace ns_equipment::overview {

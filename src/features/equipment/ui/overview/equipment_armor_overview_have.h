@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/app/ui/btn/btn_buy_continuity.h"
+#include "src/services/app/ui/btn/btn_buy_continuity.h"
 #include "src/features/equipment/equipment_enum.h"
 #include "src/features/equipment/ui/overview/armor_popup.h"
 

@@ -1,13 +1,13 @@
 #include "src/features/equipment/ui/property_change/equipment_property_change.h"
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/rules/property/property_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/rules/property/property_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_equipment::property_change {
 

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-#include "src/app/popup/popup.h"
-#include "src/app/ui/btn/btn_buy.h"
+#include "src/services/app/popup/popup.h"
+#include "src/services/app/ui/btn/btn_buy.h"
 #include "src/features/equipment/equipment_info.h"
 #include "src/features/equipment/ui/property_change/list.h"
-#include "src/player/goods_enum.h"
+#include "src/model/player/goods_enum.h"
 
 namespace ns_equipment::property_change {
 

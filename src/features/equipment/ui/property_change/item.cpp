@@ -1,9 +1,9 @@
 #include "src/features/equipment/ui/property_change/item.h"
 
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/rules/property/property_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/rules/property/property_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_equipment::property_change {
 

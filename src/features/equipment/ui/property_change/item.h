@@ -6,9 +6,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/app/list_view/list_view_item.h"
-#include "src/app/ui/pic/property.h"
-#include "src/core/event.h"
+#include "src/framework/list_view/list_view_item.h"
+#include "src/services/app/ui/pic/property.h"
+#include "src/framework/core/event.h"
 #include "src/features/equipment/ui/property_change/item_data.h"
 
 namespace ns_equipment::property_change {

@@ -2,8 +2,8 @@
 // whether it is the chosen one.
 #pragma once
 
-#include "src/app/list_view/list_view_item_inspector_data.h"
-#include "src/battle/rules/property_enum.h"
+#include "src/framework/list_view/list_view_item_inspector_data.h"
+#include "src/model/battle/rules/property_enum.h"
 
 namespace ns_equipment::property_change {
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/app.h"
-#include "src/app/list_view/list_view_controller_ui_v.h"
-#include "src/app/ui/widget/select_list.h"
+#include "src/framework/list_view/list_view_controller_ui_v.h"
+#include "src/services/app/ui/widget/select_list.h"
 #include "src/features/equipment/ui/property_change/item.h"
 #include "src/features/equipment/ui/property_change/item_data.h"
 

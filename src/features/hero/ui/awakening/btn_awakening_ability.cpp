@@ -1,7 +1,7 @@
 #include "src/features/hero/ui/awakening/btn_awakening_ability.h"
 
-#include "src/app/sound/sound_helper.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/game_object.h"
-#include "src/core/component_custom_callback.h"
+#include "src/framework/core/component_custom_callback.h"
 
 namespace ns_hero::manage::awakening {
 

@@ -1,11 +1,11 @@
 #include "src/features/hero/ui/awakening/part_awakening.h"
 
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_hero::manage::awakening {
 

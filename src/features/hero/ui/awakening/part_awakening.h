@@ -9,11 +9,11 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/ui/btn/btn_buy.h"
-#include "src/app/widget/part_abstract.h"
-#include "src/battle/unit/hero_enum.h"
+#include "src/services/app/ui/btn/btn_buy.h"
+#include "src/framework/widget/part_abstract.h"
+#include "src/model/battle/unit/hero_enum.h"
 #include "src/features/hero/ui/awakening/stat_list.h"
-#include "src/player/goods_enum.h"
+#include "src/model/player/goods_enum.h"
 
 namespace ns_hero::manage::awakening {
 

@@ -1,8 +1,8 @@
 #include "src/features/hero/ui/awakening/stat_item.h"
 
-#include "src/battle/rules/stat/stat_mgr.h"
-#include "src/battle/rules/stat/unit_stat.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/rules/stat/stat_mgr.h"
+#include "src/model/battle/rules/stat/unit_stat.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_hero::manage::awakening {
 

@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/core/game/stat_enum.h"
+#include "src/services/game/stat_enum.h"
 
 namespace ns_unit {
 class unit_stat;

@@ -3,11 +3,11 @@
 #include "engine/resources/templates.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
-#include "src/app/scene/scene_mgr.h"
-#include "src/battle/rules/stat/unit_stat.h"
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/model/battle/rules/stat/unit_stat.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_hero::manage::awakening {
 

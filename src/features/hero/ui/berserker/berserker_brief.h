@@ -11,9 +11,9 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/app/ui/btn/btn_buy.h"
-#include "src/core/component_custom_callback.h"
-#include "src/core/game/scene_enum.h"
+#include "src/services/app/ui/btn/btn_buy.h"
+#include "src/framework/core/component_custom_callback.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/berserker/berserker_data.h"
 
 namespace engine {

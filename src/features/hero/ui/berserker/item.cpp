@@ -1,8 +1,8 @@
 #include "src/features/hero/ui/berserker/item.h"
 
-#include "src/app/sound/sound_helper.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_hero::manage::berserker {
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
-#include "src/app/list_view/list_view_item.h"
-#include "src/app/ui/pic/pic_berserker.h"
-#include "src/core/event.h"
+#include "src/framework/list_view/list_view_item.h"
+#include "src/services/app/ui/pic/pic_berserker.h"
+#include "src/framework/core/event.h"
 #include "src/features/hero/ui/berserker/item_data.h"
 
 namespace ns_hero::manage::berserker {

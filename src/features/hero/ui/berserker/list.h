@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/app.h"
-#include "src/app/ui/widget/select_list.h"
+#include "src/services/app/ui/widget/select_list.h"
 #include "src/features/hero/ui/berserker/item.h"
 #include "src/features/hero/ui/berserker/item_data.h"
 

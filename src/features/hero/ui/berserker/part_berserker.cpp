@@ -1,6 +1,6 @@
 #include "src/features/hero/ui/berserker/part_berserker.h"
 
-#include "src/core/util_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_mgr.h"
 

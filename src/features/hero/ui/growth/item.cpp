@@ -1,11 +1,11 @@
 #include "src/features/hero/ui/growth/item.h"
 
-#include "src/battle/unit/hero/hero_growth_info_mgr.h"
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/unit/hero/hero_growth_info_mgr.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
 
 namespace ns_hero::manage::growth {

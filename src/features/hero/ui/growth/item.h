@@ -8,9 +8,9 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/list_view/list_view_item.h"
-#include "src/app/ui/btn/btn_continuity.h"
-#include "src/battle/unit/hero/hero_growth_data.h"
+#include "src/framework/list_view/list_view_item.h"
+#include "src/services/app/ui/btn/btn_continuity.h"
+#include "src/model/battle/unit/hero/hero_growth_data.h"
 #include "src/features/hero/ui/growth/item_data.h"
 
 namespace ns_hero::manage::growth {

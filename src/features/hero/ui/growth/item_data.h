@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "src/app/list_view/list_view_item_inspector_data.h"
-#include "src/battle/unit/hero_enum.h"
+#include "src/framework/list_view/list_view_item_inspector_data.h"
+#include "src/model/battle/unit/hero_enum.h"
 
 namespace ns_hero::manage::growth {
 

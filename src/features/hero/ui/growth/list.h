@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/app.h"
-#include "src/app/list_view/list_view_controller_ui_v.h"
-#include "src/battle/unit/hero/hero_growth_set_data.h"
+#include "src/framework/list_view/list_view_controller_ui_v.h"
+#include "src/model/battle/unit/hero/hero_growth_set_data.h"
 #include "src/features/hero/ui/growth/item.h"
 #include "src/features/hero/ui/growth/item_data.h"
 

@@ -1,13 +1,13 @@
 #include "src/features/hero/ui/growth/part_growth.h"
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/hero/ui/growth/item.h"
-#include "src/player/user_info_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_hero::manage::growth {
 

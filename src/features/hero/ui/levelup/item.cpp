@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/rules/ability/ability_mgr.h"
-#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
-#include "src/player/goods_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/rules/ability/ability_mgr.h"
+#include "src/model/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
+#include "src/model/player/goods_mgr.h"
 
 namespace ns_hero::manage::levelup {
 

@@ -10,10 +10,10 @@
 #include "engine/core/routine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/app/list_view/list_view_item.h"
-#include "src/app/ui/btn/btn_buy.h"
-#include "src/app/ui/btn/btn_buy_continuity.h"
-#include "src/battle/unit/hero/hero_levelup_data.h"
+#include "src/framework/list_view/list_view_item.h"
+#include "src/services/app/ui/btn/btn_buy.h"
+#include "src/services/app/ui/btn/btn_buy_continuity.h"
+#include "src/model/battle/unit/hero/hero_levelup_data.h"
 #include "src/features/hero/ui/levelup/item_data.h"
 
 namespace ns_hero::manage::levelup {

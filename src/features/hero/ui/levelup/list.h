@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/app.h"
-#include "src/app/list_view/list_view_controller_ui_v.h"
+#include "src/framework/list_view/list_view_controller_ui_v.h"
 #include "src/features/hero/ui/levelup/item.h"
 #include "src/features/hero/ui/levelup/item_data.h"
 

@@ -1,8 +1,8 @@
 #include "src/features/hero/ui/levelup/part_levelup.h"
 
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/core/util_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/framework/core/util_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_hero::manage::levelup {
 

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "src/app/widget/part_abstract.h"
-#include "src/battle/unit/hero_enum.h"
+#include "src/framework/widget/part_abstract.h"
+#include "src/model/battle/unit/hero_enum.h"
 #include "src/features/hero/ui/levelup/list.h"
-#include "src/player/goods_enum.h"
+#include "src/model/player/goods_enum.h"
 
 namespace ns_hero::manage::levelup {
 

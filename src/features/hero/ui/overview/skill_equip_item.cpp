@@ -1,6 +1,6 @@
 #include "src/features/hero/ui/overview/skill_equip_item.h"
 
-#include "src/app/sound/sound_helper.h"
+#include "src/services/app/sound/sound_helper.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"

@@ -7,9 +7,9 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
-#include "src/app/ui/pic/pic_skill.h"
-#include "src/core/disposable_game_obj_interface.h"
-#include "src/core/game/scene_enum.h"
+#include "src/services/app/ui/pic/pic_skill.h"
+#include "src/framework/core/disposable_game_obj_interface.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/skill_hero/skill_hero_enum.h"
 
 namespace ns_hero::manage::overview {

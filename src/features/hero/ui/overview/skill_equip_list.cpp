@@ -3,7 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/rect_transform.h"
-#include "src/core/util_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
 

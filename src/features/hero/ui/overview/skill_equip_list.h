@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "src/core/component_custom_callback.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/core/component_custom_callback.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/hero/ui/overview/skill_equip_item.h"
 #include "src/features/skill_hero/skill_hero_enum.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "src/core/game/scene_enum.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/hero/ui/overview/skill_equip_list.h"
 
 namespace ns_hero::manage::overview {

@@ -1,13 +1,13 @@
-#include "src/battle/unit/hero/hero_levelup_info_mgr.h"
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/battle/unit/hero/util_awakening.h"
+#include "src/model/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/model/battle/unit/hero/util_awakening.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/features/hero/ui/overview/tab_alarm_awakening.h"
 #include "src/features/hero/ui/overview/tab_alarm_growth.h"
 #include "src/features/hero/ui/overview/tab_alarm_levelup.h"
-#include "src/player/goods_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/model/player/goods_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_hero::manage::overview {
 

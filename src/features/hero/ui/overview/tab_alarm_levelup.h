@@ -3,8 +3,8 @@
 // Redrawn on every goods change.
 #pragma once
 
-#include "src/app/widget/alarm.h"
-#include "src/player/goods_enum.h"
+#include "src/framework/widget/alarm.h"
+#include "src/model/player/goods_enum.h"
 
 namespace ns_hero::manage::overview {
 

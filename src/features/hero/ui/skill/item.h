@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "src/app/list_view/list_view_item.h"
+#include "src/framework/list_view/list_view_item.h"
 #include "src/features/hero/ui/skill/item_data.h"
 #include "src/features/hero/ui/skill/slot.h"
 

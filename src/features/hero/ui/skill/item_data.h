@@ -2,8 +2,8 @@
 // it shows, the scene and set whose slots it reads, and the filter that dims the other kinds.
 #pragma once
 
-#include "src/app/list_view/list_view_item_inspector_data.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/list_view/list_view_item_inspector_data.h"
+#include "src/services/game/scene_enum.h"
 
 namespace ns_hero::manage::skill {
 

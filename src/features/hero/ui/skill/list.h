@@ -2,7 +2,7 @@
 // first order no skill of the table holds.
 #pragma once
 
-#include "src/app/list_view/list_view_controller_ui_v.h"
+#include "src/framework/list_view/list_view_controller_ui_v.h"
 #include "src/features/hero/ui/skill/item.h"
 #include "src/features/hero/ui/skill/item_data.h"
 

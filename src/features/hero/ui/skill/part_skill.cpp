@@ -1,8 +1,8 @@
 #include "src/features/hero/ui/skill/part_skill.h"
 
-#include "src/app/sound/sound_helper.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
 

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-#include "src/app/widget/part_abstract.h"
-#include "src/app/widget/part_base.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/widget/part_abstract.h"
+#include "src/framework/widget/part_base.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/hero/ui/skill/list.h"
 #include "src/features/skill_hero/skill_hero_enum.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "src/battle/rules/ability/ability_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/rules/ability/ability_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
 
 namespace ns_hero::manage::skill {

@@ -6,7 +6,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/core/component_custom_callback.h"
+#include "src/framework/core/component_custom_callback.h"
 #include "src/features/skill_hero/skill_hero_enum.h"
 
 namespace ns_hero::manage::skill {

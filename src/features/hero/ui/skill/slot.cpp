@@ -1,9 +1,9 @@
 #include "src/features/hero/ui/skill/slot.h"
 
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/objects/skill/skill_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/objects/skill/skill_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"

@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
-#include "src/app/ui/pic/pic_skill.h"
+#include "src/services/app/ui/pic/pic_skill.h"
 #include "src/features/hero/ui/skill/item_data.h"
 #include "src/features/skill_hero/skill_hero_data.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "src/core/util_mgr.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_skill_equip::ingame_list {
 

@@ -1,11 +1,11 @@
 #include "src/features/skill_equip/ui/ingame_list/skill_ingame_item.h"
 
-#include "src/app/scene/scene_mgr.h"
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/objects/skill/skill_mgr.h"
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/battle/unit/unit.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/objects/skill/skill_mgr.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/model/battle/unit/unit.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/skill_equip/ui/skill_equip_list.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
 

@@ -7,9 +7,9 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
-#include "src/app/ui/widget/tween_rotation_slot.h"
-#include "src/core/event.h"
-#include "src/core/game/team_enum.h"
+#include "src/services/app/ui/widget/tween_rotation_slot.h"
+#include "src/framework/core/event.h"
+#include "src/services/game/team_enum.h"
 #include "src/features/skill_equip/ui/ingame_list/skill_cooltime.h"
 #include "src/features/skill_hero/skill_hero_enum.h"
 

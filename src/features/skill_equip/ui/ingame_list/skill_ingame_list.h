@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "src/battle/scene_ingame/ui/hero_gauge.h"
-#include "src/battle/unit/unit_enum.h"
-#include "src/core/component_custom_callback.h"
-#include "src/core/game/team_enum.h"
+#include "src/model/battle/scene_ingame/ui/hero_gauge.h"
+#include "src/model/battle/unit/unit_enum.h"
+#include "src/framework/core/component_custom_callback.h"
+#include "src/services/game/team_enum.h"
 #include "src/features/skill_equip/ui/ingame_list/skill_ingame_item.h"
 
 namespace ns_skill_equip::ingame_list {

@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "src/app/popup/ui/popup_template_kit.h"
+#include "src/services/app/popup/ui/popup_template_kit.h"
 #include "src/features/skill_equip/ui/ingame_list/skill_ingame_list.h"
 
 namespace ns_skill_equip::ingame_list {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/vec2.h"
-#include "src/core/game/team_enum.h"
+#include "src/services/game/team_enum.h"
 
 namespace engine {
 class game_object;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "src/core/util_mgr.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_soldier::ingame_list {
 

@@ -1,14 +1,14 @@
 #include "src/features/soldier/ui/ingame_list/soldier_ingame_item.h"
 
-#include "src/app/scene/scene_mgr.h"
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/objects/battle_mgr.h"
-#include "src/battle/objects/team/util_team_abstract.h"
-#include "src/battle/unit/soldier/soldier_info_mgr.h"
-#include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/battle/unit/unit.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/objects/battle_mgr.h"
+#include "src/model/battle/objects/team/util_team_abstract.h"
+#include "src/model/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/model/battle/unit/unit.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/soldier/ui/manage/soldier_manage.h"
 
 namespace ns_soldier::ingame_list {

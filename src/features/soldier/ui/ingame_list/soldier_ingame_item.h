@@ -8,11 +8,11 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/app/ui/pic/property.h"
-#include "src/app/widget/star_list.h"
-#include "src/battle/unit/soldier_enum.h"
-#include "src/core/disposable_game_obj_interface.h"
-#include "src/core/game/team_enum.h"
+#include "src/services/app/ui/pic/property.h"
+#include "src/framework/widget/star_list.h"
+#include "src/model/battle/unit/soldier_enum.h"
+#include "src/framework/core/disposable_game_obj_interface.h"
+#include "src/services/game/team_enum.h"
 #include "src/features/soldier/ui/ingame_list/skill_cooltime.h"
 
 namespace ns_soldier::ingame_list {

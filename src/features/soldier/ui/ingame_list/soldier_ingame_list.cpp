@@ -3,9 +3,9 @@
 #include "engine/resources/templates.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
-#include "src/app/scene/scene_mgr.h"
-#include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 
 namespace ns_soldier::ingame_list {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "src/battle/unit/unit_enum.h"
-#include "src/core/component_custom_callback.h"
-#include "src/core/game/team_enum.h"
+#include "src/model/battle/unit/unit_enum.h"
+#include "src/framework/core/component_custom_callback.h"
+#include "src/services/game/team_enum.h"
 #include "src/features/soldier/ui/ingame_list/soldier_ingame_item.h"
 
 namespace ns_soldier::ingame_list {

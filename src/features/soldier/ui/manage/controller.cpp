@@ -1,7 +1,7 @@
 #include "src/features/soldier/ui/manage/controller.h"
 
-#include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/party/party_mgr.h"
 
 namespace ns_soldier::manage {

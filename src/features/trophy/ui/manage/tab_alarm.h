@@ -3,7 +3,7 @@
 // level; redrawn on every trophy (collection) refresh.
 #pragma once
 
-#include "src/app/widget/alarm.h"
+#include "src/framework/widget/alarm.h"
 #include "src/features/collection/collection_enum.h"
 
 namespace ns_trophy::manage {

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "src/app/popup/popup.h"
-#include "src/app/widget/part_base.h"
+#include "src/services/app/popup/popup.h"
+#include "src/framework/widget/part_base.h"
 #include "src/features/trophy/trophy_popup_params.h"
 
 namespace ns_trophy::manage {

@@ -3,7 +3,7 @@
 // read the trophy row and write texts only.
 #pragma once
 
-#include "src/battle/rules/ability/ui/ability_desc.h"
+#include "src/model/battle/rules/ability/ui/ability_desc.h"
 #include "src/features/trophy/trophy_data.h"
 #include "src/features/trophy/trophy_mgr.h"
 

@@ -1,8 +1,8 @@
 #include "src/features/trophy/ui/overview/trophy_overview.h"
 
-#include "src/battle/rules/ability/ability_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/rules/ability/ability_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/trophy/trophy_mgr.h"
 
 namespace ns_trophy::overview {

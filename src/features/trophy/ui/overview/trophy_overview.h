@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/app/popup/popup.h"
+#include "src/services/app/popup/popup.h"
 #include "src/features/trophy/trophy_data.h"
 #include "src/features/trophy/trophy_popup_params.h"
 

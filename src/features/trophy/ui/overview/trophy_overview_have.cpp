@@ -1,9 +1,9 @@
 #include "src/features/trophy/ui/overview/trophy_overview_have.h"
 
-#include "src/battle/unit/unit_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/layout_refresh.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/layout_refresh.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/trophy/trophy_info_mgr.h"
 #include "src/features/trophy/trophy_mgr.h"
 #include "src/features/trophy/ui/overview/trophy_overview.h"

@@ -9,8 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/app/popup/popup.h"
-#include "src/app/ui/btn/btn_buy_continuity.h"
+#include "src/services/app/popup/popup.h"
+#include "src/services/app/ui/btn/btn_buy_continuity.h"
 #include "src/features/trophy/trophy_popup_params.h"
 #include "src/features/trophy/ui/overview/desc.h"
 

@@ -1,7 +1,7 @@
 #include "src/features/trophy/ui/refund/trophy_refund.h"
 
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_trophy::refund {
 

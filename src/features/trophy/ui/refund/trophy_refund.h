@@ -5,7 +5,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/popup/popup.h"
+#include "src/services/app/popup/popup.h"
 #include "src/features/trophy/trophy_popup_params.h"
 
 namespace ns_trophy::refund {

@@ -1,10 +1,10 @@
 #include "src/features/awakening_ability/ui/manage/ability/item.h"
 
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/rules/ability/ability_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/rules/ability/ability_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
 

@@ -8,8 +8,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/list_view/list_view_item.h"
-#include "src/app/ui/btn/btn_common.h"
+#include "src/framework/list_view/list_view_item.h"
+#include "src/services/app/ui/btn/btn_common.h"
 #include "src/features/awakening_ability/ui/manage/ability/item_data.h"
 
 namespace ns_awakening_ability::manage::ability {

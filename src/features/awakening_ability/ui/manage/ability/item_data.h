@@ -2,7 +2,7 @@
 // number, so the row always draws the slot as the player's store holds it now.
 #pragma once
 
-#include "src/app/list_view/list_view_item_inspector_data.h"
+#include "src/framework/list_view/list_view_item_inspector_data.h"
 
 namespace ns_awakening_ability::manage::ability {
 

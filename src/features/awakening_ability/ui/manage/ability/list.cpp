@@ -1,6 +1,6 @@
 #include "src/features/awakening_ability/ui/manage/ability/list.h"
 
-#include "src/battle/unit/hero/hero_mgr.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 
 namespace ns_awakening_ability::manage::ability {

@@ -1,9 +1,9 @@
 #include "src/features/awakening_ability/ui/manage/ability/part_ability.h"
 
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/sound/sound_helper.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
 
 namespace ns_awakening_ability::manage::ability {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "src/app/ui/btn/btn_buy.h"
-#include "src/app/widget/part_abstract.h"
+#include "src/services/app/ui/btn/btn_buy.h"
+#include "src/framework/widget/part_abstract.h"
 #include "src/features/awakening_ability/ui/manage/ability/list.h"
 
 namespace ns_awakening_ability::manage::ability {

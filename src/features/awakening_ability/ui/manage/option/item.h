@@ -6,7 +6,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/list_view/list_view_item.h"
+#include "src/framework/list_view/list_view_item.h"
 #include "src/features/awakening_ability/ui/manage/option/item_data.h"
 
 namespace ns_awakening_ability::manage::option {

@@ -1,7 +1,7 @@
 #include "src/features/awakening_ability/ui/manage/option/part_option.h"
 
-#include "src/app/sound/sound_helper.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
 
 namespace ns_awakening_ability::manage::option {

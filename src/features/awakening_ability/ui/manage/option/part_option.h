@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "src/app/widget/part_abstract.h"
+#include "src/framework/widget/part_abstract.h"
 #include "src/features/awakening_ability/ui/manage/option/list.h"
 
 namespace ns_awakening_ability::manage::option {

@@ -3,8 +3,8 @@
 // that rewards it. A tap opens the armour's overview. Made by the list from the tile template.
 #pragma once
 
-#include "src/app/ui/pic/pic_armor.h"
-#include "src/app/ui/widget/pic_cell.h"
+#include "src/services/app/ui/pic/pic_armor.h"
+#include "src/services/app/ui/widget/pic_cell.h"
 #include "src/features/equipment/ui/manage/armor/item_data.h"
 
 namespace ns_equipment::manage::armor {

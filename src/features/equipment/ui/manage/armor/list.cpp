@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "src/core/game/converter_armor_chapter_mgr.h"
+#include "src/services/game/converter_armor_chapter_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/equipment/local_data.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "src/app/list_view/list_view_controller_ui_hv.h"
+#include "src/framework/list_view/list_view_controller_ui_hv.h"
 #include "src/features/equipment/ui/manage/armor/item.h"
 #include "src/features/equipment/ui/manage/armor/item_data.h"
 

@@ -1,6 +1,6 @@
 #include "src/features/equipment/ui/manage/armor/part_armor.h"
 
-#include "src/core/util_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_mgr.h"
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "src/app/widget/part_abstract.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/widget/part_abstract.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/equipment/equipment_enum.h"
 #include "src/features/equipment/ui/manage/armor/list.h"
 

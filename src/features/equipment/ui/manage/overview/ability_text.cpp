@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "src/battle/rules/ability/ability_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/rules/ability/ability_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 
 namespace ns_equipment::manage::overview {

@@ -1,8 +1,8 @@
 #include "src/features/equipment/ui/manage/overview/count_input.h"
 
 
-#include "src/app/sound/sound_helper.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_equipment::manage::overview {
 

@@ -8,7 +8,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/core/event.h"
+#include "src/framework/core/event.h"
 
 namespace ns_equipment::manage::overview {
 

@@ -1,7 +1,7 @@
 #include "src/features/equipment/ui/manage/overview/equipment_obj.h"
 
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 
 namespace ns_equipment::manage::overview {

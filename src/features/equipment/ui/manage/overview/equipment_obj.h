@@ -9,8 +9,8 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/ui/pic/pic_equipment.h"
-#include "src/core/game/scene_enum.h"
+#include "src/services/app/ui/pic/pic_equipment.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/equipment/equipment_data.h"
 
 namespace ns_equipment::manage::overview {

@@ -11,9 +11,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/app/widget/part_base.h"
-#include "src/core/component_custom_callback.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/widget/part_base.h"
+#include "src/framework/core/component_custom_callback.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/equipment/equipment_data.h"
 #include "src/features/equipment/equipment_enum.h"
 

@@ -5,8 +5,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "src/app/ui/pic/pic_equipment.h"
-#include "src/app/ui/widget/equip_cell.h"
+#include "src/services/app/ui/pic/pic_equipment.h"
+#include "src/services/app/ui/widget/equip_cell.h"
 #include "src/features/equipment/ui/manage/parts/item_data.h"
 
 namespace ns_equipment::manage::parts {

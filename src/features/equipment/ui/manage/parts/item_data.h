@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "src/app/list_view/list_view_item_inspector_data.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/list_view/list_view_item_inspector_data.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/equipment/equipment_data.h"
 
 namespace ns_equipment::manage::parts {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/core/app.h"
-#include "src/app/ui/widget/select_list.h"
+#include "src/services/app/ui/widget/select_list.h"
 #include "src/features/equipment/equipment_enum.h"
 #include "src/features/equipment/ui/manage/parts/item.h"
 #include "src/features/equipment/ui/manage/parts/item_data.h"

@@ -1,6 +1,6 @@
 #include "src/features/equipment/ui/manage/parts/part_parts.h"
 
-#include "src/core/util_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_info_struct.h"
 #include "src/features/equipment/equipment_mgr.h"

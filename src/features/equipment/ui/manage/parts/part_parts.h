@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-#include "src/app/widget/part_abstract.h"
+#include "src/framework/widget/part_abstract.h"
 #include "src/features/equipment/equipment_data.h"
 #include "src/features/equipment/equipment_enum.h"
 #include "src/features/equipment/ui/manage/parts/list.h"

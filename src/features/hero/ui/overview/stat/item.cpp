@@ -4,11 +4,11 @@
 #include <cctype>
 #include <charconv>
 
-#include "src/battle/rules/stat/stat_mgr.h"
-#include "src/battle/unit/hero/hero_growth_info_mgr.h"
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/rules/stat/stat_mgr.h"
+#include "src/model/battle/unit/hero/hero_growth_info_mgr.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/hero/converter_stat_overview_growth_mgr.h"
 
 namespace ns_hero::manage::overview::stat {

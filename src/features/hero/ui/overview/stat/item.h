@@ -9,7 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/list_view/list_view_item.h"
+#include "src/framework/list_view/list_view_item.h"
 #include "src/features/hero/ui/overview/stat/item_data.h"
 
 namespace ns_hero::manage::overview::stat {

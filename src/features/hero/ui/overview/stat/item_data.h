@@ -5,9 +5,9 @@
 #include <memory>
 #include <optional>
 
-#include "src/app/list_view/list_view_item_inspector_data.h"
-#include "src/battle/unit/hero/hero_growth_set_data.h"
-#include "src/battle/unit/hero/hero_info.h"
+#include "src/framework/list_view/list_view_item_inspector_data.h"
+#include "src/model/battle/unit/hero/hero_growth_set_data.h"
+#include "src/model/battle/unit/hero/hero_info.h"
 #include "src/features/hero/stat_overview_enum.h"
 
 namespace ns_hero::manage::overview::stat {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/app.h"
-#include "src/app/list_view/list_view_controller_ui_v.h"
+#include "src/framework/list_view/list_view_controller_ui_v.h"
 #include "src/features/hero/ui/overview/stat/item.h"
 #include "src/features/hero/ui/overview/stat/item_data.h"
 

@@ -1,7 +1,7 @@
 #include "src/features/hero/ui/overview/stat/stat_overview.h"
 
-#include "src/battle/unit/hero/hero_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_hero::manage::overview::stat {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/core/ref.h"
-#include "src/core/component_custom_callback.h"
+#include "src/framework/core/component_custom_callback.h"
 #include "src/features/hero/stat_overview_enum.h"
 #include "src/features/hero/ui/overview/stat/list.h"
 

@@ -7,8 +7,8 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "src/app/ui/pic/pic_soldier.h"
-#include "src/app/ui/widget/equip_cell.h"
+#include "src/services/app/ui/pic/pic_soldier.h"
+#include "src/services/app/ui/widget/equip_cell.h"
 #include "src/features/soldier/ui/manage/manage/item_data.h"
 
 namespace ns_soldier::manage::manage {

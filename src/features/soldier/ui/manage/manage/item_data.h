@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "src/app/list_view/list_view_item_inspector_data.h"
-#include "src/battle/unit/soldier/soldier_data.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/list_view/list_view_item_inspector_data.h"
+#include "src/model/battle/unit/soldier/soldier_data.h"
+#include "src/services/game/scene_enum.h"
 
 namespace ns_soldier::manage::manage {
 

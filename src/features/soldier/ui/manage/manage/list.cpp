@@ -1,8 +1,8 @@
 #include "src/features/soldier/ui/manage/manage/list.h"
 
-#include "src/battle/unit/soldier/soldier_info_mgr.h"
-#include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/core/game/game_info_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/services/game/game_info_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/core/app.h"
-#include "src/app/ui/widget/select_list.h"
-#include "src/core/game/sort_enum.h"
+#include "src/services/app/ui/widget/select_list.h"
+#include "src/services/game/sort_enum.h"
 #include "src/features/soldier/ui/manage/manage/item.h"
 #include "src/features/soldier/ui/manage/manage/item_data.h"
 

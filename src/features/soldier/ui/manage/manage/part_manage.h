@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "src/app/widget/part_abstract.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/widget/part_abstract.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/soldier/ui/manage/manage/list.h"
 #include "src/features/soldier/ui/sort_soldier.h"
 

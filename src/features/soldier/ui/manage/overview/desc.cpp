@@ -1,9 +1,9 @@
 #include "src/features/soldier/ui/manage/overview/desc.h"
 
-#include "src/battle/objects/skill/skill_mgr.h"
-#include "src/battle/rules/ability/ability_mgr.h"
-#include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/objects/skill/skill_mgr.h"
+#include "src/model/battle/rules/ability/ability_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_soldier::manage::overview {
 

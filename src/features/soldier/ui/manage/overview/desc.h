@@ -8,8 +8,8 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/battle/unit/soldier/soldier_data.h"
-#include "src/battle/unit/soldier/soldier_info.h"
+#include "src/model/battle/unit/soldier/soldier_data.h"
+#include "src/model/battle/unit/soldier/soldier_info.h"
 
 namespace ns_soldier::manage::overview {
 

@@ -1,11 +1,11 @@
 #include "src/features/soldier/ui/manage/overview/info.h"
 
-#include "src/app/loader/material_mgr.h"
-#include "src/battle/rules/property/property_mgr.h"
-#include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/battle/unit/unit_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/framework/loader/material_mgr.h"
+#include "src/model/battle/rules/property/property_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/model/battle/unit/unit_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 
 namespace ns_soldier::manage::overview {

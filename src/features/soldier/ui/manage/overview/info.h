@@ -10,10 +10,10 @@
 #include "engine/core/ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/app/ui/pic/property.h"
-#include "src/app/widget/star_list.h"
-#include "src/battle/unit/soldier/soldier_data.h"
-#include "src/battle/unit/soldier/soldier_info.h"
+#include "src/services/app/ui/pic/property.h"
+#include "src/framework/widget/star_list.h"
+#include "src/model/battle/unit/soldier/soldier_data.h"
+#include "src/model/battle/unit/soldier/soldier_info.h"
 
 namespace ns_soldier::manage::overview {
 

@@ -1,12 +1,12 @@
 #include "src/features/soldier/ui/manage/overview/overview.h"
 
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/shell/esc_input_checker.h"
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/unit/soldier/soldier_info_mgr.h"
-#include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/shell/esc_input_checker.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/party/party_mgr.h"
 
 namespace ns_soldier::manage::overview {

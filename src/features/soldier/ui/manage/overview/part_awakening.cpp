@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/layout_refresh.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/layout_refresh.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/soldier/ui/manage/overview/part_levelup.h"
 
 namespace ns_soldier::manage::overview {

@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/app/ui/btn/btn_buy.h"
+#include "src/services/app/ui/btn/btn_buy.h"
 #include "src/features/soldier/ui/manage/overview/desc.h"
 #include "src/features/soldier/ui/manage/overview/part_grow.h"
 

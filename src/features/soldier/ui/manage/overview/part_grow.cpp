@@ -1,9 +1,9 @@
 #include "src/features/soldier/ui/manage/overview/part_grow.h"
 
-#include "src/battle/unit/soldier/soldier_info_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_soldier::manage::overview {
 

@@ -9,10 +9,10 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/widget/part_abstract.h"
-#include "src/battle/unit/soldier/soldier_data.h"
-#include "src/battle/unit/soldier/soldier_info.h"
-#include "src/battle/unit/soldier_enum.h"
+#include "src/framework/widget/part_abstract.h"
+#include "src/model/battle/unit/soldier/soldier_data.h"
+#include "src/model/battle/unit/soldier/soldier_info.h"
+#include "src/model/battle/unit/soldier_enum.h"
 
 namespace ns_soldier::manage::overview {
 

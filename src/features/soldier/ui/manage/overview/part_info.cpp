@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/core/layout_refresh.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/framework/core/layout_refresh.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_soldier::manage::overview {
 

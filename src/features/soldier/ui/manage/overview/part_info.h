@@ -5,9 +5,9 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/widget/part_abstract.h"
-#include "src/battle/unit/soldier_enum.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/widget/part_abstract.h"
+#include "src/model/battle/unit/soldier_enum.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/soldier/ui/manage/overview/desc.h"
 
 namespace ns_soldier::manage::overview {

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/layout_refresh.h"
-#include "src/core/util_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/layout_refresh.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/soldier/ui/manage/overview/desc.h"
 
 namespace ns_soldier::manage::overview {

@@ -10,7 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/app/ui/btn/btn_buy_continuity.h"
+#include "src/services/app/ui/btn/btn_buy_continuity.h"
 #include "src/features/soldier/ui/manage/overview/part_grow.h"
 
 namespace ns_soldier::manage::overview {

@@ -1,10 +1,10 @@
 #include "src/features/soldier/ui/manage/party/item.h"
 
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/unit/soldier/soldier_info_mgr.h"
-#include "src/battle/unit/soldier/soldier_mgr.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
 

@@ -7,9 +7,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "src/app/list_view/list_view_item.h"
-#include "src/app/ui/pic/pic_soldier.h"
-#include "src/battle/unit/soldier_enum.h"
+#include "src/framework/list_view/list_view_item.h"
+#include "src/services/app/ui/pic/pic_soldier.h"
+#include "src/model/battle/unit/soldier_enum.h"
 #include "src/features/soldier/ui/manage/party/item_data.h"
 
 namespace ns_soldier::manage::party {

@@ -2,8 +2,8 @@
 // the slot number.
 #pragma once
 
-#include "src/app/list_view/list_view_item_inspector_data.h"
-#include "src/core/game/scene_enum.h"
+#include "src/framework/list_view/list_view_item_inspector_data.h"
+#include "src/services/game/scene_enum.h"
 
 namespace ns_soldier::manage::party {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/app.h"
-#include "src/app/list_view/list_view_controller_ui_h.h"
+#include "src/framework/list_view/list_view_controller_ui_h.h"
 #include "src/features/soldier/ui/manage/party/item.h"
 #include "src/features/soldier/ui/manage/party/item_data.h"
 

@@ -8,9 +8,9 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/battle/unit/soldier_enum.h"
-#include "src/core/component_custom_callback.h"
-#include "src/core/game/scene_enum.h"
+#include "src/model/battle/unit/soldier_enum.h"
+#include "src/framework/core/component_custom_callback.h"
+#include "src/services/game/scene_enum.h"
 #include "src/features/soldier/ui/manage/party/list.h"
 
 namespace ns_soldier::manage::party {

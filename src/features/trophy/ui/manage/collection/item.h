@@ -2,8 +2,8 @@
 // name, ability, level and copies against the next cost; a tap opens its overview.
 #pragma once
 
-#include "src/app/ui/pic/pic_collection.h"
-#include "src/app/ui/widget/pic_cell.h"
+#include "src/services/app/ui/pic/pic_collection.h"
+#include "src/services/app/ui/widget/pic_cell.h"
 #include "src/features/trophy/ui/manage/collection/item_data.h"
 
 namespace ns_trophy::manage::collection {

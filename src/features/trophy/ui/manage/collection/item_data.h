@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "src/app/list_view/list_view_item_inspector_data.h"
+#include "src/framework/list_view/list_view_item_inspector_data.h"
 #include "src/features/collection/collection_data.h"
 
 namespace ns_trophy::manage::collection {

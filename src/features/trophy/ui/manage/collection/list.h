@@ -1,7 +1,7 @@
 // ns_trophy::manage::collection::list: the grid of every collection of the table, in table order.
 #pragma once
 
-#include "src/app/list_view/list_view_controller_ui_hv.h"
+#include "src/framework/list_view/list_view_controller_ui_hv.h"
 #include "src/features/trophy/ui/manage/collection/item.h"
 #include "src/features/trophy/ui/manage/collection/item_data.h"
 

@@ -1,8 +1,8 @@
 #include "src/features/trophy/ui/manage/collection/part_collection.h"
 
-#include "src/app/sound/sound_helper.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/collection/collection_info_mgr.h"
 #include "src/features/collection/collection_mgr.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/widget/part_abstract.h"
+#include "src/framework/widget/part_abstract.h"
 #include "src/features/collection/collection_total_data.h"
 #include "src/features/trophy/ui/manage/collection/list.h"
 

@@ -3,8 +3,8 @@
 // template.
 #pragma once
 
-#include "src/app/ui/pic/pic_trophy.h"
-#include "src/app/ui/widget/pic_cell.h"
+#include "src/services/app/ui/pic/pic_trophy.h"
+#include "src/services/app/ui/widget/pic_cell.h"
 #include "src/features/trophy/ui/manage/trophy/item_data.h"
 
 namespace ns_trophy::manage::trophy {

@@ -1,8 +1,8 @@
 // ns_trophy::manage::trophy::list: the grid of every trophy of the table, in the page's sort order.
 #pragma once
 
-#include "src/app/list_view/list_view_controller_ui_hv.h"
-#include "src/core/game/sort_enum.h"
+#include "src/framework/list_view/list_view_controller_ui_hv.h"
+#include "src/services/game/sort_enum.h"
 #include "src/features/trophy/ui/manage/trophy/item.h"
 #include "src/features/trophy/ui/manage/trophy/item_data.h"
 

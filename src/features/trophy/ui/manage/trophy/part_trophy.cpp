@@ -1,7 +1,7 @@
 #include "src/features/trophy/ui/manage/trophy/part_trophy.h"
 
-#include "src/app/sound/sound_helper.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/trophy/trophy_mgr.h"
 
 namespace ns_trophy::manage::trophy {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "src/app/widget/part_abstract.h"
+#include "src/framework/widget/part_abstract.h"
 #include "src/features/trophy/ui/manage/trophy/list.h"
 #include "src/features/trophy/ui/sort_trophy.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "src/app/widget/part_abstract.h"
+#include "src/framework/widget/part_abstract.h"
 #include "src/features/equipment/equipment_data.h"
 #include "src/features/equipment/equipment_info.h"
 #include "src/features/equipment/ui/manage/overview/awakening/btn_awakening.h"

@@ -1,10 +1,10 @@
 #include "src/features/equipment/ui/manage/overview/compose/part_compose.h"
 
-#include "src/app/popup/popup_mgr.h"
-#include "src/app/sound/sound_helper.h"
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/game/lang_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/blacksmith/blacksmith_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
-#include "src/app/widget/part_abstract.h"
+#include "src/framework/widget/part_abstract.h"
 #include "src/features/equipment/equipment_data.h"
 #include "src/features/equipment/equipment_info.h"
 #include "src/features/equipment/ui/manage/overview/count_input.h"

@@ -1,12 +1,12 @@
 #include "src/features/equipment/ui/manage/overview/property/part_property.h"
 
-#include "src/app/notice/notice_mgr.h"
-#include "src/app/sound/sound_helper.h"
-#include "src/battle/rules/property/property_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/model/battle/rules/property/property_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
-#include "src/player/user_info_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_equipment::manage::overview::property {
 

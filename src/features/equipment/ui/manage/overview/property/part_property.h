@@ -8,11 +8,11 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/ui/btn/btn_buy.h"
-#include "src/app/ui/pic/property.h"
-#include "src/app/widget/part_abstract.h"
+#include "src/services/app/ui/btn/btn_buy.h"
+#include "src/services/app/ui/pic/property.h"
+#include "src/framework/widget/part_abstract.h"
 #include "src/features/equipment/equipment_info.h"
-#include "src/player/goods_enum.h"
+#include "src/model/player/goods_enum.h"
 
 namespace ns_equipment::manage::overview::property {
 

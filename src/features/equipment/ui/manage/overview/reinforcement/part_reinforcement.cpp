@@ -1,11 +1,11 @@
 #include "src/features/equipment/ui/manage/overview/reinforcement/part_reinforcement.h"
 
-#include "src/core/game/game_info_mgr.h"
-#include "src/core/util_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/features/blacksmith/blacksmith_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/ui/manage/overview/ability_text.h"
-#include "src/player/user_info_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 
 namespace ns_equipment::manage::overview::reinforcement {
 

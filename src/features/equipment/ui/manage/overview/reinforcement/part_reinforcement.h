@@ -9,11 +9,11 @@
 
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
-#include "src/app/ui/btn/btn_buy_continuity.h"
-#include "src/app/widget/part_abstract.h"
+#include "src/services/app/ui/btn/btn_buy_continuity.h"
+#include "src/framework/widget/part_abstract.h"
 #include "src/features/equipment/equipment_data.h"
 #include "src/features/equipment/equipment_info.h"
-#include "src/player/goods_enum.h"
+#include "src/model/player/goods_enum.h"
 
 namespace ns_equipment::manage::overview::reinforcement {
 

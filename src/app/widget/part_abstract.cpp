@@ -1,7 +1,0 @@
-#include "src/app/widget/part_abstract.h"
-
-#include "src/core/util_mgr.h"
-
-bool part_abstract::set_visible(bool in_is_visible) {
-  return util_mgr::instance().set_visible_obj(this, in_is_visible);
-}

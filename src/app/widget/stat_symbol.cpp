@@ -1,9 +1,0 @@
-#include "src/app/widget/stat_symbol.h"
-
-#include "src/core/util_mgr.h"
-
-namespace ns_stat {
-
-void stat_symbol::init() { util_mgr::instance().check_null(TAG, img_.get(), "img"); }
-
-}  // namespace ns_stat

@@ -1,9 +1,0 @@
-#include "src/battle/objects/buff/json_data.h"
-
-#include "src/core/json_row.h"
-
-namespace ns_buff {
-
-TW_JSON_ROW(json_data, i, t, f, d_a, d_n, s_p, ac)
-
-}  // namespace ns_buff

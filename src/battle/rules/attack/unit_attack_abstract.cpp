@@ -1,9 +1,0 @@
-#include "src/battle/rules/attack/unit_attack_abstract.h"
-
-#include "src/battle/unit/unit.h"
-
-namespace ns_unit {
-
-unit_attack_abstract::unit_attack_abstract(unit* in_owner) : owner_(in_owner) { init(); }
-
-}  // namespace ns_unit

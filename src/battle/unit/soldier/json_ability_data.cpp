@@ -1,9 +1,0 @@
-#include "src/battle/unit/soldier/json_ability_data.h"
-
-#include "src/core/json_row.h"
-
-namespace ns_unit::soldier {
-
-TW_JSON_ROW(json_ability_data, s_i, a_i, r, p, c, d, t_t, l_t, l_v)
-
-}  // namespace ns_unit::soldier

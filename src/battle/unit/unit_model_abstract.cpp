@@ -1,9 +1,0 @@
-#include "src/battle/unit/unit_model_abstract.h"
-
-#include "src/battle/unit/unit.h"
-
-namespace ns_unit {
-
-unit_model_abstract::unit_model_abstract(unit* in_unit) : unit_(in_unit) {}
-
-}  // namespace ns_unit

@@ -1,0 +1,23 @@
+// ListView::ListViewController3D_H<DataType, ItemType>: the 3D list form that places nothing.
+#pragma once
+
+#include "src/framework/list_view/list_view_controller_3d.h"
+
+namespace ListView {
+
+template <class DataType, class ItemType>
+class ListViewController3D_H : public ListViewController3D<DataType, ItemType> {
+ public:
+  static constexpr const char* TAG = "ListView.ListViewController3D_H";
+
+  void ComputeConditions() override {}
+
+ protected:
+  ListViewController3D_H() = default;
+  void Positioning(ItemType* in_item, int in_offset) override {
+    (void)in_item;
+    (void)in_offset;
+  }
+};
+
+}  // namespace ListView

@@ -1,0 +1,29 @@
+// converter_ability_skill_mgr: which skill an ability casts.
+// The table is empty by design: both directions answer NONE for every key.
+#pragma once
+
+#include "src/model/battle/objects/skill_enum.h"
+#include "src/model/battle/rules/ability_enum.h"
+#include "src/framework/core/converter_abstract.h"
+
+class converter_ability_skill_mgr final
+    : public converter_abstract<ns_ability::ability_enum::index, ns_skill::skill_enum::index> {
+ public:
+  static converter_ability_skill_mgr& instance() {
+    static converter_ability_skill_mgr instance_;
+    return instance_;
+  }
+
+  ns_ability::ability_enum::index get_ability_index(ns_skill::skill_enum::index in_skill_index) const {
+    return is_exist_type1(in_skill_index) ? get_type1(in_skill_index) : ns_ability::ability_enum::index::NONE;
+  }
+  ns_skill::skill_enum::index get_skill_index(ns_ability::ability_enum::index in_ability_index) const {
+    return is_exist_type2(in_ability_index) ? get_type2(in_ability_index) : ns_skill::skill_enum::index::NONE;
+  }
+
+ protected:
+  void init() override { converter_abstract::init(); }
+
+ private:
+  converter_ability_skill_mgr() { init(); }
+};

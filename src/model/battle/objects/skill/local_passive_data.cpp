@@ -1,0 +1,6 @@
+#include "src/model/battle/objects/skill/local_passive_data.h"
+
+#include "src/framework/core/local_data_load.h"
+
+// The table's file reading, built here only.
+template class local_json_data::local_data_abstract<ns_skill::skill_passive_data, ns_skill::json_passive_data>;

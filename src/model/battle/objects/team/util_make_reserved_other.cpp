@@ -1,0 +1,61 @@
+#include "src/model/battle/objects/team/util_make_reserved_other.h"
+
+#include "src/model/battle/objects/team/team_abstract.h"
+#include "src/model/battle/unit/hero/other_hero_list.h"
+#include "src/model/battle/unit/soldier/other_soldier_list.h"
+#include "src/features/berserker/berserker_enum.h"
+#include "src/features/equipment/equipment_mgr.h"
+#include "src/framework/core/util_mgr.h"
+
+namespace ns_team {
+
+bool util_make_reserved_other::make(team_abstract* in_team) {
+  if (!in_team) return false;
+  make_hero(in_team);
+  make_soldier(in_team);
+  return true;
+}
+
+bool util_make_reserved_other::make_hero(team_abstract* in_team) {
+  if (!in_team) return false;
+  auto* list = dynamic_cast<ns_unit::hero::other_hero_list*>(in_team->hero_list());
+  if (!list) return false;
+  for (int i = 0; i < HERO_COUNT; ++i) {
+    // The one hero there is, drawn as any other unit of the side.
+    const int drawn = util_mgr::instance().random_value(0, 1, false);
+    make_hero_internal(static_cast<ns_unit::hero::hero_enum::index>(drawn), list, in_team);
+  }
+  return true;
+}
+
+bool util_make_reserved_other::make_hero_internal(ns_unit::hero::hero_enum::index in_hero_index,
+                                                  ns_unit::unit_list_abstract* in_list, team_abstract* in_team) {
+  auto* list = dynamic_cast<ns_unit::hero::hero_list_abstract*>(in_list);
+  if (!list || !in_team) return false;
+  auto data = list->make_data(in_hero_index, 1);
+  if (!data) return false;
+  data->set_berserker_index(static_cast<int>(ns_berserker::berserker_enum::index::NONE));
+  data->set_armor_index(ns_equipment::equipment_mgr::instance().random_index(ns_equipment::equipment_enum::type::ARMOR));
+  return in_team->add_make_reserved_item(std::move(data));
+}
+
+bool util_make_reserved_other::make_soldier(team_abstract* in_team) {
+  if (!in_team) return false;
+  auto* list = dynamic_cast<ns_unit::soldier::other_soldier_list*>(in_team->soldier_list());
+  if (!list) return false;
+  for (int i = 0; i < SOLDIER_COUNT; ++i) {
+    const int drawn = util_mgr::instance().random_value(0, static_cast<int>(ns_unit::soldier::soldier_enum::index::END), false);
+    make_soldier_internal(static_cast<ns_unit::soldier::soldier_enum::index>(drawn), list, in_team);
+  }
+  return true;
+}
+
+bool util_make_reserved_other::make_soldier_internal(ns_unit::soldier::soldier_enum::index in_soldier_index,
+                                                     ns_unit::unit_list_abstract* in_list, team_abstract* in_team) {
+  auto* list = dynamic_cast<ns_unit::soldier::soldier_list_abstract*>(in_list);
+  if (!list || !in_team) return false;
+  auto data = list->make_normal_data(in_soldier_index, 1, 0, ns_unit::unit_enum::make_type::NORMAL, -1);
+  return data && in_team->add_make_reserved_item(std::move(data));
+}
+
+}  // namespace ns_team

@@ -1,0 +1,156 @@
+#include "src/model/battle/scene_game/scene_game.h"
+
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/services/app/sound/sound_mgr.h"
+#include "src/model/battle/objects/battle_mgr.h"
+#include "src/model/battle/scene_game/background.h"
+#include "src/model/battle/scene_game/controller.h"
+#include "src/model/battle/scene_game/game_data.h"
+#include "src/model/battle/scene_game/state_bridge.h"
+#include "src/model/battle/scene_game/ui_scene.h"
+#include "src/model/battle/stage/stage_info_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/game/game_mgr.h"
+#include "src/framework/core/util_mgr.h"
+#include "src/features/buff_bless/buff_bless_connect_mgr.h"
+#include "src/features/ranking/ranking_connect_mgr.h"
+#include "src/features/trophy/trophy_mgr.h"
+#include "src/services/net/session.h"
+#include "src/services/save/save_data_mgr.h"
+
+namespace ns_scene_game {
+
+scene_game::~scene_game() = default;
+
+void scene_game::set_background(background* in_background) { background_ = in_background; }
+
+ns_scene_game::controller* scene_game::controller_concrete() const {
+  return dynamic_cast<ns_scene_game::controller*>(controller_.get());
+}
+
+ns_scene_game::game_data* scene_game::game_data_concrete() const {
+  const ns_scene_game::brain* b = brain_concrete();
+  return b ? b->game_data_concrete() : nullptr;
+}
+
+bool scene_game::change_state(state_type in_type, state_type in_check_current_type) const {
+  const ns_scene_game::brain* b = brain_concrete();
+  return b && b->change_state(in_type, in_check_current_type);
+}
+
+ns_scene_game::brain::state_ptr scene_game::get_state(state_type in_type) const {
+  const ns_scene_game::brain* b = brain_concrete();
+  return b ? b->get_state(in_type) : nullptr;
+}
+
+bool scene_game::set_bridge_state(state_type in_next_type, float in_time, bool in_use_origin_time) const {
+  auto bridge = std::dynamic_pointer_cast<state_bridge>(get_state(state_type::BRIDGE));
+  if (!bridge) return false;
+  bridge->set_time(in_time);
+  bridge->set_next_state(in_next_type);
+  bridge->set_use_origin_time(in_use_origin_time);
+  return change_state(state_type::BRIDGE, state_type::NONE);
+}
+
+bool scene_game::init_internal() {
+  util_mgr::instance().check_null(TAG, background_.get(), "background");
+  brain_ = std::make_unique<ns_scene_game::brain>(this);
+  controller_ = ns_scene_ingame::controller_abstract::make<ns_scene_game::controller>(this);
+  ui_scene_ = ns_custom::callback::CustomCallback::make<ui_scene>(true);
+  ui_scene_->add_event();
+  ns_stage::stage_info_mgr::instance().reset_prev_chapter();
+  refresh(true);
+  set_after_scene_change();
+  return true;
+}
+
+bool scene_game::refresh(bool in_is_init) const {
+  ns_ranking::ranking_connect_mgr::instance().ranking_stage_user_get_redis(
+      ns_stage::stage_info_mgr::instance().current_lv());
+  if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto_timer_start();
+  ns_buff_bless::buff_bless_connect_mgr::instance().buff_goldy_refresh(false, -1, false);
+  // Cards left on finished trophies are paid back each time the campaign is set up.
+  if (in_is_init) ns_trophy::trophy_mgr::instance().check_refund_max_lv();
+  // least form: the chat refresh timer, the event and santa_slime2 refreshes with their 600 s
+  // timer, and the first-entry refreshes (daily missions, attendance, message box, period goods,
+  // quests) or the offline-mode clock come with those features' connect managers.
+  return true;
+}
+
+bool scene_game::set_after_scene_change() const {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (!scenes) return false;
+  using scene = ns_scene::scene_enum::index;
+  const scene prev = scenes->prev_scene_index();
+  // least form: the minor-update popup, the PvP result and the raid reward taken on entry come
+  // with the login's version check, PvP and the raid.
+  return prev == scene::LOGIN || prev == scene::DATA_LOAD || prev == scene::PVP_BASIC;
+}
+
+bool scene_game::reset(bool in_use_reset_time) {
+  ns_stage::stage_info_mgr::instance().check_add_next_lv();
+  return scene_ingame_abstract::reset(in_use_reset_time);
+}
+
+bool scene_game::set_state_after_reset(bool in_use_reset_time) {
+  (void)in_use_reset_time;
+  battle_mgr& battle = battle_mgr::instance();
+  if (battle.is_sleep_mode_reserved()) {
+    battle.set_is_sleep_mode_reserved(false);
+    battle.set_is_sleep_mode(true);
+  }
+  const ns_stage::stage_info_mgr& place = ns_stage::stage_info_mgr::instance();
+  if (place.is_chapter_changed() || place.is_current_vorun_battle() || place.is_prev_vorun_battle()) {
+    return change_state(state_type::CHAPTER_LOAD, state_type::NONE);
+  }
+  return change_state(state_type::SETTING, state_type::NONE);
+}
+
+bool scene_game::check_delay_scene() {
+  if (++delay_scene_count_ < DELAY_SCENE_CYCLES) return false;
+  delay_scene_count_ = 0;
+  return true;
+}
+
+bool scene_game::gc_collect_check() {
+  if (++gc_collect_check_count_ < GC_COLLECT_CYCLES) return false;
+  gc_collect_check_count_ = 0;
+  return game_mgr::instance().gc_collect(false);
+}
+
+bool scene_game::next_stage() {
+  if (!controller_) return false;
+  if (check_delay_scene()) {
+    battle_mgr& battle = battle_mgr::instance();
+    battle.set_is_sleep_mode_reserved(battle.is_sleep_mode());
+    ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+    return scenes && scenes->change_scene(ns_scene::scene_enum::index::ABUSING_DELAY, false, true, true, false);
+  }
+  controller_->reset_team(ns_team::team_enum::team_type::ENEMY_TEAM);
+  reset_basic_info(true);
+  refresh_sound();
+  gc_collect_check();
+  return set_state_after_reset(false);
+}
+
+bool scene_game::refresh_sound() {
+  ns_sound::sound_mgr* sounds = ns_sound::sound_mgr::instance();
+  if (!sounds) return false;
+  using bgm = ns_sound::sound_enum::bgm_type;
+  const bool is_vorun = ns_stage::stage_info_mgr::instance().is_current_vorun_battle();
+  return sounds->play_bgm(is_vorun ? bgm::VORUN_1 : bgm::NORMAL_1, false);
+}
+
+bool scene_game::dispose_ui_scene() {
+  if (!ui_scene_) return false;
+  ui_scene_->dispose();
+  ui_scene_.reset();
+  return true;
+}
+
+void scene_game::dispose() {
+  scene_ingame_abstract::dispose();
+  dispose_ui_scene();
+}
+
+}  // namespace ns_scene_game

@@ -1,0 +1,72 @@
+// ns_scene_game::scene_game: the main stage, the endless idle campaign. On the battle-scene base
+// it makes its brain over the 14 stage states, its controller and UI holder, asks the servers for
+// what the stage shows when it starts, and closes each cycle of the loop in next_stage (garbage
+// collected every 150th cycle, the whole scene reloaded every 1000th), then picks the first state
+// of the next cycle: the chapter transition after a chapter change or around a vorun fight, else
+// SETTING.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/ref.h"
+#include "src/model/battle/scene_game/brain.h"
+#include "src/model/battle/scene_game/enums.h"
+#include "src/model/battle/scene_ingame/scene_ingame_abstract.h"
+
+namespace ns_scene_game {
+
+class background;
+class controller;
+class game_data;
+class ui_scene;
+
+class scene_game : public ns_scene_ingame::scene_ingame_abstract {
+ public:
+  static constexpr const char* TAG = "ns_scene_game.scene_game";
+  using state_type = enums::state_type;
+  static constexpr int GC_COLLECT_CYCLES = 150;
+  static constexpr int DELAY_SCENE_CYCLES = 1000;
+
+  ~scene_game() override;
+
+  background* get_background() const { return background_.get(); }
+  void set_background(background* in_background);
+  ui_scene* get_ui_scene() const { return ui_scene_.get(); }
+  bool did_camera_move_chapter_change() const { return did_camera_move_chapter_change_; }
+  void set_did_camera_move_chapter_change(bool in_value) { did_camera_move_chapter_change_ = in_value; }
+  int gc_collect_check_count() const { return gc_collect_check_count_; }
+  int delay_scene_count() const { return delay_scene_count_; }
+
+  ns_scene_game::brain* brain_concrete() const { return dynamic_cast<ns_scene_game::brain*>(brain_.get()); }
+  ns_scene_game::controller* controller_concrete() const;
+  ns_scene_game::game_data* game_data_concrete() const;
+
+  bool change_state(state_type in_type, state_type in_check_current_type) const;
+  ns_scene_game::brain::state_ptr get_state(state_type in_type) const;
+  bool set_bridge_state(state_type in_next_type, float in_time, bool in_use_origin_time) const;
+
+  bool refresh(bool in_is_init) const;
+  bool set_after_scene_change() const;
+  void onTimeGetAns() const { refresh(false); }
+
+  bool reset(bool in_use_reset_time) override;
+  bool next_stage() override;
+  bool check_delay_scene();
+  bool gc_collect_check();
+  bool dispose_ui_scene();
+  void dispose() override;
+
+ protected:
+  bool init_internal() override;
+  bool set_state_after_reset(bool in_use_reset_time) override;
+  bool refresh_sound() override;
+
+ private:
+  engine::ref<background> background_;
+  std::shared_ptr<ui_scene> ui_scene_;
+  bool did_camera_move_chapter_change_ = false;
+  int gc_collect_check_count_ = 0;
+  int delay_scene_count_ = 0;
+};
+
+}  // namespace ns_scene_game

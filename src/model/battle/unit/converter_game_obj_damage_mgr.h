@@ -1,0 +1,29 @@
+// converter_game_obj_damage_mgr: which damage type a battle object shows.
+// The table is empty by design: both directions answer NONE for every key.
+#pragma once
+
+#include "src/model/battle/unit/game_obj_enum.h"
+#include "src/model/battle/unit/unit_enum.h"
+#include "src/framework/core/converter_abstract.h"
+
+class converter_game_obj_damage_mgr final
+    : public converter_abstract<ns_unit::game_obj::game_obj_enum::index, ns_unit::unit_enum::damage_type> {
+ public:
+  static converter_game_obj_damage_mgr& instance() {
+    static converter_game_obj_damage_mgr instance_;
+    return instance_;
+  }
+
+  ns_unit::game_obj::game_obj_enum::index get_game_obj_index(ns_unit::unit_enum::damage_type in_type) const {
+    return is_exist_type1(in_type) ? get_type1(in_type) : ns_unit::game_obj::game_obj_enum::index::NONE;
+  }
+  ns_unit::unit_enum::damage_type get_damage_type(ns_unit::game_obj::game_obj_enum::index in_type) const {
+    return is_exist_type2(in_type) ? get_type2(in_type) : ns_unit::unit_enum::damage_type::NONE;
+  }
+
+ protected:
+  void init() override { converter_abstract::init(); }
+
+ private:
+  converter_game_obj_damage_mgr() { init(); }
+};

@@ -1,0 +1,27 @@
+// ns_unit::hero::other_hero_list: the hero list of OTHER_TEAM (ids above ITEM_DEFAULT_ID_HERO_LIST_OTHER_TEAM).
+#pragma once
+
+#include "src/model/battle/unit/hero/hero_list_abstract.h"
+#include "src/model/battle/unit/unit_enum.h"
+
+namespace ns_unit::hero {
+
+class other_hero_list : public hero_list_abstract {
+ public:
+  static constexpr const char* TAG = "ns_unit.hero.other_hero_list";
+
+  // The raid's third side brings no hero back.
+  bool revival(const unit_revival_data* in_revival_data) override {
+    (void)in_revival_data;
+    return false;
+  }
+  std::shared_ptr<hero_make_data> make_data_during_battle(hero_enum::index in_index) override {
+    return make_data(in_index, true, -1);
+  }
+
+ protected:
+  friend class unit_list_abstract;
+  other_hero_list() : hero_list_abstract(ns_team::team_enum::team_type::OTHER_TEAM, unit_enum::ITEM_DEFAULT_ID_HERO_LIST_OTHER_TEAM) {}
+};
+
+}  // namespace ns_unit::hero

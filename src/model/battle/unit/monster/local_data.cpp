@@ -1,0 +1,15 @@
+#include "src/model/battle/unit/monster/local_data.h"
+
+#include "src/framework/core/local_data_load.h"
+
+// The table's file reading, built here only.
+template class local_json_data::local_data_abstract<ns_unit::monster::monster_data, ns_unit::monster::json_data>;
+
+namespace ns_unit::monster {
+
+local_data& local_data::instance() {
+  static local_data table;
+  return table;
+}
+
+}  // namespace ns_unit::monster

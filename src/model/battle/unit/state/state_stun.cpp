@@ -1,0 +1,20 @@
+#include "src/model/battle/unit/state/state_stun.h"
+
+#include "src/model/battle/unit/unit.h"
+#include "src/model/battle/unit/util_unit.h"
+
+namespace ns_unit {
+
+void state_stun::on_enter(unit& in_unit) {
+  in_unit.ani_stop();
+  in_unit.remove_cooltime(ns_cooltime::cooltime_enum::type::ATTACK);
+}
+
+void state_stun::on_execute(unit& in_unit, float in_elapsed) { in_unit.update_cooltime_buff(in_elapsed); }
+
+void state_stun::on_exit(unit& in_unit) {
+  in_unit.ani_resume();
+  util_unit::instance().do_after_buff_state_end(&in_unit);
+}
+
+}  // namespace ns_unit

@@ -1,0 +1,18 @@
+// ns_vorun_roam::vorun_roam_rugani: the rugani vorun of its chapter's scenery; banded (0 .. 1
+// from the camera's left edge), starting with its "idle" animation looping; it paces its band.
+#pragma once
+
+#include "src/model/battle/vorun_roam/vorun_roam_band.h"
+
+namespace ns_vorun_roam {
+
+class vorun_roam_rugani : public vorun_roam_band {
+ public:
+  static constexpr const char* TAG = "ns_vorun_roam.vorun_roam_rugani";
+  static constexpr float BORDER_OFFSET_LEFT = 0.0f;
+  static constexpr float BORDER_OFFSET_RIGHT = 1.0f;
+
+  vorun_roam_rugani() : vorun_roam_band(BORDER_OFFSET_LEFT, BORDER_OFFSET_RIGHT, true, ANI_NAME_IDLE) {}
+};
+
+}  // namespace ns_vorun_roam

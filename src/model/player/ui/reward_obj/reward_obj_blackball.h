@@ -1,0 +1,17 @@
+// ns_reward::reward_obj_blackball: the blackball drop of the event stages; it draws what its template
+// holds.
+#pragma once
+
+#include "src/model/player/ui/reward_obj/reward_obj.h"
+
+namespace ns_reward {
+
+class reward_obj_blackball final : public reward_obj {
+ public:
+  static constexpr const char* TAG = "ns_reward.reward_obj_blackball";
+
+ protected:
+  void init() override { reward_obj::init(); }
+};
+
+}  // namespace ns_reward

@@ -1,9 +1,0 @@
-#include "src/net/login/state_ip_get.h"
-
-#include "src/net/session.h"
-
-namespace ns_scene_login {
-
-void state_ip_get::request() { ns_network::session::instance().ip_get(); }
-
-}  // namespace ns_scene_login

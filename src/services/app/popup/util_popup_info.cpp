@@ -1,0 +1,179 @@
+#include "src/services/app/popup/util_popup_info.h"
+
+namespace ns_popup {
+
+namespace {
+
+using index = util_popup_info::index;
+using layer = util_popup_info::layer;
+
+// One row per line, in the registry's fixed order.
+// clang-format off
+constexpr util_popup_info::row ROWS[] = {
+    {.index = index::COMMON_POPUP, .path = "common_popup", .file = "common_popup", .layer = layer::POPUP_COMMON},
+    {.index = index::COMMON_CONFIRM_POPUP, .path = "common_popup", .file = "common_confirm_popup", .layer = layer::POPUP_COMMON},
+    {.index = index::NOTICE, .path = "notice", .file = "notice", .layer = layer::NOTICE, .real = false, .goods = true, .back = false},
+    {.index = index::MISSION_MANAGE, .path = "mission", .file = "mission_manage", .layer = layer::POPUP, .goods = true},
+    {.index = index::EXIT_CONFIRM, .path = "session", .file = "exit_confirm", .layer = layer::NOTICE},
+    {.index = index::SAVE_ING, .path = "session", .file = "save_ing", .layer = layer::POPUP_COMMON, .back = false},
+    {.index = index::LOAD_ING, .path = "session", .file = "load_ing", .layer = layer::POPUP_COMMON, .back = false},
+    {.index = index::SERVER_SAVE_CONFIRM, .path = "session", .file = "server_save_confirm", .layer = layer::POPUP_COMMON},
+    {.index = index::SERVER_LOAD_CONFIRM, .path = "session", .file = "server_load_confirm", .layer = layer::POPUP_COMMON, .back = false},
+    {.index = index::REWARD_TAKE_RESULT, .path = "reward", .file = "reward_take_result", .layer = layer::POPUP, .goods = true},
+    {.index = index::REWARD_TAKE_RESULT_SINGLE, .path = "reward", .file = "reward_take_result_single", .layer = layer::POPUP, .goods = true},
+    {.index = index::OFFLINE_MODE_RESULT, .path = "offline_mode", .file = "offline_mode_result", .layer = layer::POPUP_COMMON, .goods = true, .back = false},
+    {.index = index::REVIEW_REQUEST, .path = "review", .file = "review_request", .layer = layer::POPUP},
+    {.index = index::TROPHY_MANAGE, .path = "trophy", .file = "trophy_manage", .layer = layer::POPUP_FULL},
+    {.index = index::TROPHY_OVERVIEW, .path = "trophy", .file = "trophy_overview", .layer = layer::POPUP},
+    {.index = index::TROPHY_OVERVIEW_HAVE, .path = "trophy", .file = "trophy_overview_have", .layer = layer::POPUP},
+    {.index = index::TROPHY_REFUND, .path = "trophy", .file = "trophy_refund", .layer = layer::POPUP},
+    {.index = index::COLLECTION_OVERVIEW, .path = "collection", .file = "collection_overview", .layer = layer::POPUP},
+    {.index = index::NICKNAME_MAKE, .path = "user_account", .file = "nickname_make_popup", .layer = layer::POPUP_COMMON, .back = false},
+    {.index = index::NICKNAME_CHANGE, .path = "user_account", .file = "nickname_change_popup", .layer = layer::POPUP, .goods = true},
+    {.index = index::OPTION, .path = "option", .file = "option", .layer = layer::POPUP, .goods = true},
+    {.index = index::SERVER_EXCEPTION, .path = "session", .file = "server_exception_popup", .layer = layer::NOTICE, .back = false},
+    {.index = index::DISCONNECT, .path = "session", .file = "disconnect_popup", .layer = layer::NOTICE, .back = false},
+    {.index = index::RELOGIN, .path = "session", .file = "relogin_popup", .layer = layer::NOTICE, .back = false},
+    {.index = index::UPDATE, .path = "session", .file = "update_popup", .layer = layer::NOTICE, .back = false},
+    {.index = index::UPDATE_MAJOR, .path = "session", .file = "update_major_popup", .layer = layer::NOTICE, .back = false},
+    {.index = index::UPDATE_MINOR, .path = "session", .file = "update_minor_popup", .layer = layer::NOTICE},
+    {.index = index::ACCOUNT_MANAGE, .path = "user_account", .file = "account_manage", .layer = layer::POPUP},
+    {.index = index::ACCOUNT_RESET, .path = "user_account", .file = "account_reset_popup", .layer = layer::POPUP},
+    {.index = index::SERVICE_TERMS, .path = "service_terms", .file = "service_terms_popup", .layer = layer::POPUP_COMMON, .back = false},
+    {.index = index::HERO_MANAGE, .path = "hero", .file = "hero_manage", .layer = layer::POPUP_FULL},
+    {.index = index::EQUIPMENT_MANAGE, .path = "equipment", .file = "equipment_manage", .layer = layer::POPUP_FULL},
+    {.index = index::EQUIPMENT_ARMOR_TAKE, .path = "equipment", .file = "equipment_armor_take", .layer = layer::POPUP},
+    {.index = index::EQUIPMENT_ARMOR_OVERVIEW, .path = "equipment", .file = "equipment_armor_overview", .layer = layer::POPUP},
+    {.index = index::EQUIPMENT_ARMOR_OVERVIEW_HAVE, .path = "equipment", .file = "equipment_armor_overview_have", .layer = layer::POPUP},
+    {.index = index::EQUIPMENT_PROPERTY_CHANGE, .path = "equipment", .file = "equipment_property_change", .layer = layer::POPUP, .goods = true},
+    {.index = index::SOLDIER_MANAGE, .path = "soldier", .file = "soldier_manage", .layer = layer::POPUP_FULL},
+    {.index = index::STAGE_SELECT, .path = "stage", .file = "stage_select", .layer = layer::POPUP_FULL},
+    {.index = index::PICK_RESULT, .path = "pick", .file = "pick_result", .layer = layer::POPUP, .goods = true},
+    {.index = index::PICK_PROB, .path = "pick", .file = "pick_prob", .layer = layer::POPUP},
+    {.index = index::PICK_AD, .path = "pick", .file = "pick_ad", .layer = layer::POPUP},
+    {.index = index::SHOP_MANAGE, .path = "shop", .file = "shop_manage", .layer = layer::POPUP_FULL},
+    {.index = index::PARTY_SAVE, .path = "party", .file = "party_save", .layer = layer::POPUP},
+    {.index = index::PARTY_LOAD, .path = "party", .file = "party_load", .layer = layer::POPUP},
+    {.index = index::PARTY_NAME_SET, .path = "party", .file = "party_name_set", .layer = layer::POPUP},
+    {.index = index::AWAKENING_ABILITY_MANAGE, .path = "awakening_ability", .file = "awakening_ability_manage", .layer = layer::POPUP},
+    {.index = index::AWAKENING_ABILITY_DETAIL, .path = "awakening_ability", .file = "awakening_ability_detail", .layer = layer::POPUP},
+    {.index = index::RANKING_MANAGE, .path = "ranking", .file = "ranking_manage", .layer = layer::POPUP},
+    {.index = index::CHAT_MANAGE, .path = "chat", .file = "chat_manage", .layer = layer::POPUP},
+    {.index = index::CHAT_BLOCK_MANAGE, .path = "chat", .file = "chat_block_manage", .layer = layer::POPUP},
+    {.index = index::CHAT_BLOCK_ME, .path = "chat", .file = "chat_block_me", .layer = layer::POPUP},
+    {.index = index::PROFILE_MANAGE, .path = "profile", .file = "profile_manage", .layer = layer::POPUP, .goods = true},
+    {.index = index::PROFILE_BRIEF, .path = "profile", .file = "profile_brief", .layer = layer::POPUP},
+    {.index = index::PROFILE_MONSTER, .path = "profile", .file = "profile_monster", .layer = layer::POPUP},
+    {.index = index::STORY_VIEWER, .path = "story", .file = "story_viewer", .layer = layer::POPUP},
+    {.index = index::GROW_PASS_MANAGE, .path = "grow_pass", .file = "grow_pass_manage", .layer = layer::POPUP_FULL},
+    {.index = index::ATTENDANCE_MANAGE, .path = "attendance", .file = "attendance_manage", .layer = layer::POPUP_FULL},
+    {.index = index::COUPON_USE, .path = "coupon", .file = "coupon_use", .layer = layer::POPUP},
+    {.index = index::MESSAGE_BOX_MANAGE, .path = "message_box", .file = "message_box_manage", .layer = layer::POPUP, .goods = true},
+    {.index = index::STAGE_GUIDE_FAIL, .path = "stage", .file = "stage_guide_fail", .layer = layer::POPUP},
+    {.index = index::SKILL_HERO_LEVELUP, .path = "skill_hero", .file = "skill_hero_levelup", .layer = layer::POPUP, .goods = true},
+    {.index = index::PROPERTY_OVERVIEW, .path = "property", .file = "property_overview", .layer = layer::POPUP},
+    {.index = index::BERSERKER_LEVELUP, .path = "berserker", .file = "berserker_levelup", .layer = layer::POPUP, .goods = true},
+    {.index = index::GOODS_PERIOD_OVERVIEW_DWARF, .path = "goods_period", .file = "goods_period_overview_dwarf", .layer = layer::POPUP, .goods = true},
+    {.index = index::GOODS_PERIOD_OVERVIEW_FLAME, .path = "goods_period", .file = "goods_period_overview_flame", .layer = layer::POPUP, .goods = true},
+    {.index = index::GOODS_HELP, .path = "goods", .file = "goods_help", .layer = layer::POPUP, .goods = true},
+    {.index = index::BADGE_TAKE, .path = "badge", .file = "badge_take", .layer = layer::POPUP},
+    {.index = index::NEWBIE_BUFF_OVERVIEW, .path = "newbie_buff", .file = "newbie_buff_overview", .layer = layer::POPUP},
+    {.index = index::BUFF_BLESS_OVERVIEW_GOLDY, .path = "buff_bless", .file = "buff_bless_overview_goldy", .layer = layer::POPUP},
+    {.index = index::EVENT_OVERVIEW_HALLOWEEN, .path = "event", .file = "event_overview_halloween", .layer = layer::POPUP},
+    {.index = index::EVENT_OVERVIEW_BLACKBALL, .path = "event", .file = "event_overview_blackball", .layer = layer::POPUP},
+    {.index = index::EVENT_OVERVIEW_SANTA_SLIME, .path = "event", .file = "event_overview_santa_slime", .layer = layer::POPUP},
+    {.index = index::EVENT_OVERVIEW_LUCKY_BAG, .path = "event", .file = "event_overview_lucky_bag", .layer = layer::POPUP},
+    {.index = index::EVENT_OVERVIEW_DARK_SLIME, .path = "event", .file = "event_overview_dark_slime", .layer = layer::POPUP},
+    {.index = index::EVENT_OVERVIEW_SANTA_SLIME2, .path = "event", .file = "event_overview_santa_slime2", .layer = layer::POPUP},
+    {.index = index::CONNECT_CODE, .path = "user_account", .file = "connect_code", .layer = layer::POPUP},
+    {.index = index::CONNECT_CODE_INPUT, .path = "user_account", .file = "connect_code_input", .layer = layer::POPUP_COMMON},
+    {.index = index::DUNGEON_COMMON_POPUP, .path = "dungeon", .file = "dungeon_common_popup", .layer = layer::POPUP_COMMON},
+    {.index = index::DUNGEON_COMMON_CONFIRM_POPUP, .path = "dungeon", .file = "dungeon_common_confirm_popup", .layer = layer::POPUP_COMMON},
+    {.index = index::DUNGEON_SELECT, .path = "dungeon", .file = "dungeon_select", .layer = layer::POPUP_FULL},
+    {.index = index::DUNGEON_ENTER, .path = "dungeon", .file = "dungeon_enter", .layer = layer::POPUP},
+    {.index = index::DUNGEON_EXIT_CONFIRM, .path = "dungeon", .file = "dungeon_exit_confirm", .layer = layer::NOTICE},
+    {.index = index::DUNGEON_OVERVIEW_DWARF, .path = "dungeon", .file = "dungeon_overview_dwarf", .layer = layer::POPUP},
+    {.index = index::DUNGEON_RESULT_DWARF, .path = "dungeon", .file = "dungeon_result_dwarf", .layer = layer::POPUP, .goods = true, .back = false},
+    {.index = index::DUNGEON_SWEEP_DWARF, .path = "dungeon", .file = "dungeon_sweep_dwarf", .layer = layer::POPUP},
+    {.index = index::DUNGEON_OVERVIEW_FLAME, .path = "dungeon", .file = "dungeon_overview_flame", .layer = layer::POPUP},
+    {.index = index::DUNGEON_RESULT_FLAME, .path = "dungeon", .file = "dungeon_result_flame", .layer = layer::POPUP, .goods = true, .back = false},
+    {.index = index::DUNGEON_SWEEP_FLAME, .path = "dungeon", .file = "dungeon_sweep_flame", .layer = layer::POPUP},
+    {.index = index::DUNGEON_OVERVIEW_GATE, .path = "dungeon", .file = "dungeon_overview_gate", .layer = layer::POPUP},
+    {.index = index::DUNGEON_RESULT_GATE, .path = "dungeon", .file = "dungeon_result_gate", .layer = layer::POPUP, .goods = true, .back = false},
+    {.index = index::DUNGEON_SWEEP_GATE, .path = "dungeon", .file = "dungeon_sweep_gate", .layer = layer::POPUP},
+    {.index = index::DUNGEON_OVERVIEW_VORUN, .path = "dungeon", .file = "dungeon_overview_vorun", .layer = layer::POPUP},
+    {.index = index::DUNGEON_RESULT_VORUN, .path = "dungeon", .file = "dungeon_result_vorun", .layer = layer::POPUP, .goods = true, .back = false},
+    {.index = index::DUNGEON_INFO_VORUN, .path = "dungeon", .file = "dungeon_info_vorun", .layer = layer::POPUP},
+    {.index = index::PVP_BASIC_OVERVIEW, .path = "pvp_basic", .file = "pvp_basic_overview", .layer = layer::POPUP},
+    {.index = index::PVP_BASIC_RESULT, .path = "pvp_basic", .file = "pvp_basic_result", .layer = layer::POPUP, .goods = true, .back = false},
+    {.index = index::PVP_BASIC_SEASON_RESULT, .path = "pvp_basic", .file = "pvp_basic_season_result", .layer = layer::POPUP, .back = false},
+    {.index = index::PVP_BASIC_DAILY_RESULT, .path = "pvp_basic", .file = "pvp_basic_daily_result", .layer = layer::POPUP, .back = false},
+    {.index = index::RAID_NIGHTCAT_LOBBY, .path = "raid_nightcat", .file = "raid_nightcat_overview", .layer = layer::POPUP},
+    {.index = index::RAID_NIGHTCAT_RESULT, .path = "raid_nightcat", .file = "raid_nightcat_result", .layer = layer::POPUP, .back = false},
+    {.index = index::RAID_NIGHTCAT_RESULT_PERIOD, .path = "raid_nightcat", .file = "raid_nightcat_result_period", .layer = layer::POPUP, .back = false},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const util_popup_info::row> util_popup_info::rows() { return ROWS; }
+
+std::string util_popup_info::template_path(index in_type) {
+  for (const row& r : ROWS) {
+    if (r.index == in_type) return "prefab/popup/" + std::string(r.path) + "/" + std::string(r.file);
+  }
+  return {};
+}
+
+void util_popup_info::init() {
+  items_.init();
+  for (const row& r : ROWS) {
+    init_item(r.index, std::string(r.path), std::string(r.file), r.layer, r.real, r.goods, r.back);
+  }
+}
+
+bool util_popup_info::init_item(index in_type, const std::string& in_path, const std::string& in_filename,
+                                layer in_layer, bool in_is_real_popup, bool in_is_goods_show_enable,
+                                bool in_is_add_showing_index_list_enable) {
+  if (in_path.empty() || in_filename.empty()) return false;
+  return items_.add(
+      in_type, std::make_shared<popup_info>(in_path, in_filename, in_layer, in_is_real_popup, in_is_goods_show_enable,
+                                            in_is_add_showing_index_list_enable));
+}
+
+std::shared_ptr<popup_info> util_popup_info::get_item(index in_type) const {
+  if (in_type == index::NONE) return nullptr;
+  return items_.get_item(in_type);
+}
+
+std::string util_popup_info::get_path(index in_type) const {
+  auto item = get_item(in_type);
+  return item ? item->path() : std::string();
+}
+
+std::string util_popup_info::get_filename(index in_type) const {
+  auto item = get_item(in_type);
+  return item ? item->filename() : std::string();
+}
+
+util_popup_info::layer util_popup_info::get_layer(index in_type) const {
+  auto item = get_item(in_type);
+  return item ? item->layer() : layer::POPUP;
+}
+
+bool util_popup_info::is_real_popup(index in_index) const {
+  auto item = get_item(in_index);
+  return item && item->is_real_popup();
+}
+
+bool util_popup_info::is_goods_show_enable(index in_index) const {
+  auto item = get_item(in_index);
+  return item && item->is_goods_show_enable();
+}
+
+bool util_popup_info::is_showing_index_list_add_enable(index in_index) const {
+  auto item = get_item(in_index);
+  return item && item->is_showing_index_list_add_enable();
+}
+
+}  // namespace ns_popup

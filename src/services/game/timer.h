@@ -1,0 +1,101 @@
+// ns_timer::timer: the single place where the game defers work. A caller asks for a callback
+// after a number of frames or seconds (unscaled or scaled clock) under a kind; a unique request
+// cancels the pending ones of its kind, so bursts collapse into one call. Each pending item is a
+// routine of this component, resumed once per frame; paused frames count nothing. An item leaves
+// the table before its callback runs, so a callback may start its own kind again.
+// One per process: the first keeps itself and survives scene loads, a later one destroys itself.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "engine/core/routine.h"
+#include "src/framework/core/data_struct.h"
+#include "src/framework/core/enums.h"
+#include "src/services/game/timer_data.h"
+#include "src/services/game/timer_enum.h"
+
+namespace ns_timer {
+
+class timer : public engine::component {
+ public:
+  static constexpr const char* TAG = "ns_timer.timer";
+  using item_ptr = std::shared_ptr<timer_data>;
+  using table = data_struct<int, item_ptr>;
+
+  // The live timer, or null.
+  static timer* instance() { return instance_.get(); }
+
+  // Calls in_callback(in_obj_list) after in_delay_frame counted frames (at once when below 1).
+  bool start(timer_enum::type in_type, int in_delay_frame, const logic::enums::callback_with_obj& in_callback,
+             const obj_list& in_obj_list, bool in_is_unique);
+  // Calls in_complete_callback(in_obj_list) after in_sec counted seconds (at once when not
+  // positive); in_use_origin_time picks the unscaled clock.
+  bool start_using_sec(timer_enum::type in_type, float in_sec, bool in_use_origin_time,
+                       const logic::enums::callback_with_obj& in_complete_callback, const obj_list& in_obj_list,
+                       bool in_is_unique);
+  // As above, reporting the remaining seconds each counted frame and a tick after each counted
+  // second (strictly more than 1.0 s since the last tick).
+  bool start_using_sec(timer_enum::type in_type, float in_sec, bool in_use_origin_time,
+                       const logic::enums::callback_with_obj& in_complete_callback,
+                       const timer_enum::callback_with_obj& in_update_callback,
+                       const logic::enums::callback_with_obj& in_update_sec_callback, const obj_list& in_obj_list,
+                       bool in_is_unique);
+
+  bool remove_items(timer_enum::type in_type);
+  bool remove_items(const std::shared_ptr<std::vector<int>>& in_list);
+  bool remove_items(const std::vector<int>& in_list);
+  bool remove_item(int in_id);
+  bool remove_item(const item_ptr& in_item);
+  bool is_exist(timer_enum::type in_type) const;
+  // Finishes the first pending item of the kind at once; later ones stay.
+  bool complete_force(timer_enum::type in_type);
+  item_ptr get_item(int in_id) const;
+  // Puts an item into the table without starting anything.
+  bool add_item(int in_id, const item_ptr& in_item);
+
+  // A new empty table; running routines go on.
+  void init();
+  // Stops every routine and empties the table.
+  bool reset();
+  // Empties the table only.
+  bool reset_items();
+
+  // The pending items, ids in start order; null once the timer is destroyed.
+  const table* items() const { return items_.get(); }
+
+ protected:
+  void awake() override;
+  void on_destroy() override;
+
+ private:
+  static bool refuse_start(timer_enum::type in_type);
+  using token_ptr = std::shared_ptr<timer_data::token>;
+
+  bool begin(timer_enum::type in_type, engine::routine r, const token_ptr& tok,
+             const logic::enums::callback_with_obj& in_callback, const obj_list& in_obj_list, bool in_is_unique,
+             int id);
+  engine::routine update(int in_id, token_ptr in_token, int in_delay, logic::enums::callback_with_obj in_callback,
+                         obj_list in_obj_list);
+  engine::routine update_using_sec(int in_id, token_ptr in_token, float in_sec, bool in_use_origin_time,
+                                   logic::enums::callback_with_obj in_complete_callback,
+                                   timer_enum::callback_with_obj in_update_callback,
+                                   logic::enums::callback_with_obj in_update_sec_callback, obj_list in_obj_list);
+  // Removes a routine's own item, unless it was already removed and its id taken by another.
+  void remove_own(int in_id, const token_ptr& in_token);
+  bool erase_id(int in_id);
+  int new_id() const;
+  void new_table();
+
+  static inline engine::ref<timer> instance_;
+  std::unique_ptr<table> items_;
+  // Ids below high_id_ that no item holds: the lowest free id without sorting every key.
+  std::set<int> free_ids_;
+  int high_id_ = 0;
+};
+
+}  // namespace ns_timer
