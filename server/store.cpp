@@ -207,6 +207,8 @@ bool store::take_queued(std::vector<pending_write*>& io_group, std::vector<pendi
 bool store::flush(std::vector<pending_write*>& out_group) noexcept {
   std::vector<pending_write*> left;  // the writes of the transaction
   try {
+    // Taken before anything can fail, so that every write of the group gets the failure.
+    take_queued(out_group, left);
     for (;;) {
       writer_->exec("BEGIN IMMEDIATE");
       bool any = false;

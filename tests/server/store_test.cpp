@@ -160,6 +160,18 @@ TEST_F(StoreTest, AFailingFirstWriteLeavesTheOthersToCommit) {
   EXPECT_EQ(rows(), "b");
 }
 
+// Another process holding the database's write lock past the busy timeout: the write fails, and
+// says so.
+TEST_F(StoreTest, AWriteThatCannotBeginFails) {
+  sql_connection other(db_->path(), false);
+  other.exec("BEGIN IMMEDIATE");
+  EXPECT_THROW(db_->write([](sql_connection& db) { log_row(db, "late"); }), tw_server::sql_error);
+  other.exec("ROLLBACK");
+  EXPECT_EQ(db_->write_counts().writes, 0);
+  db_->write([](sql_connection& db) { log_row(db, "after"); });
+  EXPECT_EQ(rows(), "after");
+}
+
 TEST_F(StoreTest, ConcurrentWritersEachGetTheirOwnResult) {
   constexpr int THREADS = 16;
   constexpr int WRITES = 40;
