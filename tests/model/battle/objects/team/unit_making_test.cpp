@@ -29,7 +29,7 @@
 #include "src/framework/core/tag_enum.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
 #include "src/features/equipment/local_data.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "tests/services/app/content_rows.h"
 #include "tests/model/battle/objects/team/team_fixture.h"
 #include "tests/support/expect_error.h"
