@@ -3,9 +3,10 @@
 // (popups by index, views, units, scenes) and the resets that put its singletons back to a new
 // process's state, and plugs the folder into the rings below it through the doors: the owner of
 // a reward type, a save kind's part of the brief record, a stat source, a listener of the hub's
-// events, a side mode's scene's team makers and what it adds to its monsters. The composition root fills one registrar from every folder and installs it: tables
-// into game_mgr's load order and save kinds into save_data_mgr's registry (both keep their fixed
-// order whatever the order of the calls), templates into engine::templates, each door into the
+// events, a side mode's scene's team makers and what it adds to its monsters. The composition
+// root fills one registrar from every folder and installs it: tables into game_mgr's load order
+// and save kinds into save_data_mgr's registry (both keep their fixed order whatever the order of
+// the calls), templates into engine::templates, each door into the
 // lower manager that asks it. The registrar stands in the services ring, so it names the model's
 // doors by declaration only; the composition root hands them to their model owners. Test
 // fixtures run its resets. Main thread only.

@@ -1,12 +1,13 @@
 // The party facade as the soldier screens hear it: a change the player's party store makes with
 // its after-process is raised on the facade's event and marks the battle team for remaking; other
 // changes and the opponent's store stay silent.
+#include "src/features/party/party_mgr.h"
+
 #include <gtest/gtest.h>
 
 #include <tuple>
 #include <vector>
 
-#include "src/features/party/party_mgr.h"
 #include "src/main/composition_root.h"
 #include "src/model/battle/party/party_info_mgr.h"
 #include "src/model/battle/unit/soldier/local_data.h"
@@ -40,7 +41,8 @@ TEST(party_mgr_test, the_players_party_changes_are_heard_on_the_facade) {
 
   auto& mine = ns_party::party_info_mgr_my::instance();
   EXPECT_TRUE(mine.party_set(scene::GAME, 0, 1, soldier::ALICE, false, false, false));
-  EXPECT_TRUE(ns_party::party_info_mgr_enemy::instance().party_set(scene::GAME, 0, 1, soldier::ALICE, true, false, false));
+  EXPECT_TRUE(
+      ns_party::party_info_mgr_enemy::instance().party_set(scene::GAME, 0, 1, soldier::ALICE, true, false, false));
   EXPECT_TRUE(listener.heard.empty());
   EXPECT_FALSE(game_info_mgr::instance().need_change_ingame());
 

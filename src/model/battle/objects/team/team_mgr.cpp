@@ -44,7 +44,8 @@ void team_mgr::install_scene_makers(const std::vector<scene_team_maker*>& in_mak
     const int scene = static_cast<int>(maker->scene_index());
     const int team = static_cast<int>(maker->team());
     const std::string where = "scene " + std::to_string(scene) + ", team " + std::to_string(team);
-    const bool lined_up_side = maker->team() == team_enum::team_type::MY_TEAM || maker->team() == team_enum::team_type::ENEMY_TEAM;
+    const bool lined_up_side =
+        maker->team() == team_enum::team_type::MY_TEAM || maker->team() == team_enum::team_type::ENEMY_TEAM;
     if (scene <= static_cast<int>(ns_scene::scene_enum::index::GAME) || scene >= SCENE_COUNT || !lined_up_side) {
       log_mgr::instance().log_error(TAG, "scene team maker for no side mode's side : " + where);
       continue;

@@ -30,7 +30,8 @@ void monster_mgr::install_scene_rules(const std::vector<scene_monster_rule*>& in
   for (scene_monster_rule* rule : in_rules) {
     if (!rule) continue;
     const int scene = static_cast<int>(rule->scene_index());
-    if (scene <= static_cast<int>(ns_scene::scene_enum::index::GAME) || scene >= static_cast<int>(scene_rules_.size())) {
+    const bool side_mode = scene > static_cast<int>(ns_scene::scene_enum::index::GAME);
+    if (!side_mode || scene >= static_cast<int>(scene_rules_.size())) {
       log_mgr::instance().log_error(TAG, "scene monster rule for no side mode's scene : " + std::to_string(scene));
       continue;
     }
