@@ -7,8 +7,10 @@
 #include "src/services/game/game_event_mgr.h"
 #include "src/services/app/shell/resource_loader_hook.h"
 #include "src/model/battle/objects/objects_registration.h"
+#include "src/model/battle/objects/team/team_mgr.h"
 #include "src/model/battle/rules/rules_registration.h"
 #include "src/model/battle/stage/stage_registration.h"
+#include "src/model/battle/unit/monster/monster_mgr.h"
 #include "src/model/battle/unit/unit_registration.h"
 #include "src/services/game/game_registration.h"
 #include "src/framework/core/enums.h"
@@ -115,7 +117,8 @@ registrar composition_root::registrations() {
 
 void composition_root::register_content(engine::app& in_app) {
   layer_mgr::instance().apply_to_engine();
-  registrations().install(in_app);
+  const registrar r = registrations();
+  r.install(in_app);
   // The framework's object factories load through the game's resource loader, and its store
   // links take the form of the sign-in platform.
   ns_loader::resource_loader_hook::install();
@@ -130,6 +133,9 @@ void composition_root::register_content(engine::app& in_app) {
   badge_registration::install_reward_taker();
   // Blessing rewards go to the game server as grants of hours.
   buff_bless_registration::install_reward_taker();
+  // The side modes' scenes line up their sides and set their monsters through their folders.
+  ns_team::team_mgr::instance().install_scene_makers(r.scene_team_makers());
+  ns_unit::monster::monster_mgr::instance().install_scene_rules(r.scene_monster_rules());
 }
 
 void composition_root::register_save_kinds() { registrations().install_save_kinds(); }

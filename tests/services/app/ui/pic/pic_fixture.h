@@ -44,7 +44,7 @@
 #include "src/features/equipment/local_data.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 #include "src/features/grow_pass/grow_pass_info_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
 #include "src/features/pick/pick_info_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"

@@ -1,4 +1,4 @@
-#include "src/model/battle/objects/team/util_make_reserved_dungeon_vorun.h"
+#include "src/features/dungeon/team/util_make_reserved_dungeon_vorun.h"
 
 #include "src/model/battle/objects/team/team_abstract.h"
 #include "src/model/battle/unit/monster/enemy_monster_list.h"

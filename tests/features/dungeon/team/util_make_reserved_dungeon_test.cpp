@@ -10,9 +10,9 @@
 
 #include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/model/battle/objects/global_buff/global_buff_mgr.h"
-#include "src/model/battle/objects/team/util_make_reserved_dungeon_dwarf.h"
-#include "src/model/battle/objects/team/util_make_reserved_dungeon_flame.h"
-#include "src/model/battle/objects/team/util_make_reserved_dungeon_gate.h"
+#include "src/features/dungeon/team/util_make_reserved_dungeon_dwarf.h"
+#include "src/features/dungeon/team/util_make_reserved_dungeon_flame.h"
+#include "src/features/dungeon/team/util_make_reserved_dungeon_gate.h"
 #include "src/model/battle/unit/monster/json_data.h"
 #include "src/model/battle/unit/monster/monster_mgr.h"
 #include "src/model/battle/unit/monster_enum.h"

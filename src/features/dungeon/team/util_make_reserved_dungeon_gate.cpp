@@ -1,4 +1,4 @@
-#include "src/model/battle/objects/team/util_make_reserved_dungeon_gate.h"
+#include "src/features/dungeon/team/util_make_reserved_dungeon_gate.h"
 
 #include "src/model/battle/unit/monster/monster_mgr.h"
 #include "src/features/dungeon/dungeon_mgr.h"

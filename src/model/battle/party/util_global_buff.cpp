@@ -1,9 +1,9 @@
-#include "src/features/party/util_global_buff.h"
+#include "src/model/battle/party/util_global_buff.h"
 
 #include "src/model/battle/rules/converter_property_damage_add_ability_mgr.h"
 #include "src/model/battle/rules/property/property_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 
 namespace ns_party {
 

@@ -1,4 +1,4 @@
-#include "src/features/party/party_info.h"
+#include "src/model/battle/party/party_info.h"
 
 namespace ns_party {
 

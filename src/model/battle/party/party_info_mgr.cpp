@@ -1,10 +1,9 @@
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 
-#include "src/services/app/notice/notice_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/lang_mgr.h"
-#include "src/features/party/party_mgr.h"
 
 namespace ns_party {
 
@@ -54,7 +53,7 @@ bool party_info_mgr::party_set(scene_index in_scene_index, int in_set_index, int
   }
   if (in_need_after_process && team() == team_type::MY_TEAM) {
     game_info_mgr::instance().set_need_change_ingame(true);
-    party_mgr::instance().dispatch_refresh(in_scene_index, in_set_index, in_slot);
+    dispatch_refresh(in_scene_index, in_set_index, in_slot);
   }
   return true;
 }

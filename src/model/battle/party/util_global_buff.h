@@ -1,7 +1,7 @@
 // ns_party::util_global_buff: the party's property bonus: for each property its members share,
 // a team-wide attack bonus against the property that one is strong against, 0.03 for one member,
-// 0.10 for two, 0.20 for three or more. It follows the scene's current party. Stateless; owned by
-// the party facade.
+// 0.10 for two, 0.20 for three or more. It follows the scene's current party. Stateless; the
+// soldiers' team-wide buffs publish it and the party facade shows it.
 #pragma once
 
 #include <memory>

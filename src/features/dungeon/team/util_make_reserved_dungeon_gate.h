@@ -1,14 +1,17 @@
 // ns_team::util_make_reserved_dungeon_gate: the gate dungeon's enemy: the run of the gate level being
-// played, normal monsters that may repeat, then a random boss. Owned by util_make_reserved_enemy.
+// played, normal monsters that may repeat, then a random boss. The dungeon folder registers it as
+// the gate scene's enemy maker.
 #pragma once
 
-#include "src/model/battle/objects/team/util_make_reserved_dungeon_run.h"
+#include "src/features/dungeon/team/util_make_reserved_dungeon_run.h"
 
 namespace ns_team {
 
 class util_make_reserved_dungeon_gate : public util_make_reserved_dungeon_run {
  public:
   static constexpr const char* TAG = "ns_team.util_make_reserved_dungeon_gate";
+
+  ns_scene::scene_enum::index scene_index() const override { return ns_scene::scene_enum::index::DUNGEON_GATE; }
 
   // in_count normal monsters, drawn with putting back (they may repeat).
   std::shared_ptr<index_list> get_normal_index_list(int in_count) const override;

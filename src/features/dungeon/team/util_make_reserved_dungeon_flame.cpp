@@ -1,4 +1,4 @@
-#include "src/model/battle/objects/team/util_make_reserved_dungeon_flame.h"
+#include "src/features/dungeon/team/util_make_reserved_dungeon_flame.h"
 
 #include "src/features/dungeon/dungeon_enum.h"
 #include "src/features/dungeon/dungeon_mgr.h"

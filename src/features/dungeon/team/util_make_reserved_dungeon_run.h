@@ -1,15 +1,15 @@
 // ns_team::util_make_reserved_dungeon_run: the line-up of a dungeon whose level row names a run of
 // monsters (the flame and gate dungeons): monster_count - 1 normal monsters drawn by the dungeon,
 // the first at the row's monster_lv and each next one monster_lv_add higher when that is
-// positive, then the dungeon's boss at the level reached. Each dungeon says where its row comes
-// from, how its monsters are drawn and which boss ends the run.
+// positive, then the dungeon's boss at the level reached. Each dungeon says its scene, where its
+// row comes from, how its monsters are drawn and which boss ends the run; it lines up the enemy.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "src/model/battle/objects/team/util_make_reserved_abstract.h"
+#include "src/model/battle/objects/team/scene_team_maker.h"
 #include "src/model/battle/unit/monster_enum.h"
 
 namespace ns_dungeon {
@@ -22,9 +22,11 @@ class enemy_monster_list;
 
 namespace ns_team {
 
-class util_make_reserved_dungeon_run : public util_make_reserved_abstract {
+class util_make_reserved_dungeon_run : public scene_team_maker {
  public:
   using index_list = std::vector<ns_unit::monster::monster_enum::index>;
+
+  team_enum::team_type team() const override { return team_enum::team_type::ENEMY_TEAM; }
 
   // False when the enemy's monster list is not its own, without the selected level's row, for a
   // monster_lv of 0 or less, for monster_count - 1 of 0 or less, or when the normal monsters
