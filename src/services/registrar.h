@@ -37,6 +37,10 @@ namespace ns_global_buff {
 class stat_source;
 }  // namespace ns_global_buff
 
+namespace ns_unit::hero {
+class hero_kit;
+}  // namespace ns_unit::hero
+
 namespace ns_custom::callback {
 class CallbackBase;
 }  // namespace ns_custom::callback
@@ -91,6 +95,8 @@ class registrar {
   // A listener of the hub's (or a lower manager's) events, subscribed when the registrar is
   // installed (its add_event, which subscribes once however often it is called).
   void listener(ns_custom::callback::CallbackBase& in_listener) { listeners_.push_back(&in_listener); }
+  // What a side's hero takes into a scene and what those pieces make of it (one folder answers).
+  void hero_kit(ns_unit::hero::hero_kit& in_kit) { hero_kits_.push_back(&in_kit); }
 
   // Everything into its registry, in the order the folders added it. A table outside game_mgr's
   // list or a popup without a registry row is a programmer's mistake: an error line, and skipped.
@@ -107,6 +113,7 @@ class registrar {
   const std::vector<ns_save_data::record_part*>& record_parts() const { return record_parts_; }
   const std::vector<ns_global_buff::stat_source*>& stat_sources() const { return stat_sources_; }
   const std::vector<ns_custom::callback::CallbackBase*>& listeners() const { return listeners_; }
+  const std::vector<ns_unit::hero::hero_kit*>& hero_kits() const { return hero_kits_; }
 
  private:
   std::vector<table_entry> tables_;
@@ -119,6 +126,7 @@ class registrar {
   std::vector<ns_save_data::record_part*> record_parts_;
   std::vector<ns_global_buff::stat_source*> stat_sources_;
   std::vector<ns_custom::callback::CallbackBase*> listeners_;
+  std::vector<ns_unit::hero::hero_kit*> hero_kits_;
 };
 
 }  // namespace tenthwave
