@@ -6,13 +6,16 @@
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/game/game_event_mgr.h"
 #include "src/services/app/shell/resource_loader_hook.h"
+#include "src/model/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/model/battle/objects/objects_registration.h"
 #include "src/model/battle/objects/team/team_mgr.h"
 #include "src/model/battle/rules/rules_registration.h"
 #include "src/model/battle/stage/stage_registration.h"
 #include "src/model/battle/unit/monster/monster_mgr.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
 #include "src/model/battle/unit/unit_registration.h"
 #include "src/services/game/game_registration.h"
+#include "src/framework/core/callback_base.h"
 #include "src/framework/core/enums.h"
 #include "src/framework/core/factory_loader.h"
 #include "src/services/game/play_time_updater.h"
@@ -115,10 +118,27 @@ registrar composition_root::registrations() {
   return r;
 }
 
+namespace {
+
+// The doors the folders plug in through: the model ring's handed to their owners (which keep
+// their own fixed order), the hub's listeners subscribed (once, however often this runs). They
+// are wiring, not state: a fixture that only resets finds them in place too.
+void connect_doors(const registrar& in_registrar) {
+  ns_global_buff::global_buff_mgr::instance().install_sources(in_registrar.stat_sources());
+  ns_unit::hero::hero_mgr::instance().install_kit(in_registrar.hero_kits());
+  // The side modes' scenes line up their sides and set their monsters through their folders.
+  ns_team::team_mgr::instance().install_scene_makers(in_registrar.scene_team_makers());
+  ns_unit::monster::monster_mgr::instance().install_scene_rules(in_registrar.scene_monster_rules());
+  for (ns_custom::callback::CallbackBase* l : in_registrar.listeners()) l->add_event();
+}
+
+}  // namespace
+
 void composition_root::register_content(engine::app& in_app) {
   layer_mgr::instance().apply_to_engine();
   const registrar r = registrations();
   r.install(in_app);
+  connect_doors(r);
   // The framework's object factories load through the game's resource loader, and its store
   // links take the form of the sign-in platform.
   ns_loader::resource_loader_hook::install();
@@ -133,9 +153,6 @@ void composition_root::register_content(engine::app& in_app) {
   badge_registration::install_reward_taker();
   // Blessing rewards go to the game server as grants of hours.
   buff_bless_registration::install_reward_taker();
-  // The side modes' scenes line up their sides and set their monsters through their folders.
-  ns_team::team_mgr::instance().install_scene_makers(r.scene_team_makers());
-  ns_unit::monster::monster_mgr::instance().install_scene_rules(r.scene_monster_rules());
 }
 
 void composition_root::register_save_kinds() { registrations().install_save_kinds(); }
@@ -201,7 +218,11 @@ void composition_root::start(engine::app& in_app) {
   build_player_data();
 }
 
-void composition_root::reset_state() { registrations().reset_all(); }
+void composition_root::reset_state() {
+  const registrar r = registrations();
+  r.reset_all();
+  connect_doors(r);
+}
 
 std::vector<composition_root::seam> composition_root::seams() {
   const auto& loader = ns_factory::factory_loader::hooks();
@@ -214,6 +235,8 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"reward taker COLLECTION", collection_registration::is_reward_taker_installed()},
       {"reward taker BADGE", badge_registration::is_reward_taker_installed()},
       {"reward taker BUFF_BLESS", buff_bless_registration::is_reward_taker_installed()},
+      {"stat sources", ns_global_buff::global_buff_mgr::instance().has_every_source()},
+      {"hero kit", ns_unit::hero::hero_mgr::instance().has_kit()},
       {"session.event_disconnect", ns_network::session::instance().is_subscribed()},
       {"platform_mgr.event_platform_login", ns_platform::platform_mgr::instance().did_add_event()},
   };

@@ -38,6 +38,10 @@ namespace ns_global_buff {
 class stat_source;
 }  // namespace ns_global_buff
 
+namespace ns_unit::hero {
+class hero_kit;
+}  // namespace ns_unit::hero
+
 namespace ns_custom::callback {
 class CallbackBase;
 }  // namespace ns_custom::callback
@@ -97,13 +101,15 @@ class registrar {
   // A source of what a folder adds to team-wide and hero stats (the source says its place in the
   // fixed order).
   void stat_source(ns_global_buff::stat_source& in_source) { stat_sources_.push_back(&in_source); }
-  // A listener of the hub's (or a lower manager's) events, subscribed when the registrar is
-  // installed (its add_event, which subscribes once however often it is called).
+  // A listener of the hub's (or a lower manager's) events, subscribed when the composition root
+  // connects the doors (its add_event, which subscribes once however often it is called).
   void listener(ns_custom::callback::CallbackBase& in_listener) { listeners_.push_back(&in_listener); }
   // How one side of a side mode's battle scene is lined up (the maker says its scene and side).
   void scene_team_maker(ns_team::scene_team_maker& in_maker) { scene_team_makers_.push_back(&in_maker); }
   // What a side mode's battle scene adds to the monsters fought in it (the rule says its scene).
   void scene_monster_rule(ns_unit::monster::scene_monster_rule& in_rule) { scene_monster_rules_.push_back(&in_rule); }
+  // What a side's hero takes into a scene and what those pieces make of it (one folder answers).
+  void hero_kit(ns_unit::hero::hero_kit& in_kit) { hero_kits_.push_back(&in_kit); }
 
   // Everything into its registry, in the order the folders added it. A table outside game_mgr's
   // list or a popup without a registry row is a programmer's mistake: an error line, and skipped.
@@ -122,6 +128,7 @@ class registrar {
   const std::vector<ns_custom::callback::CallbackBase*>& listeners() const { return listeners_; }
   const std::vector<ns_team::scene_team_maker*>& scene_team_makers() const { return scene_team_makers_; }
   const std::vector<ns_unit::monster::scene_monster_rule*>& scene_monster_rules() const { return scene_monster_rules_; }
+  const std::vector<ns_unit::hero::hero_kit*>& hero_kits() const { return hero_kits_; }
 
  private:
   std::vector<table_entry> tables_;
@@ -136,6 +143,7 @@ class registrar {
   std::vector<ns_custom::callback::CallbackBase*> listeners_;
   std::vector<ns_team::scene_team_maker*> scene_team_makers_;
   std::vector<ns_unit::monster::scene_monster_rule*> scene_monster_rules_;
+  std::vector<ns_unit::hero::hero_kit*> hero_kits_;
 };
 
 }  // namespace tenthwave

@@ -1,6 +1,7 @@
 #include "src/features/awakening_ability/awakening_ability_registration.h"
 
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
+#include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/features/awakening_ability/local_data.h"
 #include "src/features/awakening_ability/ui/awakening_ability_templates.h"
 #include "src/services/registrar.h"
@@ -21,6 +22,8 @@ void awakening_ability_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.templates(&awakening_ability_templates::register_all);
   io_registrar.popup(ns_popup::popup_enum::index::AWAKENING_ABILITY_MANAGE, &awakening_ability_templates::build_manage);
   io_registrar.popup(ns_popup::popup_enum::index::AWAKENING_ABILITY_DETAIL, &awakening_ability_templates::build_detail);
+  io_registrar.listener(ns_awakening_ability::awakening_ability_mgr::instance());
+  io_registrar.stat_source(ns_awakening_ability::awakening_ability_mgr::instance());
   io_registrar.reset([] {
     ns_awakening_ability::awakening_ability_info_mgr_my::instance().init();
     ns_awakening_ability::awakening_ability_info_mgr_enemy::instance().init();

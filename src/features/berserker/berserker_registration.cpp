@@ -1,6 +1,5 @@
 #include "src/features/berserker/berserker_registration.h"
 
-#include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker/local_data.h"
@@ -12,14 +11,10 @@ void berserker_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.save_kind(ns_save_data::save_data_enum::type::BERSERKER, &ns_berserker::berserker_info_mgr_my::instance(),
                          &ns_berserker::berserker_info_mgr_enemy::instance());
   io_registrar.popup(ns_popup::popup_enum::index::BERSERKER_LEVELUP, &ns_berserker::levelup::berserker_levelup::build);
+  io_registrar.stat_source(ns_berserker::berserker_mgr::instance());
   io_registrar.reset([] {
     ns_berserker::berserker_info_mgr_my::instance().init();
     ns_berserker::berserker_info_mgr_enemy::instance().init();
     ns_berserker::berserker_mgr::instance().init();
-    for (auto team : {ns_team::team_enum::team_type::MY_TEAM, ns_team::team_enum::team_type::ENEMY_TEAM}) {
-      auto& mode = ns_berserker::berserker_cooltime_mgr::get_instance(team);
-      mode.stop_timer();
-      mode.init();
-    }
   });
 }

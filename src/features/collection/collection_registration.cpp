@@ -1,6 +1,7 @@
 #include "src/features/collection/collection_registration.h"
 
 #include "src/features/collection/collection_info_mgr.h"
+#include "src/features/collection/collection_mgr.h"
 #include "src/features/collection/collection_reward_taker.h"
 #include "src/features/collection/local_data.h"
 #include "src/features/collection/ui/collection_templates.h"
@@ -13,6 +14,7 @@ void collection_registration::add(tenthwave::registrar& io_registrar) {
                          &ns_collection::collection_info_mgr_my::instance(),
                          &ns_collection::collection_info_mgr_enemy::instance());
   io_registrar.popup(ns_popup::popup_enum::index::COLLECTION_OVERVIEW, &collection_templates::build_overview);
+  io_registrar.stat_source(ns_collection::collection_mgr::instance());
   io_registrar.reset([] {
     ns_collection::collection_info_mgr_my::instance().init();
     ns_collection::collection_info_mgr_enemy::instance().init();

@@ -1,6 +1,7 @@
 #include "src/features/equipment/equipment_registration.h"
 
 #include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment/equipment_mgr.h"
 #include "src/features/equipment/equipment_reward_taker.h"
 #include "src/features/equipment/local_ability_equip_data.h"
 #include "src/features/equipment/local_ability_have_data.h"
@@ -26,6 +27,7 @@ void equipment_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_ARMOR_OVERVIEW_HAVE,
                      &equipment_templates::build_armor_overview_have);
   io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_PROPERTY_CHANGE, &equipment_templates::build_property_change);
+  io_registrar.stat_source(ns_equipment::equipment_mgr::instance());
   io_registrar.reset([] {
     ns_equipment::equipment_info_mgr_my::instance().init();
     ns_equipment::equipment_info_mgr_enemy::instance().init();

@@ -12,6 +12,7 @@ void skill_hero_registration::add(tenthwave::registrar& io_registrar) {
                          &ns_skill_hero::skill_hero_info_mgr_my::instance(),
                          &ns_skill_hero::skill_hero_info_mgr_enemy::instance());
   io_registrar.popup(ns_popup::popup_enum::index::SKILL_HERO_LEVELUP, &ns_skill_hero::levelup::skill_hero_levelup::build);
+  io_registrar.stat_source(ns_skill_hero::skill_hero_mgr::instance());
   io_registrar.reset([] {
     ns_skill_hero::skill_hero_info_mgr_my::instance().init();
     ns_skill_hero::skill_hero_info_mgr_enemy::instance().init();

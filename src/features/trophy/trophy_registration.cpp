@@ -2,6 +2,7 @@
 
 #include "src/features/trophy/local_data.h"
 #include "src/features/trophy/trophy_info_mgr.h"
+#include "src/features/trophy/trophy_mgr.h"
 #include "src/features/trophy/trophy_reward_taker.h"
 #include "src/features/trophy/ui/trophy_templates.h"
 #include "src/services/registrar.h"
@@ -17,6 +18,7 @@ void trophy_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.popup(index::TROPHY_OVERVIEW, &trophy_templates::build_overview);
   io_registrar.popup(index::TROPHY_OVERVIEW_HAVE, &trophy_templates::build_overview_have);
   io_registrar.popup(index::TROPHY_REFUND, &trophy_templates::build_refund);
+  io_registrar.stat_source(ns_trophy::trophy_mgr::instance());
   io_registrar.reset([] {
     ns_trophy::trophy_info_mgr_my::instance().init();
     ns_trophy::trophy_info_mgr_enemy::instance().init();

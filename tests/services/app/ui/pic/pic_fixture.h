@@ -31,7 +31,7 @@
 #include "src/features/raid/nightcat/raid_nightcat_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/local_data.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"

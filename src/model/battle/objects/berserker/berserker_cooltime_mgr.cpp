@@ -1,13 +1,13 @@
-#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
 
 #include <algorithm>
 
 #include "src/services/app/scene/scene_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
+#include "src/model/battle/objects/berserker/berserker_mode_mgr.h"
 #include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
 #include "src/services/game/game_enum.h"
-#include "src/features/berserker/berserker_info_mgr.h"
-#include "src/features/berserker/berserker_mgr.h"
-#include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 
 namespace ns_berserker {
 
@@ -29,7 +29,7 @@ berserker_cooltime_mgr::berserker_cooltime_mgr(team_type in_team)
 
 void berserker_cooltime_mgr::set_current_gauge(int in_value) {
   current_gauge_ = std::clamp(in_value, 0, berserker_enum::BERSERKER_GAUGE_MAX);
-  berserker_mgr::instance().dispatch_gauge_refresh(team_, current_gauge_, berserker_enum::BERSERKER_GAUGE_MAX);
+  berserker_mode_mgr::instance().dispatch_gauge_refresh(team_, current_gauge_, berserker_enum::BERSERKER_GAUGE_MAX);
 }
 
 bool berserker_cooltime_mgr::is_gauge_full() const { return current_gauge_ > berserker_enum::BERSERKER_GAUGE_MAX - 1; }
@@ -51,7 +51,7 @@ bool berserker_cooltime_mgr::check_start() {
     set_current_gauge(berserker_enum::BERSERKER_GAUGE_MAX);
     return false;
   }
-  berserker_mgr& mgr = berserker_mgr::instance();
+  const berserker_mode_mgr& mgr = berserker_mode_mgr::instance();
   mgr.dispatch_berserker_mode_state_refresh(team_, game_enum::berserker_state::START);
   mgr.dispatch_time_refresh(team_, cooltime_remain_sec(), cooltime_sec());
   return true;
@@ -60,22 +60,20 @@ bool berserker_cooltime_mgr::check_start() {
 bool berserker_cooltime_mgr::reset() {
   stop_timer();
   set_current_gauge(0);
-  berserker_mgr::instance().dispatch_berserker_mode_state_refresh(team_, game_enum::berserker_state::END);
+  berserker_mode_mgr::instance().dispatch_berserker_mode_state_refresh(team_, game_enum::berserker_state::END);
   return true;
 }
 
 float berserker_cooltime_mgr::get_duration() const {
-  const berserker_enum::index form =
-      ns_berserker_equip::berserker_equip_info_mgr::get_berserker_index(team_, ns_scene::scene_enum::index::NONE, -1);
-  if (form == berserker_enum::index::NONE) return 0.0f;
-  auto owned = berserker_info_mgr::get_item(team_, form);
+  const ns_unit::hero::hero_kit* kit = ns_unit::hero::hero_mgr::instance().kit();
+  const auto owned = kit ? kit->berserker_numbers(team_) : std::nullopt;
   if (!owned) return 0.0f;
   const auto* scenes = ns_scene::scene_mgr::instance();
   const auto scene = scenes ? scenes->current_scene_index() : ns_scene::scene_enum::index::NONE;
   // The side's team-wide bonus seconds in the current scene.
-  return owned->duration() + ns_global_buff::global_buff_ability_mgr::instance().get_ratio(
-                                 ns_ability::ability_enum::index::BERSERKER_TIME_BUFF, scene, team_,
-                                 ns_unit::unit_enum::unit_type::TEAM, 0, ns_unit::unit_enum::range_type::NONE);
+  return owned->duration + ns_global_buff::global_buff_ability_mgr::instance().get_ratio(
+                               ns_ability::ability_enum::index::BERSERKER_TIME_BUFF, scene, team_,
+                               ns_unit::unit_enum::unit_type::TEAM, 0, ns_unit::unit_enum::range_type::NONE);
 }
 
 void berserker_cooltime_mgr::onComplete(kind in_timer_type) {
@@ -85,7 +83,7 @@ void berserker_cooltime_mgr::onComplete(kind in_timer_type) {
 
 void berserker_cooltime_mgr::onUpdate(kind in_timer_type, float in_remain_sec) {
   (void)in_timer_type;
-  berserker_mgr::instance().dispatch_time_refresh(team_, in_remain_sec, cooltime_sec());
+  berserker_mode_mgr::instance().dispatch_time_refresh(team_, in_remain_sec, cooltime_sec());
 }
 
 }  // namespace ns_berserker

@@ -11,7 +11,8 @@
 #include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/model/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/model/battle/rules/ability/local_data.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_mode_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker/local_data.h"
@@ -38,9 +39,9 @@ class berserker_mode_test : public app_fixture {
     row.duration = 2.0f;
     ns_berserker::local_data::instance().add_data(0, std::make_shared<ns_berserker::berserker_data>(row));
     ns_berserker::berserker_info_mgr_my::instance().add_item(form::DEFAULT);
-    mgr().event_berserker_mode_state_refresh.add(this, &berserker_mode_test::onState);
-    mgr().event_gauge_refresh.add(this, &berserker_mode_test::onGauge);
-    mgr().event_time_refresh.add(this, &berserker_mode_test::onTime);
+    mode().event_berserker_mode_state_refresh.add(this, &berserker_mode_test::onState);
+    mode().event_gauge_refresh.add(this, &berserker_mode_test::onGauge);
+    mode().event_time_refresh.add(this, &berserker_mode_test::onTime);
     enter(ns_scene::scene_enum::index::GAME, "game");
     // The scene start's END and gauge reset are no part of the cases.
     states.clear();
@@ -49,13 +50,14 @@ class berserker_mode_test : public app_fixture {
     times.clear();
   }
   void TearDown() override {
-    mgr().event_berserker_mode_state_refresh.remove(this, &berserker_mode_test::onState);
-    mgr().event_gauge_refresh.remove(this, &berserker_mode_test::onGauge);
-    mgr().event_time_refresh.remove(this, &berserker_mode_test::onTime);
+    mode().event_berserker_mode_state_refresh.remove(this, &berserker_mode_test::onState);
+    mode().event_gauge_refresh.remove(this, &berserker_mode_test::onGauge);
+    mode().event_time_refresh.remove(this, &berserker_mode_test::onTime);
     app_fixture::TearDown();
   }
 
   static ns_berserker::berserker_mgr& mgr() { return ns_berserker::berserker_mgr::instance(); }
+  static ns_berserker::berserker_mode_mgr& mode() { return ns_berserker::berserker_mode_mgr::instance(); }
   static ns_berserker::berserker_cooltime_mgr& mine() {
     return ns_berserker::berserker_cooltime_mgr::get_instance(team::MY_TEAM);
   }
@@ -101,36 +103,36 @@ TEST_F(berserker_mode_test, a_full_gauge_starts_the_form_for_its_duration_by_the
   EXPECT_EQ(gauges, (std::vector<int>{10000, 0}));
   EXPECT_EQ(maxima, (std::vector<int>{10000, 10000}));
   mine().set_current_gauge(9999);
-  EXPECT_FALSE(mgr().check_berserker_start(team::MY_TEAM, false));
+  EXPECT_FALSE(mode().check_berserker_start(team::MY_TEAM, false));
   mine().set_current_gauge(10000);
   // Automatic requests act only with automatic berserker on, the button only with it off.
-  EXPECT_FALSE(mgr().check_berserker_start(team::MY_TEAM, true));
+  EXPECT_FALSE(mode().check_berserker_start(team::MY_TEAM, true));
   EXPECT_TRUE(states.empty());
   EXPECT_TRUE(game_info_mgr::instance().berserker_mode_toggle());  // on: starts at once
   EXPECT_EQ(states, (std::vector<state>{state::START}));
   EXPECT_EQ(mine().current_gauge(), 0);
-  EXPECT_TRUE(mgr().is_berserker_ing(team::MY_TEAM));
+  EXPECT_TRUE(mode().is_berserker_ing(team::MY_TEAM));
   mine().set_current_gauge(10000);
-  EXPECT_FALSE(mgr().check_berserker_start(team::MY_TEAM, true));  // already running
+  EXPECT_FALSE(mode().check_berserker_start(team::MY_TEAM, true));  // already running
 
   frames(130);  // a little over 2 s
   EXPECT_EQ(states, (std::vector<state>{state::START, state::END}));
-  EXPECT_FALSE(mgr().is_berserker_ing(team::MY_TEAM));
+  EXPECT_FALSE(mode().is_berserker_ing(team::MY_TEAM));
   EXPECT_EQ(mine().current_gauge(), 0);
 
   // The opponent owns no form: nothing lasts, nothing starts.
   auto& theirs = ns_berserker::berserker_cooltime_mgr::get_instance(team::ENEMY_TEAM);
   theirs.set_current_gauge(10000);
-  EXPECT_FALSE(mgr().check_berserker_start(team::ENEMY_TEAM, false));
+  EXPECT_FALSE(mode().check_berserker_start(team::ENEMY_TEAM, false));
   EXPECT_EQ(theirs.current_gauge(), 10000);
 }
 
 TEST_F(berserker_mode_test, a_scene_start_ends_a_running_form) {
   mine().set_current_gauge(10000);
-  ASSERT_TRUE(mgr().check_berserker_start(team::MY_TEAM, false));
+  ASSERT_TRUE(mode().check_berserker_start(team::MY_TEAM, false));
   states.clear();
   enter(ns_scene::scene_enum::index::DUNGEON_DWARF, "dungeon_dwarf");
-  EXPECT_FALSE(mgr().is_berserker_ing(team::MY_TEAM));
+  EXPECT_FALSE(mode().is_berserker_ing(team::MY_TEAM));
   ASSERT_FALSE(states.empty());
   EXPECT_EQ(states.back(), state::END);
   EXPECT_EQ(mgr().get_btn_sprite(form::NONE), nullptr);
@@ -138,7 +140,7 @@ TEST_F(berserker_mode_test, a_scene_start_ends_a_running_form) {
 
 TEST_F(berserker_mode_test, the_countdown_reports_its_time_until_the_end) {
   mine().set_current_gauge(10000);
-  ASSERT_TRUE(mgr().check_berserker_start(team::MY_TEAM, false));
+  ASSERT_TRUE(mode().check_berserker_start(team::MY_TEAM, false));
   ASSERT_FALSE(times.empty());
   EXPECT_EQ(times.front(), (std::pair<float, float>{2.0f, 2.0f}));  // raised right after START
   frames(60);
@@ -177,7 +179,7 @@ TEST_F(berserker_mode_test, a_form_too_short_for_the_countdown_never_starts) {
     states.clear();
     gauges.clear();
     times.clear();
-    EXPECT_EQ(mgr().check_berserker_start(team::MY_TEAM, false), c.starts) << c.form_sec;
+    EXPECT_EQ(mode().check_berserker_start(team::MY_TEAM, false), c.starts) << c.form_sec;
     if (c.starts) {
       EXPECT_EQ(mine().current_gauge(), 0);
       EXPECT_EQ(states, (std::vector<state>{state::START}));

@@ -1,7 +1,7 @@
 // ns_berserker::berserker_cooltime_mgr: one battle side's berserker mode: a gauge of 0..10000 that
 // the hero's blows fill, and the countdown (scaled time, paused with the game) that runs while the
-// side is in its berserker form. It reports gauge, time and mode changes through berserker_mgr's
-// events. One object per side (berserker_cooltime_mgr_my on timer BERSERKER_MY,
+// side is in its berserker form. It reports gauge, time and mode changes through
+// berserker_mode_mgr's events. One object per side (berserker_cooltime_mgr_my on timer BERSERKER_MY,
 // berserker_cooltime_mgr_enemy on BERSERKER_ENEMY), living for the process. Main thread only.
 #pragma once
 
