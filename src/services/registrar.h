@@ -3,11 +3,11 @@
 // (popups by index, views, units, scenes) and the resets that put its singletons back to a new
 // process's state, and plugs the folder into the rings below it through the doors: the owner of
 // a reward type, a save kind's part of the brief record, a stat source, a listener of the hub's
-// events, a side mode's scene's team makers and what it adds to its monsters. The composition
+// events, a side mode's scene's team makers and what it adds to its monsters, the tutorial's
+// gate, the close of a back-key entry's owner, the namer of a kind of scenes. The composition
 // root fills one registrar from every folder and installs it: tables into game_mgr's load order
 // and save kinds into save_data_mgr's registry (both keep their fixed order whatever the order of
-// the calls), templates into engine::templates, each door into the
-// lower manager that asks it. The registrar stands in the services ring, so it names the model's
+// the calls), templates into engine::templates, each door into the lower manager that asks it. The registrar stands in the services ring, so it names the model's
 // doors by declaration only; the composition root hands them to their model owners. Test
 // fixtures run its resets. Main thread only.
 #pragma once
@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "src/services/app/popup/popup_enum.h"
+#include "src/services/app/scene/scene_namer.h"
+#include "src/services/app/shell/back_key_handler.h"
 #include "src/services/game/game_mgr.h"
 #include "src/services/save/save_data_enum.h"
 
@@ -53,6 +55,10 @@ class scene_team_maker;
 namespace ns_unit::monster {
 class scene_monster_rule;
 }  // namespace ns_unit::monster
+
+namespace ns_tutorial {
+class tutorial_gate;
+}  // namespace ns_tutorial
 
 namespace tenthwave {
 
@@ -110,6 +116,17 @@ class registrar {
   void scene_monster_rule(ns_unit::monster::scene_monster_rule& in_rule) { scene_monster_rules_.push_back(&in_rule); }
   // What a side's hero takes into a scene and what those pieces make of it (one folder answers).
   void hero_kit(ns_unit::hero::hero_kit& in_kit) { hero_kits_.push_back(&in_kit); }
+  // What the services ask the tutorial (one gate).
+  void tutorial_gate(ns_tutorial::tutorial_gate& in_gate) { tutorial_gates_.push_back(&in_gate); }
+  // What the back key does to a screen entry of one type: its owner's close.
+  void back_key(ns_input_checker::esc_input_enum::type in_type, std::function<bool()> in_close) {
+    back_keys_.push_back({in_type, std::move(in_close)});
+  }
+  // The names of the scenes of one kind (dungeon, PvP, raid), from the feature that plays them.
+  void scene_namer(ns_scene::scene_enum::type in_type,
+                   std::function<std::string(ns_scene::scene_enum::index)> in_name) {
+    scene_namers_.push_back({in_type, std::move(in_name)});
+  }
 
   // Everything into its registry, in the order the folders added it. A table outside game_mgr's
   // list or a popup without a registry row is a programmer's mistake: an error line, and skipped.
@@ -129,6 +146,9 @@ class registrar {
   const std::vector<ns_team::scene_team_maker*>& scene_team_makers() const { return scene_team_makers_; }
   const std::vector<ns_unit::monster::scene_monster_rule*>& scene_monster_rules() const { return scene_monster_rules_; }
   const std::vector<ns_unit::hero::hero_kit*>& hero_kits() const { return hero_kits_; }
+  const std::vector<ns_tutorial::tutorial_gate*>& tutorial_gates() const { return tutorial_gates_; }
+  const std::vector<ns_input_checker::back_key_handler>& back_keys() const { return back_keys_; }
+  const std::vector<ns_scene::scene_namer>& scene_namers() const { return scene_namers_; }
 
  private:
   std::vector<table_entry> tables_;
@@ -144,6 +164,9 @@ class registrar {
   std::vector<ns_team::scene_team_maker*> scene_team_makers_;
   std::vector<ns_unit::monster::scene_monster_rule*> scene_monster_rules_;
   std::vector<ns_unit::hero::hero_kit*> hero_kits_;
+  std::vector<ns_tutorial::tutorial_gate*> tutorial_gates_;
+  std::vector<ns_input_checker::back_key_handler> back_keys_;
+  std::vector<ns_scene::scene_namer> scene_namers_;
 };
 
 }  // namespace tenthwave

@@ -82,6 +82,8 @@ class stage_mgr {
   stage_type get_stage_type(int in_lv, int in_chapter, int in_stage, int in_wave) const;
   // The player's record on that level has passed the point (stage_info_mgr::is_clear).
   bool is_clear_already(int in_lv, int in_chapter, int in_stage) const;
+  // Far enough for the store review to be asked for: level 1 has passed chapter 1, stage 100.
+  bool did_proper_stage_clear() const { return is_clear_already(1, 1, stage_enum::MAX_STAGE); }
   // May the player go there: a cleared point, or the furthest stage of the furthest chapter.
   bool is_chapter_change_enable(int in_lv, int in_chapter, int in_stage) const;
   // Never refuses (the callers would refuse during a boss battle).

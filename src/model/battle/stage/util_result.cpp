@@ -57,7 +57,8 @@ bool util_result::set_clear() {
   if (wave >= stage_enum::MAX_WAVE) {
     set_next_stage(entry, is_first_clear);
     if (is_first_clear) {
-      ns_review::review_mgr::instance().check_show_review_request(false);
+      ns_review::review_mgr::instance().check_show_review_request(false,
+                                                                  stage_mgr::instance().did_proper_stage_clear());
       need_save_auto = true;
     }
     if (is_last_chapter(entry)) {
