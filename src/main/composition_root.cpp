@@ -12,6 +12,7 @@
 #include "src/model/battle/objects/objects_registration.h"
 #include "src/model/battle/objects/team/team_mgr.h"
 #include "src/model/battle/rules/rules_registration.h"
+#include "src/model/battle/stage/stage_mgr.h"
 #include "src/model/battle/stage/stage_registration.h"
 #include "src/model/battle/unit/monster/monster_mgr.h"
 #include "src/model/battle/unit/hero/hero_mgr.h"
@@ -134,6 +135,9 @@ void connect_doors(const registrar& in_registrar) {
   // The side modes' scenes line up their sides and set their monsters through their folders.
   ns_team::team_mgr::instance().install_scene_makers(in_registrar.scene_team_makers());
   ns_unit::monster::monster_mgr::instance().install_scene_rules(in_registrar.scene_monster_rules());
+  // The stage's drops ask the equipment, and its first clears the newbie buff's stage pass.
+  ns_stage::stage_mgr::instance().install_equipment_drops(in_registrar.equipment_drop_sources());
+  ns_stage::stage_mgr::instance().install_stage_pass(in_registrar.stage_pass_sources());
   // The services ask the tutorial, close screen entries through their owners and name the side
   // modes' scenes through the folders that play them.
   ns_tutorial::tutorial_gate::install(in_registrar.tutorial_gates());
