@@ -1,14 +1,12 @@
 #include "src/features/berserker/berserker_registration.h"
 
 #include "src/features/berserker/berserker_info_mgr.h"
-#include "src/features/berserker/berserker_listener.h"
 #include "src/features/berserker/berserker_mgr.h"
 #include "src/features/berserker/local_data.h"
 #include "src/features/berserker/ui/berserker_levelup.h"
 #include "src/services/registrar.h"
 
 void berserker_registration::add(tenthwave::registrar& io_registrar) {
-  io_registrar.listener(ns_berserker::berserker_listener::instance());
   io_registrar.table(ns_berserker::local_data::instance());
   io_registrar.save_kind(ns_save_data::save_data_enum::type::BERSERKER, &ns_berserker::berserker_info_mgr_my::instance(),
                          &ns_berserker::berserker_info_mgr_enemy::instance());

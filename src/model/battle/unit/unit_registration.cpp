@@ -15,7 +15,6 @@
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/model/battle/unit/ui/unit_ui_templates.h"
-#include "src/model/battle/unit/unit_listener.h"
 #include "src/model/battle/unit/unit_mgr.h"
 #include "src/model/battle/unit/unit_pool.h"
 #include "src/model/battle/unit/unit_template.h"
@@ -43,7 +42,6 @@ void unit_registration::add(tenthwave::registrar& io_registrar) {
 
   io_registrar.templates(&unit_ui_templates::register_all);
   io_registrar.templates(&ns_unit::unit_template::add_game_samples);
-  io_registrar.listener(ns_unit::unit_listener::instance());
   io_registrar.back_key(ns_input_checker::esc_input_enum::type::SOLDIER_MANAGE_OVERVIEW,
                         [] { return soldier::soldier_mgr::instance().dispatch_overview_close(); });
 

@@ -11,7 +11,7 @@ bool scene_abstract::check_exception() {
   ns_popup::popup_mgr::instance().reset();
   // The hit-test canvases belonged to the previous scene.
   ns_raycast::ui_raycast_mgr::instance().reset();
-  // The heroes start the scene afresh, and berserker forms end on both sides.
+  // Berserker forms end on both sides, and the heroes start the scene afresh.
   game_event_mgr::instance().dispatch_scene_start();
   game_info_mgr::instance().set_next_scene_index(scene_enum::index::NONE);
   return true;
