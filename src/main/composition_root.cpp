@@ -4,12 +4,15 @@
 #include "engine/core/game_object.h"
 #include "src/services/app/app_registration.h"
 #include "src/services/app/scene/scene_mgr.h"
+#include "src/services/app/shell/esc_input_checker.h"
+#include "src/services/game/tutorial_gate.h"
 #include "src/services/game/game_event_mgr.h"
 #include "src/services/app/shell/resource_loader_hook.h"
 #include "src/model/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/model/battle/objects/objects_registration.h"
 #include "src/model/battle/objects/team/team_mgr.h"
 #include "src/model/battle/rules/rules_registration.h"
+#include "src/model/battle/stage/stage_mgr.h"
 #include "src/model/battle/stage/stage_registration.h"
 #include "src/model/battle/unit/monster/monster_mgr.h"
 #include "src/model/battle/unit/hero/hero_mgr.h"
@@ -56,6 +59,7 @@
 #include "src/features/trophy/trophy_registration.h"
 #include "src/features/tutorial/tutorial_registration.h"
 #include "src/main/persistent_objects.h"
+#include "src/main/scene_leave_listener.h"
 #include "src/services/net/http_connect_best_abstract.h"
 #include "src/features/login/login_registration.h"
 #include "src/services/net/net_registration.h"
@@ -115,6 +119,8 @@ registrar composition_root::registrations() {
   soldier_registration::add(r);
   trophy_registration::add(r);
   tutorial_registration::add(r);
+  // The count-downs that stop when a scene is left, in their order across the features.
+  r.listener(scene_leave_listener::instance());
   return r;
 }
 
@@ -129,6 +135,14 @@ void connect_doors(const registrar& in_registrar) {
   // The side modes' scenes line up their sides and set their monsters through their folders.
   ns_team::team_mgr::instance().install_scene_makers(in_registrar.scene_team_makers());
   ns_unit::monster::monster_mgr::instance().install_scene_rules(in_registrar.scene_monster_rules());
+  // The stage's drops ask the equipment, and its first clears the newbie buff's stage pass.
+  ns_stage::stage_mgr::instance().install_equipment_drops(in_registrar.equipment_drop_sources());
+  ns_stage::stage_mgr::instance().install_stage_pass(in_registrar.stage_pass_sources());
+  // The services ask the tutorial, close screen entries through their owners and name the side
+  // modes' scenes through the folders that play them.
+  ns_tutorial::tutorial_gate::install(in_registrar.tutorial_gates());
+  ns_input_checker::esc_input_checker::install_handlers(in_registrar.back_keys());
+  ns_scene::scene_mgr::install_namers(in_registrar.scene_namers());
   for (ns_custom::callback::CallbackBase* l : in_registrar.listeners()) l->add_event();
 }
 

@@ -3,13 +3,15 @@
 // (popups by index, views, units, scenes) and the resets that put its singletons back to a new
 // process's state, and plugs the folder into the rings below it through the doors: the owner of
 // a reward type, a save kind's part of the brief record, a stat source, a listener of the hub's
-// events, a side mode's scene's team makers and what it adds to its monsters. The composition
-// root fills one registrar from every folder and installs it: tables into game_mgr's load order
-// and save kinds into save_data_mgr's registry (both keep their fixed order whatever the order of
-// the calls), templates into engine::templates, each door into the
-// lower manager that asks it. The registrar stands in the services ring, so it names the model's
-// doors by declaration only; the composition root hands them to their model owners. Test
-// fixtures run its resets. Main thread only.
+// events, a side mode's scene's team makers and what it adds to its monsters, the tutorial's
+// gate, the close of a back-key entry's owner, the namer of a kind of scenes, what the stage's
+// drops ask the equipment, the newbie buff's stage pass. The composition root fills one registrar
+// from every folder and installs it: tables into game_mgr's load order and save kinds into
+// save_data_mgr's registry (both keep their fixed order whatever the order of the calls),
+// templates into engine::templates, each door into the lower manager that asks it. The registrar
+// stands in the services ring, so it names the model's doors by declaration only; the
+// composition root hands them to their model owners. Test fixtures run its resets. Main thread
+// only.
 #pragma once
 
 #include <functional>
@@ -17,6 +19,8 @@
 #include <vector>
 
 #include "src/services/app/popup/popup_enum.h"
+#include "src/services/app/scene/scene_namer.h"
+#include "src/services/app/shell/back_key_handler.h"
 #include "src/services/game/game_mgr.h"
 #include "src/services/save/save_data_enum.h"
 
@@ -53,6 +57,15 @@ class scene_team_maker;
 namespace ns_unit::monster {
 class scene_monster_rule;
 }  // namespace ns_unit::monster
+
+namespace ns_tutorial {
+class tutorial_gate;
+}  // namespace ns_tutorial
+
+namespace ns_stage {
+class equipment_drop_source;
+class stage_pass_source;
+}  // namespace ns_stage
 
 namespace tenthwave {
 
@@ -110,6 +123,23 @@ class registrar {
   void scene_monster_rule(ns_unit::monster::scene_monster_rule& in_rule) { scene_monster_rules_.push_back(&in_rule); }
   // What a side's hero takes into a scene and what those pieces make of it (one folder answers).
   void hero_kit(ns_unit::hero::hero_kit& in_kit) { hero_kits_.push_back(&in_kit); }
+  // What the services ask the tutorial (one gate).
+  void tutorial_gate(ns_tutorial::tutorial_gate& in_gate) { tutorial_gates_.push_back(&in_gate); }
+  // What the back key does to a screen entry of one type: its owner's close.
+  void back_key(ns_input_checker::esc_input_enum::type in_type, std::function<bool()> in_close) {
+    back_keys_.push_back({in_type, std::move(in_close)});
+  }
+  // What the stage's drops ask the equipment (one source).
+  void equipment_drop_source(ns_stage::equipment_drop_source& in_source) {
+    equipment_drop_sources_.push_back(&in_source);
+  }
+  // How far a first clear moves the player on (one source).
+  void stage_pass_source(ns_stage::stage_pass_source& in_source) { stage_pass_sources_.push_back(&in_source); }
+  // The names of the scenes of one kind (dungeon, PvP, raid), from the feature that plays them.
+  void scene_namer(ns_scene::scene_enum::type in_type,
+                   std::function<std::string(ns_scene::scene_enum::index)> in_name) {
+    scene_namers_.push_back({in_type, std::move(in_name)});
+  }
 
   // Everything into its registry, in the order the folders added it. A table outside game_mgr's
   // list or a popup without a registry row is a programmer's mistake: an error line, and skipped.
@@ -129,6 +159,13 @@ class registrar {
   const std::vector<ns_team::scene_team_maker*>& scene_team_makers() const { return scene_team_makers_; }
   const std::vector<ns_unit::monster::scene_monster_rule*>& scene_monster_rules() const { return scene_monster_rules_; }
   const std::vector<ns_unit::hero::hero_kit*>& hero_kits() const { return hero_kits_; }
+  const std::vector<ns_tutorial::tutorial_gate*>& tutorial_gates() const { return tutorial_gates_; }
+  const std::vector<ns_input_checker::back_key_handler>& back_keys() const { return back_keys_; }
+  const std::vector<ns_scene::scene_namer>& scene_namers() const { return scene_namers_; }
+  const std::vector<ns_stage::equipment_drop_source*>& equipment_drop_sources() const {
+    return equipment_drop_sources_;
+  }
+  const std::vector<ns_stage::stage_pass_source*>& stage_pass_sources() const { return stage_pass_sources_; }
 
  private:
   std::vector<table_entry> tables_;
@@ -144,6 +181,11 @@ class registrar {
   std::vector<ns_team::scene_team_maker*> scene_team_makers_;
   std::vector<ns_unit::monster::scene_monster_rule*> scene_monster_rules_;
   std::vector<ns_unit::hero::hero_kit*> hero_kits_;
+  std::vector<ns_tutorial::tutorial_gate*> tutorial_gates_;
+  std::vector<ns_input_checker::back_key_handler> back_keys_;
+  std::vector<ns_scene::scene_namer> scene_namers_;
+  std::vector<ns_stage::equipment_drop_source*> equipment_drop_sources_;
+  std::vector<ns_stage::stage_pass_source*> stage_pass_sources_;
 };
 
 }  // namespace tenthwave

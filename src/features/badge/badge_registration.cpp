@@ -2,6 +2,7 @@
 
 #include "src/features/badge/badge_info_mgr_enemy.h"
 #include "src/features/badge/badge_info_mgr_my.h"
+#include "src/features/badge/badge_listener.h"
 #include "src/features/badge/badge_reward_taker.h"
 #include "src/features/badge/local_data.h"
 #include "src/features/badge/ui/badge_take.h"
@@ -9,6 +10,7 @@
 #include "src/model/player/reward_mgr.h"
 
 void badge_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.listener(ns_badge::badge_listener::instance());
   io_registrar.table(ns_badge::local_data::instance());
   io_registrar.save_kind(ns_save_data::save_data_enum::type::BADGE, &ns_badge::badge_info_mgr_my::instance(),
                          &ns_badge::badge_info_mgr_enemy::instance());

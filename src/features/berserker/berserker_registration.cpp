@@ -12,6 +12,8 @@ void berserker_registration::add(tenthwave::registrar& io_registrar) {
                          &ns_berserker::berserker_info_mgr_enemy::instance());
   io_registrar.popup(ns_popup::popup_enum::index::BERSERKER_LEVELUP, &ns_berserker::levelup::berserker_levelup::build);
   io_registrar.stat_source(ns_berserker::berserker_mgr::instance());
+  io_registrar.back_key(ns_input_checker::esc_input_enum::type::BERSERKER_BRIEF,
+                        [] { return ns_berserker::berserker_mgr::instance().dispatch_brief_hide(); });
   io_registrar.reset([] {
     ns_berserker::berserker_info_mgr_my::instance().init();
     ns_berserker::berserker_info_mgr_enemy::instance().init();

@@ -2,6 +2,7 @@
 
 #include "src/services/app/popup/popup_enum.h"
 #include "src/features/buff_bless/buff_bless_connect_mgr.h"
+#include "src/features/buff_bless/buff_bless_listener.h"
 #include "src/features/buff_bless/buff_bless_mgr.h"
 #include "src/features/buff_bless/buff_bless_reward_taker.h"
 #include "src/features/buff_bless/buff_bless_time_goldy_mgr.h"
@@ -10,6 +11,7 @@
 #include "src/model/player/reward_mgr.h"
 
 void buff_bless_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.listener(ns_buff_bless::buff_bless_listener::instance());
   io_registrar.popup(ns_popup::popup_enum::index::BUFF_BLESS_OVERVIEW_GOLDY,
                      &ns_buff_bless::overview::buff_bless_overview_goldy::build);
   io_registrar.stat_source(ns_buff_bless::buff_bless_mgr::instance());

@@ -1,5 +1,6 @@
 #include "src/features/dungeon/dungeon_registration.h"
 
+#include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/dungeon/dungeon_monster_rule.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
 #include "src/features/dungeon/dwarf/local_data.h"
@@ -50,6 +51,9 @@ void dungeon_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.scene_monster_rule(dwarf_monsters);
   io_registrar.scene_monster_rule(flame_monsters);
   io_registrar.scene_monster_rule(vorun_monsters);
+  io_registrar.scene_namer(ns_scene::scene_enum::type::DUNGEON, [](ns_scene::scene_enum::index in_scene) {
+    return ns_dungeon::dungeon_mgr::instance().str_name(in_scene);
+  });
   io_registrar.reset([] {
     ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance().init();
     ns_dungeon::flame::dungeon_flame_info_mgr::instance().init();

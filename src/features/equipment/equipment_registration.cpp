@@ -1,5 +1,6 @@
 #include "src/features/equipment/equipment_registration.h"
 
+#include "src/features/equipment/equipment_drops.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/equipment/equipment_reward_taker.h"
@@ -21,6 +22,7 @@ void equipment_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.save_kind(ns_save_data::save_data_enum::type::EQUIPMENT, &ns_equipment::equipment_info_mgr_my::instance(),
                          &ns_equipment::equipment_info_mgr_enemy::instance());
   io_registrar.templates(&equipment_templates::register_all);
+  io_registrar.equipment_drop_source(ns_equipment::equipment_drops::instance());
   io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_MANAGE, &equipment_templates::build_manage);
   io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_ARMOR_TAKE, &equipment_templates::build_armor_take);
   io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_ARMOR_OVERVIEW, &equipment_templates::build_armor_overview);

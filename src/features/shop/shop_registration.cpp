@@ -3,11 +3,13 @@
 #include "src/features/shop/iap/iap_data_mgr.h"
 #include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/features/shop/shop_info_mgr.h"
+#include "src/features/shop/shop_listener.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
 #include "src/services/registrar.h"
 #include "src/services/save/record_store_save_kind.h"
 
 void shop_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.listener(ns_shop::shop_listener::instance());
   using kind = ns_save_data::save_data_enum::type;
   using timer = ns_timer::timer_enum::type;
   static ns_save_data::record_store_save_kind<ns_shop::shop_info_mgr> shop(kind::SHOP, timer::SAVE_DELAY_SHOP, 0.2f,

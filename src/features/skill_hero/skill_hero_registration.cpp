@@ -13,6 +13,8 @@ void skill_hero_registration::add(tenthwave::registrar& io_registrar) {
                          &ns_skill_hero::skill_hero_info_mgr_enemy::instance());
   io_registrar.popup(ns_popup::popup_enum::index::SKILL_HERO_LEVELUP, &ns_skill_hero::levelup::skill_hero_levelup::build);
   io_registrar.stat_source(ns_skill_hero::skill_hero_mgr::instance());
+  io_registrar.back_key(ns_input_checker::esc_input_enum::type::SKILL_BRIEF,
+                        [] { return ns_skill_hero::skill_hero_mgr::instance().dispatch_brief_hide(); });
   io_registrar.reset([] {
     ns_skill_hero::skill_hero_info_mgr_my::instance().init();
     ns_skill_hero::skill_hero_info_mgr_enemy::instance().init();

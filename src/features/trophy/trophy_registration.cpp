@@ -2,6 +2,7 @@
 
 #include "src/features/trophy/local_data.h"
 #include "src/features/trophy/trophy_info_mgr.h"
+#include "src/features/trophy/trophy_listener.h"
 #include "src/features/trophy/trophy_mgr.h"
 #include "src/features/trophy/trophy_reward_taker.h"
 #include "src/features/trophy/ui/trophy_templates.h"
@@ -9,6 +10,7 @@
 #include "src/model/player/reward_mgr.h"
 
 void trophy_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.listener(ns_trophy::trophy_listener::instance());
   io_registrar.table(ns_trophy::local_data::instance());
   io_registrar.save_kind(ns_save_data::save_data_enum::type::TROPHY, &ns_trophy::trophy_info_mgr_my::instance(),
                          &ns_trophy::trophy_info_mgr_enemy::instance());

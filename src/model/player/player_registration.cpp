@@ -4,6 +4,7 @@
 #include "src/services/save/game_info_save_kind.h"
 #include "src/model/player/goods_mgr.h"
 #include "src/model/player/pick_key_info_mgr.h"
+#include "src/model/player/player_listener.h"
 #include "src/model/player/record_info_mgr.h"
 #include "src/model/player/reward_connect_mgr.h"
 #include "src/model/player/reward_mgr.h"
@@ -19,6 +20,7 @@ void player_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.save_kind(kind::RECORD, &ns_record::record_info_mgr::instance());
   io_registrar.save_kind(kind::PICK_KEY, &ns_pick_key::pick_key_info_mgr::instance());
   io_registrar.templates(&player_templates::register_all);
+  io_registrar.listener(ns_user::player_listener::instance());
   io_registrar.reset([] {
     ns_user::user_info_mgr::instance().init();
     ns_record::record_info_mgr::instance().init();

@@ -8,16 +8,12 @@
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/app/shell/resource_loader.h"
-#include "src/model/battle/objects/battle_mgr.h"
 #include "src/services/game/conf.h"
+#include "src/services/game/game_event_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/services/game/timer.h"
 #include "src/framework/core/log_mgr.h"
-#include "src/features/chat/chat_info_mgr.h"
-#include "src/features/chat/chat_ranking_info_mgr.h"
-#include "src/features/message_box/message_box_text_info_mgr.h"
-#include "src/features/shop/iap/iap_data_mgr.h"
 #include "src/services/net/platform_mgr.h"
 #include "src/services/net/session.h"
 #include "src/services/save/save_data_mgr.h"
@@ -111,8 +107,8 @@ bool game_mgr::reset_str() {
     const table_loader* l = loader_of(file);
     if (l && l->reset_str) l->reset_str();
   }
-  ns_shop::iap::iap_data_mgr::instance().reset();
-  ns_message_box::message_box_text_info_mgr::instance().reset();
+  // The stores' product texts and the mail texts are made again by their features.
+  game_event_mgr::instance().dispatch_str_reset();
   return true;
 }
 
@@ -124,8 +120,8 @@ bool game_mgr::relogin(bool in_need_reset) {
   if (ns_timer::timer* t = ns_timer::timer::instance()) t->reset();
   if (in_need_reset) {
     if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->reset_all();
-    ns_chat::chat_info_mgr::instance().reset();
-    ns_chat::chat_ranking_info_mgr::instance().reset();
+    // The chat drops its messages and rankings.
+    game_event_mgr::instance().dispatch_relogin_reset();
   }
   const auto change = [](ns_scene::scene_enum::index in_scene) {
     ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
@@ -160,7 +156,7 @@ void game_mgr::onGcCollect(const obj_list&) {
 }
 
 bool game_mgr::refresh_framerate() {
-  const bool slow = game_info_mgr::instance().use_low_spec() || battle_mgr::instance().is_sleep_mode();
+  const bool slow = game_info_mgr::instance().use_low_spec() || game_info_mgr::instance().is_sleep_mode();
   if (engine::app* a = engine::app::current()) a->set_target_frame_rate(slow ? 30 : 60);
   return true;
 }

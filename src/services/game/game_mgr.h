@@ -145,11 +145,12 @@ class game_mgr {
   bool did_load_table(std::string_view in_filename) const;
   // The rows the table holds now; -1 for a file without a loader that counts them.
   int table_rows(std::string_view in_filename) const;
-  // Re-reads the cached texts of the loaded tables after a language change; true.
+  // Re-reads the cached texts of the loaded tables after a language change, then raises the
+  // hub's str_reset (the features' own texts); true.
   bool reset_str();
 
   // Back to the login scene (LOGIN, else DATA_LOAD, else quit); in_need_reset also resets every
-  // save kind and the chat stores.
+  // save kind and raises the hub's relogin_reset (the chat stores).
   bool relogin(bool in_need_reset);
   // False when already told to quit.
   bool quit();

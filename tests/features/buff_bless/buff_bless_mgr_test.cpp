@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "src/model/battle/scene_game/game_data.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/app/notice/ui/notice.h"
 #include "src/services/app/popup/popup_layers.h"
@@ -109,7 +110,7 @@ TEST_F(BuffBlessTest, TheRatioFollowsLevelOnesFurthestChapterOnlyInTheMainStageW
     EXPECT_FLOAT_EQ(mgr().get_buff_ratio_goldy(r.where), r.ratio);
     // The team-wide part carries the main stage's ratio as its gold bonus.
     ASSERT_TRUE(mgr().refresh_global_buff(scene::GAME, team::MY_TEAM, true));
-    EXPECT_FLOAT_EQ(game_info_mgr::instance().calc_gold_add_ratio(scene::GAME),
+    EXPECT_FLOAT_EQ(ns_scene_game::game_data::calc_gold_add_ratio(scene::GAME),
                     mgr().get_buff_ratio_goldy(scene::GAME));
   }
   // Playing on level 2 still counts level 1's furthest chapter.

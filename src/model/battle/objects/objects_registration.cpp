@@ -1,5 +1,6 @@
 #include "src/model/battle/objects/objects_registration.h"
 
+#include "src/model/battle/objects/battle_listener.h"
 #include "src/model/battle/objects/battle_mgr.h"
 #include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
 #include "src/model/battle/objects/buff/buff_pool.h"
@@ -33,6 +34,7 @@ void objects_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.templates(&ns_skill_obj::skill_obj_templates::register_all);
   io_registrar.templates(&ns_bullet::bullet_templates::register_all);
   io_registrar.templates(&battle_visual_templates::register_all);
+  io_registrar.listener(battle_listener::instance());
 
   io_registrar.reset([] {
     battle_mgr::instance().reset_for_test();

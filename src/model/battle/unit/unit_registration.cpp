@@ -42,6 +42,8 @@ void unit_registration::add(tenthwave::registrar& io_registrar) {
 
   io_registrar.templates(&unit_ui_templates::register_all);
   io_registrar.templates(&ns_unit::unit_template::add_game_samples);
+  io_registrar.back_key(ns_input_checker::esc_input_enum::type::SOLDIER_MANAGE_OVERVIEW,
+                        [] { return soldier::soldier_mgr::instance().dispatch_overview_close(); });
 
   io_registrar.stat_source(hero::hero_mgr::instance());
   io_registrar.stat_source(soldier::soldier_mgr::instance());

@@ -10,7 +10,7 @@
 #include "src/services/game/game_event_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/timer.h"
-#include "src/features/tutorial/tutorial_mgr.h"
+#include "src/services/game/tutorial_gate.h"
 
 namespace ns_popup {
 
@@ -330,7 +330,7 @@ engine::game_object* popup_mgr::get_layer(index in_type) const {
 }
 
 bool popup_mgr::is_goods_show_enable() const {
-  if (ns_tutorial::tutorial_mgr::instance().is_playing({ns_tutorial::tutorial_enum::index::NONE})) return false;
+  if (ns_tutorial::tutorial_gate::get().is_playing_any()) return false;
   if (is_layer_show(layer::POPUP_FULL)) return false;
   const index last = last_showing_index();
   if (last != index::NONE) return is_goods_show_enable_item(last);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "src/services/app/shell/camera_mgr.h"
@@ -87,6 +88,22 @@ TEST_F(main_stage_test, the_first_cycle_enters_through_the_chapter_change_and_cl
   ASSERT_TRUE(battle.run_until([&] { return battle.state() == state::BATTLE; }, 300));
   EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 1);
   EXPECT_EQ(battle.fails, 0);
+}
+
+// Entering the main stage asks the features once to refresh what the server keeps for it, as its
+// first entry.
+TEST_F(main_stage_test, entering_asks_the_features_for_the_first_refresh) {
+  struct reports {
+    std::vector<bool> refreshes;
+    void onRefresh(bool in_is_init) { refreshes.push_back(in_is_init); }
+  } r;
+  auto& hub = game_event_mgr::instance();
+  hub.event_game_scene_refresh.add(&r, &reports::onRefresh);
+  hb& battle = start(42);
+  const bool fought = battle.run_until([&] { return battle.state() == state::BATTLE; }, 300);
+  hub.event_game_scene_refresh.remove(&r, &reports::onRefresh);
+  ASSERT_TRUE(fought);
+  EXPECT_EQ(r.refreshes, std::vector<bool>{true});
 }
 
 TEST_F(main_stage_test, a_fallen_hero_fails_the_wave_at_the_next_end_check_and_the_party_is_made_again) {
