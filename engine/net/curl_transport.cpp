@@ -209,7 +209,8 @@ bool curl_transport::wait(double in_seconds) {
   const auto until = clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(in_seconds));
   for (;;) {
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    // A multi that fails answers nothing: the pacing sleeps the rest, and frames stay whole.
+    if (curl_multi_perform(multi_, &running) != CURLM_OK) return false;
     // A finished transfer is no longer running; its message waits in the multi for the poll.
     if (static_cast<std::size_t>(running) < transfers_.size()) return true;
     const auto left = std::chrono::duration_cast<std::chrono::microseconds>(until - clock::now()).count();
