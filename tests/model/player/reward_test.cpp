@@ -213,7 +213,9 @@ TEST_F(RewardTest, GoodsNamesAndCostTexts) {
       ns_pick_key::pick_key_mgr::instance().str_name(ns_pick_key::pick_key_enum::index::TROPHY_STAR_5);
   EXPECT_EQ(rewards.str_reward(rtype::PICK_KEY, 1, 2), key + " x2");
   EXPECT_EQ(gm().str_cost(rtype::PICK_KEY, 1, 2, false), key + " x2(<color=#FF0000>0</color>/2)");
-  EXPECT_EQ(gm().str_shortage(rtype::PICK_KEY, 1, 5), key + "이(가) 부족합니다. (<color=#FF0000>0</color>/5)");
+  // The key's name ("무료 5성 트로피 뽑기") ends on a vowel: its particle is 가.
+  ASSERT_FALSE(key.empty());
+  EXPECT_EQ(gm().str_shortage(rtype::PICK_KEY, 1, 5), key + "가 부족합니다. (<color=#FF0000>0</color>/5)");
   gm().add_goods(rtype::PICK_KEY, 1, std::int64_t{2}, false, "");
   EXPECT_EQ(gm().str_goods(rtype::PICK_KEY, 1, 2), key + " x2(2/2)");
   const struct {
