@@ -3,6 +3,7 @@
 #include "src/features/shop/iap/iap_data_mgr.h"
 #include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/features/shop/shop_info_mgr.h"
+#include "src/features/shop/shop_mgr.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
 #include "src/services/registrar.h"
 #include "src/services/save/record_store_save_kind.h"
@@ -13,6 +14,7 @@ void shop_registration::add(tenthwave::registrar& io_registrar) {
   static ns_save_data::record_store_save_kind<ns_shop::shop_info_mgr> shop(kind::SHOP, timer::SAVE_DELAY_SHOP, 0.2f,
                                                                           ns_shop::shop_info_mgr::instance());
   io_registrar.save_kind(kind::SHOP, &shop);
+  io_registrar.listener(ns_shop::shop_mgr::instance());
   io_registrar.reset([] {
     ns_shop::shop_info_mgr::instance().init();
     ns_shop::shop_reset_time_mgr::instance().stop_timer();
