@@ -5,7 +5,6 @@
 #include "src/features/collection/local_data.h"
 #include "src/features/collection/ui/collection_templates.h"
 #include "src/services/registrar.h"
-#include "src/model/player/reward_mgr.h"
 
 void collection_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_collection::local_data::instance());
@@ -13,21 +12,9 @@ void collection_registration::add(tenthwave::registrar& io_registrar) {
                          &ns_collection::collection_info_mgr_my::instance(),
                          &ns_collection::collection_info_mgr_enemy::instance());
   io_registrar.popup(ns_popup::popup_enum::index::COLLECTION_OVERVIEW, &collection_templates::build_overview);
+  io_registrar.reward_taker(ns_collection::collection_reward_taker::instance());
   io_registrar.reset([] {
     ns_collection::collection_info_mgr_my::instance().init();
     ns_collection::collection_info_mgr_enemy::instance().init();
-    install_reward_taker();
   });
-}
-
-void collection_registration::install_reward_taker() {
-  if (ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util()) {
-    take->set_taker(ns_reward::reward_enum::type::COLLECTION, &ns_collection::collection_reward_taker::instance());
-  }
-}
-
-bool collection_registration::is_reward_taker_installed() {
-  const ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util();
-  return take && take->get_taker(ns_reward::reward_enum::type::COLLECTION) ==
-                     &ns_collection::collection_reward_taker::instance();
 }

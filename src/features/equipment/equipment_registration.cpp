@@ -9,7 +9,6 @@
 #include "src/features/equipment/local_data.h"
 #include "src/features/equipment/ui/equipment_templates.h"
 #include "src/services/registrar.h"
-#include "src/model/player/reward_mgr.h"
 
 void equipment_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_equipment::local_ability_make_data::instance());
@@ -26,23 +25,9 @@ void equipment_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_ARMOR_OVERVIEW_HAVE,
                      &equipment_templates::build_armor_overview_have);
   io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_PROPERTY_CHANGE, &equipment_templates::build_property_change);
+  io_registrar.reward_taker(ns_equipment::equipment_reward_taker::instance());
   io_registrar.reset([] {
     ns_equipment::equipment_info_mgr_my::instance().init();
     ns_equipment::equipment_info_mgr_enemy::instance().init();
-    // The reward manager's reset (an earlier folder's) makes its grant dispatch anew: the root's
-    // connection of equipment rewards is part of a new process's state.
-    install_reward_taker();
   });
-}
-
-void equipment_registration::install_reward_taker() {
-  if (ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util()) {
-    take->set_taker(ns_reward::reward_enum::type::EQUIPMENT, &ns_equipment::equipment_reward_taker::instance());
-  }
-}
-
-bool equipment_registration::is_reward_taker_installed() {
-  const ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util();
-  return take && take->get_taker(ns_reward::reward_enum::type::EQUIPMENT) ==
-                     &ns_equipment::equipment_reward_taker::instance();
 }

@@ -10,7 +10,4 @@ class registrar;
 class equipment_registration {
  public:
   static void add(tenthwave::registrar& io_registrar);
-  // Equipment rewards granted into the player's store (the root installs it with its seams).
-  static void install_reward_taker();
-  static bool is_reward_taker_installed();
 };

@@ -5,7 +5,6 @@
 #include "src/features/trophy/trophy_reward_taker.h"
 #include "src/features/trophy/ui/trophy_templates.h"
 #include "src/services/registrar.h"
-#include "src/model/player/reward_mgr.h"
 
 void trophy_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_trophy::local_data::instance());
@@ -17,20 +16,9 @@ void trophy_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.popup(index::TROPHY_OVERVIEW, &trophy_templates::build_overview);
   io_registrar.popup(index::TROPHY_OVERVIEW_HAVE, &trophy_templates::build_overview_have);
   io_registrar.popup(index::TROPHY_REFUND, &trophy_templates::build_refund);
+  io_registrar.reward_taker(ns_trophy::trophy_reward_taker::instance());
   io_registrar.reset([] {
     ns_trophy::trophy_info_mgr_my::instance().init();
     ns_trophy::trophy_info_mgr_enemy::instance().init();
-    install_reward_taker();
   });
-}
-
-void trophy_registration::install_reward_taker() {
-  if (ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util()) {
-    take->set_taker(ns_reward::reward_enum::type::TROPHY, &ns_trophy::trophy_reward_taker::instance());
-  }
-}
-
-bool trophy_registration::is_reward_taker_installed() {
-  const ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util();
-  return take && take->get_taker(ns_reward::reward_enum::type::TROPHY) == &ns_trophy::trophy_reward_taker::instance();
 }

@@ -10,7 +10,4 @@ class registrar;
 class trophy_registration {
  public:
   static void add(tenthwave::registrar& io_registrar);
-  // The root's connection of TROPHY rewards (made again after the reward manager's reset).
-  static void install_reward_taker();
-  static bool is_reward_taker_installed();
 };

@@ -31,7 +31,7 @@
 #include "src/features/mission/daily/mission_daily_data.h"
 #include "src/features/mission/daily/mission_daily_info_mgr.h"
 #include "src/features/mission/daily/mission_daily_mgr.h"
-#include "src/features/pick_key/pick_key_mgr.h"
+#include "src/model/player/pick_key_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/quest/quest_info_mgr_saved_data.h"
 #include "src/framework/core/serializer.h"
