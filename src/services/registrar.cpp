@@ -7,6 +7,7 @@
 #include "src/framework/core/callback_base.h"
 #include "src/framework/core/log_mgr.h"
 #include "src/services/save/save_data_mgr.h"
+#include "src/services/save/util_record.h"
 
 namespace tenthwave {
 
@@ -64,6 +65,7 @@ void registrar::install_save_kinds() const {
     save_data_mgr::register_kind(k.kind, k.mine);
     if (k.enemy) save_data_mgr::register_enemy_kind(k.kind, k.enemy);
   }
+  ns_save_data::util_record::install(record_parts_);
 }
 
 void registrar::reset_all() const {

@@ -2,9 +2,11 @@
 
 #include "src/features/trophy/local_data.h"
 #include "src/features/trophy/trophy_info_mgr.h"
+#include "src/features/trophy/trophy_info_record.h"
 #include "src/features/trophy/trophy_reward_taker.h"
 #include "src/features/trophy/ui/trophy_templates.h"
 #include "src/services/registrar.h"
+#include "src/services/save/record_part_shapes.h"
 
 void trophy_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_trophy::local_data::instance());
@@ -17,6 +19,11 @@ void trophy_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.popup(index::TROPHY_OVERVIEW_HAVE, &trophy_templates::build_overview_have);
   io_registrar.popup(index::TROPHY_REFUND, &trophy_templates::build_refund);
   io_registrar.reward_taker(ns_trophy::trophy_reward_taker::instance());
+  using brief = ns_record::record_brief_data;
+  static ns_save_data::count_part<ns_trophy::trophy_info_mgr_saved_data> brief_part(
+      ns_save_data::save_data_enum::type::TROPHY, &brief::set_trophy_count, &brief::trophy_count,
+      [] { return ns_trophy::trophy_info_mgr_my::instance().count(); });
+  io_registrar.record_part(brief_part);
   io_registrar.reset([] {
     ns_trophy::trophy_info_mgr_my::instance().init();
     ns_trophy::trophy_info_mgr_enemy::instance().init();

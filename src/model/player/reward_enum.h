@@ -28,10 +28,17 @@ class reward_enum {
     std::string_view name;
   };
   static constexpr type_name TYPE_NAMES[] = {
-      {type::GOODS, "GOODS"},           {type::EQUIPMENT, "EQUIPMENT"}, {type::PICK_AD, "PICK_AD"},
-      {type::SOLDIER, "SOLDIER"},       {type::AWAKENING_ABILITY, "AWAKENING_ABILITY"},
-      {type::COLLECTION, "COLLECTION"}, {type::TROPHY, "TROPHY"},       {type::PICK_KEY, "PICK_KEY"},
-      {type::EXP, "EXP"},               {type::BADGE, "BADGE"},         {type::BUFF_BLESS, "BUFF_BLESS"},
+      {type::GOODS, "GOODS"},
+      {type::EQUIPMENT, "EQUIPMENT"},
+      {type::PICK_AD, "PICK_AD"},
+      {type::SOLDIER, "SOLDIER"},
+      {type::AWAKENING_ABILITY, "AWAKENING_ABILITY"},
+      {type::COLLECTION, "COLLECTION"},
+      {type::TROPHY, "TROPHY"},
+      {type::PICK_KEY, "PICK_KEY"},
+      {type::EXP, "EXP"},
+      {type::BADGE, "BADGE"},
+      {type::BUFF_BLESS, "BUFF_BLESS"},
   };
   // The member's name ("BUFF_BLESS"); "" outside GOODS..BUFF_BLESS.
   static constexpr std::string_view name(type in_type) {

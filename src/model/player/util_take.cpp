@@ -118,7 +118,8 @@ class soldier_taker final : public reward_taker {
            nullptr;
   }
   std::string str_name(int in_index) const override {
-    return ns_unit::soldier::soldier_mgr::instance().str_name(static_cast<ns_unit::soldier::soldier_enum::index>(in_index));
+    return ns_unit::soldier::soldier_mgr::instance().str_name(
+        static_cast<ns_unit::soldier::soldier_enum::index>(in_index));
   }
   engine::sprites::sprite_ptr get_pic(int in_index) const override {
     return ns_unit::unit_mgr::instance().get_pic(ns_unit::unit_enum::unit_type::SOLDIER, in_index);

@@ -348,66 +348,92 @@ TEST_F(TakeTest, AListIsGrantedAllOrNothing) {
     std::vector<int> trophies_after;
   };
   const std::vector<row> rows = {
-      {"every entry grantable", [] {},
+      {"every entry grantable",
+       [] {},
        [&](auto& l) {
          l.add_item(rtype::GOODS, 0, &b500);
          l.add_item(rtype::GOODS, 1, std::int64_t{5});
          l.add_item(rtype::TROPHY, 4, std::int64_t{1});
          l.add_item(rtype::TROPHY, 6, std::int64_t{1});
        },
-       true, 5, {4, 6}},
-      {"a counter entry merged with a big amount, granted on the counter side", [] {},
+       true,
+       5,
+       {4, 6}},
+      {"a counter entry merged with a big amount, granted on the counter side",
+       [] {},
        [&](auto& l) {
          l.add_item(rtype::GOODS, 1, std::int64_t{5});
          l.add_item(rtype::GOODS, 1, &three);
        },
-       true, 8, {}},
-      {"a type nobody can take", [] {},
+       true,
+       8,
+       {}},
+      {"a type nobody can take",
+       [] {},
        [&](auto& l) {
          l.add_item(rtype::GOODS, 0, &b500);
          l.add_item(rtype::AWAKENING_ABILITY, 2, std::int64_t{1});
          l.add_item(rtype::GOODS, 1, std::int64_t{5});
        },
-       false, 0, {}},
-      {"a trophy already held", [&] { ASSERT_TRUE(trophies.take(4, 1, nullptr, true)); },
+       false,
+       0,
+       {}},
+      {"a trophy already held",
+       [&] { ASSERT_TRUE(trophies.take(4, 1, nullptr, true)); },
        [&](auto& l) {
          l.add_item(rtype::GOODS, 1, std::int64_t{5});
          l.add_item(rtype::TROPHY, 4, std::int64_t{1});
        },
-       false, 0, {4}},
+       false,
+       0,
+       {4}},
       // (Entries of one thing are merged by add_item; a list put together otherwise, or a plain
       // vector of records, can hold them apart.)
-      {"one trophy twice in the list", [] {},
+      {"one trophy twice in the list",
+       [] {},
        [&](auto& l) {
          apart(l, rtype::TROPHY, 4, 1);
          apart(l, rtype::TROPHY, 4, 1);
        },
-       false, 0, {}},
+       false,
+       0,
+       {}},
       {"a wallet near its limit: each entry fits alone, not both",
        [&] { wallet.set_goods(goods::STAR_STONE, max64 - 5, "t"); },
        [&](auto& l) {
          apart(l, rtype::GOODS, 1, 3);
          apart(l, rtype::GOODS, 1, 3);
        },
-       false, max64 - 5, {}},
-      {"a wallet near its limit, both entries fitting", [&] { wallet.set_goods(goods::STAR_STONE, max64 - 6, "t"); },
+       false,
+       max64 - 5,
+       {}},
+      {"a wallet near its limit, both entries fitting",
+       [&] { wallet.set_goods(goods::STAR_STONE, max64 - 6, "t"); },
        [&](auto& l) {
          apart(l, rtype::GOODS, 1, 3);
          apart(l, rtype::GOODS, 1, 3);
        },
-       true, max64, {}},
-      {"a type whose owner is not installed", [&] { rm().take_util()->set_taker(rtype::TROPHY, nullptr); },
+       true,
+       max64,
+       {}},
+      {"a type whose owner is not installed",
+       [&] { rm().take_util()->set_taker(rtype::TROPHY, nullptr); },
        [&](auto& l) {
          l.add_item(rtype::GOODS, 1, std::int64_t{5});
          l.add_item(rtype::TROPHY, 9, std::int64_t{1});
        },
-       false, 0, {}},
-      {"a big amount that is no whole number for a 64-bit owner", [] {},
+       false,
+       0,
+       {}},
+      {"a big amount that is no whole number for a 64-bit owner",
+       [] {},
        [&](auto& l) {
          l.add_item(rtype::GOODS, 0, &b500);
          l.add_item(rtype::GOODS, 1, &half);
        },
-       false, 0, {}},
+       false,
+       0,
+       {}},
   };
   const auto user_file = ns_save_data::util_save::get_path(ns_save_data::save_data_enum::type::USER);
   for (const row& r : rows) {
