@@ -557,6 +557,12 @@ TEST_F(TakeTest, ASecondServerCheckDoesNotDropTheFirstRewards) {
   EXPECT_EQ(connect.load_type(), ns_save_data::save_data_enum::load_type::SAVE_AUTO);
   EXPECT_TRUE(connect.need_log());
 
+  // A list its owners would refuse now is not sent for a check: the caller keeps what it pays.
+  const std::size_t sent = client.items().size();
+  EXPECT_FALSE(rm().take_after_check_exception(first, false));  // trophy 1 is held
+  EXPECT_EQ(rm().pending_check_count(), 0);
+  EXPECT_EQ(client.items().size(), sent);
+
   // A check the session cannot send (its client is in the error state) keeps nothing waiting.
   client.reset(true);
   EXPECT_FALSE(rm().take_after_check_exception(first, false));
