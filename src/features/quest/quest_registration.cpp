@@ -16,7 +16,7 @@ void quest_registration::add(tenthwave::registrar& io_registrar) {
   // The quest reached; behind only while the live one has not started.
   static ns_save_data::figure_part<ns_quest::quest_info_mgr_saved_data, std::int32_t> brief_part(
       kind::QUEST, &brief::set_quest_lv, &brief::quest_lv,
-      [](const ns_quest::quest_info_mgr_saved_data& r) { return r.current_index; },
+      [](const ns_quest::quest_info_mgr_saved_data& r) { return static_cast<std::int32_t>(r.current_index); },
       [] { return ns_quest::quest_info_mgr::instance().current_index(); }, 0);
   io_registrar.record_part(brief_part);
   io_registrar.reset([] {
