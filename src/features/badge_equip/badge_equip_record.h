@@ -15,6 +15,7 @@
 #include "src/framework/core/data_struct.h"
 #include "src/framework/core/serializer.h"
 #include "src/services/app/scene/scene_index_comparer.h"
+#include "src/services/app/scene/scene_set_records.h"
 #include "src/services/game/scene_enum.h"
 
 namespace ns_badge_equip {
@@ -67,28 +68,11 @@ struct badge_equip_info_mgr_saved_data : badge_equip_info_mgr_saved_data_of<ns_b
   using nrbf_earlier = badge_equip_info_mgr_saved_data_of<std::int32_t>;
   // The same scenes, sets and values, each badge_index read as the index it was written for.
   static badge_equip_info_mgr_saved_data from_earlier(const nrbf_earlier& in_earlier) {
-    badge_equip_info_mgr_saved_data out;
-    for (const ns_scene::scene_enum::index scene : in_earlier.items.index_list()) {
-      const auto earlier_sets = in_earlier.items.get_item(scene);
-      if (!earlier_sets) {
-        out.items.add(scene, nullptr);
-        continue;
-      }
-      auto sets = std::make_shared<badge_equip_dungeon_info_record>();
-      sets->current_set_index = earlier_sets->current_set_index;
-      for (const std::int32_t key : earlier_sets->items.index_list()) {
-        const auto earlier_set = earlier_sets->items.get_item(key);
-        if (!earlier_set) {
-          sets->items.add(key, nullptr);
-          continue;
-        }
-        sets->items.add(key, std::make_shared<badge_equip_info_record>(badge_equip_info_record{
-                                 earlier_set->scene_index, earlier_set->set_index,
-                                 static_cast<ns_badge::badge_enum::index>(earlier_set->badge_index)}));
-      }
-      out.items.add(scene, std::move(sets));
-    }
-    return out;
+    return ns_scene::convert_scene_sets<badge_equip_info_mgr_saved_data>(
+        in_earlier, [](const badge_equip_info_record_of<std::int32_t>& in_set) {
+          return badge_equip_info_record{in_set.scene_index, in_set.set_index,
+                                         static_cast<ns_badge::badge_enum::index>(in_set.badge_index)};
+        });
   }
 };
 

@@ -14,6 +14,7 @@
 #include "src/framework/core/data_struct.h"
 #include "src/framework/core/serializer.h"
 #include "src/services/app/scene/scene_index_comparer.h"
+#include "src/services/app/scene/scene_set_records.h"
 #include "src/services/game/scene_enum.h"
 
 namespace ns_berserker_equip {
@@ -68,28 +69,11 @@ struct berserker_equip_info_mgr_saved_data
   using nrbf_earlier = berserker_equip_info_mgr_saved_data_of<std::int32_t>;
   // The same scenes, sets and values, each berserker_index read as the index it was written for.
   static berserker_equip_info_mgr_saved_data from_earlier(const nrbf_earlier& in_earlier) {
-    berserker_equip_info_mgr_saved_data out;
-    for (const ns_scene::scene_enum::index scene : in_earlier.items.index_list()) {
-      const auto earlier_sets = in_earlier.items.get_item(scene);
-      if (!earlier_sets) {
-        out.items.add(scene, nullptr);
-        continue;
-      }
-      auto sets = std::make_shared<berserker_equip_dungeon_info_record>();
-      sets->current_set_index = earlier_sets->current_set_index;
-      for (const std::int32_t key : earlier_sets->items.index_list()) {
-        const auto earlier_set = earlier_sets->items.get_item(key);
-        if (!earlier_set) {
-          sets->items.add(key, nullptr);
-          continue;
-        }
-        sets->items.add(key, std::make_shared<berserker_equip_info_record>(berserker_equip_info_record{
-                                 earlier_set->scene_index, earlier_set->set_index,
-                                 static_cast<ns_berserker::berserker_enum::index>(earlier_set->berserker_index)}));
-      }
-      out.items.add(scene, std::move(sets));
-    }
-    return out;
+    return ns_scene::convert_scene_sets<berserker_equip_info_mgr_saved_data>(
+        in_earlier, [](const berserker_equip_info_record_of<std::int32_t>& in_set) {
+          return berserker_equip_info_record{in_set.scene_index, in_set.set_index,
+                                             static_cast<ns_berserker::berserker_enum::index>(in_set.berserker_index)};
+        });
   }
 };
 

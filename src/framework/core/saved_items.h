@@ -43,10 +43,11 @@ struct rekeyed_saved_items : saved_items<Entry, Name, Key, Comparer> {
     rekeyed_saved_items out;
     for (const std::int32_t k : in_earlier.items.index_list()) {
       std::shared_ptr<EarlierEntry> entry = in_earlier.get_item(k);
+      if (!entry) continue;
       if constexpr (std::is_same_v<Entry, EarlierEntry>) {
         out.items.add(static_cast<Key>(k), std::move(entry));
       } else {
-        out.items.add(static_cast<Key>(k), entry ? std::make_shared<Entry>(Entry::from_earlier(*entry)) : nullptr);
+        out.items.add(static_cast<Key>(k), std::make_shared<Entry>(Entry::from_earlier(*entry)));
       }
     }
     return out;

@@ -368,7 +368,7 @@ TEST_F(RecencyTest, TheUploadAndTheLoadTestAsATableOfCases) {
 // The brief and the load test ask the installed part of each kind: a planted part of a kind the
 // game's parts leave out reads that kind's bytes into the brief and has its progress test asked;
 // a second part of one kind is refused.
-TEST_F(RecencyTest, TheBriefAndTheProgressTestsAreTheKindsParts) {
+TEST_F(RecencyTest, TheBriefAndTheProgressTestsAskEachKindsOwnReader) {
   struct planted : ns_save_data::record_part {
     ns_save_data::save_data_enum::type kind() const override { return ns_save_data::save_data_enum::type::TUTORIAL; }
     bool read(bytes in_bytes, brief& out) const override {
