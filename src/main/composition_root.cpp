@@ -6,11 +6,16 @@
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/game/game_event_mgr.h"
 #include "src/services/app/shell/resource_loader_hook.h"
+#include "src/model/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/model/battle/objects/objects_registration.h"
+#include "src/model/battle/objects/team/team_mgr.h"
 #include "src/model/battle/rules/rules_registration.h"
 #include "src/model/battle/stage/stage_registration.h"
+#include "src/model/battle/unit/monster/monster_mgr.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
 #include "src/model/battle/unit/unit_registration.h"
 #include "src/services/game/game_registration.h"
+#include "src/framework/core/callback_base.h"
 #include "src/framework/core/enums.h"
 #include "src/framework/core/factory_loader.h"
 #include "src/services/game/play_time_updater.h"
@@ -117,12 +122,20 @@ registrar composition_root::registrations() {
 
 namespace {
 
-// The owners of the reward types the folders registered, into the reward granting (a fresh one
-// after the reward manager's reset).
-void install_reward_takers(const registrar& in_registrar) {
+// The doors the folders plug in through: the model ring's handed to their owners (which keep
+// their own fixed order), the hub's listeners subscribed (once, however often this runs). They
+// are wiring, not state: a fixture that only resets finds them in place too. The owners of the
+// reward types go into the reward granting, a fresh one after the reward manager's reset.
+void connect_doors(const registrar& in_registrar) {
+  ns_global_buff::global_buff_mgr::instance().install_sources(in_registrar.stat_sources());
+  ns_unit::hero::hero_mgr::instance().install_kit(in_registrar.hero_kits());
+  // The side modes' scenes line up their sides and set their monsters through their folders.
+  ns_team::team_mgr::instance().install_scene_makers(in_registrar.scene_team_makers());
+  ns_unit::monster::monster_mgr::instance().install_scene_rules(in_registrar.scene_monster_rules());
   if (ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util()) {
     take->install(in_registrar.reward_takers());
   }
+  for (ns_custom::callback::CallbackBase* l : in_registrar.listeners()) l->add_event();
 }
 
 }  // namespace
@@ -131,7 +144,7 @@ void composition_root::register_content(engine::app& in_app) {
   layer_mgr::instance().apply_to_engine();
   const registrar r = registrations();
   r.install(in_app);
-  install_reward_takers(r);
+  connect_doors(r);
   // The framework's object factories load through the game's resource loader, and its store
   // links take the form of the sign-in platform.
   ns_loader::resource_loader_hook::install();
@@ -204,7 +217,7 @@ void composition_root::start(engine::app& in_app) {
 void composition_root::reset_state() {
   const registrar r = registrations();
   r.reset_all();
-  install_reward_takers(r);
+  connect_doors(r);
 }
 
 std::vector<composition_root::seam> composition_root::seams() {
@@ -213,6 +226,8 @@ std::vector<composition_root::seam> composition_root::seams() {
       {"factory_loader.load_direct", static_cast<bool>(loader.load_direct)},
       {"factory_loader.load", static_cast<bool>(loader.load)},
       {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
+      {"stat sources", ns_global_buff::global_buff_mgr::instance().has_every_source()},
+      {"hero kit", ns_unit::hero::hero_mgr::instance().has_kit()},
   };
   // Each registered owner of a reward type is the one the granting asks for its type.
   const ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util();

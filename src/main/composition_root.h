@@ -55,7 +55,8 @@ class composition_root {
   // whether it is current.
   static bool enter_game(engine::app& in_app, double in_max_seconds);
   // Every folder's singletons back to a new process's state (tables emptied, stores and
-  // managers fresh); what register_content installed stays. Test fixtures call it.
+  // managers fresh); what register_content installed stays, and the doors (stat sources, the
+  // hero's kit, the hub's listeners) are connected again. Test fixtures call it.
   static void reset_state();
 
   // Each seam the root binds between the framework and the game, and whether it is bound now

@@ -19,7 +19,7 @@
 #include "src/model/battle/unit/hero/hero_info_mgr.h"
 #include "src/model/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/services/game/conf.h"
 #include "src/services/game/game_mgr.h"
 #include "src/services/game/lang_mgr.h"

@@ -4,7 +4,6 @@
 
 #include "engine/resources/templates.h"
 #include "src/services/app/popup/util_popup_info.h"
-#include "src/framework/core/callback_base.h"
 #include "src/framework/core/log_mgr.h"
 #include "src/services/save/save_data_mgr.h"
 #include "src/services/save/util_record.h"
@@ -50,7 +49,6 @@ void registrar::install(engine::app& in_app) const {
   for (const auto& add : scenes_) add(in_app);
   install_save_kinds();
   install_tables();
-  for (ns_custom::callback::CallbackBase* l : listeners_) l->add_event();
 }
 
 void registrar::install_tables() const {

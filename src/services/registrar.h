@@ -3,9 +3,10 @@
 // (popups by index, views, units, scenes) and the resets that put its singletons back to a new
 // process's state, and plugs the folder into the rings below it through the doors: the owner of
 // a reward type, a save kind's part of the brief record, a stat source, a listener of the hub's
-// events. The composition root fills one registrar from every folder and installs it: tables
-// into game_mgr's load order and save kinds into save_data_mgr's registry (both keep their fixed
-// order whatever the order of the calls), templates into engine::templates, each door into the
+// events, a side mode's scene's team makers and what it adds to its monsters. The composition
+// root fills one registrar from every folder and installs it: tables into game_mgr's load order
+// and save kinds into save_data_mgr's registry (both keep their fixed order whatever the order of
+// the calls), templates into engine::templates, each door into the
 // lower manager that asks it. The registrar stands in the services ring, so it names the model's
 // doors by declaration only; the composition root hands them to their model owners. Test
 // fixtures run its resets. Main thread only.
@@ -37,9 +38,21 @@ namespace ns_global_buff {
 class stat_source;
 }  // namespace ns_global_buff
 
+namespace ns_unit::hero {
+class hero_kit;
+}  // namespace ns_unit::hero
+
 namespace ns_custom::callback {
 class CallbackBase;
 }  // namespace ns_custom::callback
+
+namespace ns_team {
+class scene_team_maker;
+}  // namespace ns_team
+
+namespace ns_unit::monster {
+class scene_monster_rule;
+}  // namespace ns_unit::monster
 
 namespace tenthwave {
 
@@ -88,9 +101,15 @@ class registrar {
   // A source of what a folder adds to team-wide and hero stats (the source says its place in the
   // fixed order).
   void stat_source(ns_global_buff::stat_source& in_source) { stat_sources_.push_back(&in_source); }
-  // A listener of the hub's (or a lower manager's) events, subscribed when the registrar is
-  // installed (its add_event, which subscribes once however often it is called).
+  // A listener of the hub's (or a lower manager's) events, subscribed when the composition root
+  // connects the doors (its add_event, which subscribes once however often it is called).
   void listener(ns_custom::callback::CallbackBase& in_listener) { listeners_.push_back(&in_listener); }
+  // How one side of a side mode's battle scene is lined up (the maker says its scene and side).
+  void scene_team_maker(ns_team::scene_team_maker& in_maker) { scene_team_makers_.push_back(&in_maker); }
+  // What a side mode's battle scene adds to the monsters fought in it (the rule says its scene).
+  void scene_monster_rule(ns_unit::monster::scene_monster_rule& in_rule) { scene_monster_rules_.push_back(&in_rule); }
+  // What a side's hero takes into a scene and what those pieces make of it (one folder answers).
+  void hero_kit(ns_unit::hero::hero_kit& in_kit) { hero_kits_.push_back(&in_kit); }
 
   // Everything into its registry, in the order the folders added it. A table outside game_mgr's
   // list or a popup without a registry row is a programmer's mistake: an error line, and skipped.
@@ -108,6 +127,9 @@ class registrar {
   const std::vector<ns_save_data::record_part*>& record_parts() const { return record_parts_; }
   const std::vector<ns_global_buff::stat_source*>& stat_sources() const { return stat_sources_; }
   const std::vector<ns_custom::callback::CallbackBase*>& listeners() const { return listeners_; }
+  const std::vector<ns_team::scene_team_maker*>& scene_team_makers() const { return scene_team_makers_; }
+  const std::vector<ns_unit::monster::scene_monster_rule*>& scene_monster_rules() const { return scene_monster_rules_; }
+  const std::vector<ns_unit::hero::hero_kit*>& hero_kits() const { return hero_kits_; }
 
  private:
   std::vector<table_entry> tables_;
@@ -120,6 +142,9 @@ class registrar {
   std::vector<ns_save_data::record_part*> record_parts_;
   std::vector<ns_global_buff::stat_source*> stat_sources_;
   std::vector<ns_custom::callback::CallbackBase*> listeners_;
+  std::vector<ns_team::scene_team_maker*> scene_team_makers_;
+  std::vector<ns_unit::monster::scene_monster_rule*> scene_monster_rules_;
+  std::vector<ns_unit::hero::hero_kit*> hero_kits_;
 };
 
 }  // namespace tenthwave

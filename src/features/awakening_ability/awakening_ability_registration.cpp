@@ -1,6 +1,7 @@
 #include "src/features/awakening_ability/awakening_ability_registration.h"
 
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
+#include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/features/awakening_ability/local_data.h"
 #include "src/features/awakening_ability/ui/awakening_ability_templates.h"
 #include "src/services/registrar.h"
@@ -27,6 +28,8 @@ void awakening_ability_registration::add(tenthwave::registrar& io_registrar) {
       kind::AWAKENING_ABILITY, &brief::set_awakening_ability_count, &brief::awakening_ability_count,
       [] { return ns_awakening_ability::awakening_ability_info_mgr_my::instance().count(); });
   io_registrar.record_part(brief_part);
+  io_registrar.listener(ns_awakening_ability::awakening_ability_mgr::instance());
+  io_registrar.stat_source(ns_awakening_ability::awakening_ability_mgr::instance());
   io_registrar.reset([] {
     ns_awakening_ability::awakening_ability_info_mgr_my::instance().init();
     ns_awakening_ability::awakening_ability_info_mgr_enemy::instance().init();

@@ -2,7 +2,7 @@
 // (keys compared by value, hashed to their value). Its class name travels with the saved table.
 #pragma once
 
-#include "src/features/berserker/berserker_enum.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
 #include "src/framework/core/enum_key_comparer.h"
 
 namespace ns_berserker {

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "engine/nrbf/field.h"
-#include "src/features/berserker/berserker_enum.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
 #include "src/features/berserker/berserker_index_comparer.h"
 #include "src/framework/core/saved_items.h"
 #include "src/framework/core/serializer.h"

@@ -1,6 +1,5 @@
 #include "src/features/berserker/berserker_registration.h"
 
-#include "src/features/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/berserker_info_record.h"
 #include "src/features/berserker/berserker_mgr.h"
@@ -19,14 +18,10 @@ void berserker_registration::add(tenthwave::registrar& io_registrar) {
       ns_save_data::save_data_enum::type::BERSERKER, &brief::set_berserker_count, &brief::berserker_count,
       [] { return ns_berserker::berserker_info_mgr_my::instance().count(); });
   io_registrar.record_part(brief_part);
+  io_registrar.stat_source(ns_berserker::berserker_mgr::instance());
   io_registrar.reset([] {
     ns_berserker::berserker_info_mgr_my::instance().init();
     ns_berserker::berserker_info_mgr_enemy::instance().init();
     ns_berserker::berserker_mgr::instance().init();
-    for (auto team : {ns_team::team_enum::team_type::MY_TEAM, ns_team::team_enum::team_type::ENEMY_TEAM}) {
-      auto& mode = ns_berserker::berserker_cooltime_mgr::get_instance(team);
-      mode.stop_timer();
-      mode.init();
-    }
   });
 }

@@ -10,7 +10,7 @@
 
 #include "engine/nrbf/binding.h"
 #include "engine/nrbf/field.h"
-#include "src/features/berserker/berserker_enum.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
 #include "src/framework/core/data_struct.h"
 #include "src/framework/core/serializer.h"
 #include "src/services/app/scene/scene_index_comparer.h"

@@ -12,6 +12,7 @@ void buff_bless_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.popup(ns_popup::popup_enum::index::BUFF_BLESS_OVERVIEW_GOLDY,
                      &ns_buff_bless::overview::buff_bless_overview_goldy::build);
   io_registrar.reward_taker(ns_buff_bless::buff_bless_reward_taker::instance());
+  io_registrar.stat_source(ns_buff_bless::buff_bless_mgr::instance());
   io_registrar.reset([] {
     ns_buff_bless::buff_bless_time_goldy_mgr::instance().init();
     ns_buff_bless::buff_bless_connect_mgr::instance().init();

@@ -2,6 +2,7 @@
 
 #include "src/features/collection/collection_info_mgr.h"
 #include "src/features/collection/collection_info_record.h"
+#include "src/features/collection/collection_mgr.h"
 #include "src/features/collection/collection_reward_taker.h"
 #include "src/features/collection/local_data.h"
 #include "src/features/collection/ui/collection_templates.h"
@@ -20,6 +21,7 @@ void collection_registration::add(tenthwave::registrar& io_registrar) {
       ns_save_data::save_data_enum::type::COLLECTION, &brief::set_collection_count, &brief::collection_count,
       [] { return ns_collection::collection_info_mgr_my::instance().count(); });
   io_registrar.record_part(brief_part);
+  io_registrar.stat_source(ns_collection::collection_mgr::instance());
   io_registrar.reset([] {
     ns_collection::collection_info_mgr_my::instance().init();
     ns_collection::collection_info_mgr_enemy::instance().init();

@@ -2,6 +2,7 @@
 
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_info_struct_record.h"
+#include "src/features/equipment/equipment_mgr.h"
 #include "src/features/equipment/equipment_reward_taker.h"
 #include "src/features/equipment/local_ability_equip_data.h"
 #include "src/features/equipment/local_ability_have_data.h"
@@ -41,6 +42,7 @@ void equipment_registration::add(tenthwave::registrar& io_registrar) {
       },
       [] { return ns_equipment::equipment_info_mgr_my::instance().count(); });
   io_registrar.record_part(brief_part);
+  io_registrar.stat_source(ns_equipment::equipment_mgr::instance());
   io_registrar.reset([] {
     ns_equipment::equipment_info_mgr_my::instance().init();
     ns_equipment::equipment_info_mgr_enemy::instance().init();

@@ -1,6 +1,6 @@
 #include "src/features/party/party_registration.h"
 
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
 #include "src/services/registrar.h"
 

@@ -19,6 +19,7 @@ void skill_hero_registration::add(tenthwave::registrar& io_registrar) {
       ns_save_data::save_data_enum::type::SKILL_HERO, &brief::set_skill_hero_count, &brief::skill_hero_count,
       [] { return ns_skill_hero::skill_hero_info_mgr_my::instance().count(); });
   io_registrar.record_part(brief_part);
+  io_registrar.stat_source(ns_skill_hero::skill_hero_mgr::instance());
   io_registrar.reset([] {
     ns_skill_hero::skill_hero_info_mgr_my::instance().init();
     ns_skill_hero::skill_hero_info_mgr_enemy::instance().init();

@@ -3,6 +3,7 @@
 #include "src/features/trophy/local_data.h"
 #include "src/features/trophy/trophy_info_mgr.h"
 #include "src/features/trophy/trophy_info_record.h"
+#include "src/features/trophy/trophy_mgr.h"
 #include "src/features/trophy/trophy_reward_taker.h"
 #include "src/features/trophy/ui/trophy_templates.h"
 #include "src/services/registrar.h"
@@ -24,6 +25,7 @@ void trophy_registration::add(tenthwave::registrar& io_registrar) {
       ns_save_data::save_data_enum::type::TROPHY, &brief::set_trophy_count, &brief::trophy_count,
       [] { return ns_trophy::trophy_info_mgr_my::instance().count(); });
   io_registrar.record_part(brief_part);
+  io_registrar.stat_source(ns_trophy::trophy_mgr::instance());
   io_registrar.reset([] {
     ns_trophy::trophy_info_mgr_my::instance().init();
     ns_trophy::trophy_info_mgr_enemy::instance().init();

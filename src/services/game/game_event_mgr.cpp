@@ -163,6 +163,12 @@ bool game_event_mgr::dispatch_hero_vel_accel(float in_vel_start, float in_vel_ta
 
 bool game_event_mgr::dispatch_review_show() { return event_review_show.raise(); }
 
+bool game_event_mgr::dispatch_equipment_equip_refresh(ns_scene::scene_enum::index in_scene_index, int in_set_index) {
+  return event_equipment_equip_refresh.raise(in_scene_index, in_set_index);
+}
+
+bool game_event_mgr::dispatch_hero_awakening(int in_awakening) { return event_hero_awakening.raise(in_awakening); }
+
 bool game_event_mgr::dispatch_goods_visible(bool in_is_visible, bool in_is_force) {
   if (event_goods_visible.empty()) return false;
   if (ns_tutorial::tutorial_mgr::instance().is_playing_goods_hide()) return event_goods_visible.raise(false, true);

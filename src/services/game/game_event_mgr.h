@@ -101,6 +101,11 @@ class game_event_mgr {
   using delegate_hero_vel_accel = void(float, float, float);
   using delegate_record_refresh = void();
   using delegate_review_show = void();
+  // An equipment set of a scene changed (the set's index); what changed is the equipment's own
+  // event.
+  using delegate_equipment_equip_refresh = void(ns_scene::scene_enum::index, int);
+  // The player's hero awakened (its awakening count now).
+  using delegate_hero_awakening = void(int);
 
   // The events, in the hub's order.
   ns_custom::event<delegate_game_state_set> event_game_state_set;
@@ -174,6 +179,8 @@ class game_event_mgr {
   ns_custom::event<delegate_hero_vel_accel> event_hero_vel_accel;
   ns_custom::event<delegate_record_refresh> event_record_refresh;
   ns_custom::event<delegate_review_show> event_review_show;
+  ns_custom::event<delegate_equipment_equip_refresh> event_equipment_equip_refresh;
+  ns_custom::event<delegate_hero_awakening> event_hero_awakening;
 
   // Raisers, one per event.
   bool dispatch_game_state_set(game_enum::state in_state);
@@ -247,6 +254,8 @@ class game_event_mgr {
   bool dispatch_hero_vel_accel(float in_vel_start, float in_vel_target, float in_accel);
   bool dispatch_record_refresh();
   bool dispatch_review_show();
+  bool dispatch_equipment_equip_refresh(ns_scene::scene_enum::index in_scene_index, int in_set_index);
+  bool dispatch_hero_awakening(int in_awakening);
 
   // Timer callbacks of the two deferred raisers.
   void onDispatchSceneChange(const obj_list& in_obj_list);

@@ -305,6 +305,9 @@ TEST_F(GameInfoTest, OptionChangesRaiseTheirEventsOnlyOnAChange) {
   hub.event_boss_battle_auto_refresh.remove(&c, &event_counter::on_boss);
   hub.event_maintenance_reserve_refesh.remove(&c, &event_counter::on_maintenance);
   hub.event_reset_ingame_info.remove(&c, &event_counter::on_ingame);
+  // The announcement is server state that no later test may inherit.
+  tenthwave::composition_root::reset_state();
+  EXPECT_EQ(info().maintenance_reserve_str(), "");
 }
 
 TEST_F(GameInfoTest, VolumesAreClampedAndNearlyEqualWritesIgnored) {

@@ -26,7 +26,7 @@
 #include "src/services/game/cooltime_item.h"
 #include "src/framework/core/infinity_number.h"
 #include "src/features/collection/collection_enum.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/features/ranking/ranking_near_user_data.h"
 
 namespace ns_ability {

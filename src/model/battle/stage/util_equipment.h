@@ -4,7 +4,7 @@
 // below 1 counts as no row. Stateless; owned by stage_mgr.
 #pragma once
 
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 
 namespace ns_stage {
 

@@ -63,6 +63,9 @@ void unit_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.templates(&unit_ui_templates::register_all);
   io_registrar.templates(&ns_unit::unit_template::add_game_samples);
 
+  io_registrar.stat_source(hero::hero_mgr::instance());
+  io_registrar.stat_source(soldier::soldier_mgr::instance());
+
   io_registrar.reset([] {
     hero::hero_info_mgr_my::instance().init();
     hero::hero_info_mgr_enemy::instance().init();

@@ -7,7 +7,7 @@
 #include "src/model/battle/unit/soldier_enum.h"
 #include "src/services/game/scene_enum.h"
 #include "src/features/collection/collection_enum.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/features/grow_pass/grow_pass_enum.h"
 #include "src/features/mission/daily/mission_daily_enum.h"
 #include "src/features/mission/mission/mission_enum.h"

@@ -37,7 +37,7 @@
 #include "src/framework/core/serializer.h"
 #include "src/features/quest/quest_mgr.h"
 #include "src/features/shop/shop_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
 #include "src/main/composition_root.h"
 #include "src/model/player/pick_key_info_mgr.h"
