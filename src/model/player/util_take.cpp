@@ -282,15 +282,17 @@ bool util_take::can_take(const std::vector<const reward_data*>& in_records) cons
 bool util_take::settle_all(const std::vector<const reward_data*>& in_records, std::vector<grant>& out) const {
   out.clear();
   out.reserve(in_records.size());
-  const auto refuse = [](const reward_data* in_record) {
-    log_mgr::instance().log(TAG, "list refused : " + std::string(reward_enum::name(in_record->type())) + " " +
-                                     std::to_string(in_record->index()) + " cannot be taken, nothing granted");
+  const auto refuse = [](const std::string& in_why) {
+    log_mgr::instance().log(TAG, "list refused, nothing granted : " + in_why);
     return false;
   };
   for (const reward_data* r : in_records) {
     grant g;
     if (!r || !r->is_valid()) return false;
-    if (!settle(r->type(), r->index(), r->value(), r->value_infinity(), g)) return refuse(r);
+    if (!settle(r->type(), r->index(), r->value(), r->value_infinity(), g)) {
+      return refuse(std::string(reward_enum::name(r->type())) + " " + std::to_string(r->index()) +
+                    " has no amount its owner takes");
+    }
     out.push_back(std::move(g));
   }
   // Each owner is asked once, for all of its entries in the list's order, so that entries that
@@ -304,7 +306,9 @@ bool util_take::settle_all(const std::vector<const reward_data*>& in_records, st
       if (g.type == type) mine.push_back({g.index, g.value, g.big.get()});
     }
     const reward_taker* taker = get_taker(type);
-    if (!taker || !taker->can_take(mine)) return refuse(in_records[i]);
+    if (!taker || !taker->can_take(mine)) {
+      return refuse("its " + std::string(reward_enum::name(type)) + " entries cannot all be taken");
+    }
   }
   return true;
 }
