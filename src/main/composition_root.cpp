@@ -67,6 +67,8 @@
 #include "src/services/net/platform_mgr.h"
 #include "src/services/net/session.h"
 #include "src/model/player/player_registration.h"
+#include "src/model/player/reward_mgr.h"
+#include "src/model/player/reward_taker.h"
 #include "src/services/save/save_data_mgr.h"
 
 namespace tenthwave {
@@ -128,7 +130,8 @@ namespace {
 
 // The doors the folders plug in through: the model ring's handed to their owners (which keep
 // their own fixed order), the hub's listeners subscribed (once, however often this runs). They
-// are wiring, not state: a fixture that only resets finds them in place too.
+// are wiring, not state: a fixture that only resets finds them in place too. The owners of the
+// reward types go into the reward granting, a fresh one after the reward manager's reset.
 void connect_doors(const registrar& in_registrar) {
   ns_global_buff::global_buff_mgr::instance().install_sources(in_registrar.stat_sources());
   ns_unit::hero::hero_mgr::instance().install_kit(in_registrar.hero_kits());
@@ -143,6 +146,9 @@ void connect_doors(const registrar& in_registrar) {
   ns_tutorial::tutorial_gate::install(in_registrar.tutorial_gates());
   ns_input_checker::esc_input_checker::install_handlers(in_registrar.back_keys());
   ns_scene::scene_mgr::install_namers(in_registrar.scene_namers());
+  if (ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util()) {
+    take->install(in_registrar.reward_takers());
+  }
   for (ns_custom::callback::CallbackBase* l : in_registrar.listeners()) l->add_event();
 }
 
@@ -157,16 +163,6 @@ void composition_root::register_content(engine::app& in_app) {
   // links take the form of the sign-in platform.
   ns_loader::resource_loader_hook::install();
   logic::enums::is_mobile_hook = [] { return ns_platform::platform_mgr::instance().is_mobile(); };
-  // Equipment rewards go into the player's equipment store.
-  equipment_registration::install_reward_taker();
-  // Trophy rewards go into the player's trophy store.
-  trophy_registration::install_reward_taker();
-  // Collection rewards go into the player's collection store.
-  collection_registration::install_reward_taker();
-  // Badge rewards go into the player's badge store.
-  badge_registration::install_reward_taker();
-  // Blessing rewards go to the game server as grants of hours.
-  buff_bless_registration::install_reward_taker();
 }
 
 void composition_root::register_save_kinds() { registrations().install_save_kinds(); }
@@ -240,20 +236,23 @@ void composition_root::reset_state() {
 
 std::vector<composition_root::seam> composition_root::seams() {
   const auto& loader = ns_factory::factory_loader::hooks();
-  return {
+  std::vector<seam> out = {
       {"factory_loader.load_direct", static_cast<bool>(loader.load_direct)},
       {"factory_loader.load", static_cast<bool>(loader.load)},
       {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
-      {"reward taker EQUIPMENT", equipment_registration::is_reward_taker_installed()},
-      {"reward taker TROPHY", trophy_registration::is_reward_taker_installed()},
-      {"reward taker COLLECTION", collection_registration::is_reward_taker_installed()},
-      {"reward taker BADGE", badge_registration::is_reward_taker_installed()},
-      {"reward taker BUFF_BLESS", buff_bless_registration::is_reward_taker_installed()},
       {"stat sources", ns_global_buff::global_buff_mgr::instance().has_every_source()},
       {"hero kit", ns_unit::hero::hero_mgr::instance().has_kit()},
-      {"session.event_disconnect", ns_network::session::instance().is_subscribed()},
-      {"platform_mgr.event_platform_login", ns_platform::platform_mgr::instance().did_add_event()},
   };
+  // Each registered owner of a reward type is the one the granting asks for its type.
+  const ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util();
+  const registrar r = registrations();
+  for (const ns_reward::reward_taker* taker : r.reward_takers()) {
+    out.push_back({"reward taker " + std::string(ns_reward::reward_enum::name(taker->type())),
+                   take && take->get_taker(taker->type()) == taker});
+  }
+  out.push_back({"session.event_disconnect", ns_network::session::instance().is_subscribed()});
+  out.push_back({"platform_mgr.event_platform_login", ns_platform::platform_mgr::instance().did_add_event()});
+  return out;
 }
 
 }  // namespace tenthwave

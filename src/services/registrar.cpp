@@ -6,6 +6,7 @@
 #include "src/services/app/popup/util_popup_info.h"
 #include "src/framework/core/log_mgr.h"
 #include "src/services/save/save_data_mgr.h"
+#include "src/services/save/util_record.h"
 
 namespace tenthwave {
 
@@ -62,6 +63,7 @@ void registrar::install_save_kinds() const {
     save_data_mgr::register_kind(k.kind, k.mine);
     if (k.enemy) save_data_mgr::register_enemy_kind(k.kind, k.enemy);
   }
+  ns_save_data::util_record::install(record_parts_);
 }
 
 void registrar::reset_all() const {

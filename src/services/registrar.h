@@ -145,6 +145,7 @@ class registrar {
   // list or a popup without a registry row is a programmer's mistake: an error line, and skipped.
   void install(engine::app& in_app) const;
   void install_tables() const;
+  // The save kinds, and the kinds' parts of the brief record.
   void install_save_kinds() const;
   // Every reset, in the order the folders added them.
   void reset_all() const;

@@ -590,8 +590,11 @@ TEST_F(IdleRunnerTest, AGrantedAndWornBadgeIsReadBackAfterAKill) {
   EXPECT_EQ(member_int(badges.front(), "index_"), 0);
   const auto sets = saved_objects(files[1], "ns_badge_equip.badge_equip_info");
   EXPECT_EQ(sets.size(), 8u);
+  // Each set's badge is a badge index record of its own.
+  const auto worn_badges = saved_objects(files[1], "ns_badge.badge_enum+index");
+  EXPECT_EQ(worn_badges.size(), 8u);
   int wearing = 0;
-  for (const auto& set : sets) wearing += member_int(set, "badge_index") == 0 ? 1 : 0;
+  for (const auto& index : worn_badges) wearing += member_int(index, "value__") == 0 ? 1 : 0;
   EXPECT_EQ(wearing, 1);
 
   reset_player();
@@ -740,15 +743,15 @@ TEST_F(IdleRunnerTest, BerserkerFormsAndTheirSetsReadBackAfterAKill) {
   const auto forms = serializer::Deserialize<ns_berserker::berserker_info_mgr_saved_data>(
       ns_save_data::util_save::read_payload((dir_ / "save_data_berserker.dat").string()));
   ASSERT_TRUE(forms);
-  ASSERT_TRUE(forms->get_item(static_cast<int>(form::SLIME)));
-  EXPECT_EQ(forms->get_item(static_cast<int>(form::SLIME))->lv, 3);
-  EXPECT_TRUE(forms->get_item(static_cast<int>(form::DEFAULT)));  // the game's entry gave it
+  ASSERT_TRUE(forms->get_item(form::SLIME));
+  EXPECT_EQ(forms->get_item(form::SLIME)->lv, 3);
+  EXPECT_TRUE(forms->get_item(form::DEFAULT));  // the game's entry gave it
   const auto sets = serializer::Deserialize<ns_berserker_equip::berserker_equip_info_mgr_saved_data>(
       ns_save_data::util_save::read_payload((dir_ / "save_data_berserker_equip.dat").string()));
   ASSERT_TRUE(sets);
   ASSERT_TRUE(sets->items.get_item(scene::PVP_BASIC));
   ASSERT_TRUE(sets->items.get_item(scene::PVP_BASIC)->items.get_item(1));
-  EXPECT_EQ(sets->items.get_item(scene::PVP_BASIC)->items.get_item(1)->berserker_index, static_cast<int>(form::SLIME));
+  EXPECT_EQ(sets->items.get_item(scene::PVP_BASIC)->items.get_item(1)->berserker_index, form::SLIME);
 
   std::int64_t lv = -1;
   form pvp_defence = form::NONE, campaign = form::NONE;

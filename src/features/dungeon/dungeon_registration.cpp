@@ -15,6 +15,7 @@
 #include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
 #include "src/features/dungeon/vorun/local_data.h"
 #include "src/services/registrar.h"
+#include "src/services/save/record_part_shapes.h"
 #include "src/services/save/record_store_save_kind.h"
 
 void dungeon_registration::add(tenthwave::registrar& io_registrar) {
@@ -33,6 +34,19 @@ void dungeon_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.save_kind(kind::DUNGEON_DWARF, &dwarf);
   io_registrar.save_kind(kind::DUNGEON_FLAME, &flame);
   io_registrar.save_kind(kind::DUNGEON_VORUN, &vorun);
+  using brief = ns_record::record_brief_data;
+  static ns_save_data::count_part<ns_dungeon::dwarf::dungeon_dwarf_info_mgr::saved_data> dwarf_part(
+      kind::DUNGEON_DWARF, &brief::set_dungeon_dwarf_count, &brief::dungeon_dwarf_count,
+      [] { return ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance().count(); });
+  io_registrar.record_part(dwarf_part);
+  static ns_save_data::count_part<ns_dungeon::flame::dungeon_flame_info_mgr::saved_data> flame_part(
+      kind::DUNGEON_FLAME, &brief::set_dungeon_flame_count, &brief::dungeon_flame_count,
+      [] { return ns_dungeon::flame::dungeon_flame_info_mgr::instance().count(); });
+  io_registrar.record_part(flame_part);
+  static ns_save_data::count_part<ns_dungeon::vorun::dungeon_vorun_info_mgr::saved_data> vorun_part(
+      kind::DUNGEON_VORUN, &brief::set_dungeon_vorun_count, &brief::dungeon_vorun_count,
+      [] { return ns_dungeon::vorun::dungeon_vorun_info_mgr::instance().count(); });
+  io_registrar.record_part(vorun_part);
   // Each dungeon scene lines up its enemy, and the dwarf, flame and vorun levels set their monsters'
   // element and difficulty.
   static ns_team::util_make_reserved_dungeon_dwarf dwarf_enemy;

@@ -30,8 +30,8 @@ class serializer {
     // The MS-NRBF bytes of the object and everything it references; empty when they cannot be
     // built (logged).
     static std::vector<std::uint8_t> write(const T& in_obj);
-    // The record read from the bytes; null for empty bytes, or (logged) for bytes that do not
-    // hold a T at the root.
+    // The record read from the bytes (also from its earlier form, where T names one); null for
+    // empty bytes, or (logged) for bytes that do not hold a T at the root.
     static std::shared_ptr<T> read(std::span<const std::uint8_t> in_bytes);
   };
 

@@ -6,7 +6,6 @@
 #include "src/services/game/name_sub_type.h"
 #include "src/services/game/util_lang.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/shop/shop_mgr.h"
 #include "src/model/player/pick_key_info_mgr.h"
 #include "src/model/player/reward_mgr.h"
 #include "src/model/player/user_info_mgr.h"
@@ -132,8 +131,7 @@ bool goods_mgr::show_shortage_popup(reward_type in_type, int in_index, std::int6
                                     const number* in_value_infinity) {
   if (in_type == reward_type::NONE) return false;
   if (in_type == reward_type::GOODS) {
-    return ns_shop::shop_mgr::instance().show_goods_shortage_popup(static_cast<goods_enum::goods_type>(in_index),
-                                                                   in_value, in_value_infinity);
+    return event_goods_shortage.raise(static_cast<goods_enum::goods_type>(in_index), in_value, in_value_infinity);
   }
   return ns_popup::popup_mgr::instance().show_common_popup("", str_shortage(in_type, in_index, in_value));
 }

@@ -138,14 +138,20 @@ TEST_F(BuffBlessTest, TheTexts) {
   }
 }
 
+// The reward check of a blessing says what its grant would do: refused while no grant can be sent.
 TEST_F(BuffBlessTest, NothingIsAskedBeforeStageTenIsPassedNorForANonGrant) {
+  const ns_reward::reward_data hours(ns_reward::reward_enum::type::BUFF_BLESS, 0, 3);
+  const ns_reward::util_take& take = *ns_reward::reward_mgr::instance().take_util();
   reach(1, 10);
   EXPECT_FALSE(connect().buff_goldy_refresh(false, -1, false));
   EXPECT_FALSE(connect().buff_goldy_refresh(true, 3, true));
+  EXPECT_FALSE(take.can_take(&hours));
   reach(1, 11);
+  EXPECT_TRUE(take.can_take(&hours));
   EXPECT_FALSE(mgr().add_time(buff_bless_enum::index::GOLDY, 0));
   EXPECT_FALSE(mgr().add_time(buff_bless_enum::index::NONE, 3));
   game_info_mgr::instance().set_uid("");
+  EXPECT_FALSE(take.can_take(&hours));
   EXPECT_FALSE(connect().buff_goldy_refresh(true, -1, false));
   frames(2);
   EXPECT_TRUE(posts().empty());

@@ -31,4 +31,7 @@ class berserker_enum {
   static constexpr float BUFF_ATTACK_ADD_RATIO = 0.004f;
 };
 
+// The binary form names the nested enum as its owner's member.
+constexpr const char* nrbf_enum_name(berserker_enum::index) { return "ns_berserker.berserker_enum+index"; }
+
 }  // namespace ns_berserker

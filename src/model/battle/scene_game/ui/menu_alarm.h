@@ -11,7 +11,7 @@
 #include "src/features/grow_pass/grow_pass_enum.h"
 #include "src/features/mission/daily/mission_daily_enum.h"
 #include "src/features/mission/mission/mission_enum.h"
-#include "src/features/pick_key/pick_key_enum.h"
+#include "src/model/player/pick_key_enum.h"
 #include "src/model/player/goods_enum.h"
 
 namespace ns_scene_game {

@@ -180,8 +180,8 @@ TEST_F(skill_state_test, a_unit_without_skill_animation_fires_on_entry_and_a_her
   skill_use_listener uses;
   ns_unit::unit_mgr::instance().event_skill_use.add(&uses, &skill_use_listener::on_use);
   // The quest chain waits for a skill use.
-  ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(
-      serializer::ObjectToByteArraySerialize(ns_quest::quest_info_mgr_saved_data{18, 0, true})));
+  ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(
+      ns_quest::quest_info_mgr_saved_data{ns_quest::quest_enum::index::SKILL_USE, 0, true})));
   struct row {
     const char* name;
     kind unit_kind;

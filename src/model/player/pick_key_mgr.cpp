@@ -1,4 +1,4 @@
-#include "src/features/pick_key/pick_key_mgr.h"
+#include "src/model/player/pick_key_mgr.h"
 
 #include <any>
 #include <array>

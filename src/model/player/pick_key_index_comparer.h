@@ -3,7 +3,7 @@
 #pragma once
 
 #include "src/framework/core/enum_key_comparer.h"
-#include "src/features/pick_key/pick_key_enum.h"
+#include "src/model/player/pick_key_enum.h"
 
 namespace ns_pick_key {
 

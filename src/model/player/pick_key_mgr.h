@@ -8,7 +8,7 @@
 
 #include "engine/render/sprites.h"
 #include "src/framework/core/event.h"
-#include "src/features/pick_key/pick_key_enum.h"
+#include "src/model/player/pick_key_enum.h"
 
 namespace ns_pick_key {
 
