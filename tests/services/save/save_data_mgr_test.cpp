@@ -23,6 +23,7 @@
 #include "src/services/save/save_data_connect_mgr.h"
 #include "src/services/save/util_server.h"
 #include "tests/model/player/player_fixture.h"
+#include "tests/support/enum_table_check.h"
 #include "tests/support/expect_error.h"
 
 namespace {
@@ -89,8 +90,14 @@ class SaveDataTest : public player_fixture {
 };
 
 TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
-  const auto& order = ns_save_data::save_data_enum::registry_order();
+  using ns_save_data::save_data_enum;
+  EXPECT_EQ(tw_test::enum_table_faults(save_data_enum::TYPE_NAMES, kind::GAME, kind::END), std::vector<std::string>{});
+  const auto& order = save_data_enum::registry_order();
   ASSERT_EQ(order.size(), 36u);
+  // Every kind once.
+  std::vector<kind> sorted(order.begin(), order.end());
+  std::sort(sorted.begin(), sorted.end());
+  for (int i = 0; i < save_data_enum::COUNT; ++i) EXPECT_EQ(sorted[static_cast<std::size_t>(i)], static_cast<kind>(i));
   EXPECT_EQ(order[0], kind::GAME);
   EXPECT_EQ(order[29], kind::DUNGEON_GATE);
   EXPECT_EQ(order[30], kind::GROW_PASS);

@@ -9,12 +9,24 @@
 #include "src/features/skill_hero/skill_hero_mgr.h"
 #include "src/main/not_built.h"
 #include "tests/services/app/popup_fixture.h"
+#include "tests/support/enum_table_check.h"
 
 namespace {
 
 using index = ns_popup::popup_enum::index;
 using layer = ns_popup::popup_enum::layer;
 using state = ns_popup::popup_enum::state;
+
+TEST(popup_enum, every_index_has_its_name_and_every_layer_its_tag) {
+  using ns_popup::popup_enum;
+  EXPECT_EQ(tw_test::enum_table_faults(popup_enum::INDEX_NAMES, index::COMMON_POPUP, index::END),
+            std::vector<std::string>{});
+  EXPECT_EQ(tw_test::enum_table_faults(popup_enum::LAYER_TAGS, layer::RESULT, layer::END), std::vector<std::string>{});
+  EXPECT_EQ(popup_enum::name(index::GACHA_BOX_PICk_PROB), "GACHA_BOX_PICk_PROB");
+  EXPECT_EQ(popup_enum::name(index::END), "");
+  EXPECT_STREQ(popup_enum::layer_tag(layer::POPUP_FULL), "popup_full");
+  EXPECT_STREQ(popup_enum::layer_tag(layer::NONE), "");
+}
 
 TEST(popup_registry, rows_layers_and_flags) {
   ns_popup::util_popup_info reg;
