@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/app.h"
+#include "engine/core/check.h"
 #include "engine/net/form.h"
 #include "engine/platform/application.h"
 #include "src/services/app/popup/popup_mgr.h"
@@ -69,8 +70,8 @@ bool game_mgr::has_table(std::string_view in_filename) const {
 
 bool game_mgr::install_table(std::string_view in_filename, table_loader in_loader) {
   table_loader* slot = loader_of(in_filename);
-  if (!slot) {
-    log_mgr::instance().log_error(TAG, "install_table : not a table of the load order : " + std::string(in_filename));
+  if (!TW_CHECK(slot != nullptr,
+                std::string(TAG) + ": install_table : not a table of the load order : " + std::string(in_filename))) {
     return false;
   }
   *slot = std::move(in_loader);

@@ -11,7 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/resources/templates.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/nrbf/binding.h"
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/framework/core/serializer_codec.h"
 #include "src/framework/core/util_string.h"

@@ -10,6 +10,7 @@
 #include "src/main/not_built.h"
 #include "tests/services/app/popup_fixture.h"
 #include "tests/support/enum_table_check.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -95,8 +96,8 @@ TEST_F(popup_mgr_test, opens_a_frame_later_under_its_layer_with_a_fade) {
 TEST_F(popup_mgr_test, an_index_that_cannot_open_is_refused_at_once) {
   add_test_template(index::OPTION);
   const int before = ns_timer::timer::instance()->items()->count();
-  // No registry row; a row whose screen is not built (no template: the first of the list of what
-  // is not built); NONE.
+  // A row whose screen is not built (no template: the first of the list of what is not built) is
+  // refused quietly; an index without a registry row (NONE among them) is the caller's mistake.
   index not_built = index::NONE;
   for (const auto& s : tenthwave::not_built::subsystems()) {
     if (!s.popups.empty()) {
@@ -105,11 +106,17 @@ TEST_F(popup_mgr_test, an_index_that_cannot_open_is_refused_at_once) {
     }
   }
   ASSERT_NE(not_built, index::NONE);
-  for (index i : {index::COMMON_CONFIRM_SCROLL_POPUP, not_built, index::NONE}) {
-    EXPECT_FALSE(popups().show(i, util_mgr::instance().make_obj_list(true)));
+  EXPECT_FALSE(popups().show(not_built, util_mgr::instance().make_obj_list(true)));
+  {
+    tw_test::expect_error no_row("show : popup without a registry row : COMMON_CONFIRM_SCROLL_POPUP");
+    tw_test::expect_error none("show : popup without a registry row :  (");
+    for (index i : {index::COMMON_CONFIRM_SCROLL_POPUP, index::NONE}) {
+      EXPECT_FALSE(popups().show(i, util_mgr::instance().make_obj_list(true)));
+    }
+    EXPECT_FALSE(popups().show_common_confirm_scroll_popup(
+        "t", "d", [](const obj_list&) {}, nullptr, [](const obj_list&) {}, nullptr, "", true));
+    EXPECT_EQ(no_row.count(), 2);
   }
-  EXPECT_FALSE(popups().show_common_confirm_scroll_popup(
-      "t", "d", [](const obj_list&) {}, nullptr, [](const obj_list&) {}, nullptr, "", true));
   EXPECT_EQ(ns_timer::timer::instance()->items()->count(), before);
 }
 
