@@ -10,7 +10,12 @@
 #include "src/model/player/reward_mgr.h"
 
 void buff_bless_registration::add(tenthwave::registrar& io_registrar) {
-  io_registrar.popup(ns_popup::popup_enum::index::BUFF_BLESS_OVERVIEW_GOLDY,
+  using index = ns_popup::popup_enum::index;
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.popup({.index = index::BUFF_BLESS_OVERVIEW_GOLDY,
+                      .path = "buff_bless",
+                      .file = "buff_bless_overview_goldy",
+                      .layer = layer::POPUP},
                      &ns_buff_bless::overview::buff_bless_overview_goldy::build);
   io_registrar.reset([] {
     ns_buff_bless::buff_bless_time_goldy_mgr::instance().init();

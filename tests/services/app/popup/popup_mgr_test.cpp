@@ -29,10 +29,14 @@ TEST(popup_enum, every_index_has_its_name_and_every_layer_its_tag) {
   EXPECT_STREQ(popup_enum::layer_tag(layer::NONE), "");
 }
 
-TEST(popup_registry, rows_layers_and_flags) {
+// The registry of the game as the root registers it: the rows written into the program and those
+// the registrations carry.
+class popup_registry : public popup_fixture {};
+
+TEST_F(popup_registry, rows_layers_and_flags) {
   ns_popup::util_popup_info reg;
   EXPECT_EQ(reg.items().count(), 101);
-  EXPECT_EQ(ns_popup::util_popup_info::rows().size(), 101u);  // no row replaced another
+  EXPECT_EQ(ns_popup::util_popup_info::rows().size(), 76u);  // and 25 rows of the registrations
   int counts[7] = {};
   int not_real = 0, goods = 0, no_back = 0;
   for (index i : reg.items().index_list()) {
@@ -50,11 +54,13 @@ TEST(popup_registry, rows_layers_and_flags) {
   EXPECT_FALSE(reg.is_real_popup(index::NOTICE));
   EXPECT_EQ(goods, 21);
   EXPECT_EQ(no_back, 21);
-  // The key list keeps the fixed order of the rows.
+  // The key list keeps the fixed order of the written rows, then the registrations' rows.
   const auto& order = reg.items().index_list();
   EXPECT_EQ(order[0], index::COMMON_POPUP);
   EXPECT_EQ(order[3], index::MISSION_MANAGE);
-  EXPECT_EQ(order.back(), index::RAID_NIGHTCAT_RESULT_PERIOD);
+  EXPECT_EQ(order[75], index::RAID_NIGHTCAT_RESULT_PERIOD);
+  EXPECT_EQ(reg.get_path(index::STAGE_SELECT), "stage");
+  EXPECT_EQ(reg.get_layer(index::HERO_MANAGE), layer::POPUP_FULL);
   EXPECT_EQ(reg.get_path(index::REWARD_TAKE_RESULT), "reward");
   EXPECT_EQ(reg.get_filename(index::RAID_NIGHTCAT_LOBBY), "raid_nightcat_overview");
 
