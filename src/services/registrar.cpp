@@ -43,6 +43,10 @@ void registrar::install(engine::app& in_app) const {
   for (ns_custom::callback::CallbackBase* l : listeners_) l->add_event();
 }
 
+void registrar::install_popup_rows() const {
+  for (const popup_entry& p : popups_) ns_popup::util_popup_info::install(p.row);
+}
+
 void registrar::install_tables() const {
   for (const table_entry& t : tables_) {
     game_mgr::instance().install_table(t.filename, t.loader);

@@ -102,6 +102,8 @@ class registrar {
   void install(engine::app& in_app) const;
   void install_tables() const;
   void install_save_kinds() const;
+  // The popup rows alone, without their templates.
+  void install_popup_rows() const;
   // Every reset, in the order the folders added them.
   void reset_all() const;
 

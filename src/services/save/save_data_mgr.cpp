@@ -144,7 +144,10 @@ bool save_data_mgr::save(type in_type) {
   ensure_init();
   last_error_.clear();
   if (in_type == type::NONE) return false;
-  return write_kind(in_type, items_.get_item(in_type));
+  save_data_interface* item = items_.get_item(in_type);
+  // A kind nobody registered has no manager to save (its write fails as well, with its reason).
+  TW_CHECK(item != nullptr, std::string(TAG) + ": save : kind " + save_data_enum::name(in_type) + " is not registered");
+  return write_kind(in_type, item);
 }
 
 bool save_data_mgr::save_all() {

@@ -30,6 +30,7 @@ class ui_widget_fixture : public ::testing::Test {
     engine::screen::set_size(1000, 500);
     layer_mgr::instance().apply_to_engine();
     tenthwave::composition_root::reset_state();
+    tenthwave::composition_root::register_popup_rows();
     engine::debug_log::clear();
     engine::game_object::create("event_system")->add_component<engine::ui::event_system>();
   }

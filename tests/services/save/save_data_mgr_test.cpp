@@ -123,6 +123,24 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
                                [](kind k) { return k == kind::BADGE || k == kind::DUNGEON_VORUN || k == kind::SHOP; }),
                   kind::AD);
   EXPECT_EQ(mgr_->index_list(), expected);
+
+  // A value that is no save kind cannot be registered, and a kind nobody registered cannot be
+  // saved: both are the caller's mistakes.
+  {
+    tw_test::expect_error not_a_kind("register_kind : not a save kind : ");
+    ns_save_data::save_data_mgr::register_kind(kind::END, &ad);
+    ns_save_data::save_data_mgr::register_kind(static_cast<kind>(-2), &ad);
+    EXPECT_EQ(not_a_kind.count(), 2);
+  }
+  EXPECT_EQ(mgr_->index_list(), expected);
+  ASSERT_EQ(mgr_->get_item(kind::PARTY), nullptr);
+  {
+    tw_test::expect_error unregistered("save : kind PARTY is not registered");
+    tw_test::expect_error no_manager("save failed : PARTY: no manager");
+    EXPECT_FALSE(mgr_->save(kind::PARTY));
+  }
+  EXPECT_EQ(mgr_->last_error(), "PARTY: no manager");
+  EXPECT_FALSE(fs::exists(path(kind::PARTY)));
 }
 
 TEST_F(SaveDataTest, UserRecordReadsTheIndependentWritersVector) {
