@@ -169,6 +169,8 @@ void composition_root::register_save_kinds() { registrations().install_save_kind
 
 void composition_root::register_tables() { registrations().install_tables(); }
 
+void composition_root::register_popup_rows() { registrations().install_popup_rows(); }
+
 void composition_root::build_services() {
   persistent_objects::build();
   // The session's disconnect path hears the main packet client giving up.

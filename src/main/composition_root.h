@@ -40,6 +40,9 @@ class composition_root {
   static void register_save_kinds();
   // Only the data tables' loaders of every registration (kept in the fixed load order).
   static void register_tables();
+  // Only the popup rows of every registration, without their templates: the registry knows the
+  // built popups, which stay closed.
+  static void register_popup_rows();
   // The HTTP transport the packet clients post through (null: none, requests queue); the run
   // installs its curl transport for its length.
   static void install_transport(engine::net::http_transport* in_transport);

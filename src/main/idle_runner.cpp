@@ -12,7 +12,7 @@
 #include "engine/net/curl_transport.h"
 #include "engine/net/url_policy.h"
 #include "engine/platform/application.h"
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/app/scene/ui/scene_builders.h"
 #include "src/model/battle/stage/stage_info_mgr.h"

@@ -21,6 +21,7 @@
 #include "src/services/app/popup/popup_enum.h"
 #include "src/services/app/scene/scene_namer.h"
 #include "src/services/app/shell/back_key_handler.h"
+#include "src/services/app/popup/util_popup_info.h"
 #include "src/services/game/game_mgr.h"
 #include "src/services/save/save_data_enum.h"
 
@@ -73,6 +74,7 @@ class registrar {
  public:
   using save_kind_type = ns_save_data::save_data_enum::type;
   using popup_index = ns_popup::popup_enum::index;
+  using popup_row = ns_popup::util_popup_info::row;
 
   struct table_entry {
     std::string filename;
@@ -84,7 +86,7 @@ class registrar {
     ns_save_data::save_data_interface* enemy = nullptr;  // the loaded opponent's copy, where the kind has one
   };
   struct popup_entry {
-    popup_index index = popup_index::NONE;
+    popup_row row;
     std::function<void(engine::game_object&)> build;
   };
 
@@ -97,8 +99,10 @@ class registrar {
   void add_table(std::string in_filename, game_mgr::table_loader in_loader);
   void save_kind(save_kind_type in_kind, ns_save_data::save_data_interface* in_mine,
                  ns_save_data::save_data_interface* in_enemy = nullptr);
-  // A popup's template, under the path its registry row names ("prefab/popup/{folder}/{file}").
-  void popup(popup_index in_index, std::function<void(engine::game_object&)> in_build);
+  // A built popup, named here alone: its registry row (index, folder, file, layer, flags; its
+  // texts are the program's own) and its template's builder, added under the row's path
+  // ("prefab/popup/{folder}/{file}").
+  void popup(const popup_row& in_row, std::function<void(engine::game_object&)> in_build);
   // A function that adds object templates of other kinds (views, units, skill objects).
   void templates(std::function<void()> in_add);
   // The scenes' builders.
@@ -142,11 +146,14 @@ class registrar {
   }
 
   // Everything into its registry, in the order the folders added it. A table outside game_mgr's
-  // list or a popup without a registry row is a programmer's mistake: an error line, and skipped.
+  // list, or a popup row without index, folder or file or for an index with a written row, is a
+  // programmer's mistake (a failed check), and skipped.
   void install(engine::app& in_app) const;
   void install_tables() const;
   // The save kinds, and the kinds' parts of the brief record.
   void install_save_kinds() const;
+  // The popup rows alone, without their templates.
+  void install_popup_rows() const;
   // Every reset, in the order the folders added them.
   void reset_all() const;
 

@@ -21,8 +21,18 @@ void awakening_ability_registration::add(tenthwave::registrar& io_registrar) {
       ns_awakening_ability::awakening_ability_info_mgr_enemy::instance(), false);
   io_registrar.save_kind(kind::AWAKENING_ABILITY, &mine, &enemy);
   io_registrar.templates(&awakening_ability_templates::register_all);
-  io_registrar.popup(ns_popup::popup_enum::index::AWAKENING_ABILITY_MANAGE, &awakening_ability_templates::build_manage);
-  io_registrar.popup(ns_popup::popup_enum::index::AWAKENING_ABILITY_DETAIL, &awakening_ability_templates::build_detail);
+  using index = ns_popup::popup_enum::index;
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.popup({.index = index::AWAKENING_ABILITY_MANAGE,
+                      .path = "awakening_ability",
+                      .file = "awakening_ability_manage",
+                      .layer = layer::POPUP},
+                     &awakening_ability_templates::build_manage);
+  io_registrar.popup({.index = index::AWAKENING_ABILITY_DETAIL,
+                      .path = "awakening_ability",
+                      .file = "awakening_ability_detail",
+                      .layer = layer::POPUP},
+                     &awakening_ability_templates::build_detail);
   using brief = ns_record::record_brief_data;
   static ns_save_data::count_part<store::saved_data> brief_part(
       kind::AWAKENING_ABILITY, &brief::set_awakening_ability_count, &brief::awakening_ability_count,

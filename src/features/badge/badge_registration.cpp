@@ -15,7 +15,10 @@ void badge_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_badge::local_data::instance());
   io_registrar.save_kind(ns_save_data::save_data_enum::type::BADGE, &ns_badge::badge_info_mgr_my::instance(),
                          &ns_badge::badge_info_mgr_enemy::instance());
-  io_registrar.popup(ns_popup::popup_enum::index::BADGE_TAKE, &ns_badge::take::badge_take::build);
+  using index = ns_popup::popup_enum::index;
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.popup({.index = index::BADGE_TAKE, .path = "badge", .file = "badge_take", .layer = layer::POPUP},
+                     &ns_badge::take::badge_take::build);
   io_registrar.reward_taker(ns_badge::badge_reward_taker::instance());
   using brief = ns_record::record_brief_data;
   static ns_save_data::count_part<ns_badge::badge_info_mgr_saved_data> brief_part(

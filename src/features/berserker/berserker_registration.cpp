@@ -12,7 +12,14 @@ void berserker_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.table(ns_berserker::local_data::instance());
   io_registrar.save_kind(ns_save_data::save_data_enum::type::BERSERKER, &ns_berserker::berserker_info_mgr_my::instance(),
                          &ns_berserker::berserker_info_mgr_enemy::instance());
-  io_registrar.popup(ns_popup::popup_enum::index::BERSERKER_LEVELUP, &ns_berserker::levelup::berserker_levelup::build);
+  using index = ns_popup::popup_enum::index;
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.popup({.index = index::BERSERKER_LEVELUP,
+                      .path = "berserker",
+                      .file = "berserker_levelup",
+                      .layer = layer::POPUP,
+                      .goods = true},
+                     &ns_berserker::levelup::berserker_levelup::build);
   using brief = ns_record::record_brief_data;
   static ns_save_data::count_part<ns_berserker::berserker_info_mgr_saved_data> brief_part(
       ns_save_data::save_data_enum::type::BERSERKER, &brief::set_berserker_count, &brief::berserker_count,

@@ -11,7 +11,12 @@
 
 void buff_bless_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.listener(ns_buff_bless::buff_bless_listener::instance());
-  io_registrar.popup(ns_popup::popup_enum::index::BUFF_BLESS_OVERVIEW_GOLDY,
+  using index = ns_popup::popup_enum::index;
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.popup({.index = index::BUFF_BLESS_OVERVIEW_GOLDY,
+                      .path = "buff_bless",
+                      .file = "buff_bless_overview_goldy",
+                      .layer = layer::POPUP},
                      &ns_buff_bless::overview::buff_bless_overview_goldy::build);
   io_registrar.reward_taker(ns_buff_bless::buff_bless_reward_taker::instance());
   io_registrar.stat_source(ns_buff_bless::buff_bless_mgr::instance());

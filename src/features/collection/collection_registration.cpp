@@ -14,7 +14,11 @@ void collection_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.save_kind(ns_save_data::save_data_enum::type::COLLECTION,
                          &ns_collection::collection_info_mgr_my::instance(),
                          &ns_collection::collection_info_mgr_enemy::instance());
-  io_registrar.popup(ns_popup::popup_enum::index::COLLECTION_OVERVIEW, &collection_templates::build_overview);
+  using index = ns_popup::popup_enum::index;
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.popup(
+      {.index = index::COLLECTION_OVERVIEW, .path = "collection", .file = "collection_overview", .layer = layer::POPUP},
+      &collection_templates::build_overview);
   io_registrar.reward_taker(ns_collection::collection_reward_taker::instance());
   using brief = ns_record::record_brief_data;
   static ns_save_data::count_part<ns_collection::collection_info_mgr_saved_data> brief_part(

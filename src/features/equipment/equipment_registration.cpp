@@ -23,13 +23,33 @@ void equipment_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.save_kind(ns_save_data::save_data_enum::type::EQUIPMENT, &ns_equipment::equipment_info_mgr_my::instance(),
                          &ns_equipment::equipment_info_mgr_enemy::instance());
   io_registrar.templates(&equipment_templates::register_all);
-  io_registrar.equipment_drop_source(ns_equipment::equipment_drops::instance());
-  io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_MANAGE, &equipment_templates::build_manage);
-  io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_ARMOR_TAKE, &equipment_templates::build_armor_take);
-  io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_ARMOR_OVERVIEW, &equipment_templates::build_armor_overview);
-  io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_ARMOR_OVERVIEW_HAVE,
+  using index = ns_popup::popup_enum::index;
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.popup(
+      {.index = index::EQUIPMENT_MANAGE, .path = "equipment", .file = "equipment_manage", .layer = layer::POPUP_FULL},
+      &equipment_templates::build_manage);
+  io_registrar.popup({.index = index::EQUIPMENT_ARMOR_TAKE,
+                      .path = "equipment",
+                      .file = "equipment_armor_take",
+                      .layer = layer::POPUP},
+                     &equipment_templates::build_armor_take);
+  io_registrar.popup({.index = index::EQUIPMENT_ARMOR_OVERVIEW,
+                      .path = "equipment",
+                      .file = "equipment_armor_overview",
+                      .layer = layer::POPUP},
+                     &equipment_templates::build_armor_overview);
+  io_registrar.popup({.index = index::EQUIPMENT_ARMOR_OVERVIEW_HAVE,
+                      .path = "equipment",
+                      .file = "equipment_armor_overview_have",
+                      .layer = layer::POPUP},
                      &equipment_templates::build_armor_overview_have);
-  io_registrar.popup(ns_popup::popup_enum::index::EQUIPMENT_PROPERTY_CHANGE, &equipment_templates::build_property_change);
+  io_registrar.popup({.index = index::EQUIPMENT_PROPERTY_CHANGE,
+                      .path = "equipment",
+                      .file = "equipment_property_change",
+                      .layer = layer::POPUP,
+                      .goods = true},
+                     &equipment_templates::build_property_change);
+  io_registrar.equipment_drop_source(ns_equipment::equipment_drops::instance());
   io_registrar.reward_taker(ns_equipment::equipment_reward_taker::instance());
   using brief = ns_record::record_brief_data;
   // The pieces owned, of every type.

@@ -17,10 +17,18 @@ void trophy_registration::add(tenthwave::registrar& io_registrar) {
                          &ns_trophy::trophy_info_mgr_enemy::instance());
   using index = ns_popup::popup_enum::index;
   io_registrar.templates(&trophy_templates::register_all);
-  io_registrar.popup(index::TROPHY_MANAGE, &trophy_templates::build_manage);
-  io_registrar.popup(index::TROPHY_OVERVIEW, &trophy_templates::build_overview);
-  io_registrar.popup(index::TROPHY_OVERVIEW_HAVE, &trophy_templates::build_overview_have);
-  io_registrar.popup(index::TROPHY_REFUND, &trophy_templates::build_refund);
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.popup(
+      {.index = index::TROPHY_MANAGE, .path = "trophy", .file = "trophy_manage", .layer = layer::POPUP_FULL},
+      &trophy_templates::build_manage);
+  io_registrar.popup(
+      {.index = index::TROPHY_OVERVIEW, .path = "trophy", .file = "trophy_overview", .layer = layer::POPUP},
+      &trophy_templates::build_overview);
+  io_registrar.popup(
+      {.index = index::TROPHY_OVERVIEW_HAVE, .path = "trophy", .file = "trophy_overview_have", .layer = layer::POPUP},
+      &trophy_templates::build_overview_have);
+  io_registrar.popup({.index = index::TROPHY_REFUND, .path = "trophy", .file = "trophy_refund", .layer = layer::POPUP},
+                     &trophy_templates::build_refund);
   io_registrar.reward_taker(ns_trophy::trophy_reward_taker::instance());
   using brief = ns_record::record_brief_data;
   static ns_save_data::count_part<ns_trophy::trophy_info_mgr_saved_data> brief_part(

@@ -75,6 +75,6 @@ class serializer {
     return record<T>::read(std::span<const std::uint8_t>(*bytes));
   }
 
-  // One error line to the engine's log (engine/platform/debug_log.h), where tests see it.
+  // One error line to the engine's log (engine/core/debug_log.h), where tests see it.
   static void log_error(const std::string& in_line);
 };

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 #include "engine/render/sprites.h"
 #include "src/framework/loader/atlas_mgr.h"
 #include "src/services/game/lang_mgr.h"

@@ -261,6 +261,22 @@ struct event_counter {
   void on_ingame() { ++ingame; }
 };
 
+// The root's reset is a new process's: what the server announced, which an account reset keeps,
+// goes too (a banner of one test's maintenance text must not show in the next).
+TEST_F(GameInfoTest, TheRootsResetForgetsWhatTheServerAnnounced) {
+  info().set_version_state(logic::enums::VERSION_STATE::CLIENT_NEW);
+  info().set_reward_ios_version_server(std::numeric_limits<std::int32_t>::max());
+  info().set_maintenance_reserve_str("soon");
+  info().set_is_blink_ing(true);
+  info().init();
+  EXPECT_EQ(info().maintenance_reserve_str(), "soon");
+  tenthwave::composition_root::reset_state();
+  EXPECT_EQ(info().version_state(), logic::enums::VERSION_STATE::INVALID);
+  EXPECT_FALSE(info().is_reward_ios_enable());
+  EXPECT_EQ(info().maintenance_reserve_str(), "");
+  EXPECT_FALSE(info().is_blink_ing());
+}
+
 TEST_F(GameInfoTest, OptionChangesRaiseTheirEventsOnlyOnAChange) {
   game_event_mgr& hub = game_event_mgr::instance();
   event_counter c;

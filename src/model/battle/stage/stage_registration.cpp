@@ -19,9 +19,15 @@ void stage_registration::add(tenthwave::registrar& io_registrar) {
   // The GAME scene is the main stage (over the shell's empty scene).
   io_registrar.scenes(&ns_scene_game::scene_game_builder::register_scene);
   io_registrar.templates(&ns_scene_game::background_templates::register_all);
-  io_registrar.popup(ns_popup::popup_enum::index::STAGE_GUIDE_FAIL, &ns_stage::guide::stage_guide_fail::build);
+  using index = ns_popup::popup_enum::index;
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.popup(
+      {.index = index::STAGE_GUIDE_FAIL, .path = "stage", .file = "stage_guide_fail", .layer = layer::POPUP},
+      &ns_stage::guide::stage_guide_fail::build);
   io_registrar.templates(&stage_select_templates::register_all);
-  io_registrar.popup(ns_popup::popup_enum::index::STAGE_SELECT, &ns_stage::select::stage_select::build);
+  io_registrar.popup(
+      {.index = index::STAGE_SELECT, .path = "stage", .file = "stage_select", .layer = layer::POPUP_FULL},
+      &ns_stage::select::stage_select::build);
   io_registrar.reset([] {
     ns_stage::stage_info_mgr::instance().init();
     ns_stage::stage_mgr::instance().init();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/app.h"
+#include "engine/core/check.h"
 #include "engine/core/game_object.h"
 #include "src/services/app/loading/loading_mgr.h"
 #include "src/services/app/shell/esc_input_checker.h"
@@ -130,9 +131,8 @@ bool scene_mgr::change_scene(index in_index, bool in_use_loading_scene, bool in_
   if (is_error_ || in_index == current_scene_index_) return false;
   if (get_scene_filename(in_index).empty()) {
     // NONE is the loading scene's forward with nothing reserved; any other index is a mistake.
-    if (in_index != index::NONE) {
-      log_mgr::instance().log_error(TAG, "change_scene : no scene " + std::to_string(static_cast<int>(in_index)));
-    }
+    TW_CHECK(in_index == index::NONE, std::string(TAG) + ": change_scene : no scene " +
+                                          std::to_string(static_cast<int>(in_index)));
     return false;
   }
   is_changing_ = true;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ using state = ns_scene_game::enums::state_type;
 using team = ns_team::team_enum::team_type;
 // Ten game minutes of 1/30 s frames.
 constexpr int TEN_MINUTES = 30 * 600;
+// The battle state's hash after TEN_MINUTES of the run seeded with 99: every build (sanitized or
+// optimised) on every machine reaches it. A deliberate change of the rules that moves the battle
+// records its new value in the same commit.
+constexpr std::uint64_t SEED_99_TEN_MINUTES_HASH = 15829764659836244158ull;
 
 class main_stage_test : public tw_battle::main_stage_fixture {
  protected:
@@ -309,6 +314,8 @@ TEST_F(main_stage_test, a_seeded_run_repeats_its_stage_wave_gold_and_battle_stat
   // Ten minutes clear waves.
   EXPECT_NE(first.rfind("1/1/", 0), 0u) << first;
   EXPECT_EQ(run(99), first);
+  // The line ends in the state hash.
+  EXPECT_EQ(first.substr(first.rfind('/') + 1), std::to_string(SEED_99_TEN_MINUTES_HASH)) << first;
 }
 
 }  // namespace

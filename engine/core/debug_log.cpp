@@ -1,4 +1,4 @@
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 
 #include <algorithm>
 #include <cstdio>
