@@ -97,7 +97,7 @@ class hero_progress_fixture : public player_fixture {
   // The quest chain at that quest, started, its counter at 0.
   static void start_quest(ns_quest::quest_enum::index in_index) {
     ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(
-        ns_quest::quest_info_mgr_saved_data{static_cast<std::int32_t>(in_index), 0, true})));
+        ns_quest::quest_info_mgr_saved_data{in_index, 0, true})));
   }
   static std::int32_t quest_count() { return ns_quest::quest_info_mgr::instance().current_count(); }
   // Gold, the stones and both 64-bit goods in one text, to see that nothing moved.
