@@ -1,17 +1,27 @@
 // The local game server under the game's heaviest steady request: save2_req round trips of a
-// 60 KB save text from 16 concurrent loopback clients, each request on a connection of its own
-// (the game's client turns keep-alive off), URL-encoded with the fields the game sends. Side by
-// side in the same run: the same upserts committed straight into SQLite by 16 threads through
-// one connection (as the server's writer commits them), same pragmas, no HTTP; and the transport
-// alone: the same posts to an HTTP server of the same library that reads the body and answers
-// "|1" without looking at it. Each reports requests (commits) per second and the 99th-percentile
-// latency; the server and SQLite both at synchronous FULL (the server's default) and NORMAL.
+// 60 KB save text from 1, 4, 16 and 64 concurrent loopback clients, each request on a connection
+// of its own (the game's client turns keep-alive off), URL-encoded with the fields the game sends,
+// against a server with its default options (synchronous FULL, 16 request threads). Beside it in
+// the same run, for each client count: the same upserts committed straight into SQLite by as many
+// threads through one connection, one transaction each, at FULL on the same disk (the bare rate
+// the server is measured against: x_bare is the server's rate over it); the same rows committed
+// by one thread as many to a transaction as there are clients (what any grouping of them can reach
+// on that disk); and the transport alone (an HTTP server of the same library that reads the body
+// and answers "|1" unlooked at). Each reports requests (rows) per second, p50 and p99 latency; the
+// server also the flushes (commits) per request. The databases live in the temporary folder
+// (TMPDIR). The second argument, flush_us, makes every fdatasync of the process (SQLite's commit
+// and checkpoint flushes, the server's and the bare ones alike) last that many microseconds more:
+// a disk that flushes slowly, on the same disk.
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 #include <httplib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <random>
 #include <string>
@@ -21,19 +31,36 @@
 #include "server/form.h"
 #include "server/game_server.h"
 #include "server/sql.h"
+#include "server/store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using clock_type = std::chrono::steady_clock;
 
-constexpr int CLIENTS = 16;
+constexpr int CLIENT_COUNTS[] = {1, 4, 16, 64};
 constexpr int ROUNDS_PER_CLIENT = 25;  // round trips per client in one benchmark iteration
+// Save texts each client cycles through: every upload differs from the copy it replaces, as the
+// game's do (SQLite writes nothing for an update that leaves every byte as it was, so one text
+// uploaded again and again would measure commits that never flush).
+constexpr int TEXTS_PER_CLIENT = 4;
+
+// The bare rate per client count and flush delay, measured just before the server's.
+std::map<std::pair<int, int>, double> g_bare_rate;
+
+// Microseconds added to every flush while a benchmark with a flush delay runs.
+std::atomic<int> g_extra_flush_us{0};
+
+// Sets the flush delay of a benchmark for its run.
+struct flush_delay {
+  explicit flush_delay(const benchmark::State& state) { g_extra_flush_us = static_cast<int>(state.range(1)); }
+  ~flush_delay() { g_extra_flush_us = 0; }
+};
 
 // A 60 KB save text: base64 of 45 KB of noise, as the compressed blob looks.
-std::string save_text() {
+std::string save_text(unsigned in_seed) {
   static constexpr char A[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::mt19937 random(7);
+  std::mt19937 random(in_seed);
   std::string out(60 * 1024, 'A');
   for (char& c : out) c = A[random() % 64];
   return out;
@@ -46,28 +73,35 @@ fs::path fresh_folder(const std::string& in_name) {
   return dir;
 }
 
-void report(benchmark::State& state, std::vector<double>& latencies_ms, std::int64_t in_requests) {
+// Round trips per second over the iterations' measured time, and the latency percentiles.
+double report(benchmark::State& state, std::vector<double>& latencies_ms, std::int64_t in_requests,
+              double in_seconds) {
   std::sort(latencies_ms.begin(), latencies_ms.end());
   state.SetItemsProcessed(in_requests);
   if (!latencies_ms.empty()) {
     state.counters["p50_ms"] = latencies_ms[latencies_ms.size() / 2];
     state.counters["p99_ms"] = latencies_ms[latencies_ms.size() * 99 / 100];
   }
+  return in_seconds > 0 ? static_cast<double>(in_requests) / in_seconds : 0;
 }
 
-// Runs CLIENTS threads, each calling in_once(client) ROUNDS_PER_CLIENT times; the wall time of
-// the whole burst is the iteration's time.
+// Runs in_clients threads, each calling in_once(client, text) ROUNDS_PER_CLIENT times, text the
+// index of the save text it sends next (counted on from one burst to the next); the wall time of
+// the whole burst is the iteration's time, and it is added to io_seconds.
 template <typename F>
-void burst(benchmark::State& state, std::vector<double>& latencies_ms, F&& in_once) {
+void burst(benchmark::State& state, std::vector<int>& io_next_text, std::vector<double>& latencies_ms,
+           double& io_seconds, F&& in_once) {
   std::mutex mutex;
   const auto t0 = clock_type::now();
   std::vector<std::thread> threads;
-  for (int client = 0; client < CLIENTS; ++client) {
+  for (int client = 0; client < static_cast<int>(io_next_text.size()); ++client) {
     threads.emplace_back([&, client] {
       std::vector<double> mine;
+      int& next = io_next_text[static_cast<std::size_t>(client)];
       for (int i = 0; i < ROUNDS_PER_CLIENT; ++i) {
         const auto start = clock_type::now();
-        if (!in_once(client)) state.SkipWithError("a request failed");
+        next = (next + 1) % TEXTS_PER_CLIENT;
+        if (!in_once(client, next)) state.SkipWithError("a request failed");
         mine.push_back(std::chrono::duration<double, std::milli>(clock_type::now() - start).count());
       }
       std::lock_guard lock(mutex);
@@ -75,23 +109,24 @@ void burst(benchmark::State& state, std::vector<double>& latencies_ms, F&& in_on
     });
   }
   for (auto& t : threads) t.join();
-  state.SetIterationTime(std::chrono::duration<double>(clock_type::now() - t0).count());
+  const double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
+  io_seconds += seconds;
+  state.SetIterationTime(seconds);
 }
 
 void BM_ServerSave2(benchmark::State& state) {
-  const bool sync_full = state.range(0) == 1;
+  const int clients = static_cast<int>(state.range(0));
+  const flush_delay delay(state);
   const fs::path dir = fresh_folder("server");
-  tw_server::game_server::options o;
+  tw_server::game_server::options o;  // the defaults: synchronous FULL, 16 request threads
   o.db_path = (dir / "server.db").string();
-  o.sync_full = sync_full;
-  o.threads = CLIENTS;
   o.log_requests = false;
   tw_server::game_server server(o);
   const int port = server.start();
 
-  // One account per client, made as the login makes it.
-  std::vector<std::string> bodies;
-  for (int client = 0; client < CLIENTS; ++client) {
+  // One account per client, made as the login makes it, and its uploads' bodies.
+  std::vector<std::vector<std::string>> bodies;
+  for (int client = 0; client < clients; ++client) {
     httplib::Client c("127.0.0.1", port);
     const std::string uid =
         c.Post("/handler/account_register_req.php", "uid=t1", "application/x-www-form-urlencoded")->body.substr(3);
@@ -99,54 +134,107 @@ void BM_ServerSave2(benchmark::State& state) {
                                    "application/x-www-form-urlencoded")
                                 ->body;
     const std::string token = reg.substr(reg.rfind('|') + 1);
-    bodies.push_back(tw_server::encode_form(
-        {{"uid", uid}, {"token", token}, {"need_log", "0"}, {"data", save_text()}, {"db_idx", "0"}}));
+    bodies.emplace_back();
+    for (int text = 0; text < TEXTS_PER_CLIENT; ++text)
+      bodies.back().push_back(tw_server::encode_form({{"uid", uid},
+                                                      {"token", token},
+                                                      {"need_log", "0"},
+                                                      {"data", save_text(client * TEXTS_PER_CLIENT + text)},
+                                                      {"db_idx", "0"}}));
   }
 
   std::vector<double> latencies;
+  std::vector<int> next_text(static_cast<std::size_t>(clients));
   std::int64_t requests = 0;
+  double seconds = 0;
+  const auto before = server.db().write_counts();
   for (auto _ : state) {
-    burst(state, latencies, [&](int client) {
+    burst(state, next_text, latencies, seconds, [&](int client, int text) {
       httplib::Client c("127.0.0.1", port);
-      const auto r = c.Post("/handler/save2_req.php", bodies[static_cast<std::size_t>(client)],
+      const auto r = c.Post("/handler/save2_req.php", bodies[static_cast<std::size_t>(client)][text],
                             "application/x-www-form-urlencoded");
       return r && r->status == 200 && r->body == "|1";
     });
-    requests += CLIENTS * ROUNDS_PER_CLIENT;
+    requests += clients * ROUNDS_PER_CLIENT;
   }
-  report(state, latencies, requests);
+  const auto after = server.db().write_counts();
+  const double rate = report(state, latencies, requests, seconds);
+  state.counters["flushes_per_req"] =
+      static_cast<double>(after.flushes - before.flushes) / static_cast<double>(after.writes - before.writes);
+  const double bare = g_bare_rate[{clients, static_cast<int>(state.range(1))}];
+  if (bare > 0) state.counters["x_bare"] = rate / bare;
   server.stop();
   fs::remove_all(dir);
 }
 
+// A database of the server's save_copy rows alone, at FULL, and the save texts of in_clients.
+struct bare_db {
+  bare_db(const std::string& in_name, int in_clients)
+      : dir(fresh_folder(in_name)), db((dir / "direct.db").string(), true) {
+    db.exec("PRAGMA journal_mode = WAL");
+    db.exec("PRAGMA synchronous = FULL");
+    db.exec("CREATE TABLE save_copy (uid TEXT PRIMARY KEY, data TEXT NOT NULL, saved_at INTEGER NOT NULL)");
+    for (int text = 0; text < in_clients * TEXTS_PER_CLIENT; ++text) texts.push_back(save_text(text));
+  }
+  ~bare_db() { fs::remove_all(dir); }
+
+  void upsert(int in_client, int in_text) {
+    db.prepare(
+          "INSERT INTO save_copy (uid, data, saved_at) VALUES (?1, ?2, ?3) "
+          "ON CONFLICT (uid) DO UPDATE SET data = excluded.data, saved_at = excluded.saved_at")
+        .bind_all(std::to_string(1000000000000000 + in_client), texts[in_client * TEXTS_PER_CLIENT + in_text],
+                  1800000000)
+        .run();
+  }
+
+  fs::path dir;
+  tw_server::sql_connection db;
+  std::vector<std::string> texts;
+};
+
 void BM_SqliteDirect(benchmark::State& state) {
-  const bool sync_full = state.range(0) == 1;
-  const fs::path dir = fresh_folder("sqlite");
-  tw_server::sql_connection db((dir / "direct.db").string(), true);
-  db.exec("PRAGMA journal_mode = WAL");
-  db.exec(sync_full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
-  db.exec("CREATE TABLE save_copy (uid TEXT PRIMARY KEY, data TEXT NOT NULL, saved_at INTEGER NOT NULL)");
-  const std::string data = save_text();
+  const int clients = static_cast<int>(state.range(0));
+  const flush_delay delay(state);
+  bare_db bare("sqlite", clients);
   std::mutex writer;
 
   std::vector<double> latencies;
+  std::vector<int> next_text(static_cast<std::size_t>(clients));
   std::int64_t commits = 0;
+  double seconds = 0;
   for (auto _ : state) {
-    burst(state, latencies, [&](int client) {
+    burst(state, next_text, latencies, seconds, [&](int client, int text) {
       std::lock_guard lock(writer);
-      db.exec("BEGIN IMMEDIATE");
-      db.prepare(
-            "INSERT INTO save_copy (uid, data, saved_at) VALUES (?1, ?2, ?3) "
-            "ON CONFLICT (uid) DO UPDATE SET data = excluded.data, saved_at = excluded.saved_at")
-          .bind_all(std::to_string(1000000000000000 + client), data, 1800000000)
-          .run();
-      db.exec("COMMIT");
+      bare.db.exec("BEGIN IMMEDIATE");
+      bare.upsert(client, text);
+      bare.db.exec("COMMIT");
       return true;
     });
-    commits += CLIENTS * ROUNDS_PER_CLIENT;
+    commits += clients * ROUNDS_PER_CLIENT;
   }
-  report(state, latencies, commits);
-  fs::remove_all(dir);
+  g_bare_rate[{clients, static_cast<int>(state.range(1))}] = report(state, latencies, commits, seconds);
+}
+
+// One thread commits a row of every client in each transaction; the latency is a transaction's.
+void BM_SqliteGrouped(benchmark::State& state) {
+  const int clients = static_cast<int>(state.range(0));
+  const flush_delay delay(state);
+  bare_db bare("grouped", clients);
+
+  std::vector<double> latencies;
+  std::vector<int> next_text(1);
+  std::int64_t rows = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    burst(state, next_text, latencies, seconds, [&](int, int text) {
+      bare.db.exec("BEGIN IMMEDIATE");
+      for (int client = 0; client < clients; ++client) bare.upsert(client, text);
+      bare.db.exec("COMMIT");
+      return true;
+    });
+    rows += clients * ROUNDS_PER_CLIENT;
+  }
+  report(state, latencies, rows, seconds);
 }
 
 // The library's server with the listening backlog the game server gives it.
@@ -156,8 +244,9 @@ class floor_server : public httplib::Server {
 };
 
 void BM_HttpFloor(benchmark::State& state) {
+  const int clients = static_cast<int>(state.range(0));
   floor_server http;
-  http.new_task_queue = [] { return new httplib::ThreadPool(CLIENTS); };
+  http.new_task_queue = [] { return new httplib::ThreadPool(16); };
   http.Post("/handler/save2_req.php",
             [](const httplib::Request&, httplib::Response& res, const httplib::ContentReader& reader) {
               std::string body;
@@ -174,27 +263,54 @@ void BM_HttpFloor(benchmark::State& state) {
   const std::string body = tw_server::encode_form({{"uid", "1000000000000000"},
                                                    {"token", std::string(64, 'a')},
                                                    {"need_log", "0"},
-                                                   {"data", save_text()},
+                                                   {"data", save_text(0)},
                                                    {"db_idx", "0"}});
 
   std::vector<double> latencies;
+  std::vector<int> next_text(static_cast<std::size_t>(clients));
   std::int64_t requests = 0;
+  double seconds = 0;
   for (auto _ : state) {
-    burst(state, latencies, [&](int) {
+    burst(state, next_text, latencies, seconds, [&](int, int) {
       httplib::Client c("127.0.0.1", port);
       const auto r = c.Post("/handler/save2_req.php", body, "application/x-www-form-urlencoded");
       return r && r->status == 200;
     });
-    requests += CLIENTS * ROUNDS_PER_CLIENT;
+    requests += clients * ROUNDS_PER_CLIENT;
   }
-  report(state, latencies, requests);
+  report(state, latencies, requests, seconds);
   http.stop();
   serving.join();
 }
 
+// For each flush delay and client count the bare commits first, then the grouped ones, the server
+// and the transport alone, so that they meet the same load on the machine.
+const bool REGISTERED = [] {
+  for (const int flush_us : {0, 2000}) {
+    for (const int clients : CLIENT_COUNTS) {
+      std::vector<benchmark::internal::Benchmark*> runs = {
+          benchmark::RegisterBenchmark("BM_SqliteDirect_full", BM_SqliteDirect)};
+      if (clients > 1) runs.push_back(benchmark::RegisterBenchmark("BM_SqliteGrouped_full", BM_SqliteGrouped));
+      runs.push_back(benchmark::RegisterBenchmark("BM_ServerSave2_full", BM_ServerSave2));
+      if (flush_us == 0) runs.push_back(benchmark::RegisterBenchmark("BM_HttpFloor", BM_HttpFloor));
+      for (auto* b : runs)
+        b->ArgNames({"clients", "flush_us"})
+            ->Args({clients, flush_us})
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(3);
+    }
+  }
+  return true;
+}();
+
 }  // namespace
 
-// Argument: 1 synchronous FULL, 0 NORMAL.
-BENCHMARK(BM_ServerSave2)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_SqliteDirect)->Arg(1)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_HttpFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+// Every fdatasync of the process, SQLite's among them: the C library's, then the benchmark's flush
+// delay.
+extern "C" int fdatasync(int fd) {
+  static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+  const int rc = real(fd);
+  if (const int extra = g_extra_flush_us; extra > 0) std::this_thread::sleep_for(std::chrono::microseconds(extra));
+  return rc;
+}

@@ -38,10 +38,15 @@ std::string access_tokens::issue(sql_connection& in_db, std::string_view in_uid,
 }
 
 bool access_tokens::belongs(sql_connection& in_db, std::string_view in_uid, std::string_view in_token) {
-  if (in_token.empty() || in_token.size() > 128) return false;
+  const std::string uid = owner(in_db, in_token);
+  return !uid.empty() && uid == in_uid;
+}
+
+std::string access_tokens::owner(sql_connection& in_db, std::string_view in_token) {
+  if (in_token.empty() || in_token.size() > 128) return {};
   sql_statement s = in_db.prepare("SELECT uid FROM access_token WHERE token_hash = ?1");
   s.bind_all(hash(in_token));
-  return s.step() && s.column_text(0) == in_uid;
+  return s.step() ? s.column_text(0) : std::string();
 }
 
 void access_tokens::revoke_all(sql_connection& in_db, std::string_view in_uid) {

@@ -20,6 +20,8 @@ class access_tokens {
   static std::string issue(sql_connection& in_db, std::string_view in_uid, std::int64_t in_now);
   // Whether the token was issued to that account and is still kept.
   static bool belongs(sql_connection& in_db, std::string_view in_uid, std::string_view in_token);
+  // The account the token was issued to, while it is kept; empty for none.
+  static std::string owner(sql_connection& in_db, std::string_view in_token);
   // Forgets every token of the account (its progress was erased or it moved away).
   static void revoke_all(sql_connection& in_db, std::string_view in_uid);
 

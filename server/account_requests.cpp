@@ -140,6 +140,7 @@ answer platform_add(request_context& in) {
   });
 }
 
+// Sent without "uid" by the client: the account is the token's.
 answer platform_update(request_context& in) {
   in.fields.number("type");
   const std::string& current = in.fields.token_text("platform_id", 128);
@@ -147,7 +148,7 @@ answer platform_update(request_context& in) {
   // Four items in every answer: the client ignores a shorter one.
   auto refused = [](int in_code) { return answer().add(in_code).add(-1).add(-1); };
   return in.db.write([&](sql_connection& db) {
-    const std::string uid = require_player(db, in.fields);
+    const std::string uid = require_token_player(db, in.fields);
     const account_row account = player_account(db, uid);
     const std::string linked = account.platform_id.empty() ? "none" : account.platform_id;
     if (linked != current) return refused(-3);

@@ -123,6 +123,13 @@ answer reserve_reward(const form& f, control_requests::targets& t) {
   });
 }
 
+// "|1|W|F": the state-changing requests committed since the server started, and the flushes
+// (group commits) that held them.
+answer stats(const form&, control_requests::targets& t) {
+  const store::counts c = t.db.write_counts();
+  return answer().add(1).add(c.writes).add(c.flushes);
+}
+
 }  // namespace
 
 answer control_requests::run(std::string_view in_action, const form& in_fields, targets& in_targets) {
@@ -132,8 +139,9 @@ answer control_requests::run(std::string_view in_action, const form& in_fields, 
   if (in_action == "ban") return ban(in_fields, in_targets);
   if (in_action == "reserve_save") return reserve_save(in_fields, in_targets);
   if (in_action == "reserve_reward") return reserve_reward(in_fields, in_targets);
+  if (in_action == "stats") return stats(in_fields, in_targets);
   throw bad_request("unknown control action " + std::string(in_action) +
-                        " (fault, maintenance, settings, ban, reserve_save, reserve_reward)",
+                        " (fault, maintenance, settings, ban, reserve_save, reserve_reward, stats)",
                     404);
 }
 

@@ -6,7 +6,6 @@
 #include <sys/socket.h>
 
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "server/bad_request.h"
 #include "server/control_requests.h"
 #include "server/fault_table.h"
+#include "server/form_reader.h"
 #include "server/request_catalogue.h"
 #include "server/server_settings.h"
 #include "server/store.h"
@@ -81,63 +81,19 @@ bool drop_connection(const httplib::Request& req) {
   return dropped;
 }
 
-bool starts_with_ci(const std::string& in_text, std::string_view in_prefix) {
-  if (in_text.size() < in_prefix.size()) return false;
-  for (std::size_t i = 0; i < in_prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(in_text[i])) != in_prefix[i]) return false;
-  return true;
-}
-
-// The fields of a request in either encoding of a text form; none for an empty body. The body is
-// read here, not by the HTTP library, whose own form reading stops at a few kilobytes (the save
-// text is tens of them); the library still refuses a body over the cap before it arrives.
-form read_form(const httplib::Request& req, const httplib::ContentReader& reader, std::size_t in_max_body) {
-  if (req.target.find('?') != std::string::npos) throw bad_request("request fields go in the body, never in the URL");
-  const auto too_large = [in_max_body] {
-    return bad_request("the body is larger than the " + std::to_string(in_max_body) + " bytes this server takes", 413);
+// The fields of a request in either encoding of a text form. The body is read by the form
+// reader, not by the HTTP library, whose own form reading stops at a few kilobytes (the save text
+// is tens of them); the library still refuses a body over the cap before it arrives.
+form request_form(const httplib::Request& req, const httplib::ContentReader& reader, std::size_t in_max_body) {
+  form_source source;
+  source.target = req.target;
+  source.content_type = req.get_header_value("Content-Type");
+  source.content_length = req.get_header_value("Content-Length");
+  source.read = [&reader](const body_receiver& in_receiver) { return reader(in_receiver); };
+  source.read_parts = [&reader](const part_receiver& in_part, const body_receiver& in_receiver) {
+    return reader([&in_part](const httplib::MultipartFormData& part) { return in_part(part.name); }, in_receiver);
   };
-  const std::string length_text = req.get_header_value("Content-Length");
-  std::uint64_t length = 0;
-  std::from_chars(length_text.data(), length_text.data() + length_text.size(), length);
-  if (length > in_max_body) {
-    // Read it to the end unkept (the library skips it), so that the client is reading when the
-    // answer comes instead of still writing into a closed connection.
-    reader([](const char*, std::size_t) { return true; });
-    throw too_large();
-  }
-  std::size_t received = 0;
-  const std::string type = req.get_header_value("Content-Type");
-  if (starts_with_ci(type, "multipart/form-data")) {
-    std::vector<std::pair<std::string, std::string>> parts;
-    const bool read = reader(
-        [&](const httplib::MultipartFormData& part) {
-          parts.emplace_back(part.name, std::string());
-          return true;
-        },
-        [&](const char* data, std::size_t length) {
-          received += length;
-          if (parts.empty() || received > in_max_body) return false;
-          parts.back().second.append(data, length);
-          return true;
-        });
-    if (received > in_max_body) throw too_large();
-    if (!read) throw bad_request("the multipart form could not be read");
-    form f;
-    for (auto& [name, value] : parts) f.add(std::move(name), std::move(value));
-    return f;
-  }
-  std::string body;
-  bool over = false;
-  const bool read = reader([&](const char* data, std::size_t length) {
-    over = body.size() + length > in_max_body;
-    if (!over) body.append(data, length);
-    return !over;
-  });
-  if (over) throw too_large();
-  if (!read) throw bad_request("the body could not be read");
-  if (starts_with_ci(type, "application/x-www-form-urlencoded")) return form::parse_urlencoded(body);
-  if (body.empty()) return form{};
-  throw bad_request("the body is a form: application/x-www-form-urlencoded or multipart/form-data", 415);
+  return read_form(source, in_max_body);
 }
 
 // The HTTP server with its listening socket reachable: the library listens with a backlog of five,
@@ -221,7 +177,7 @@ void game_server::impl::answer_game(const httplib::Request& req, httplib::Respon
     return refuse(res, 403, "operator requests are not served by this server");
   form fields;
   try {
-    fields = read_form(req, reader, opts.max_body);
+    fields = request_form(req, reader, opts.max_body);
   } catch (const bad_request& e) {
     log(name + ": " + e.what());
     return refuse(res, e.status(), e.what());
@@ -268,7 +224,7 @@ void game_server::impl::answer_control(const httplib::Request& req, httplib::Res
     return refuse(res, 403, std::string("control requests carry the header ") + CONTROL_HEADER);
   try {
     control_requests::targets targets{db, settings, faults, catalogue};
-    set_text(res, 200, control_requests::run(action, read_form(req, reader, opts.max_body), targets).text());
+    set_text(res, 200, control_requests::run(action, request_form(req, reader, opts.max_body), targets).text());
     log("control: " + action);
   } catch (const bad_request& e) {
     refuse(res, e.status(), e.what());

@@ -11,4 +11,14 @@ std::string require_player(sql_connection& in_db, const form& in_fields) {
   return uid;
 }
 
+std::string require_token_player(sql_connection& in_db, const form& in_fields) {
+  if (!in_fields.find("uid")) {
+    const std::string* token = in_fields.find("token");
+    std::string uid = token ? access_tokens::owner(in_db, *token) : std::string();
+    if (uid.empty()) throw token_refused{};
+    return uid;
+  }
+  return require_player(in_db, in_fields);
+}
+
 }  // namespace tw_server

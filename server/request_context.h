@@ -25,5 +25,8 @@ class token_refused {};
 
 // The uid of a player request (fields "uid" and "token") whose token belongs to it.
 std::string require_player(sql_connection& in_db, const form& in_fields);
+// The same for a player request that may leave "uid" out: the account its token was issued to
+// (a uid that is sent must be that account's).
+std::string require_token_player(sql_connection& in_db, const form& in_fields);
 
 }  // namespace tw_server

@@ -74,6 +74,8 @@ class sql_connection {
   std::int64_t query_int(const char* in_sql);
   std::int64_t changes() const { return sqlite3_changes64(db_); }
   std::int64_t last_insert_rowid() const { return sqlite3_last_insert_rowid(db_); }
+  // Whether a transaction is open (SQLite ends one by itself on some failures).
+  bool in_transaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
   [[noreturn]] void fail(const char* in_what) const;
 

@@ -105,6 +105,15 @@ CREATE TABLE buff_bless_grant (
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));
 static_assert(MIGRATION_COUNT == store::SCHEMA_VERSION);
 
+// Ends the open transaction, if any, without its changes; a failure to is one SQLite has ended it.
+void roll_back(sql_connection& c) noexcept {
+  if (!c.in_transaction()) return;
+  try {
+    c.exec("ROLLBACK");
+  } catch (const sql_error&) {
+  }
+}
+
 void configure(sql_connection& c, bool in_sync_full) {
   c.exec("PRAGMA busy_timeout = 5000");
   c.exec("PRAGMA foreign_keys = ON");
@@ -124,6 +133,9 @@ store::store(const options& in_options) : path_(in_options.path) {
   }
   if (mode != "wal") throw sql_error("cannot switch " + path_ + " to WAL mode");
   configure(*writer_, in_options.sync_full);
+  // A request's savepoint keeps the pages it changes (a save text's overflow chain among them) in
+  // memory: past 64 KB SQLite would spill them to a temporary file, and every save2 is about that.
+  writer_->exec("PRAGMA temp_store = MEMORY");
   migrate();
   const int count = in_options.readers < 1 ? 1 : in_options.readers;
   for (int i = 0; i < count; ++i) {
@@ -147,6 +159,124 @@ void store::migrate() {
     writer_->exec(set_version.c_str());
     t.commit();
   }
+}
+
+void store::submit(void (*in_run)(void*, sql_connection&), void* in_work) {
+  pending_write w;
+  w.run = in_run;
+  w.work = in_work;
+  std::unique_lock lock(queue_mutex_);
+  w.group = next_group_;
+  queue_.push_back(&w);
+  // Waits for the flush that holds it, unless no flush is under way: then this thread flushes
+  // what has queued, its own write among it. A thread that arrives between two flushes is awake
+  // already and takes the lead at once; else one of the next group is woken to take it.
+  group_done_[w.group & 1].wait(lock, [&] { return w.done || !flushing_; });
+  if (!w.done) {
+    flushing_ = true;
+    lock.unlock();
+    std::vector<pending_write*> group;
+    const bool committed = flush(group);
+    lock.lock();
+    flushing_ = false;
+    if (committed) ++counts_.flushes;
+    for (pending_write* p : group) {
+      if (!p->error) ++counts_.writes;
+      p->done = true;
+    }
+    // One wake-up call each for the group and for the next one's leader.
+    group_done_[w.group & 1].notify_all();
+    if (!queue_.empty()) group_done_[next_group_ & 1].notify_one();
+  }
+  lock.unlock();
+  if (w.error) std::rethrow_exception(w.error);
+}
+
+bool store::take_queued(std::vector<pending_write*>& io_group, std::vector<pending_write*>& io_left) {
+  std::lock_guard lock(queue_mutex_);
+  if (queue_.empty()) {
+    ++next_group_;  // the group is closed: later writes wait for the next flush
+    return false;
+  }
+  io_group.insert(io_group.end(), queue_.begin(), queue_.end());
+  io_left.insert(io_left.end(), queue_.begin(), queue_.end());
+  queue_.clear();
+  return true;
+}
+
+bool store::flush(std::vector<pending_write*>& out_group) noexcept {
+  std::vector<pending_write*> left;  // the writes of the transaction
+  try {
+    // Taken before anything can fail, so that every write of the group gets the failure.
+    take_queued(out_group, left);
+    for (;;) {
+      writer_->exec("BEGIN IMMEDIATE");
+      bool any = false;
+      bool lost = false;
+      // Writes that queue while the others run join the transaction, up to its commit.
+      for (std::size_t i = 0; !lost && (i < left.size() || take_queued(out_group, left)); ++i) {
+        pending_write& w = *left[i];
+        w.error = nullptr;
+        const bool done = run_in_savepoint(w, i == 0);
+        if (!writer_->in_transaction()) {
+          // It ended the transaction, and the writes before it went along: it keeps its error,
+          // and the others run again in a fresh one (after the first write, where a failure
+          // ends the transaction on purpose, there are none).
+          if (done) w.error = std::make_exception_ptr(sql_error("the transaction ended inside a request"));
+          left.erase(left.begin() + static_cast<std::ptrdiff_t>(i));
+          lost = true;
+        }
+        any |= done;
+      }
+      if (lost) continue;
+      if (!any) {
+        roll_back(*writer_);  // every part failed: nothing to flush
+        return false;
+      }
+      writer_->exec("COMMIT");
+      return true;
+    }
+  } catch (...) {
+    // The transaction could not be begun or committed: no write of the group is on disk.
+    const std::exception_ptr failed = std::current_exception();
+    for (pending_write* w : out_group) w->error = failed;
+    roll_back(*writer_);
+    return false;
+  }
+}
+
+bool store::run_in_savepoint(pending_write& io_write, bool in_first) {
+  // The first write of a transaction needs no savepoint: should it fail, the transaction holds
+  // nothing else, and goes whole.
+  try {
+    if (!in_first) writer_->exec("SAVEPOINT request");
+    io_write.run(io_write.work, *writer_);
+    if (!in_first) writer_->exec("RELEASE request");
+    return true;
+  } catch (...) {
+    io_write.error = std::current_exception();
+  }
+  if (in_first) {
+    roll_back(*writer_);
+  } else if (writer_->in_transaction()) {
+    try {
+      writer_->exec("ROLLBACK TO request");
+      writer_->exec("RELEASE request");
+    } catch (const sql_error&) {
+      roll_back(*writer_);  // its part cannot be undone alone: the whole transaction goes
+    }
+  }
+  return false;
+}
+
+store::counts store::write_counts() const {
+  std::lock_guard lock(queue_mutex_);
+  return counts_;
+}
+
+std::size_t store::queued() const {
+  std::lock_guard lock(queue_mutex_);
+  return queue_.size();
 }
 
 store::lease::lease(store& in_store) : owner(in_store) {

@@ -139,7 +139,7 @@ void app::tick(detail::slot_list<component*>& list, bool late) {
 
 void app::run_frames(int frames, float seconds_per_frame) {
   for (int i = 0; i < frames && !quit_requested_; ++i) {
-    step(seconds_per_frame);
+    step(paced_frame_seconds(seconds_per_frame));
     pace_while_held();
   }
 }
@@ -147,14 +147,31 @@ void app::run_frames(int frames, float seconds_per_frame) {
 void app::run_seconds(double seconds, float seconds_per_frame) {
   const double end = unscaled_time_ + seconds;
   while (unscaled_time_ + 1e-9 < end && !quit_requested_) {
-    step(seconds_per_frame);
+    step(paced_frame_seconds(seconds_per_frame));
     pace_while_held();
   }
+}
+
+float app::paced_frame_seconds(float seconds_per_frame) {
+  const double unwaited = pace_unwaited_;
+  pace_unwaited_ = 0.0;
+  if (unwaited <= 0.0) return seconds_per_frame;
+  return static_cast<float>(std::max(0.0, static_cast<double>(seconds_per_frame) - unwaited));
 }
 
 void app::hold_real_time(bool in_hold) {
   real_time_holds_ += in_hold ? 1 : -1;
   if (real_time_holds_ < 0) real_time_holds_ = 0;
+}
+
+int app::add_real_time_waiter(real_time_waiter fn) {
+  const int id = next_system_id_++;
+  waiters_.emplace_back(id, std::move(fn));
+  return id;
+}
+
+void app::remove_real_time_waiter(int id) {
+  std::erase_if(waiters_, [id](const auto& w) { return w.first == id; });
 }
 
 void app::pace_while_held() {
@@ -172,7 +189,20 @@ void app::pace_while_held() {
   }
   const double ahead =
       (unscaled_time_ - pace_unscaled_start_) - std::chrono::duration<double>(now - pace_real_start_).count();
-  if (ahead > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(ahead));
+  if (ahead <= 0.0) return;
+  const auto until = now + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(ahead));
+  const auto left = [&until] { return std::chrono::duration<double>(until - clock::now()).count(); };
+  // A waiter may end or remove itself while it waits: each is called from a copy.
+  const auto waiters = waiters_;
+  for (const auto& [id, wait] : waiters) {
+    const double seconds = left();
+    if (seconds <= 0.0) return;
+    if (wait(seconds)) {
+      pace_unwaited_ = std::max(0.0, left());
+      return;
+    }
+  }
+  if (left() > 0.0) std::this_thread::sleep_until(until);
 }
 
 void app::run_realtime(const std::function<bool()>& keep_going) {

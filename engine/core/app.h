@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object_index.h"
@@ -96,6 +97,16 @@ class app {
   // needs its release.
   void hold_real_time(bool in_hold);
   bool real_time_held() const { return real_time_holds_ > 0; }
+  // What holds real time may wait in the pacing's place, so that an answer does not sit out the
+  // rest of the frame: the waiter is called with the real seconds the pacing would sleep, waits
+  // at most that long, and answers true as soon as the next frame has something to handle (an
+  // answer arrived), false when the time ran out or it has nothing to wait on. After an early
+  // answer the next frame starts at once and counts only the part of its seconds that really
+  // passed, so the unscaled clock keeps to real time and a frame with nothing arriving is as
+  // long as ever. Window runs do not pace and never call it.
+  using real_time_waiter = std::function<bool(double in_seconds)>;
+  int add_real_time_waiter(real_time_waiter fn);
+  void remove_real_time_waiter(int id);
 
   void quit() { quit_requested_ = true; }
   bool quit_requested() const { return quit_requested_; }
@@ -130,9 +141,12 @@ class app {
   void run_routines();
   void apply_scene_load();
   void flush_dead();
-  // After a frame of a headless run: sleeps while the unscaled clock is ahead of the real one
-  // since the hold began.
+  // After a frame of a headless run: waits while the unscaled clock is ahead of the real one
+  // since the hold began (on the waiters, or asleep).
   void pace_while_held();
+  // The seconds the next frame of a headless run counts: seconds_per_frame, less what the pacing
+  // did not wait after an early answer.
+  float paced_frame_seconds(float seconds_per_frame);
 
   detail::slot_list<std::unique_ptr<game_object>> objects_;
   // Components in creation order that may have an update (late_update): each leaves its list
@@ -147,6 +161,7 @@ class app {
   std::vector<component*> start_queue_;
   std::vector<std::shared_ptr<detail::routine_state>> routines_;
   std::vector<system_entry> systems_;
+  std::vector<std::pair<int, real_time_waiter>> waiters_;
   std::vector<std::function<void(const std::string&)>> scene_listeners_;
   scene_registry scenes_;
   std::string active_scene_;
@@ -159,6 +174,7 @@ class app {
   int real_time_holds_ = 0;
   bool pacing_ = false;
   double pace_unscaled_start_ = 0.0;
+  double pace_unwaited_ = 0.0;  // seconds the pacing did not wait after an early answer
   std::chrono::steady_clock::time_point pace_real_start_{};
   float delta_time_ = 0.0f;
   float unscaled_delta_time_ = 0.0f;

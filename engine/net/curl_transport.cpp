@@ -1,5 +1,6 @@
 #include "engine/net/curl_transport.h"
 
+#include <chrono>
 #include <mutex>
 #include <utility>
 
@@ -31,7 +32,10 @@ curl_transport::~curl_transport() {
   transfers_.clear();
   refused_.clear();
   update_hold();
-  if (!system_token_.expired()) system_app_->remove_system(system_id_);
+  if (!system_token_.expired()) {
+    system_app_->remove_system(system_id_);
+    system_app_->remove_real_time_waiter(waiter_id_);
+  }
   if (multi_) curl_multi_cleanup(multi_);
 }
 
@@ -192,6 +196,29 @@ void curl_transport::ensure_system() {
   system_id_ = a->add_system(frame_phase::update, [this, alive, token](app&) {
     if (const auto live = alive.lock(); live && *live) poll();
   });
+  waiter_id_ = a->add_real_time_waiter([this, alive](double in_seconds) {
+    const auto live = alive.lock();
+    return live && *live && wait(in_seconds);
+  });
+}
+
+bool curl_transport::wait(double in_seconds) {
+  using clock = std::chrono::steady_clock;
+  if (!refused_.empty()) return true;
+  if (!multi_ || transfers_.empty()) return false;
+  const auto until = clock::now() + std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(in_seconds));
+  for (;;) {
+    int running = 0;
+    // A multi that fails answers nothing: the pacing sleeps the rest, and frames stay whole.
+    if (curl_multi_perform(multi_, &running) != CURLM_OK) return false;
+    // A finished transfer is no longer running; its message waits in the multi for the poll.
+    if (static_cast<std::size_t>(running) < transfers_.size()) return true;
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(until - clock::now()).count();
+    if (left <= 0) return false;
+    // Rounded up: waking a little late leaves the clock behind real time, never ahead of it.
+    const int ms = static_cast<int>((left + 999) / 1000);
+    if (curl_multi_poll(multi_, nullptr, 0, ms, nullptr) != CURLM_OK) return false;
+  }
 }
 
 void curl_transport::update_hold() {

@@ -4,7 +4,9 @@
 // the system's certificates, plain http goes only to loopback (url_policy). Finished transfers
 // are completed in the order libcurl reports them, each exactly once and never after an abort.
 // While any attempt is in flight the app's real time is held, so a headless run does not race
-// its clocks past the server. Main thread only; one per process is enough (the root owns it).
+// its clocks past the server; such a run's pacing waits on the transfers' sockets instead of
+// sleeping (wait), moving them on as data comes, and its next frame starts as soon as one has
+// finished. Main thread only; one per process is enough (the root owns it).
 #pragma once
 
 #include <curl/curl.h>
@@ -45,6 +47,10 @@ class curl_transport final : public http_transport {
   // Moves the transfers on without waiting and completes those that finished. The frame system
   // calls it once per frame; a test without an app may call it itself.
   void poll();
+  // Moves the transfers on as their sockets become ready, for at most in_seconds, and answers
+  // true as soon as an attempt has finished (it completes at the next poll), false when the time
+  // ran out or nothing is in flight. Completes nothing itself. The app's pacing calls it.
+  bool wait(double in_seconds);
 
  private:
   struct transfer {
@@ -79,6 +85,7 @@ class curl_transport final : public http_transport {
   // The app whose frames poll: its system holds a token, which expires with the app.
   app* system_app_ = nullptr;
   int system_id_ = 0;
+  int waiter_id_ = 0;
   std::weak_ptr<int> system_token_;
   std::shared_ptr<bool> alive_;
   bool held_ = false;

@@ -4,13 +4,21 @@
 #include "engine/core/game_object.h"
 #include "src/services/app/app_registration.h"
 #include "src/services/app/scene/scene_mgr.h"
+#include "src/services/app/shell/esc_input_checker.h"
+#include "src/services/game/tutorial_gate.h"
 #include "src/services/game/game_event_mgr.h"
 #include "src/services/app/shell/resource_loader_hook.h"
+#include "src/model/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/model/battle/objects/objects_registration.h"
+#include "src/model/battle/objects/team/team_mgr.h"
 #include "src/model/battle/rules/rules_registration.h"
+#include "src/model/battle/stage/stage_mgr.h"
 #include "src/model/battle/stage/stage_registration.h"
+#include "src/model/battle/unit/monster/monster_mgr.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
 #include "src/model/battle/unit/unit_registration.h"
 #include "src/services/game/game_registration.h"
+#include "src/framework/core/callback_base.h"
 #include "src/framework/core/enums.h"
 #include "src/framework/core/factory_loader.h"
 #include "src/services/game/play_time_updater.h"
@@ -51,6 +59,7 @@
 #include "src/features/trophy/trophy_registration.h"
 #include "src/features/tutorial/tutorial_registration.h"
 #include "src/main/persistent_objects.h"
+#include "src/main/scene_leave_listener.h"
 #include "src/services/net/http_connect_best_abstract.h"
 #include "src/features/login/login_registration.h"
 #include "src/services/net/net_registration.h"
@@ -58,6 +67,8 @@
 #include "src/services/net/platform_mgr.h"
 #include "src/services/net/session.h"
 #include "src/model/player/player_registration.h"
+#include "src/model/player/reward_mgr.h"
+#include "src/model/player/reward_taker.h"
 #include "src/services/save/save_data_mgr.h"
 
 namespace tenthwave {
@@ -110,31 +121,55 @@ registrar composition_root::registrations() {
   soldier_registration::add(r);
   trophy_registration::add(r);
   tutorial_registration::add(r);
+  // The count-downs that stop when a scene is left, in their order across the features.
+  r.listener(scene_leave_listener::instance());
   return r;
 }
 
+namespace {
+
+// The doors the folders plug in through: the model ring's handed to their owners (which keep
+// their own fixed order), the hub's listeners subscribed (once, however often this runs). They
+// are wiring, not state: a fixture that only resets finds them in place too. The owners of the
+// reward types go into the reward granting, a fresh one after the reward manager's reset.
+void connect_doors(const registrar& in_registrar) {
+  ns_global_buff::global_buff_mgr::instance().install_sources(in_registrar.stat_sources());
+  ns_unit::hero::hero_mgr::instance().install_kit(in_registrar.hero_kits());
+  // The side modes' scenes line up their sides and set their monsters through their folders.
+  ns_team::team_mgr::instance().install_scene_makers(in_registrar.scene_team_makers());
+  ns_unit::monster::monster_mgr::instance().install_scene_rules(in_registrar.scene_monster_rules());
+  // The stage's drops ask the equipment, and its first clears the newbie buff's stage pass.
+  ns_stage::stage_mgr::instance().install_equipment_drops(in_registrar.equipment_drop_sources());
+  ns_stage::stage_mgr::instance().install_stage_pass(in_registrar.stage_pass_sources());
+  // The services ask the tutorial, close screen entries through their owners and name the side
+  // modes' scenes through the folders that play them.
+  ns_tutorial::tutorial_gate::install(in_registrar.tutorial_gates());
+  ns_input_checker::esc_input_checker::install_handlers(in_registrar.back_keys());
+  ns_scene::scene_mgr::install_namers(in_registrar.scene_namers());
+  if (ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util()) {
+    take->install(in_registrar.reward_takers());
+  }
+  for (ns_custom::callback::CallbackBase* l : in_registrar.listeners()) l->add_event();
+}
+
+}  // namespace
+
 void composition_root::register_content(engine::app& in_app) {
   layer_mgr::instance().apply_to_engine();
-  registrations().install(in_app);
+  const registrar r = registrations();
+  r.install(in_app);
+  connect_doors(r);
   // The framework's object factories load through the game's resource loader, and its store
   // links take the form of the sign-in platform.
   ns_loader::resource_loader_hook::install();
   logic::enums::is_mobile_hook = [] { return ns_platform::platform_mgr::instance().is_mobile(); };
-  // Equipment rewards go into the player's equipment store.
-  equipment_registration::install_reward_taker();
-  // Trophy rewards go into the player's trophy store.
-  trophy_registration::install_reward_taker();
-  // Collection rewards go into the player's collection store.
-  collection_registration::install_reward_taker();
-  // Badge rewards go into the player's badge store.
-  badge_registration::install_reward_taker();
-  // Blessing rewards go to the game server as grants of hours.
-  buff_bless_registration::install_reward_taker();
 }
 
 void composition_root::register_save_kinds() { registrations().install_save_kinds(); }
 
 void composition_root::register_tables() { registrations().install_tables(); }
+
+void composition_root::register_popup_rows() { registrations().install_popup_rows(); }
 
 void composition_root::build_services() {
   persistent_objects::build();
@@ -195,22 +230,31 @@ void composition_root::start(engine::app& in_app) {
   build_player_data();
 }
 
-void composition_root::reset_state() { registrations().reset_all(); }
+void composition_root::reset_state() {
+  const registrar r = registrations();
+  r.reset_all();
+  connect_doors(r);
+}
 
 std::vector<composition_root::seam> composition_root::seams() {
   const auto& loader = ns_factory::factory_loader::hooks();
-  return {
+  std::vector<seam> out = {
       {"factory_loader.load_direct", static_cast<bool>(loader.load_direct)},
       {"factory_loader.load", static_cast<bool>(loader.load)},
       {"logic.enums.is_mobile", static_cast<bool>(logic::enums::is_mobile_hook)},
-      {"reward taker EQUIPMENT", equipment_registration::is_reward_taker_installed()},
-      {"reward taker TROPHY", trophy_registration::is_reward_taker_installed()},
-      {"reward taker COLLECTION", collection_registration::is_reward_taker_installed()},
-      {"reward taker BADGE", badge_registration::is_reward_taker_installed()},
-      {"reward taker BUFF_BLESS", buff_bless_registration::is_reward_taker_installed()},
-      {"session.event_disconnect", ns_network::session::instance().is_subscribed()},
-      {"platform_mgr.event_platform_login", ns_platform::platform_mgr::instance().did_add_event()},
+      {"stat sources", ns_global_buff::global_buff_mgr::instance().has_every_source()},
+      {"hero kit", ns_unit::hero::hero_mgr::instance().has_kit()},
   };
+  // Each registered owner of a reward type is the one the granting asks for its type.
+  const ns_reward::util_take* take = ns_reward::reward_mgr::instance().take_util();
+  const registrar r = registrations();
+  for (const ns_reward::reward_taker* taker : r.reward_takers()) {
+    out.push_back({"reward taker " + std::string(ns_reward::reward_enum::name(taker->type())),
+                   take && take->get_taker(taker->type()) == taker});
+  }
+  out.push_back({"session.event_disconnect", ns_network::session::instance().is_subscribed()});
+  out.push_back({"platform_mgr.event_platform_login", ns_platform::platform_mgr::instance().did_add_event()});
+  return out;
 }
 
 }  // namespace tenthwave

@@ -40,6 +40,9 @@ class composition_root {
   static void register_save_kinds();
   // Only the data tables' loaders of every registration (kept in the fixed load order).
   static void register_tables();
+  // Only the popup rows of every registration, without their templates: the registry knows the
+  // built popups, which stay closed.
+  static void register_popup_rows();
   // The HTTP transport the packet clients post through (null: none, requests queue); the run
   // installs its curl transport for its length.
   static void install_transport(engine::net::http_transport* in_transport);
@@ -55,7 +58,8 @@ class composition_root {
   // whether it is current.
   static bool enter_game(engine::app& in_app, double in_max_seconds);
   // Every folder's singletons back to a new process's state (tables emptied, stores and
-  // managers fresh); what register_content installed stays. Test fixtures call it.
+  // managers fresh); what register_content installed stays, and the doors (stat sources, the
+  // hero's kit, the hub's listeners) are connected again. Test fixtures call it.
   static void reset_state();
 
   // Each seam the root binds between the framework and the game, and whether it is bound now

@@ -12,14 +12,14 @@
 #include "engine/net/curl_transport.h"
 #include "engine/net/url_policy.h"
 #include "engine/platform/application.h"
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/app/scene/ui/scene_builders.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
 #include "src/model/battle/unit/hero/hero_info_mgr.h"
 #include "src/model/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/services/game/conf.h"
 #include "src/services/game/game_mgr.h"
 #include "src/services/game/lang_mgr.h"
@@ -29,6 +29,7 @@
 #include "src/framework/core/layer_mgr.h"
 #include "src/main/composition_root.h"
 #include "src/main/frame_driver.h"
+#include "src/main/lang_choice.h"
 #include "src/main/login_progress.h"
 #include "src/main/login_stand_in.h"
 #include "src/main/server_child.h"
@@ -49,6 +50,20 @@ bool parse_double(const std::string& text, double& out) {
   const char* last = first + text.size();
   auto [ptr, ec] = std::from_chars(first, last, out);
   return ec == std::errc() && ptr == last && std::isfinite(out);
+}
+
+// The languages --lang names, by the name the player types.
+struct lang_option {
+  lang_enum::lang_type type;
+  const char* name;
+};
+constexpr lang_option LANG_OPTIONS[] = {{lang_enum::lang_type::KR, "kr"}, {lang_enum::lang_type::ENG, "eng"}};
+
+std::optional<lang_enum::lang_type> parse_lang(const std::string& in_name) {
+  for (const lang_option& option : LANG_OPTIONS) {
+    if (in_name == option.name) return option.type;
+  }
+  return std::nullopt;
 }
 
 std::string default_data_dir() {
@@ -150,6 +165,14 @@ std::optional<run_options> parse_options(const std::vector<std::string>& args, s
         return std::nullopt;
       }
       o.server_url = v;
+    } else if (a == "--lang") {
+      if (!value(v)) return std::nullopt;
+      const auto lang = parse_lang(v);
+      if (!lang) {
+        out_error = "--lang takes kr or eng";
+        return std::nullopt;
+      }
+      o.lang = *lang;
     } else if (a == "--screenshot") {
       if (!value(v)) return std::nullopt;
       if (v.empty()) {
@@ -160,7 +183,7 @@ std::optional<run_options> parse_options(const std::vector<std::string>& args, s
     } else {
       out_error = "unknown option " + a +
                   " (options: --seconds N, --speed X, --data-dir D, --window, --headless, --screenshot FILE,"
-                  " --server URL)";
+                  " --server URL, --lang kr|eng)";
       return std::nullopt;
     }
   }
@@ -238,6 +261,7 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   server_watch* watch = persistent->add_component<server_watch>(out, &transport);
   login_stand_in* stand_in = persistent->add_component<login_stand_in>(out);
   login_progress progress_lines(out);
+  lang_choice language(options.lang, out);
   // Every scene change stops the auto save; the game scene's arrival starts its period again.
   app.on_scene_loaded([](const std::string& in_scene) {
     ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();

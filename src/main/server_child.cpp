@@ -12,8 +12,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 #include <vector>
+
+#include "src/main/data_root.h"
 
 #ifndef TW_SERVER_EXECUTABLE_PATH
 #define TW_SERVER_EXECUTABLE_PATH ""
@@ -54,6 +57,12 @@ server_child::~server_child() { stop(); }
 
 std::string server_child::executable() {
   if (const char* path = std::getenv("TW_SERVER_EXECUTABLE"); path && *path) return path;
+  // An installed game has its server in the same folder; a build tree has it where it was built.
+  const std::filesystem::path self = executable_path(nullptr);
+  if (!self.empty()) {
+    const std::filesystem::path beside = self.parent_path() / "tenthwave_server";
+    if (access(beside.c_str(), X_OK) == 0) return beside.string();
+  }
   return TW_SERVER_EXECUTABLE_PATH;
 }
 

@@ -17,7 +17,8 @@ class server_child {
   server_child& operator=(const server_child&) = delete;
   ~server_child();
 
-  // The server executable: $TW_SERVER_EXECUTABLE when set, else the one this build made.
+  // The server executable: $TW_SERVER_EXECUTABLE when set, else tenthwave_server beside the
+  // running executable (an installed game), else the one this build made.
   static std::string executable();
   // Whether a game server answers at the base address: one address-list request, answered with
   // result 1 within a few seconds. out_error says why not.

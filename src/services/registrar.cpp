@@ -4,15 +4,12 @@
 
 #include "engine/resources/templates.h"
 #include "src/services/app/popup/util_popup_info.h"
-#include "src/framework/core/callback_base.h"
 #include "src/framework/core/log_mgr.h"
+#include "src/framework/core/callback_base.h"
 #include "src/services/save/save_data_mgr.h"
+#include "src/services/save/util_record.h"
 
 namespace tenthwave {
-
-namespace {
-constexpr const char* TAG = "tenthwave.registrar";
-}
 
 void registrar::add_table(std::string in_filename, game_mgr::table_loader in_loader) {
   tables_.push_back({std::move(in_filename), std::move(in_loader)});
@@ -25,8 +22,8 @@ void registrar::save_kind(save_kind_type in_kind, ns_save_data::save_data_interf
   save_kinds_.push_back({in_kind, in_mine, in_enemy});
 }
 
-void registrar::popup(popup_index in_index, std::function<void(engine::game_object&)> in_build) {
-  popups_.push_back({in_index, std::move(in_build)});
+void registrar::popup(const popup_row& in_row, std::function<void(engine::game_object&)> in_build) {
+  popups_.push_back({in_row, std::move(in_build)});
 }
 
 void registrar::templates(std::function<void()> in_add) { templates_.push_back(std::move(in_add)); }
@@ -38,18 +35,17 @@ void registrar::reset(std::function<void()> in_reset) { resets_.push_back(std::m
 void registrar::install(engine::app& in_app) const {
   for (const auto& add : templates_) add();
   for (const popup_entry& p : popups_) {
-    const std::string path = ns_popup::util_popup_info::template_path(p.index);
-    if (path.empty()) {
-      const std::string name(ns_popup::popup_enum::name(p.index));
-      log_mgr::instance().log_error(TAG, "popup without a registry row : " + name);
-      continue;
+    if (ns_popup::util_popup_info::install(p.row)) {
+      engine::templates::add(ns_popup::util_popup_info::template_path(p.row.index), p.build);
     }
-    engine::templates::add(path, p.build);
   }
   for (const auto& add : scenes_) add(in_app);
   install_save_kinds();
   install_tables();
-  for (ns_custom::callback::CallbackBase* l : listeners_) l->add_event();
+}
+
+void registrar::install_popup_rows() const {
+  for (const popup_entry& p : popups_) ns_popup::util_popup_info::install(p.row);
 }
 
 void registrar::install_tables() const {
@@ -64,6 +60,7 @@ void registrar::install_save_kinds() const {
     save_data_mgr::register_kind(k.kind, k.mine);
     if (k.enemy) save_data_mgr::register_enemy_kind(k.kind, k.enemy);
   }
+  ns_save_data::util_record::install(record_parts_);
 }
 
 void registrar::reset_all() const {

@@ -33,7 +33,9 @@
 #include "src/model/battle/unit/hero/hero_info_mgr.h"
 #include "src/model/battle/unit/unit_mgr.h"
 #include "src/model/battle/unit/unit_template.h"
+#include "src/features/login/ui/loading_gauge.h"
 #include "src/services/game/game_info_mgr.h"
+#include "src/services/game/lang_mgr.h"
 #include "src/services/game/game_mgr.h"
 #include "src/services/game/sort_mgr.h"
 #include "src/services/game/time_updater.h"
@@ -262,9 +264,13 @@ TEST_F(IdleRunnerTest, OptionsAreCheckedAndDefaulted) {
   EXPECT_DOUBLE_EQ(o->seconds, 2.5);
   EXPECT_FLOAT_EQ(o->speed, 3.0f);
   EXPECT_EQ(o->data_dir, "/tmp/x");
+  EXPECT_EQ(o->lang, lang_enum::lang_type::NONE);  // the saved language
+  EXPECT_EQ(tenthwave::parse_options({"--lang", "eng"}, error)->lang, lang_enum::lang_type::ENG);
+  EXPECT_EQ(tenthwave::parse_options({"--lang", "kr"}, error)->lang, lang_enum::lang_type::KR);
   for (const auto& bad : std::vector<std::vector<std::string>>{
            {"--seconds"}, {"--seconds", "-1"}, {"--speed", "fast"}, {"--seconds", "nan"}, {"--colour"},
-           {"--server", "http://game.example:4000"}, {"--server", "https://game.example/?a=1"}}) {
+           {"--server", "http://game.example:4000"}, {"--server", "https://game.example/?a=1"}, {"--lang"},
+           {"--lang", "jp"}, {"--lang", "ENG"}}) {
     EXPECT_FALSE(tenthwave::parse_options(bad, error)) << bad[0];
     EXPECT_FALSE(error.empty());
   }
@@ -306,6 +312,50 @@ TEST_F(IdleRunnerTest, TheSettingsOfOneRunAreReadByTheNext) {
       ns_save_data::util_save::backup_path((dir_ / "save_data_game.dat").string())));
   ASSERT_TRUE(backup);
   EXPECT_TRUE(backup->is_skill_control_auto);
+}
+
+// --lang sets the player's language as the settings manager sets it, before the login shows a
+// text, and saves it: the next run without it reads the game in that language.
+TEST_F(IdleRunnerTest, TheLanguageGivenIsThePlayersChoiceFromTheFirstTextOn) {
+  std::string shown, loading;
+  lang_enum::lang_type in_force = lang_enum::lang_type::NONE;
+  auto look = [&](engine::app&) {
+    shown = lang_mgr::instance().get_text("SORT_PARTY");
+    loading = ns_scene_login::loading_gauge::str_text(0, 65);
+    in_force = game_info_mgr::instance().lang_type();
+  };
+  tenthwave::run_options first = options(1);
+  first.lang = lang_enum::lang_type::ENG;
+  std::ostringstream out;
+  ASSERT_EQ(tenthwave::run_game(first, out, look), 0) << out.str();
+  EXPECT_EQ(shown, "Party");
+  EXPECT_EQ(loading, "Loading65%");
+  EXPECT_EQ(in_force, lang_enum::lang_type::ENG);
+  // Set while the login reads the settings: before its next step.
+  const std::string log = out.str();
+  const std::size_t said = log.find("language: ENGLISH\n");
+  ASSERT_NE(said, std::string::npos) << log;
+  EXPECT_LT(log.find("login: SAVE_DATA_BASIC_LOAD"), said) << log;
+  EXPECT_LT(said, log.find("login: SOUND_LOAD")) << log;
+
+  reset_player();
+  game_info_mgr::instance().init();
+  std::ostringstream second;
+  ASSERT_EQ(tenthwave::run_game(options(1), second, look), 0) << second.str();
+  EXPECT_EQ(in_force, lang_enum::lang_type::ENG);
+  EXPECT_EQ(shown, "Party");
+  EXPECT_EQ(second.str().find("language:"), std::string::npos);
+
+  // Back to Korean the same way.
+  reset_player();
+  game_info_mgr::instance().init();
+  tenthwave::run_options third = options(1);
+  third.lang = lang_enum::lang_type::KR;
+  std::ostringstream korean;
+  ASSERT_EQ(tenthwave::run_game(third, korean, look), 0) << korean.str();
+  EXPECT_EQ(in_force, lang_enum::lang_type::KR);
+  EXPECT_EQ(shown, "파티");
+  EXPECT_EQ(loading, "로딩 중65%");
 }
 
 // A damaged save file is kept aside and the player is told in the run's output, in every build:
@@ -540,8 +590,11 @@ TEST_F(IdleRunnerTest, AGrantedAndWornBadgeIsReadBackAfterAKill) {
   EXPECT_EQ(member_int(badges.front(), "index_"), 0);
   const auto sets = saved_objects(files[1], "ns_badge_equip.badge_equip_info");
   EXPECT_EQ(sets.size(), 8u);
+  // Each set's badge is a badge index record of its own.
+  const auto worn_badges = saved_objects(files[1], "ns_badge.badge_enum+index");
+  EXPECT_EQ(worn_badges.size(), 8u);
   int wearing = 0;
-  for (const auto& set : sets) wearing += member_int(set, "badge_index") == 0 ? 1 : 0;
+  for (const auto& index : worn_badges) wearing += member_int(index, "value__") == 0 ? 1 : 0;
   EXPECT_EQ(wearing, 1);
 
   reset_player();
@@ -690,15 +743,15 @@ TEST_F(IdleRunnerTest, BerserkerFormsAndTheirSetsReadBackAfterAKill) {
   const auto forms = serializer::Deserialize<ns_berserker::berserker_info_mgr_saved_data>(
       ns_save_data::util_save::read_payload((dir_ / "save_data_berserker.dat").string()));
   ASSERT_TRUE(forms);
-  ASSERT_TRUE(forms->get_item(static_cast<int>(form::SLIME)));
-  EXPECT_EQ(forms->get_item(static_cast<int>(form::SLIME))->lv, 3);
-  EXPECT_TRUE(forms->get_item(static_cast<int>(form::DEFAULT)));  // the game's entry gave it
+  ASSERT_TRUE(forms->get_item(form::SLIME));
+  EXPECT_EQ(forms->get_item(form::SLIME)->lv, 3);
+  EXPECT_TRUE(forms->get_item(form::DEFAULT));  // the game's entry gave it
   const auto sets = serializer::Deserialize<ns_berserker_equip::berserker_equip_info_mgr_saved_data>(
       ns_save_data::util_save::read_payload((dir_ / "save_data_berserker_equip.dat").string()));
   ASSERT_TRUE(sets);
   ASSERT_TRUE(sets->items.get_item(scene::PVP_BASIC));
   ASSERT_TRUE(sets->items.get_item(scene::PVP_BASIC)->items.get_item(1));
-  EXPECT_EQ(sets->items.get_item(scene::PVP_BASIC)->items.get_item(1)->berserker_index, static_cast<int>(form::SLIME));
+  EXPECT_EQ(sets->items.get_item(scene::PVP_BASIC)->items.get_item(1)->berserker_index, form::SLIME);
 
   std::int64_t lv = -1;
   form pvp_defence = form::NONE, campaign = form::NONE;

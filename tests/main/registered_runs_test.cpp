@@ -30,9 +30,9 @@ using kind = ns_save_data::save_data_enum::type;
 using popup_index = ns_popup::popup_enum::index;
 using tenthwave::not_built;
 
-bool is_dropped(const char* in_filename) {
+bool is_dropped(game_mgr::table in_table) {
   const auto& d = game_mgr::DROPPED_TABLES;
-  return std::any_of(d.begin(), d.end(), [&](const char* f) { return std::string_view(f) == in_filename; });
+  return std::find(d.begin(), d.end(), in_table) != d.end();
 }
 
 // Every entry of the game's lists that the running game has not registered and reached, and
@@ -40,16 +40,16 @@ bool is_dropped(const char* in_filename) {
 std::vector<std::string> unregistered_entries() {
   std::vector<std::string> out;
   const game_mgr& game = game_mgr::instance();
-  for (const auto& t : game_mgr::JSON_TABLES) {
-    const std::string name = std::string("table ") + t.filename;
-    const bool listed = not_built::has_table(t.filename);
-    if (!game.has_table(t.filename)) {
+  for (const auto& t : game_mgr::TABLE_FILES.rows().first(game_mgr::LOAD_COUNT)) {
+    const std::string name = "table " + std::string(t.name);
+    const bool listed = not_built::has_table(t.name);
+    if (!game.has_table(t.name)) {
       if (!listed) out.push_back(name + " is not registered");
     } else if (listed) {
       out.push_back(name + " is registered but listed as not built");
-    } else if (!game.did_load_table(t.filename)) {
+    } else if (!game.did_load_table(t.name)) {
       out.push_back(name + " did not load");
-    } else if (!is_dropped(t.filename) && game.table_rows(t.filename) <= 0) {
+    } else if (!is_dropped(t.value) && game.table_rows(t.name) <= 0) {
       out.push_back(name + " has no row");
     }
   }

@@ -137,7 +137,7 @@ class campaign_driver {
       if (!rules.set_fail() || place.current_wave() != 1) return fail("a lost boss did not go back to wave 1");
       rules.boss_battle_start();
       if (place.is_current_boss_battle()) return fail("the boss was open during the countdown");
-      for (int i = 0; i < 200 && rules.is_try_cooltime_exist(); ++i) app_.step(0.1f);
+      for (int i = 0; i < 200 && rules.is_try_cooltime_exist(); ++i) frame(0.1f);
       // The driver plays far faster than the game server answers: while the login waits for it,
       // or a request timed out and the connection's dialog is up, the game clock is held, and the
       // player's wait is cut short by hand.
@@ -162,9 +162,15 @@ class campaign_driver {
     if (stage_clears >= LEVEL_2_AT && place.current_lv() == 1 && place.get_item(2)) {
       if (!rules.select_stage(2, 1, 1)) return fail("level 2 could not be selected");
     }
-    app_.step(1.0f / 60.0f);
+    frame(1.0f / 60.0f);
     return check();
   }
+
+  // Frames paced while a request is in flight, as the game's own are, for a run that must keep
+  // writing its files: unpaced, the driver plays so much faster than the server answers on a busy
+  // machine that the connection's time-out passes in a fraction of a real second and the run goes
+  // back to the login, where nothing is written.
+  bool paced = false;
 
   int waves = 0;
   int stage_clears = 0;
@@ -176,6 +182,7 @@ class campaign_driver {
   std::string error;
 
  private:
+  void frame(float in_seconds) { paced ? app_.run_frames(1, in_seconds) : app_.step(in_seconds); }
   bool fail(const std::string& in_why) {
     error = in_why + " at " + std::to_string(waves);
     return false;
@@ -307,6 +314,7 @@ TEST_F(StageRunTest, AKilledRunLeavesAStageRecordTheNextRunContinues) {
     std::ostringstream out;
     tenthwave::run_game(options(86400, dir_), out, [&](engine::app& app) {
       campaign_driver driver(app);
+      driver.paced = true;
       drive(driver, 1 << 30, [] { return false; });
     });
     ::_exit(0);

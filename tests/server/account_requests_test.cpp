@@ -120,9 +120,15 @@ TEST_F(AccountRequestsTest, PlatformLinks) {
   EXPECT_EQ(
       post("platform_update_req", as(b, {{"type", "1"}, {"platform_id", "none"}, {"new_platform_id", "g-1"}})).items,
       (items{"", "-2", "-1", "-1"}));
-  EXPECT_EQ(
-      post("platform_update_req", as(a, {{"type", "1"}, {"platform_id", "g-1"}, {"new_platform_id", "g-3"}})).items,
-      (items{"", "1", a.uid, "g-3"}));
+  // The client sends no uid: the account is the token's, and a uid that is sent must be its own.
+  const fields move = {{"type", "1"}, {"platform_id", "g-1"}, {"new_platform_id", "g-3"}};
+  fields unsent = move;
+  unsent.insert(unsent.begin(), {"token", a.token});
+  fields other_uid = unsent;
+  other_uid.insert(other_uid.begin(), {"uid", b.uid});
+  EXPECT_EQ(post("platform_update_req", other_uid).items, (items{"", "-1"}));
+  EXPECT_EQ(post("platform_update_req", move).items, (items{"", "-1"}));  // no token
+  EXPECT_EQ(post("platform_update_req", unsent).items, (items{"", "1", a.uid, "g-3"}));
   EXPECT_EQ(post("uid_get_req", {{"type", "1"}, {"platform_id", "g-3"}}).items, (items{"", a.uid}));
   EXPECT_EQ(post("uid_get_req", {{"type", "1"}, {"platform_id", "g-1"}}).items, (items{"", "-1"}));
 }

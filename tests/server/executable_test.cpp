@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -151,17 +152,21 @@ TEST_F(ExecutableTest, RefusesADatabaseItCannotRead) {
   EXPECT_EQ(broken.stop_with(SIGTERM), 1);
 }
 
-// Four players upload in a loop while the server is killed at random moments: after each restart
-// every player's server copy is the last upload answered with success, or one sent after it.
+// Sixteen players upload in a loop, so that their saves are committed in groups, while the server
+// is killed at a moment chosen at random once groups are being flushed: after each restart every
+// player's server copy is the last upload answered with success, or one sent after it, and no
+// upload is there in part (a save kept as history is there with its copy, or not at all).
 TEST_F(ExecutableTest, KillNineLosesNoAnsweredSave) {
-  constexpr int PLAYERS = 4;
+  constexpr int PLAYERS = 16;
   constexpr int ROUNDS = 5;
   struct player {
     std::string uid;
     std::string token;
-    std::int64_t acked = -1;  // sequence of the last save answered "|1"
+    std::int64_t acked = -1;         // sequence of the last save answered "|1"
+    std::int64_t acked_logged = -1;  // the same among those sent with need_log 1
     std::int64_t next = 0;
   };
+  auto logged = [](std::int64_t in_seq) { return in_seq % 7 == 6; };
   std::vector<player> players(PLAYERS);
   auto server = std::make_unique<server_process>(db(), log());
   ASSERT_GT(server->port(), 0) << log_text();
@@ -176,10 +181,19 @@ TEST_F(ExecutableTest, KillNineLosesNoAnsweredSave) {
     seq.insert(0, 12 - seq.size(), '0');
     return "S" + seq + std::string(60 * 1024 - 13, 'A');
   };
+  // Requests committed in a flush with others since the server started: writes less flushes.
+  auto grouped = [](int in_port) -> std::int64_t {
+    httplib::Client client("127.0.0.1", in_port);
+    const auto r = client.Post("/control/stats", {{tw_server::game_server::CONTROL_HEADER, "1"}}, "",
+                               "application/x-www-form-urlencoded");
+    const auto fields = r ? split_answer(r->body) : items{};
+    return fields.size() == 4 ? std::stoll(fields[2]) - std::stoll(fields[3]) : -1;
+  };
   std::mt19937 random(20240611);
   for (int round = 0; round < ROUNDS; ++round) {
     const int port = server->port();
     std::atomic<bool> go{true};
+    std::atomic<int> answered{0};
     std::vector<std::thread> uploads;
     for (player& p : players) {
       uploads.emplace_back([&, port] {
@@ -188,21 +202,33 @@ TEST_F(ExecutableTest, KillNineLosesNoAnsweredSave) {
           const reply r = post_to(port, "save2_req",
                                   {{"uid", p.uid},
                                    {"token", p.token},
-                                   {"need_log", seq % 7 == 6 ? "1" : "0"},
+                                   {"need_log", logged(seq) ? "1" : "0"},
                                    {"data", save_text(seq)},
                                    {"db_idx", "0"}});
-          if (r.items == items{"", "1"}) p.acked = seq;
+          if (r.items == items{"", "1"}) {
+            p.acked = seq;
+            if (logged(seq)) p.acked_logged = seq;
+            ++answered;
+          }
           if (r.status < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
       });
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(150 + random() % 250));
+    // The kill comes once groups have formed, after a random number of further answers.
+    const int kill_after = 16 + static_cast<int>(random() % 200);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (grouped(port) < PLAYERS && std::chrono::steady_clock::now() < give_up)
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const int seen = answered;
+    while (answered < seen + kill_after && std::chrono::steady_clock::now() < give_up) std::this_thread::yield();
     EXPECT_EQ(server->stop_with(SIGKILL), 128 + SIGKILL);
     go = false;
     for (auto& t : uploads) t.join();
+    ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "round " << round << ": the saves were never grouped";
 
     server = std::make_unique<server_process>(db(), log());
     ASSERT_GT(server->port(), 0) << log_text();
+    tw_server::sql_connection check(db().string(), false);
     for (const player& p : players) {
       const reply loaded = post_to(server->port(), "load_req", {{"uid", p.uid}, {"token", p.token}, {"db_idx", "0"}});
       if (p.acked < 0) continue;
@@ -210,6 +236,16 @@ TEST_F(ExecutableTest, KillNineLosesNoAnsweredSave) {
       const std::int64_t stored = std::stoll(loaded.items[2].substr(1, 12));
       EXPECT_GE(stored, p.acked) << "round " << round << ": an answered save was lost";
       EXPECT_LT(stored, p.next);
+      std::vector<std::int64_t> history;
+      tw_server::sql_statement s = check.prepare("SELECT substr(data, 2, 12) FROM save_log WHERE uid = ?1 ORDER BY id");
+      s.bind_all(p.uid);
+      while (s.step()) history.push_back(std::stoll(s.column_text(0)));
+      const auto has = [&](std::int64_t in_seq) {
+        return std::find(history.begin(), history.end(), in_seq) != history.end();
+      };
+      EXPECT_TRUE(p.acked_logged < 0 || has(p.acked_logged)) << "round " << round << ": an answered log was lost";
+      EXPECT_TRUE(!logged(stored) || has(stored)) << "round " << round << ": a copy without its history entry";
+      EXPECT_TRUE(history.empty() || history.back() <= stored) << "round " << round << ": history without its copy";
     }
   }
   for (const player& p : players) EXPECT_GT(p.acked, 0) << "the uploads never got through";

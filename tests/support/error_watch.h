@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 
 namespace tw_test {
 

@@ -1,7 +1,9 @@
 // plain_nrbf: a small MS-NRBF reader written from the format's record layouts alone, sharing no
 // code with engine/nrbf, so that a test can read what the game wrote the way another program
 // would. Every record becomes a plain object (class name, member names and values) under its
-// object id; references stay ids. Refuses what it does not know; bounds every read. Tests only.
+// object id; references stay ids. The stream also lists each class record it defines with its
+// member names and member types, as the stream names them. Refuses what it does not know;
+// bounds every read. Tests only.
 #pragma once
 
 #include <cstdint>
@@ -30,9 +32,19 @@ struct object {
   std::vector<std::uint8_t> bytes;  // the elements of a byte array
 };
 
+// A class record as the stream defines it: its name, its members and their types ("Int32",
+// "String", "Object", "Int64[]", or the class name of a class-typed member; "" where the record
+// carries no member types).
+struct class_record {
+  std::string name;
+  std::vector<std::string> names;
+  std::vector<std::string> types;
+};
+
 struct stream {
   std::map<std::int32_t, object> objects;
   std::int32_t root = 0;
+  std::vector<class_record> classes;  // in the order the stream defines them
 
   const object* get(std::int32_t in_id) const {
     auto it = objects.find(in_id);
@@ -78,8 +90,16 @@ class reader {
     std::string name;
     std::vector<std::string> names;
     std::vector<member_type> types;
+    std::vector<std::string> type_names;
     bool typed = false;
   };
+
+  static std::string primitive_name(std::uint8_t in_type) {
+    static const char* const names[] = {"",       "Boolean", "Byte",   "Char",  "",       "Decimal",  "Double",
+                                        "Int16",  "Int32",   "Int64",  "SByte", "Single", "TimeSpan", "DateTime",
+                                        "UInt16", "UInt32",  "UInt64", "Null",  "String"};
+    return in_type < sizeof(names) / sizeof(names[0]) ? names[in_type] : "";
+  }
 
   std::uint8_t u8() {
     if (at_ + 1 > b_.size()) return fail<std::uint8_t>();
@@ -140,15 +160,41 @@ class reader {
     if (count < 0 || count > 10000) return fail<bool>();
     for (int i = 0; i < count; ++i) out.names.push_back(text());
     out.types.resize(static_cast<std::size_t>(count));
+    out.type_names.resize(static_cast<std::size_t>(count));
     out.typed = in_typed;
     if (!in_typed) return ok_;
     for (auto& t : out.types) t.binary = u8();
-    for (auto& t : out.types) {
+    for (std::size_t i = 0; i < out.types.size(); ++i) {
+      member_type& t = out.types[i];
+      std::string& named = out.type_names[i];
       switch (t.binary) {
-        case 0: case 7: t.primitive = u8(); break;
-        case 3: text(); break;
-        case 4: text(); i32(); break;
-        case 1: case 2: case 5: case 6: break;
+        case 0:
+          t.primitive = u8();
+          named = primitive_name(t.primitive);
+          break;
+        case 7:
+          t.primitive = u8();
+          named = primitive_name(t.primitive) + "[]";
+          break;
+        case 3:
+          named = text();
+          break;
+        case 4:
+          named = text();
+          i32();
+          break;
+        case 1:
+          named = "String";
+          break;
+        case 2:
+          named = "Object";
+          break;
+        case 5:
+          named = "Object[]";
+          break;
+        case 6:
+          named = "String[]";
+          break;
         default: return fail<bool>();
       }
     }
@@ -231,6 +277,7 @@ class reader {
         if (!shape(s, in_type == 4 || in_type == 5)) return false;
         if (in_type == 3 || in_type == 5) i32();  // library id
         shapes_[id] = s;
+        io.classes.push_back(class_record{s.name, s.names, s.type_names});
         define(id);
         return members(id, s, io);
       }

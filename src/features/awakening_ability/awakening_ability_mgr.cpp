@@ -5,7 +5,9 @@
 
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/app/scene/scene_mgr.h"
+#include "src/services/game/game_event_mgr.h"
 #include "src/services/game/timer.h"
+#include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/features/awakening_ability/local_data.h"
 
 namespace ns_awakening_ability {
@@ -16,6 +18,25 @@ awakening_ability_mgr::awakening_ability_mgr()
 awakening_ability_mgr& awakening_ability_mgr::instance() {
   static awakening_ability_mgr mgr;
   return mgr;
+}
+
+bool awakening_ability_mgr::add_event() {
+  if (!CallbackBase::add_event()) return false;
+  game_event_mgr::instance().event_hero_awakening.add(this, &awakening_ability_mgr::onHeroAwakening);
+  return true;
+}
+
+bool awakening_ability_mgr::remove_event() {
+  if (!CallbackBase::remove_event()) return false;
+  game_event_mgr::instance().event_hero_awakening.remove(this, &awakening_ability_mgr::onHeroAwakening);
+  return true;
+}
+
+void awakening_ability_mgr::onHeroAwakening(int in_awakening) {
+  (void)in_awakening;
+  auto& slots = awakening_ability_info_mgr_my::instance();
+  // The new slot is empty: the red dots that count empty slots must hear of it.
+  if (slots.add_item()) dispatch_refresh(slots.count() - 1);
 }
 
 bool awakening_ability_mgr::dispatch_refresh(int in_slot) const {

@@ -1,12 +1,15 @@
 // ns_awakening_ability::awakening_ability_mgr: the awakening abilities' facade: the option table's
 // rows, the rolls and the re-roll's price (util_ability), the team-wide buff part
-// AWAKENING_ABILITY (util_global_buff), the two popups, the grade colours, and the events that
-// announce every slot change. Plain process-wide manager, main thread only.
+// AWAKENING_ABILITY (util_global_buff, its stat source), the two popups, the grade colours, and the
+// events that announce every slot change. It hears the hero's awakening on the hub (each opens an
+// empty slot). Plain process-wide manager, main thread only.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "src/model/battle/objects/global_buff/stat_source.h"
+#include "src/framework/core/callback_base.h"
 #include "src/framework/core/event.h"
 #include "src/services/game/scene_enum.h"
 #include "src/services/game/team_enum.h"
@@ -16,7 +19,7 @@
 
 namespace ns_awakening_ability {
 
-class awakening_ability_mgr {
+class awakening_ability_mgr : public ns_global_buff::stat_source, public ns_custom::callback::CallbackBase {
  public:
   static constexpr const char* TAG = "ns_awakening_ability.awakening_ability_mgr";
   using delegate_refresh = void(int);
@@ -48,6 +51,19 @@ class awakening_ability_mgr {
   // That side's part for that scene; see util_global_buff.
   bool refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
                            bool in_need_force);
+  // As the stat source of part AWAKENING_ABILITY: the forced rebuild.
+  ns_global_buff::global_buff_enum::part stat_part() const override {
+    return ns_global_buff::global_buff_enum::part::AWAKENING_ABILITY;
+  }
+  bool refresh_stat_part(scene_index in_scene, team_type in_team, bool in_use_unit_id) override {
+    (void)in_use_unit_id;
+    return refresh_global_buff(in_scene, in_team, true);
+  }
+
+  // The hub's hero awakening: the player's slots gain an empty one (its refresh raised).
+  bool add_event() override;
+  bool remove_event() override;
+  void onHeroAwakening(int in_awakening);
 
   // The popups, without parameters; the popup manager's answer.
   bool show_manage() const;

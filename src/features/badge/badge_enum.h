@@ -19,4 +19,7 @@ class badge_enum {
   };
 };
 
+// The binary form names the nested enum as its owner's member.
+constexpr const char* nrbf_enum_name(badge_enum::index) { return "ns_badge.badge_enum+index"; }
+
 }  // namespace ns_badge

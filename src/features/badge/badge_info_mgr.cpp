@@ -63,8 +63,7 @@ bool badge_info_mgr::reset() {
 std::vector<std::uint8_t> badge_info_mgr::save_to_data() {
   badge_info_mgr_saved_data data;
   for (badge_enum::index key : index_list()) {
-    data.items.add(static_cast<std::int32_t>(key),
-                   std::make_shared<badge_info_record>(badge_info_record{static_cast<std::int32_t>(key)}));
+    data.items.add(key, std::make_shared<badge_info_record>(badge_info_record{static_cast<std::int32_t>(key)}));
   }
   return serializer::ObjectToByteArraySerialize(data);
 }
@@ -78,8 +77,9 @@ bool badge_info_mgr::load_from_data(std::span<const std::uint8_t> in_bytes, bool
   if (!loaded) return false;
   init();
   int dropped = 0;
-  for (std::int32_t key : loaded->items.index_list()) {
-    const std::shared_ptr<badge_info_record> saved = loaded->get_item(key);
+  for (const badge_enum::index index : loaded->items.index_list()) {
+    const std::shared_ptr<badge_info_record> saved = loaded->get_item(index);
+    const auto key = static_cast<std::int32_t>(index);
     // The entry's own index is what the badge is; a key that disagrees with it is not trusted.
     if (!saved || saved->index_ != key || !is_badge(key)) {
       ++dropped;
@@ -87,7 +87,7 @@ bool badge_info_mgr::load_from_data(std::span<const std::uint8_t> in_bytes, bool
     }
     auto info = std::make_shared<badge_info>();
     info->index = key;
-    items_->add(static_cast<badge_enum::index>(key), std::move(info));
+    items_->add(index, std::move(info));
   }
   if (dropped > 0) log_mgr::instance().log(TAG, "saved badges dropped: " + std::to_string(dropped));
   return true;

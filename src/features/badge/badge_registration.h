@@ -1,6 +1,7 @@
 // badge_registration: what the badge folder adds to the game: the badge table, save kind BADGE
-// (the player's badges, the opponent's filled from a loaded save), the take popup BADGE_TAKE, the
-// owner of BADGE rewards and the resets of both sides' badges.
+// (the player's badges, the opponent's filled from a loaded save) with its part of the brief
+// record, the take popup BADGE_TAKE, the owner of BADGE rewards and the resets of both sides'
+// badges.
 #pragma once
 
 namespace tenthwave {
@@ -10,7 +11,4 @@ class registrar;
 class badge_registration {
  public:
   static void add(tenthwave::registrar& io_registrar);
-  // The root's connection of BADGE rewards (made again after the reward manager's reset).
-  static void install_reward_taker();
-  static bool is_reward_taker_installed();
 };

@@ -22,7 +22,7 @@ constexpr ns_scene::scene_enum::index GAME = ns_scene::scene_enum::index::GAME;
 std::shared_ptr<badge_equip_info> make_set(ns_scene::scene_enum::index in_scene_index, int in_set_index,
                                            const badge_equip_info_record* in_saved) {
   auto set = std::make_shared<badge_equip_info>(in_scene_index, in_set_index);
-  if (in_saved) set->set_badge_index(static_cast<ns_badge::badge_enum::index>(in_saved->badge_index));
+  if (in_saved) set->set_badge_index(in_saved->badge_index);
   return set;
 }
 
@@ -105,8 +105,8 @@ std::vector<std::uint8_t> badge_equip_info_mgr::save_to_data() {
     for (int key : sets->items.index_list()) {
       const set_ptr set = sets->items.get_item(key);
       if (!set) continue;
-      record->items.add(key, std::make_shared<badge_equip_info_record>(badge_equip_info_record{
-                                 set->scene_index(), set->set_index(), static_cast<std::int32_t>(set->badge_index())}));
+      record->items.add(key, std::make_shared<badge_equip_info_record>(
+                                 badge_equip_info_record{set->scene_index(), set->set_index(), set->badge_index()}));
     }
     data.items.add(scene, std::move(record));
   }

@@ -21,8 +21,6 @@
 
 namespace ns_badge_equip {
 
-struct badge_equip_dungeon_info_record;
-
 class badge_equip_info_mgr : public ns_scene::scene_set_store<badge_equip_info>,
                              public ns_save_data::save_data_interface {
  public:

@@ -52,9 +52,7 @@ std::vector<std::uint8_t> berserker_info_mgr::save_to_data() {
   berserker_info_mgr_saved_data data;
   for (berserker_enum::index key : index_list()) {
     if (const info_ptr owned = get_item(key)) {
-      data.items.add(static_cast<std::int32_t>(key),
-                     std::make_shared<berserker_info_record>(
-                         berserker_info_record{static_cast<std::int32_t>(owned->index()), owned->lv()}));
+      data.items.add(key, std::make_shared<berserker_info_record>(berserker_info_record{owned->index(), owned->lv()}));
     }
   }
   return serializer::ObjectToByteArraySerialize(data);
@@ -69,13 +67,12 @@ bool berserker_info_mgr::load_from_data(std::span<const std::uint8_t> in_bytes, 
   if (!loaded) return false;
   init();
   int dropped = 0;
-  for (std::int32_t key : loaded->items.index_list()) {
-    const std::shared_ptr<berserker_info_record> entry = loaded->get_item(key);
-    if (!entry || key < 0) {
+  for (const berserker_enum::index index : loaded->items.index_list()) {
+    const std::shared_ptr<berserker_info_record> entry = loaded->get_item(index);
+    if (!entry || static_cast<int>(index) < 0) {
       ++dropped;
       continue;
     }
-    const auto index = static_cast<berserker_enum::index>(key);
     auto owned = std::make_shared<berserker_info>(index);
     owned->set_lv(entry->lv);
     add(index, std::move(owned));

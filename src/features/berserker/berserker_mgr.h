@@ -1,9 +1,9 @@
 // ns_berserker::berserker_mgr: the one entry to the berserker forms: table lookups, buying
 // (util_buy), levelling (util_levelup) and resetting (util_reset) owned forms, a form's numbers at
-// a level (util_stat), the BERSERKER part of the team-wide buffs (util_global_buff), the battle
-// side's mode start and end (forwarded to that side's berserker_cooltime_mgr), the level-up
-// popup's entry and the events screens and the HUD listen to. It keeps no player state: owned
-// forms are in berserker_info_mgr, equipped ones in berserker_equip_info_mgr. Each rule forwards
+// a level (util_stat), the BERSERKER part of the team-wide buffs (util_global_buff, its stat
+// source), the level-up popup's entry and the events the screens listen to. The battle's mode is
+// the model's (berserker_mode_mgr). It keeps no player state: owned forms are in
+// berserker_info_mgr, equipped ones in berserker_equip_info_mgr. Each rule forwards
 // to the utility object it owns; without one it answers false, 0 or null. Plain process-wide
 // manager, main thread only.
 #pragma once
@@ -13,9 +13,9 @@
 #include <string>
 
 #include "engine/render/sprites.h"
+#include "src/model/battle/objects/global_buff/stat_source.h"
 #include "src/model/battle/rules/ability/ability_stat_data.h"
 #include "src/framework/core/event.h"
-#include "src/services/game/game_enum.h"
 #include "src/services/game/scene_enum.h"
 #include "src/services/game/team_enum.h"
 #include "src/framework/core/infinity_number.h"
@@ -33,7 +33,7 @@ class ability_container;
 
 namespace ns_berserker {
 
-class berserker_mgr {
+class berserker_mgr : public ns_global_buff::stat_source {
  public:
   static constexpr const char* TAG = "ns_berserker.berserker_mgr";
   using team_type = ns_team::team_enum::team_type;
@@ -49,11 +49,6 @@ class berserker_mgr {
   // The berserker brief opens for a form / closes.
   ns_custom::event<void(berserker_enum::index)> event_brief_show;
   ns_custom::event<void()> event_brief_hide;
-  // team, current gauge, maximum.
-  ns_custom::event<void(team_type, int, int)> event_gauge_refresh;
-  // team, remaining seconds, duration seconds.
-  ns_custom::event<void(team_type, float, float)> event_time_refresh;
-  ns_custom::event<void(team_type, game_enum::berserker_state)> event_berserker_mode_state_refresh;
 
   // --- table ---
   // Null for NONE or a form without a row.
@@ -117,28 +112,20 @@ class berserker_mgr {
   }
   // The player's part of the current battle scene.
   bool refresh_global_buff(bool in_is_force);
+  // As the stat source of part BERSERKER: the forced rebuild.
+  ns_global_buff::global_buff_enum::part stat_part() const override {
+    return ns_global_buff::global_buff_enum::part::BERSERKER;
+  }
+  bool refresh_stat_part(scene_index in_scene, team_type in_team, bool in_use_unit_id) override {
+    (void)in_use_unit_id;
+    return refresh_global_buff(in_scene, in_team, true);
+  }
   // The player's part of the current battle scene, forced, one frame later (a burst collapses
   // into one rebuild); at once without a timer.
   bool refresh_global_buff_delay();
 
-  // --- battle side ---
-  // Starts that side's form. For MY_TEAM only when in_is_auto matches the player's automatic
-  // berserker setting (automatic starts with it on, the HUD button with it off); other sides
-  // always ask. False when the mode does not start.
+  // --- battle side (the model's berserker_mode_mgr, for the game-wide services that ask here) ---
   bool check_berserker_start(team_type in_team, bool in_is_auto);
-  bool is_berserker_ing(team_type in_team) const;
-  // Seconds left of the side's mode; 0 when none runs.
-  float get_berserker_remain_time(team_type in_team) const;
-  // The gauge points a hero's blow adds for that side: the equipped form's charge speed, raised
-  // by the side's team-wide BERSERKER_GAUGE_BUFF ratio, rounded half to even; -1 without an
-  // equipped, owned form.
-  int get_gauge_add_value(team_type in_team) const;
-  // The attack (at the form's level), attack speed and move speed ratios of the side's equipped,
-  // owned form while its mode runs; 0 without one. The abilities are not read.
-  float get_buff_attack(team_type in_team, const ns_ability::ability_container* in_ability_data) const;
-  float get_buff_attack_speed(team_type in_team, const ns_ability::ability_container* in_ability_data) const;
-  float get_buff_move_speed(team_type in_team, const ns_ability::ability_container* in_ability_data) const;
-  // Ends that side's mode (gauge 0, END reported); true.
   bool reset_berserker(team_type in_team);
 
   // --- events ---
@@ -148,21 +135,9 @@ class berserker_mgr {
   // Each raises its event at once; false when nobody listens.
   bool dispatch_brief_show(berserker_enum::index in_index) const { return event_brief_show.raise(in_index); }
   bool dispatch_brief_hide() const { return event_brief_hide.raise(); }
-  bool dispatch_gauge_refresh(team_type in_team, int in_gauge, int in_max) const {
-    return event_gauge_refresh.raise(in_team, in_gauge, in_max);
-  }
-  bool dispatch_time_refresh(team_type in_team, float in_remain_sec, float in_duration) const {
-    return event_time_refresh.raise(in_team, in_remain_sec, in_duration);
-  }
-  bool dispatch_berserker_mode_state_refresh(team_type in_team, game_enum::berserker_state in_state) const {
-    return event_berserker_mode_state_refresh.raise(in_team, in_state);
-  }
 
  private:
   berserker_mgr() { init(); }
-
-  // The side's equipped form when it owns it; null otherwise.
-  std::shared_ptr<berserker_info> get_equipped_info(team_type in_team) const;
 
   std::unique_ptr<util_stat> util_stat_;
   std::unique_ptr<util_buy> util_buy_;

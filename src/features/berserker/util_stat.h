@@ -9,7 +9,7 @@
 
 #include "src/model/battle/rules/ability/ability_stat_data.h"
 #include "src/framework/core/infinity_number.h"
-#include "src/features/berserker/berserker_enum.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
 
 namespace ns_berserker {
 

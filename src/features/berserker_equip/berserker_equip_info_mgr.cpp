@@ -28,7 +28,7 @@ std::shared_ptr<berserker_equip_info> make_set(scene_index in_scene_index, int i
                                                const berserker_equip_info_record* in_saved, bool& in_changed) {
   auto set = std::make_shared<berserker_equip_info>(in_scene_index, in_set_index);
   if (!in_saved) return set;
-  const std::int32_t form = in_saved->berserker_index;
+  const auto form = static_cast<std::int32_t>(in_saved->berserker_index);
   if (form < 0 || form >= static_cast<std::int32_t>(ns_berserker::berserker_enum::index::END)) {
     in_changed = true;
     return set;
@@ -125,7 +125,7 @@ std::vector<std::uint8_t> berserker_equip_info_mgr::save_to_data() {
       auto saved = std::make_shared<berserker_equip_info_record>();
       saved->scene_index = set->scene_index();
       saved->set_index = set->set_index();
-      saved->berserker_index = static_cast<std::int32_t>(set->berserker_index());
+      saved->berserker_index = set->berserker_index();
       record->items.add(key, std::move(saved));
     }
     data.items.add(scene, std::move(record));

@@ -20,8 +20,6 @@
 
 namespace ns_berserker_equip {
 
-struct berserker_equip_dungeon_info_record;
-
 class berserker_equip_info_mgr : public ns_scene::scene_set_store<berserker_equip_info>,
                                  public ns_save_data::save_data_interface {
  public:

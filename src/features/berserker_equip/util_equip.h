@@ -4,7 +4,7 @@
 #pragma once
 
 #include "src/services/game/scene_enum.h"
-#include "src/features/berserker/berserker_enum.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
 #include "src/features/berserker_equip/berserker_equip_enum.h"
 
 namespace ns_berserker_equip {

@@ -81,6 +81,13 @@ bool buff_bless_connect_mgr::buff_goldy_refresh(bool in_is_force, int in_add_hou
       true);
 }
 
+bool buff_bless_connect_mgr::can_send_grant() const {
+  if (!ns_stage::stage_mgr::instance().is_clear_already(1, 1, buff_bless_enum::BUFF_GOLDY_ENABLE_STAGE_CLEAR))
+    return false;
+  const auto* client = lib_network::http_connect_best::instance();
+  return !game_info_mgr::instance().uid().empty() && client && !client->is_error();
+}
+
 bool buff_bless_connect_mgr::send_grant(const pending_grant& in_grant) {
   auto* client = lib_network::http_connect_best::instance();
   if (!client) return false;

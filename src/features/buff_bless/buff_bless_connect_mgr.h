@@ -35,6 +35,9 @@ class buff_bless_connect_mgr {
   // 1 is passed; without a user id; or when the client refuses it. A query goes unique and
   // resendable, a grant resendable and kept until answered.
   bool buff_goldy_refresh(bool in_is_force, int in_add_hour, bool in_need_noti);
+  // Whether a grant of hours would be sent now: the stage above passed, a user id, and a main
+  // client that is not in its error state.
+  bool can_send_grant() const;
   // The answer: result 1 and seconds above 0 run the countdown, anything else stops it; the
   // first answer that starts a blessing after a request asking for it shows the notice.
   void onBuffGoldyRefreshAns(const std::vector<std::string>* in_items, const std::string& in_req_id);

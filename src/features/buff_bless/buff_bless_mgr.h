@@ -6,13 +6,14 @@
 
 #include <string>
 
+#include "src/model/battle/objects/global_buff/stat_source.h"
 #include "src/model/battle/objects/global_buff/util_global_buff_part.h"
 #include "src/framework/core/event.h"
 #include "src/features/buff_bless/buff_bless_enum.h"
 
 namespace ns_buff_bless {
 
-class buff_bless_mgr {
+class buff_bless_mgr : public ns_global_buff::stat_source {
  public:
   static constexpr const char* TAG = "ns_buff_bless.buff_bless_mgr";
   static constexpr const char* COLOR_BUFF = "#FFCC00";
@@ -45,6 +46,14 @@ class buff_bless_mgr {
   // built before.
   bool refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
                            bool in_need_force);
+  // As the stat source of part BUFF_BLESS: the forced rebuild.
+  ns_global_buff::global_buff_enum::part stat_part() const override {
+    return ns_global_buff::global_buff_enum::part::BUFF_BLESS;
+  }
+  bool refresh_stat_part(scene_index in_scene, team_type in_team, bool in_use_unit_id) override {
+    (void)in_use_unit_id;
+    return refresh_global_buff(in_scene, in_team, true);
+  }
 
   // Whether the overview was opened from the HUD in this run (the button's red dot); never saved.
   bool did_show_goldy_overview() const { return did_show_goldy_overview_; }

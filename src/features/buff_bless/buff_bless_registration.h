@@ -10,7 +10,4 @@ class registrar;
 class buff_bless_registration {
  public:
   static void add(tenthwave::registrar& io_registrar);
-  // The root's connection of BUFF_BLESS rewards (made again after the reward manager's reset).
-  static void install_reward_taker();
-  static bool is_reward_taker_installed();
 };

@@ -1,11 +1,13 @@
 #include "src/features/chat/chat_registration.h"
 
 #include "src/features/chat/chat_info_mgr.h"
+#include "src/features/chat/chat_listener.h"
 #include "src/features/chat/chat_mgr.h"
 #include "src/features/chat/chat_ranking_info_mgr.h"
 #include "src/services/registrar.h"
 
 void chat_registration::add(tenthwave::registrar& io_registrar) {
+  io_registrar.listener(ns_chat::chat_listener::instance());
   io_registrar.reset([] {
     ns_chat::chat_info_mgr::instance().init();
     ns_chat::chat_ranking_info_mgr::instance().init();

@@ -23,4 +23,7 @@ class collection_enum {
   };
 };
 
+// The binary form names the nested enum as its owner's member.
+constexpr const char* nrbf_enum_name(collection_enum::index) { return "ns_collection.collection_enum+index"; }
+
 }  // namespace ns_collection

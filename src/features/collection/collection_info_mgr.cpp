@@ -54,8 +54,8 @@ std::vector<std::uint8_t> collection_info_mgr::save_to_data() {
   collection_info_mgr_saved_data data;
   for (collection_enum::index key : index_list()) {
     if (const info_ptr entry = get_item(key)) {
-      data.items.add(static_cast<int>(key), std::make_shared<collection_info_record>(collection_info_record{
-                                                static_cast<std::int32_t>(key), entry->lv(), entry->count()}));
+      data.items.add(key, std::make_shared<collection_info_record>(
+                              collection_info_record{static_cast<std::int32_t>(key), entry->lv(), entry->count()}));
     }
   }
   return serializer::ObjectToByteArraySerialize(data);
@@ -70,13 +70,13 @@ bool collection_info_mgr::load_from_data(std::span<const std::uint8_t> in_bytes,
   if (!loaded) return false;
   init();
   int dropped = 0;
-  for (int key : loaded->items.index_list()) {
-    const std::shared_ptr<collection_info_record> saved = loaded->get_item(key);
+  for (const collection_enum::index index : loaded->items.index_list()) {
+    const std::shared_ptr<collection_info_record> saved = loaded->get_item(index);
+    const int key = static_cast<int>(index);
     if (!saved || key < 0 || key >= static_cast<int>(collection_enum::index::END)) {
       ++dropped;
       continue;
     }
-    const auto index = static_cast<collection_enum::index>(key);
     auto entry = std::make_shared<collection_info>(index);
     entry->set_lv(saved->lv);
     entry->set_count(saved->count);

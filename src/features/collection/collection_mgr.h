@@ -8,13 +8,14 @@
 #include <string>
 
 #include "engine/render/sprites.h"
+#include "src/model/battle/objects/global_buff/stat_source.h"
 #include "src/model/battle/objects/global_buff/util_global_buff_part.h"
 #include "src/framework/core/event.h"
 #include "src/features/collection/collection_data.h"
 
 namespace ns_collection {
 
-class collection_mgr {
+class collection_mgr : public ns_global_buff::stat_source {
  public:
   static constexpr const char* TAG = "ns_collection.collection_mgr";
 
@@ -71,6 +72,14 @@ class collection_mgr {
                            bool in_need_force);
   // The same for the player's side in the current battle scene.
   bool refresh_global_buff(bool in_is_force);
+  // As the stat source of part COLLECTION: the forced rebuild.
+  ns_global_buff::global_buff_enum::part stat_part() const override {
+    return ns_global_buff::global_buff_enum::part::COLLECTION;
+  }
+  bool refresh_stat_part(scene_index in_scene, team_type in_team, bool in_use_unit_id) override {
+    (void)in_use_unit_id;
+    return refresh_global_buff(in_scene, in_team, true);
+  }
 
  private:
   result try_levelup(collection_enum::index in_index);

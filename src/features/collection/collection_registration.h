@@ -1,6 +1,6 @@
 // collection_registration: what the collection folder adds to the game: the collection table,
-// save kind COLLECTION (the player's store, the opponent's filled from a loaded save), the owner of
-// COLLECTION rewards and the resets of both sides' collections.
+// save kind COLLECTION (the player's store, the opponent's filled from a loaded save) with its part
+// of the brief record, the owner of COLLECTION rewards and the resets of both sides' collections.
 #pragma once
 
 namespace tenthwave {
@@ -10,7 +10,4 @@ class registrar;
 class collection_registration {
  public:
   static void add(tenthwave::registrar& io_registrar);
-  // The root's connection of COLLECTION rewards (made again after the reward manager's reset).
-  static void install_reward_taker();
-  static bool is_reward_taker_installed();
 };

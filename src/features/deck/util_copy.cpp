@@ -4,7 +4,7 @@
 #include "src/services/game/lang_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "src/services/save/save_data_mgr.h"
 

@@ -3,7 +3,7 @@
 // reinforcement cost, each with its step per grade order. Read while "data/equipment" loads.
 #pragma once
 
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 
 namespace ns_equipment {
 

@@ -14,7 +14,7 @@
 
 #include "src/model/battle/rules/ability/ability_stat_default_data.h"
 #include "src/framework/core/infinity_number.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 
 namespace ns_equipment {
 

@@ -12,7 +12,7 @@
 #include "src/framework/core/data_struct.h"
 #include "src/framework/core/saved_items.h"
 #include "src/framework/core/serializer.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/features/equipment/equipment_info_record.h"
 #include "src/features/equipment/equipment_type_comparer.h"
 

@@ -9,6 +9,7 @@
 #include "src/services/game/lang_mgr.h"
 #include "src/services/game/timer.h"
 #include "src/framework/core/util_mgr.h"
+#include "src/model/battle/rules/ability/ability_container.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/local_armor_data.h"
 #include "src/features/equipment/local_data.h"
@@ -115,6 +116,19 @@ int equipment_mgr::random_index(type in_type) const {
 equipment_mgr::scene_index equipment_mgr::current_battle_scene() {
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   return scenes ? scenes->current_battle_scene_index() : scene_index::GAME;
+}
+
+bool equipment_mgr::add_hero_ability(ns_ability::ability_container& io_abilities, team_type in_team,
+                                     int in_unit_id) const {
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  const scene_index scene = scenes ? scenes->current_scene_index() : scene_index::NONE;
+  bool added = false;
+  for (const auto& ability : util_global_buff::collect(scene, in_team)) {
+    if (!ability) continue;
+    io_abilities.refresh_ability(ability.get(), false, ns_unit::stat_enum::buff_type::EQUIPMENT, in_team, in_unit_id);
+    added = true;
+  }
+  return added;
 }
 
 bool equipment_mgr::refresh_global_buff(bool in_need_dispatch, bool in_need_force) {

@@ -1,6 +1,6 @@
 // ns_equipment::equipment_mgr: the equipment facade the rest of the game uses: table lookups and
 // the armour data hero units read, the abilities of an item at a level and awakening, the
-// team-wide buff part EQUIPMENT, elements, armour level-ups, every text and picture that names
+// team-wide buff part EQUIPMENT and what the items give the hero itself (its stat source), elements, armour level-ups, every text and picture that names
 // equipment, the weapon skin of a hero figure, the openers of the equipment popups, the orderings
 // of item lists, and the three change events of owned equipment (select, refresh, part select).
 // Each rule lives in a utility object made with the manager. Plain process-wide manager, main
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/sprites.h"
+#include "src/model/battle/objects/global_buff/stat_source.h"
 #include "src/services/app/popup/popup_enum.h"
 #include "src/framework/core/event.h"
 #include "src/services/game/scene_enum.h"
@@ -30,7 +31,7 @@
 
 namespace ns_equipment {
 
-class equipment_mgr {
+class equipment_mgr : public ns_global_buff::stat_source {
  public:
   static constexpr const char* TAG = "ns_equipment.equipment_mgr";
   static constexpr const char* WEAPON_ATTACHMENT_FORMAT = "weapon/{0}";
@@ -96,6 +97,17 @@ class equipment_mgr {
   bool refresh_global_buff_delay();
   // The scene manager's current scene when it is a battle scene, else GAME.
   static scene_index current_battle_scene();
+  // As the stat source of part EQUIPMENT: the forced rebuild, without the stat refresh event.
+  ns_global_buff::global_buff_enum::part stat_part() const override { return util_global_buff::PART_TYPE; }
+  bool refresh_stat_part(scene_index in_scene, team_type in_team, bool in_use_unit_id) override {
+    (void)in_use_unit_id;
+    return refresh_global_buff(in_scene, in_team, false, true);
+  }
+  // The hero's own equipment abilities: the part's abilities of the side's items (util_global_buff::
+  // collect) for the scene being played (not the scene the stats are for), each as an equipment
+  // ability of that maker; false when there were none.
+  bool add_hero_ability(ns_ability::ability_container& io_abilities, team_type in_team,
+                        int in_unit_id) const override;
 
   // --- elements and armour levels ---
   bool make_property(equipment_info* in_info) const { return util_property_.make(in_info); }

@@ -1,6 +1,7 @@
 // equipment_registration: what the equipment folder adds to the game: the five equipment tables,
-// the EQUIPMENT save kind with the opponent's copy, the equipment of both sides, and the owner of
-// equipment rewards, and the templates of the equipment screens.
+// the EQUIPMENT save kind with the opponent's copy and its part of the brief record (the pieces
+// owned), the equipment of both sides, the owner of equipment rewards, and the templates of the
+// equipment screens.
 #pragma once
 
 namespace tenthwave {
@@ -10,7 +11,4 @@ class registrar;
 class equipment_registration {
  public:
   static void add(tenthwave::registrar& io_registrar);
-  // Equipment rewards granted into the player's store (the root installs it with its seams).
-  static void install_reward_taker();
-  static bool is_reward_taker_installed();
 };

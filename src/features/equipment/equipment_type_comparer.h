@@ -4,7 +4,7 @@
 #pragma once
 
 #include "src/framework/core/enum_key_comparer.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 
 namespace ns_equipment {
 

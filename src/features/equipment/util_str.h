@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 
 namespace ns_equipment {
 

@@ -7,7 +7,7 @@
 
 #include "src/framework/core/data_struct.h"
 #include "src/services/game/scene_enum.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/features/equipment/equipment_type_comparer.h"
 
 namespace ns_equipment_equip {

@@ -5,17 +5,30 @@
 #include <vector>
 
 #include "src/services/app/scene/scene_mgr.h"
+#include "src/services/game/game_event_mgr.h"
 #include "src/services/game/timer.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 
 namespace ns_equipment_equip {
 
+namespace {
+
+// The equipment's own listeners, then the hub's (the battle's menu figures); whether any heard it.
+bool raise_refresh(equipment_equip_mgr::scene_index in_scene_index, int in_set_index,
+                   equipment_equip_mgr::type in_equipment_type) {
+  const bool own = equipment_equip_mgr::instance().event_refresh.raise(in_scene_index, in_set_index, in_equipment_type);
+  const bool hub = game_event_mgr::instance().dispatch_equipment_equip_refresh(in_scene_index, in_set_index);
+  return own || hub;
+}
+
+}  // namespace
+
 bool equipment_equip_mgr::dispatch_refresh(scene_index in_scene_index, int in_set_index,
                                            type in_equipment_type) const {
-  if (event_refresh.empty()) return false;
+  if (event_refresh.empty() && game_event_mgr::instance().event_equipment_equip_refresh.empty()) return false;
   ns_timer::timer* timer = ns_timer::timer::instance();
-  if (!timer) return event_refresh.raise(in_scene_index, in_set_index, in_equipment_type);
+  if (!timer) return raise_refresh(in_scene_index, in_set_index, in_equipment_type);
   auto list = std::make_shared<std::vector<std::any>>(
       std::vector<std::any>{in_scene_index, in_set_index, in_equipment_type});
   return timer->start(
@@ -25,7 +38,7 @@ bool equipment_equip_mgr::dispatch_refresh(scene_index in_scene_index, int in_se
         const auto* scene = std::any_cast<scene_index>(&(*in_list)[0]);
         const auto* set = std::any_cast<int>(&(*in_list)[1]);
         const auto* kind = std::any_cast<type>(&(*in_list)[2]);
-        if (scene && set && kind) equipment_equip_mgr::instance().event_refresh.raise(*scene, *set, *kind);
+        if (scene && set && kind) raise_refresh(*scene, *set, *kind);
       },
       list, true);
 }

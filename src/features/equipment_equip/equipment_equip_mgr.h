@@ -1,6 +1,7 @@
 // ns_equipment_equip::equipment_equip_mgr: the equip rules' manager: the player's equip and
 // unequip (util_equip), the element of an equipped item, and the event that an equip set changed
-// (scene, set, equipment type), raised one frame late so a burst delivers its last change. Plain
+// (scene, set, equipment type; the hub's event_equipment_equip_refresh with it), raised one frame
+// late so a burst delivers its last change. Plain
 // process-wide manager, main thread only.
 #pragma once
 
@@ -8,7 +9,7 @@
 #include "src/framework/core/event.h"
 #include "src/services/game/scene_enum.h"
 #include "src/services/game/team_enum.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/features/equipment_equip/util_equip.h"
 
 namespace ns_equipment_equip {
@@ -26,8 +27,8 @@ class equipment_equip_mgr {
 
   using delegate_refresh = void(scene_index in_scene_index, int in_set_index, type in_equipment_type);
   ns_custom::event<delegate_refresh> event_refresh;
-  // False when nobody listens; otherwise the listeners hear it one frame later (at once without a
-  // timer), of several in one frame only the last.
+  // False when nobody listens (here or to the hub's event); otherwise the listeners hear it one
+  // frame later (at once without a timer), of several in one frame only the last.
   bool dispatch_refresh(scene_index in_scene_index, int in_set_index, type in_equipment_type) const;
 
   // util_equip::equip_set.

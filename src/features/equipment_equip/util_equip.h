@@ -3,7 +3,7 @@
 #pragma once
 
 #include "src/services/game/scene_enum.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/features/equipment_equip/equipment_equip_enum.h"
 
 namespace ns_equipment_equip {

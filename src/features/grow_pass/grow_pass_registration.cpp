@@ -2,6 +2,7 @@
 
 #include "src/features/grow_pass/grow_pass_info_mgr.h"
 #include "src/services/registrar.h"
+#include "src/services/save/record_part_shapes.h"
 #include "src/services/save/record_store_save_kind.h"
 
 void grow_pass_registration::add(tenthwave::registrar& io_registrar) {
@@ -10,6 +11,11 @@ void grow_pass_registration::add(tenthwave::registrar& io_registrar) {
   static ns_save_data::record_store_save_kind<ns_grow_pass::grow_pass_info_mgr> grow_pass(
       kind::GROW_PASS, timer::SAVE_DELAY_GROW_PASS, 0.2f, ns_grow_pass::grow_pass_info_mgr::instance());
   io_registrar.save_kind(kind::GROW_PASS, &grow_pass);
+  using brief = ns_record::record_brief_data;
+  static ns_save_data::count_part<ns_grow_pass::grow_pass_info_mgr::saved_data> brief_part(
+      kind::GROW_PASS, &brief::set_grow_pass_count, &brief::grow_pass_count,
+      [] { return ns_grow_pass::grow_pass_info_mgr::instance().count(); });
+  io_registrar.record_part(brief_part);
   io_registrar.reset([] {
     ns_grow_pass::grow_pass_info_mgr::instance().init();
   });

@@ -7,5 +7,8 @@
 void hero_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.templates(&hero_templates::register_all);
   io_registrar.templates(&berserker_templates::register_all);
-  io_registrar.popup(ns_popup::popup_enum::index::HERO_MANAGE, &hero_templates::build_manage);
+  using index = ns_popup::popup_enum::index;
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.popup({.index = index::HERO_MANAGE, .path = "hero", .file = "hero_manage", .layer = layer::POPUP_FULL},
+                     &hero_templates::build_manage);
 }

@@ -2,6 +2,10 @@
 // registered under in the brain.
 #pragma once
 
+#include <string_view>
+
+#include "src/framework/core/enum_table.h"
+
 namespace ns_scene_login {
 
 class enums {
@@ -28,8 +32,33 @@ class enums {
     INPUT_READY = 17,
     END = 18,
   };
-  // The name of a state type ("IP_GET"); "" outside the enum.
-  static const char* name(state_type in_type);
+  // Each state's name, as the start-up progress prints it.
+  static constexpr auto STATE_NAMES = make_enum_table<state_type>({
+      TW_ENUM_ROW(state_type, ACCOUNT_MAKE),
+      TW_ENUM_ROW(state_type, BASIC_INFO_GET),
+      TW_ENUM_ROW(state_type, DATA_LOAD),
+      TW_ENUM_ROW(state_type, ENTER_GAME),
+      TW_ENUM_ROW(state_type, PLATFORM_LOGIN),
+      TW_ENUM_ROW(state_type, RESOURCE_LOAD),
+      TW_ENUM_ROW(state_type, SOUND_LOAD),
+      TW_ENUM_ROW(state_type, SAVE_DATA_LOAD),
+      TW_ENUM_ROW(state_type, SAVE_DATA_BASIC_LOAD),
+      TW_ENUM_ROW(state_type, IP_GET),
+      TW_ENUM_ROW(state_type, LOGIN),
+      TW_ENUM_ROW(state_type, REGISTER),
+      TW_ENUM_ROW(state_type, SERVICE_TERMS_CHECK),
+      TW_ENUM_ROW(state_type, VERSION_GET),
+      TW_ENUM_ROW(state_type, NICKNAME_MAKE),
+      TW_ENUM_ROW(state_type, MAINTENANCE_CHECK),
+      TW_ENUM_ROW(state_type, SERVER_SAVE_DATA_LOAD),
+      TW_ENUM_ROW(state_type, INPUT_READY),
+  });
+  // The name of a state type ("IP_GET"); "" outside the enum. (The names are string literals, so
+  // the text ends in a zero.)
+  static constexpr const char* name(state_type in_type) {
+    const std::string_view n = STATE_NAMES.name(in_type);
+    return n.empty() ? "" : n.data();
+  }
 };
 
 }  // namespace ns_scene_login

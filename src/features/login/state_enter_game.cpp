@@ -15,7 +15,7 @@
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/features/login/scene_login.h"
 #include "src/features/story/story_info_mgr.h"
 #include "src/features/story/story_mgr.h"

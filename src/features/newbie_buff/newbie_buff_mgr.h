@@ -1,14 +1,16 @@
 // ns_newbie_buff::newbie_buff_mgr: the newbie buff's rule: on difficulty level 1 a first clear in
 // chapters 1 to 5 moves the player several stages ahead (the "stage pass"), and the notice event
-// the HUD shows after such a pass. The stage rules do the advance. The HUD button, the notice and
+// the HUD shows after such a pass. The stage rules do the advance (they ask the stage pass as their
+// ns_stage::stage_pass_source). The HUD button, the notice and
 // the overview popup come with the newbie buff's screens. Plain process-wide manager, no state.
 #pragma once
 
 #include "src/framework/core/event.h"
+#include "src/model/battle/stage/stage_pass_source.h"
 
 namespace ns_newbie_buff {
 
-class newbie_buff_mgr {
+class newbie_buff_mgr final : public ns_stage::stage_pass_source {
  public:
   static constexpr const char* TAG = "ns_newbie_buff.newbie_buff_mgr";
   using delegate_notice_visible = void(bool in_is_visible);
@@ -21,7 +23,7 @@ class newbie_buff_mgr {
 
   // Stages advanced per first clear on level 1: chapter 1 from stage 11 on 4, chapters 2 and 3
   // 3, chapters 4 and 5 2; -1 elsewhere and for any argument below 1.
-  int get_stage_pass(int in_lv, int in_chapter, int in_stage) const;
+  int get_stage_pass(int in_lv, int in_chapter, int in_stage) const override;
   // The same at the furthest point of level 1; -1 while level 1 has no record.
   int get_stage_pass() const;
 

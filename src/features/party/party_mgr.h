@@ -1,15 +1,18 @@
 // ns_party::party_mgr: the party facade: the soldier screens' half-made "deploy" choice (a
 // party slot or a soldier picked first), the back-key entry that cancels it and its two events,
-// and the party's property bonus (util_global_buff). Plain process-wide manager.
+// the player's party changes as the screens hear them, and the party's property bonus
+// (util_global_buff). The parties themselves are player data (party_info_mgr, in the battle's
+// model). Plain process-wide manager.
 // least form: no saved parties (they come with the party rules).
 #pragma once
 
 #include <string>
 
-#include "src/model/battle/unit/soldier_enum.h"
 #include "src/framework/core/event.h"
+#include "src/model/battle/party/party_info_mgr.h"
+#include "src/model/battle/party/util_global_buff.h"
+#include "src/model/battle/unit/soldier_enum.h"
 #include "src/services/game/scene_enum.h"
-#include "src/features/party/util_global_buff.h"
 
 namespace ns_party {
 
@@ -24,8 +27,9 @@ class party_mgr {
   ns_custom::event<void()> event_deploy_slot_select;
   ns_custom::event<void()> event_deploy_soldier_select;
   // A party slot of the player changed (scene, set, slot); the soldier screens and the soldier
-  // button's red dot listen.
-  ns_custom::event<void(scene_index, int, int)> event_refresh;
+  // button's red dot listen. It is the player's party store's own event, raised where the change
+  // is made.
+  ns_custom::event<void(scene_index, int, int)>& event_refresh = party_info_mgr_my::instance().event_refresh;
   bool dispatch_refresh(scene_index in_scene_index, int in_set_index, int in_slot) const {
     return event_refresh.raise(in_scene_index, in_set_index, in_slot);
   }

@@ -3,7 +3,7 @@
 
 #include "src/framework/core/converter_abstract.h"
 #include "src/features/pick/pick_enum.h"
-#include "src/features/pick_key/pick_key_enum.h"
+#include "src/model/player/pick_key_enum.h"
 
 class converter_pick_index_key_mgr final
     : public converter_abstract<ns_pick::pick_enum::index, ns_pick_key::pick_key_enum::index> {

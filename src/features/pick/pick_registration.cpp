@@ -1,7 +1,9 @@
 #include "src/features/pick/pick_registration.h"
 
 #include "src/features/pick/pick_info_mgr.h"
+#include "src/features/pick/pick_info_mgr_saved_data.h"
 #include "src/services/registrar.h"
+#include "src/services/save/record_part_shapes.h"
 #include "src/services/save/record_store_save_kind.h"
 
 void pick_registration::add(tenthwave::registrar& io_registrar) {
@@ -10,6 +12,13 @@ void pick_registration::add(tenthwave::registrar& io_registrar) {
   static ns_save_data::record_store_save_kind<ns_pick::pick_info_mgr> pick(kind::PICK, timer::SAVE_DELAY_PICK, 0.5f,
                                                                           ns_pick::pick_info_mgr::instance());
   io_registrar.save_kind(kind::PICK, &pick);
+  using brief = ns_record::record_brief_data;
+  // The reward levels taken, summed.
+  static ns_save_data::figure_part<ns_pick::pick_info_mgr_saved_data, std::int32_t> brief_part(
+      kind::PICK, &brief::set_pick_lv, &brief::pick_lv,
+      [](const ns_pick::pick_info_mgr_saved_data& r) { return r.total_lv(); },
+      [] { return ns_pick::pick_info_mgr::instance().total_lv(); });
+  io_registrar.record_part(brief_part);
   io_registrar.reset([] {
     ns_pick::pick_info_mgr::instance().init();
   });

@@ -1,5 +1,5 @@
-// pick_key_registration: what the pick key folder adds to the game: nothing yet (the pick-key
-// facade keeps no state; its tables, save kinds and screens come with the feature).
+// pick_key_registration: what the pick key folder adds to the game: nothing yet (the keys' names,
+// store and refresh are the player data's; the feature's screens come with it).
 #pragma once
 
 namespace tenthwave {

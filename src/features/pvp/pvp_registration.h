@@ -1,5 +1,5 @@
-// pvp_registration: what the pvp folder adds to the game: the resets of the PvP season-end
-// countdown.
+// pvp_registration: what the pvp folder adds to the game: the PvP scene's line-up of the loaded
+// opponent and the resets of the PvP season-end countdown.
 #pragma once
 
 namespace tenthwave {

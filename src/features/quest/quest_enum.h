@@ -45,4 +45,7 @@ class quest_enum {
   };
 };
 
+// The binary form names the nested enum as its owner's member.
+constexpr const char* nrbf_enum_name(quest_enum::index) { return "ns_quest.quest_enum+index"; }
+
 }  // namespace ns_quest

@@ -24,7 +24,7 @@ class quest_info_mgr : public record_store<quest_info_mgr_saved_data> {
     current_step_ = quest_enum::step::NONE;
   }
 
-  std::int32_t current_index() const { return data_.current_index; }
+  std::int32_t current_index() const { return static_cast<std::int32_t>(data_.current_index); }
   std::int32_t current_count() const { return data_.current_count; }
   bool did_start() const { return data_.did_start; }
 
@@ -34,7 +34,7 @@ class quest_info_mgr : public record_store<quest_info_mgr_saved_data> {
   bool add_count(quest_enum::index in_index, std::int64_t in_count);
   // The quest lies before the current one in the chain; false for NONE.
   bool did_complete(quest_enum::index in_index) const {
-    return in_index != quest_enum::index::NONE && data_.current_index > static_cast<std::int32_t>(in_index);
+    return in_index != quest_enum::index::NONE && current_index() > static_cast<std::int32_t>(in_index);
   }
 
   // least form: without the quest table no quest has a goal, so a started quest stays ING and

@@ -1,4 +1,5 @@
-// raid_registration: what the raid folder adds to the game: the resets of the raid's state.
+// raid_registration: what the raid folder adds to the game: the raid scene's boss line-up, the
+// boss's shared HP and the resets of the raid's state.
 #pragma once
 
 namespace tenthwave {

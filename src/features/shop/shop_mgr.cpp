@@ -8,6 +8,7 @@
 #include "src/services/game/util_lang.h"
 #include "src/framework/core/util_infinity_number.h"
 #include "src/framework/core/util_mgr.h"
+#include "src/model/player/goods_mgr.h"
 #include "src/model/player/user_info_mgr.h"
 
 namespace ns_shop {
@@ -55,6 +56,18 @@ const shortage_row* shortage_of(g in_type) {
 shop_mgr& shop_mgr::instance() {
   static shop_mgr mgr;
   return mgr;
+}
+
+bool shop_mgr::add_event() {
+  if (!CallbackBase::add_event()) return false;
+  ns_goods::goods_mgr::instance().event_goods_shortage.add(this, &shop_mgr::onGoodsShortage);
+  return true;
+}
+
+bool shop_mgr::remove_event() {
+  if (!CallbackBase::remove_event()) return false;
+  ns_goods::goods_mgr::instance().event_goods_shortage.remove(this, &shop_mgr::onGoodsShortage);
+  return true;
 }
 
 bool shop_mgr::show_manage(ns_popup::popup_enum::layer in_layer, manage_type in_tab, int in_sub_tab) {

@@ -1,19 +1,21 @@
 // ns_shop::shop_mgr: the shop's entry points that the rest of the game calls: opening the shop
 // screen on a tab, and the not-enough-goods popup of a currency, whose confirm button opens the tab
-// that sells it. Plain process-wide manager, main thread only.
+// that sells it; it shows that popup for every shortage of goods the goods facade tells of (a
+// listener, subscribed by the registrar). Plain process-wide manager, main thread only.
 // least form: no catalogue, purchases or shop screen (they come with the shop).
 #pragma once
 
 #include <cstdint>
 
 #include "src/services/app/popup/popup_enum.h"
+#include "src/framework/core/callback_base.h"
 #include "src/framework/core/event.h"
 #include "src/framework/core/infinity_number.h"
 #include "src/model/player/goods_enum.h"
 
 namespace ns_shop {
 
-class shop_mgr {
+class shop_mgr : public ns_custom::callback::CallbackBase {
  public:
   static constexpr const char* TAG = "ns_shop.shop_mgr";
   using number = lib_infinity_number::infinity_number;
@@ -47,8 +49,15 @@ class shop_mgr {
   // a big value.
   bool show_goods_shortage_popup(goods_type in_type, std::int64_t in_value, const number* in_value_infinity);
 
+  // Listens to the goods facade's shortages.
+  bool add_event() override;
+  bool remove_event() override;
+
  private:
   shop_mgr() = default;
+  void onGoodsShortage(goods_type in_type, std::int64_t in_value, const number* in_value_infinity) {
+    show_goods_shortage_popup(in_type, in_value, in_value_infinity);
+  }
 };
 
 }  // namespace ns_shop

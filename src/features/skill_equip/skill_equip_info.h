@@ -8,7 +8,7 @@
 #include "src/framework/core/data_struct.h"
 #include "src/services/game/scene_enum.h"
 #include "src/features/skill_equip/skill_equip_enum.h"
-#include "src/features/skill_hero/skill_hero_enum.h"
+#include "src/model/battle/unit/hero/skill_hero_enum.h"
 
 namespace ns_skill_equip {
 

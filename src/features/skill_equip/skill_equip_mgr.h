@@ -9,7 +9,7 @@
 #include "src/framework/core/event.h"
 #include "src/services/game/scene_enum.h"
 #include "src/features/skill_equip/util_equip.h"
-#include "src/features/skill_hero/skill_hero_enum.h"
+#include "src/model/battle/unit/hero/skill_hero_enum.h"
 
 namespace ns_skill_equip {
 

@@ -8,9 +8,9 @@
 
 #include "src/model/battle/objects/skill/skill_stat_data.h"
 #include "src/model/battle/rules/ability_enum.h"
-#include "src/features/berserker/berserker_enum.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
 #include "src/features/skill_hero/json_data.h"
-#include "src/features/skill_hero/skill_hero_enum.h"
+#include "src/model/battle/unit/hero/skill_hero_enum.h"
 
 namespace ns_skill_hero {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "src/framework/core/enum_key_comparer.h"
-#include "src/features/skill_hero/skill_hero_enum.h"
+#include "src/model/battle/unit/hero/skill_hero_enum.h"
 
 namespace ns_skill_hero {
 

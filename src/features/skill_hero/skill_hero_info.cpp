@@ -41,4 +41,18 @@ bool skill_hero_info::is_lv_max() const {
   return lv_ >= skill_hero_data_->max_lv;
 }
 
+std::shared_ptr<ns_unit::unit_skill_data> skill_hero_info::make_unit_skill_data() const {
+  auto slot = std::make_shared<ns_unit::unit_skill_data>();
+  slot->set_index(skill_index());
+  slot->set_ratio(ratio());
+  slot->set_probability(prob());
+  slot->set_cooltime(cooltime());
+  slot->set_duration(duration());
+  slot->set_range_circle(range_circle());
+  slot->set_target_type(target_type());
+  slot->set_mp(mp());
+  slot->set_skill_hero_index(skill_hero_index());
+  return slot;
+}
+
 }  // namespace ns_skill_hero

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "src/model/battle/objects/skill/skill_stat_data.h"
+#include "src/model/battle/unit/unit_skill_data.h"
 #include "src/features/skill_hero/skill_hero_data.h"
-#include "src/features/skill_hero/skill_hero_enum.h"
+#include "src/model/battle/unit/hero/skill_hero_enum.h"
 
 namespace ns_skill_hero {
 
@@ -47,6 +48,8 @@ class skill_hero_info {
   std::string name() const;
   // True without row; never with a row without cap; otherwise once the level reaches the cap.
   bool is_lv_max() const;
+  // The hero's skill slot of this skill in battle: these numbers (its element stays -1).
+  std::shared_ptr<ns_unit::unit_skill_data> make_unit_skill_data() const;
 
  private:
   skill_hero_enum::index skill_hero_index_ = skill_hero_enum::index::NONE;

@@ -6,7 +6,7 @@
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/game/timer.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/skill_hero/local_data.h"
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "src/model/battle/objects/global_buff/stat_source.h"
 #include "src/model/battle/rules/ability/ability_stat_data.h"
 #include "src/model/battle/rules/level/unit_level_data.h"
 #include "src/framework/core/event.h"
@@ -26,7 +27,7 @@
 
 namespace ns_skill_hero {
 
-class skill_hero_mgr {
+class skill_hero_mgr : public ns_global_buff::stat_source {
  public:
   static constexpr const char* TAG = "ns_skill_hero.skill_hero_mgr";
   using team_type = ns_team::team_enum::team_type;
@@ -84,6 +85,12 @@ class skill_hero_mgr {
   bool refresh_global_buff(scene_index in_scene, team_type in_team, bool in_need_force, bool in_is_direct) {
     return util_global_buff_ ? util_global_buff_->refresh_global_buff(in_scene, in_team, in_need_force, in_is_direct)
                              : false;
+  }
+  // As the stat source of part SKILL_HERO: the forced rebuild, at once.
+  ns_global_buff::global_buff_enum::part stat_part() const override { return util_global_buff::PART_TYPE; }
+  bool refresh_stat_part(scene_index in_scene, team_type in_team, bool in_use_unit_id) override {
+    (void)in_use_unit_id;
+    return refresh_global_buff(in_scene, in_team, true, true);
   }
 
   // --- berserker binding ---

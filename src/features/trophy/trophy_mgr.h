@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/sprites.h"
+#include "src/model/battle/objects/global_buff/stat_source.h"
 #include "src/model/battle/objects/global_buff/util_global_buff_part.h"
 #include "src/framework/core/event.h"
 #include "src/features/trophy/trophy_data.h"
@@ -17,7 +18,7 @@
 
 namespace ns_trophy {
 
-class trophy_mgr {
+class trophy_mgr : public ns_global_buff::stat_source {
  public:
   static constexpr const char* TAG = "ns_trophy.trophy_mgr";
   // Star stones paid back per card left on a trophy at its cap.
@@ -83,6 +84,14 @@ class trophy_mgr {
                            bool in_need_force);
   // The same, forced, for the player's side in the current battle scene.
   bool refresh_global_buff(bool in_is_force);
+  // As the stat source of part TROPHY: the forced rebuild.
+  ns_global_buff::global_buff_enum::part stat_part() const override {
+    return ns_global_buff::global_buff_enum::part::TROPHY;
+  }
+  bool refresh_stat_part(scene_index in_scene, team_type in_team, bool in_use_unit_id) override {
+    (void)in_use_unit_id;
+    return refresh_global_buff(in_scene, in_team, true);
+  }
 
   // What follows a change of one trophy: the refresh (direct or deferred) and the forced rebuild of
   // the player's part TROPHY in the current battle scene.

@@ -1,6 +1,6 @@
 // trophy_registration: what the trophy folder adds to the game: the trophy table, save kind TROPHY
-// (the player's store, the opponent's filled from a loaded save), the owner of TROPHY rewards and
-// the resets of both sides' trophies.
+// (the player's store, the opponent's filled from a loaded save) with its part of the brief
+// record, the owner of TROPHY rewards and the resets of both sides' trophies.
 #pragma once
 
 namespace tenthwave {
@@ -10,7 +10,4 @@ class registrar;
 class trophy_registration {
  public:
   static void add(tenthwave::registrar& io_registrar);
-  // The root's connection of TROPHY rewards (made again after the reward manager's reset).
-  static void install_reward_taker();
-  static bool is_reward_taker_installed();
 };

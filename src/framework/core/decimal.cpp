@@ -1,6 +1,7 @@
 #include "src/framework/core/decimal.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -74,6 +75,11 @@ int exact_pow10(u128 v) {
   }
   return -1;
 }
+
+// 10^0 .. 10^28 as the nearest doubles (exact up to 10^22).
+constexpr double POW10_DOUBLE[29] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
+                                     1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28};
 
 constexpr u128 POW10_29 = pow10_128(29);
 constexpr u128 POW10_30 = pow10_128(30);
@@ -509,15 +515,14 @@ struct decimal_access {
     return {num.low128(), !half_bit ? -1 : (below ? 1 : 0)};
   }
 
-  // A binary value rounded once, half to even, to `digits` significant digits, or to 28 places
-  // where that keeps fewer digits. Trailing zeros go while the scale allows; a float gives up at
-  // most digits - 1 of them, so one that rounds up to the next power of ten keeps one (0.01f is
-  // 0.00999999977..., which becomes 0.010), while a double keeps none (1e-7 is
-  // 9.99999999999999954...e-8, which becomes 0.0000001), as the platform's decimal does.
-  static std::optional<decimal> from_binary(double in_value, int digits, bool in_keep_carry_zero) {
+  // A float's exact value rounded once, half to even, to 7 significant digits, or to 28 places
+  // where that keeps fewer digits. Trailing zeros go while the scale allows, at most 6 of them,
+  // so one that rounds up to the next power of ten keeps one (0.01f is 0.00999999977..., which
+  // becomes 0.010).
+  static std::optional<decimal> from_float(float in_value) {
     if (!std::isfinite(in_value)) return std::nullopt;
     const bool neg = std::signbit(in_value);
-    const double a = std::fabs(in_value);
+    const double a = std::fabs(static_cast<double>(in_value));
     if (a >= 0x1p96) return std::nullopt;
     if (a < 0x1p-96) return decimal();  // below half of the smallest step
     int e2 = 0;
@@ -526,6 +531,7 @@ struct decimal_access {
     const int tz = __builtin_ctzll(m);
     m >>= tz;
     e += tz;
+    constexpr int digits = 7;
     const u128 lowest = pow10_128(digits - 1), beyond = pow10_128(digits);
     // A value that is exact within the digits needs no rounding (1.5f, 0.25f, 2000.0f): m * 2^e
     // is m * 5^-e / 10^-e, already without trailing zeros (m is odd).
@@ -560,20 +566,69 @@ struct decimal_access {
         if (!scale_up_128(mant, -p, c) || !fits96(c)) return std::nullopt;
         return make(c, 0, neg);
       }
-      for (int strip = in_keep_carry_zero ? std::min(p, digits - 1) : p; strip > 0 && mant % 10 == 0; --strip) {
+      for (int strip = std::min(p, digits - 1); strip > 0 && mant % 10 == 0; --strip) {
         mant /= 10;
         --p;
       }
       return make(mant, p, neg);
     }
   }
+
+  // A double as the platform's decimal converts it, which is not the exact value rounded: the
+  // double is multiplied (or divided) by a power of ten in double arithmetic, so rounded once
+  // there, to bring it to 15 digits before the point, and that double is rounded half to even to
+  // an integer. The power is guessed from the binary exponent alone and put right with one more
+  // factor of ten when the scaled value falls below 10^14; a value just below a power of ten can
+  // then round up to 10^15, 16 digits. Trailing zeros go while the scale allows, at most 14, so
+  // such a carry keeps one zero for the binary exponents where the fix-up was needed (the double
+  // just below 0.001 gives "0.0010", 0.001 itself "0.001").
+  static std::optional<decimal> from_double(double in_value) {
+    if (!std::isfinite(in_value)) return std::nullopt;
+    const auto bits = std::bit_cast<std::uint64_t>(in_value);
+    // |v| = f * 2^exp with f in [0.5, 1); subnormals count as exponent -1022.
+    const int exp = static_cast<int>((bits >> 52) & 0x7FF) - 1022;
+    if (exp < -94) return decimal();    // below 2^-95: 10^28 times it rounds to 0
+    if (exp > 96) return std::nullopt;  // 2^96 and beyond
+    const bool neg = (bits >> 63) != 0;
+    double dbl = std::fabs(in_value);
+    // 19728 / 2^16 is log10(2) to the precision these exponents need: the power brings every
+    // value of this binary exponent into [10^13.7, 10^15), unless the scale's cap stops it.
+    int power = 14 - ((exp * 19728) >> 16);
+    if (power >= 0) {
+      power = std::min(power, decimal::MAX_SCALE);
+      dbl *= POW10_DOUBLE[power];
+    } else if (power != -1 || dbl >= 1e15) {
+      dbl /= POW10_DOUBLE[-power];
+    } else {
+      power = 0;  // in [2^49, 10^15) already: kept as it is, at scale 0
+    }
+    if (dbl < 1e14 && power < decimal::MAX_SCALE) {
+      dbl *= 10;
+      ++power;
+    }
+    // dbl < 10^15, so the integer part is exact in 64 bits and the fraction exact as a double.
+    auto mant = static_cast<std::uint64_t>(dbl);
+    const double frac = dbl - static_cast<double>(mant);
+    if (frac > 0.5 || (frac == 0.5 && (mant & 1) != 0)) ++mant;
+    if (mant == 0) return decimal();
+    if (power < 0) {
+      u128 c = 0;
+      if (!scale_up_128(mant, -power, c) || !fits96(c)) return std::nullopt;
+      return make(c, 0, neg);
+    }
+    for (int strip = std::min(power, 14); strip > 0 && mant % 10 == 0; --strip) {
+      mant /= 10;
+      --power;
+    }
+    return make(mant, power, neg);
+  }
 };
 
 using A = decimal_access;
 
-std::optional<decimal> decimal::from_float(float in_value) { return A::from_binary(in_value, 7, true); }
+std::optional<decimal> decimal::from_float(float in_value) { return A::from_float(in_value); }
 
-std::optional<decimal> decimal::from_double(double in_value) { return A::from_binary(in_value, 15, false); }
+std::optional<decimal> decimal::from_double(double in_value) { return A::from_double(in_value); }
 
 std::optional<decimal> decimal::parse(std::string_view in_text) {
   // Short plain numbers (the common case: "-12.50") are read in 64 bits: at most 19 digits

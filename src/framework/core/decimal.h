@@ -47,7 +47,12 @@ class decimal {
   // infinities and magnitudes of 2^96 and more. Trailing zeros go, except the one a rounding that
   // carries into the next power of ten leaves (0.01f is 0.00999999977..., which gives "0.010").
   static std::optional<decimal> from_float(float in_value);
-  // The same for a double with 15 significant digits, keeping no trailing zero (1e-7: "0.0000001").
+  // A double to 15 significant digits as the platform's decimal converts it: the double is
+  // scaled by a power of ten in double arithmetic and that rounded value is rounded half to
+  // even, so the last digit is not always the exact value's (0x3fb0b37000000000, exactly
+  // 0.06523799896240234375, gives 0.0652379989624024). Trailing zeros go, except the one a carry
+  // into the next power of ten keeps for some binary exponents (the double just below 0.001
+  // gives "0.0010", 0.001 itself "0.001"); nullopt for NaN, infinities and 2^96 and more.
   static std::optional<decimal> from_double(double in_value);
   // Invariant text: optional white space, optional sign, digits with at most one "." (no
   // exponent, no group separators). Extra fraction digits round half to even; nullopt for

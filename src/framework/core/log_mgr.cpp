@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // log_mgr: the logging entry point every class calls with its TAG. Lines go to the engine's log
-// (engine/platform/debug_log.h): a debug build prints the errors, a release build stays quiet as
+// (engine/core/debug_log.h): a debug build prints the errors, a release build stays quiet as
 // the game's logger always was (but for the notices meant for the player), and tests see every
 // error line.
 #pragma once

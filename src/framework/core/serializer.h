@@ -30,8 +30,8 @@ class serializer {
     // The MS-NRBF bytes of the object and everything it references; empty when they cannot be
     // built (logged).
     static std::vector<std::uint8_t> write(const T& in_obj);
-    // The record read from the bytes; null for empty bytes, or (logged) for bytes that do not
-    // hold a T at the root.
+    // The record read from the bytes (also from its earlier form, where T names one); null for
+    // empty bytes, or (logged) for bytes that do not hold a T at the root.
     static std::shared_ptr<T> read(std::span<const std::uint8_t> in_bytes);
   };
 
@@ -75,6 +75,6 @@ class serializer {
     return record<T>::read(std::span<const std::uint8_t>(*bytes));
   }
 
-  // One error line to the engine's log (engine/platform/debug_log.h), where tests see it.
+  // One error line to the engine's log (engine/core/debug_log.h), where tests see it.
   static void log_error(const std::string& in_line);
 };

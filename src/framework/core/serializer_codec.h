@@ -5,6 +5,9 @@
 // record there and only there:
 //   template struct serializer::record<ns_trophy::trophy_info_mgr_saved_data>;
 // (records holding other value types include those codecs too, infinity_number_codec.h say).
+// A record whose form changed names the form an earlier version wrote and converts from it:
+//   using nrbf_earlier = my_record_v1;  static my_record from_earlier(const my_record_v1&);
+// its reading then takes either form; it is always written in its own.
 #pragma once
 
 #include <algorithm>
@@ -197,6 +200,14 @@ std::shared_ptr<T> serializer::record<T>::read(std::span<const std::uint8_t> in_
     auto out = std::make_shared<T>();
     std::string error;
     if (!engine::nrbf::read_stream(in_bytes, *out, error)) {
+      // A record whose form changed also reads the form an earlier version wrote.
+      if constexpr (requires { typename T::nrbf_earlier; }) {
+        typename T::nrbf_earlier earlier;
+        std::string earlier_error;
+        if (engine::nrbf::read_stream(in_bytes, earlier, earlier_error)) {
+          return std::make_shared<T>(T::from_earlier(earlier));
+        }
+      }
       log_error("Deserialize error : " + error);
       return nullptr;
     }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/core/app.h"
+#include "engine/core/check.h"
 #include "src/framework/core/game_random.h"
 #include "src/framework/core/log_mgr.h"
 
@@ -68,8 +69,8 @@ std::string util_mgr::type_name(const std::type_info& in_type) {
 }
 
 void util_mgr::report_wrong_type(int in_index, const std::type_info& in_wanted, const std::type_info& in_held) {
-  log_mgr::instance().log_error(TAG, "parameter " + std::to_string(in_index) + " is " + type_name(in_held) + ", not " +
-                                         type_name(in_wanted));
+  TW_CHECK(in_held == in_wanted, std::string(TAG) + ": parameter " + std::to_string(in_index) + " is " +
+                                    type_name(in_held) + ", not " + type_name(in_wanted));
 }
 
 std::string util_mgr::str_num(std::string_view in_str) const {

@@ -122,8 +122,7 @@ std::optional<std::string> util_string::decompress(std::string_view source) cons
   std::uint32_t u = 0;
   for (int k = 3; k >= 0; --k) u = (u << 8) | (*bytes)[static_cast<std::size_t>(k)];
   auto n = static_cast<std::int32_t>(u);
-  if (n < 0) return std::string();
-  if (n > MAX_DECOMPRESSED_BYTES) return std::nullopt;
+  if (n < 0 || n > MAX_DECOMPRESSED_BYTES) return std::nullopt;
   std::span<const std::uint8_t> body(bytes->data() + 4, bytes->size() - 4);
   auto plain = engine::codec::gzip::decompress(body, static_cast<std::size_t>(n));
   // A short or long inflation is damage, not a text to pad with NULs or cut.

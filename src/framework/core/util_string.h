@@ -35,9 +35,10 @@ class util_string {
   // "" for "", else the compressed text form at a gzip level (engine::codec::gzip: 1 fastest,
   // 9 smallest, -1 zlib's default); "" also if the compressor itself fails.
   std::string compress(std::string_view source, int in_level = -1) const;
-  // "" for "" and for a negative length; null for text that is not base64, fewer than four
-  // bytes, a length over the cap, data that is not gzip, or inflated bytes whose count is not
-  // the stated length.
+  // "" for "" (no text at all); null for text that is not base64, fewer than four bytes, a
+  // negative length or one over the cap, data that is not gzip, or inflated bytes whose count is
+  // not the stated length. compress never writes a negative length, so one is damage, never an
+  // empty text.
   std::optional<std::string> decompress(std::string_view source) const;
 
  private:

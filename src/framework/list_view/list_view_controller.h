@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 #include "engine/resources/templates.h"
 #include "src/framework/list_view/list_view_controller_base.h"
 #include "src/framework/core/event.h"

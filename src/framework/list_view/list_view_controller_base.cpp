@@ -6,7 +6,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 
 namespace ListView {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/vec2.h"
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 #include "engine/ui/rect_transform.h"
 #include "src/framework/list_view/list_view_controller.h"
 

@@ -1,6 +1,6 @@
 #include "src/framework/list_view/list_view_item_template.h"
 
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 
 namespace ListView {
 

@@ -3,8 +3,9 @@
 #include "src/framework/loader/atlas_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/game/lang_mgr.h"
+#include "src/services/game/name_sub_type.h"
+#include "src/services/game/util_lang.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/shop/shop_mgr.h"
 #include "src/model/player/pick_key_info_mgr.h"
 #include "src/model/player/reward_mgr.h"
 #include "src/model/player/user_info_mgr.h"
@@ -130,8 +131,7 @@ bool goods_mgr::show_shortage_popup(reward_type in_type, int in_index, std::int6
                                     const number* in_value_infinity) {
   if (in_type == reward_type::NONE) return false;
   if (in_type == reward_type::GOODS) {
-    return ns_shop::shop_mgr::instance().show_goods_shortage_popup(static_cast<goods_enum::goods_type>(in_index),
-                                                                   in_value, in_value_infinity);
+    return event_goods_shortage.raise(static_cast<goods_enum::goods_type>(in_index), in_value, in_value_infinity);
   }
   return ns_popup::popup_mgr::instance().show_common_popup("", str_shortage(in_type, in_index, in_value));
 }
@@ -139,9 +139,11 @@ bool goods_mgr::show_shortage_popup(reward_type in_type, int in_index, std::int6
 std::string goods_mgr::str_shortage(reward_type in_type, int in_index, std::int64_t in_value) const {
   const std::string owned =
       util_mgr::instance().str_color(util_mgr::instance().str_num(get_value(in_type, in_index)), "#FF0000");
+  // The name's particle follows the name itself: these kinds have no row that gives its type.
+  const std::string name = ns_reward::reward_mgr::instance().str_reward(in_type, in_index);
   std::string text = lang_mgr::instance().get_text("NOT_ENOUGH_GOODS");
-  text = lang_mgr::fill_placeholder(text, 0, ns_reward::reward_mgr::instance().str_reward(in_type, in_index));
-  text = lang_mgr::fill_placeholder(text, 1, "");
+  text = lang_mgr::fill_placeholder(text, 0, name);
+  text = lang_mgr::fill_placeholder(text, 1, util_lang::instance().str_name_sub_type2(name_sub_type_of(name)));
   text = lang_mgr::fill_placeholder(text, 2, owned);
   return lang_mgr::fill_placeholder(text, 3, util_mgr::instance().str_num(in_value));
 }

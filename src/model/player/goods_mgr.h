@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/render/sprites.h"
+#include "src/framework/core/event.h"
 #include "src/framework/core/infinity_number.h"
 #include "src/model/player/goods_enum.h"
 #include "src/model/player/goods_store.h"
@@ -50,6 +51,12 @@ class goods_mgr {
   bool sub_goods(const ns_reward::reward_data* in_cost, bool in_need_after_process, bool in_use_shortage_popup,
                  const std::string& in_reason);
   bool has_goods(const ns_reward::reward_data* in_cost, bool in_use_shortage_popup);
+  // The player lacks an amount of goods (the 64-bit amount, or the big one): whoever sells goods
+  // (the shop) offers them in its own popup. Listeners subscribe in their add_event.
+  using delegate_goods_shortage = void(goods_enum::goods_type, std::int64_t, const number*);
+  ns_custom::event<delegate_goods_shortage> event_goods_shortage;
+  // Goods: event_goods_shortage, false when nobody listens; any other type (NONE excepted) the
+  // common popup with str_shortage, the popup manager's answer.
   bool show_shortage_popup(reward_type in_type, int in_index, std::int64_t in_value, const number* in_value_infinity);
   // 64-bit owned amount; -1 when not applicable (big-number goods read 0: they have no counter).
   std::int64_t get_value(reward_type in_type, int in_index) const;

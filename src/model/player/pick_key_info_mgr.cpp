@@ -3,7 +3,7 @@
 #include <any>
 
 #include "src/framework/core/serializer_codec.h"
-#include "src/features/pick_key/pick_key_mgr.h"
+#include "src/model/player/pick_key_mgr.h"
 
 // The codecs of this kind's saved record, built here only.
 template struct serializer::record<ns_pick_key::pick_key_info_mgr::saved_data>;

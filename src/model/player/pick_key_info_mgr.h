@@ -4,8 +4,8 @@
 #pragma once
 
 #include "src/framework/core/serializer.h"
-#include "src/features/pick_key/pick_key_enum.h"
-#include "src/features/pick_key/pick_key_index_comparer.h"
+#include "src/model/player/pick_key_enum.h"
+#include "src/model/player/pick_key_index_comparer.h"
 #include "src/model/player/goods_info_mgr.h"
 
 namespace ns_pick_key {

@@ -4,6 +4,8 @@
 #include "src/services/save/game_info_save_kind.h"
 #include "src/model/player/goods_mgr.h"
 #include "src/model/player/pick_key_info_mgr.h"
+#include "src/model/player/player_listener.h"
+#include "src/model/player/player_record_parts.h"
 #include "src/model/player/record_info_mgr.h"
 #include "src/model/player/reward_connect_mgr.h"
 #include "src/model/player/reward_mgr.h"
@@ -18,7 +20,14 @@ void player_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.save_kind(kind::USER, &ns_user::user_info_mgr::instance());
   io_registrar.save_kind(kind::RECORD, &ns_record::record_info_mgr::instance());
   io_registrar.save_kind(kind::PICK_KEY, &ns_pick_key::pick_key_info_mgr::instance());
+  static ns_user::user_record_part user_part;
+  static ns_record::record_record_part record_part;
+  static ns_pick_key::pick_key_record_part pick_key_part;
+  io_registrar.record_part(user_part);
+  io_registrar.record_part(record_part);
+  io_registrar.record_part(pick_key_part);
   io_registrar.templates(&player_templates::register_all);
+  io_registrar.listener(ns_user::player_listener::instance());
   io_registrar.reset([] {
     ns_user::user_info_mgr::instance().init();
     ns_record::record_info_mgr::instance().init();

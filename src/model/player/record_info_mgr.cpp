@@ -5,7 +5,6 @@
 #include "src/services/game/game_event_mgr.h"
 #include "src/services/game/timer_enum.h"
 #include "src/framework/core/serializer_codec.h"
-#include "src/features/badge/badge_info_mgr_my.h"
 #include "src/services/save/save_request.h"
 
 // The codecs of this kind's saved record, built here only.
@@ -23,9 +22,7 @@ void record_info_mgr::init() { data_ = saved_data{}; }
 void record_info_mgr::after_set(bool in_refresh, int in_badge, std::int64_t in_threshold, std::int64_t in_value) {
   save(false);
   if (in_refresh) game_event_mgr::instance().dispatch_record_refresh();
-  if (in_badge >= 0 && in_value >= in_threshold) {
-    ns_badge::badge_info_mgr_my::instance().add_item(static_cast<ns_badge::badge_enum::index>(in_badge));
-  }
+  if (in_badge >= 0 && in_value >= in_threshold) game_event_mgr::instance().dispatch_record_badge_reach(in_badge);
 }
 
 #define TW_RECORD_SETTER(name, badge, at)                                    \

@@ -1,6 +1,7 @@
 // ns_record::record_info_mgr: the player's lifetime play counters (save kind RECORD). Setters
 // store what they are given, ask for a delayed save and (all but take_santa_slime2) raise
-// record_refresh; five of them award a badge at their threshold. Lazy singleton, main thread.
+// record_refresh; five of them raise the hub's record_badge_reach at their threshold (the badge
+// feature awards the badge). Lazy singleton, main thread.
 #pragma once
 
 #include <cstdint>

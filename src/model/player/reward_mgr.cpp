@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "src/framework/core/log_mgr.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/game/lang_mgr.h"
@@ -47,8 +48,8 @@ bool reward_mgr::is_enable_show_overview(const reward_data* in_data) const {
 
 void reward_mgr::init() {
   util_take_ = std::make_unique<util_take>();
-  util_str_ = std::make_unique<util_str>();
-  util_pic_ = std::make_unique<util_pic>();
+  util_str_ = std::make_unique<util_str>(*util_take_);
+  util_pic_ = std::make_unique<util_pic>(*util_take_);
   util_overview_ = std::make_unique<util_overview>();
   pending_.clear();
 }
@@ -72,7 +73,12 @@ bool reward_mgr::take(const std::vector<std::shared_ptr<reward_data>>* in_list) 
 }
 
 bool reward_mgr::take_after_check_exception(const std::shared_ptr<reward_data_list>& in_list, bool in_is_show_result) {
-  if (!in_list || !in_list->is_valid()) return false;
+  if (!in_list || !in_list->is_valid() || !util_take_) return false;
+  // A list that could not be granted now is not sent for the check: the caller learns it at once
+  // and keeps what it would have paid.
+  std::vector<const reward_data*> records;
+  for (const auto& item : in_list->items()) records.push_back(item.get());
+  if (!util_take_->can_take(records)) return false;
   pending_.push_back({in_list, in_is_show_result});
   auto params = std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_list, in_is_show_result});
   const bool sent = ns_network::session::instance().check_exception(
@@ -87,7 +93,14 @@ void reward_mgr::onTakeAfterCheckException(const obj_list& in_params) {
   pending_.clear();
   std::vector<const pending*> granted;
   for (const pending& p : waiting) {
-    if (p.list && p.list->is_valid() && take(p.list.get())) granted.push_back(&p);
+    if (!p.list || !p.list->is_valid()) continue;
+    if (take(p.list.get())) {
+      granted.push_back(&p);
+    } else {
+      // Its owners changed their mind between the check's sending and its answer (the list was
+      // grantable when it was sent): nothing of it is granted.
+      log_mgr::instance().log(TAG, "a list refused when its check passed, nothing granted");
+    }
   }
   if (granted.empty()) return;
   // The grant reaches the server at once: timer restarted, immediate upload.

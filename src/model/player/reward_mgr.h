@@ -36,12 +36,14 @@ class reward_mgr {
   result take(reward_enum::type in_type, int in_index, std::int64_t in_value, const number* in_value_infinity,
               std::any in_additional_data, bool in_is_force, bool in_is_save);
   result take_using_data(const reward_data* in_data, bool in_is_force, bool in_is_save);
+  // A list all or nothing: false, nothing granted, when an owner would refuse an entry.
   bool take(const reward_data_list* in_list);
   bool take(const std::vector<std::shared_ptr<reward_data>>* in_list);
 
   // Grants the list once the server's exception check passes; answers whether the check was
-  // sent. Lists waiting for a check are queued: a later check's answer grants every waiting
-  // list, so a check that the session replaced never loses its rewards.
+  // sent, which it is not for a list that could not be granted now (util_take: all or nothing).
+  // Lists waiting for a check are queued: a later check's answer grants every waiting list, so a
+  // check that the session replaced never loses its rewards.
   bool take_after_check_exception(const std::shared_ptr<reward_data_list>& in_list, bool in_is_show_result);
   int pending_check_count() const { return static_cast<int>(pending_.size()); }
   reward_enum::take_type get_take_type(reward_enum::type) const { return reward_enum::take_type::NONE; }

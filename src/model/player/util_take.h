@@ -1,11 +1,15 @@
-// ns_reward::util_take: the dispatch of every grant to the owner of its reward type: the wallet
-// (GOODS), the pick-key store (PICK_KEY), the soldier roster (SOLDIER) and the hero's experience
-// (EXP); the equipment store installs its own (EQUIPMENT). Until its owner installs one, a type
-// is refused with a log line naming the owner (PICK_AD, COLLECTION, TROPHY, BADGE, BUFF_BLESS
-// come with later parts of the game). AWAKENING_ABILITY is never grantable.
+// ns_reward::util_take: the dispatch of every grant to the owner of its reward type (its
+// reward_taker): the wallet (GOODS), the pick-key store (PICK_KEY), the soldier roster (SOLDIER)
+// and the hero's experience (EXP) are built in; the folders register the others (equipment,
+// trophies, collection, badges, the gold blessing), which the composition root installs. Until
+// its owner is installed, a type is refused with a log line naming the owner (PICK_AD comes with
+// a later part of the game). AWAKENING_ABILITY is never grantable. The owners also answer the
+// names and pictures of their things (util_str, util_pic).
 //
-// A list is checked as a whole first (no entry without a type or an amount), then granted entry
-// by entry: an entry its owner refuses is skipped and the rest are still granted.
+// A list is granted all or nothing: every entry is checked first (no entry without a type or an
+// amount, and each owner asked whether it would take all of its entries together), and only
+// then is each granted, in order. A list with an entry its owner would refuse grants nothing
+// and answers false, so whoever pays it keeps what it would have paid.
 #pragma once
 
 #include <any>
@@ -32,6 +36,9 @@ class util_take {
 
   util_take();
 
+  // The owners the folders registered, each into the place of the type it serves; a type
+  // registered twice is a programmer's mistake: an error line, the first kept.
+  void install(const std::vector<reward_taker*>& in_takers);
   // The owner of a reward type; null restores the built-in one (or none).
   void set_taker(reward_enum::type in_type, reward_taker* in_taker);
   reward_taker* get_taker(reward_enum::type in_type) const;
@@ -40,13 +47,16 @@ class util_take {
   result take(reward_enum::type in_type, int in_index, std::int64_t in_value, const number* in_value_infinity,
               std::any in_additional_data, bool in_is_force, bool in_is_save);
   result take(const reward_data* in_data, bool in_is_force, bool in_is_save);
-  // A whole list, saving as it goes: false (nothing granted) for an invalid list, else true
-  // whatever the single grants.
+  // A whole list, all or nothing, saving as it goes: false (nothing granted) for an invalid list
+  // or one with an entry its owner would refuse.
   bool take(const reward_data_list* in_list);
-  // Records in order, null and invalid ones skipped; false for a missing or empty list.
+  // Records in order, null and invalid ones skipped, the others all or nothing; false for a
+  // missing or empty list or when an owner would refuse one of the others.
   bool take(const std::vector<std::shared_ptr<reward_data>>* in_list);
   // Whether one record could be granted now.
   bool can_take(const reward_data* in_data) const;
+  // Whether these records could be granted now, all of them together (the check of a list).
+  bool can_take(const std::vector<const reward_data*>& in_records) const;
   bool take_exp(std::int64_t in_value, bool in_is_save);
   static bool is_value_empty(std::int64_t in_value, const number* in_value_infinity) {
     return !(in_value > 0 || (in_value_infinity && !in_value_infinity->is_empty()));
@@ -62,7 +72,10 @@ class util_take {
   };
   bool settle(reward_enum::type in_type, int in_index, std::int64_t in_value, const number* in_value_infinity,
               grant& out) const;
-  void take_each(const std::vector<const reward_data*>& in_records);
+  // The records settled, or false (with a line naming the first refused type) when one does not
+  // settle or its owner would not take its type's entries together.
+  bool settle_all(const std::vector<const reward_data*>& in_records, std::vector<grant>& out) const;
+  bool take_all(const std::vector<const reward_data*>& in_records);
 
   std::array<reward_taker*, static_cast<std::size_t>(reward_enum::type::END)> takers_{};
   std::array<reward_taker*, static_cast<std::size_t>(reward_enum::type::END)> builtin_{};

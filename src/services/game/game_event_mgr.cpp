@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "src/services/game/timer.h"
-#include "src/features/tutorial/tutorial_mgr.h"
+#include "src/services/game/tutorial_gate.h"
 
 game_event_mgr& game_event_mgr::instance() {
   static game_event_mgr mgr;
@@ -163,9 +163,15 @@ bool game_event_mgr::dispatch_hero_vel_accel(float in_vel_start, float in_vel_ta
 
 bool game_event_mgr::dispatch_review_show() { return event_review_show.raise(); }
 
+bool game_event_mgr::dispatch_equipment_equip_refresh(ns_scene::scene_enum::index in_scene_index, int in_set_index) {
+  return event_equipment_equip_refresh.raise(in_scene_index, in_set_index);
+}
+
+bool game_event_mgr::dispatch_hero_awakening(int in_awakening) { return event_hero_awakening.raise(in_awakening); }
+
 bool game_event_mgr::dispatch_goods_visible(bool in_is_visible, bool in_is_force) {
   if (event_goods_visible.empty()) return false;
-  if (ns_tutorial::tutorial_mgr::instance().is_playing_goods_hide()) return event_goods_visible.raise(false, true);
+  if (ns_tutorial::tutorial_gate::get().is_playing_goods_hide()) return event_goods_visible.raise(false, true);
   return event_goods_visible.raise(in_is_visible, in_is_force);
 }
 
@@ -204,4 +210,66 @@ bool game_event_mgr::dispatch_record_refresh() {
 void game_event_mgr::onDispatchRecordRefresh(const obj_list& in_obj_list) {
   (void)in_obj_list;
   event_record_refresh.raise();
+}
+
+bool game_event_mgr::dispatch_scene_leave() { return event_scene_leave.raise(); }
+
+bool game_event_mgr::dispatch_scene_start() { return event_scene_start.raise(); }
+
+bool game_event_mgr::dispatch_berserker_mode_auto_on() { return event_berserker_mode_auto_on.raise(); }
+
+bool game_event_mgr::dispatch_str_reset() { return event_str_reset.raise(); }
+
+bool game_event_mgr::dispatch_relogin_reset() { return event_relogin_reset.raise(); }
+
+bool game_event_mgr::dispatch_play_second() { return event_play_second.raise(); }
+
+bool game_event_mgr::dispatch_nickname_change_succ() { return event_nickname_change_succ.raise(); }
+
+bool game_event_mgr::dispatch_hero_growth(int in_growth_index, std::int64_t in_points) {
+  return event_hero_growth.raise(in_growth_index, in_points);
+}
+
+bool game_event_mgr::dispatch_hero_levelup(int in_levelup_index, std::int64_t in_levels, bool in_is_max) {
+  return event_hero_levelup.raise(in_levelup_index, in_levels, in_is_max);
+}
+
+bool game_event_mgr::dispatch_soldier_levelup(int in_soldier_index) {
+  return event_soldier_levelup.raise(in_soldier_index);
+}
+
+bool game_event_mgr::dispatch_hero_skill_use(ns_team::team_enum::team_type in_team) {
+  return event_hero_skill_use.raise(in_team);
+}
+
+bool game_event_mgr::dispatch_stage_clear(int in_lv, int in_chapter, int in_stage) {
+  return event_stage_clear.raise(in_lv, in_chapter, in_stage);
+}
+
+bool game_event_mgr::dispatch_stage_first_clear(int in_lv, int in_chapter, int in_stage) {
+  return event_stage_first_clear.raise(in_lv, in_chapter, in_stage);
+}
+
+bool game_event_mgr::dispatch_chapter_first_clear(int in_lv, int in_chapter) {
+  return event_chapter_first_clear.raise(in_lv, in_chapter);
+}
+
+bool game_event_mgr::dispatch_furthest_stage_clear(int in_lv, int in_chapter, int in_stage) {
+  return event_furthest_stage_clear.raise(in_lv, in_chapter, in_stage);
+}
+
+bool game_event_mgr::dispatch_stage_pass_notice_visible(bool in_is_visible) {
+  return event_stage_pass_notice_visible.raise(in_is_visible);
+}
+
+bool game_event_mgr::dispatch_wave_clear() { return event_wave_clear.raise(); }
+
+bool game_event_mgr::dispatch_stage_select(int in_lv, int in_chapter, int in_stage) {
+  return event_stage_select.raise(in_lv, in_chapter, in_stage);
+}
+
+bool game_event_mgr::dispatch_game_scene_refresh(bool in_is_init) { return event_game_scene_refresh.raise(in_is_init); }
+
+bool game_event_mgr::dispatch_record_badge_reach(int in_badge_index) {
+  return event_record_badge_reach.raise(in_badge_index);
 }

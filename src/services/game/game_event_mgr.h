@@ -1,13 +1,17 @@
 // game_event_mgr: the process-wide event hub. Its events tie the game's global moments (login
 // steps, scene changes, battle state and camera moves, HUD and menu visibility, option changes,
-// the floating origin, save uploads, play-record changes) to whoever listens, without the raiser
-// knowing them. Every dispatch_ raiser answers false when nobody listens (or its guard refuses);
-// dispatch_scene_change and dispatch_record_refresh deliver later through the timer. Listeners
+// the floating origin, save uploads, play-record changes, the seconds of play, and the player's
+// progress the features count: hero and soldier level-ups, skills used, stage clears) to whoever
+// listens, without the raiser knowing them. The features' listeners subscribe when the composition
+// root connects the doors, in the order of their folders' registration. Every dispatch_ raiser answers false
+// when nobody listens (or its guard refuses); dispatch_scene_change and dispatch_record_refresh
+// deliver later through the timer. Listeners
 // subscribe in add_event and unsubscribe in remove_event (ns_custom::callback bases):
 //   game_event_mgr::instance().event_game_start.add(this, &my_listener::onGameStart);
 // Never reset: scene loads keep subscriptions; each listener removes its own. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -101,6 +105,54 @@ class game_event_mgr {
   using delegate_hero_vel_accel = void(float, float, float);
   using delegate_record_refresh = void();
   using delegate_review_show = void();
+  // An equipment set of a scene changed (the set's index); what changed is the equipment's own
+  // event.
+  using delegate_equipment_equip_refresh = void(ns_scene::scene_enum::index, int);
+  // The player's hero awakened (its awakening count now).
+  using delegate_hero_awakening = void(int);
+  // A scene is left: its objects are reset before the next one loads.
+  using delegate_scene_leave = void();
+  // A scene's controller starts: what the scene before may have left behind is cleared.
+  using delegate_scene_start = void();
+  // The player turned the automatic berserker mode on.
+  using delegate_berserker_mode_auto_on = void();
+  // The tables' texts were made again in the language in force.
+  using delegate_str_reset = void();
+  // A relogin reset every save kind.
+  using delegate_relogin_reset = void();
+  // One second of play passed (unscaled time).
+  using delegate_play_second = void();
+  // The server took a paid nickname change.
+  using delegate_nickname_change_succ = void();
+  // The player raised a growth stat of the hero (a hero_enum::growth_index) by that many points.
+  using delegate_hero_growth = void(int, std::int64_t);
+  // The player bought hero levels of a levelup stat (a hero_enum::levelup_index): one level, or
+  // as many as the wallet pays for (is_max).
+  using delegate_hero_levelup = void(int, std::int64_t, bool);
+  // The player raised a soldier (a soldier_enum::index) one level.
+  using delegate_soldier_levelup = void(int);
+  // A hero of the side started a skill.
+  using delegate_hero_skill_use = void(ns_team::team_enum::team_type);
+  // The last wave of a main stage was won (level, chapter and stage cleared).
+  using delegate_stage_clear = void(int, int, int);
+  // A first clear moved the player on to that level, chapter and stage.
+  using delegate_stage_first_clear = void(int, int, int);
+  // A first clear finished a chapter of the furthest level (level and chapter finished).
+  using delegate_chapter_first_clear = void(int, int);
+  // A stage clear in the furthest chapter of a level: the position after it.
+  using delegate_furthest_stage_clear = void(int, int, int);
+  // The notice of stages passed at once shows (after such a clear) or hides (the chapter change
+  // is over).
+  using delegate_stage_pass_notice_visible = void(bool);
+  // A wave of the main stage was won.
+  using delegate_wave_clear = void();
+  // The player moved to a level, chapter and stage by selecting it.
+  using delegate_stage_select = void(int, int, int);
+  // The main stage refreshes what the server keeps for it: on entering (is_init) and when the
+  // server time arrives.
+  using delegate_game_scene_refresh = void(bool);
+  // A play record reached the threshold of its badge (a badge_enum::index).
+  using delegate_record_badge_reach = void(int);
 
   // The events, in the hub's order.
   ns_custom::event<delegate_game_state_set> event_game_state_set;
@@ -174,6 +226,28 @@ class game_event_mgr {
   ns_custom::event<delegate_hero_vel_accel> event_hero_vel_accel;
   ns_custom::event<delegate_record_refresh> event_record_refresh;
   ns_custom::event<delegate_review_show> event_review_show;
+  ns_custom::event<delegate_equipment_equip_refresh> event_equipment_equip_refresh;
+  ns_custom::event<delegate_hero_awakening> event_hero_awakening;
+  ns_custom::event<delegate_scene_leave> event_scene_leave;
+  ns_custom::event<delegate_scene_start> event_scene_start;
+  ns_custom::event<delegate_berserker_mode_auto_on> event_berserker_mode_auto_on;
+  ns_custom::event<delegate_str_reset> event_str_reset;
+  ns_custom::event<delegate_relogin_reset> event_relogin_reset;
+  ns_custom::event<delegate_play_second> event_play_second;
+  ns_custom::event<delegate_nickname_change_succ> event_nickname_change_succ;
+  ns_custom::event<delegate_hero_growth> event_hero_growth;
+  ns_custom::event<delegate_hero_levelup> event_hero_levelup;
+  ns_custom::event<delegate_soldier_levelup> event_soldier_levelup;
+  ns_custom::event<delegate_hero_skill_use> event_hero_skill_use;
+  ns_custom::event<delegate_stage_clear> event_stage_clear;
+  ns_custom::event<delegate_stage_first_clear> event_stage_first_clear;
+  ns_custom::event<delegate_chapter_first_clear> event_chapter_first_clear;
+  ns_custom::event<delegate_furthest_stage_clear> event_furthest_stage_clear;
+  ns_custom::event<delegate_stage_pass_notice_visible> event_stage_pass_notice_visible;
+  ns_custom::event<delegate_wave_clear> event_wave_clear;
+  ns_custom::event<delegate_stage_select> event_stage_select;
+  ns_custom::event<delegate_game_scene_refresh> event_game_scene_refresh;
+  ns_custom::event<delegate_record_badge_reach> event_record_badge_reach;
 
   // Raisers, one per event.
   bool dispatch_game_state_set(game_enum::state in_state);
@@ -247,6 +321,28 @@ class game_event_mgr {
   bool dispatch_hero_vel_accel(float in_vel_start, float in_vel_target, float in_accel);
   bool dispatch_record_refresh();
   bool dispatch_review_show();
+  bool dispatch_equipment_equip_refresh(ns_scene::scene_enum::index in_scene_index, int in_set_index);
+  bool dispatch_hero_awakening(int in_awakening);
+  bool dispatch_scene_leave();
+  bool dispatch_scene_start();
+  bool dispatch_berserker_mode_auto_on();
+  bool dispatch_str_reset();
+  bool dispatch_relogin_reset();
+  bool dispatch_play_second();
+  bool dispatch_nickname_change_succ();
+  bool dispatch_hero_growth(int in_growth_index, std::int64_t in_points);
+  bool dispatch_hero_levelup(int in_levelup_index, std::int64_t in_levels, bool in_is_max);
+  bool dispatch_soldier_levelup(int in_soldier_index);
+  bool dispatch_hero_skill_use(ns_team::team_enum::team_type in_team);
+  bool dispatch_stage_clear(int in_lv, int in_chapter, int in_stage);
+  bool dispatch_stage_first_clear(int in_lv, int in_chapter, int in_stage);
+  bool dispatch_chapter_first_clear(int in_lv, int in_chapter);
+  bool dispatch_furthest_stage_clear(int in_lv, int in_chapter, int in_stage);
+  bool dispatch_stage_pass_notice_visible(bool in_is_visible);
+  bool dispatch_wave_clear();
+  bool dispatch_stage_select(int in_lv, int in_chapter, int in_stage);
+  bool dispatch_game_scene_refresh(bool in_is_init);
+  bool dispatch_record_badge_reach(int in_badge_index);
 
   // Timer callbacks of the two deferred raisers.
   void onDispatchSceneChange(const obj_list& in_obj_list);

@@ -6,9 +6,7 @@
 
 #include "engine/core/app.h"
 #include "src/framework/list_view/list_view_scroller.h"
-#include "src/services/app/scene/scene_mgr.h"
 #include "src/services/app/sound/sound_mgr.h"
-#include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/services/game/conf.h"
 #include "src/services/game/game_event_mgr.h"
 #include "src/services/game/game_mgr.h"
@@ -18,7 +16,6 @@
 #include "src/framework/core/serializer_codec.h"
 #include "src/framework/core/util_string.h"
 #include "src/services/save/save_data_mgr.h"
-#include "src/features/berserker/berserker_mgr.h"
 
 // The codecs of this kind's saved record, built here only.
 template struct serializer::record<game_info_mgr::saved_data>;
@@ -281,18 +278,10 @@ bool game_info_mgr::berserker_mode_toggle() {
     set_is_berserker_mode_auto(false);
   } else {
     set_is_berserker_mode_auto(true);
-    ns_berserker::berserker_mgr::instance().check_berserker_start(ns_team::team_enum::team_type::MY_TEAM, true);
+    // The berserker mode starts at once when its gauge is full.
+    game_event_mgr::instance().dispatch_berserker_mode_auto_on();
   }
   return true;
-}
-
-float game_info_mgr::calc_gold_add_ratio(ns_scene::scene_enum::index in_scene_index) const {
-  if (in_scene_index != ns_scene::scene_enum::index::GAME) return 0.0f;
-  using unit_enum = ns_unit::unit_enum;
-  const float r = ns_global_buff::global_buff_ability_mgr::instance().get_ratio(
-      ns_ability::ability_enum::index::GOLD_ADD_STAGE, ns_scene::scene_enum::index::GAME,
-      ns_team::team_enum::team_type::MY_TEAM, unit_enum::unit_type::TEAM, 0, unit_enum::range_type::NONE);
-  return r > 0.0f ? r : 0.0f;
 }
 
 bool game_info_mgr::check_exception_lang_type(bool in_is_force) {
@@ -461,9 +450,13 @@ std::string game_info_mgr::str_version() const {
   return lang_mgr::fill_placeholder(lang_mgr::instance().get_text("UPDATE_DESC_VERSION"), 0, conf::CLIENT_VERSION());
 }
 
-float game_info_mgr::gold_add_ratio() const {
-  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  return calc_gold_add_ratio(scenes ? scenes->current_battle_scene_index() : ns_scene::scene_enum::index::NONE);
+void game_info_mgr::set_is_sleep_mode(bool in_value) {
+  if (in_value == is_sleep_mode_) return;
+  is_sleep_mode_ = in_value;
+  game_mgr::instance().refresh_framerate();
+  game_event_mgr::instance().dispatch_sleep_mode_visible(in_value);
+  if (!in_value) return;
+  if (ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance()) sound->stop_bgm();
 }
 
 bool game_info_mgr::is_scrolling() const { return is_scrolling_ || ListView::ListViewScroller::is_scrolling(); }

@@ -120,8 +120,6 @@ class game_info_mgr {
   bool battle_end();
   bool skill_control_toggle();
   bool berserker_mode_toggle();
-  // The stage gold bonus ratio of the scene (only GAME has one), never negative.
-  float calc_gold_add_ratio(ns_scene::scene_enum::index in_scene_index) const;
   bool check_exception_lang_type(bool in_is_force);
   // Switches the language (reloads the texts and re-localises the tables); false when it is
   // already the language in force.
@@ -184,7 +182,6 @@ class game_info_mgr {
   void set_maintenance_reserve_str(const std::string& in_value);
   std::string str_version() const;
   bool is_game_ing() const { return is_game_ing_; }
-  float gold_add_ratio() const;
   bool is_scrolling() const;
   void set_is_scrolling(bool in_value) { is_scrolling_ = in_value; }
   bool is_pause_but_time_passed() const { return is_pause_using_tuto_; }
@@ -202,6 +199,25 @@ class game_info_mgr {
   ns_scene::scene_enum::index next_scene_index() const { return next_scene_index_; }
   void set_next_scene_index(ns_scene::scene_enum::index in_value) { next_scene_index_ = in_value; }
   bool is_scene_changing() const { return next_scene_index_ != ns_scene::scene_enum::index::NONE; }
+
+  // --- the battle's run state (written by the battle, read by the shell; not reset by init) ---
+  // The sleep mode (the idle game's battery-saving screen). A change applies the frame rate,
+  // raises the hub's sleep-mode event and, going to sleep, stops the background music; setting
+  // the current value does nothing.
+  bool is_sleep_mode() const { return is_sleep_mode_; }
+  void set_is_sleep_mode(bool in_value);
+  // Effects and particles: awake and the effect setting on.
+  bool is_effect_enable() const { return !is_sleep_mode_ && use_effect_; }
+  // Damage numbers and kill counters: awake and the damage setting on.
+  bool is_damage_enable() const { return !is_sleep_mode_ && use_damage_; }
+  // The battle scene the battle-delay bounce scene loads next; -1 when none. A plain value.
+  ns_scene::scene_enum::index battle_scene_reserved() const { return battle_scene_reserved_; }
+  void set_battle_scene_reserved(ns_scene::scene_enum::index in_value) { battle_scene_reserved_ = in_value; }
+  // Both back to their start values without the side effects of a change (test fixtures).
+  void reset_battle_run_state() {
+    is_sleep_mode_ = false;
+    battle_scene_reserved_ = ns_scene::scene_enum::index(-1);
+  }
 
  private:
   game_info_mgr();
@@ -242,6 +258,8 @@ class game_info_mgr {
   bool is_berserker_mode_auto_ = false;
   game_enum::boss_battle_type boss_battle_type_ = game_enum::boss_battle_type::MANUAL;
   ns_scene::scene_enum::index next_scene_index_ = ns_scene::scene_enum::index::NONE;
+  bool is_sleep_mode_ = false;
+  ns_scene::scene_enum::index battle_scene_reserved_ = ns_scene::scene_enum::index(-1);
   std::int32_t pvp_basic_result_reserved_e_ = 0;
 };
 

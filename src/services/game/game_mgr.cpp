@@ -1,23 +1,21 @@
 #include "src/services/game/game_mgr.h"
 
 #include <ctime>
+#include <optional>
 
 #include "engine/core/app.h"
+#include "engine/core/check.h"
 #include "engine/net/form.h"
 #include "engine/platform/application.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/app/shell/resource_loader.h"
-#include "src/model/battle/objects/battle_mgr.h"
 #include "src/services/game/conf.h"
+#include "src/services/game/game_event_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/services/game/timer.h"
 #include "src/framework/core/log_mgr.h"
-#include "src/features/chat/chat_info_mgr.h"
-#include "src/features/chat/chat_ranking_info_mgr.h"
-#include "src/features/message_box/message_box_text_info_mgr.h"
-#include "src/features/shop/iap/iap_data_mgr.h"
 #include "src/services/net/platform_mgr.h"
 #include "src/services/net/session.h"
 #include "src/services/save/save_data_mgr.h"
@@ -53,11 +51,8 @@ void game_mgr::reset_for_test() {
 // --- tables ---
 
 game_mgr::table_loader* game_mgr::loader_of(std::string_view in_filename) {
-  for (std::size_t i = 0; i < JSON_TABLES.size(); ++i) {
-    if (in_filename == JSON_TABLES[i].filename) return &loaders_[i];
-  }
-  if (in_filename == "data/game_obj") return &loaders_.back();
-  return nullptr;
+  const std::optional<table> t = TABLE_FILES.value(in_filename);
+  return t ? &loaders_[static_cast<std::size_t>(*t)] : nullptr;
 }
 
 const game_mgr::table_loader* game_mgr::loader_of(std::string_view in_filename) const {
@@ -71,8 +66,8 @@ bool game_mgr::has_table(std::string_view in_filename) const {
 
 bool game_mgr::install_table(std::string_view in_filename, table_loader in_loader) {
   table_loader* slot = loader_of(in_filename);
-  if (!slot) {
-    log_mgr::instance().log_error(TAG, "install_table : not a table of the load order : " + std::string(in_filename));
+  if (!TW_CHECK(slot != nullptr,
+                std::string(TAG) + ": install_table : not a table of the load order : " + std::string(in_filename))) {
     return false;
   }
   *slot = std::move(in_loader);
@@ -80,10 +75,8 @@ bool game_mgr::install_table(std::string_view in_filename, table_loader in_loade
 }
 
 bool game_mgr::did_load_table(std::string_view in_filename) const {
-  for (std::size_t i = 0; i < JSON_TABLES.size(); ++i) {
-    if (in_filename == JSON_TABLES[i].filename) return loaded_[i];
-  }
-  return false;
+  const std::optional<table> t = TABLE_FILES.value(in_filename);
+  return t && static_cast<int>(*t) < LOAD_COUNT && loaded_[static_cast<std::size_t>(*t)];
 }
 
 int game_mgr::table_rows(std::string_view in_filename) const {
@@ -93,26 +86,28 @@ int game_mgr::table_rows(std::string_view in_filename) const {
 
 bool game_mgr::load_json_data() {
   if (did_load_json_data_) return true;
-  for (std::size_t i = 0; i < JSON_TABLES.size(); ++i) {
+  for (std::size_t i = 0; i < loaded_.size(); ++i) {
     if (!loaders_[i].load_data) continue;
     loaded_[i] = loaders_[i].load_data();
-    if (!loaded_[i]) log_mgr::instance().log_error(TAG, std::string("table not loaded : ") + JSON_TABLES[i].filename);
+    if (!loaded_[i]) {
+      log_mgr::instance().log_error(TAG, "table not loaded : " + std::string(file_of(static_cast<table>(i))));
+    }
   }
-  for (const char* file : DROPPED_TABLES) {
-    const table_loader* l = loader_of(file);
-    if (l && l->dispose) l->dispose();
+  for (table t : DROPPED_TABLES) {
+    const table_loader& l = loaders_[static_cast<std::size_t>(t)];
+    if (l.dispose) l.dispose();
   }
   did_load_json_data_ = true;
   return true;
 }
 
 bool game_mgr::reset_str() {
-  for (const char* file : RESET_STR_TABLES) {
-    const table_loader* l = loader_of(file);
-    if (l && l->reset_str) l->reset_str();
+  for (table t : RESET_STR_TABLES) {
+    const table_loader& l = loaders_[static_cast<std::size_t>(t)];
+    if (l.reset_str) l.reset_str();
   }
-  ns_shop::iap::iap_data_mgr::instance().reset();
-  ns_message_box::message_box_text_info_mgr::instance().reset();
+  // The stores' product texts and the mail texts are made again by their features.
+  game_event_mgr::instance().dispatch_str_reset();
   return true;
 }
 
@@ -124,8 +119,8 @@ bool game_mgr::relogin(bool in_need_reset) {
   if (ns_timer::timer* t = ns_timer::timer::instance()) t->reset();
   if (in_need_reset) {
     if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->reset_all();
-    ns_chat::chat_info_mgr::instance().reset();
-    ns_chat::chat_ranking_info_mgr::instance().reset();
+    // The chat drops its messages and rankings.
+    game_event_mgr::instance().dispatch_relogin_reset();
   }
   const auto change = [](ns_scene::scene_enum::index in_scene) {
     ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
@@ -160,7 +155,7 @@ void game_mgr::onGcCollect(const obj_list&) {
 }
 
 bool game_mgr::refresh_framerate() {
-  const bool slow = game_info_mgr::instance().use_low_spec() || battle_mgr::instance().is_sleep_mode();
+  const bool slow = game_info_mgr::instance().use_low_spec() || game_info_mgr::instance().is_sleep_mode();
   if (engine::app* a = engine::app::current()) a->set_target_frame_rate(slow ? 30 : 60);
   return true;
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "src/framework/core/enum_table.h"
 #include "src/framework/core/enums.h"
 #include "src/services/game/game_enum.h"
 #include "src/services/game/scene_enum.h"
@@ -40,66 +41,115 @@ class game_mgr {
     std::function<bool()> reset_str;
     std::function<int()> rows;  // the rows the table holds now
   };
-  struct table_info {
-    const char* filename;
-    const char* label;
+  // The static tables: first the load order (where one table's rows are built from another's,
+  // the other comes first: skills after the active and passive skill tables, equipment after
+  // ability-make), then the game-object table, which the load leaves to its own loader.
+  enum class table : int {
+    BUFF = 0,
+    ABILITY = 1,
+    PROPERTY = 2,
+    SKILL_ACTIVE = 3,
+    SKILL_PASSIVE = 4,
+    SKILL = 5,
+    SKILL_HERO = 6,
+    BULLET = 7,
+    BULLET_UNIT = 8,
+    HERO = 9,
+    HERO_LEVELUP = 10,
+    HERO_GROWTH = 11,
+    SOLDIER = 12,
+    SOLDIER_ABILITY_HAVE = 13,
+    MONSTER = 14,
+    EQUIPMENT_ABILITY_MAKE = 15,
+    EQUIPMENT = 16,
+    EQUIPMENT_ABILITY_EQUIP = 17,
+    EQUIPMENT_ABILITY_HAVE = 18,
+    EQUIPMENT_ARMOR = 19,
+    EQUIPMENT_SUB = 20,
+    DUNGEON_DWARF = 21,
+    DUNGEON_FLAME = 22,
+    DUNGEON_GATE = 23,
+    DUNGEON_VORUN = 24,
+    SHOP = 25,
+    STAGE = 26,
+    TROPHY = 27,
+    COLLECTION = 28,
+    AWAKENING_ABILITY = 29,
+    QUEST = 30,
+    BERSERKER = 31,
+    GROW_PASS = 32,
+    ATTENDANCE = 33,
+    ATTENDANCE_NEWBIE = 34,
+    AD = 35,
+    BADGE = 36,
+    MISSION_DAILY = 37,
+    MISSION = 38,
+    PICK = 39,
+    GAME_OBJ = 40,
+    END = 41,
   };
-  // The tables in load order: where one table's rows are built from another's, the other comes
-  // first (skills after the active and passive skill tables, equipment after ability-make).
-  static constexpr std::array<table_info, 40> JSON_TABLES = {{
-      {"data/buff", "buff data"},
-      {"data/ability", "ability data"},
-      {"data/property", "property data"},
-      {"data/skill_active", "skill active data"},
-      {"data/skill_passive", "skill passive data"},
-      {"data/skill", "skill data"},
-      {"data/skill_hero", "skill_hero data"},
-      {"data/bullet", "bullet data"},
-      {"data/bullet_unit", "bullet_unit data"},
-      {"data/hero", "hero data"},
-      {"data/hero_levelup", "hero_levelup data"},
-      {"data/hero_growth", "hero_growth data"},
-      {"data/soldier", "soldier data"},
-      {"data/soldier_ability_have", "soldier ability_have_data"},
-      {"data/monster", "monster data"},
-      {"data/equipment_ability_make", "equipment abiliyt make data"},
-      {"data/equipment", "equipment data"},
-      {"data/equipment_ability_equip", "equipment ability_equip_data"},
-      {"data/equipment_ability_have", "equipment ability_have_data"},
-      {"data/equipment_armor", "equipment armor data"},
-      {"data/equipment_sub", "equipment_sub data"},
-      {"data/dungeon_dwarf", "dungeon_dwarf data"},
-      {"data/dungeon_flame", "dungeon_flame data"},
-      {"data/dungeon_gate", "dungeon_gate data"},
-      {"data/dungeon_vorun", "dungeon_vorun data"},
-      {"data/shop", "shop data"},
-      {"data/stage", "stage data"},
-      {"data/trophy", "trophy data"},
-      {"data/collection", "collection data"},
-      {"data/awakening_ability", "awakening_ability data"},
-      {"data/quest", "quest data"},
-      {"data/berserker", "berserker data"},
-      {"data/grow_pass", "grow_pass data"},
-      {"data/attendance", "attendance data"},
-      {"data/attendance_newbie", "attendance_newbie data"},
-      {"data/ad", "ad data"},
-      {"data/badge", "badge data"},
-      {"data/mission_daily", "mission_daily data"},
-      {"data/mission", "mission data"},
-      {"data/pick", "pick data"},
-  }};
-  // Tables only read while later tables are built (or not read at all): dropped after the load.
-  static constexpr std::array<const char*, 6> DROPPED_TABLES = {
-      "data/skill_active",           "data/skill_passive",
-      "data/soldier_ability_have",   "data/equipment_ability_equip",
-      "data/equipment_ability_have", "data/equipment_ability_make"};
+  // Each table's file.
+  static constexpr auto TABLE_FILES = make_enum_table<table>({
+      {table::BUFF, "data/buff"},
+      {table::ABILITY, "data/ability"},
+      {table::PROPERTY, "data/property"},
+      {table::SKILL_ACTIVE, "data/skill_active"},
+      {table::SKILL_PASSIVE, "data/skill_passive"},
+      {table::SKILL, "data/skill"},
+      {table::SKILL_HERO, "data/skill_hero"},
+      {table::BULLET, "data/bullet"},
+      {table::BULLET_UNIT, "data/bullet_unit"},
+      {table::HERO, "data/hero"},
+      {table::HERO_LEVELUP, "data/hero_levelup"},
+      {table::HERO_GROWTH, "data/hero_growth"},
+      {table::SOLDIER, "data/soldier"},
+      {table::SOLDIER_ABILITY_HAVE, "data/soldier_ability_have"},
+      {table::MONSTER, "data/monster"},
+      {table::EQUIPMENT_ABILITY_MAKE, "data/equipment_ability_make"},
+      {table::EQUIPMENT, "data/equipment"},
+      {table::EQUIPMENT_ABILITY_EQUIP, "data/equipment_ability_equip"},
+      {table::EQUIPMENT_ABILITY_HAVE, "data/equipment_ability_have"},
+      {table::EQUIPMENT_ARMOR, "data/equipment_armor"},
+      {table::EQUIPMENT_SUB, "data/equipment_sub"},
+      {table::DUNGEON_DWARF, "data/dungeon_dwarf"},
+      {table::DUNGEON_FLAME, "data/dungeon_flame"},
+      {table::DUNGEON_GATE, "data/dungeon_gate"},
+      {table::DUNGEON_VORUN, "data/dungeon_vorun"},
+      {table::SHOP, "data/shop"},
+      {table::STAGE, "data/stage"},
+      {table::TROPHY, "data/trophy"},
+      {table::COLLECTION, "data/collection"},
+      {table::AWAKENING_ABILITY, "data/awakening_ability"},
+      {table::QUEST, "data/quest"},
+      {table::BERSERKER, "data/berserker"},
+      {table::GROW_PASS, "data/grow_pass"},
+      {table::ATTENDANCE, "data/attendance"},
+      {table::ATTENDANCE_NEWBIE, "data/attendance_newbie"},
+      {table::AD, "data/ad"},
+      {table::BADGE, "data/badge"},
+      {table::MISSION_DAILY, "data/mission_daily"},
+      {table::MISSION, "data/mission"},
+      {table::PICK, "data/pick"},
+      {table::GAME_OBJ, "data/game_obj"},
+  });
+  // The tables load_json_data loads, BUFF..PICK.
+  static constexpr int LOAD_COUNT = static_cast<int>(table::GAME_OBJ);
+  // Tables only read while later tables are built (or not read at all): dropped after the load,
+  // in this order.
+  static constexpr std::array<table, 6> DROPPED_TABLES = {
+      table::SKILL_ACTIVE, table::SKILL_PASSIVE, table::SOLDIER_ABILITY_HAVE, table::EQUIPMENT_ABILITY_EQUIP,
+      table::EQUIPMENT_ABILITY_HAVE, table::EQUIPMENT_ABILITY_MAKE,
+  };
   // Tables whose rows cache display texts, re-read in this order after a language change. The
   // game-object table is among them although it is not loaded by load_json_data.
-  static constexpr std::array<const char*, 19> RESET_STR_TABLES = {
-      "data/hero",    "data/hero_levelup", "data/hero_growth",       "data/soldier",  "data/game_obj",
-      "data/monster", "data/skill",        "data/ability",           "data/property", "data/equipment",
-      "data/trophy",  "data/collection",   "data/mission_daily",     "data/mission",  "data/pick",
-      "data/quest",   "data/berserker",    "data/awakening_ability", "data/badge"};
+  static constexpr std::array<table, 19> RESET_STR_TABLES = {
+      table::HERO, table::HERO_LEVELUP, table::HERO_GROWTH, table::SOLDIER, table::GAME_OBJ, table::MONSTER,
+      table::SKILL, table::ABILITY, table::PROPERTY, table::EQUIPMENT, table::TROPHY, table::COLLECTION,
+      table::MISSION_DAILY, table::MISSION, table::PICK, table::QUEST, table::BERSERKER,
+      table::AWAKENING_ABILITY, table::BADGE,
+  };
+  // A table's file ("data/hero"); empty for END and anything else.
+  static constexpr std::string_view file_of(table in_table) { return TABLE_FILES.name(in_table); }
 
   // The wall clock and the local time zone's offset from UTC at a moment, in seconds. Empty: the
   // system's. Tests put fixed clocks here to check the clock arithmetic at chosen moments.
@@ -145,11 +195,12 @@ class game_mgr {
   bool did_load_table(std::string_view in_filename) const;
   // The rows the table holds now; -1 for a file without a loader that counts them.
   int table_rows(std::string_view in_filename) const;
-  // Re-reads the cached texts of the loaded tables after a language change; true.
+  // Re-reads the cached texts of the loaded tables after a language change, then raises the
+  // hub's str_reset (the features' own texts); true.
   bool reset_str();
 
   // Back to the login scene (LOGIN, else DATA_LOAD, else quit); in_need_reset also resets every
-  // save kind and the chat stores.
+  // save kind and raises the hub's relogin_reset (the chat stores).
   bool relogin(bool in_need_reset);
   // False when already told to quit.
   bool quit();
@@ -241,8 +292,8 @@ class game_mgr {
   // The server's time at its answer, in ticks, and the monotonic moment of the answer.
   std::int64_t server_ticks_at_answer_ = -1;
   std::chrono::steady_clock::time_point steady_at_answer_{};
-  // Loaders by position: the 40 load-order tables, then the game-object table.
-  std::array<table_loader, JSON_TABLES.size() + 1> loaders_;
+  // Loaders by table.
+  std::array<table_loader, static_cast<std::size_t>(table::END)> loaders_;
   // Each load-order table's answer in the load.
-  std::array<bool, JSON_TABLES.size()> loaded_{};
+  std::array<bool, LOAD_COUNT> loaded_{};
 };

@@ -1,7 +1,7 @@
 // play_time_updater: the scene component that adds one second of play time per second of real
 // time (unscaled: game speed, slow motion and pause do not change it), from one second after
-// its object is made for as long as the object lives: each second goes onto the play record
-// and the daily mission PLAY_TIME.
+// its object is made for as long as the object lives: each second raises the hub's play_second
+// (the play record and the daily mission PLAY_TIME count it).
 #pragma once
 
 #include "engine/core/component.h"

@@ -1,9 +1,9 @@
 #include "src/services/game/sort_mgr.h"
 
 #include "src/services/app/scene/scene_mgr.h"
-#include "src/model/battle/rules/stat/stat_mgr.h"
 #include "src/services/game/converter_scene_sort_type_mgr.h"
 #include "src/services/game/lang_mgr.h"
+#include "src/services/game/stat_name.h"
 
 namespace ns_sort {
 
@@ -34,7 +34,7 @@ stat sort_mgr::get_stat_index(sort_type in_sort_type) const {
 
 std::string sort_mgr::str_type(sort_type in_sort_type) const {
   const stat stat_index = get_stat_index(in_sort_type);
-  if (stat_index != stat::NONE) return ns_unit::stat_mgr::instance().str_name(stat_index);
+  if (stat_index != stat::NONE) return ns_unit::stat_name(stat_index);
 
   const auto scene = converter_scene_sort_type_mgr::instance().get_scene_index(in_sort_type);
   if (scene != ns_scene::scene_enum::index::NONE) {

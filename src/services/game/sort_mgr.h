@@ -1,7 +1,7 @@
 // ns_sort::sort_mgr: the stat that a stat sort orders by and the label of each sort order.
-// Created on first use. Stat and scene labels come from managers of later layers, which install
-// their name lookups here when they are made; until then those labels are "". The other labels
-// are language texts.
+// Created on first use. A stat sort is labelled with the stat's name (ns_unit::stat_name), a
+// scene sort with the scene's name (the scene manager's; "" without one); the other labels are
+// language texts.
 #pragma once
 
 #include <string>

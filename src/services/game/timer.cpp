@@ -1,9 +1,11 @@
 #include "src/services/game/timer.h"
 
+#include <string>
+
+#include "engine/core/check.h"
 #include "engine/core/game_object.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/game_mgr.h"
-#include "src/framework/core/log_mgr.h"
 
 namespace ns_timer {
 
@@ -87,15 +89,14 @@ bool timer::add_item(int in_id, const item_ptr& in_item) {
   return true;
 }
 
-// A delay without a kind or a callback is the caller's mistake.
-bool timer::refuse_start(kind in_type) {
-  log_mgr::instance().log_error(TAG, in_type == kind::NONE ? "start : no kind" : "start : no callback");
-  return false;
+bool timer::can_start(kind in_type, bool in_has_callback) {
+  return TW_CHECK(in_type != kind::NONE, std::string(TAG) + ": start : no kind") &&
+         TW_CHECK(in_has_callback, std::string(TAG) + ": start : no callback");
 }
 
 bool timer::start(kind in_type, int in_delay_frame, const logic::enums::callback_with_obj& in_callback,
                   const obj_list& in_obj_list, bool in_is_unique) {
-  if (in_type == kind::NONE || !in_callback) return refuse_start(in_type);
+  if (!can_start(in_type, static_cast<bool>(in_callback))) return false;
   if (!items_) return false;
   if (in_delay_frame < 1) {
     in_callback(in_obj_list);
@@ -119,7 +120,7 @@ bool timer::start_using_sec(kind in_type, float in_sec, bool in_use_origin_time,
                             const timer_enum::callback_with_obj& in_update_callback,
                             const logic::enums::callback_with_obj& in_update_sec_callback,
                             const obj_list& in_obj_list, bool in_is_unique) {
-  if (in_type == kind::NONE || !in_complete_callback) return refuse_start(in_type);
+  if (!can_start(in_type, static_cast<bool>(in_complete_callback))) return false;
   if (!items_) return false;
   if (in_sec <= 0.0f) {
     in_complete_callback(in_obj_list);

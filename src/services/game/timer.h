@@ -73,7 +73,8 @@ class timer : public engine::component {
   void on_destroy() override;
 
  private:
-  static bool refuse_start(timer_enum::type in_type);
+  // Whether a delay has its kind and its callback (without either, the caller is wrong).
+  static bool can_start(timer_enum::type in_type, bool in_has_callback);
   using token_ptr = std::shared_ptr<timer_data::token>;
 
   bool begin(timer_enum::type in_type, engine::routine r, const token_ptr& tok,

@@ -4,7 +4,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/tween/tweener.h"
-#include "src/model/battle/objects/battle_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/timer.h"
 
@@ -13,9 +12,7 @@ util_tween& util_tween::instance() {
   return inst;
 }
 
-bool util_tween::is_effect_enable() const {
-  return battle_mgr::instance().is_effect_enable();
-}
+bool util_tween::is_effect_enable() const { return game_info_mgr::instance().is_effect_enable(); }
 
 bool util_tween::shake(engine::game_object* in_game_obj, float in_amount, float in_time) {
   // Written as negations so that a NaN time or amount is refused too.

@@ -9,7 +9,6 @@
 #include "src/services/net/packet_enum.h"
 #include "src/services/net/session.h"
 #include "src/services/net/util_ip.h"
-#include "src/model/player/goods_enum.h"
 
 namespace {
 
@@ -65,19 +64,14 @@ void game_connect_mgr::onTimeGetAns(const std::vector<std::string>* in_items) {
   }
 }
 
-bool game_connect_mgr::goods_log(ns_reward::reward_enum::type in_type, int in_index, std::int64_t in_value,
-                                 std::int64_t in_result, const std::string& in_detail) {
-  using g = ns_goods::goods_enum::goods_type;
-  if (static_cast<int>(in_type) < 0 || in_index < 0) return false;
-  if (in_type == ns_reward::reward_enum::type::GOODS) {
-    const g goods = static_cast<g>(in_index);
-    if (goods == g::GOLD || goods == g::CASH || goods == g::STAT_POINT || goods == g::SANTA_SLIME2) return false;
-  }
+bool game_connect_mgr::goods_log(int in_reward_type, int in_index, std::int64_t in_value, std::int64_t in_result,
+                                 const std::string& in_detail) {
+  if (in_reward_type < 0 || in_index < 0) return false;
   const std::string& uid = game_info_mgr::instance().uid();
   if (uid.empty()) return false;
   lib_network::data_list fields;
   fields.add_item("uid", uid);
-  fields.add_item("type", std::to_string(static_cast<int>(in_type)));
+  fields.add_item("type", std::to_string(in_reward_type));
   fields.add_item("idx", std::to_string(in_index));
   fields.add_item("value", std::to_string(in_value));
   fields.add_item("result", std::to_string(in_result));

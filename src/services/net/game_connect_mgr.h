@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "src/framework/core/enums.h"
-#include "src/model/player/reward_enum.h"
 
 class game_connect_mgr {
  public:
@@ -27,9 +26,10 @@ class game_connect_mgr {
   // The clock answer: position 1 is the server's time in whole seconds (no result code).
   void onTimeGetAns(const std::vector<std::string>* in_items);
 
-  // One change of an owned amount. Refused for a negative type or index, for gold, cash, stat
-  // points and SANTA_SLIME2 goods, without a uid or without an address.
-  bool goods_log(ns_reward::reward_enum::type in_type, int in_index, std::int64_t in_value, std::int64_t in_result,
+  // One change of an owned amount of a reward type (a reward_enum::type, as the log carries it)
+  // and index. Refused for a negative type or index, without a uid or without an address (which
+  // goods are never logged is the wallet's rule: goods_log::send).
+  bool goods_log(int in_reward_type, int in_index, std::int64_t in_value, std::int64_t in_result,
                  const std::string& in_detail);
   // One gacha result; refused for pick -1, a negative item, without a uid or an address.
   bool pick_log(int in_pick_index, int in_sub_index);

@@ -12,11 +12,27 @@
 void net_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.templates(&net_templates::register_all);
   using popup = ns_popup::popup_enum::index;
-  io_registrar.popup(popup::ACCOUNT_MANAGE, &account_templates::build_account_manage);
-  io_registrar.popup(popup::ACCOUNT_RESET, &account_templates::build_account_reset);
-  io_registrar.popup(popup::NICKNAME_CHANGE, &account_templates::build_nickname_change);
-  io_registrar.popup(popup::CONNECT_CODE, &account_templates::build_connect_code);
-  io_registrar.popup(popup::CONNECT_CODE_INPUT, &account_templates::build_connect_code_input);
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.popup(
+      {.index = popup::ACCOUNT_MANAGE, .path = "user_account", .file = "account_manage", .layer = layer::POPUP},
+      &account_templates::build_account_manage);
+  io_registrar.popup(
+      {.index = popup::ACCOUNT_RESET, .path = "user_account", .file = "account_reset_popup", .layer = layer::POPUP},
+      &account_templates::build_account_reset);
+  io_registrar.popup({.index = popup::NICKNAME_CHANGE,
+                      .path = "user_account",
+                      .file = "nickname_change_popup",
+                      .layer = layer::POPUP,
+                      .goods = true},
+                     &account_templates::build_nickname_change);
+  io_registrar.popup(
+      {.index = popup::CONNECT_CODE, .path = "user_account", .file = "connect_code", .layer = layer::POPUP},
+      &account_templates::build_connect_code);
+  io_registrar.popup({.index = popup::CONNECT_CODE_INPUT,
+                      .path = "user_account",
+                      .file = "connect_code_input",
+                      .layer = layer::POPUP_COMMON},
+                     &account_templates::build_connect_code_input);
   io_registrar.reset([] {
     ns_platform::platform_mgr::instance().reset_for_test();
     // The session empties the main and ranking clients' queues.

@@ -13,7 +13,6 @@
 #include "src/services/net/session.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/save/save_data_mgr.h"
-#include "src/model/player/user_info_mgr.h"
 
 namespace ns_network {
 
@@ -147,9 +146,8 @@ void util_user_account::onNicknameChangeAns(const std::vector<std::string>* in_i
     return;
   }
   game_info_mgr::instance().set_nickname(stored);
-  // The price is the client's: taken now that the server took the name.
-  ns_user::user_info_mgr::instance().sub_goods(ns_goods::goods_enum::goods_type::STAR_STONE,
-                                               std::int64_t{NICKNAME_CHANGE_PRICE}, true, false, "nickname_change");
+  // The price is the client's: the wallet takes it now that the server took the name.
+  game_event_mgr::instance().dispatch_nickname_change_succ();
   if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto(true);
   ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text("NICKNAME_CHANGE_SUCC"));
   ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();

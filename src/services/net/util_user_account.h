@@ -20,6 +20,8 @@ class util_user_account {
   bool nickname_set(const std::string& in_nickname);
   bool nickname_change(const std::string& in_nickname);
   bool nickname_get(const std::string& in_uid);
+  // Star stones; the wallet takes them when the server took the name (the hub's
+  // nickname_change_succ).
   static constexpr int NICKNAME_CHANGE_PRICE = 500;
   // Shows the loading spinner while the request is out.
   bool connect_code_make();

@@ -1,8 +1,9 @@
 // ns_record::record_brief_data: the brief of one save text: the few figures of each kind that the
 // recency test compares and the load confirmation shows, read out of the text without applying
-// it (ns_save_data::util_record). A new brief has no gold, 0 star stones and -1 everywhere else;
-// a figure stays at its default when its kind is missing from the text or its record does not
-// read. Plain value; nothing but the reading of a save text fills it.
+// it (ns_save_data::util_record, through each kind's part). A new brief has no gold, 0 star
+// stones and -1 everywhere else; a figure stays at its default when its kind is missing from the
+// text or its record does not read. The same figures of the live stores make the local brief
+// the recency test compares it with. Plain value; only the kinds' parts fill it.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/check.h"
 #include "engine/core/game_object.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
@@ -47,8 +48,8 @@ bool read_bool(const obj_list& in_list, std::size_t in_index, bool& out) {
 }  // namespace
 
 void save_data_mgr::register_kind(type in_type, save_data_interface* in_item) {
-  if (!valid_kind(in_type)) {
-    log_mgr::instance().log_error(TAG, "register_kind : not a save kind : " + std::to_string(static_cast<int>(in_type)));
+  if (!TW_CHECK(valid_kind(in_type), std::string(TAG) + ": register_kind : not a save kind : " +
+                                         std::to_string(static_cast<int>(in_type)))) {
     return;
   }
   own_kinds()[static_cast<std::size_t>(in_type)] = in_item;
@@ -56,9 +57,9 @@ void save_data_mgr::register_kind(type in_type, save_data_interface* in_item) {
 }
 
 void save_data_mgr::register_enemy_kind(type in_type, save_data_interface* in_item) {
-  if (!valid_kind(in_type) || !save_data_enum::has_enemy_copy(in_type)) {
-    log_mgr::instance().log_error(TAG, "register_enemy_kind : no opponent copy of kind " +
-                                           std::to_string(static_cast<int>(in_type)) + " " + save_data_enum::name(in_type));
+  if (!TW_CHECK(valid_kind(in_type) && save_data_enum::has_enemy_copy(in_type),
+                std::string(TAG) + ": register_enemy_kind : no opponent copy of kind " +
+                    std::to_string(static_cast<int>(in_type)) + " " + save_data_enum::name(in_type))) {
     return;
   }
   enemy_kinds()[static_cast<std::size_t>(in_type)] = in_item;
@@ -143,7 +144,10 @@ bool save_data_mgr::save(type in_type) {
   ensure_init();
   last_error_.clear();
   if (in_type == type::NONE) return false;
-  return write_kind(in_type, items_.get_item(in_type));
+  save_data_interface* item = items_.get_item(in_type);
+  // A kind nobody registered has no manager to save (its write fails as well, with its reason).
+  TW_CHECK(item != nullptr, std::string(TAG) + ": save : kind " + save_data_enum::name(in_type) + " is not registered");
+  return write_kind(in_type, item);
 }
 
 bool save_data_mgr::save_all() {

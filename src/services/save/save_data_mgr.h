@@ -56,6 +56,8 @@ class save_data_mgr : public engine::component {
   // The error notice when a server copy does not apply: the red toast, outside the login scene.
   static void show_error_notice(const std::string& in_text);
 
+  // One kind's file; false for NONE and when the write fails. Saving a kind nobody registered is
+  // the caller's mistake (a failed check).
   bool save(type in_type);
   // Every registered kind; false when the registry is empty or any kind failed to write.
   bool save_all();

@@ -6,15 +6,12 @@
 #include "engine/codec/base64.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/app/scene/scene_mgr.h"
-#include "src/model/battle/stage/stage_mgr.h"
-#include "src/model/battle/unit/hero/hero_info_mgr.h"
 #include "src/services/game/conf.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/framework/core/log_mgr.h"
 #include "src/framework/core/serializer_codec.h"
 #include "src/framework/core/util_string.h"
 #include "src/services/net/session.h"
-#include "src/model/player/record_info_mgr.h"
 #include "src/services/save/save_data_mgr.h"
 #include "src/services/save/util_record.h"
 
@@ -43,6 +40,14 @@ std::optional<recent_state> ahead(T in_local, T in_server) {
 bool apply(const std::string& in_str) {
   save_data_mgr* mgr = save_data_mgr::instance();
   return mgr && mgr->load_from_server(in_str);
+}
+
+// A new player's state, as the brief of the live stores shows it: no star stones, standing at
+// the first stage of level 1, with nothing unlocked beyond its first chapter.
+bool is_new_player(const util_server::brief& in_local) {
+  return in_local.starstone() <= 0 && in_local.stage_lv_last() <= 1 && in_local.stage_chapter_last() <= 1 &&
+         in_local.stage_lv_current() == 1 && in_local.stage_chapter_current() == 1 &&
+         in_local.stage_stage_current() == 1;
 }
 
 std::string kind_names(const std::vector<save_data_enum::type>& in_kinds) {
@@ -124,29 +129,19 @@ util_server::recent_state util_server::check_recent_state(const brief* in_server
   if (login_ahead > 1) return recent_state::SERVER;
   if (login_ahead < 0) return recent_state::CLIENT;
 
-  const ns_record::record_info_mgr& counts = ns_record::record_info_mgr::instance();
+  const std::shared_ptr<brief> local = util_record::make_live_record_data();
   if (!in_is_for_load) {
-    if (auto s = ahead(counts.hunt_monster_count(), b.monster_hunt_count())) return *s;
+    if (auto s = ahead(local->monster_hunt_count(), b.monster_hunt_count())) return *s;
   }
-  if (auto s = ahead(counts.pick_normal_soldier_count(), b.pick_normal_soldier_count())) return *s;
-  if (auto s = ahead(counts.pick_normal_equipment_weapon_count(), b.pick_normal_equipment_weapon_count())) return *s;
-  if (auto s = ahead(counts.pick_normal_equipment_acc_count(), b.pick_normal_equipment_acc_count())) return *s;
-  const int hero_lv = ns_unit::hero::hero_info_mgr_my::instance().get_lv(ns_unit::hero::hero_enum::index::DEVO);
-  if (auto s = ahead(hero_lv, b.hero_lv())) return *s;
+  if (auto s = ahead(local->pick_normal_soldier_count(), b.pick_normal_soldier_count())) return *s;
+  if (auto s = ahead(local->pick_normal_equipment_weapon_count(), b.pick_normal_equipment_weapon_count())) return *s;
+  if (auto s = ahead(local->pick_normal_equipment_acc_count(), b.pick_normal_equipment_acc_count())) return *s;
+  if (auto s = ahead(local->hero_lv(), b.hero_lv())) return *s;
   if (!in_is_for_load) return recent_state::SAME;
 
-  using test = bool (*)(const brief*);
-  static constexpr test progress[] = {
-      check_state_exception_user_info,     check_state_exception_equipment,     check_state_exception_hero_levelup,
-      check_state_exception_hero_growth,   check_state_exception_trophy,        check_state_exception_soldier,
-      check_state_exception_grow_pass,     check_state_exception_skill_hero,    check_state_exception_pick,
-      check_state_exception_pick_key,      check_state_exception_collection,    check_state_exception_awakening_ability,
-      check_state_exception_quest,         check_state_exception_berserker,     check_state_exception_badge,
-      check_state_exception_stage,         check_state_exception_dungeon_dwarf, check_state_exception_dungeon_flame,
-      check_state_exception_dungeon_vorun, check_state_exception_shop,
-  };
-  for (test t : progress) {
-    if (t(&b)) return recent_state::SERVER;
+  // The progress tests read nothing but the live stores: which holds first is not observable.
+  for (const record_part* part : util_record::parts()) {
+    if (part->is_behind(b)) return recent_state::SERVER;
   }
   return recent_state::SAME;
 }
@@ -181,7 +176,7 @@ bool util_server::check_load(const std::string& in_str, std::int32_t in_login_co
   const bool is_login = is_login_scene();
   if (state == recent_state::SERVER) {
     if (!is_login) return apply(in_str);
-    if (ns_stage::stage_mgr::instance().is_newbie()) {
+    if (is_new_player(*util_record::make_live_record_data())) {
       apply(in_str);
       ns_network::session::instance().dispatch_server_save_data_load_succ();
       return true;

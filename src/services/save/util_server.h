@@ -2,8 +2,8 @@
 // and the recency test that decides which of the two copies is ahead. The blob, from the inside
 // out: each kind's bytes; a keyed table kind -> bytes in registry order; its binary stream; base64
 // of that (the save text); util_string.compress of the save text (what travels). The recency test
-// compares the brief record of the server's text with the live managers in a fixed order of
-// counters. Stateless.
+// compares the brief record of the server's text with that of the live stores in a fixed order
+// of counters, then asks each kind's part. Stateless.
 #pragma once
 
 #include <cstdint>
@@ -53,11 +53,12 @@ class util_server {
   enum class recent_state : std::int32_t { CLIENT = 0, SERVER = 1, SAME = 2 };
   using brief = ns_record::record_brief_data;
 
-  // The test of a server brief against the live managers: the login counts (the server more than
-  // one ahead: SERVER; behind: CLIENT), then the monster hunts (upload test only), the three
-  // normal pick counts and the level of hero DEVO, each larger side winning. After that the
-  // upload test answers SAME and the load test runs the progress tests: the first that holds
-  // answers SERVER, else SAME. CLIENT for a missing brief.
+  // The test of a server brief against the live stores (their brief, util_record): the login
+  // counts (the server more than one ahead: SERVER; behind: CLIENT), then the monster hunts
+  // (upload test only), the three normal pick counts and the level of hero DEVO, each larger side
+  // winning. After that the upload test answers SAME and the load test asks every kind's part
+  // for its progress test (record_part::is_behind): SERVER when one holds, else SAME. CLIENT for
+  // a missing brief.
   static recent_state check_recent_state(const brief* in_server_record_data, std::int32_t in_login_count_server,
                                          bool in_is_for_load);
   // The upload gate: true when the upload must not happen, the session's server error raised.
@@ -69,9 +70,10 @@ class util_server {
                                            std::int32_t in_login_count_server,
                                            const std::string& in_str_save_time_server);
   // The login's decision on a downloaded save text. SERVER: outside the login scene the text is
-  // applied (its result); in the login scene a new player's state takes it at once and the login
-  // goes on (true); anyone else is asked (the load confirmation). SAME: outside the login scene
-  // the text is applied; in the login scene nothing is applied and the login goes on. CLIENT: the
+  // applied (its result); in the login scene a new player's state (no star stones, at the first
+  // stage of level 1 with nothing beyond its first chapter) takes it at once and the login goes
+  // on (true); anyone else is asked (the load confirmation). SAME: outside the login scene the
+  // text is applied; in the login scene nothing is applied and the login goes on. CLIENT: the
   // load confirmation. A confirmation that cannot open raises the server error "[check_load]
   // server recent". False for an empty or unreadable text.
   static bool check_load(const std::string& in_str, std::int32_t in_login_count_server,
@@ -79,29 +81,6 @@ class util_server {
   // Opens SERVER_LOAD_CONFIRM with [brief, save text, save time text]; the popup manager's answer.
   static bool show_load_confirm_popup(const std::shared_ptr<brief>& in_record_data, const std::string& in_str_data,
                                       const std::string& in_str_save_time_server);
-
-  // The progress tests of the load test, each true when the server copy has progress that the
-  // local state lacks; false for a missing brief.
-  static bool check_state_exception_user_info(const brief* in_server_record_data);
-  static bool check_state_exception_equipment(const brief* in_server_record_data);
-  static bool check_state_exception_hero_levelup(const brief* in_server_record_data);
-  static bool check_state_exception_hero_growth(const brief* in_server_record_data);
-  static bool check_state_exception_trophy(const brief* in_server_record_data);
-  static bool check_state_exception_soldier(const brief* in_server_record_data);
-  static bool check_state_exception_grow_pass(const brief* in_server_record_data);
-  static bool check_state_exception_skill_hero(const brief* in_server_record_data);
-  static bool check_state_exception_pick(const brief* in_server_record_data);
-  static bool check_state_exception_pick_key(const brief* in_server_record_data);
-  static bool check_state_exception_collection(const brief* in_server_record_data);
-  static bool check_state_exception_awakening_ability(const brief* in_server_record_data);
-  static bool check_state_exception_quest(const brief* in_server_record_data);
-  static bool check_state_exception_berserker(const brief* in_server_record_data);
-  static bool check_state_exception_badge(const brief* in_server_record_data);
-  static bool check_state_exception_stage(const brief* in_server_record_data);
-  static bool check_state_exception_dungeon_dwarf(const brief* in_server_record_data);
-  static bool check_state_exception_dungeon_flame(const brief* in_server_record_data);
-  static bool check_state_exception_dungeon_vorun(const brief* in_server_record_data);
-  static bool check_state_exception_shop(const brief* in_server_record_data);
 };
 
 }  // namespace ns_save_data

@@ -6,7 +6,7 @@
 #include "engine/core/app.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 #include "engine/platform/review_client.h"
 #include "tests/support/error_watch.h"
 #include "tests/support/expect_error.h"

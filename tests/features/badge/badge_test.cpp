@@ -198,10 +198,12 @@ TEST_F(badge_file_test, the_players_badges_are_written_half_a_second_after_a_gai
   // A hostile record: a key that disagrees with its entry, one past the list and an empty entry
   // are dropped; the opponent's copy never saves.
   ns_badge::badge_info_mgr_saved_data hostile;
-  hostile.items.add(2, std::make_shared<ns_badge::badge_info_record>(ns_badge::badge_info_record{5}));
-  hostile.items.add(9, std::make_shared<ns_badge::badge_info_record>(ns_badge::badge_info_record{9}));
-  hostile.items.add(1, nullptr);
-  hostile.items.add(6, std::make_shared<ns_badge::badge_info_record>(ns_badge::badge_info_record{6}));
+  hostile.items.add(badge::CLEAR_LV_12, std::make_shared<ns_badge::badge_info_record>(ns_badge::badge_info_record{5}));
+  hostile.items.add(static_cast<badge>(9),
+                    std::make_shared<ns_badge::badge_info_record>(ns_badge::badge_info_record{9}));
+  hostile.items.add(badge::CLEAR_LV_1, nullptr);
+  hostile.items.add(badge::VORUN_NIGHT_CAT,
+                    std::make_shared<ns_badge::badge_info_record>(ns_badge::badge_info_record{6}));
   auto& theirs = ns_badge::badge_info_mgr_enemy::instance();
   ASSERT_TRUE(theirs.load_from_data(serializer::ObjectToByteArraySerialize(hostile), false));
   EXPECT_EQ(theirs.index_list(), std::vector<badge>{badge::VORUN_NIGHT_CAT});

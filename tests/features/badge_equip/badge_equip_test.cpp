@@ -127,7 +127,8 @@ TEST_F(badge_equip_test, a_loaded_record_without_the_main_stage_or_with_wrong_se
   const auto sets = [](scene in_scene, std::vector<int> in_badges, int in_current) {
     auto record = std::make_shared<badge_equip_dungeon_info_record>();
     for (int i = 0; i < static_cast<int>(in_badges.size()); ++i) {
-      record->items.add(i, std::make_shared<badge_equip_info_record>(badge_equip_info_record{in_scene, i, in_badges[i]}));
+      record->items.add(i, std::make_shared<badge_equip_info_record>(
+                               badge_equip_info_record{in_scene, i, static_cast<badge>(in_badges[i])}));
     }
     record->current_set_index = in_current;
     return record;

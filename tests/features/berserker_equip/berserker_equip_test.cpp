@@ -119,7 +119,7 @@ TEST_F(berserker_equip_test, the_record_is_read_back_and_a_misshapen_one_made_wh
       auto saved = std::make_shared<ns_berserker_equip::berserker_equip_info_record>();
       saved->scene_index = s;
       saved->set_index = set;
-      saved->berserker_index = s == scene::GAME ? 99 : 1;
+      saved->berserker_index = s == scene::GAME ? static_cast<form>(99) : form::SLIME;
       record->items.add(set, saved);
     }
     record->current_set_index = s == scene::GAME ? 3 : 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "src/model/battle/scene_game/game_data.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/app/notice/ui/notice.h"
 #include "src/services/app/popup/popup_layers.h"
@@ -109,7 +110,7 @@ TEST_F(BuffBlessTest, TheRatioFollowsLevelOnesFurthestChapterOnlyInTheMainStageW
     EXPECT_FLOAT_EQ(mgr().get_buff_ratio_goldy(r.where), r.ratio);
     // The team-wide part carries the main stage's ratio as its gold bonus.
     ASSERT_TRUE(mgr().refresh_global_buff(scene::GAME, team::MY_TEAM, true));
-    EXPECT_FLOAT_EQ(game_info_mgr::instance().calc_gold_add_ratio(scene::GAME),
+    EXPECT_FLOAT_EQ(ns_scene_game::game_data::calc_gold_add_ratio(scene::GAME),
                     mgr().get_buff_ratio_goldy(scene::GAME));
   }
   // Playing on level 2 still counts level 1's furthest chapter.
@@ -137,14 +138,20 @@ TEST_F(BuffBlessTest, TheTexts) {
   }
 }
 
+// The reward check of a blessing says what its grant would do: refused while no grant can be sent.
 TEST_F(BuffBlessTest, NothingIsAskedBeforeStageTenIsPassedNorForANonGrant) {
+  const ns_reward::reward_data hours(ns_reward::reward_enum::type::BUFF_BLESS, 0, 3);
+  const ns_reward::util_take& take = *ns_reward::reward_mgr::instance().take_util();
   reach(1, 10);
   EXPECT_FALSE(connect().buff_goldy_refresh(false, -1, false));
   EXPECT_FALSE(connect().buff_goldy_refresh(true, 3, true));
+  EXPECT_FALSE(take.can_take(&hours));
   reach(1, 11);
+  EXPECT_TRUE(take.can_take(&hours));
   EXPECT_FALSE(mgr().add_time(buff_bless_enum::index::GOLDY, 0));
   EXPECT_FALSE(mgr().add_time(buff_bless_enum::index::NONE, 3));
   game_info_mgr::instance().set_uid("");
+  EXPECT_FALSE(take.can_take(&hours));
   EXPECT_FALSE(connect().buff_goldy_refresh(true, -1, false));
   frames(2);
   EXPECT_TRUE(posts().empty());

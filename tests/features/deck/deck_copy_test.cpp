@@ -9,7 +9,7 @@
 #include "src/framework/core/serializer.h"
 #include "src/features/deck/deck_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/features/skill_equip/skill_equip_info_mgr.h"
 #include "tests/features/berserker/berserker_fixture.h"
 

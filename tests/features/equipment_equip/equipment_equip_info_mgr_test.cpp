@@ -139,7 +139,7 @@ TEST_F(equipment_equip_test, the_player_equips_with_notices_and_one_refresh_per_
 
 TEST_F(equipment_equip_test, a_weapon_equip_counts_for_the_quest) {
   ns_quest::quest_info_mgr::saved_data quest;
-  quest.current_index = static_cast<int>(ns_quest::quest_enum::index::WEAPON_EQUIP);
+  quest.current_index = ns_quest::quest_enum::index::WEAPON_EQUIP;
   quest.did_start = true;
   auto& chain = ns_quest::quest_info_mgr::instance();
   ASSERT_TRUE(chain.load_from_data(serializer::ObjectToByteArraySerialize(quest)));

@@ -9,16 +9,26 @@
 #include "engine/ui/rich_text.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/framework/core/util_mgr.h"
+#include "src/features/login/enums.h"
 #include "src/features/login/ui/loading_gauge.h"
 #include "src/services/net/nickname_rule.h"
 #include "src/services/net/platform_mgr.h"
 #include "src/model/player/user_info_mgr.h"
 #include "tests/services/net/live_server.h"
+#include "tests/support/enum_table_check.h"
 
 namespace {
 
 using index = ns_popup::popup_enum::index;
 using ns_network::nickname_rule;
+
+TEST(LoginStateTest, EveryStateHasItsName) {
+  using ns_scene_login::enums;
+  using state = enums::state_type;
+  EXPECT_EQ(tw_test::enum_table_faults(enums::STATE_NAMES, state::ACCOUNT_MAKE, state::END), std::vector<std::string>{});
+  EXPECT_STREQ(enums::name(state::SERVER_SAVE_DATA_LOAD), "SERVER_SAVE_DATA_LOAD");
+  EXPECT_STREQ(enums::name(state::NONE), "");
+}
 
 TEST(NicknameRuleTest, LengthInUtf16UnitsAndRefusedCharacters) {
   struct row {

@@ -10,6 +10,8 @@
 #include "engine/ui/text.h"
 #include "src/model/player/goods_mgr.h"
 #include "src/model/player/user_info_mgr.h"
+#include "src/services/game/name_sub_type.h"
+#include "src/services/game/util_lang.h"
 #include "tests/services/app/popup_fixture.h"
 
 namespace {
@@ -92,6 +94,26 @@ TEST_F(shop_mgr_test, currencies_without_a_shop_tab_only_ask_and_the_rest_show_n
   }
   EXPECT_FALSE(shop.show_goods_shortage_popup(goods::HERO_STONE, 5, nullptr));
   EXPECT_EQ(body(), "");
+}
+
+// In Korean the particle after each currency's name is the one the name takes ("골드가",
+// "스타스톤이"), never a second one after it.
+TEST_F(shop_mgr_test, in_korean_each_currency_is_named_with_its_particle) {
+  game_info_mgr::instance().load_lang_type(lang_enum::lang_type::KR, false, false);
+  auto& shop = ns_shop::shop_mgr::instance();
+  const lib_infinity_number::infinity_number need(5000);
+  int shown = 0;
+  for (int g = 0; g <= static_cast<int>(goods::SANTA_SLIME2); ++g) {
+    const auto type = static_cast<goods>(g);
+    if (!shop.show_goods_shortage_popup(type, 5000, &need)) continue;
+    const std::string name = ns_goods::goods_mgr::instance().str_goods(type);
+    ASSERT_FALSE(name.empty()) << g;
+    const std::string particle = util_lang::instance().str_name_sub_type2(name_sub_type_of(name));
+    EXPECT_EQ(body().rfind(name + particle + " 부족합니다. (", 0), 0u) << body();
+    confirm();
+    ++shown;
+  }
+  EXPECT_EQ(shown, 15);
 }
 
 }  // namespace

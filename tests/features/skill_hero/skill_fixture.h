@@ -106,7 +106,7 @@ class skill_fixture : public popup_fixture {
   // The quest chain at a started quest.
   static void quest_at(ns_quest::quest_enum::index in_index) {
     ns_quest::quest_info_mgr_saved_data at;
-    at.current_index = static_cast<int>(in_index);
+    at.current_index = in_index;
     at.did_start = true;
     ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(at)));
   }

@@ -7,6 +7,8 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/resources/templates.h"
+#include "src/main/composition_root.h"
 #include "src/model/battle/objects/effect/effect_mgr.h"
 #include "src/services/game/game_event_mgr.h"
 #include "src/services/game/timer.h"
@@ -22,10 +24,13 @@ class TutorialMgrTest : public ::testing::Test {
   void SetUp() override {
     tutorial_mgr::instance().reset_for_test();
     app_ = std::make_unique<engine::app>();
+    // The hub reaches the tutorial through the gate the content registers.
+    tenthwave::composition_root::register_content(*app_);
     timer_ = engine::game_object::create("timer")->add_component<ns_timer::timer>();
   }
   void TearDown() override {
     app_.reset();
+    engine::templates::clear();
     tutorial_mgr::instance().reset_for_test();
   }
 

@@ -284,13 +284,33 @@ expected reference_from_binary(double in_value, int in_digits) {
     return parts{c.low128(), 0, neg};
   }
   int scale = p;
-  // A float keeps the zero of a carry into the next power of ten, a double does not.
+  // A float keeps the zero of a carry into the next power of ten; a double's is left out here.
   const bool is_float = in_digits == 7;
   for (int strip = is_float ? std::min(p, in_digits - 1) : p; strip > 0 && mant % 10 == 0; --strip) {
     mant /= 10;
     --scale;
   }
   return parts{mant, scale, neg};
+}
+
+// A double's conversion rounds a scaled double rather than the exact value, so its last digit
+// may be one off the exact value's 15-digit rounding (the vectors file pins every digit and
+// scale): the two differ by at most one unit of that rounding's 15th digit, or of the 28th place.
+::testing::AssertionResult within_last_digit(const std::optional<decimal>& in_actual, const expected& in_exact) {
+  if (!in_actual || !in_exact) return same(in_actual, in_exact);
+  const auto c = in_exact->coef;
+  const auto exact = decimal::from_bits(
+      static_cast<std::uint32_t>(c), static_cast<std::uint32_t>(c >> 32), static_cast<std::uint32_t>(c >> 64),
+      (static_cast<std::uint32_t>(in_exact->scale) << 16) | (in_exact->neg ? 0x80000000u : 0u));
+  int digits = 0;
+  for (exact_u128 left = c; left != 0; left /= 10) ++digits;
+  const int unit_scale = c == 0 ? 28 : std::min(28, in_exact->scale + 15 - digits);
+  decimal unit = 1;
+  for (int i = 0; i < unit_scale; ++i) unit /= 10;
+  for (int i = 0; i > unit_scale; --i) unit *= 10;
+  const auto diff = decimal::checked_sub(*in_actual, *exact);
+  if (diff && diff->abs() <= unit) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got " << describe(in_actual) << ", exact rounding " << describe(in_exact);
 }
 
 std::string hex(double in_value) {
@@ -320,13 +340,13 @@ double random_binary(std::mt19937_64& in_rng, bool in_float) {
   return (pick & 0x2000000) ? -v : v;
 }
 
-TEST(DecimalRandomTest, FloatsAndDoublesRoundOnceToTheirDigits) {
+TEST(DecimalRandomTest, FloatsRoundOnceAndDoublesToWithinTheLastDigit) {
   std::mt19937_64 rng(1805);
   for (int i = 0; i < CASES; ++i) {
     const double f = random_binary(rng, true);
     ASSERT_TRUE(same(decimal::from_float(static_cast<float>(f)), reference_from_binary(f, 7))) << hex(f) << "f";
     const double v = random_binary(rng, false);
-    ASSERT_TRUE(same(decimal::from_double(v), reference_from_binary(v, 15))) << hex(v);
+    ASSERT_TRUE(within_last_digit(decimal::from_double(v), reference_from_binary(v, 15))) << hex(v);
   }
 }
 

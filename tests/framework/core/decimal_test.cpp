@@ -1,13 +1,18 @@
+#include "src/framework/core/decimal.h"
+
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <unordered_set>
 
-#include "src/framework/core/decimal.h"
+#include "tests/support/paths.h"
 
 namespace {
 
@@ -278,9 +283,10 @@ TEST(DecimalTest, FloatsBecomeSevenSignificantDigits) {
   EXPECT_FALSE(decimal::from_double(-0x1p96));
 }
 
-// Conversions from binary: one rounding of the exact binary value, to 7 (float) or 15 (double)
-// significant digits, or to 28 places where that keeps fewer; trailing zeros go, except, for a
-// float only, the one left when the rounding carries into the next power of ten.
+// Conversions from binary: a float's exact value rounded once to 7 significant digits, a
+// double's value scaled by a power of ten as a double and then rounded to 15, or to 28 places
+// where that keeps fewer; trailing zeros go, except the one a float always keeps when the
+// rounding carries into the next power of ten, and a double only for some binary exponents.
 TEST(DecimalTest, BinaryValuesRoundOnceAndKeepTheCarrysZero) {
   struct row {
     double in;
@@ -301,17 +307,22 @@ TEST(DecimalTest, BinaryValuesRoundOnceAndKeepTheCarrysZero) {
       {0x1.41d00ep-75f, true, "0.0000000000000000000000332747"},  // 3.32746547e-23
       {0x1.88393p-75f, true, "0.0000000000000000000000405549"},   // 4.05549479e-23
       {1.23456789012345e-20, false, "0.0000000000000000000123456789"},
-      // A float's carry into the next power of ten keeps one zero; a double's keeps none.
+      // A float's carry into the next power of ten keeps one zero; a double's keeps one where
+      // the scaled value needed a further factor of ten (the double below 0.001 and below 1e-7,
+      // itself 9.99999999999999955e-8) and none where it did not (1e-7, 99999.99999999999).
       {0.01f, true, "0.010"},
       {0.0001f, true, "0.00010"},
       {1e-21f, true, "0.0000000000000000000010"},
       {1e-6, false, "0.000001"},
       {1e-7, false, "0.0000001"},
+      {std::bit_cast<double>(0x3e7ad7f29abcaf47ull), false, "0.00000010"},
       {1e-12, false, "0.000000000001"},
       {-1e-12, false, "-0.000000000001"},
-      {0.0009999999999999999, false, "0.001"},
+      {0.0009999999999999999, false, "0.0010"},
       {99999.99999999999, false, "100000"},
       {1e-27, false, "0.000000000000000000000000001"},
+      // A double's last digit is the scaled double's rounding: exactly 0.06523799896240234375.
+      {std::bit_cast<double>(0x3fb0b37000000000ull), false, "0.0652379989624024"},
       // Exact or rounded down: every trailing zero goes.
       {0.1f, true, "0.1"},
       {1e-3f, true, "0.001"},
@@ -324,6 +335,31 @@ TEST(DecimalTest, BinaryValuesRoundOnceAndKeepTheCarrysZero) {
     const auto v = r.is_float ? decimal::from_float(static_cast<float>(r.in)) : decimal::from_double(r.in);
     EXPECT_EQ(text(v), r.out) << r.in << (r.is_float ? "f" : "");
   }
+}
+
+// Every double of the vectors file (tests/framework/core/vectors/README.md) converts as the
+// platform's runtime converted it, value and scale.
+TEST(DecimalTest, DoublesConvertAsTheRuntimeVectors) {
+  const std::string path = tw_test::source_dir() + "/tests/framework/core/vectors/double_to_decimal.tsv";
+  std::ifstream in(path);
+  ASSERT_TRUE(in) << "cannot read " << path;
+  int rows = 0, wrong = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line.front() == '#') continue;
+    std::istringstream fields(line);
+    std::string bits_hex, want;
+    int want_scale = -1;
+    ASSERT_TRUE(fields >> bits_hex >> want >> want_scale) << "malformed row: " << line;
+    ++rows;
+    const double v = std::bit_cast<double>(std::stoull(bits_hex, nullptr, 16));
+    const auto got = decimal::from_double(v);
+    if (got && got->to_string() == want && got->scale() == want_scale) continue;
+    if (++wrong <= 20)
+      ADD_FAILURE() << bits_hex << ": got " << text(got) << ", want " << want << " (scale " << want_scale << ")";
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(rows, 3318) << "the vectors file is not whole";
 }
 
 TEST(DecimalTest, ConversionsOutAreNearestOrChecked) {

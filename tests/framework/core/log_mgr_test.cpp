@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 #include "src/framework/core/util_mgr.h"
 #include "tests/support/expect_error.h"
 

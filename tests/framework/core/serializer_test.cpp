@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 #include "src/framework/core/serializer_codec.h"
 #include "tests/support/expect_error.h"
 #include "tests/support/paths.h"

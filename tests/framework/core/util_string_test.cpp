@@ -66,9 +66,10 @@ TEST(UtilStringTest, CompressedFormRoundTripsAndStartsWithTheByteLength) {
 }
 
 TEST(UtilStringTest, DecompressRefusesDamagedOrOversizedInput) {
-  EXPECT_EQ(us().decompress(packed(-1, "abc")), "");  // a negative length is an empty text
   EXPECT_EQ(us().decompress(packed(3, "abc")), "abc");
   const std::pair<const char*, std::string> refused[] = {
+      {"negative length", packed(-1, "abc")},
+      {"the most negative length", packed(INT32_MIN, "")},
       {"not base64", "%%%"},
       {"too short", engine::codec::base64::encode(std::vector<std::uint8_t>{1, 0})},
       {"not gzip", engine::codec::base64::encode(std::vector<std::uint8_t>{3, 0, 0, 0, 'a', 'b', 'c'})},

@@ -27,7 +27,7 @@
 #include "src/model/battle/unit/hero/hero_info_mgr.h"
 #include "src/model/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/features/login/state_enter_game.h"
 #include "src/model/player/goods_enum.h"
 #include "src/model/player/goods_mgr.h"

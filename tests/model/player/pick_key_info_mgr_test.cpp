@@ -11,7 +11,7 @@
 
 #include "engine/nrbf/binding.h"
 #include "src/framework/core/serializer_codec.h"
-#include "src/features/pick_key/pick_key_mgr.h"
+#include "src/model/player/pick_key_mgr.h"
 #include "tests/model/player/player_fixture.h"
 
 namespace {

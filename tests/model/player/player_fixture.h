@@ -55,6 +55,7 @@ class player_fixture : public ::testing::Test {
     root_->add_component<ns_timer::timer>();
     mgr_ = root_->add_component<ns_save_data::save_data_mgr>();
     register_root_kinds();
+    tenthwave::composition_root::register_popup_rows();
     // The packet clients without a transport: what the game sends stays in their queues.
     lib_network::http_connect_best_abstract::set_transport(nullptr);
     root_->add_component<lib_network::http_connect_best>();

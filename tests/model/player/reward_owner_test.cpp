@@ -50,6 +50,8 @@ TEST_F(RewardOwnerTest, SoldiersAndTheHerosExperienceAreGrantedThroughTheirRoste
   ASSERT_NE(rm().take(rtype::SOLDIER, 0, 1, nullptr, {}, false, true), nullptr);
   EXPECT_EQ(first->card(), 1);  // a second copy is a card
   EXPECT_EQ(rm().take(rtype::SOLDIER, 9999, 1, nullptr, {}, false, true), nullptr);  // no such row
+  const ns_reward::reward_data no_row(rtype::SOLDIER, 9999, std::int64_t{1});
+  EXPECT_FALSE(rm().take_util()->can_take(&no_row));  // and the check says so
   EXPECT_EQ(soldiers.count(), 1);
 }
 

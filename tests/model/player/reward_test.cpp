@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <filesystem>
+#include <functional>
+#include <span>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 #include "engine/render/sprites.h"
 #include "src/framework/loader/atlas_mgr.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/framework/core/serializer_codec.h"
-#include "src/features/pick_key/pick_key_mgr.h"
+#include "src/model/player/pick_key_mgr.h"
 #include "src/services/net/http_connect_best.h"
 #include "src/services/net/session.h"
 #include "src/model/player/goods_infinity_info_mgr.h"
@@ -22,6 +26,7 @@
 #include "src/model/player/reward_mgr.h"
 #include "src/services/save/save_data_connect_mgr.h"
 #include "tests/model/player/player_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -213,7 +218,9 @@ TEST_F(RewardTest, GoodsNamesAndCostTexts) {
       ns_pick_key::pick_key_mgr::instance().str_name(ns_pick_key::pick_key_enum::index::TROPHY_STAR_5);
   EXPECT_EQ(rewards.str_reward(rtype::PICK_KEY, 1, 2), key + " x2");
   EXPECT_EQ(gm().str_cost(rtype::PICK_KEY, 1, 2, false), key + " x2(<color=#FF0000>0</color>/2)");
-  EXPECT_EQ(gm().str_shortage(rtype::PICK_KEY, 1, 5), key + "이(가) 부족합니다. (<color=#FF0000>0</color>/5)");
+  // The key's name ("무료 5성 트로피 뽑기") ends on a vowel: its particle is 가.
+  ASSERT_FALSE(key.empty());
+  EXPECT_EQ(gm().str_shortage(rtype::PICK_KEY, 1, 5), key + "가 부족합니다. (<color=#FF0000>0</color>/5)");
   gm().add_goods(rtype::PICK_KEY, 1, std::int64_t{2}, false, "");
   EXPECT_EQ(gm().str_goods(rtype::PICK_KEY, 1, 2), key + " x2(2/2)");
   const struct {
@@ -284,21 +291,26 @@ TEST_F(RewardTest, StoreCapsSubtypesLogAndNotices) {
   EXPECT_EQ(loaded.get_total_value(), store.get_total_value());
 }
 
-// A trophy-like owner: each index can be held once.
+// A trophy-like owner: each index can be held once, also within one list.
 class once_taker : public ns_reward::reward_taker {
  public:
-  bool can_take(int i, std::int64_t, const number*) const override { return !owned(i); }
+  rtype type() const override { return rtype::TROPHY; }
+  bool can_take(std::span<const grant> in_grants) const override {
+    std::vector<int> seen;
+    for (const grant& g : in_grants) {
+      if (owned(g.index) || std::find(seen.begin(), seen.end(), g.index) != seen.end()) return false;
+      seen.push_back(g.index);
+    }
+    return true;
+  }
   bool take(int i, std::int64_t, const number*, bool) override {
     if (owned(i)) return false;
     held.push_back(i);
     return true;
   }
-  bool owned(int i) const {
-    for (int h : held) {
-      if (h == i) return true;
-    }
-    return false;
-  }
+  std::string str_name(int i) const override { return "trophy " + std::to_string(i); }
+  engine::sprites::sprite_ptr get_pic(int) const override { return nullptr; }
+  bool owned(int i) const { return std::find(held.begin(), held.end(), i) != held.end(); }
   std::vector<int> held;
 };
 
@@ -318,44 +330,176 @@ class TakeTest : public RewardTest {
   once_taker trophies;
 };
 
-TEST_F(TakeTest, AListIsCheckedWholeThenGrantedEntryByEntry) {
+// A list is granted all or nothing: with one entry its owner would refuse, nothing of it is
+// granted or saved and the answer is false, so whoever pays it keeps what it would have paid.
+TEST_F(TakeTest, AListIsGrantedAllOrNothing) {
+  const auto apart = [](ns_reward::reward_data_list& l, rtype t, int i, std::int64_t v) {
+    l.items().push_back(std::make_shared<ns_reward::reward_data>(t, i, v));
+  };
+  constexpr std::int64_t max64 = std::numeric_limits<std::int64_t>::max();
+  auto& wallet = ns_user::user_info_mgr::instance();
   const number b500(500);
-  ns_reward::reward_data_list list;
-  list.add_item(rtype::GOODS, 0, &b500);
-  list.add_item(rtype::AWAKENING_ABILITY, 2, std::int64_t{1});
-  list.add_item(rtype::TROPHY, 4, std::int64_t{1});
-  EXPECT_TRUE(rm().take(&list));  // the entry nobody can take is skipped
-  EXPECT_EQ(gold(), number(600).ToStringDebug());
-  EXPECT_EQ(trophies.held, std::vector<int>{4});
-  EXPECT_TRUE(rm().take(&list));  // the owned trophy is refused, the gold still granted
-  EXPECT_EQ(gold(), number(1100).ToStringDebug());
-  EXPECT_EQ(trophies.held, std::vector<int>{4});
-
-  // A counter entry merged with a big amount is granted exactly on the counter side.
-  ns_reward::reward_data_list mixed;
   const number three(3);
-  mixed.add_item(rtype::GOODS, 1, std::int64_t{5});
-  mixed.add_item(rtype::GOODS, 1, &three);
-  EXPECT_TRUE(rm().take(&mixed));
-  EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), 8);
-  ns_user::user_info_mgr::instance().set_goods(goods::STAR_STONE, 0, "t");
+  const number half(0.5f);
+  struct row {
+    const char* name;
+    std::function<void()> before;
+    std::function<void(ns_reward::reward_data_list&)> list;
+    bool granted;
+    std::int64_t stars_after;  // with before's stars when nothing is granted
+    std::vector<int> trophies_after;
+  };
+  const std::vector<row> rows = {
+      {"every entry grantable",
+       [] {},
+       [&](auto& l) {
+         l.add_item(rtype::GOODS, 0, &b500);
+         l.add_item(rtype::GOODS, 1, std::int64_t{5});
+         l.add_item(rtype::TROPHY, 4, std::int64_t{1});
+         l.add_item(rtype::TROPHY, 6, std::int64_t{1});
+       },
+       true,
+       5,
+       {4, 6}},
+      {"a counter entry merged with a big amount, granted on the counter side",
+       [] {},
+       [&](auto& l) {
+         l.add_item(rtype::GOODS, 1, std::int64_t{5});
+         l.add_item(rtype::GOODS, 1, &three);
+       },
+       true,
+       8,
+       {}},
+      {"a type nobody can take",
+       [] {},
+       [&](auto& l) {
+         l.add_item(rtype::GOODS, 0, &b500);
+         l.add_item(rtype::AWAKENING_ABILITY, 2, std::int64_t{1});
+         l.add_item(rtype::GOODS, 1, std::int64_t{5});
+       },
+       false,
+       0,
+       {}},
+      {"a trophy already held",
+       [&] { ASSERT_TRUE(trophies.take(4, 1, nullptr, true)); },
+       [&](auto& l) {
+         l.add_item(rtype::GOODS, 1, std::int64_t{5});
+         l.add_item(rtype::TROPHY, 4, std::int64_t{1});
+       },
+       false,
+       0,
+       {4}},
+      // (Entries of one thing are merged by add_item; a list put together otherwise, or a plain
+      // vector of records, can hold them apart.)
+      {"one trophy twice in the list",
+       [] {},
+       [&](auto& l) {
+         apart(l, rtype::TROPHY, 4, 1);
+         apart(l, rtype::TROPHY, 4, 1);
+       },
+       false,
+       0,
+       {}},
+      {"a wallet near its limit: each entry fits alone, not both",
+       [&] { wallet.set_goods(goods::STAR_STONE, max64 - 5, "t"); },
+       [&](auto& l) {
+         apart(l, rtype::GOODS, 1, 3);
+         apart(l, rtype::GOODS, 1, 3);
+       },
+       false,
+       max64 - 5,
+       {}},
+      {"a wallet near its limit, both entries fitting",
+       [&] { wallet.set_goods(goods::STAR_STONE, max64 - 6, "t"); },
+       [&](auto& l) {
+         apart(l, rtype::GOODS, 1, 3);
+         apart(l, rtype::GOODS, 1, 3);
+       },
+       true,
+       max64,
+       {}},
+      {"a type whose owner is not installed",
+       [&] { rm().take_util()->set_taker(rtype::TROPHY, nullptr); },
+       [&](auto& l) {
+         l.add_item(rtype::GOODS, 1, std::int64_t{5});
+         l.add_item(rtype::TROPHY, 9, std::int64_t{1});
+       },
+       false,
+       0,
+       {}},
+      {"a big amount that is no whole number for a 64-bit owner",
+       [] {},
+       [&](auto& l) {
+         l.add_item(rtype::GOODS, 0, &b500);
+         l.add_item(rtype::GOODS, 1, &half);
+       },
+       false,
+       0,
+       {}},
+  };
+  const auto user_file = ns_save_data::util_save::get_path(ns_save_data::save_data_enum::type::USER);
+  for (const row& r : rows) {
+    fresh_player();
+    rm().take_util()->set_taker(rtype::TROPHY, &trophies);
+    trophies.held.clear();
+    r.before();
+    frames(40);
+    std::filesystem::remove(user_file);
+    clear_log();
+    const std::string gold_before = gold();
+    const std::int64_t stars_before = wallet.starstone();
+    ns_reward::reward_data_list list;
+    r.list(list);
+    std::vector<const ns_reward::reward_data*> records;
+    for (const auto& item : list.items()) records.push_back(item.get());
+    EXPECT_EQ(rm().take_util()->can_take(records), r.granted) << r.name;  // the check says what the take does
 
-  // A type whose owner is not built yet is refused with a line naming it; an overflowing
-  // counter is refused; the other entries are granted.
+    EXPECT_EQ(rm().take(&list), r.granted) << r.name;
+    frames(40);
+    EXPECT_EQ(wallet.starstone(), r.granted ? r.stars_after : stars_before) << r.name;
+    EXPECT_EQ(trophies.held, r.trophies_after) << r.name;
+    if (!r.granted) {
+      EXPECT_EQ(gold(), gold_before) << r.name;
+      EXPECT_FALSE(std::filesystem::exists(user_file)) << r.name << ": nothing saved";
+      EXPECT_TRUE(log().empty()) << r.name << ": no goods log";
+    } else {
+      EXPECT_TRUE(std::filesystem::exists(user_file)) << r.name;
+    }
+  }
+}
+
+// A single grant is its owner's answer: a type whose owner is not installed is refused with a
+// line naming the owner, a counter that would overflow is refused.
+TEST_F(TakeTest, ASingleGrantIsRefusedByItsOwner) {
   rm().take_util()->set_taker(rtype::TROPHY, nullptr);
   EXPECT_EQ(rm().take(rtype::TROPHY, 9, 1, nullptr, {}, false, true), nullptr);
   bool named = false;
   for (const auto& e : engine::debug_log::entries())
     named = named || e.text.find("TROPHY 9, its owner (the trophies) is not built yet") != std::string::npos;
   EXPECT_TRUE(named);
-  ns_reward::reward_data_list later;
-  later.add_item(rtype::GOODS, 1, std::int64_t{5});
-  later.add_item(rtype::EQUIPMENT, 3, std::int64_t{1});
-  EXPECT_TRUE(rm().take(&later));
-  EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), 5);
   ns_user::user_info_mgr::instance().set_goods(goods::STAR_STONE, std::numeric_limits<std::int64_t>::max(), "t");
   EXPECT_EQ(rm().take(rtype::GOODS, 1, 1, nullptr, {}, false, true), nullptr);
   EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), std::numeric_limits<std::int64_t>::max());
+}
+
+// The texts and pictures of a reward are its type's owner's; the installer puts each owner in
+// the place of its type whatever the order, and refuses a second owner of one type.
+TEST_F(TakeTest, TheOwnerOfATypeNamesItsThingsAndIsInstalledInItsPlace) {
+  EXPECT_EQ(rm().str_reward(rtype::TROPHY, 3), "trophy 3");
+  EXPECT_EQ(rm().str_reward(rtype::TROPHY, 3, 2), "trophy 3 x2");
+  EXPECT_EQ(rm().get_pic(rtype::TROPHY, 3), nullptr);
+
+  once_taker second;
+  rm().init();
+  {
+    tw_test::expect_error e("a second taker of TROPHY");
+    rm().take_util()->install({&trophies, &second});
+  }
+  EXPECT_EQ(rm().take_util()->get_taker(rtype::TROPHY), &trophies);
+  EXPECT_EQ(rm().take_util()->get_taker(rtype::AWAKENING_ABILITY), nullptr);
+  ASSERT_NE(rm().take_util()->get_taker(rtype::GOODS), nullptr);  // the built-in ones stay
+  EXPECT_EQ(rm().take_util()->get_taker(rtype::GOODS)->type(), rtype::GOODS);
+  rm().init();
 }
 
 TEST_F(TakeTest, SingleGrantsKeepEveryDigitAndTheSaveFlag) {
@@ -414,6 +558,12 @@ TEST_F(TakeTest, ASecondServerCheckDoesNotDropTheFirstRewards) {
   const auto& connect = ns_save_data::save_data_connect_mgr::instance();
   EXPECT_EQ(connect.load_type(), ns_save_data::save_data_enum::load_type::SAVE_AUTO);
   EXPECT_TRUE(connect.need_log());
+
+  // A list its owners would refuse now is not sent for a check: the caller keeps what it pays.
+  const std::size_t sent = client.items().size();
+  EXPECT_FALSE(rm().take_after_check_exception(first, false));  // trophy 1 is held
+  EXPECT_EQ(rm().pending_check_count(), 0);
+  EXPECT_EQ(client.items().size(), sent);
 
   // A check the session cannot send (its client is in the error state) keeps nothing waiting.
   client.reset(true);

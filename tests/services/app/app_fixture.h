@@ -16,6 +16,7 @@
 #include "engine/tween/tweener.h"
 #include "src/framework/loader/atlas_mgr.h"
 #include "src/services/app/loading/loading_obj_mgr.h"
+#include "src/services/app/popup/util_popup_info.h"
 #include "src/main/persistent_objects.h"
 #include "src/services/app/scene/scene_abstract.h"
 #include "src/services/app/scene/ui/scene_builders.h"
@@ -41,6 +42,7 @@ class app_fixture : public ::testing::Test {
   static void clean() {
     engine::tweener::instance().reset();
     engine::templates::clear();
+    ns_popup::util_popup_info::clear_installed();
     engine::resources::reset();
     engine::sprites::reset();
     engine::audio_clips::reset();

@@ -11,7 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 #include "engine/render/screen.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/resources/templates.h"
@@ -30,6 +30,7 @@ class ui_widget_fixture : public ::testing::Test {
     engine::screen::set_size(1000, 500);
     layer_mgr::instance().apply_to_engine();
     tenthwave::composition_root::reset_state();
+    tenthwave::composition_root::register_popup_rows();
     engine::debug_log::clear();
     engine::game_object::create("event_system")->add_component<engine::ui::event_system>();
   }

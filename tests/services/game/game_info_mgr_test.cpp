@@ -261,6 +261,22 @@ struct event_counter {
   void on_ingame() { ++ingame; }
 };
 
+// The root's reset is a new process's: what the server announced, which an account reset keeps,
+// goes too (a banner of one test's maintenance text must not show in the next).
+TEST_F(GameInfoTest, TheRootsResetForgetsWhatTheServerAnnounced) {
+  info().set_version_state(logic::enums::VERSION_STATE::CLIENT_NEW);
+  info().set_reward_ios_version_server(std::numeric_limits<std::int32_t>::max());
+  info().set_maintenance_reserve_str("soon");
+  info().set_is_blink_ing(true);
+  info().init();
+  EXPECT_EQ(info().maintenance_reserve_str(), "soon");
+  tenthwave::composition_root::reset_state();
+  EXPECT_EQ(info().version_state(), logic::enums::VERSION_STATE::INVALID);
+  EXPECT_FALSE(info().is_reward_ios_enable());
+  EXPECT_EQ(info().maintenance_reserve_str(), "");
+  EXPECT_FALSE(info().is_blink_ing());
+}
+
 TEST_F(GameInfoTest, OptionChangesRaiseTheirEventsOnlyOnAChange) {
   game_event_mgr& hub = game_event_mgr::instance();
   event_counter c;
@@ -305,6 +321,9 @@ TEST_F(GameInfoTest, OptionChangesRaiseTheirEventsOnlyOnAChange) {
   hub.event_boss_battle_auto_refresh.remove(&c, &event_counter::on_boss);
   hub.event_maintenance_reserve_refesh.remove(&c, &event_counter::on_maintenance);
   hub.event_reset_ingame_info.remove(&c, &event_counter::on_ingame);
+  // The announcement is server state that no later test may inherit.
+  tenthwave::composition_root::reset_state();
+  EXPECT_EQ(info().maintenance_reserve_str(), "");
 }
 
 TEST_F(GameInfoTest, VolumesAreClampedAndNearlyEqualWritesIgnored) {
@@ -344,31 +363,6 @@ TEST_F(GameInfoTest, BattleSpeedAndPause) {
   EXPECT_TRUE(info().is_skill_control_auto());
   EXPECT_TRUE(info().game_speed_reset_tuto());
   EXPECT_EQ(info().game_speed_battle(), 1.0f);
-}
-
-// The main stage's gold bonus of the whole of MY_TEAM, from the team-wide buffs.
-TEST_F(GameInfoTest, GoldRatioOnlyInTheMainStageAndNeverNegative) {
-  using scene = ns_scene::scene_enum::index;
-  using part = ns_global_buff::global_buff_enum::part;
-  ASSERT_TRUE(ns_ability::local_data::instance().load_data());
-  const auto add = [&](float in_ratio, scene in_scene, part in_part) {
-    const ns_ability::ability_stat_data gold(ns_ability::ability_enum::index::GOLD_ADD_STAGE, in_ratio, 1.0f, 0.0f,
-                                             0.0f, ns_skill::skill_enum::target_type::TEAM_MY,
-                                             ns_unit::stat_enum::index::NONE);
-    return ns_global_buff::global_buff_mgr::instance().add(in_scene, in_part, &gold,
-                                                           ns_team::team_enum::team_type::MY_TEAM, -1);
-  };
-  EXPECT_EQ(info().calc_gold_add_ratio(scene::GAME), 0.0f);
-  ASSERT_TRUE(add(-0.5f, scene::GAME, part::HERO));
-  EXPECT_EQ(info().calc_gold_add_ratio(scene::GAME), 0.0f);
-  ASSERT_TRUE(add(0.8f, scene::GAME, part::TROPHY));
-  EXPECT_FALSE(add(0.4f, scene::DUNGEON_GATE, part::TROPHY));  // a main-stage bonus only
-  EXPECT_FLOAT_EQ(info().calc_gold_add_ratio(scene::GAME), 0.3f);
-  EXPECT_EQ(info().calc_gold_add_ratio(scene::DUNGEON_GATE), 0.0f);
-  EXPECT_EQ(info().gold_add_ratio(), 0.0f);  // no scene manager
-  // Outside the battle scenes the scene manager answers GAME.
-  engine::game_object::create("scene_mgr")->add_component<ns_scene::scene_mgr>();
-  EXPECT_FLOAT_EQ(info().gold_add_ratio(), 0.3f);
 }
 
 TEST_F(GameInfoTest, LanguageSwitchReloadsTextsAndRelocalisesTables) {

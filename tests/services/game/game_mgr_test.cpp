@@ -28,6 +28,7 @@
 #include "src/services/save/save_data_mgr.h"
 #include "tests/services/app/popup_fixture.h"
 #include "tests/framework/core/core_fixture.h"
+#include "tests/support/enum_table_check.h"
 #include "tests/support/expect_error.h"
 
 namespace {
@@ -69,8 +70,12 @@ class GameMgrTest : public core_fixture {
 };
 
 TEST_F(GameMgrTest, TablesLoadOnceInTheFixedOrderWhateverTheInstallOrder) {
-  for (auto it = game_mgr::JSON_TABLES.rbegin(); it != game_mgr::JSON_TABLES.rend(); ++it) {
-    ASSERT_TRUE(gm().install_table(it->filename, logging(it->filename)));
+  using table = game_mgr::table;
+  EXPECT_EQ(tw_test::enum_table_faults(game_mgr::TABLE_FILES, table::BUFF, table::END), std::vector<std::string>{});
+  EXPECT_EQ(game_mgr::file_of(table::GAME_OBJ), "data/game_obj");
+  const auto tables = game_mgr::TABLE_FILES.rows().first(game_mgr::LOAD_COUNT);
+  for (auto it = tables.rbegin(); it != tables.rend(); ++it) {
+    ASSERT_TRUE(gm().install_table(it->name, logging(std::string(it->name))));
   }
   {
     tw_test::expect_error outside("install_table : not a table of the load order : data/unknown");
@@ -78,8 +83,8 @@ TEST_F(GameMgrTest, TablesLoadOnceInTheFixedOrderWhateverTheInstallOrder) {
   }
   EXPECT_TRUE(gm().load_json_data());
   std::vector<std::string> want;
-  for (const auto& t : game_mgr::JSON_TABLES) want.push_back(std::string("load ") + t.filename);
-  for (const char* f : game_mgr::DROPPED_TABLES) want.push_back(std::string("dispose ") + f);
+  for (const auto& t : tables) want.push_back("load " + std::string(t.name));
+  for (auto t : game_mgr::DROPPED_TABLES) want.push_back("dispose " + std::string(game_mgr::file_of(t)));
   EXPECT_EQ(log, want);
   EXPECT_EQ(log[3], "load data/skill_active");
   EXPECT_EQ(log[5], "load data/skill");
@@ -119,7 +124,10 @@ TEST_F(GameMgrTest, DroppedTablesAreEmptyAfterTheLoad) {
 // After the tables, the product catalogue is built again and the mail texts are dropped, so both
 // come back in the new language.
 TEST_F(GameMgrTest, ResetStrWalksTheTextTablesThenTheCaches) {
-  for (const char* f : game_mgr::RESET_STR_TABLES) ASSERT_TRUE(gm().install_table(f, logging(f)));
+  for (auto t : game_mgr::RESET_STR_TABLES) {
+    const std::string f(game_mgr::file_of(t));
+    ASSERT_TRUE(gm().install_table(f, logging(f)));
+  }
   auto& mails = ns_message_box::message_box_text_info_mgr::instance();
   mails.init();
   ASSERT_TRUE(mails.add_item(3, "old language"));

@@ -11,6 +11,7 @@
 #include "engine/resources/resources.h"
 #include "src/framework/core/enums.h"
 #include "src/services/game/game_event_mgr.h"
+#include "src/services/game/name_sub_type.h"
 #include "src/services/game/util_lang.h"
 #include "tests/support/expect_error.h"
 #include "tests/support/paths.h"
@@ -144,6 +145,19 @@ TEST_F(lang_fixture, korean_particles_and_tap_word) {
   EXPECT_EQ(util.str_click(), "\xED\x84\xB0\xEC\xB9\x98");  // 터치 on a phone
   logic::enums::is_mobile_hook = [] { return false; };
   EXPECT_EQ(util.str_click(), "\xED\x81\xB4\xEB\xA6\xAD");  // 클릭
+}
+
+// A name without a row that gives its particle type takes the one its last sound asks for.
+TEST_F(lang_fixture, a_words_particle_type_follows_its_last_sound) {
+  const struct {
+    const char* word;
+    int type;
+  } words[] = {
+      {"골드", 1},           {"스타스톤", 0},     {"가", 1},     {"힣", 0},  // the first and the last syllable
+      {"무료 용병 뽑기", 1}, {"산타 슬라임 ", 0}, {"레벨 12", 1}, {"레벨 10", 0},
+      {"Gold", 0},           {"", 0},             {"ê", 0},  // a broken character
+  };
+  for (const auto& w : words) EXPECT_EQ(name_sub_type_of(w.word), w.type) << w.word;
 }
 
 TEST_F(lang_fixture, brief_names_count_utf16_units) {

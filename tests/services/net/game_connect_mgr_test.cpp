@@ -6,6 +6,7 @@
 
 #include "src/framework/core/answer_text.h"
 #include "src/framework/core/util_mgr.h"
+#include "src/model/player/goods_log.h"
 #include "tests/services/net/net_fixture.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(GameConnectMgrTest, TheClockAnswerSetsServerTimeAndRunsEveryWaitingCallba
 
 TEST_F(GameConnectMgrTest, LogsAndTheirRefusals) {
   auto& info = game_info_mgr::instance();
-  EXPECT_FALSE(connect().goods_log(rtype::GOODS, 4, 1, 1, ""));  // no uid yet
+  EXPECT_FALSE(goods_log::send(rtype::GOODS, 4, 1, 1, ""));  // no uid yet
   EXPECT_FALSE(connect().pick_log(1, 3));
   EXPECT_TRUE(connect().debug_log("before the account"));
   EXPECT_EQ(transport_.last().field("uid"), "empty");
@@ -55,7 +56,7 @@ TEST_F(GameConnectMgrTest, LogsAndTheirRefusals) {
   frames(2);
 
   info.set_uid("1234567890123456");
-  EXPECT_FALSE(connect().goods_log(rtype::GOODS, 4, 1, 1, ""));  // no address yet
+  EXPECT_FALSE(goods_log::send(rtype::GOODS, 4, 1, 1, ""));  // no address yet
   addresses({"http://127.0.0.1:9"});
   const struct {
     rtype type;
@@ -67,7 +68,7 @@ TEST_F(GameConnectMgrTest, LogsAndTheirRefusals) {
   };
   for (const auto& c : cases) {
     const std::size_t before = transport_.posts.size();
-    EXPECT_EQ(connect().goods_log(c.type, c.index, -3, 7, c.index == 4 ? "" : "skill_buy"), c.sent) << c.index;
+    EXPECT_EQ(goods_log::send(c.type, c.index, -3, 7, c.index == 4 ? "" : "skill_buy"), c.sent) << c.index;
     if (!c.sent) continue;
     ASSERT_EQ(transport_.posts.size(), before + 1);
     const auto& a = transport_.last();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "src/model/player/goods_log.h"
 #include "tests/services/net/net_fixture.h"
 
 namespace {
@@ -224,7 +225,7 @@ TEST_F(PacketClientTest, TheTokenGoesWithTheMainClientsRequestsAndThePlayerLogsO
   session().set_access_token("t0k3n");
   ASSERT_TRUE(main().send("load_req", nullptr, nullptr, true, false, true));
   EXPECT_EQ(transport_.last().field("token"), "t0k3n");
-  ASSERT_TRUE(game_connect_mgr::instance().goods_log(ns_reward::reward_enum::type::GOODS, 4, 5, 9, ""));
+  ASSERT_TRUE(goods_log::send(ns_reward::reward_enum::type::GOODS, 4, 5, 9, ""));
   EXPECT_EQ(transport_.last().field("token"), "t0k3n");
   EXPECT_EQ(transport_.last().field("detail"), "-");
   transport_.answer(transport_.last().id, 200, "|1");

@@ -40,6 +40,8 @@ class GameInfoSaveKindTest : public ::testing::Test {
     fs::create_directories(dir_);
     engine::application::set_persistent_data_path(dir_);
     app_ = std::make_unique<engine::app>();
+    // The play record and the daily mission hear each second through the hub.
+    tenthwave::composition_root::register_content(*app_);
     game_mgr::instance().reset_for_test();
     game_info_mgr::instance().init();
     ns_record::record_info_mgr::instance().init();

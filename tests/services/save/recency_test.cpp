@@ -27,6 +27,7 @@
 #include "src/features/equipment/equipment_info_struct_record.h"
 #include "src/features/pick/pick_info_mgr_saved_data.h"
 #include "src/features/trophy/trophy_info_record.h"
+#include "src/services/save/record_part.h"
 #include "src/services/save/util_record.h"
 #include "src/services/save/util_server.h"
 #include "src/main/composition_root.h"
@@ -362,7 +363,60 @@ TEST_F(RecencyTest, TheUploadAndTheLoadTestAsATableOfCases) {
     EXPECT_EQ(util_server::check_recent_state(&b, r.server_login_count, true), r.load) << r.name;
   }
   EXPECT_EQ(util_server::check_recent_state(nullptr, 100, true), state::CLIENT);
-  EXPECT_FALSE(util_server::check_state_exception_stage(nullptr));
+}
+
+// The brief and the load test ask the installed part of each kind: a planted part of a kind the
+// game's parts leave out reads that kind's bytes into the brief and has its progress test asked;
+// a second part of one kind is refused.
+TEST_F(RecencyTest, TheBriefAndTheProgressTestsAskEachKindsOwnReader) {
+  struct planted : ns_save_data::record_part {
+    ns_save_data::save_data_enum::type kind() const override { return ns_save_data::save_data_enum::type::TUTORIAL; }
+    bool read(bytes in_bytes, brief& out) const override {
+      if (in_bytes.size() != 1) return false;
+      out.set_shop_count(in_bytes[0]);
+      return true;
+    }
+    void read_live(brief& out) const override { out.set_shop_count(live); }
+    bool is_behind(const brief& in_server) const override {
+      ++asked;
+      return live < in_server.shop_count();
+    }
+    std::int32_t live = 0;
+    mutable int asked = 0;
+  } tutorial, second;
+  std::vector<ns_save_data::record_part*> parts;
+  for (ns_save_data::record_part* p : ns_save_data::util_record::parts()) {
+    if (p->kind() != kind::SHOP) parts.push_back(p);
+  }
+  parts.push_back(&tutorial);
+  parts.push_back(&second);
+  {
+    tw_test::expect_error e("a second part of TUTORIAL");
+    ns_save_data::util_record::install(parts);
+  }
+  EXPECT_EQ(ns_save_data::util_record::part(kind::TUTORIAL), &tutorial);
+  EXPECT_EQ(ns_save_data::util_record::part(kind::SHOP), nullptr);
+
+  util_server::blob_table t;
+  t.add(kind::TUTORIAL, {7});
+  std::shared_ptr<brief> b = ns_save_data::util_record::make_record_data(text_of(t));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->shop_count(), 7);
+  b->set_monster_hunt_count(0);
+  b->set_pick_normal_soldier_count(0);
+  b->set_pick_normal_equipment_weapon_count(0);
+  b->set_pick_normal_equipment_acc_count(0);
+  EXPECT_EQ(util_server::check_recent_state(b.get(), 5, true), state::SERVER);
+  EXPECT_EQ(tutorial.asked, 1);
+  tutorial.live = 7;
+  EXPECT_EQ(util_server::check_recent_state(b.get(), 5, true), state::SAME);
+  EXPECT_EQ(util_server::check_recent_state(b.get(), 5, false), state::SAME);  // the upload asks no part
+  EXPECT_EQ(tutorial.asked, 2);
+  EXPECT_EQ(ns_save_data::util_record::make_live_record_data()->shop_count(), 7);
+
+  register_root_kinds();  // the game's own parts again
+  EXPECT_EQ(ns_save_data::util_record::part(kind::TUTORIAL), nullptr);
+  EXPECT_NE(ns_save_data::util_record::part(kind::SHOP), nullptr);
 }
 
 TEST_F(RecencyTest, TheUploadGateRefusesANewerOrAnUnreadableServerCopy) {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/nrbf/binding.h"
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/framework/core/serializer_codec.h"
 #include "src/framework/core/util_string.h"
@@ -23,6 +23,7 @@
 #include "src/services/save/save_data_connect_mgr.h"
 #include "src/services/save/util_server.h"
 #include "tests/model/player/player_fixture.h"
+#include "tests/support/enum_table_check.h"
 #include "tests/support/expect_error.h"
 
 namespace {
@@ -89,8 +90,14 @@ class SaveDataTest : public player_fixture {
 };
 
 TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
-  const auto& order = ns_save_data::save_data_enum::registry_order();
+  using ns_save_data::save_data_enum;
+  EXPECT_EQ(tw_test::enum_table_faults(save_data_enum::TYPE_NAMES, kind::GAME, kind::END), std::vector<std::string>{});
+  const auto& order = save_data_enum::registry_order();
   ASSERT_EQ(order.size(), 36u);
+  // Every kind once.
+  std::vector<kind> sorted(order.begin(), order.end());
+  std::sort(sorted.begin(), sorted.end());
+  for (int i = 0; i < save_data_enum::COUNT; ++i) EXPECT_EQ(sorted[static_cast<std::size_t>(i)], static_cast<kind>(i));
   EXPECT_EQ(order[0], kind::GAME);
   EXPECT_EQ(order[29], kind::DUNGEON_GATE);
   EXPECT_EQ(order[30], kind::GROW_PASS);
@@ -116,6 +123,24 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
                                [](kind k) { return k == kind::BADGE || k == kind::DUNGEON_VORUN || k == kind::SHOP; }),
                   kind::AD);
   EXPECT_EQ(mgr_->index_list(), expected);
+
+  // A value that is no save kind cannot be registered, and a kind nobody registered cannot be
+  // saved: both are the caller's mistakes.
+  {
+    tw_test::expect_error not_a_kind("register_kind : not a save kind : ");
+    ns_save_data::save_data_mgr::register_kind(kind::END, &ad);
+    ns_save_data::save_data_mgr::register_kind(static_cast<kind>(-2), &ad);
+    EXPECT_EQ(not_a_kind.count(), 2);
+  }
+  EXPECT_EQ(mgr_->index_list(), expected);
+  ASSERT_EQ(mgr_->get_item(kind::PARTY), nullptr);
+  {
+    tw_test::expect_error unregistered("save : kind PARTY is not registered");
+    tw_test::expect_error no_manager("save failed : PARTY: no manager");
+    EXPECT_FALSE(mgr_->save(kind::PARTY));
+  }
+  EXPECT_EQ(mgr_->last_error(), "PARTY: no manager");
+  EXPECT_FALSE(fs::exists(path(kind::PARTY)));
 }
 
 TEST_F(SaveDataTest, UserRecordReadsTheIndependentWritersVector) {

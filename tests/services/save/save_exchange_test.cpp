@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/codec/base64.h"
+#include "src/framework/core/util_string.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/framework/core/infinity_number.h"
@@ -224,6 +226,13 @@ TEST_F(SaveExchangeTest, TheDownloadBeforeAnUploadAsATableOfServerAnswers) {
     ahead_text = ns_save_data::util_server::make_save_text(table);
     records.set_pick_normal_soldier_count(4);
   }
+  // The same copy compressed, with a negative length in front: damage, not an empty copy.
+  std::string negative_length;
+  {
+    std::vector<std::uint8_t> raw = *engine::codec::base64::decode(util_string::instance().compress(ahead_text));
+    for (int k = 0; k < 4; ++k) raw[static_cast<std::size_t>(k)] = 0xFF;
+    negative_length = engine::codec::base64::encode(raw);
+  }
   const std::vector<row> rows = {
       {"no copy", [] {}, nullptr, true, nullptr},
       {"an error answer", [] {}, "|-5", false, nullptr},
@@ -235,6 +244,8 @@ TEST_F(SaveExchangeTest, TheDownloadBeforeAnUploadAsATableOfServerAnswers) {
        },
        nullptr, true, nullptr},
       {"an unreadable copy", [&] { store_on_server("bm90IGEgc2F2ZQ=="); }, nullptr, false,
+       "[check_server_recent_for_save] server save unreadable"},
+      {"a copy of negative length", [&] { store_on_server(negative_length); }, nullptr, false,
        "[check_server_recent_for_save] server save unreadable"},
       {"a copy ahead",
        [&] {
@@ -253,7 +264,8 @@ TEST_F(SaveExchangeTest, TheDownloadBeforeAnUploadAsATableOfServerAnswers) {
     const std::string before = server_text();
     if (r.load_answer) control("fault", {{"name", "load_req"}, {"mode", "text"}, {"text", r.load_answer}, {"count", "1"}});
     std::optional<tw_test::expect_error> unreadable;
-    if (std::string(r.name) == "an unreadable copy") unreadable.emplace("Deserialize error");
+    if (std::string(r.name) == "an unreadable copy" || std::string(r.name) == "a copy of negative length")
+      unreadable.emplace("Deserialize error");
     std::optional<tw_test::expect_error> refused;
     if (std::string(r.name) == "an error answer") refused.emplace("no upload after the answer -5");
     if (std::string(r.name) == "a success without a copy") refused.emplace("no upload after a success without a copy");

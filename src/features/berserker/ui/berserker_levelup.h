@@ -9,7 +9,7 @@
 
 #include "engine/core/ref.h"
 #include "src/services/app/popup/ui/levelup_popup_base.h"
-#include "src/features/berserker/berserker_enum.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
 #include "src/features/berserker/berserker_info.h"
 #include "src/model/player/goods_enum.h"
 

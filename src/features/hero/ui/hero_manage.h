@@ -12,11 +12,11 @@
 #include "src/services/app/popup/popup.h"
 #include "src/framework/widget/part_base.h"
 #include "src/services/game/scene_enum.h"
-#include "src/features/berserker/berserker_enum.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
 #include "src/features/hero/ui/berserker/berserker_brief.h"
 #include "src/features/hero/ui/overview/overview.h"
 #include "src/features/hero/ui/skill_brief.h"
-#include "src/features/skill_hero/skill_hero_enum.h"
+#include "src/model/battle/unit/hero/skill_hero_enum.h"
 
 namespace ns_hero::manage {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "src/services/game/game_event_mgr.h"
+#include "src/services/game/lang_mgr.h"
 
 namespace ns_scene_login {
 
@@ -39,6 +40,8 @@ void loading_gauge::onProgress(int in_percent) {
 
 void loading_gauge::onTouchImgShow() { game_obj().set_active(false); }
 
+void loading_gauge::onLangLoaded() { refresh_text(); }
+
 bool loading_gauge::refresh_gauge() {
   if (!img_) return false;
   img_->set_fill_amount(std::clamp(static_cast<float>(percent_) / 100.0f, 0.0f, 1.0f));
@@ -52,8 +55,11 @@ bool loading_gauge::refresh_text() {
 }
 
 std::string loading_gauge::str_text(int in_dot_count, int in_percent) {
-  return "Loading" + std::string(static_cast<std::size_t>(std::max(in_dot_count, 0)), '.') +
-         std::to_string(in_percent) + "%";
+  // The gauge runs before the login has read the settings and loaded the player's language.
+  std::string text = lang_mgr::instance().get_text("LOADING_GAUGE");
+  if (text.empty()) text = "Loading{0}{1}%";
+  return lang_mgr::fill_placeholders(
+      text, {std::string(static_cast<std::size_t>(std::max(in_dot_count, 0)), '.'), std::to_string(in_percent)});
 }
 
 engine::routine loading_gauge::update_text() {
@@ -71,6 +77,7 @@ bool loading_gauge::add_event() {
   game_event_mgr& h = game_event_mgr::instance();
   h.event_loading_progress.add(this, &loading_gauge::onProgress);
   h.event_touch_img_show.add(this, &loading_gauge::onTouchImgShow);
+  h.event_lang_loaded.add(this, &loading_gauge::onLangLoaded);
   return true;
 }
 
@@ -79,6 +86,7 @@ bool loading_gauge::remove_event() {
   game_event_mgr& h = game_event_mgr::instance();
   h.event_loading_progress.remove(this, &loading_gauge::onProgress);
   h.event_touch_img_show.remove(this, &loading_gauge::onTouchImgShow);
+  h.event_lang_loaded.remove(this, &loading_gauge::onLangLoaded);
   return true;
 }
 

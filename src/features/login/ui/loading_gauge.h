@@ -1,6 +1,7 @@
-// ns_scene_login::loading_gauge: the login's fill bar with "Loading" and the percentage. It
-// follows every progress report of the login (clamped to 0..100), runs its dots (0 to 5 and
-// back, one step every 0.7 s of scaled time) while it is visible, and hides at touch to start.
+// ns_scene_login::loading_gauge: the login's fill bar with "Loading" and the percentage, in the
+// player's language. It follows every progress report of the login (clamped to 0..100) and every
+// language load, runs its dots (0 to 5 and back, one step every 0.7 s of scaled time) while it is
+// visible, and hides at touch to start.
 #pragma once
 
 #include <string>
@@ -23,9 +24,11 @@ class loading_gauge : public ns_custom::callback::ComponentCustomCallback {
   bool reset();
   void onProgress(int in_percent);
   void onTouchImgShow();
+  void onLangLoaded();
   bool refresh_gauge();
   bool refresh_text();
-  // "Loading" with the dots right before the percentage ("Loading..42%").
+  // The text of "LOADING_GAUGE" with {0} the dots and {1} the percentage ("Loading..42%"); before
+  // any language is loaded, the English form.
   static std::string str_text(int in_dot_count, int in_percent);
 
   int percent() const { return percent_; }

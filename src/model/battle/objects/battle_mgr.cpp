@@ -1,7 +1,6 @@
 #include "src/model/battle/objects/battle_mgr.h"
 
 #include "src/services/app/scene/scene_mgr.h"
-#include "src/services/app/sound/sound_mgr.h"
 #include "src/model/battle/objects/team/enemy_team.h"
 #include "src/model/battle/objects/team/my_team.h"
 #include "src/model/battle/objects/team/other_team.h"
@@ -84,7 +83,7 @@ bool battle_mgr::next_battle_scene(scene_index in_scene_index, bool in_use_loadi
   scene_index target = in_scene_index;
   bool use_loading_scene = true;
   if (in_scene_index == scenes->current_scene_index()) {
-    scene_index_reserved_ = in_scene_index;
+    set_scene_index_reserved(in_scene_index);
     target = scene_index::BATTLE_DELAY;
     use_loading_scene = false;
   }
@@ -143,15 +142,25 @@ ns_team::util_team_abstract* battle_mgr::get_opponent_util_team(team_type in_tea
   return get_util_team(get_opponent_team_type(in_team));
 }
 
-void battle_mgr::set_is_sleep_mode(bool in_value) {
-  if (in_value == is_sleep_mode_) return;
-  is_sleep_mode_ = in_value;
-  game_mgr::instance().refresh_framerate();
-  game_event_mgr::instance().dispatch_sleep_mode_visible(in_value);
-  if (!in_value) return;
-  if (ns_sound::sound_mgr* sound = ns_sound::sound_mgr::instance()) sound->stop_bgm();
+bool battle_mgr::is_sleep_mode() const { return game_info_mgr::instance().is_sleep_mode(); }
+
+void battle_mgr::set_is_sleep_mode(bool in_value) { game_info_mgr::instance().set_is_sleep_mode(in_value); }
+
+bool battle_mgr::is_effect_enable() const { return game_info_mgr::instance().is_effect_enable(); }
+
+bool battle_mgr::is_damage_enable() const { return game_info_mgr::instance().is_damage_enable(); }
+
+battle_mgr::scene_index battle_mgr::scene_index_reserved() const {
+  return game_info_mgr::instance().battle_scene_reserved();
 }
 
-bool battle_mgr::is_effect_enable() const { return !is_sleep_mode_ && game_info_mgr::instance().use_effect(); }
+void battle_mgr::set_scene_index_reserved(scene_index in_value) {
+  game_info_mgr::instance().set_battle_scene_reserved(in_value);
+}
 
-bool battle_mgr::is_damage_enable() const { return !is_sleep_mode_ && game_info_mgr::instance().use_damage(); }
+void battle_mgr::reset_for_test() {
+  dispose_team();
+  game_info_mgr::instance().reset_battle_run_state();
+  is_sleep_mode_reserved_ = false;
+  dead_all_team_ = team_type::NONE;
+}

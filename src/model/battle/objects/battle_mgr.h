@@ -127,18 +127,20 @@ class battle_mgr {
   // failed); NONE when none. A plain value.
   team_type dead_all_team() const { return dead_all_team_; }
   void set_dead_all_team(team_type in_value) { dead_all_team_ = in_value; }
-  // The battle scene the battle-delay bounce scene loads next; -1 when none. A plain value.
-  scene_index scene_index_reserved() const { return scene_index_reserved_; }
-  void set_scene_index_reserved(scene_index in_value) { scene_index_reserved_ = in_value; }
+  // The battle scene the battle-delay bounce scene loads next; -1 when none. A plain value, kept
+  // in the game's run state where the bounce scene reads it.
+  scene_index scene_index_reserved() const;
+  void set_scene_index_reserved(scene_index in_value);
   // Loads a battle scene: the running one again through the battle-delay bounce scene (without
   // the loading scene, the scene reserved), another one through the loading scene. False for a
   // scene that is no battle scene (nothing changes) and when the change is refused (the game
   // then goes back to the main stage). The loading flag does not change the path.
   bool next_battle_scene(scene_index in_scene_index, bool in_use_loading);
 
-  bool is_sleep_mode() const { return is_sleep_mode_; }
-  // A change applies the frame rate, raises the hub's sleep-mode event and, going to sleep,
-  // stops the background music; setting the current value does nothing.
+  // The sleep mode, kept in the game's run state (game_info_mgr) where the shell reads it. A
+  // change applies the frame rate, raises the hub's sleep-mode event and, going to sleep, stops
+  // the background music; setting the current value does nothing.
+  bool is_sleep_mode() const;
   void set_is_sleep_mode(bool in_value);
   // Sleep mode to restore after the main stage reloads itself through a bounce scene.
   bool is_sleep_mode_reserved() const { return is_sleep_mode_reserved_; }
@@ -151,13 +153,7 @@ class battle_mgr {
 
   // Test fixtures: the teams gone and both flags back to their start values, without the side
   // effects of a change.
-  void reset_for_test() {
-    dispose_team();
-    is_sleep_mode_ = false;
-    is_sleep_mode_reserved_ = false;
-    dead_all_team_ = team_type::NONE;
-    scene_index_reserved_ = scene_index(-1);
-  }
+  void reset_for_test();
 
  private:
   battle_mgr();
@@ -173,7 +169,5 @@ class battle_mgr {
   std::shared_ptr<ns_team::team_abstract> other_team_;
   team_type dead_all_team_ = team_type::NONE;
 
-  bool is_sleep_mode_ = false;
   bool is_sleep_mode_reserved_ = false;
-  scene_index scene_index_reserved_ = scene_index(-1);
 };

@@ -1,6 +1,8 @@
 #include "src/model/battle/objects/objects_registration.h"
 
+#include "src/model/battle/objects/battle_listener.h"
 #include "src/model/battle/objects/battle_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
 #include "src/model/battle/objects/buff/buff_pool.h"
 #include "src/model/battle/objects/buff/local_data.h"
 #include "src/model/battle/objects/bullet/local_bullet_unit_data.h"
@@ -32,6 +34,7 @@ void objects_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.templates(&ns_skill_obj::skill_obj_templates::register_all);
   io_registrar.templates(&ns_bullet::bullet_templates::register_all);
   io_registrar.templates(&battle_visual_templates::register_all);
+  io_registrar.listener(battle_listener::instance());
 
   io_registrar.reset([] {
     battle_mgr::instance().reset_for_test();
@@ -42,5 +45,10 @@ void objects_registration::add(tenthwave::registrar& io_registrar) {
     ns_skill_obj::skill_obj_mgr::instance().reset();
     ns_buff::buff_pool::instance().dispose();
     ns_equipment_sub::equipment_sub_pool::instance().dispose();
+    for (auto team : {ns_team::team_enum::team_type::MY_TEAM, ns_team::team_enum::team_type::ENEMY_TEAM}) {
+      auto& mode = ns_berserker::berserker_cooltime_mgr::get_instance(team);
+      mode.stop_timer();
+      mode.init();
+    }
   });
 }

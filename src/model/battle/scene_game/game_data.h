@@ -3,6 +3,7 @@
 #pragma once
 
 #include "src/model/battle/scene_ingame/game_data_abstract.h"
+#include "src/services/game/scene_enum.h"
 
 namespace ns_scene_game {
 
@@ -12,6 +13,13 @@ class game_data : public ns_scene_ingame::game_data_abstract {
 
   game_data() { init(); }
   std::shared_ptr<number> clear_gold() const override;
+
+  // The stage gold bonus ratio of the scene (only GAME has one: MY_TEAM's team-wide
+  // GOLD_ADD_STAGE), never negative.
+  static float calc_gold_add_ratio(ns_scene::scene_enum::index in_scene_index);
+  // The same for the current battle scene (GAME outside the battle scenes); 0 without a scene
+  // manager.
+  static float gold_add_ratio();
 };
 
 }  // namespace ns_scene_game

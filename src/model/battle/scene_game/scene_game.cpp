@@ -9,12 +9,10 @@
 #include "src/model/battle/scene_game/state_bridge.h"
 #include "src/model/battle/scene_game/ui_scene.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
+#include "src/services/game/game_event_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/game_mgr.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/buff_bless/buff_bless_connect_mgr.h"
-#include "src/features/ranking/ranking_connect_mgr.h"
-#include "src/features/trophy/trophy_mgr.h"
 #include "src/services/net/session.h"
 #include "src/services/save/save_data_mgr.h"
 
@@ -65,12 +63,10 @@ bool scene_game::init_internal() {
 }
 
 bool scene_game::refresh(bool in_is_init) const {
-  ns_ranking::ranking_connect_mgr::instance().ranking_stage_user_get_redis(
-      ns_stage::stage_info_mgr::instance().current_lv());
   if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto_timer_start();
-  ns_buff_bless::buff_bless_connect_mgr::instance().buff_goldy_refresh(false, -1, false);
-  // Cards left on finished trophies are paid back each time the campaign is set up.
-  if (in_is_init) ns_trophy::trophy_mgr::instance().check_refund_max_lv();
+  // The features refresh what the server keeps for the main stage: the rankers near the player,
+  // the gold blessing, and on entering the cards left on finished trophies are paid back.
+  game_event_mgr::instance().dispatch_game_scene_refresh(in_is_init);
   // least form: the chat refresh timer, the event and santa_slime2 refreshes with their 600 s
   // timer, and the first-entry refreshes (daily missions, attendance, message box, period goods,
   // quests) or the offline-mode clock come with those features' connect managers.

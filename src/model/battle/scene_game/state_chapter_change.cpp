@@ -12,7 +12,7 @@
 #include "src/model/battle/unit/hero/hero_mgr.h"
 #include "src/services/game/game_event_mgr.h"
 #include "src/services/game/game_info_mgr.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
 
 namespace ns_scene_game {
 

@@ -1,7 +1,7 @@
 #include "src/model/battle/scene_game/state_chapter_load.h"
 
 #include "engine/core/app.h"
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 
 #include "src/model/battle/objects/battle_mgr.h"
 #include "src/model/battle/objects/team/util_team_abstract.h"

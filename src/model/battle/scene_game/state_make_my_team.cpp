@@ -12,7 +12,7 @@
 #include "src/model/battle/unit/unit_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/game_mgr.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
 
 namespace ns_scene_game {
 

@@ -7,8 +7,7 @@
 #include "src/model/battle/stage/stage_mgr.h"
 #include "src/services/game/converter_armor_chapter_mgr.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/equipment/equipment_info_mgr.h"
-#include "src/features/event/event_mgr.h"
+#include "src/model/battle/scene_game/event_mgr.h"
 #include "src/services/net/game_connect_mgr.h"
 #include "src/model/player/goods_enum.h"
 #include "src/model/player/record_info_mgr.h"
@@ -93,11 +92,11 @@ bool util_reward::make_reward_gold(reward_list& io_list, const ns_scene_ingame::
 
 bool util_reward::make_reward_collection(reward_list& io_list, int in_lv, int in_chapter) const {
   const ns_stage::stage_mgr& rules = ns_stage::stage_mgr::instance();
-  const auto index = rules.get_collection_index(in_lv, in_chapter);
-  if (index == ns_collection::collection_enum::index::NONE) return false;
+  const int index = rules.get_collection_index(in_lv, in_chapter);
+  if (index < 0) return false;
   const int value = rules.get_collection_value(in_lv, in_chapter);
   if (value <= 0 || !util_mgr::instance().is_random_prob_ok(rules.get_collection_prob(in_lv, in_chapter))) return false;
-  io_list.push_back(std::make_shared<reward_data>(rtype::COLLECTION, static_cast<int>(index), value));
+  io_list.push_back(std::make_shared<reward_data>(rtype::COLLECTION, index, value));
   return true;
 }
 
@@ -126,8 +125,7 @@ bool util_reward::make_reward_armor(reward_list& io_list, stage_type in_stage_ty
   if (in_stage_type != stage_type::VORUN || in_chapter < 1) return false;
   const int index = converter_armor_chapter_mgr::instance().get_armor_index(in_chapter);
   if (index < 0) return false;
-  const auto* owned = ns_equipment::equipment_info_mgr::get_info_mgr(ns_team::team_enum::team_type::MY_TEAM);
-  if (owned && owned->get_info(index)) return false;
+  if (ns_stage::stage_mgr::instance().is_equipment_owned(index)) return false;
   io_list.push_back(std::make_shared<reward_data>(rtype::EQUIPMENT, index, 1));
   return true;
 }

@@ -11,7 +11,7 @@
 
 #include "src/model/battle/stage/stage_enum.h"
 #include "src/model/battle/scene_ingame/util_reward_abstract.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 
 namespace ns_scene_game {
 

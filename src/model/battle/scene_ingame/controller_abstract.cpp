@@ -20,7 +20,6 @@
 #include "src/services/game/lang_mgr.h"
 #include "src/framework/core/layer_enum.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/newbie_buff/newbie_buff_mgr.h"
 #include "src/model/player/record_info_mgr.h"
 
 namespace ns_scene_ingame {
@@ -222,7 +221,7 @@ bool controller_abstract::set_chapter_change_start() const {
 bool controller_abstract::set_chapter_change_end() const {
   set_ui_visible(true);
   game_event_mgr::instance().dispatch_scroll_obj_layer_restore();
-  ns_newbie_buff::newbie_buff_mgr::instance().dispatch_notice_visible(false);
+  game_event_mgr::instance().dispatch_stage_pass_notice_visible(false);
   return true;
 }
 

@@ -9,9 +9,9 @@
 #include "src/model/battle/stage/util_float.h"
 #include "src/model/battle/stage/util_monster.h"
 #include "src/model/battle/stage/util_monster_buff.h"
+#include "src/services/game/game_event_mgr.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/ranking/ranking_connect_mgr.h"
 #include "src/services/save/save_data_mgr.h"
 #include "src/model/player/user_info_mgr.h"
 
@@ -141,7 +141,20 @@ std::int64_t stage_mgr::get_exp(int in_lv, int in_chapter, int in_stage) {
 
 int stage_mgr::get_equipment_index(ns_equipment::equipment_enum::type in_equipment_type, int in_lv,
                                    int in_chapter) const {
-  return util_equipment_.get_equipment_index(in_equipment_type, in_lv, in_chapter);
+  const int order = util_equipment_.get_type_order(in_lv, in_chapter);
+  if (order < 0) return -1;
+  const equipment_drop_source* equipment = equipment_drops_.get();
+  return equipment ? equipment->get_index(in_equipment_type, order) : -1;
+}
+
+bool stage_mgr::is_equipment_owned(int in_index) const {
+  const equipment_drop_source* equipment = equipment_drops_.get();
+  return equipment && equipment->is_owned(in_index);
+}
+
+int stage_mgr::get_stage_pass(int in_lv, int in_chapter, int in_stage) const {
+  const stage_pass_source* pass = stage_pass_.get();
+  return pass ? pass->get_stage_pass(in_lv, in_chapter, in_stage) : -1;
 }
 
 float stage_mgr::get_equipment_index_prob(int in_lv, int in_chapter) const {
@@ -156,7 +169,7 @@ float stage_mgr::get_equipment_stone_prob(int in_lv, int in_chapter) const {
   return util_equipment_stone_.get_prob(in_lv, in_chapter);
 }
 
-ns_collection::collection_enum::index stage_mgr::get_collection_index(int in_lv, int in_chapter) const {
+int stage_mgr::get_collection_index(int in_lv, int in_chapter) const {
   return util_collection_.get_index(in_lv, in_chapter);
 }
 
@@ -254,7 +267,7 @@ bool stage_mgr::select_stage(int in_lv, int in_chapter, int in_stage) {
   place.save(false);
   if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto(false);
   battle_mgr::instance().dispatch_battle_restart();
-  ns_ranking::ranking_connect_mgr::instance().ranking_stage_user_get_redis(in_lv);
+  game_event_mgr::instance().dispatch_stage_select(in_lv, in_chapter, in_stage);
   return true;
 }
 

@@ -13,8 +13,11 @@
 #include <vector>
 
 #include "src/model/battle/rules/property_enum.h"
+#include "src/model/battle/stage/equipment_drop_source.h"
 #include "src/model/battle/stage/local_data.h"
+#include "src/model/battle/stage/ranking_near_user_data.h"
 #include "src/model/battle/stage/stage_enum.h"
+#include "src/model/battle/stage/stage_pass_source.h"
 #include "src/model/battle/stage/util_collection.h"
 #include "src/model/battle/stage/util_equipment.h"
 #include "src/model/battle/stage/util_equipment_stone.h"
@@ -25,9 +28,8 @@
 #include "src/framework/core/event.h"
 #include "src/services/game/cooltime_item.h"
 #include "src/framework/core/infinity_number.h"
-#include "src/features/collection/collection_enum.h"
-#include "src/features/equipment/equipment_enum.h"
-#include "src/features/ranking/ranking_near_user_data.h"
+#include "src/model/player/equipment_enum.h"
+#include "src/framework/core/single_door.h"
 
 namespace ns_ability {
 class ability_container;
@@ -82,6 +84,8 @@ class stage_mgr {
   stage_type get_stage_type(int in_lv, int in_chapter, int in_stage, int in_wave) const;
   // The player's record on that level has passed the point (stage_info_mgr::is_clear).
   bool is_clear_already(int in_lv, int in_chapter, int in_stage) const;
+  // Far enough for the store review to be asked for: level 1 has passed chapter 1, stage 100.
+  bool did_proper_stage_clear() const { return is_clear_already(1, 1, stage_enum::MAX_STAGE); }
   // May the player go there: a cleared point, or the furthest stage of the furthest chapter.
   bool is_chapter_change_enable(int in_lv, int in_chapter, int in_stage) const;
   // Never refuses (the callers would refuse during a boss battle).
@@ -101,11 +105,15 @@ class stage_mgr {
   std::int64_t get_gold_proper_hero_lv(int in_lv, int in_chapter, int in_stage) const;
   std::int64_t get_exp_base(int in_lv);
   std::int64_t get_exp(int in_lv, int in_chapter, int in_stage);
+  // The equipment of that type a clear of the level and chapter may drop (the equipment of the
+  // chapter's type order); -1 when none.
   int get_equipment_index(ns_equipment::equipment_enum::type in_equipment_type, int in_lv, int in_chapter) const;
   float get_equipment_index_prob(int in_lv, int in_chapter) const;
   std::shared_ptr<number> get_equipment_stone_value(int in_lv, int in_chapter) const;
   float get_equipment_stone_prob(int in_lv, int in_chapter) const;
-  ns_collection::collection_enum::index get_collection_index(int in_lv, int in_chapter) const;
+  // The collection (a collection_enum::index) a clear of the level and chapter may drop; -1 when
+  // none.
+  int get_collection_index(int in_lv, int in_chapter) const;
   int get_collection_value(int in_lv, int in_chapter) const;
   float get_collection_prob(int in_lv, int in_chapter) const;
   monster_index get_monster_index(int in_lv, int in_chapter, int in_stage, int in_wave) const;
@@ -116,6 +124,16 @@ class stage_mgr {
   bool make_monster_ability(ns_ability::ability_container* io_ability_data, int in_lv, int in_chapter,
                             ns_property::property_enum::index in_property_defense) const;
   float get_monster_dodge(int in_lv, int in_chapter) const;
+
+  // --- the doors (the composition root installs them; see single_door for a missing one) ---
+  void install_equipment_drops(const std::vector<equipment_drop_source*>& in_sources) {
+    equipment_drops_.install(in_sources);
+  }
+  void install_stage_pass(const std::vector<stage_pass_source*>& in_sources) { stage_pass_.install(in_sources); }
+  // The stages a first clear there advances (the stage pass); -1 without the source.
+  int get_stage_pass(int in_lv, int in_chapter, int in_stage) const;
+  // My team owns the equipment; false without the source.
+  bool is_equipment_owned(int in_index) const;
 
   // --- results (once per won or lost wave, after the wave's reward) ---
   bool set_clear() { return util_result_.set_clear(); }
@@ -171,6 +189,9 @@ class stage_mgr {
   util_equipment util_equipment_;
   util_equipment_stone util_equipment_stone_;
   std::unique_ptr<ns_cooltime::cooltime_item> try_cooltime_;
+  // Kept by init: the doors live for the process.
+  single_door<equipment_drop_source> equipment_drops_{equipment_drop_source::TAG};
+  single_door<stage_pass_source> stage_pass_{stage_pass_source::TAG};
 };
 
 }  // namespace ns_stage

@@ -14,9 +14,9 @@ local_data::data_ptr row_of(int in_lv, int in_chapter) {
 
 }  // namespace
 
-ns_collection::collection_enum::index util_collection::get_index(int in_lv, int in_chapter) const {
-  if (in_lv < 1 || in_chapter < 1) return ns_collection::collection_enum::index::NONE;
-  return static_cast<ns_collection::collection_enum::index>((in_chapter - 1) % stage_enum::BASE_CHAPTER_COUNT);
+int util_collection::get_index(int in_lv, int in_chapter) const {
+  if (in_lv < 1 || in_chapter < 1) return -1;
+  return (in_chapter - 1) % stage_enum::BASE_CHAPTER_COUNT;
 }
 
 int util_collection::get_lap(int in_chapter) { return util_float::ceil_div(in_chapter, stage_enum::BASE_CHAPTER_COUNT); }

@@ -4,16 +4,15 @@
 // whose block size is below 1 counts as no row. Stateless; owned by stage_mgr.
 #pragma once
 
-#include "src/features/collection/collection_enum.h"
-
 namespace ns_stage {
 
 class util_collection {
  public:
   static constexpr const char* TAG = "ns_stage.util_collection";
 
-  // COLLECTION_0 .. COLLECTION_11 = (ch - 1) mod 12; NONE for an argument below 1.
-  ns_collection::collection_enum::index get_index(int in_lv, int in_chapter) const;
+  // The collection's index (collection_enum::index COLLECTION_0 .. COLLECTION_11) = (ch - 1)
+  // mod 12; -1 (NONE) for an argument below 1.
+  int get_index(int in_lv, int in_chapter) const;
   // -1 for an argument below 1 or no row.
   int get_value(int in_lv, int in_chapter) const;
   // 0 for an argument below 1 or no row.

@@ -2,7 +2,7 @@
 
 #include "src/model/battle/stage/local_data.h"
 #include "src/model/battle/stage/util_drop_block.h"
-#include "src/features/equipment/equipment_mgr.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_stage {
 
@@ -14,16 +14,13 @@ local_data::data_ptr row_of(int in_lv, int in_chapter) {
 
 }  // namespace
 
-int util_equipment::get_equipment_index(ns_equipment::equipment_enum::type in_equipment_type, int in_lv,
-                                        int in_chapter) const {
+int util_equipment::get_type_order(int in_lv, int in_chapter) const {
   const local_data::data_ptr row = row_of(in_lv, in_chapter);
   if (!row) return -1;
   const std::int64_t order =
       row->equipment_index_start() + std::int64_t{util_drop_block::get_block(in_chapter, row->equipment_range_count())};
-  const int type_order = static_cast<int>(
+  return static_cast<int>(
       util_mgr::instance().find_value(order, std::int64_t{0}, std::int64_t{row->equipment_index_max()}));
-  const auto data = ns_equipment::equipment_mgr::instance().get_data_using_type(in_equipment_type, type_order);
-  return data ? data->index : -1;
 }
 
 float util_equipment::get_prob(int in_lv, int in_chapter) const {

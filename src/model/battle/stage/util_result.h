@@ -1,9 +1,11 @@
 // ns_stage::util_result: what a won or lost wave does to the campaign: the next wave, the boss or
 // a loop back to wave 1, the next stage (several at once for a new player's first clears), the
-// next chapter after stage 100, the furthest point, the hero's exp, the stage-clear quest, the
-// daily missions, the badges for chapter 12, the ranking, the auto save; after a lost boss, wave
-// 1 with the retry countdown and the switch from SEMI_AUTO to MANUAL. Owned by stage_mgr; its
-// only state lives within one set_clear.
+// next chapter after stage 100, the furthest point, the hero's exp, the auto save; after a lost
+// boss, wave 1 with the retry countdown and the switch from SEMI_AUTO to MANUAL. What the
+// features make of a clear (the stage-clear quest, the daily missions, the chapter badges, the
+// gold blessing, the ranking, the newbie notice) they hear from the hub's reports, each raised
+// where the clear reaches it and before the auto save. Owned by stage_mgr; its only state lives
+// within one set_clear.
 #pragma once
 
 #include <memory>
@@ -35,10 +37,6 @@ class util_result {
   bool set_next_chapter(const std::shared_ptr<stage_info>& in_stage_info, bool in_is_first_clear);
   // The current chapter is at or beyond the entry's furthest one; false for no entry.
   bool is_last_chapter(const std::shared_ptr<stage_info>& in_stage_info) const;
-  // One step of the quest whose target is that stage; false when no quest names it.
-  bool add_quest(int in_lv, int in_chapter, int in_stage) const;
-  // Chapter 12 of level 1 or 12 awards CLEAR_LV_1 or CLEAR_LV_12; false otherwise.
-  bool check_badge_take(int in_lv, int in_chapter) const;
   // Set during one set_clear when the stage advanced by 2 or more.
   bool is_stage_pass() const { return is_stage_pass_; }
 

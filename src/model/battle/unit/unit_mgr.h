@@ -30,7 +30,7 @@
 #include "src/framework/core/enums.h"
 #include "src/framework/core/event.h"
 #include "src/services/game/team_enum.h"
-#include "src/features/berserker/berserker_enum.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
 
 namespace ns_ability {
 class ability_container;

@@ -1,22 +1,6 @@
 #include "src/model/battle/unit/unit_skill_data.h"
 
-#include "src/features/skill_hero/skill_hero_info.h"
-
 namespace ns_unit {
-
-unit_skill_data::unit_skill_data(const ns_skill_hero::skill_hero_info* in_info) {
-  init();
-  if (!in_info) return;
-  index_ = in_info->skill_index();
-  ratio_ = in_info->ratio();
-  probability_ = in_info->prob();
-  cooltime_ = in_info->cooltime();
-  duration_ = in_info->duration();
-  range_circle_ = in_info->range_circle();
-  target_type_ = in_info->target_type();
-  mp_ = in_info->mp();
-  skill_hero_index_ = in_info->skill_hero_index();
-}
 
 bool unit_skill_data::init() {
   index_ = skill_index::NONE;

@@ -1,15 +1,12 @@
 // ns_unit::unit_skill_data: one skill slot of a unit: the skill, its ratio, probability,
 // cooldown, duration, radius, target kind, element, mana cost, use counter and limit, and the
-// hero skill it was made from. A plain record, owned by the unit's record (unit_data).
+// hero skill it was made from (the hero's kit fills a hero skill's slot). A plain record, owned by
+// the unit's record (unit_data).
 #pragma once
 
 #include "src/model/battle/objects/skill_enum.h"
 #include "src/model/battle/rules/property_enum.h"
-#include "src/features/skill_hero/skill_hero_enum.h"
-
-namespace ns_skill_hero {
-class skill_hero_info;
-}  // namespace ns_skill_hero
+#include "src/model/battle/unit/hero/skill_hero_enum.h"
 
 namespace ns_unit {
 
@@ -22,8 +19,6 @@ class unit_skill_data {
 
   // Every number -1, the use counter 0.
   unit_skill_data() { init(); }
-  // The numbers of an owned hero skill (its element stays -1); no info leaves the empty values.
-  explicit unit_skill_data(const ns_skill_hero::skill_hero_info* in_info);
 
   bool init();
   // Ratio and probability 0, the use counter 0, everything else -1; true.

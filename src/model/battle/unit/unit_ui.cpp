@@ -5,12 +5,12 @@
 #include <exception>
 
 #include "engine/core/game_object.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/services/game/game_event_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/framework/core/log_mgr.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/framework/core/util_rig_ui_skin.h"
-#include "src/features/equipment/equipment_mgr.h"
-#include "src/features/equipment_equip/equipment_equip_mgr.h"
 
 namespace ns_unit {
 
@@ -162,8 +162,10 @@ bool unit_ui::refresh_skin() {
       !is_init_complete_ || !model_obj_) {
     return false;
   }
+  const hero::hero_kit* kit = hero::hero_mgr::instance().kit();
+  if (!kit) return false;
   try {
-    const std::string attachment = ns_equipment::equipment_mgr::instance().get_weapon_attachment_name(weapon_index_);
+    const std::string attachment = kit->weapon_attachment_of(weapon_index_);
     util_rig_ui_skin::instance().change(model_obj_.get(), SLOT_WEAPON, attachment);
   } catch (const std::exception& e) {
     log_mgr::instance().log_error(TAG, std::string("unit_ui refresh_skin_error : ") + e.what());
@@ -178,9 +180,8 @@ void unit_ui::onClick() {
   if (self) ani_attack();
 }
 
-void unit_ui::onEquipmentEquipRefresh(ns_scene::scene_enum::index in_scene_index, int in_set_index,
-                                      ns_equipment::equipment_enum::type in_equipment_type) {
-  (void)in_scene_index, (void)in_set_index, (void)in_equipment_type;
+void unit_ui::onEquipmentEquipRefresh(ns_scene::scene_enum::index in_scene_index, int in_set_index) {
+  (void)in_scene_index, (void)in_set_index;
   refresh_skin();
 }
 
@@ -190,13 +191,13 @@ void unit_ui::onAniComplete(const std::string& in_ani_name) {
 
 bool unit_ui::add_event() {
   if (!ComponentCustomCallback::add_event()) return false;
-  ns_equipment_equip::equipment_equip_mgr::instance().event_refresh.add(this, &unit_ui::onEquipmentEquipRefresh);
+  game_event_mgr::instance().event_equipment_equip_refresh.add(this, &unit_ui::onEquipmentEquipRefresh);
   return true;
 }
 
 bool unit_ui::remove_event() {
   if (!ComponentCustomCallback::remove_event()) return false;
-  ns_equipment_equip::equipment_equip_mgr::instance().event_refresh.remove(this, &unit_ui::onEquipmentEquipRefresh);
+  game_event_mgr::instance().event_equipment_equip_refresh.remove(this, &unit_ui::onEquipmentEquipRefresh);
   return true;
 }
 

@@ -3,7 +3,8 @@
 // ("prefab/unit/{kind}/ui/{file}"). It sets itself up across frames once its template references
 // are ready (at most 100 frames), then applies what was asked before: speed, tint, alpha, flip,
 // the tap target's visibility, the automatic scale to a target height and, for a hero in normal
-// form, the weapon on the figure's "sword" slot (again whenever an equipment set changes). A tap
+// form, the weapon on the figure's "sword" slot (the hero kit's skin; again whenever an equipment
+// set changes, the hub's event_equipment_equip_refresh). A tap
 // plays "attack" once and raises event_click; "attack" and "skill" return to "idle" looping.
 // Made by util_unit_ui (unit_mgr::make_unit_ui); owned by the picture that asked for it.
 #pragma once
@@ -25,8 +26,7 @@
 #include "src/framework/core/event.h"
 #include "src/services/game/scene_enum.h"
 #include "src/framework/core/rect_xy.h"
-#include "src/features/berserker/berserker_enum.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
 
 namespace ns_unit {
 
@@ -122,8 +122,7 @@ class unit_ui : public ns_custom::callback::ComponentCustomCallback {
 
   // The button's tap: ignored while the game scrolls; else event_click, then "attack" once.
   void onClick();
-  void onEquipmentEquipRefresh(ns_scene::scene_enum::index in_scene_index, int in_set_index,
-                               ns_equipment::equipment_enum::type in_equipment_type);
+  void onEquipmentEquipRefresh(ns_scene::scene_enum::index in_scene_index, int in_set_index);
   void onAniComplete(const std::string& in_ani_name);
 
   ns_model::model_rig_ui* model() const { return model_.get(); }

@@ -3,7 +3,7 @@
 #include "src/services/app/sound/sound_mgr.h"
 #include "src/model/battle/unit/unit.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 
 namespace ns_unit {
 

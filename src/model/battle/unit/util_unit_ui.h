@@ -9,7 +9,7 @@
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
 #include "src/model/battle/unit/unit_enum.h"
-#include "src/features/berserker/berserker_enum.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
 
 namespace ns_unit {
 

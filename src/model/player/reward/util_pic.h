@@ -1,6 +1,6 @@
-// ns_reward::util_pic: the pictures of rewards, asked of the manager that owns each kind of thing:
-// the menu picture, the battle-field drop picture and the template path of a reward picture.
-// Stateless; the reward manager forwards to it.
+// ns_reward::util_pic: the pictures of rewards, asked of the owner of each reward type (see
+// util_take): the menu picture, the battle-field drop picture and the template path of a reward
+// picture. Reads only the owners it was made with; the reward manager forwards to it.
 #pragma once
 
 #include <string>
@@ -10,11 +10,15 @@
 
 namespace ns_reward {
 
+class util_take;
+
 class util_pic {
  public:
   static constexpr const char* TAG = "ns_reward.util_pic";
   static constexpr const char* PIC_PATH = "prefab/reward/pic/{0}";
   static constexpr const char* PIC_NORMAL = "pic_normal";
+
+  explicit util_pic(const util_take& in_takers) : takers_(in_takers) {}
 
   // Null for PICK_AD, AWAKENING_ABILITY, BUFF_BLESS and any type or thing without a picture.
   engine::sprites::sprite_ptr get_pic(reward_enum::type in_type, int in_index) const;
@@ -22,6 +26,9 @@ class util_pic {
   engine::sprites::sprite_ptr get_pic_ingame(reward_enum::type in_type, int in_index) const;
   // "prefab/reward/pic/pic_normal" for every type.
   std::string get_pic_path(reward_enum::type in_type) const;
+
+ private:
+  const util_take& takers_;
 };
 
 }  // namespace ns_reward

@@ -1,15 +1,10 @@
 #include "src/model/player/reward/util_str.h"
 
-#include "src/model/battle/unit/soldier/soldier_mgr.h"
-#include "src/services/game/lang_mgr.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/badge/badge_mgr.h"
-#include "src/features/buff_bless/buff_bless_mgr.h"
-#include "src/features/collection/collection_mgr.h"
-#include "src/features/equipment/equipment_mgr.h"
-#include "src/features/pick_key/pick_key_mgr.h"
-#include "src/features/trophy/trophy_mgr.h"
 #include "src/model/player/goods_mgr.h"
+#include "src/model/player/reward_taker.h"
+#include "src/model/player/util_take.h"
+#include "src/services/game/lang_mgr.h"
 
 namespace ns_reward {
 
@@ -55,31 +50,8 @@ std::string util_str::str_reward(reward_enum::type in_type) const {
 }
 
 std::string util_str::str_reward(reward_enum::type in_type, int in_index) const {
-  switch (in_type) {
-    case reward_enum::type::GOODS:
-      return ns_goods::goods_mgr::instance().str_goods(static_cast<ns_goods::goods_enum::goods_type>(in_index));
-    case reward_enum::type::EQUIPMENT:
-      return ns_equipment::equipment_mgr::instance().str_name(in_index);
-    case reward_enum::type::SOLDIER:
-      return ns_unit::soldier::soldier_mgr::instance().str_name(
-          static_cast<ns_unit::soldier::soldier_enum::index>(in_index));
-    case reward_enum::type::COLLECTION:
-      return ns_collection::collection_mgr::instance().str_name(
-          static_cast<ns_collection::collection_enum::index>(in_index));
-    case reward_enum::type::TROPHY:
-      return ns_trophy::trophy_mgr::instance().str_name(in_index);
-    case reward_enum::type::PICK_KEY:
-      return ns_pick_key::pick_key_mgr::instance().str_name(static_cast<ns_pick_key::pick_key_enum::index>(in_index));
-    case reward_enum::type::EXP:
-      return lang_mgr::instance().get_text("EXP");
-    case reward_enum::type::BADGE:
-      return ns_badge::badge_mgr::instance().str_name(static_cast<ns_badge::badge_enum::index>(in_index));
-    case reward_enum::type::BUFF_BLESS:
-      return ns_buff_bless::buff_bless_mgr::instance().str_name(
-          static_cast<ns_buff_bless::buff_bless_enum::index>(in_index));
-    default:
-      return str_reward(in_type);
-  }
+  const reward_taker* owner = takers_.get_taker(in_type);
+  return owner ? owner->str_name(in_index) : str_reward(in_type);
 }
 
 std::string util_str::str_reward(reward_enum::type in_type, int in_index, std::int64_t in_value,

@@ -1,6 +1,6 @@
 // ns_reward::util_str: the texts of rewards: the name of a reward type, the name of one rewarded
-// thing (asked of the manager that owns it) and the text with its amount. Stateless; the reward
-// manager forwards to it.
+// thing (asked of the owner of its type, see util_take) and the text with its amount. Reads only
+// the owners it was made with; the reward manager forwards to it.
 #pragma once
 
 #include <cstdint>
@@ -12,15 +12,19 @@
 
 namespace ns_reward {
 
+class util_take;
+
 class util_str {
  public:
   static constexpr const char* TAG = "ns_reward.util_str";
   using number = lib_infinity_number::infinity_number;
 
+  explicit util_str(const util_take& in_takers) : takers_(in_takers) {}
+
   // GOODS, EQUIPMENT, SOLDIER, COLLECTION, TROPHY, PICK_KEY ("PICK_FREE"), EXP and BADGE; "" for
   // the other types.
   std::string str_reward(reward_enum::type in_type) const;
-  // The thing's name from its owner; for a type without names, the type's name.
+  // The thing's name from the owner of its type; for a type without an owner, the type's name.
   std::string str_reward(reward_enum::type in_type, int in_index) const;
   // With use_value: goods in the goods' own cost form, experience "{0} +{1}", a blessing
   // "{0} +{1}{2}" with the "HOUR" text, anything else "{0} x{1}"; the amount is the 64-bit value
@@ -29,6 +33,9 @@ class util_str {
                          const number* in_value_infinity, bool in_use_value) const;
   // "" for no record, type NONE or an amount that is not positive.
   std::string str_reward(const reward_data* in_data, bool in_use_value) const;
+
+ private:
+  const util_take& takers_;
 };
 
 }  // namespace ns_reward

@@ -6,13 +6,12 @@
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/app/sound/sound_helper.h"
 #include "src/services/game/game_info_mgr.h"
-#include "src/framework/core/log_mgr.h"
 #include "src/framework/core/util_mgr.h"
 
 namespace ns_popup {
 
-void popup::report_missing_params(const std::type_info& in_type) {
-  log_mgr::instance().log_error(TAG, "set_info : the parameter list holds no " + util_mgr::type_name(in_type));
+std::string popup::missing_params(const std::type_info& in_type) {
+  return std::string(TAG) + ": set_info : the parameter list holds no " + util_mgr::type_name(in_type);
 }
 
 void popup::awake() {

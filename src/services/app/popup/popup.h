@@ -11,9 +11,11 @@
 
 #include <any>
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "engine/core/check.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/pointer_click_handler.h"
@@ -54,7 +56,7 @@ class popup : public popup_interface, public engine::ui::pointer_click_handler {
   template <class Params>
   static const Params* params_of(const obj_list& in_obj_list) {
     const Params* p = in_obj_list && !in_obj_list->empty() ? std::any_cast<Params>(&in_obj_list->front()) : nullptr;
-    if (!p) report_missing_params(typeid(Params));
+    TW_CHECK(p != nullptr, missing_params(typeid(Params)));
     return p;
   }
   // Always true.
@@ -76,7 +78,8 @@ class popup : public popup_interface, public engine::ui::pointer_click_handler {
 
  protected:
   popup() = default;
-  static void report_missing_params(const std::type_info& in_type);
+  // The line of a popup opened without its parameter struct.
+  static std::string missing_params(const std::type_info& in_type);
 
   virtual void init() = 0;
   virtual bool reset() { return false; }

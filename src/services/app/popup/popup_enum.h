@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "src/framework/core/enum_table.h"
+
 namespace ns_popup {
 
 class popup_enum {
@@ -24,26 +26,21 @@ class popup_enum {
     END = 7,
   };
 
-  // The engine tag of a layer's root object; "" for NONE, END and anything else.
-  static const char* layer_tag(layer in_layer) {
-    switch (in_layer) {
-      case layer::RESULT:
-        return "result";
-      case layer::POPUP_SELECT:
-        return "popup_select";
-      case layer::POPUP_BTM:
-        return "popup_btm";
-      case layer::POPUP:
-        return "popup";
-      case layer::POPUP_FULL:
-        return "popup_full";
-      case layer::POPUP_COMMON:
-        return "popup_common";
-      case layer::NOTICE:
-        return "notice";
-      default:
-        return "";
-    }
+  // The engine tag of each layer's root object.
+  static constexpr auto LAYER_TAGS = make_enum_table<layer>({
+      {layer::RESULT, "result"},
+      {layer::POPUP_SELECT, "popup_select"},
+      {layer::POPUP_BTM, "popup_btm"},
+      {layer::POPUP, "popup"},
+      {layer::POPUP_FULL, "popup_full"},
+      {layer::POPUP_COMMON, "popup_common"},
+      {layer::NOTICE, "notice"},
+  });
+  // The engine tag of a layer's root object; "" for NONE, END and anything else. (The tags are
+  // string literals, so the text ends in a zero.)
+  static constexpr const char* layer_tag(layer in_layer) {
+    const std::string_view tag = LAYER_TAGS.name(in_layer);
+    return tag.empty() ? "" : tag.data();
   }
 
   enum class index : std::int32_t {
@@ -246,8 +243,207 @@ class popup_enum {
     END = 195,
   };
 
+  // Every popup's name ("STAGE_SELECT"), COMMON_POPUP..SERVER_SAVE_CONFIRM.
+  static constexpr auto INDEX_NAMES = make_enum_table<index>({
+      TW_ENUM_ROW(index, COMMON_POPUP),
+      TW_ENUM_ROW(index, COMMON_BIG_POPUP),
+      TW_ENUM_ROW(index, COMMON_CONFIRM_POPUP),
+      TW_ENUM_ROW(index, COMMON_CONFIRM_SCROLL_POPUP),
+      TW_ENUM_ROW(index, TACTICS_SAVE),
+      TW_ENUM_ROW(index, HERO_MANAGE),
+      TW_ENUM_ROW(index, HERO_OVERVIEW),
+      TW_ENUM_ROW(index, NOTICE),
+      TW_ENUM_ROW(index, NOTICE_WITH_TALK_IMAGE),
+      TW_ENUM_ROW(index, NOTICE_MISSION),
+      TW_ENUM_ROW(index, NOTICE_DAILY_MISSION),
+      TW_ENUM_ROW(index, CARD_MANAGE),
+      TW_ENUM_ROW(index, CARD_MANAGE_GUILD),
+      TW_ENUM_ROW(index, STAGE_SELECT),
+      TW_ENUM_ROW(index, SOLDIER_MANAGE),
+      TW_ENUM_ROW(index, EQUIPMENT_MANAGE),
+      TW_ENUM_ROW(index, EQUIPMENT_ARMOR_TAKE),
+      TW_ENUM_ROW(index, EQUIPMENT_ARMOR_OVERVIEW),
+      TW_ENUM_ROW(index, EQUIPMENT_ARMOR_OVERVIEW_HAVE),
+      TW_ENUM_ROW(index, EQUIPMENT_PROPERTY_CHANGE),
+      TW_ENUM_ROW(index, TROPHY_MANAGE),
+      TW_ENUM_ROW(index, SOLDIER_POS),
+      TW_ENUM_ROW(index, REWARD_GACHA),
+      TW_ENUM_ROW(index, GAME_RESULT_CLEAR),
+      TW_ENUM_ROW(index, GAME_RESULT_FAIL),
+      TW_ENUM_ROW(index, HERO_ALL),
+      TW_ENUM_ROW(index, PICK_RESULT),
+      TW_ENUM_ROW(index, PICK_PROB),
+      TW_ENUM_ROW(index, PICK_AD),
+      TW_ENUM_ROW(index, MONSTER_OVERVIEW),
+      TW_ENUM_ROW(index, GAME_OBJ_OVERVIEW),
+      TW_ENUM_ROW(index, HERO_SELECT_LIST),
+      TW_ENUM_ROW(index, HERO_SELECT_OVERVIEW),
+      TW_ENUM_ROW(index, OPTION),
+      TW_ENUM_ROW(index, TROPHY_OVERVIEW),
+      TW_ENUM_ROW(index, TROPHY_OVERVIEW_HAVE),
+      TW_ENUM_ROW(index, TROPHY_REFUND),
+      TW_ENUM_ROW(index, COLLECTION_OVERVIEW),
+      TW_ENUM_ROW(index, HERO_PICK_MULTI_RESULT),
+      TW_ENUM_ROW(index, CARD_PICK_MULTI_RESULT),
+      TW_ENUM_ROW(index, CARD_DISASSEMBLE),
+      TW_ENUM_ROW(index, CARD_INGREDIENT_OVERVIEW),
+      TW_ENUM_ROW(index, CARD_REINFORCEMENT),
+      TW_ENUM_ROW(index, CARD_SELECT_DISASSEMBLE),
+      TW_ENUM_ROW(index, HERO_OVERVIEW_LIST),
+      TW_ENUM_ROW(index, CARD_OVERVIEW_LIST),
+      TW_ENUM_ROW(index, STORY_VIEWER),
+      TW_ENUM_ROW(index, WAREHOUSE_MANAGE),
+      TW_ENUM_ROW(index, REWARD_BOX_RESULT),
+      TW_ENUM_ROW(index, REWARD_BOX_OVERVIEW),
+      TW_ENUM_ROW(index, REWARD_BOX_OVERVIEW_HAVE),
+      TW_ENUM_ROW(index, CARD_SELECT_LIST),
+      TW_ENUM_ROW(index, CARD_SELECT_OVERVIEW),
+      TW_ENUM_ROW(index, SERVICE_TERMS),
+      TW_ENUM_ROW(index, REWARD_BOX_KEY_OVERVIEW),
+      TW_ENUM_ROW(index, EXIT_CONFIRM),
+      TW_ENUM_ROW(index, MAP_STAT_OVERVIEW),
+      TW_ENUM_ROW(index, NICKNAME_MAKE),
+      TW_ENUM_ROW(index, NICKNAME_CHANGE),
+      TW_ENUM_ROW(index, GAME_NOTICE_MANAGE),
+      TW_ENUM_ROW(index, HERO_DETAIL),
+      TW_ENUM_ROW(index, LOGIN_SELECT),
+      TW_ENUM_ROW(index, UPDATE),
+      TW_ENUM_ROW(index, UPDATE_MAJOR),
+      TW_ENUM_ROW(index, UPDATE_MINOR),
+      TW_ENUM_ROW(index, HERO_PICK_FREE),
+      TW_ENUM_ROW(index, CARD_PICK_FREE),
+      TW_ENUM_ROW(index, TACTICS_MANAGE),
+      TW_ENUM_ROW(index, OBJ_MAKE_MANAGE),
+      TW_ENUM_ROW(index, OBJ_MAKE_OVERVIEW),
+      TW_ENUM_ROW(index, OBJ_MAKE_RESULT),
+      TW_ENUM_ROW(index, OBJ_MAKE_EQUIPMENT_SELECT),
+      TW_ENUM_ROW(index, GUILD_REGISTER),
+      TW_ENUM_ROW(index, GUILD_SELECT),
+      TW_ENUM_ROW(index, PARTY_REPLACE),
+      TW_ENUM_ROW(index, GUILD_OVERVIEW),
+      TW_ENUM_ROW(index, GUILD_MY_REGION),
+      TW_ENUM_ROW(index, GUILD_RANKING),
+      TW_ENUM_ROW(index, GUILD_BATTLE_RESULT),
+      TW_ENUM_ROW(index, GUILD_SEASON_START),
+      TW_ENUM_ROW(index, GUILD_SEASON_RESULT),
+      TW_ENUM_ROW(index, GUILD_BATTLE_RESULT_RESERVED),
+      TW_ENUM_ROW(index, GUILD_BATTLE_RESULT_CLEAR),
+      TW_ENUM_ROW(index, GUILD_BATTLE_RESULT_FAIL),
+      TW_ENUM_ROW(index, ENTER_AFTER_CURE_POPUP),
+      TW_ENUM_ROW(index, LANG_SELECT),
+      TW_ENUM_ROW(index, BOSS_INGREDIENT_OVERVIEW),
+      TW_ENUM_ROW(index, SOUL_STONE_OVERVIEW),
+      TW_ENUM_ROW(index, REWARD_OVERVIEW),
+      TW_ENUM_ROW(index, PARTY_WARNING),
+      TW_ENUM_ROW(index, HERO_REVIEW),
+      TW_ENUM_ROW(index, BATTLE_STAT),
+      TW_ENUM_ROW(index, SERVER_EXCEPTION),
+      TW_ENUM_ROW(index, DISCONNECT),
+      TW_ENUM_ROW(index, RELOGIN),
+      TW_ENUM_ROW(index, REWARD_TAKE_RESULT),
+      TW_ENUM_ROW(index, REWARD_TAKE_RESULT_SINGLE),
+      TW_ENUM_ROW(index, COUPON_USE),
+      TW_ENUM_ROW(index, ATTENDANCE_MANAGE),
+      TW_ENUM_ROW(index, MISSION_MANAGE),
+      TW_ENUM_ROW(index, STAT_DETAIL),
+      TW_ENUM_ROW(index, ALBUM),
+      TW_ENUM_ROW(index, GUILD_REWARD_STANDARD),
+      TW_ENUM_ROW(index, CARD_EQUIP_STATE),
+      TW_ENUM_ROW(index, ACCOUNT_MANAGE),
+      TW_ENUM_ROW(index, STAGE_REWARD_DEBUG),
+      TW_ENUM_ROW(index, GUILD_STAGE_REWARD_DEBUG),
+      TW_ENUM_ROW(index, GUILD_BUFF_DEBUG),
+      TW_ENUM_ROW(index, MINING_REWARD_DEBUG),
+      TW_ENUM_ROW(index, ACCOUNT_RESET),
+      TW_ENUM_ROW(index, DEVELOPER),
+      TW_ENUM_ROW(index, GOODS_PERIOD_OVERVIEW_DWARF),
+      TW_ENUM_ROW(index, GOODS_PERIOD_OVERVIEW_FLAME),
+      TW_ENUM_ROW(index, GOODS_HELP),
+      TW_ENUM_ROW(index, AD_OVERVIEW),
+      TW_ENUM_ROW(index, CHEMISTRY_HELP),
+      TW_ENUM_ROW(index, REVIEW_REQUEST),
+      TW_ENUM_ROW(index, SOLDIER_SELL),
+      TW_ENUM_ROW(index, SOLDIER_SELECT_SELL),
+      TW_ENUM_ROW(index, RESOLUTION_SELECT),
+      TW_ENUM_ROW(index, OFFLINE_MODE_RESULT),
+      TW_ENUM_ROW(index, PARTY_UNEQUIP),
+      TW_ENUM_ROW(index, DARK_EYE_SELECT),
+      TW_ENUM_ROW(index, DARK_EYE_RESULT),
+      TW_ENUM_ROW(index, DARK_EYE_REWARD_STANDARD),
+      TW_ENUM_ROW(index, DARK_EYE_REWARD_TAKE_CONFIRM),
+      TW_ENUM_ROW(index, GACHA_BOX_PICk_PROB),
+      TW_ENUM_ROW(index, GACHA_BOX_PICk_RESULT),
+      TW_ENUM_ROW(index, GUILD_BOARD),
+      TW_ENUM_ROW(index, GUILD_BUFF_STAGE_OVERVIEW),
+      TW_ENUM_ROW(index, GUILD_REWARD_DAILY_RESULT),
+      TW_ENUM_ROW(index, INFINITY_TOWER_SELECT),
+      TW_ENUM_ROW(index, INFINITY_TOWER_RETURN),
+      TW_ENUM_ROW(index, INFINITY_TOWER_MAINTENANCE_POPUP),
+      TW_ENUM_ROW(index, HERO_COMPOSE_SELECT),
+      TW_ENUM_ROW(index, HERO_COMPOSE_RESULT),
+      TW_ENUM_ROW(index, SHOP_MANAGE),
+      TW_ENUM_ROW(index, PARTY_SAVE),
+      TW_ENUM_ROW(index, PARTY_LOAD),
+      TW_ENUM_ROW(index, PARTY_NAME_SET),
+      TW_ENUM_ROW(index, AWAKENING_ABILITY_MANAGE),
+      TW_ENUM_ROW(index, AWAKENING_ABILITY_DETAIL),
+      TW_ENUM_ROW(index, RANKING_MANAGE),
+      TW_ENUM_ROW(index, CHAT_MANAGE),
+      TW_ENUM_ROW(index, CHAT_BLOCK_MANAGE),
+      TW_ENUM_ROW(index, CHAT_BLOCK_ME),
+      TW_ENUM_ROW(index, PROFILE_MANAGE),
+      TW_ENUM_ROW(index, PROFILE_BRIEF),
+      TW_ENUM_ROW(index, PROFILE_MONSTER),
+      TW_ENUM_ROW(index, GROW_PASS_MANAGE),
+      TW_ENUM_ROW(index, MESSAGE_BOX_MANAGE),
+      TW_ENUM_ROW(index, STAGE_GUIDE_FAIL),
+      TW_ENUM_ROW(index, SKILL_HERO_LEVELUP),
+      TW_ENUM_ROW(index, PROPERTY_OVERVIEW),
+      TW_ENUM_ROW(index, BERSERKER_LEVELUP),
+      TW_ENUM_ROW(index, CONNECT_CODE),
+      TW_ENUM_ROW(index, CONNECT_CODE_INPUT),
+      TW_ENUM_ROW(index, BADGE_TAKE),
+      TW_ENUM_ROW(index, NEWBIE_BUFF_OVERVIEW),
+      TW_ENUM_ROW(index, BUFF_BLESS_OVERVIEW_GOLDY),
+      TW_ENUM_ROW(index, EVENT_OVERVIEW_HALLOWEEN),
+      TW_ENUM_ROW(index, EVENT_OVERVIEW_BLACKBALL),
+      TW_ENUM_ROW(index, EVENT_OVERVIEW_SANTA_SLIME),
+      TW_ENUM_ROW(index, EVENT_OVERVIEW_LUCKY_BAG),
+      TW_ENUM_ROW(index, EVENT_OVERVIEW_DARK_SLIME),
+      TW_ENUM_ROW(index, EVENT_OVERVIEW_SANTA_SLIME2),
+      TW_ENUM_ROW(index, DUNGEON_COMMON_POPUP),
+      TW_ENUM_ROW(index, DUNGEON_COMMON_CONFIRM_POPUP),
+      TW_ENUM_ROW(index, DUNGEON_SELECT),
+      TW_ENUM_ROW(index, DUNGEON_ENTER),
+      TW_ENUM_ROW(index, DUNGEON_EXIT_CONFIRM),
+      TW_ENUM_ROW(index, DUNGEON_OVERVIEW_DWARF),
+      TW_ENUM_ROW(index, DUNGEON_RESULT_DWARF),
+      TW_ENUM_ROW(index, DUNGEON_SWEEP_DWARF),
+      TW_ENUM_ROW(index, DUNGEON_OVERVIEW_FLAME),
+      TW_ENUM_ROW(index, DUNGEON_RESULT_FLAME),
+      TW_ENUM_ROW(index, DUNGEON_SWEEP_FLAME),
+      TW_ENUM_ROW(index, DUNGEON_OVERVIEW_GATE),
+      TW_ENUM_ROW(index, DUNGEON_RESULT_GATE),
+      TW_ENUM_ROW(index, DUNGEON_SWEEP_GATE),
+      TW_ENUM_ROW(index, DUNGEON_OVERVIEW_VORUN),
+      TW_ENUM_ROW(index, DUNGEON_RESULT_VORUN),
+      TW_ENUM_ROW(index, DUNGEON_INFO_VORUN),
+      TW_ENUM_ROW(index, PVP_BASIC_OVERVIEW),
+      TW_ENUM_ROW(index, PVP_BASIC_RESULT),
+      TW_ENUM_ROW(index, PVP_BASIC_SEASON_RESULT),
+      TW_ENUM_ROW(index, PVP_BASIC_DAILY_RESULT),
+      TW_ENUM_ROW(index, PVP_BASIC_REWARD_STANDARD),
+      TW_ENUM_ROW(index, RAID_NIGHTCAT_LOBBY),
+      TW_ENUM_ROW(index, RAID_NIGHTCAT_RESULT),
+      TW_ENUM_ROW(index, RAID_NIGHTCAT_RESULT_PERIOD),
+      TW_ENUM_ROW(index, SAVE_ING),
+      TW_ENUM_ROW(index, LOAD_ING),
+      TW_ENUM_ROW(index, SERVER_LOAD_CONFIRM),
+      TW_ENUM_ROW(index, SERVER_SAVE_CONFIRM),
+  });
+
   // The member's name ("STAGE_SELECT"); empty outside COMMON_POPUP..SERVER_SAVE_CONFIRM.
-  static std::string_view name(index in_index);
+  static constexpr std::string_view name(index in_index) { return INDEX_NAMES.name(in_index); }
 };
 
 }  // namespace ns_popup

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/app.h"
+#include "engine/core/check.h"
 #include "engine/resources/templates.h"
 #include "src/services/app/loading/loading_mgr.h"
 #include "src/services/app/shell/esc_input_checker.h"
@@ -10,7 +11,7 @@
 #include "src/services/game/game_event_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/timer.h"
-#include "src/features/tutorial/tutorial_mgr.h"
+#include "src/services/game/tutorial_gate.h"
 
 namespace ns_popup {
 
@@ -51,6 +52,12 @@ bool popup_mgr::show(index in_type, const obj_list& in_obj_list) {
 }
 
 bool popup_mgr::show_internal(index in_index, const obj_list& in_obj_list, layer in_layer) {
+  // An index without a row is no popup of this game; one whose screen is not built is refused
+  // quietly below.
+  if (!TW_CHECK(util_popup_info_ && util_popup_info_->get_item(in_index),
+                std::string(TAG) + ": show : popup without a registry row : " + std::string(popup_enum::name(in_index)))) {
+    return false;
+  }
   auto* t = ns_timer::timer::instance();
   if (!t || !is_openable(in_index)) return false;
   auto list = util_mgr::instance().make_obj_list(in_index, in_obj_list, in_layer);
@@ -330,7 +337,7 @@ engine::game_object* popup_mgr::get_layer(index in_type) const {
 }
 
 bool popup_mgr::is_goods_show_enable() const {
-  if (ns_tutorial::tutorial_mgr::instance().is_playing({ns_tutorial::tutorial_enum::index::NONE})) return false;
+  if (ns_tutorial::tutorial_gate::get().is_playing_any()) return false;
   if (is_layer_show(layer::POPUP_FULL)) return false;
   const index last = last_showing_index();
   if (last != index::NONE) return is_goods_show_enable_item(last);

@@ -1,5 +1,7 @@
 #include "src/services/app/popup/util_popup_info.h"
 
+#include "engine/core/check.h"
+
 namespace ns_popup {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 using index = util_popup_info::index;
 using layer = util_popup_info::layer;
 
-// One row per line, in the registry's fixed order.
+// The rows of popups no registration carries, one per line, in their fixed order.
 // clang-format off
 constexpr util_popup_info::row ROWS[] = {
     {.index = index::COMMON_POPUP, .path = "common_popup", .file = "common_popup", .layer = layer::POPUP_COMMON},
@@ -23,13 +25,7 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::REWARD_TAKE_RESULT_SINGLE, .path = "reward", .file = "reward_take_result_single", .layer = layer::POPUP, .goods = true},
     {.index = index::OFFLINE_MODE_RESULT, .path = "offline_mode", .file = "offline_mode_result", .layer = layer::POPUP_COMMON, .goods = true, .back = false},
     {.index = index::REVIEW_REQUEST, .path = "review", .file = "review_request", .layer = layer::POPUP},
-    {.index = index::TROPHY_MANAGE, .path = "trophy", .file = "trophy_manage", .layer = layer::POPUP_FULL},
-    {.index = index::TROPHY_OVERVIEW, .path = "trophy", .file = "trophy_overview", .layer = layer::POPUP},
-    {.index = index::TROPHY_OVERVIEW_HAVE, .path = "trophy", .file = "trophy_overview_have", .layer = layer::POPUP},
-    {.index = index::TROPHY_REFUND, .path = "trophy", .file = "trophy_refund", .layer = layer::POPUP},
-    {.index = index::COLLECTION_OVERVIEW, .path = "collection", .file = "collection_overview", .layer = layer::POPUP},
     {.index = index::NICKNAME_MAKE, .path = "user_account", .file = "nickname_make_popup", .layer = layer::POPUP_COMMON, .back = false},
-    {.index = index::NICKNAME_CHANGE, .path = "user_account", .file = "nickname_change_popup", .layer = layer::POPUP, .goods = true},
     {.index = index::OPTION, .path = "option", .file = "option", .layer = layer::POPUP, .goods = true},
     {.index = index::SERVER_EXCEPTION, .path = "session", .file = "server_exception_popup", .layer = layer::NOTICE, .back = false},
     {.index = index::DISCONNECT, .path = "session", .file = "disconnect_popup", .layer = layer::NOTICE, .back = false},
@@ -37,17 +33,7 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::UPDATE, .path = "session", .file = "update_popup", .layer = layer::NOTICE, .back = false},
     {.index = index::UPDATE_MAJOR, .path = "session", .file = "update_major_popup", .layer = layer::NOTICE, .back = false},
     {.index = index::UPDATE_MINOR, .path = "session", .file = "update_minor_popup", .layer = layer::NOTICE},
-    {.index = index::ACCOUNT_MANAGE, .path = "user_account", .file = "account_manage", .layer = layer::POPUP},
-    {.index = index::ACCOUNT_RESET, .path = "user_account", .file = "account_reset_popup", .layer = layer::POPUP},
     {.index = index::SERVICE_TERMS, .path = "service_terms", .file = "service_terms_popup", .layer = layer::POPUP_COMMON, .back = false},
-    {.index = index::HERO_MANAGE, .path = "hero", .file = "hero_manage", .layer = layer::POPUP_FULL},
-    {.index = index::EQUIPMENT_MANAGE, .path = "equipment", .file = "equipment_manage", .layer = layer::POPUP_FULL},
-    {.index = index::EQUIPMENT_ARMOR_TAKE, .path = "equipment", .file = "equipment_armor_take", .layer = layer::POPUP},
-    {.index = index::EQUIPMENT_ARMOR_OVERVIEW, .path = "equipment", .file = "equipment_armor_overview", .layer = layer::POPUP},
-    {.index = index::EQUIPMENT_ARMOR_OVERVIEW_HAVE, .path = "equipment", .file = "equipment_armor_overview_have", .layer = layer::POPUP},
-    {.index = index::EQUIPMENT_PROPERTY_CHANGE, .path = "equipment", .file = "equipment_property_change", .layer = layer::POPUP, .goods = true},
-    {.index = index::SOLDIER_MANAGE, .path = "soldier", .file = "soldier_manage", .layer = layer::POPUP_FULL},
-    {.index = index::STAGE_SELECT, .path = "stage", .file = "stage_select", .layer = layer::POPUP_FULL},
     {.index = index::PICK_RESULT, .path = "pick", .file = "pick_result", .layer = layer::POPUP, .goods = true},
     {.index = index::PICK_PROB, .path = "pick", .file = "pick_prob", .layer = layer::POPUP},
     {.index = index::PICK_AD, .path = "pick", .file = "pick_ad", .layer = layer::POPUP},
@@ -55,8 +41,6 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::PARTY_SAVE, .path = "party", .file = "party_save", .layer = layer::POPUP},
     {.index = index::PARTY_LOAD, .path = "party", .file = "party_load", .layer = layer::POPUP},
     {.index = index::PARTY_NAME_SET, .path = "party", .file = "party_name_set", .layer = layer::POPUP},
-    {.index = index::AWAKENING_ABILITY_MANAGE, .path = "awakening_ability", .file = "awakening_ability_manage", .layer = layer::POPUP},
-    {.index = index::AWAKENING_ABILITY_DETAIL, .path = "awakening_ability", .file = "awakening_ability_detail", .layer = layer::POPUP},
     {.index = index::RANKING_MANAGE, .path = "ranking", .file = "ranking_manage", .layer = layer::POPUP},
     {.index = index::CHAT_MANAGE, .path = "chat", .file = "chat_manage", .layer = layer::POPUP},
     {.index = index::CHAT_BLOCK_MANAGE, .path = "chat", .file = "chat_block_manage", .layer = layer::POPUP},
@@ -69,24 +53,17 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::ATTENDANCE_MANAGE, .path = "attendance", .file = "attendance_manage", .layer = layer::POPUP_FULL},
     {.index = index::COUPON_USE, .path = "coupon", .file = "coupon_use", .layer = layer::POPUP},
     {.index = index::MESSAGE_BOX_MANAGE, .path = "message_box", .file = "message_box_manage", .layer = layer::POPUP, .goods = true},
-    {.index = index::STAGE_GUIDE_FAIL, .path = "stage", .file = "stage_guide_fail", .layer = layer::POPUP},
-    {.index = index::SKILL_HERO_LEVELUP, .path = "skill_hero", .file = "skill_hero_levelup", .layer = layer::POPUP, .goods = true},
     {.index = index::PROPERTY_OVERVIEW, .path = "property", .file = "property_overview", .layer = layer::POPUP},
-    {.index = index::BERSERKER_LEVELUP, .path = "berserker", .file = "berserker_levelup", .layer = layer::POPUP, .goods = true},
     {.index = index::GOODS_PERIOD_OVERVIEW_DWARF, .path = "goods_period", .file = "goods_period_overview_dwarf", .layer = layer::POPUP, .goods = true},
     {.index = index::GOODS_PERIOD_OVERVIEW_FLAME, .path = "goods_period", .file = "goods_period_overview_flame", .layer = layer::POPUP, .goods = true},
     {.index = index::GOODS_HELP, .path = "goods", .file = "goods_help", .layer = layer::POPUP, .goods = true},
-    {.index = index::BADGE_TAKE, .path = "badge", .file = "badge_take", .layer = layer::POPUP},
     {.index = index::NEWBIE_BUFF_OVERVIEW, .path = "newbie_buff", .file = "newbie_buff_overview", .layer = layer::POPUP},
-    {.index = index::BUFF_BLESS_OVERVIEW_GOLDY, .path = "buff_bless", .file = "buff_bless_overview_goldy", .layer = layer::POPUP},
     {.index = index::EVENT_OVERVIEW_HALLOWEEN, .path = "event", .file = "event_overview_halloween", .layer = layer::POPUP},
     {.index = index::EVENT_OVERVIEW_BLACKBALL, .path = "event", .file = "event_overview_blackball", .layer = layer::POPUP},
     {.index = index::EVENT_OVERVIEW_SANTA_SLIME, .path = "event", .file = "event_overview_santa_slime", .layer = layer::POPUP},
     {.index = index::EVENT_OVERVIEW_LUCKY_BAG, .path = "event", .file = "event_overview_lucky_bag", .layer = layer::POPUP},
     {.index = index::EVENT_OVERVIEW_DARK_SLIME, .path = "event", .file = "event_overview_dark_slime", .layer = layer::POPUP},
     {.index = index::EVENT_OVERVIEW_SANTA_SLIME2, .path = "event", .file = "event_overview_santa_slime2", .layer = layer::POPUP},
-    {.index = index::CONNECT_CODE, .path = "user_account", .file = "connect_code", .layer = layer::POPUP},
-    {.index = index::CONNECT_CODE_INPUT, .path = "user_account", .file = "connect_code_input", .layer = layer::POPUP_COMMON},
     {.index = index::DUNGEON_COMMON_POPUP, .path = "dungeon", .file = "dungeon_common_popup", .layer = layer::POPUP_COMMON},
     {.index = index::DUNGEON_COMMON_CONFIRM_POPUP, .path = "dungeon", .file = "dungeon_common_confirm_popup", .layer = layer::POPUP_COMMON},
     {.index = index::DUNGEON_SELECT, .path = "dungeon", .file = "dungeon_select", .layer = layer::POPUP_FULL},
@@ -114,22 +91,65 @@ constexpr util_popup_info::row ROWS[] = {
 };
 // clang-format on
 
+// The rows the registrations installed, and how many installations there were.
+util_popup_info::table& installed() {
+  static util_popup_info::table rows;
+  return rows;
+}
+std::uint64_t installations = 0;
+
+std::shared_ptr<popup_info> info_of(const util_popup_info::row& in_row) {
+  return std::make_shared<popup_info>(std::string(in_row.path), std::string(in_row.file), in_row.layer, in_row.real,
+                                      in_row.goods, in_row.back);
+}
+
+const util_popup_info::row* written_row(index in_type) {
+  for (const util_popup_info::row& r : ROWS) {
+    if (r.index == in_type) return &r;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::span<const util_popup_info::row> util_popup_info::rows() { return ROWS; }
 
-std::string util_popup_info::template_path(index in_type) {
-  for (const row& r : ROWS) {
-    if (r.index == in_type) return "prefab/popup/" + std::string(r.path) + "/" + std::string(r.file);
+bool util_popup_info::install(const row& in_row) {
+  const std::string name(popup_enum::name(in_row.index));
+  if (!TW_CHECK(in_row.index != index::NONE && !in_row.path.empty() && !in_row.file.empty(),
+                std::string(TAG) + ": install : a popup row without index, folder or file : " + name) ||
+      !TW_CHECK(written_row(in_row.index) == nullptr,
+                std::string(TAG) + ": install : a second row for popup " + name)) {
+    return false;
   }
+  installed().add(in_row.index, info_of(in_row));
+  ++installations;
+  return true;
+}
+
+void util_popup_info::clear_installed() {
+  installed().init();
+  ++installations;
+}
+
+std::string util_popup_info::template_path(index in_type) {
+  if (const row* r = written_row(in_type)) return "prefab/popup/" + std::string(r->path) + "/" + std::string(r->file);
+  if (const auto item = installed().get_item(in_type)) return "prefab/popup/" + item->path() + "/" + item->filename();
   return {};
 }
 
-void util_popup_info::init() {
+void util_popup_info::init() { fill(); }
+
+void util_popup_info::fill() const {
   items_.init();
-  for (const row& r : ROWS) {
-    init_item(r.index, std::string(r.path), std::string(r.file), r.layer, r.real, r.goods, r.back);
-  }
+  for (const row& r : ROWS) items_.add(r.index, info_of(r));
+  for (index i : installed().index_list()) items_.add(i, installed().get_item(i));
+  installed_seen_ = installations;
+}
+
+const util_popup_info::table& util_popup_info::current() const {
+  if (installed_seen_ != installations) fill();
+  return items_;
 }
 
 bool util_popup_info::init_item(index in_type, const std::string& in_path, const std::string& in_filename,
@@ -143,7 +163,7 @@ bool util_popup_info::init_item(index in_type, const std::string& in_path, const
 
 std::shared_ptr<popup_info> util_popup_info::get_item(index in_type) const {
   if (in_type == index::NONE) return nullptr;
-  return items_.get_item(in_type);
+  return current().get_item(in_type);
 }
 
 std::string util_popup_info::get_path(index in_type) const {

@@ -1,9 +1,13 @@
-// ns_popup::util_popup_info: the popup registry. One constant table written into the program
-// (rows()) says, for each index that can open, its template, layer and flags; each registry copies
-// it into its keyed table when it is made. An index without a row cannot be opened. Only the popup
-// manager makes one.
+// ns_popup::util_popup_info: the popup registry. It says, for each index that can open, its
+// template, layer and flags. A popup that is built is named in one place, its folder's
+// registration, which carries its row with its builder (registrar::popup) and installs it here;
+// the rows of popups nobody builds yet (and of the shell's own, whose templates the shell adds)
+// stand in one constant table written into the program (rows()). Each registry copies both when
+// it is made and again when a row is installed later. An index without a row cannot be opened.
+// Only the popup manager makes one.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,17 +36,25 @@ class util_popup_info {
     bool goods = false;  // is_goods_show_enable: the currency bar may stay visible while it is on top
     bool back = true;    // is_showing_index_list_add_enable: enters the back-button order
   };
-  // Every row, in the registry's fixed order.
+  // The rows written into the program, in their fixed order.
   static std::span<const row> rows();
-  // The template path of an index's row, "prefab/popup/{path}/{file}"; empty for an index without
-  // a row.
+  // A built popup's row, carried by its registration; a second row for an index replaces the
+  // first. False, with nothing installed, for a row without index, folder or file, or for an index
+  // with a row in rows(): both are the registration's mistake.
+  static bool install(const row& in_row);
+  // Test fixtures: no installed row, as in a new process before the registrations.
+  static void clear_installed();
+  // The template path of an index's row (written or installed), "prefab/popup/{path}/{file}";
+  // empty for an index without a row.
   static std::string template_path(index in_type);
 
   util_popup_info() { init(); }
 
-  // A new table with every row of rows(), in order.
+  // A new table with every row of rows(), in order, then every installed row, in the order of
+  // installation.
   void init();
-  // False (no row) for an empty folder or file name; a second row for an index replaces the first.
+  // False (no row) for an empty folder or file name; a second row for an index replaces the first
+  // (until a row is installed, which makes the table again).
   bool init_item(index in_type, const std::string& in_path, const std::string& in_filename, layer in_layer,
                  bool in_is_real_popup, bool in_is_goods_show_enable, bool in_is_add_showing_index_list_enable);
 
@@ -56,10 +68,16 @@ class util_popup_info {
   bool is_goods_show_enable(index in_index) const;
   bool is_showing_index_list_add_enable(index in_index) const;
 
-  const table& items() const { return items_; }
+  const table& items() const { return current(); }
 
  private:
-  table items_;
+  // Every row into the table.
+  void fill() const;
+  // The table, filled again when a row was installed since it was filled.
+  const table& current() const;
+
+  mutable table items_;
+  mutable std::uint64_t installed_seen_ = 0;
 };
 
 }  // namespace ns_popup

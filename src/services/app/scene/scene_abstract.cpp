@@ -2,9 +2,8 @@
 
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/framework/widget/ui_raycast_mgr.h"
-#include "src/model/battle/unit/hero/hero_info_mgr.h"
+#include "src/services/game/game_event_mgr.h"
 #include "src/services/game/game_info_mgr.h"
-#include "src/features/berserker/berserker_mgr.h"
 
 namespace ns_scene {
 
@@ -13,11 +12,7 @@ bool scene_abstract::check_exception() {
   // The hit-test canvases belonged to the previous scene.
   ns_raycast::ui_raycast_mgr::instance().reset();
   // Berserker forms end on both sides, and the heroes start the scene afresh.
-  auto& berserker = ns_berserker::berserker_mgr::instance();
-  berserker.reset_berserker(ns_team::team_enum::team_type::MY_TEAM);
-  berserker.reset_berserker(ns_team::team_enum::team_type::ENEMY_TEAM);
-  ns_unit::hero::hero_info_mgr_my::instance().reset_play_data();
-  ns_unit::hero::hero_info_mgr_enemy::instance().reset_play_data();
+  game_event_mgr::instance().dispatch_scene_start();
   game_info_mgr::instance().set_next_scene_index(scene_enum::index::NONE);
   return true;
 }

@@ -1,6 +1,7 @@
 // ns_scene::scene_abstract: base of every scene's controller object. check_exception, called by
 // a controller when its scene starts, clears what the scene before may have left behind: pending
-// and dead popups, berserker forms, the heroes' play data and the pending scene index.
+// and dead popups and the hit-test canvases, then raises the hub's scene_start (the heroes' play
+// data and the berserker forms are cleared by their owners), then the pending scene index.
 #pragma once
 
 #include <functional>

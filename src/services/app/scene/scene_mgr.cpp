@@ -4,27 +4,18 @@
 #include <array>
 
 #include "engine/core/app.h"
+#include "engine/core/check.h"
 #include "engine/core/game_object.h"
 #include "src/services/app/loading/loading_mgr.h"
 #include "src/services/app/shell/esc_input_checker.h"
 #include "src/services/app/sound/sound_mgr.h"
-#include "src/model/battle/objects/battle_mgr.h"
 #include "src/services/game/game_enum.h"
+#include "src/services/game/game_event_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/game_mgr.h"
 #include "src/services/game/lang_enum.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/framework/core/log_mgr.h"
-#include "src/features/ad/ad_reset_time_mgr.h"
-#include "src/features/attendance/attendance_reset_time_mgr.h"
-#include "src/features/chat/chat_mgr.h"
-#include "src/features/dungeon/dungeon_mgr.h"
-#include "src/features/goods_period/goods_period_reset_time_mgr.h"
-#include "src/features/mission/daily/mission_daily_reset_time_mgr.h"
-#include "src/features/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
-#include "src/features/pvp/pvp_mgr.h"
-#include "src/features/raid/raid_mgr.h"
-#include "src/features/shop/shop_reset_time_mgr.h"
 #include "src/services/net/session.h"
 #include "src/services/save/save_data_mgr.h"
 
@@ -83,17 +74,32 @@ bool scene_mgr::is_battle_scene(index in_index) const {
 }
 
 std::string scene_mgr::str_name(index in_index) const {
-  switch (get_scene_type(in_index)) {
+  const type kind = get_scene_type(in_index);
+  switch (kind) {
     case type::DUNGEON:
-      return ns_dungeon::dungeon_mgr::instance().str_name(in_index);
     case type::PVP:
-      return ns_pvp::pvp_mgr::instance().str_name(in_index);
-    case type::RAID:
-      return ns_raid::raid_mgr::instance().str_name(in_index);
+    case type::RAID: {
+      const auto& name = namers_[static_cast<std::size_t>(kind)];
+      if (name) return name(in_index);
+      log_mgr::instance().log_error(TAG,
+                                    "str_name : no namer of the scene kind " + std::to_string(static_cast<int>(kind)));
+      return std::string();
+    }
     case type::GAME:
       return lang_mgr::instance().get_text(lang_enum::STORY_DUNGEON);
     default:
       return std::string();
+  }
+}
+
+void scene_mgr::install_namers(const std::vector<scene_namer>& in_namers) {
+  for (const scene_namer& n : in_namers) {
+    if (n.type != type::DUNGEON && n.type != type::PVP && n.type != type::RAID) {
+      log_mgr::instance().log_error(TAG, "install_namers : scenes of kind " + std::to_string(static_cast<int>(n.type)) +
+                                             " are not named by a namer");
+      continue;
+    }
+    namers_[static_cast<std::size_t>(n.type)] = n.name;
   }
 }
 
@@ -125,9 +131,8 @@ bool scene_mgr::change_scene(index in_index, bool in_use_loading_scene, bool in_
   if (is_error_ || in_index == current_scene_index_) return false;
   if (get_scene_filename(in_index).empty()) {
     // NONE is the loading scene's forward with nothing reserved; any other index is a mistake.
-    if (in_index != index::NONE) {
-      log_mgr::instance().log_error(TAG, "change_scene : no scene " + std::to_string(static_cast<int>(in_index)));
-    }
+    TW_CHECK(in_index == index::NONE, std::string(TAG) + ": change_scene : no scene " +
+                                          std::to_string(static_cast<int>(in_index)));
     return false;
   }
   is_changing_ = true;
@@ -185,19 +190,13 @@ bool scene_mgr::load_scene(const std::string& in_scene) {
 
 bool scene_mgr::reset_obj() {
   if (auto* sound = ns_sound::sound_mgr::instance()) sound->stop_effect();
-  ns_shop::shop_reset_time_mgr::instance().stop_timer();
-  ns_goods_period::goods_period_reset_time_mgr::instance().stop_timer();
-  ns_pvp_basic::pvp_basic_season_end_cooltime_info_mgr::instance().stop_timer();
-  ns_ad::ad_reset_time_mgr::instance().stop_timer();
-  ns_attendance::attendance_reset_time_mgr::instance().stop_timer();
-  ns_mission::daily::mission_daily_reset_time_mgr::instance().stop_timer();
-  // A pause: the chat's own auto-refresh setting stays.
-  ns_chat::chat_mgr::instance().stop_auto_refresh_timer(true);
+  // The features' count-downs stop in their fixed order and the chat pauses its automatic refresh.
+  game_event_mgr::instance().dispatch_scene_leave();
   if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto_timer_stop();
   if (ns_input_checker::esc_input_checker* back_keys = ns_input_checker::esc_input_checker::instance()) {
     back_keys->reset();
   }
-  battle_mgr::instance().set_is_sleep_mode(false);
+  game_info_mgr::instance().set_is_sleep_mode(false);
   return true;
 }
 

@@ -7,6 +7,7 @@
 // its object); its routines run on it, so the scene being replaced cannot cut a change off.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "src/services/app/scene/scene_info.h"
+#include "src/services/app/scene/scene_namer.h"
 #include "src/services/app/scene/util_scene_info.h"
 #include "src/services/game/scene_enum.h"
 
@@ -46,7 +48,14 @@ class scene_mgr : public engine::component {
   bool is_dungeon(index in_index) const { return get_scene_type(in_index) == type::DUNGEON; }
   bool is_raid(index in_index) const { return get_scene_type(in_index) == type::RAID; }
   bool is_story_scene(index in_index) const { return get_scene_type(in_index) == type::STORY; }
+  // The scene's name: the campaign's text for GAME, the namer of its kind for the dungeon, PvP
+  // and raid scenes (a kind without a namer is a programmer's mistake: an error line and ""),
+  // "" for every other scene.
   std::string str_name(index in_index) const;
+  // The namers of the dungeon, PvP and raid scenes (for the process: every scene manager uses
+  // them). A later namer of a kind replaces an earlier one; a namer of another kind is refused
+  // with an error line.
+  static void install_namers(const std::vector<scene_namer>& in_namers);
 
   index current_scene_index() const { return current_scene_index_; }
   index current_origin_scene_index() const { return current_scene_index_; }
@@ -92,6 +101,8 @@ class scene_mgr : public engine::component {
   bool is_changing_ = false;
 
   static inline engine::ref<scene_mgr> instance_;
+  // Indexed by scene_enum::type; only DUNGEON, PVP and RAID are ever set.
+  static inline std::array<std::function<std::string(index)>, static_cast<std::size_t>(type::END)> namers_;
 };
 
 }  // namespace ns_scene

@@ -5,14 +5,10 @@
 #include "engine/core/game_object.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/app/scene/scene_mgr.h"
-#include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/services/game/game_event_mgr.h"
+#include "src/services/game/tutorial_gate.h"
+#include "src/framework/core/log_mgr.h"
 #include "src/framework/core/util_input.h"
-#include "src/features/berserker/berserker_mgr.h"
-#include "src/features/party/party_mgr.h"
-#include "src/features/skill_equip/skill_equip_mgr.h"
-#include "src/features/skill_hero/skill_hero_mgr.h"
-#include "src/features/tutorial/tutorial_mgr.h"
 
 namespace ns_input_checker {
 
@@ -69,7 +65,7 @@ void esc_input_checker::update() {
 bool esc_input_checker::check_cancel() {
   using index = ns_popup::popup_enum::index;
   auto& popups = ns_popup::popup_mgr::instance();
-  auto& tutorial = ns_tutorial::tutorial_mgr::instance();
+  ns_tutorial::tutorial_gate& tutorial = ns_tutorial::tutorial_gate::get();
   // A popup that refuses the back key is dropped and the next entry is offered the key.
   while (true) {
     if (popups.is_show(index::SERVER_EXCEPTION)) return false;
@@ -77,30 +73,36 @@ bool esc_input_checker::check_cancel() {
     if ((scenes && scenes->is_current_scene_story()) || popups.is_show(index::STORY_VIEWER)) {
       if (game_event_mgr::instance().dispatch_skip_confirm()) return true;
     }
-    if (tutorial.is_playing({ns_tutorial::tutorial_enum::index::NONE}) && tutorial.skip_confirm()) return true;
+    if (tutorial.is_playing_any() && tutorial.skip_confirm()) return true;
 
     auto top = pop_item();
     if (!top) break;
-    switch (top->type()) {
-      case esc_input_enum::type::POPUP: {
-        const auto popup_index = static_cast<index>(top->sub_index());
-        if (popups.is_hide_using_back_btn(popup_index) && popups.hide(popup_index, true)) return true;
-        continue;
-      }
-      case esc_input_enum::type::PARTY_DEPLOY:
-        return ns_party::party_mgr::instance().reset_deploy(true);
-      case esc_input_enum::type::SKILL_DEPLOY:
-        return ns_skill_equip::skill_equip_mgr::instance().reset_deploy();
-      case esc_input_enum::type::SOLDIER_MANAGE_OVERVIEW:
-        return ns_unit::soldier::soldier_mgr::instance().dispatch_overview_close();
-      case esc_input_enum::type::SKILL_BRIEF:
-        return ns_skill_hero::skill_hero_mgr::instance().dispatch_brief_hide();
-      case esc_input_enum::type::BERSERKER_BRIEF:
-        return ns_berserker::berserker_mgr::instance().dispatch_brief_hide();
+    if (top->type() == esc_input_enum::type::POPUP) {
+      const auto popup_index = static_cast<index>(top->sub_index());
+      if (popups.is_hide_using_back_btn(popup_index) && popups.hide(popup_index, true)) return true;
+      continue;
     }
-    break;
+    const int type = static_cast<int>(top->type());
+    if (type < 0 || type >= esc_input_enum::COUNT) break;
+    const std::function<bool()>& close = handlers_[static_cast<std::size_t>(type)];
+    if (!close) {
+      log_mgr::instance().log_error(TAG, "check_cancel : no owner closes entries of type " + std::to_string(type));
+      return false;
+    }
+    return close();
   }
   return game_event_mgr::instance().dispatch_touch_back_btn();
+}
+
+void esc_input_checker::install_handlers(const std::vector<back_key_handler>& in_handlers) {
+  for (const back_key_handler& h : in_handlers) {
+    const int type = static_cast<int>(h.type);
+    if (h.type == esc_input_enum::type::POPUP || type < 0 || type >= esc_input_enum::COUNT) {
+      log_mgr::instance().log_error(TAG, "install_handlers : not a screen entry type " + std::to_string(type));
+      continue;
+    }
+    handlers_[static_cast<std::size_t>(type)] = h.close;
+  }
 }
 
 }  // namespace ns_input_checker

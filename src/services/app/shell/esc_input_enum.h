@@ -14,6 +14,7 @@ class esc_input_enum {
     SKILL_BRIEF = 4,
     BERSERKER_BRIEF = 5,
   };
+  static constexpr int COUNT = 6;
 };
 
 }  // namespace ns_input_checker

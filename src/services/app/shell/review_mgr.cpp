@@ -2,8 +2,6 @@
 
 #include "engine/platform/application.h"
 #include "src/services/app/popup/popup_mgr.h"
-#include "src/model/battle/stage/stage_enum.h"
-#include "src/model/battle/stage/stage_mgr.h"
 #include "src/framework/core/enums.h"
 #include "src/services/game/game_event_mgr.h"
 #include "src/services/game/game_info_mgr.h"
@@ -15,15 +13,11 @@ review_mgr& review_mgr::instance() {
   return inst;
 }
 
-bool review_mgr::check_show_review_request(bool in_is_force) {
-  if (in_is_force || (!game_info_mgr::instance().did_show_review_popup() && did_proper_stage_clear())) {
+bool review_mgr::check_show_review_request(bool in_is_force, bool in_did_proper_stage_clear) {
+  if (in_is_force || (!game_info_mgr::instance().did_show_review_popup() && in_did_proper_stage_clear)) {
     return show_review_request(in_is_force);
   }
   return false;
-}
-
-bool review_mgr::did_proper_stage_clear() const {
-  return ns_stage::stage_mgr::instance().is_clear_already(1, 1, ns_stage::stage_enum::MAX_STAGE);
 }
 
 bool review_mgr::show_review_request(bool in_is_force) {

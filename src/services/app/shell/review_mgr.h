@@ -1,7 +1,8 @@
 // ns_review::review_mgr: decides when the game asks for a store review. Once per saved game, at
-// the first stage clear after level 1 has passed chapter 1, it marks the saved setting and then
-// asks: through the store's own review flow when a review_play_store listens to review_show,
-// else through the REVIEW_REQUEST popup. The two review buttons (exit question, options) force
+// the first stage clear after level 1 has passed chapter 1 (the stage rules say so:
+// stage_mgr::did_proper_stage_clear), it marks the saved setting and then asks: through the
+// store's own review flow when a review_play_store listens to review_show, else through the
+// REVIEW_REQUEST popup. The two review buttons (exit question, options) force
 // the store page open every time. Plain manager, main thread only.
 #pragma once
 
@@ -13,10 +14,9 @@ class review_mgr {
 
   static review_mgr& instance();
 
-  // Forced, or never shown and far enough: show_review_request; otherwise false.
-  bool check_show_review_request(bool in_is_force);
-  // Level 1 has passed chapter 1, stage 100 (stage_mgr.is_clear_already(1, 1, MAX_STAGE)).
-  bool did_proper_stage_clear() const;
+  // Forced, or never shown and the player far enough (in_did_proper_stage_clear):
+  // show_review_request; otherwise false.
+  bool check_show_review_request(bool in_is_force, bool in_did_proper_stage_clear);
   // Marks the setting first (saved), so a failed or dismissed prompt is never repeated.
   // Forced: opens the store page, true. Else the store flow when someone listens (true), or
   // the popup (the popup manager's answer).

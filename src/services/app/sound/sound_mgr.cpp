@@ -7,7 +7,6 @@
 #include "engine/audio/audio_clips.h"
 #include "engine/core/game_object.h"
 #include "src/services/app/shell/resource_loader.h"
-#include "src/model/battle/objects/battle_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/framework/core/util_mgr.h"
 
@@ -30,7 +29,7 @@ void sound_mgr::start() {
   set_volume_effect(game_info_mgr::instance().sound_volume_effect());
 }
 
-bool sound_mgr::is_sleep_mode() const { return battle_mgr::instance().is_sleep_mode(); }
+bool sound_mgr::is_sleep_mode() const { return game_info_mgr::instance().is_sleep_mode(); }
 
 void sound_mgr::update() {
   if (!is_resume_reserved_) return;

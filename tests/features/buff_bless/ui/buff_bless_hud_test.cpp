@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/ui/finger.h"
+#include "src/model/battle/scene_game/game_data.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/model/battle/scene_game/ui/hud_builder.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
@@ -117,7 +118,7 @@ TEST_F(BuffBlessHudTest, TheBlessingRaisesTheGoldAClearedWavePays) {
   reach(1, 12);  // +100%
   server_says("3600");
   start_game(42);
-  const float with_blessing = game_info_mgr::instance().gold_add_ratio();
+  const float with_blessing = ns_scene_game::game_data::gold_add_ratio();
   ASSERT_GE(with_blessing, 1.0f);
   auto& place = ns_stage::stage_info_mgr::instance();
   ASSERT_NE(wallet_gold(), nullptr);
@@ -135,7 +136,7 @@ TEST_F(BuffBlessHudTest, TheBlessingRaisesTheGoldAClearedWavePays) {
   buff_bless_time_goldy_mgr::instance().stop_timer();
   ASSERT_TRUE(buff_bless_mgr::instance().refresh_global_buff(ns_scene::scene_enum::index::GAME,
                                                              ns_team::team_enum::team_type::MY_TEAM, true));
-  EXPECT_NEAR(game_info_mgr::instance().gold_add_ratio(), with_blessing - 1.0f, 1e-5f);
+  EXPECT_NEAR(ns_scene_game::game_data::gold_add_ratio(), with_blessing - 1.0f, 1e-5f);
 }
 
 }  // namespace

@@ -243,7 +243,7 @@ TEST_F(HeroManageTest, GrowthPointsAreSpreadPreviewedAndAppliedByTheConfirmation
 
 TEST_F(HeroManageTest, TheGrowthQuestOpensTheGrowthTabAndClosingSetsItsMenuStepBack) {
   ns_quest::quest_info_mgr_saved_data at;
-  at.current_index = static_cast<int>(ns_quest::quest_enum::index::DEVO_GROW_ATK);
+  at.current_index = ns_quest::quest_enum::index::DEVO_GROW_ATK;
   at.did_start = true;
   auto& quests = ns_quest::quest_info_mgr::instance();
   ASSERT_TRUE(quests.load_from_data(serializer::ObjectToByteArraySerialize(at)));

@@ -21,7 +21,7 @@
 #include "src/services/game/lang_mgr.h"
 #include "src/model/battle/unit/unit_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
 #include "src/features/soldier/ui/manage/manage/part_manage.h"
 #include "tests/services/app/app_fixture.h"

@@ -67,16 +67,20 @@ bool is_making_the_wave(state in_state) {
 struct camera_events {
   int half = 0;
   int arrived = 0;
+  std::vector<bool> pass_notices;  // the notice of stages passed at once: shown or hidden
   camera_events() {
     game_event_mgr::instance().event_camera_half_arrived.add(this, &camera_events::onHalf);
     game_event_mgr::instance().event_camera_arrived.add(this, &camera_events::onArrived);
+    game_event_mgr::instance().event_stage_pass_notice_visible.add(this, &camera_events::onPassNotice);
   }
   ~camera_events() {
     game_event_mgr::instance().event_camera_half_arrived.remove(this, &camera_events::onHalf);
     game_event_mgr::instance().event_camera_arrived.remove(this, &camera_events::onArrived);
+    game_event_mgr::instance().event_stage_pass_notice_visible.remove(this, &camera_events::onPassNotice);
   }
   void onHalf() { ++half; }
   void onArrived() { ++arrived; }
+  void onPassNotice(bool in_is_visible) { pass_notices.push_back(in_is_visible); }
 };
 
 TEST_F(background_test, the_first_chapter_covers_the_view_its_sky_drifts_on_screen_and_its_ground_stays_in_the_world) {
@@ -171,10 +175,12 @@ TEST_F(background_test, a_new_chapter_is_loaded_laid_over_the_strip_and_taken_ov
   EXPECT_FALSE(next->bg()->is_move_pause());
 
   // On arrival the loop goes on through SETTING (which moves on to making the wave in the same
-  // frame) with the new chapter alone.
+  // frame) with the new chapter alone, and the notice of stages passed is hidden.
+  EXPECT_TRUE(heard.pass_notices.empty());
   ASSERT_TRUE(battle.run_until([&] { return battle.state() != state::CHAPTER_CHANGE; }, 30 * 60));
   EXPECT_TRUE(is_making_the_wave(battle.state()));
   EXPECT_EQ(heard.arrived, 1);
+  EXPECT_EQ(heard.pass_notices, std::vector<bool>{false});
   EXPECT_EQ(b->chapter_current(), next);
   EXPECT_EQ(b->chapter_next(), nullptr);
   EXPECT_FALSE(old_chapter);

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/camera.h"
 #include "src/services/app/shell/camera_mgr.h"
@@ -33,6 +35,10 @@ using state = ns_scene_game::enums::state_type;
 using team = ns_team::team_enum::team_type;
 // Ten game minutes of 1/30 s frames.
 constexpr int TEN_MINUTES = 30 * 600;
+// The battle state's hash after TEN_MINUTES of the run seeded with 99: every build (sanitized or
+// optimised) on every machine reaches it. A deliberate change of the rules that moves the battle
+// records its new value in the same commit.
+constexpr std::uint64_t SEED_99_TEN_MINUTES_HASH = 15829764659836244158ull;
 
 class main_stage_test : public tw_battle::main_stage_fixture {
  protected:
@@ -87,6 +93,22 @@ TEST_F(main_stage_test, the_first_cycle_enters_through_the_chapter_change_and_cl
   ASSERT_TRUE(battle.run_until([&] { return battle.state() == state::BATTLE; }, 300));
   EXPECT_EQ(hb::alive(team::ENEMY_TEAM), 1);
   EXPECT_EQ(battle.fails, 0);
+}
+
+// Entering the main stage asks the features once to refresh what the server keeps for it, as its
+// first entry.
+TEST_F(main_stage_test, entering_asks_the_features_for_the_first_refresh) {
+  struct reports {
+    std::vector<bool> refreshes;
+    void onRefresh(bool in_is_init) { refreshes.push_back(in_is_init); }
+  } r;
+  auto& hub = game_event_mgr::instance();
+  hub.event_game_scene_refresh.add(&r, &reports::onRefresh);
+  hb& battle = start(42);
+  const bool fought = battle.run_until([&] { return battle.state() == state::BATTLE; }, 300);
+  hub.event_game_scene_refresh.remove(&r, &reports::onRefresh);
+  ASSERT_TRUE(fought);
+  EXPECT_EQ(r.refreshes, std::vector<bool>{true});
 }
 
 TEST_F(main_stage_test, a_fallen_hero_fails_the_wave_at_the_next_end_check_and_the_party_is_made_again) {
@@ -292,6 +314,8 @@ TEST_F(main_stage_test, a_seeded_run_repeats_its_stage_wave_gold_and_battle_stat
   // Ten minutes clear waves.
   EXPECT_NE(first.rfind("1/1/", 0), 0u) << first;
   EXPECT_EQ(run(99), first);
+  // The line ends in the state hash.
+  EXPECT_EQ(first.substr(first.rfind('/') + 1), std::to_string(SEED_99_TEN_MINUTES_HASH)) << first;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "src/features/collection/collection_enum.h"
 #include "src/model/battle/objects/battle_mgr.h"
 #include "src/services/net/session.h"
 #include "src/model/player/user_info_mgr.h"
@@ -71,8 +72,10 @@ TEST_F(stage_mgr_test, absolute_stage_numbers_and_chapter_themes) {
   EXPECT_EQ(ns_stage::stage_mgr::get_chapter_index(24), 0);
   EXPECT_EQ(ns_stage::stage_mgr::get_chapter_index(13), 1);
   EXPECT_EQ(ns_stage::stage_mgr::get_chapter_index(0), -1);
-  EXPECT_EQ(rules().get_collection_index(1, 12), ns_collection::collection_enum::index::COLLECTION_11);
-  EXPECT_EQ(rules().get_collection_index(1, 13), ns_collection::collection_enum::index::COLLECTION_0);
+  using collection = ns_collection::collection_enum::index;
+  EXPECT_EQ(rules().get_collection_index(1, 12), static_cast<int>(collection::COLLECTION_11));
+  EXPECT_EQ(rules().get_collection_index(1, 13), static_cast<int>(collection::COLLECTION_0));
+  EXPECT_EQ(rules().get_collection_index(1, 0), static_cast<int>(collection::NONE));
 }
 
 // The furthest stage of the furthest chapter may be selected, the one after it may not, nor the

@@ -11,6 +11,7 @@
 
 #include "src/model/battle/unit/hero/hero_info_mgr.h"
 #include "src/model/battle/unit/hero/local_data.h"
+#include "src/services/game/game_event_mgr.h"
 #include "src/services/game/timer.h"
 #include "src/features/buff_bless/buff_bless_connect_mgr.h"
 #include "src/features/newbie_buff/newbie_buff_mgr.h"
@@ -228,10 +229,15 @@ TEST_F(util_result_test, the_first_vorun_clear_of_chapter_12_opens_the_next_leve
   EXPECT_EQ(ns_badge::badge_info_mgr_my::instance().count(), 0);
   EXPECT_EQ(place().last_lv(), 2);
 
-  // Chapter 12 of level 2 gives no badge; of level 12, CLEAR_LV_12.
-  EXPECT_FALSE(ns_stage::util_result().check_badge_take(2, 12));
-  EXPECT_TRUE(ns_stage::util_result().check_badge_take(12, 12));
-  EXPECT_FALSE(ns_stage::util_result().check_badge_take(12, 11));
+  // The badge hears of every chapter a first clear finishes: chapter 12 of level 2 gives no
+  // badge, nor chapter 11 of level 12; chapter 12 of level 12 gives CLEAR_LV_12.
+  auto& hub = game_event_mgr::instance();
+  hub.dispatch_chapter_first_clear(2, 12);
+  hub.dispatch_chapter_first_clear(12, 11);
+  EXPECT_EQ(ns_badge::badge_info_mgr_my::instance().count(), 0);
+  hub.dispatch_chapter_first_clear(12, 12);
+  EXPECT_NE(ns_badge::badge_info_mgr_my::instance().get_item(badge::CLEAR_LV_12), nullptr);
+  EXPECT_EQ(ns_badge::badge_info_mgr_my::instance().count(), 1);
 }
 
 TEST_F(util_result_test, a_lost_boss_goes_back_to_wave_1_with_the_countdown) {
@@ -270,6 +276,43 @@ TEST_F(util_result_test, the_last_chapter_an_int_holds_does_not_wrap) {
   EXPECT_EQ(lv1->chapter, last);
   EXPECT_GT(rules().get_monster_lv(1, last, 1, 1), 0);
   EXPECT_GT(rules().get_exp(1, last, 1), 0);
+}
+
+// The hub hears of each stage cleared (its level, chapter and stage) before the clear's auto save,
+// not of a wave that is no boss, and of each selection that moved the player.
+TEST_F(util_result_test, stage_clears_and_selections_are_reported_to_the_hub) {
+  struct reports {
+    std::vector<std::string> heard;
+    bool saved_before = false;
+    void onStageClear(int in_lv, int in_chapter, int in_stage) {
+      heard.push_back("clear " + at(in_lv, in_chapter, in_stage));
+      saved_before = saved_before || auto_save_requested();
+    }
+    void onStageSelect(int in_lv, int in_chapter, int in_stage) {
+      heard.push_back("select " + at(in_lv, in_chapter, in_stage));
+    }
+    static std::string at(int in_lv, int in_chapter, int in_stage) {
+      return std::to_string(in_lv) + "-" + std::to_string(in_chapter) + "-" + std::to_string(in_stage);
+    }
+  } r;
+  auto& hub = game_event_mgr::instance();
+  hub.event_stage_clear.add(&r, &reports::onStageClear);
+  hub.event_stage_select.add(&r, &reports::onStageSelect);
+  reach(1, 6, 40);
+  stand_at(1, 6, 40, 10);
+  drop_requests();
+  const bool cleared = rules().set_clear();
+  const bool saved = auto_save_requested();
+  stand_at(1, 6, 41, 5);
+  rules().set_clear();
+  const bool selected = rules().select_stage(1, 6, 7);
+  const bool refused = rules().select_stage(1, 6, 7);  // the current position
+  hub.event_stage_clear.remove(&r, &reports::onStageClear);
+  hub.event_stage_select.remove(&r, &reports::onStageSelect);
+  EXPECT_TRUE(cleared && saved && selected);
+  EXPECT_FALSE(refused);
+  EXPECT_EQ(r.heard, (std::vector<std::string>{"clear 1-6-40", "select 1-6-7"}));
+  EXPECT_FALSE(r.saved_before);
 }
 
 }  // namespace

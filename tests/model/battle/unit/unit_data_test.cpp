@@ -328,13 +328,12 @@ TEST(unit_data_test, skill_records_reset_and_count_their_uses) {
   EXPECT_FLOAT_EQ(record.cooltime(), -1.0f);
   EXPECT_EQ(record.use_count_max(), -1);
   // A hero skill's numbers; an owned skill whose numbers are not worked out gives none.
-  const ns_unit::unit_skill_data from_none(nullptr);
-  EXPECT_FLOAT_EQ(from_none.ratio(), -1.0f);
   const ns_skill_hero::skill_hero_info owned(ns_skill_hero::skill_hero_enum::index::SONATA);
-  const ns_unit::unit_skill_data from_owned(&owned);
-  EXPECT_EQ(from_owned.skill_hero_index(), ns_skill_hero::skill_hero_enum::index::SONATA);
-  EXPECT_EQ(from_owned.index(), skill::NONE);
-  EXPECT_FALSE(from_owned.is_valid());
+  const auto from_owned = owned.make_unit_skill_data();
+  EXPECT_EQ(from_owned->skill_hero_index(), ns_skill_hero::skill_hero_enum::index::SONATA);
+  EXPECT_EQ(from_owned->index(), skill::NONE);
+  EXPECT_FLOAT_EQ(from_owned->ratio(), 0.0f);
+  EXPECT_FALSE(from_owned->is_valid());
 }
 
 }  // namespace

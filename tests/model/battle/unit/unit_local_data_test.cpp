@@ -92,7 +92,7 @@ TEST_F(unit_local_data_test, the_sample_soldier_rows_give_names_stats_skills_and
 
   const auto momo = ns_unit::soldier::local_data::instance().get_data_using_index(1);
   EXPECT_EQ(momo->base_stat()->pos_type(), unit_enum::pos_type::SKY);
-  EXPECT_EQ(momo->base_stat()->skill_duration(), -1.0f);
+  EXPECT_EQ(momo->base_stat()->skill_duration(), 3.0f);  // its shock lasts, so it can land
   EXPECT_TRUE(momo->base_stat()->bullet_info_list().empty());
   const auto bare = ns_unit::soldier::local_data::instance().get_data_using_index(2);
   EXPECT_EQ(bare->base_stat()->skill_index(), skill::NONE);

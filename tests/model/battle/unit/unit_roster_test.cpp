@@ -18,7 +18,7 @@
 #include "src/model/battle/unit/hero/local_levelup_data.h"
 #include "src/model/battle/unit/soldier/local_ability_have_data.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/berserker/local_data.h"
 

@@ -33,7 +33,7 @@
 #include "src/model/battle/unit/soldier/local_ability_have_data.h"
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"

@@ -15,7 +15,7 @@
 #include "src/model/battle/unit/util_unit_collision.h"
 #include "src/framework/core/game_random.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "tests/model/battle/battle_fixture.h"
 
 namespace {

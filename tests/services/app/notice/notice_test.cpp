@@ -5,6 +5,7 @@
 
 #include "src/services/app/notice/notice_mgr.h"
 #include "tests/services/app/popup_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -82,10 +83,13 @@ TEST_F(notice_test, the_loading_toast_stays_until_hidden_and_the_variants_withou
   notices().hide_notice();
   settle();
   EXPECT_EQ(toast(), nullptr);
+  // Their popups have no registry row: a caller of these is wrong until their subsystems are built.
+  tw_test::expect_error no_row("show : popup without a registry row : NOTICE_");
   EXPECT_FALSE(notices().show_notice_mission_complete("done", 3, false, engine::color(), 2.0f));
   EXPECT_FALSE(notices().show_notice_daily_mission_complete("done", false, engine::color(), 2.0f));
   EXPECT_FALSE(notices().show_notice_with_talk_img("hi", nullptr, false, ns_notice::notice_enum::dir::LEFT,
                                                    engine::color(), 2.0f));
+  EXPECT_EQ(no_row.count(), 3);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "src/features/skill_hero/skill_hero_mgr.h"
 #include "src/main/not_built.h"
 #include "tests/services/app/popup_fixture.h"
+#include "tests/support/enum_table_check.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -16,10 +18,25 @@ using index = ns_popup::popup_enum::index;
 using layer = ns_popup::popup_enum::layer;
 using state = ns_popup::popup_enum::state;
 
-TEST(popup_registry, rows_layers_and_flags) {
+TEST(popup_enum, every_index_has_its_name_and_every_layer_its_tag) {
+  using ns_popup::popup_enum;
+  EXPECT_EQ(tw_test::enum_table_faults(popup_enum::INDEX_NAMES, index::COMMON_POPUP, index::END),
+            std::vector<std::string>{});
+  EXPECT_EQ(tw_test::enum_table_faults(popup_enum::LAYER_TAGS, layer::RESULT, layer::END), std::vector<std::string>{});
+  EXPECT_EQ(popup_enum::name(index::GACHA_BOX_PICk_PROB), "GACHA_BOX_PICk_PROB");
+  EXPECT_EQ(popup_enum::name(index::END), "");
+  EXPECT_STREQ(popup_enum::layer_tag(layer::POPUP_FULL), "popup_full");
+  EXPECT_STREQ(popup_enum::layer_tag(layer::NONE), "");
+}
+
+// The registry of the game as the root registers it: the rows written into the program and those
+// the registrations carry.
+class popup_registry : public popup_fixture {};
+
+TEST_F(popup_registry, rows_layers_and_flags) {
   ns_popup::util_popup_info reg;
   EXPECT_EQ(reg.items().count(), 101);
-  EXPECT_EQ(ns_popup::util_popup_info::rows().size(), 101u);  // no row replaced another
+  EXPECT_EQ(ns_popup::util_popup_info::rows().size(), 76u);  // and 25 rows of the registrations
   int counts[7] = {};
   int not_real = 0, goods = 0, no_back = 0;
   for (index i : reg.items().index_list()) {
@@ -37,11 +54,13 @@ TEST(popup_registry, rows_layers_and_flags) {
   EXPECT_FALSE(reg.is_real_popup(index::NOTICE));
   EXPECT_EQ(goods, 21);
   EXPECT_EQ(no_back, 21);
-  // The key list keeps the fixed order of the rows.
+  // The key list keeps the fixed order of the written rows, then the registrations' rows.
   const auto& order = reg.items().index_list();
   EXPECT_EQ(order[0], index::COMMON_POPUP);
   EXPECT_EQ(order[3], index::MISSION_MANAGE);
-  EXPECT_EQ(order.back(), index::RAID_NIGHTCAT_RESULT_PERIOD);
+  EXPECT_EQ(order[75], index::RAID_NIGHTCAT_RESULT_PERIOD);
+  EXPECT_EQ(reg.get_path(index::STAGE_SELECT), "stage");
+  EXPECT_EQ(reg.get_layer(index::HERO_MANAGE), layer::POPUP_FULL);
   EXPECT_EQ(reg.get_path(index::REWARD_TAKE_RESULT), "reward");
   EXPECT_EQ(reg.get_filename(index::RAID_NIGHTCAT_LOBBY), "raid_nightcat_overview");
 
@@ -83,8 +102,8 @@ TEST_F(popup_mgr_test, opens_a_frame_later_under_its_layer_with_a_fade) {
 TEST_F(popup_mgr_test, an_index_that_cannot_open_is_refused_at_once) {
   add_test_template(index::OPTION);
   const int before = ns_timer::timer::instance()->items()->count();
-  // No registry row; a row whose screen is not built (no template: the first of the list of what
-  // is not built); NONE.
+  // A row whose screen is not built (no template: the first of the list of what is not built) is
+  // refused quietly; an index without a registry row (NONE among them) is the caller's mistake.
   index not_built = index::NONE;
   for (const auto& s : tenthwave::not_built::subsystems()) {
     if (!s.popups.empty()) {
@@ -93,11 +112,17 @@ TEST_F(popup_mgr_test, an_index_that_cannot_open_is_refused_at_once) {
     }
   }
   ASSERT_NE(not_built, index::NONE);
-  for (index i : {index::COMMON_CONFIRM_SCROLL_POPUP, not_built, index::NONE}) {
-    EXPECT_FALSE(popups().show(i, util_mgr::instance().make_obj_list(true)));
+  EXPECT_FALSE(popups().show(not_built, util_mgr::instance().make_obj_list(true)));
+  {
+    tw_test::expect_error no_row("show : popup without a registry row : COMMON_CONFIRM_SCROLL_POPUP");
+    tw_test::expect_error none("show : popup without a registry row :  (");
+    for (index i : {index::COMMON_CONFIRM_SCROLL_POPUP, index::NONE}) {
+      EXPECT_FALSE(popups().show(i, util_mgr::instance().make_obj_list(true)));
+    }
+    EXPECT_FALSE(popups().show_common_confirm_scroll_popup(
+        "t", "d", [](const obj_list&) {}, nullptr, [](const obj_list&) {}, nullptr, "", true));
+    EXPECT_EQ(no_row.count(), 2);
   }
-  EXPECT_FALSE(popups().show_common_confirm_scroll_popup(
-      "t", "d", [](const obj_list&) {}, nullptr, [](const obj_list&) {}, nullptr, "", true));
   EXPECT_EQ(ns_timer::timer::instance()->items()->count(), before);
 }
 

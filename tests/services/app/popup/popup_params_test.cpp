@@ -1,4 +1,4 @@
-// A new popup's parameters as one struct, and its template registered under its registry row.
+// A new popup's parameters as one struct, and its template registered with its registry row.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -34,11 +34,15 @@ class params_popup : public ns_popup::popup {
   void init() override {}
 };
 
-class PopupParamsTest : public popup_fixture {};
+class PopupParamsTest : public popup_fixture {
+ protected:
+  using layer = ns_popup::popup_enum::layer;
+};
 
 TEST_F(PopupParamsTest, ANewPopupReadsItsParameterStructAndRefusesAnythingElse) {
   tenthwave::registrar r;
-  r.popup(index::STAGE_SELECT, &params_popup::build);
+  r.popup({.index = index::STAGE_SELECT, .path = "stage", .file = "stage_select", .layer = layer::POPUP_FULL},
+          &params_popup::build);
   r.install(*app_);
   ASSERT_TRUE(engine::templates::contains("prefab/popup/stage/stage_select"));
 
@@ -55,12 +59,30 @@ TEST_F(PopupParamsTest, ANewPopupReadsItsParameterStructAndRefusesAnythingElse) 
   EXPECT_EQ(held<params_popup>(index::STAGE_SELECT), nullptr);
 }
 
-TEST_F(PopupParamsTest, APopupWithoutARegistryRowIsNotRegistered) {
+// A registration's row lands in the registry with its template, also in a registry made before
+// it; a row without its file, or a second row for a popup whose row is written in the registry,
+// is the registration's mistake and lands nowhere.
+TEST_F(PopupParamsTest, ARegisteredRowOpensItsPopupAndAFaultyRowIsRefused) {
+  const ns_popup::util_popup_info made_before;
+  ASSERT_EQ(made_before.get_item(index::COMMON_BIG_POPUP), nullptr);
   tenthwave::registrar r;
-  r.popup(index::COMMON_BIG_POPUP, &params_popup::build);
-  tw_test::expect_error no_row("popup without a registry row : COMMON_BIG_POPUP");
-  r.install(*app_);
-  EXPECT_FALSE(popups().is_openable(index::COMMON_BIG_POPUP));
+  r.popup({.index = index::COMMON_BIG_POPUP, .path = "common_popup", .file = "common_big_popup", .goods = true},
+          &params_popup::build);
+  r.popup({.index = index::RESOLUTION_SELECT, .path = "option", .file = ""}, &params_popup::build);
+  r.popup({.index = index::OPTION, .path = "test", .file = "option"}, &params_popup::build);
+  {
+    tw_test::expect_error no_file("install : a popup row without index, folder or file : RESOLUTION_SELECT");
+    tw_test::expect_error written("install : a second row for popup OPTION");
+    r.install(*app_);
+  }
+  EXPECT_TRUE(popups().is_openable(index::COMMON_BIG_POPUP));
+  EXPECT_TRUE(engine::templates::contains("prefab/popup/common_popup/common_big_popup"));
+  ASSERT_NE(made_before.get_item(index::COMMON_BIG_POPUP), nullptr);
+  EXPECT_EQ(made_before.get_layer(index::COMMON_BIG_POPUP), layer::POPUP);
+  EXPECT_TRUE(made_before.is_goods_show_enable(index::COMMON_BIG_POPUP));
+  EXPECT_FALSE(popups().is_openable(index::RESOLUTION_SELECT));
+  EXPECT_FALSE(engine::templates::contains("prefab/popup/test/option"));
+  EXPECT_EQ(ns_popup::util_popup_info::template_path(index::OPTION), "prefab/popup/option/option");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "src/services/app/shell/review_mgr.h"
 #include "src/services/app/shell/review_play_store.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
+#include "src/model/battle/stage/stage_mgr.h"
 #include "tests/services/app/popup_fixture.h"
 
 namespace {
@@ -31,6 +32,8 @@ class review_test : public popup_fixture {
   void stop_listening() { game_event_mgr::instance().event_review_show.remove(this, &review_test::onReviewShow); }
 
   static review_mgr& mgr() { return review_mgr::instance(); }
+  // The stage rules' answer the stage clear passes on.
+  static bool far_enough() { return ns_stage::stage_mgr::instance().did_proper_stage_clear(); }
   static bool flag() { return game_info_mgr::instance().did_show_review_popup(); }
   ns_review::review_play_store* add_store() {
     return engine::game_object::create("review_play_store")->add_component<ns_review::review_play_store>();
@@ -47,25 +50,25 @@ class review_test : public popup_fixture {
 };
 
 TEST_F(review_test, asks_once_at_the_first_clear_past_chapter_one) {
-  EXPECT_FALSE(mgr().check_show_review_request(false));
+  EXPECT_FALSE(mgr().check_show_review_request(false, far_enough()));
   ns_stage::stage_info_mgr::instance().add_item(1);
   ns_stage::stage_info_mgr::instance().get_item(1)->stage = 100;  // stage 100 itself not cleared yet
-  EXPECT_FALSE(mgr().check_show_review_request(false));
+  EXPECT_FALSE(mgr().check_show_review_request(false, far_enough()));
   EXPECT_FALSE(flag());
   EXPECT_EQ(raised_, 0);
 
   reach_chapter_two();
-  EXPECT_TRUE(mgr().check_show_review_request(false));  // a listener heard review_show
+  EXPECT_TRUE(mgr().check_show_review_request(false, far_enough()));  // a listener heard review_show
   EXPECT_TRUE(flag());
   EXPECT_EQ(raised_, 1);
-  EXPECT_FALSE(mgr().check_show_review_request(false));
+  EXPECT_FALSE(mgr().check_show_review_request(false, far_enough()));
   EXPECT_EQ(raised_, 1);
 }
 
 TEST_F(review_test, without_a_store_flow_the_popup_opens_and_its_button_closes_it) {
   stop_listening();
   reach_chapter_two();
-  ASSERT_TRUE(mgr().check_show_review_request(false));
+  ASSERT_TRUE(mgr().check_show_review_request(false, far_enough()));
   frames(2);
   settle();
   auto* p = held<ns_review::review_request>(index::REVIEW_REQUEST);
@@ -75,7 +78,7 @@ TEST_F(review_test, without_a_store_flow_the_popup_opens_and_its_button_closes_i
   engine::ui::click(util_mgr::instance().find_game_obj(&p->transform(), "window/btn_review"));
   settle();
   EXPECT_FALSE(popups().is_show(index::REVIEW_REQUEST));
-  EXPECT_FALSE(mgr().check_show_review_request(false));  // never again
+  EXPECT_FALSE(mgr().check_show_review_request(false, far_enough()));  // never again
 
   // Opened again by hand: a tap outside leaves it, the back key closes it.
   ASSERT_TRUE(popups().show(index::REVIEW_REQUEST, nullptr));
@@ -94,7 +97,7 @@ TEST_F(review_test, forced_requests_open_the_store_page_even_when_already_asked)
   auto* store = add_store();
   (void)store;
   game_info_mgr::instance().set_did_show_review_popup(true);
-  EXPECT_TRUE(mgr().check_show_review_request(true));
+  EXPECT_TRUE(mgr().check_show_review_request(true, false));
   frames(5);
   EXPECT_EQ(engine::review_client::launches(), 0);               // neither the store flow
   EXPECT_EQ(popups().get_item(index::REVIEW_REQUEST), nullptr);  // nor the popup

@@ -98,7 +98,7 @@ class AccountPopupsTest : public view_fixture {
   static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
   static void set_quest(int in_index) {
     ns_quest::quest_info_mgr::saved_data quest;
-    quest.current_index = in_index;
+    quest.current_index = static_cast<ns_quest::quest_enum::index>(in_index);
     quest.did_start = true;
     ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(quest)));
   }

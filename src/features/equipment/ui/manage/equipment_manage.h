@@ -10,7 +10,7 @@
 #include "src/services/app/popup/popup.h"
 #include "src/framework/widget/part_base.h"
 #include "src/services/game/scene_enum.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/features/equipment/ui/manage/overview/overview.h"
 
 namespace ns_equipment::manage {

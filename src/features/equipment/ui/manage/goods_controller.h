@@ -4,7 +4,7 @@
 
 #include "engine/core/ref.h"
 #include "src/framework/core/component_custom_callback.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/model/player/ui/goods/controller.h"
 
 namespace ns_equipment::manage {

@@ -5,7 +5,7 @@
 
 #include "src/framework/widget/alarm.h"
 #include "src/services/game/scene_enum.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 
 namespace ns_equipment::manage {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "src/services/app/ui/btn/btn_buy_continuity.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/features/equipment/ui/overview/armor_popup.h"
 
 namespace ns_equipment::overview {

@@ -11,7 +11,7 @@
 #include "src/model/battle/unit/hero/hero_info.h"
 #include "src/framework/core/component_custom_callback.h"
 #include "src/services/game/scene_enum.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/features/hero/ui/overview/skill_overview.h"
 #include "src/features/hero/ui/overview/stat/stat_overview.h"
 

@@ -10,7 +10,7 @@
 #include "src/services/app/ui/pic/pic_skill.h"
 #include "src/framework/core/disposable_game_obj_interface.h"
 #include "src/services/game/scene_enum.h"
-#include "src/features/skill_hero/skill_hero_enum.h"
+#include "src/model/battle/unit/hero/skill_hero_enum.h"
 
 namespace ns_hero::manage::overview {
 

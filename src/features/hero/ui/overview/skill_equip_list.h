@@ -10,7 +10,7 @@
 #include "src/framework/core/component_custom_callback.h"
 #include "src/services/game/scene_enum.h"
 #include "src/features/hero/ui/overview/skill_equip_item.h"
-#include "src/features/skill_hero/skill_hero_enum.h"
+#include "src/model/battle/unit/hero/skill_hero_enum.h"
 
 namespace ns_hero::manage::overview {
 

@@ -11,7 +11,7 @@
 #include "src/framework/widget/part_base.h"
 #include "src/services/game/scene_enum.h"
 #include "src/features/hero/ui/skill/list.h"
-#include "src/features/skill_hero/skill_hero_enum.h"
+#include "src/model/battle/unit/hero/skill_hero_enum.h"
 
 namespace ns_hero::manage::skill {
 

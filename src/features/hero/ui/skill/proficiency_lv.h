@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/framework/core/component_custom_callback.h"
-#include "src/features/skill_hero/skill_hero_enum.h"
+#include "src/model/battle/unit/hero/skill_hero_enum.h"
 
 namespace ns_hero::manage::skill {
 

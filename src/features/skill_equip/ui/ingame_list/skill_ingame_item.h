@@ -11,7 +11,7 @@
 #include "src/framework/core/event.h"
 #include "src/services/game/team_enum.h"
 #include "src/features/skill_equip/ui/ingame_list/skill_cooltime.h"
-#include "src/features/skill_hero/skill_hero_enum.h"
+#include "src/model/battle/unit/hero/skill_hero_enum.h"
 
 namespace ns_unit {
 class unit;

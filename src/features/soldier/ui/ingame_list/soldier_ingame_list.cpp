@@ -6,7 +6,7 @@
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/model/battle/unit/unit_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 
 namespace ns_soldier::ingame_list {
 

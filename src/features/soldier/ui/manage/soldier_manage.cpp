@@ -5,7 +5,7 @@
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
 

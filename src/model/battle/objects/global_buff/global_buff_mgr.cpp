@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/model/battle/rules/ability/ability_mgr.h"
-#include "src/model/battle/unit/hero/hero_mgr.h"
-#include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/model/battle/unit/unit.h"
-#include "src/features/awakening_ability/awakening_ability_mgr.h"
-#include "src/features/berserker/berserker_mgr.h"
-#include "src/features/buff_bless/buff_bless_mgr.h"
-#include "src/features/collection/collection_mgr.h"
-#include "src/features/equipment/equipment_mgr.h"
-#include "src/features/skill_hero/skill_hero_mgr.h"
-#include "src/features/trophy/trophy_mgr.h"
+#include "src/framework/core/log_mgr.h"
 
 namespace ns_global_buff {
 
@@ -157,16 +150,52 @@ std::vector<global_buff_mgr::scene> global_buff_mgr::dungeon_index_list() {
 bool global_buff_mgr::refresh_all(scene in_scene, team in_team, bool in_use_unit_id) {
   if (in_scene == scene::NONE || in_team == team::NONE) return false;
   if (in_team == team::ENEMY_TEAM && !is_pvp_scene(in_scene)) return false;
-  ns_unit::hero::hero_mgr::instance().refresh_global_buff(in_scene, in_team, false, true, in_use_unit_id);
-  ns_unit::soldier::soldier_mgr::instance().refresh_global_buff(in_scene, in_team, false, true, in_use_unit_id);
-  ns_equipment::equipment_mgr::instance().refresh_global_buff(in_scene, in_team, false, true);
-  ns_skill_hero::skill_hero_mgr::instance().refresh_global_buff(in_scene, in_team, true, true);
-  ns_trophy::trophy_mgr::instance().refresh_global_buff(in_scene, in_team, true);
-  ns_collection::collection_mgr::instance().refresh_global_buff(in_scene, in_team, true);
-  ns_awakening_ability::awakening_ability_mgr::instance().refresh_global_buff(in_scene, in_team, true);
-  ns_berserker::berserker_mgr::instance().refresh_global_buff(in_scene, in_team, true);
-  ns_buff_bless::buff_bless_mgr::instance().refresh_global_buff(in_scene, in_team, true);
+  for (std::size_t i = 0; i < sources_.size(); ++i) {
+    if (stat_source* s = sources_[i]) {
+      s->refresh_stat_part(in_scene, in_team, in_use_unit_id);
+    } else {
+      log_mgr::instance().log_error(TAG, "no stat source of part " + std::to_string(i));
+    }
+  }
   return true;
+}
+
+bool global_buff_mgr::add_hero_ability(ns_ability::ability_container& io_abilities, team in_team,
+                                       int in_unit_id) const {
+  bool added = false;
+  for (const stat_source* s : sources_) {
+    if (s && s->add_hero_ability(io_abilities, in_team, in_unit_id)) added = true;
+  }
+  return added;
+}
+
+void global_buff_mgr::install_sources(const std::vector<stat_source*>& in_sources) {
+  sources_.fill(nullptr);
+  for (stat_source* s : in_sources) {
+    const int p = s ? static_cast<int>(s->stat_part()) : -1;
+    if (p < 0 || p >= static_cast<int>(part::END)) {
+      log_mgr::instance().log_error(TAG, "stat source of no part : " + std::to_string(p));
+      continue;
+    }
+    stat_source*& place = sources_[static_cast<std::size_t>(p)];
+    if (place) {
+      log_mgr::instance().log_error(TAG, "second stat source of part " + std::to_string(p));
+      continue;
+    }
+    place = s;
+  }
+  for (std::size_t i = 0; i < sources_.size(); ++i) {
+    if (!sources_[i]) log_mgr::instance().log_error(TAG, "no stat source of part " + std::to_string(i));
+  }
+}
+
+bool global_buff_mgr::has_every_source() const {
+  return std::all_of(sources_.begin(), sources_.end(), [](const stat_source* s) { return s != nullptr; });
+}
+
+stat_source* global_buff_mgr::source(part in_part) const {
+  const int p = static_cast<int>(in_part);
+  return p < 0 || p >= static_cast<int>(part::END) ? nullptr : sources_[static_cast<std::size_t>(p)];
 }
 
 }  // namespace ns_global_buff

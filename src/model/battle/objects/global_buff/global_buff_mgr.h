@@ -1,17 +1,21 @@
 // ns_global_buff::global_buff_mgr: the team-wide buff store's front. Each of the nine sources
-// (global_buff_enum::part) publishes its current abilities per maker side (MY_TEAM, ENEMY_TEAM)
-// and battle scene into the store (global_buff_ability_mgr), which matches them to units and sums
-// the team numbers; refresh_all asks every source to rebuild its part for one scene and side, so
-// that a battle starts from a complete, current store, and a dead hero's or soldier's abilities
-// are taken back. It also names the groups of units a skill target kind reaches (util_target).
-// Plain process-wide manager, main thread only.
+// (stat_source, one per global_buff_enum::part) publishes its current abilities per maker side
+// (MY_TEAM, ENEMY_TEAM) and battle scene into the store (global_buff_ability_mgr), which matches
+// them to units and sums the team numbers; refresh_all asks every source, in part order, to
+// rebuild its part for one scene and side, so that a battle starts from a complete, current
+// store, and a dead hero's or soldier's abilities are taken back. The sources also say what they
+// give the hero itself (add_hero_ability). It also names the groups of units a skill target kind
+// reaches (util_target). The composition root installs the sources. Plain process-wide manager,
+// main thread only.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "src/model/battle/objects/global_buff/global_buff_enum.h"
 #include "src/model/battle/objects/global_buff/global_buff_target_data.h"
+#include "src/model/battle/objects/global_buff/stat_source.h"
 #include "src/model/battle/objects/global_buff/util_target.h"
 #include "src/model/battle/rules/ability/ability_stat_data.h"
 #include "src/services/game/scene_enum.h"
@@ -57,8 +61,19 @@ class global_buff_mgr {
   bool reset(team in_team);
   // Asks the nine sources, in part order, to rebuild their parts for the scene and side (each
   // forced). False (no source asked) for scene or side NONE, or ENEMY_TEAM outside a PvP scene;
-  // otherwise true whatever the sources answered.
+  // otherwise true whatever the sources answered. A part without its source is an error line.
   bool refresh_all(scene in_scene, team in_team, bool in_use_unit_id);
+  // What the sources give a side's hero itself, added in part order; false when none added any.
+  bool add_hero_ability(ns_ability::ability_container& io_abilities, team in_team, int in_unit_id) const;
+
+  // The sources, each into the place of its part whatever the order of the list (the old set
+  // goes). A second source of a part, a part outside HERO to BUFF_BLESS or a part left without a
+  // source is an error line.
+  void install_sources(const std::vector<stat_source*>& in_sources);
+  // The source of a part; null for none or a part outside the store.
+  stat_source* source(part in_part) const;
+  // Every part has its source.
+  bool has_every_source() const;
 
   // Takes back what a dead hero (parts HERO and EQUIPMENT) or soldier (part SOLDIER) made, from
   // both sides' stores of the current battle scene; units that copied it keep their copies.
@@ -79,6 +94,8 @@ class global_buff_mgr {
  private:
   global_buff_mgr() = default;
   ns_global_buff::util_target util_target_;
+  // Wiring, not state: init leaves it.
+  std::array<stat_source*, static_cast<std::size_t>(part::END)> sources_{};
 };
 
 }  // namespace ns_global_buff

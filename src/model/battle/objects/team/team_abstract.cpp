@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "src/model/battle/objects/battle_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_mode_mgr.h"
 #include "src/model/battle/objects/effect/effect_mgr.h"
 #include "src/model/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/model/battle/objects/particle/particle_mgr.h"
@@ -19,8 +21,6 @@
 #include "src/model/battle/unit/unit_pool.h"
 #include "src/model/battle/unit/unit_revival_data.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
-#include "src/features/berserker/berserker_mgr.h"
 
 namespace ns_team {
 
@@ -67,7 +67,7 @@ void team_abstract::set_util_make_reserved(std::unique_ptr<util_make_reserved_ab
 bool team_abstract::add_event() {
   if (!CustomCallback::add_event()) return false;
   battle_mgr::instance().event_unit_add.add(this, &team_abstract::onUnitAdd);
-  ns_berserker::berserker_mgr::instance().event_berserker_mode_state_refresh.add(
+  ns_berserker::berserker_mode_mgr::instance().event_berserker_mode_state_refresh.add(
       this, &team_abstract::onBerserkerStateRefresh);
   add_cooltime_event();
   return true;
@@ -76,7 +76,7 @@ bool team_abstract::add_event() {
 bool team_abstract::remove_event() {
   if (!CustomCallback::remove_event()) return false;
   battle_mgr::instance().event_unit_add.remove(this, &team_abstract::onUnitAdd);
-  ns_berserker::berserker_mgr::instance().event_berserker_mode_state_refresh.remove(
+  ns_berserker::berserker_mode_mgr::instance().event_berserker_mode_state_refresh.remove(
       this, &team_abstract::onBerserkerStateRefresh);
   remove_cooltime_event();
   return true;

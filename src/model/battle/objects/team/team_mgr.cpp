@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/model/battle/objects/battle_mgr.h"
+#include "src/model/battle/objects/team/scene_team_maker.h"
 #include "src/model/battle/objects/team/team_abstract.h"
 #include "src/model/battle/unit/hero/hero.h"
 #include "src/model/battle/unit/unit.h"
@@ -35,6 +36,35 @@ void collect_tagged(engine::game_object& in_obj, std::vector<engine::game_object
 }
 
 }  // namespace
+
+void team_mgr::install_scene_makers(const std::vector<scene_team_maker*>& in_makers) {
+  scene_makers_ = {};
+  for (scene_team_maker* maker : in_makers) {
+    if (!maker) continue;
+    const int scene = static_cast<int>(maker->scene_index());
+    const int team = static_cast<int>(maker->team());
+    const std::string where = "scene " + std::to_string(scene) + ", team " + std::to_string(team);
+    const bool lined_up_side =
+        maker->team() == team_enum::team_type::MY_TEAM || maker->team() == team_enum::team_type::ENEMY_TEAM;
+    if (scene <= static_cast<int>(ns_scene::scene_enum::index::GAME) || scene >= SCENE_COUNT || !lined_up_side) {
+      log_mgr::instance().log_error(TAG, "scene team maker for no side mode's side : " + where);
+      continue;
+    }
+    scene_team_maker*& slot = scene_makers_[static_cast<std::size_t>(scene)][static_cast<std::size_t>(team)];
+    if (slot) {
+      log_mgr::instance().log_error(TAG, "second scene team maker : " + where);
+      continue;
+    }
+    slot = maker;
+  }
+}
+
+scene_team_maker* team_mgr::get_scene_maker(ns_scene::scene_enum::index in_scene, team_enum::team_type in_team) const {
+  const int scene = static_cast<int>(in_scene);
+  const int team = static_cast<int>(in_team);
+  if (scene < 0 || scene >= SCENE_COUNT || team < 0 || team >= TEAM_COUNT) return nullptr;
+  return scene_makers_[static_cast<std::size_t>(scene)][static_cast<std::size_t>(team)];
+}
 
 std::vector<ns_unit::unit*> team_mgr::get_tag_units(const team_abstract* in_enemy) {
   std::vector<ns_unit::unit*> found;

@@ -1,13 +1,16 @@
 // ns_team::team_mgr: the battle sides' fixed names (the letter that starts the scene object name
-// of every unit of a side) and three consistency checks of a running battle over the scene
-// objects tagged "monster": a report when the enemy registry and those objects disagree, a
-// clean-up of stray enemy objects no container holds, and a clean-up that keeps one hero per
-// side. Stateless; shared through instance. Main thread only.
+// of every unit of a side), the side modes' line-ups (the makers their folders register per scene
+// and side, installed by the composition root) and three consistency checks of a running battle
+// over the scene objects tagged "monster": a report when the enemy registry and those objects
+// disagree, a clean-up of stray enemy objects no container holds, and a clean-up that keeps one
+// hero per side. Shared through instance. Main thread only.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "src/services/game/scene_enum.h"
 #include "src/services/game/team_enum.h"
 
 namespace ns_unit {
@@ -19,6 +22,7 @@ class hero;
 
 namespace ns_team {
 
+class scene_team_maker;
 class team_abstract;
 
 class team_mgr {
@@ -41,6 +45,14 @@ class team_mgr {
     }
   }
 
+  // The makers of the side modes' sides (MY_TEAM or ENEMY_TEAM), each under the scene and side it
+  // names; what was installed before is dropped. A maker for no side mode's scene (NONE, LOGIN,
+  // GAME, END) or another side, or a second one for the same scene and side, is a programmer's
+  // mistake: an error line, and skipped.
+  void install_scene_makers(const std::vector<scene_team_maker*>& in_makers);
+  // The maker installed for that scene's side; null without one.
+  scene_team_maker* get_scene_maker(ns_scene::scene_enum::index in_scene, team_enum::team_type in_team) const;
+
   // A report only: logs when the enemy registry's units present in the scene differ in number
   // from the tagged live enemy objects (true then); false in PvP, without enemy container or when
   // both agree. Dead units hidden until their removal pass count on neither side.
@@ -61,6 +73,10 @@ class team_mgr {
   team_mgr() = default;
   // The tagged objects' units not on the enemy's dying list, in the engine's object order.
   static std::vector<ns_unit::unit*> get_tag_units(const team_abstract* in_enemy);
+
+  static constexpr int TEAM_COUNT = static_cast<int>(team_enum::team_type::OTHER_TEAM) + 1;
+  static constexpr int SCENE_COUNT = static_cast<int>(ns_scene::scene_enum::index::END);
+  std::array<std::array<scene_team_maker*, TEAM_COUNT>, SCENE_COUNT> scene_makers_{};
 };
 
 }  // namespace ns_team

@@ -6,7 +6,7 @@
 #include "src/model/battle/unit/soldier/soldier_info.h"
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_list_abstract.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 
 namespace ns_team {
 

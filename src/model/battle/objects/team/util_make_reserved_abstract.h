@@ -1,6 +1,7 @@
 // ns_team::util_make_reserved_abstract: a side's queue filler: appends the make records of the
 // units the side starts with in the current battle scene to its container's queue, in the order
-// they are to appear; true when its essential unit was queued. Owned by its team container.
+// they are to appear; true when its essential unit was queued. A side's own filler is owned by its
+// team container; the side modes' scene makers (scene_team_maker) live for the process.
 #pragma once
 
 #include "src/model/battle/unit/soldier_enum.h"

@@ -1,10 +1,10 @@
 #include "src/model/battle/objects/team/util_make_reserved_other.h"
 
 #include "src/model/battle/objects/team/team_abstract.h"
+#include "src/model/battle/unit/hero/hero_mgr.h"
 #include "src/model/battle/unit/hero/other_hero_list.h"
 #include "src/model/battle/unit/soldier/other_soldier_list.h"
-#include "src/features/berserker/berserker_enum.h"
-#include "src/features/equipment/equipment_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
 #include "src/framework/core/util_mgr.h"
 
 namespace ns_team {
@@ -35,7 +35,8 @@ bool util_make_reserved_other::make_hero_internal(ns_unit::hero::hero_enum::inde
   auto data = list->make_data(in_hero_index, 1);
   if (!data) return false;
   data->set_berserker_index(static_cast<int>(ns_berserker::berserker_enum::index::NONE));
-  data->set_armor_index(ns_equipment::equipment_mgr::instance().random_index(ns_equipment::equipment_enum::type::ARMOR));
+  const ns_unit::hero::hero_kit* kit = ns_unit::hero::hero_mgr::instance().kit();
+  data->set_armor_index(kit ? kit->random_armor_index() : -1);
   return in_team->add_make_reserved_item(std::move(data));
 }
 

@@ -4,7 +4,7 @@
 #include "src/services/app/shell/camera_mgr.h"
 #include "src/model/battle/unit/unit.h"
 #include "src/services/game/game_enum.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 
 namespace ns_team {
 

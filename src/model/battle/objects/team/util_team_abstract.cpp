@@ -9,7 +9,7 @@
 #include "src/model/battle/unit/util_unit.h"
 #include "src/model/battle/unit/unit.h"
 #include "src/model/battle/unit/unit_mgr.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
 
 namespace ns_team {
 

@@ -22,7 +22,7 @@
 #include "src/model/battle/unit/unit_revival_data.h"
 #include "src/services/game/game_event_mgr.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/berserker/berserker_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_mode_mgr.h"
 
 namespace ns_unit {
 
@@ -164,7 +164,7 @@ bool util_ability_use::berserker_start(unit* in_unit, unit* in_from, float in_pr
     if (id < 0) return false;
     const team_type maker_team = in_from ? in_from->team() : team_type::NONE;
     const int maker_id = in_from ? in_from->id() : -1;
-    const ns_berserker::berserker_mgr& rules = ns_berserker::berserker_mgr::instance();
+    const ns_berserker::berserker_mode_mgr& rules = ns_berserker::berserker_mode_mgr::instance();
     const ns_ability::ability_container* abilities = in_unit->ability_data();
     berserker_buff(stat, id, stat_enum::index::ATTACK, rules.get_buff_attack(in_unit->team(), abilities), maker_team,
                    maker_id);

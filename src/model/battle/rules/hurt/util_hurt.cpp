@@ -19,9 +19,9 @@
 #include "src/model/battle/unit/util_unit.h"
 #include "src/framework/core/infinity_number.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
-#include "src/features/berserker/berserker_mgr.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_mode_mgr.h"
+#include "src/model/player/equipment_enum.h"
 
 namespace ns_unit {
 
@@ -280,7 +280,7 @@ bool util_hurt::add_berserker_gauge(unit* in_unit, const number* in_damage) cons
   const ns_team::team_enum::team_type team = in_unit->team();
   ns_berserker::berserker_cooltime_mgr& mode = ns_berserker::berserker_cooltime_mgr::get_instance(team);
   if (mode.is_berserker_ing()) return false;
-  ns_berserker::berserker_mgr& mgr = ns_berserker::berserker_mgr::instance();
+  ns_berserker::berserker_mode_mgr& mgr = ns_berserker::berserker_mode_mgr::instance();
   const int add = mgr.get_gauge_add_value(team);
   if (add == -1) return false;
   mode.set_current_gauge(mode.current_gauge() + add);

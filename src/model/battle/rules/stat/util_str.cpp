@@ -4,6 +4,7 @@
 
 #include "src/model/battle/rules/stat/stat_mgr.h"
 #include "src/services/game/lang_mgr.h"
+#include "src/services/game/stat_name.h"
 #include "src/framework/core/util_mgr.h"
 
 namespace ns_unit {
@@ -51,24 +52,7 @@ std::string util_str::str_range(unit_enum::range_type in_range_type) const {
   }
 }
 
-std::string util_str::str_name(index in_index) const {
-  const char* key = nullptr;
-  switch (in_index) {
-    case index::ATTACK: key = "ATK"; break;
-    case index::HP: key = "HP"; break;
-    case index::ATTACK_SPEED: key = "ATK_SPEED"; break;
-    case index::MOVE_SPEED: key = "MOVE_SPEED"; break;
-    case index::CRITICAL_RATIO: key = "CRITICAL_RATIO"; break;
-    case index::CRITICAL_PROB: key = "CRITICAL_PROB"; break;
-    case index::DODGE: key = "DODGE"; break;
-    case index::HIT: key = "STAT_HIT"; break;
-    case index::MP: key = "MP"; break;
-    case index::RESISTANCE_POISON: key = "RESISTANCE_POISON"; break;
-    case index::DPS: key = "DPS"; break;
-    default: return {};
-  }
-  return text(key);
-}
+std::string util_str::str_name(index in_index) const { return stat_name(in_index); }
 
 std::string util_str::str_unit(index in_index) const { return stat_mgr::is_percent_unit(in_index) ? "%" : ""; }
 

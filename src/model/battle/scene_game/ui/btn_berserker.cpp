@@ -6,8 +6,9 @@
 #include "src/services/game/game_event_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_mode_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 
 namespace ns_scene_game {
@@ -21,7 +22,7 @@ void btn_berserker::awake() {
 bool btn_berserker::add_event() {
   if (!ComponentCustomCallback::add_event()) return false;
   game_event_mgr::instance().event_berserker_mode_auto_refresh.add(this, &btn_berserker::onRefreshEvent);
-  auto& berserker = ns_berserker::berserker_mgr::instance();
+  auto& berserker = ns_berserker::berserker_mode_mgr::instance();
   berserker.event_gauge_refresh.add(this, &btn_berserker::onGaugeRefresh);
   berserker.event_berserker_mode_state_refresh.add(this, &btn_berserker::onStateRefresh);
   return true;
@@ -30,7 +31,7 @@ bool btn_berserker::add_event() {
 bool btn_berserker::remove_event() {
   if (!ComponentCustomCallback::remove_event()) return false;
   game_event_mgr::instance().event_berserker_mode_auto_refresh.remove(this, &btn_berserker::onRefreshEvent);
-  auto& berserker = ns_berserker::berserker_mgr::instance();
+  auto& berserker = ns_berserker::berserker_mode_mgr::instance();
   berserker.event_gauge_refresh.remove(this, &btn_berserker::onGaugeRefresh);
   berserker.event_berserker_mode_state_refresh.remove(this, &btn_berserker::onStateRefresh);
   return true;
@@ -67,7 +68,7 @@ bool btn_berserker::set_pic() {
 void btn_berserker::onClick() {
   if (game_info_mgr::instance().is_berserker_mode_auto()) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  ns_berserker::berserker_mgr::instance().check_berserker_start(team_type::MY_TEAM, false);
+  ns_berserker::berserker_mode_mgr::instance().check_berserker_start(team_type::MY_TEAM, false);
 }
 
 void btn_berserker::show() { game_obj().set_active(true); }

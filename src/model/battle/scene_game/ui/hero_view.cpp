@@ -9,9 +9,9 @@
 #include "src/services/game/game_mgr.h"
 #include "src/services/game/time_mgr.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
-#include "src/features/berserker/berserker_enum.h"
-#include "src/features/berserker/berserker_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
+#include "src/model/battle/objects/berserker/berserker_mode_mgr.h"
 #include "src/features/badge_equip/badge_equip_info_mgr.h"
 #include "src/features/badge_equip/badge_equip_mgr.h"
 
@@ -39,7 +39,7 @@ bool hero_view::add_event() {
   heroes.event_exp_refresh.add(this, &hero_view::onExpRefresh);
   heroes.event_lv_refresh.add(this, &hero_view::onLvRefresh);
   heroes.event_refresh.add(this, &hero_view::onHeroRefresh);
-  auto& berserker = ns_berserker::berserker_mgr::instance();
+  auto& berserker = ns_berserker::berserker_mode_mgr::instance();
   berserker.event_gauge_refresh.add(this, &hero_view::onBerserkerGaugeRefresh);
   berserker.event_time_refresh.add(this, &hero_view::onBerserkerTimeRefresh);
   ns_badge_equip::badge_equip_mgr::instance().event_refresh.add(this, &hero_view::onBadgeEquipRefresh);
@@ -52,7 +52,7 @@ bool hero_view::remove_event() {
   heroes.event_exp_refresh.remove(this, &hero_view::onExpRefresh);
   heroes.event_lv_refresh.remove(this, &hero_view::onLvRefresh);
   heroes.event_refresh.remove(this, &hero_view::onHeroRefresh);
-  auto& berserker = ns_berserker::berserker_mgr::instance();
+  auto& berserker = ns_berserker::berserker_mode_mgr::instance();
   berserker.event_gauge_refresh.remove(this, &hero_view::onBerserkerGaugeRefresh);
   berserker.event_time_refresh.remove(this, &hero_view::onBerserkerTimeRefresh);
   ns_badge_equip::badge_equip_mgr::instance().event_refresh.remove(this, &hero_view::onBadgeEquipRefresh);
@@ -112,13 +112,13 @@ bool hero_view::set_berserker_gauge() {
 
 void hero_view::onBerserkerGaugeRefresh(team_type in_team, int in_current, int in_max) {
   if (in_team != team_type::MY_TEAM) return;
-  if (ns_berserker::berserker_mgr::instance().is_berserker_ing(team_type::MY_TEAM)) return;
+  if (ns_berserker::berserker_mode_mgr::instance().is_berserker_ing(team_type::MY_TEAM)) return;
   set_berserker_gauge(in_current, in_max);
 }
 
 void hero_view::onBerserkerTimeRefresh(team_type in_team, float in_remaining, float in_duration) {
   if (in_duration <= 0.0f || in_team != team_type::MY_TEAM || !berserker_gauge_) return;
-  if (!ns_berserker::berserker_mgr::instance().is_berserker_ing(team_type::MY_TEAM)) return;
+  if (!ns_berserker::berserker_mode_mgr::instance().is_berserker_ing(team_type::MY_TEAM)) return;
   berserker_gauge_->set_text(ns_time::time_mgr::instance().str_stopwatch(in_remaining));
   berserker_gauge_->set_gauge(in_remaining / in_duration);
 }

@@ -10,7 +10,7 @@
 #include "src/features/mission/daily/mission_daily_mgr.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
 #include "src/features/mission/mission/mission_mgr.h"
-#include "src/features/pick_key/pick_key_mgr.h"
+#include "src/model/player/pick_key_mgr.h"
 #include "src/features/pvp/pvp_basic_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/quest/quest_mgr.h"

@@ -7,11 +7,11 @@
 #include "src/model/battle/unit/soldier_enum.h"
 #include "src/services/game/scene_enum.h"
 #include "src/features/collection/collection_enum.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/features/grow_pass/grow_pass_enum.h"
 #include "src/features/mission/daily/mission_daily_enum.h"
 #include "src/features/mission/mission/mission_enum.h"
-#include "src/features/pick_key/pick_key_enum.h"
+#include "src/model/player/pick_key_enum.h"
 #include "src/model/player/goods_enum.h"
 
 namespace ns_scene_game {

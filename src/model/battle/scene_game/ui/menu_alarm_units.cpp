@@ -17,7 +17,7 @@
 #include "src/features/equipment_equip/equipment_equip_mgr.h"
 #include "src/features/grow_pass/grow_pass_info_mgr.h"
 #include "src/features/grow_pass/grow_pass_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
 #include "src/model/player/goods_mgr.h"
 #include "src/model/player/user_info_mgr.h"

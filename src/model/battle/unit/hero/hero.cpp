@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/rig/rig_animation.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/model/battle/objects/battle_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
 #include "src/model/battle/objects/bullet/bullet_mgr.h"
 #include "src/model/battle/objects/converter_cooltime_skill_slot_mgr.h"
 #include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
@@ -22,12 +25,6 @@
 #include "src/framework/core/log_mgr.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/framework/core/util_rig_skin.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
-#include "src/features/berserker/berserker_mgr.h"
-#include "src/features/equipment/equipment_mgr.h"
-#include "src/features/skill_equip/skill_equip_info_mgr.h"
-#include "src/features/skill_hero/skill_hero_info_mgr.h"
-#include "src/features/skill_hero/skill_hero_mgr.h"
 
 namespace ns_unit::hero {
 
@@ -44,6 +41,8 @@ ns_scene::scene_enum::index current_battle_scene() {
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   return scenes ? scenes->current_battle_scene_index() : ns_scene::scene_enum::index::GAME;
 }
+
+const hero_kit* kit() { return hero_mgr::instance().kit(); }
 
 }  // namespace
 
@@ -104,30 +103,29 @@ void hero::dispose() {
 bool hero::set_skill_data() {
   if (team() == team::OTHER_TEAM || !data()) return false;
   data()->reset_skill_data();
-  const ns_skill_equip::skill_equip_info_mgr* store = ns_skill_equip::skill_equip_info_mgr::get_info_mgr(team());
-  const ns_skill_equip::skill_equip_info* set = store ? store->get_equip_info(current_scene(), -1) : nullptr;
-  if (!set) return false;
-  for (int slot = 0; slot < ns_skill_equip::skill_equip_info::MAX_SLOT_COUNT; ++slot) {
-    const auto skill = set->get_skill_hero_index(slot);
-    if (skill == ns_skill_hero::skill_hero_enum::index::NONE) continue;
-    if (const auto owned = ns_skill_hero::skill_hero_info_mgr::get_item(team(), skill)) {
-      data()->add_skill_data(slot, std::make_shared<unit_skill_data>(owned.get()));
-    }
+  const hero_kit* pieces = kit();
+  const std::optional<hero_kit::skill_list> skills = pieces ? pieces->skills(team()) : std::nullopt;
+  if (!skills) return false;
+  for (std::size_t slot = 0; slot < skills->size(); ++slot) {
+    if (const auto& skill = (*skills)[slot]) data()->add_skill_data(static_cast<int>(slot), skill);
   }
   return true;
+}
+
+hero_kit::look hero::kit_look() const {
+  const hero_kit* pieces = kit();
+  if (!pieces) return {};
+  if (is_berserker_unit()) {
+    return pieces->berserker_look(static_cast<ns_berserker::berserker_enum::index>(make_data_->berserker_index()));
+  }
+  return armor_index() >= 0 ? pieces->armor_look(armor_index()) : hero_kit::look{};
 }
 
 bool hero::set_bullet_data() {
   if (!data()) return false;
   data()->reset_bullet_list();
-  int bullet_unit = -1;
-  if (is_berserker_unit()) {
-    bullet_unit = ns_berserker::berserker_mgr::instance().get_bullet_index(
-        static_cast<ns_berserker::berserker_enum::index>(make_data_->berserker_index()));
-  } else {
-    if (armor_index() < 0) return false;
-    bullet_unit = ns_equipment::equipment_mgr::instance().get_armor_bullet_index(armor_index());
-  }
+  if (!is_berserker_unit() && armor_index() < 0) return false;
+  const int bullet_unit = kit_look().bullet_index;
   if (bullet_unit == -1) return false;
   const std::shared_ptr<ns_bullet::bullet_unit_data> row = ns_bullet::bullet_mgr::instance().get_bullet_unit_data(bullet_unit);
   if (!row) return false;
@@ -136,13 +134,8 @@ bool hero::set_bullet_data() {
 
 bool hero::set_default_dir() {
   if (!data()) return false;
-  int dir = static_cast<int>(unit_enum::dir::NONE);
-  if (is_berserker_unit()) {
-    dir = ns_berserker::berserker_mgr::instance().get_dir(
-        static_cast<ns_berserker::berserker_enum::index>(make_data_->berserker_index()));
-  } else if (armor_index() >= 0) {
-    dir = ns_equipment::equipment_mgr::instance().get_armor_dir(armor_index());
-  }
+  const bool worn = is_berserker_unit() || armor_index() >= 0;
+  const int dir = worn ? kit_look().dir : static_cast<int>(unit_enum::dir::NONE);
   const bool given = dir == static_cast<int>(unit_enum::dir::LEFT) || dir == static_cast<int>(unit_enum::dir::RIGHT);
   data()->set_default_dir(given ? static_cast<unit_enum::dir>(dir) : unit_enum::dir::RIGHT);
   return true;
@@ -156,12 +149,8 @@ bool hero::set_property() {
 bool hero::reset_range() {
   if (!data()) return false;
   float range = hero_enum::RANGE_DEFAULT;
-  if (is_berserker_unit()) {
-    const float given = ns_berserker::berserker_mgr::instance().get_range(
-        static_cast<ns_berserker::berserker_enum::index>(make_data_->berserker_index()));
-    if (given != 0.0f) range = given;
-  } else if (armor_index() >= 0) {
-    const float given = ns_equipment::equipment_mgr::instance().get_armor_range(armor_index());
+  if (is_berserker_unit() || armor_index() >= 0) {
+    const float given = kit_look().range;
     if (given != 0.0f) range = given;
   }
   if (team() == team::OTHER_TEAM) range = util_mgr::instance().random_value(range, range + 2.0f);
@@ -262,11 +251,11 @@ bool hero::check_berserker_catch_up() {
 
 bool hero::refresh_skin() {
   if (!model() || is_berserker_unit()) return false;
-  const ns_equipment::equipment_mgr& equipment = ns_equipment::equipment_mgr::instance();
+  const hero_kit* pieces = kit();
+  if (!pieces) return false;
   const std::string attachment =
-      team() == team::OTHER_TEAM
-          ? equipment.get_weapon_attachment_name(equipment.random_index(ns_equipment::equipment_enum::type::WEAPON))
-          : equipment.get_weapon_attachment_name(team());
+      team() == team::OTHER_TEAM ? pieces->weapon_attachment_of(pieces->random_weapon_index())
+                                 : pieces->weapon_attachment(team());
   engine::rig_animation* ani = model_obj() ? model_obj()->game_obj().get_component_in_children<engine::rig_animation>()
                                            : nullptr;
   if (ani && !attachment.empty()) util_rig_skin::instance().change(ani, hero_enum::SLOT_WEAPON, attachment);
@@ -296,8 +285,8 @@ bool hero::has_mp(int in_slot) const {
 
 bool hero::is_proper_hero_skill(int in_slot) const {
   const std::shared_ptr<unit_skill_data> skill = data() ? data()->get_skill_data(in_slot) : nullptr;
-  if (!skill) return false;
-  return ns_skill_hero::skill_hero_mgr::instance().is_proper(team(), skill->skill_hero_index(), true);
+  const hero_kit* pieces = skill ? kit() : nullptr;
+  return pieces && pieces->is_skill_usable(team(), skill->skill_hero_index());
 }
 
 bool hero::refresh_mp_gauge() { return hero_mgr::instance().dispatch_mp_refresh(team()); }

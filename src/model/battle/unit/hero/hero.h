@@ -3,7 +3,8 @@
 // brain serves them from there), so they outlast the actor; it is never pooled. Its skills are the
 // hero skills equipped for the scene, paid with MP that rises every second (by the side's
 // team-wide MP_ADD_BUFF, rounded half to even). Its template, projectiles, range and facing follow
-// the armour it wears, or its berserker form while the side's berserker mode runs. Stats come from
+// the armour it wears, or its berserker form while the side's berserker mode runs, as the hero's
+// kit (hero_mgr::kit) describes them; its skills and weapon skin are the kit's too. Stats come from
 // the roster (MY_TEAM, and ENEMY_TEAM in PvP) or from the table row alone (the raid's third side,
 // and ENEMY_TEAM outside PvP). MP, skill cooldowns and buff icons reach the HUD as hero_mgr and
 // unit_mgr events.
@@ -13,6 +14,7 @@
 
 #include "src/model/battle/unit/hero/hero_data.h"
 #include "src/model/battle/unit/hero/hero_info.h"
+#include "src/model/battle/unit/hero/hero_kit.h"
 #include "src/model/battle/unit/hero/hero_make_data.h"
 #include "src/model/battle/unit/unit.h"
 
@@ -94,6 +96,9 @@ class hero : public unit {
   const std::shared_ptr<hero_make_data>& make_data() const { return make_data_; }
 
  private:
+  // What the form it is in or the armour it wears makes of it; the empty look for neither.
+  hero_kit::look kit_look() const;
+
   std::shared_ptr<hero_make_data> make_data_;
 };
 

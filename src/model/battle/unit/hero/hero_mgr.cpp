@@ -9,15 +9,11 @@
 #include "src/model/battle/unit/hero/local_levelup_data.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/services/game/timer.h"
+#include "src/framework/core/log_mgr.h"
 #include "src/framework/loader/atlas_mgr.h"
 #include "src/model/battle/unit/hero/util_exp.h"
-#include "src/features/berserker/berserker_mgr.h"
-#include "src/features/equipment/equipment_mgr.h"
-#include "src/features/equipment/equipment_info_mgr.h"
 #include "src/model/battle/rules/ability/ability_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
-#include "src/features/equipment_equip/equipment_equip_info_mgr.h"
-#include "src/features/equipment_equip/equipment_equip_mgr.h"
 
 namespace ns_unit::hero {
 
@@ -33,6 +29,18 @@ void hero_mgr::init() {
   util_levelup_ = std::make_unique<util_levelup>();
   util_growth_ = std::make_unique<util_growth>();
   util_awakening_ = std::make_unique<util_awakening>();
+}
+
+void hero_mgr::install_kit(const std::vector<hero_kit*>& in_kits) {
+  kit_ = in_kits.empty() ? nullptr : in_kits.front();
+  if (in_kits.size() != 1) {
+    log_mgr::instance().log_error(TAG, "hero kits installed : " + std::to_string(in_kits.size()) + " (one expected)");
+  }
+}
+
+const hero_kit* hero_mgr::kit() const {
+  if (!kit_) log_mgr::instance().log_error(TAG, "no hero kit installed");
+  return kit_;
 }
 
 bool hero_mgr::dispatch_refresh(hero_enum::index in_index, bool in_is_direct) {
@@ -88,16 +96,15 @@ std::string hero_mgr::get_filename(ns_team::team_enum::team_type in_team, const 
                                    int in_equipment_index, ns_berserker::berserker_enum::index in_berserker_index,
                                    bool in_is_auto_find) const {
   if (in_team == ns_team::team_enum::team_type::NONE || !in_hero_data) return "";
-  if (const auto form = ns_berserker::berserker_mgr::instance().get_data(in_berserker_index)) return form->filename;
+  const hero_kit* pieces = kit();
+  if (!pieces) return in_hero_data->filename();
+  if (const hero_kit::look form = pieces->berserker_look(in_berserker_index); form.found) return form.filename;
   if (in_equipment_index < 0 && in_is_auto_find) {
-    const auto* store = ns_equipment_equip::equipment_equip_info_mgr::get_info_mgr(in_team);
-    if (!store) return "";
-    const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-    const auto scene = scenes ? scenes->current_scene_index() : ns_scene::scene_enum::index::NONE;
-    const auto* set = store->get_equip_info(scene, -1);
-    in_equipment_index = set ? set->get_equipment_index(ns_equipment::equipment_enum::type::ARMOR) : -1;
+    const std::optional<int> worn = pieces->armor_index(in_team);
+    if (!worn) return "";
+    in_equipment_index = *worn;
   }
-  std::string armor = ns_equipment::equipment_mgr::instance().get_armor_filename(in_equipment_index);
+  std::string armor = pieces->armor_look(in_equipment_index).filename;
   return armor.empty() ? in_hero_data->filename() : armor;
 }
 
@@ -166,13 +173,13 @@ std::shared_ptr<ns_ability::ability_stat_data> hero_mgr::calc_ability(
 }
 
 ns_property::property_enum::index hero_mgr::get_property_attack(ns_team::team_enum::team_type in_team) const {
-  return ns_equipment_equip::equipment_equip_mgr::instance().get_property(in_team,
-                                                                        ns_equipment::equipment_enum::type::WEAPON);
+  const hero_kit* pieces = kit();
+  return pieces ? pieces->weapon_property(in_team) : ns_property::property_enum::index::NONE;
 }
 
 ns_property::property_enum::index hero_mgr::get_property_defense(ns_team::team_enum::team_type in_team) const {
-  return ns_equipment_equip::equipment_equip_mgr::instance().get_property(in_team,
-                                                                        ns_equipment::equipment_enum::type::ACCESSORY);
+  const hero_kit* pieces = kit();
+  return pieces ? pieces->accessory_property(in_team) : ns_property::property_enum::index::NONE;
 }
 
 bool hero_mgr::show_manage(ns_popup::popup_enum::layer in_layer, ns_scene::scene_enum::index in_scene_index,

@@ -1,8 +1,9 @@
 // ns_unit::hero::hero_mgr: the hero facade: its table lookups, the player's hero entry, the rules
 // of stat level-ups (util_levelup), growth (util_growth) and awakening (util_awakening) and the
-// hero's team-wide buffs (util_global_buff), which it owns and forwards to, the events the hero
-// screens listen to, and the walking speed that the heroes and soldiers of a side share. Plain
-// process-wide manager, main thread only.
+// hero's team-wide buffs (util_global_buff, the stat source of part HERO), which it owns and
+// forwards to, the events the hero screens listen to, the walking speed that the heroes and
+// soldiers of a side share, and the installed hero_kit (what a side's hero takes into a scene).
+// Plain process-wide manager, main thread only.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "src/model/battle/objects/global_buff/stat_source.h"
+#include "src/model/battle/objects/berserker/berserker_enum.h"
 #include "src/model/battle/unit/hero/hero_data.h"
 #include "src/model/battle/unit/hero/hero_growth_data.h"
 #include "src/model/battle/unit/hero/hero_growth_set_data.h"
 #include "src/model/battle/unit/hero/hero_info.h"
+#include "src/model/battle/unit/hero/hero_kit.h"
 #include "src/model/battle/unit/hero/hero_levelup_data.h"
 #include "src/model/battle/unit/hero/util_awakening.h"
 #include "src/model/battle/unit/hero/util_global_buff.h"
@@ -27,7 +31,6 @@
 #include "src/model/battle/objects/buff/buff_enum.h"
 #include "engine/render/sprites.h"
 #include "src/framework/core/event.h"
-#include "src/features/berserker/berserker_enum.h"
 #include "src/services/game/scene_enum.h"
 #include "src/services/game/team_enum.h"
 #include "src/framework/core/infinity_number.h"
@@ -35,7 +38,7 @@
 
 namespace ns_unit::hero {
 
-class hero_mgr {
+class hero_mgr : public ns_global_buff::stat_source {
  public:
   static constexpr const char* TAG = "ns_unit.hero.hero_mgr";
   static constexpr const char* UI_PATH = "prefab/unit/hero/ui/{0}";
@@ -43,8 +46,15 @@ class hero_mgr {
   using growth_plan = std::vector<hero_growth_set_data>;
 
   static hero_mgr& instance();
-  // Fresh rule utilities (an empty price memo, no scene built).
+  // Fresh rule utilities (an empty price memo, no scene built); the installed kit stays.
   void init();
+
+  // The one kit of the registrations (the composition root's); none or a second one is an error
+  // line (the first is kept).
+  void install_kit(const std::vector<hero_kit*>& in_kits);
+  // The installed kit; without one, null and an error line.
+  const hero_kit* kit() const;
+  bool has_kit() const { return kit_ != nullptr; }
 
   // A hero changed (NONE: every hero).
   ns_custom::event<void(hero_enum::index)> event_refresh;
@@ -117,7 +127,7 @@ class hero_mgr {
   std::shared_ptr<ns_ability::ability_stat_data> calc_ability(const ns_ability::ability_stat_default_data* in_data,
                                                               std::int64_t in_lv, bool in_is_infinity_value) const;
   // The element of the weapon (attack) or accessory (defence) the side has equipped in the
-  // current scene's current set; NONE without one.
+  // current scene's current set (the kit's); NONE without one.
   ns_property::property_enum::index get_property_attack(ns_team::team_enum::team_type in_team) const;
   ns_property::property_enum::index get_property_defense(ns_team::team_enum::team_type in_team) const;
   // Opens the hero management popup on that layer with [scene, set, tab]; the popup manager's
@@ -134,6 +144,11 @@ class hero_mgr {
   bool refresh_global_buff(bool in_need_dispatch, bool in_need_force, bool in_use_unit_id);
   bool refresh_global_buff(ns_scene::scene_enum::index in_scene, ns_team::team_enum::team_type in_team,
                            bool in_need_dispatch, bool in_need_force, bool in_use_unit_id);
+  // As the stat source of part HERO: the forced rebuild, without the screens' refresh.
+  ns_global_buff::global_buff_enum::part stat_part() const override { return util_global_buff::PART_TYPE; }
+  bool refresh_stat_part(scene_index in_scene, team_type in_team, bool in_use_unit_id) override {
+    return refresh_global_buff(in_scene, in_team, false, true, in_use_unit_id);
+  }
 
   // Stat level-ups (util_levelup).
   bool do_levelup(hero_enum::levelup_index in_index) { return util_levelup_->do_levelup(in_index); }
@@ -172,10 +187,10 @@ class hero_mgr {
   // Null for NONE or a hero without a row.
   std::shared_ptr<hero_data> get_data(hero_enum::index in_index) const;
 
-  // The look of a side's hero: the berserker form's file when the form has a row; else the
-  // armour's (with auto-find and no armour given, the armour that side wears in the current
-  // scene's current set; "" without that side's store), else the row's own file. "" for team
-  // NONE or no row.
+  // The look of a side's hero (the kit's): the berserker form's file when the form has a row;
+  // else the armour's (with auto-find and no armour given, the armour that side wears in the
+  // current scene's current set; "" without that side's store), else the row's own file. "" for
+  // team NONE or no row.
   std::string get_filename(ns_team::team_enum::team_type in_team, const hero_data* in_hero_data,
                            int in_equipment_index, ns_berserker::berserker_enum::index in_berserker_index,
                            bool in_is_auto_find) const;
@@ -201,6 +216,8 @@ class hero_mgr {
   std::unique_ptr<util_levelup> util_levelup_;
   std::unique_ptr<util_growth> util_growth_;
   std::unique_ptr<util_awakening> util_awakening_;
+  // Wiring, not state: init leaves it.
+  hero_kit* kit_ = nullptr;
 };
 
 }  // namespace ns_unit::hero

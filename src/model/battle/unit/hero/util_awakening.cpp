@@ -7,12 +7,11 @@
 #include "src/services/app/sound/sound_helper.h"
 #include "src/model/battle/unit/hero/hero_info_mgr.h"
 #include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/services/game/game_event_mgr.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/services/game/stat_enum.h"
 #include "src/framework/core/util_infinity_number.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/awakening_ability/awakening_ability_info_mgr.h"
-#include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/services/save/save_data_mgr.h"
 #include "src/model/player/user_info_mgr.h"
 
@@ -89,9 +88,8 @@ bool util_awakening::awakening() {
   hero_mgr::instance().dispatch_refresh(hero->index(), false);
   ns_sound::sound_helper::instance().play_effect_levelup();
   notices.show_notice(lang_mgr::instance().get_text("AWAKENING_SUCC_NOTI"));
-  auto& slots = ns_awakening_ability::awakening_ability_info_mgr_my::instance();
-  // The new slot is empty: the red dots that count empty slots must hear of it.
-  if (slots.add_item()) ns_awakening_ability::awakening_ability_mgr::instance().dispatch_refresh(slots.count() - 1);
+  // Each awakening opens an awakening ability slot (the hub's listener adds it).
+  game_event_mgr::instance().dispatch_hero_awakening(hero->awakening());
   return true;
 }
 

@@ -6,8 +6,8 @@
 #include "src/services/app/sound/sound_helper.h"
 #include "src/model/battle/unit/hero/hero_growth_info_mgr.h"
 #include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/services/game/game_event_mgr.h"
 #include "src/services/game/lang_mgr.h"
-#include "src/features/quest/quest_info_mgr.h"
 #include "src/model/player/user_info_mgr.h"
 
 namespace ns_unit::hero {
@@ -65,12 +65,6 @@ bool util_growth::check_exception(const plan* in_plan) {
   return false;
 }
 
-bool util_growth::add_quest(const hero_growth_set_data& in_line) {
-  if (in_line.index() != growth_index::ATTACK) return false;
-  return ns_quest::quest_info_mgr::instance().add_count(ns_quest::quest_enum::index::DEVO_GROW_ATK,
-                                                        in_line.use_value());
-}
-
 bool util_growth::do_growth(const plan* in_plan) {
   const std::int64_t total = get_total_stat_point(in_plan);
   if (total <= 0) return false;
@@ -82,7 +76,7 @@ bool util_growth::do_growth(const plan* in_plan) {
   for (const hero_growth_set_data& line : *in_plan) {
     roster().add_item(line.index(), true);
     roster().add_level(line.index(), line.use_value());
-    add_quest(line);
+    game_event_mgr::instance().dispatch_hero_growth(static_cast<int>(line.index()), line.use_value());
   }
   after_change(true);
   ns_sound::sound_helper::instance().play_effect_levelup();

@@ -29,8 +29,6 @@ class util_growth {
   static bool check_exception(const plan* in_plan);
   // True when the line cannot be applied on its own: 0 points or less, no row, or past the cap.
   static bool check_exception_internal(const hero_growth_set_data& in_line);
-  // An ATTACK line tells the quest of grown attack levels; false for other lines.
-  static bool add_quest(const hero_growth_set_data& in_line);
 };
 
 }  // namespace ns_unit::hero

@@ -6,10 +6,9 @@
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/model/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/model/battle/unit/hero/hero_mgr.h"
-#include "src/features/mission/mission/mission_info_mgr.h"
-#include "src/features/quest/quest_info_mgr.h"
 #include "src/model/player/goods_mgr.h"
 #include "src/model/player/user_info_mgr.h"
+#include "src/services/game/game_event_mgr.h"
 
 namespace ns_unit::hero {
 
@@ -125,13 +124,12 @@ util_levelup::price_ptr make_price(const util_levelup::number* in_amount) {
                                                   static_cast<int>(goods_type::GOLD), in_amount);
 }
 
-// After a purchase: the team-wide buffs, the mission of hero level-ups and the hero screens.
-void after_purchase(std::int64_t in_levels) {
+// After a purchase: the team-wide buffs, the hub's report of the levels bought (the missions and
+// quests count them) and the hero screens.
+void after_purchase(levelup_index in_index, std::int64_t in_levels, bool in_is_max) {
   hero_mgr& heroes = hero_mgr::instance();
   heroes.refresh_global_buff(true, true, false);
-  ns_mission::mission::mission_info_mgr::instance().update_value(
-      ns_mission::mission::mission_enum::index::LEVELUP_HERO,
-      static_cast<int>(std::min<std::int64_t>(in_levels, INT32_MAX)));
+  game_event_mgr::instance().dispatch_hero_levelup(static_cast<int>(in_index), in_levels, in_is_max);
   heroes.dispatch_refresh(hero_enum::index::NONE, true);
 }
 
@@ -262,11 +260,6 @@ bool util_levelup::is_lv_max(levelup_index in_index) const {
 
 std::int64_t util_levelup::get_lv(levelup_index in_index) const { return roster().get_level(in_index); }
 
-bool util_levelup::add_quest(levelup_index in_index) const {
-  if (in_index != levelup_index::ATTACK) return false;
-  return ns_quest::quest_info_mgr::instance().add_count(ns_quest::quest_enum::index::DEVO_LEVELUP_ATK, 1);
-}
-
 bool util_levelup::get_cost_max(levelup_index in_index, std::int64_t& out_lv, ns_reward::reward_data* io_price) {
   if (in_index == levelup_index::NONE || !io_price) return false;
   const std::shared_ptr<hero_levelup_data> row = hero_mgr::instance().get_levelup_data(in_index);
@@ -371,8 +364,7 @@ bool util_levelup::do_levelup(levelup_index in_index) {
     return false;
   }
   if (!pay_and_add(in_index, 1, *price, "hero_levelup")) return false;
-  add_quest(in_index);
-  after_purchase(1);
+  after_purchase(in_index, 1, false);
   return true;
 }
 
@@ -392,7 +384,7 @@ bool util_levelup::do_levelup_max(levelup_index in_index) {
   }
   // The server logs know max-buys under this tag as it stands.
   if (!pay_and_add(in_index, gain, price, "heve_levelup")) return false;
-  after_purchase(gain);
+  after_purchase(in_index, gain, true);
   return true;
 }
 

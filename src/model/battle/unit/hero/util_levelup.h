@@ -57,8 +57,6 @@ class util_levelup {
   // row that changed); the measure the quick path is held to.
   bool get_cost_max_by_level(hero_enum::levelup_index in_index, std::int64_t& out_lv,
                              ns_reward::reward_data* io_price);
-  // ATTACK tells the quest of bought attack levels; false for the other stats.
-  bool add_quest(hero_enum::levelup_index in_index) const;
 
   // The memoised price; null when absent, below level 0 or for NONE. A level a max-buy looked at
   // counts as memoised.

@@ -1,11 +1,9 @@
 // ns_unit::hero::util_stat: rebuilds a hero stat set for battle or the management screens: the
 // table row's base stats, the awakening bonus (ratio buffs on ATTACK and HP under the reserved id
-// 9992, which the buff reset keeps), then the abilities of the side's owned and equipped
-// equipment and (when asked) the team-wide buffs that reach this hero, laid on the stats as a
-// HERO of that row. Stateless; owned by the hero manager.
+// 9992, which the buff reset keeps), then what the stat sources give the hero itself (the side's
+// owned and equipped equipment) and (when asked) the team-wide buffs that reach this hero, laid on
+// the stats as a HERO of that row. Stateless; owned by the hero manager.
 #pragma once
-
-#include <vector>
 
 #include "src/model/battle/rules/ability/ability_container.h"
 #include "src/model/battle/rules/ability/ability_stat_data.h"
@@ -13,7 +11,6 @@
 #include "src/model/battle/unit/hero/hero_data.h"
 #include "src/services/game/scene_enum.h"
 #include "src/services/game/team_enum.h"
-#include "src/features/equipment/equipment_info.h"
 
 namespace ns_unit::hero {
 
@@ -34,26 +31,11 @@ class util_stat {
   // Ratio buffs of the awakening on every stat that has one; false for no stat or awakening
   // below 1.
   bool buff_awakening(unit_stat* in_stat, int in_awakening) const;
-  // The container emptied and refilled with the side's equipment abilities and, with
-  // in_use_global_buff, the team-wide buffs of both sides' stores that target a HERO of this row,
-  // side and scene; false for no row or container.
+  // The container emptied and refilled with what the stat sources give the side's hero
+  // (global_buff_mgr::add_hero_ability) and, with in_use_global_buff, the team-wide buffs of both
+  // sides' stores that target a HERO of this row, side and scene; false for no row or container.
   bool refresh_ability(const hero_data* in_data, ns_ability::ability_container* in_ability_data,
                        scene_index in_scene_index, team_type in_team, int in_unit_id, bool in_use_global_buff) const;
-  bool refresh_ability_equipment(ns_ability::ability_container* in_ability_data, team_type in_team,
-                                 int in_unit_id) const;
-  // The have abilities of every item the side owns, in store order; false without the
-  // container or the side's store.
-  bool refresh_ability_equipment_have(ns_ability::ability_container* in_ability_data, team_type in_team,
-                                      int in_unit_id) const;
-  // The equip abilities of the weapon, accessory and armour of the current set of the scene being
-  // played; false without the container, the side's stores or that set.
-  bool refresh_ability_equipment_equip(ns_ability::ability_container* in_ability_data, team_type in_team,
-                                       int in_unit_id) const;
-  // Every ability of the list added as an equipment ability of that maker (no team-wide use);
-  // false for no container or an empty list.
-  bool refresh_ability_using_equipment_internal(ns_ability::ability_container* in_ability_data,
-                                                const ns_equipment::equipment_info::ability_list* in_list,
-                                                team_type in_team, int in_unit_id) const;
 };
 
 }  // namespace ns_unit::hero

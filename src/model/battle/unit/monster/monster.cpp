@@ -6,10 +6,9 @@
 #include "src/model/battle/stage/stage_info_mgr.h"
 #include "src/model/battle/stage/stage_mgr.h"
 #include "src/model/battle/unit/monster/monster_mgr.h"
+#include "src/model/battle/unit/monster/scene_monster_rule.h"
 #include "src/model/battle/unit/unit_mgr.h"
 #include "src/model/battle/unit/util_unit_kind.h"
-#include "src/features/dungeon/dungeon_mgr.h"
-#include "src/features/raid/nightcat/raid_nightcat_mgr.h"
 
 namespace ns_unit::monster {
 
@@ -24,15 +23,8 @@ scene current_scene() {
   return scenes ? scenes->current_scene_index() : scene::NONE;
 }
 
-// The dungeon whose monster levels and buffs a scene uses; NONE for any other scene.
-ns_dungeon::dungeon_enum::index level_dungeon(scene in_scene) {
-  switch (in_scene) {
-    case scene::DUNGEON_DWARF: return ns_dungeon::dungeon_enum::index::DWARF;
-    case scene::DUNGEON_FLAME: return ns_dungeon::dungeon_enum::index::FLAME;
-    case scene::DUNGEON_VORUN: return ns_dungeon::dungeon_enum::index::VORUN;
-    default: return ns_dungeon::dungeon_enum::index::NONE;
-  }
-}
+// What the scene's folder adds to its monsters; null for the main stage and a scene without one.
+const scene_monster_rule* scene_rule(scene in_scene) { return monster_mgr::instance().get_scene_rule(in_scene); }
 
 }  // namespace
 
@@ -67,10 +59,10 @@ bool monster::reset_stat() {
     unit_mgr::instance().refresh_buff_stat(team(), current, unit_enum::unit_type::MONSTER, index(), stat(),
                                            ability_data(), true);
   }
-  if (current == scene::RAID_NIGHTCAT) {
-    const auto& raid = ns_raid_nightcat::raid_nightcat_mgr::instance();
-    stat()->set_origin_hp(&raid.monster_hp_max());
-    brain()->reset_hp(&raid.monster_hp(), &raid.monster_hp_max());
+  const scene_monster_rule* rule = scene_rule(current);
+  if (rule && rule->monster_hp() && rule->monster_hp_max()) {
+    stat()->set_origin_hp(rule->monster_hp_max());
+    brain()->reset_hp(rule->monster_hp(), rule->monster_hp_max());
   } else {
     const auto hp = stat()->hp();
     brain()->reset_hp(hp.get());
@@ -105,14 +97,8 @@ bool monster::set_property() {
   if (current == scene::GAME) {
     const auto& position = ns_stage::stage_info_mgr::instance();
     defense = ns_stage::stage_mgr::instance().get_monster_property(position.current_lv(), position.current_chapter());
-  } else if (const auto dungeon = level_dungeon(current); dungeon != ns_dungeon::dungeon_enum::index::NONE) {
-    const ns_dungeon::dungeon_mgr& dungeons = ns_dungeon::dungeon_mgr::instance();
-    const int lv = dungeons.get_select_lv(dungeon);
-    switch (dungeon) {
-      case ns_dungeon::dungeon_enum::index::DWARF: defense = dungeons.get_monster_property_dwarf(lv); break;
-      case ns_dungeon::dungeon_enum::index::FLAME: defense = dungeons.get_monster_property_flame(lv); break;
-      default: defense = dungeons.get_monster_property_vorun(lv); break;
-    }
+  } else if (const scene_monster_rule* rule = scene_rule(current)) {
+    defense = rule->get_monster_property();
   }
   return data()->set_property(property::NONE, defense);
 }
@@ -137,15 +123,8 @@ bool monster::make_ability(ns_ability::ability_container* io_ability_data) {
     return ns_stage::stage_mgr::instance().make_monster_ability(io_ability_data, position.current_lv(),
                                                                 position.current_chapter(), defense);
   }
-  const auto dungeon = level_dungeon(current);
-  if (dungeon == ns_dungeon::dungeon_enum::index::NONE) return false;
-  const ns_dungeon::dungeon_mgr& dungeons = ns_dungeon::dungeon_mgr::instance();
-  const int lv = dungeons.get_select_lv(dungeon);
-  switch (dungeon) {
-    case ns_dungeon::dungeon_enum::index::DWARF: return dungeons.make_monster_ability_dwarf(io_ability_data, lv, defense);
-    case ns_dungeon::dungeon_enum::index::FLAME: return dungeons.make_monster_ability_flame(io_ability_data, lv, defense);
-    default: return dungeons.make_monster_ability_vorun(io_ability_data, lv, defense);
-  }
+  const scene_monster_rule* rule = scene_rule(current);
+  return rule && rule->make_monster_ability(io_ability_data, defense);
 }
 
 void monster::dispose() {

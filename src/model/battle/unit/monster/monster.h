@@ -28,7 +28,8 @@ class monster : public ns_unit::unit {
   // make_data null and answers false.
   bool init(const std::shared_ptr<unit_make_data>& in_make_data, bool in_is_reuse) override;
   // Stats from the record (a summon's copy) or from the row and level, the scene's defence
-  // element and abilities, the team's buffs for a table monster, and HP (the raid's in the raid).
+  // element and abilities, the team's buffs for a table monster, and HP (the one the scene's rule
+  // shares, as the raid's boss's, else its own).
   bool reset_stat() override;
   bool is_skill_auto() const override { return true; }
   bool is_boss() const override { return is_boss_; }
@@ -48,9 +49,10 @@ class monster : public ns_unit::unit {
   // The stat set reset, then the record's copy (not for DROOBY), else the row's base stats with
   // the HP of its type at the unit's level.
   bool refresh_stat(const monster_data* in_data);
-  // The defence element of the scene (stage or dungeon level); -1 elsewhere.
+  // The defence element of the scene (the stage's, or its scene rule's: a dungeon level's); -1
+  // elsewhere.
   bool set_property();
-  // The scene's difficulty abilities; false elsewhere.
+  // The scene's difficulty abilities (the stage's or its scene rule's); false elsewhere.
   bool make_ability(ns_ability::ability_container* io_ability_data);
   // No passive skill reaches the container.
   bool refresh_ability_using_passive_skill(const monster_data*, ns_ability::ability_container*) { return false; }

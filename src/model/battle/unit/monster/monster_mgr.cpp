@@ -1,12 +1,15 @@
 #include "src/model/battle/unit/monster/monster_mgr.h"
 
 #include <any>
+#include <string>
 #include <vector>
 
 #include "src/framework/loader/atlas_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/model/battle/unit/monster/local_data.h"
+#include "src/framework/core/log_mgr.h"
 #include "src/model/battle/unit/monster/monster.h"
+#include "src/model/battle/unit/monster/scene_monster_rule.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/framework/core/util_mgr.h"
 
@@ -20,6 +23,31 @@ monster_mgr& monster_mgr::instance() {
 void monster_mgr::init() {
   util_make_data_ = std::make_unique<util_make_data>();
   util_stat_ = std::make_unique<util_stat>();
+}
+
+void monster_mgr::install_scene_rules(const std::vector<scene_monster_rule*>& in_rules) {
+  scene_rules_ = {};
+  for (scene_monster_rule* rule : in_rules) {
+    if (!rule) continue;
+    const int scene = static_cast<int>(rule->scene_index());
+    const bool side_mode = scene > static_cast<int>(ns_scene::scene_enum::index::GAME);
+    if (!side_mode || scene >= static_cast<int>(scene_rules_.size())) {
+      log_mgr::instance().log_error(TAG, "scene monster rule for no side mode's scene : " + std::to_string(scene));
+      continue;
+    }
+    scene_monster_rule*& slot = scene_rules_[static_cast<std::size_t>(scene)];
+    if (slot) {
+      log_mgr::instance().log_error(TAG, "second scene monster rule : " + std::to_string(scene));
+      continue;
+    }
+    slot = rule;
+  }
+}
+
+const scene_monster_rule* monster_mgr::get_scene_rule(ns_scene::scene_enum::index in_scene) const {
+  const int scene = static_cast<int>(in_scene);
+  if (scene < 0 || scene >= static_cast<int>(scene_rules_.size())) return nullptr;
+  return scene_rules_[static_cast<std::size_t>(scene)];
 }
 
 std::shared_ptr<monster_make_data> monster_mgr::make_data_using_summon(

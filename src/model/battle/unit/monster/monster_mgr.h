@@ -1,21 +1,27 @@
 // ns_unit::monster::monster_mgr: the monster facade: table rows, the kind tests that read a
 // monster's type from its row (boss, vorun, normal, knock-back, the walking bomb), pictures and
 // UI template paths, name and type texts, random picks for dungeon waves, and HP by type and level
-// (util_stat) and the make records of summoned monsters (util_make_data). Plain process-wide
-// manager, main thread only; its HP cache lives with it.
+// (util_stat), the make records of summoned monsters (util_make_data) and what the side modes'
+// scenes add to their monsters (the rules their folders register, installed by the composition
+// root). Plain process-wide manager, main thread only; its HP cache lives with it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/sprites.h"
 #include "src/model/battle/unit/monster/monster_data.h"
 #include "src/model/battle/unit/monster/util_make_data.h"
 #include "src/model/battle/unit/monster/util_stat.h"
 #include "src/model/battle/unit/monster_enum.h"
+#include "src/services/game/scene_enum.h"
 
 namespace ns_unit::monster {
+
+class scene_monster_rule;
 
 class monster_mgr {
  public:
@@ -26,8 +32,15 @@ class monster_mgr {
 
   static monster_mgr& instance();
 
-  // Fresh utilities (an empty HP cache).
+  // Fresh utilities (an empty HP cache); the installed scene rules stay.
   void init();
+
+  // The side modes' scene rules, each under the scene it names; what was installed before is
+  // dropped. A rule for no side mode's scene (NONE, LOGIN, GAME, END) or a second one for the same
+  // scene is a programmer's mistake: an error line, and skipped.
+  void install_scene_rules(const std::vector<scene_monster_rule*>& in_rules);
+  // The rule installed for the scene; null without one.
+  const scene_monster_rule* get_scene_rule(ns_scene::scene_enum::index in_scene) const;
 
   // Null for NONE or a monster without a row.
   std::shared_ptr<monster_data> get_data(monster_enum::index in_index) const;
@@ -105,6 +118,7 @@ class monster_mgr {
 
   std::unique_ptr<util_make_data> util_make_data_;
   std::unique_ptr<util_stat> util_stat_;
+  std::array<scene_monster_rule*, static_cast<std::size_t>(ns_scene::scene_enum::index::END)> scene_rules_{};
 };
 
 }  // namespace ns_unit::monster

@@ -1,7 +1,7 @@
 // ns_unit::soldier::soldier_mgr: the soldier facade: table lookups, pictures and template paths,
 // texts (util_str), the rules of level-ups, awakenings and grow-all, the sorted lists, battle
 // stats (util_stat), the battle range by party slot (util_range), the soldiers' team-wide buffs
-// (util_global_buff), the manage popup, and the events the soldier screens listen to. Each
+// (util_global_buff, the stat source of part SOLDIER), the manage popup, and the events the soldier screens listen to. Each
 // concern is an owned utility it forwards to. Plain process-wide manager, main thread only.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/sprites.h"
+#include "src/model/battle/objects/global_buff/stat_source.h"
 #include "src/services/app/popup/popup_enum.h"
 #include "src/model/battle/unit/soldier/soldier_data.h"
 #include "src/model/battle/unit/soldier/soldier_info.h"
@@ -28,7 +29,7 @@
 
 namespace ns_unit::soldier {
 
-class soldier_mgr {
+class soldier_mgr : public ns_global_buff::stat_source {
  public:
   static constexpr const char* TAG = "ns_unit.soldier.soldier_mgr";
   static constexpr const char* UI_PATH = "prefab/unit/soldier/ui/{0}";
@@ -71,6 +72,11 @@ class soldier_mgr {
   bool refresh_global_buff(bool in_need_dispatch, bool in_need_force, bool in_use_unit_id);
   bool refresh_global_buff(scene_index in_scene, team_type in_team, bool in_need_dispatch, bool in_need_force,
                            bool in_use_unit_id);
+  // As the stat source of part SOLDIER: the forced rebuild, without the screens' refresh.
+  ns_global_buff::global_buff_enum::part stat_part() const override { return util_global_buff::PART_TYPE; }
+  bool refresh_stat_part(scene_index in_scene, team_type in_team, bool in_use_unit_id) override {
+    return refresh_global_buff(in_scene, in_team, false, true, in_use_unit_id);
+  }
 
   // Level-ups, awakenings and grow-all (util_levelup, util_awakening, util_grow).
   bool do_levelup(soldier_info* in_info, bool in_is_show_error, bool in_need_after_process) const {

@@ -7,8 +7,8 @@
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/model/battle/unit/unit.h"
 #include "src/model/battle/unit/unit_mgr.h"
-#include "src/features/party/party_info_mgr.h"
-#include "src/features/party/party_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
+#include "src/model/battle/party/util_global_buff.h"
 
 namespace ns_unit::soldier {
 
@@ -56,7 +56,7 @@ bool util_global_buff::refresh_global_buff(scene_index in_scene, team_type in_te
     }
   }
   // The party's property bonus.
-  if (const auto bonus = ns_party::party_mgr::instance().make_party_buff(in_scene, in_team)) {
+  if (const auto bonus = ns_party::util_global_buff().make_party_buff(in_scene, in_team)) {
     store.add_using_list(in_scene, PART_TYPE, bonus.get(), in_team, -1);
   }
   ns_unit::unit_mgr& units = ns_unit::unit_mgr::instance();

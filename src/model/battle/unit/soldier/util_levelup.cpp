@@ -5,7 +5,7 @@
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
-#include "src/features/mission/mission/mission_info_mgr.h"
+#include "src/services/game/game_event_mgr.h"
 
 namespace ns_unit::soldier {
 
@@ -45,8 +45,7 @@ bool util_levelup::do_levelup(soldier_info* in_info, bool in_is_show_error, bool
   if (checked != result::OK) return in_is_show_error ? set_fail(checked) : false;
   in_info->set_card(in_info->card() - get_cost(in_info));
   in_info->set_lv(in_info->lv() + 1);
-  ns_mission::mission::mission_info_mgr::instance().update_value(
-      ns_mission::mission::mission_enum::index::LEVELUP_SOLDIER, 1);
+  game_event_mgr::instance().dispatch_soldier_levelup(static_cast<int>(in_info->soldier_index()));
   if (in_need_after_process) {
     soldier_info_mgr_my::instance().save(false);
     soldier_mgr::instance().dispatch_refresh(in_info->soldier_index(), true);

@@ -7,7 +7,7 @@
 #include "src/model/battle/objects/team/util_team_abstract.h"
 #include "src/model/battle/unit/unit.h"
 #include "src/model/battle/unit/unit_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 
 namespace ns_unit::soldier {
 

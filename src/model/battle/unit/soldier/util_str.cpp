@@ -21,6 +21,8 @@ std::string util_str::str_name_with_job(soldier_enum::index in_index) const {
 
 std::string util_str::str_name_with_job(const soldier_data* in_data) const {
   if (!in_data) return {};
+  // A soldier without a job shows its name, not an empty bracket before it.
+  if (in_data->job.empty()) return in_data->name();
   std::string text = lang_mgr::instance().get_text("NAME_WITH_JOB");
   text = lang_mgr::fill_placeholder(std::move(text), 0, in_data->job);
   return lang_mgr::fill_placeholder(std::move(text), 1, in_data->name());

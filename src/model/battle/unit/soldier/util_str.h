@@ -17,7 +17,8 @@ class util_str {
   // The row's localised name; "" without a row.
   std::string str_name(soldier_enum::index in_index) const;
   std::string str_name(const soldier_data* in_data) const { return in_data ? in_data->name() : std::string(); }
-  // "NAME_WITH_JOB" with {0} the job and {1} the name; "" without a row.
+  // "NAME_WITH_JOB" with {0} the job and {1} the name; the name alone without a job; "" without
+  // a row.
   std::string str_name_with_job(soldier_enum::index in_index) const;
   std::string str_name_with_job(const soldier_data* in_data) const;
   // The plain name for a level of 0 or less, else the name, a blank and "LV" with the level; ""

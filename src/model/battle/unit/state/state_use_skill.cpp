@@ -4,7 +4,6 @@
 #include "src/model/battle/unit/unit.h"
 #include "src/model/battle/unit/unit_mgr.h"
 #include "src/services/game/game_event_mgr.h"
-#include "src/features/quest/quest_info_mgr.h"
 
 namespace ns_unit {
 
@@ -24,7 +23,7 @@ void state_use_skill::on_enter(unit& in_unit) {
   ns_effect::effect_mgr::instance().show_skill_symbol(&in_unit);
   if (!is_current(self)) return;
   if (in_unit.unit_type() == unit_enum::unit_type::HERO) {
-    ns_quest::quest_info_mgr::instance().add_count(ns_quest::quest_enum::index::SKILL_USE, 1);
+    game_event_mgr::instance().dispatch_hero_skill_use(in_unit.team());
   }
   if (in_unit.ani_skill()) {
     if (in_unit.is_ingame_ui_enable()) {

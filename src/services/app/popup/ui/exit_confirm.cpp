@@ -42,7 +42,7 @@ void exit_confirm::onNoClick() {
 void exit_confirm::onReviewClick() {
   if (did_click_) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  ns_review::review_mgr::instance().check_show_review_request(true);
+  ns_review::review_mgr::instance().check_show_review_request(true, false);
 }
 
 bool exit_confirm::hide(bool in_use_tween) {

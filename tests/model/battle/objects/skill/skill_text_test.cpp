@@ -35,21 +35,21 @@ struct desc_case {
 TEST_F(skill_text_test, descriptions_fill_the_row_template_in_both_languages) {
   const std::vector<desc_case> cases = {
       {"attack with chance, target and range", skill::FIREBALL_TYPE1, 1.5f, 0.5f, 10.0f, 0.0f, 3.0f, 0.0f, target::ALL,
-       100, false, "50% chance: Deals 150% of ATK to All enemies (range 3)",
-       "50% 확률로 적 전체 에게 공격력의 150% 피해 (사거리 3)"},
+       100, false, "50% chance: Hits All enemies for 150% of ATK (range 3)",
+       "50% 확률로 적 전체 공격력의 150% 피해 (사거리 3)"},
       {"a radius hides the target and adds the range line", skill::FIREBALL_TYPE1, 1.5f, 1.0f, 10.0f, 0.0f, 3.0f, 2.0f,
-       target::ALL, 100, false, "Deals 150% of ATK to (radius 2)\nReach 3", "에게 공격력의 150% 피해 (반경 2)\n사거리 3"},
+       target::ALL, 100, false, "Hits for 150% of ATK (radius 2)\nReach 3", "공격력의 150% 피해 (반경 2)\n사거리 3"},
       {"skill rows have no brief text", skill::FIREBALL_TYPE1, 1.5f, 1.0f, 10.0f, 0.0f, 3.0f, 2.0f, target::ALL, 100,
        true, "", ""},
       {"healing value, halves to even up", skill::HEAL_PRING, 0.5f, 1.0f, 8.0f, 0.0f, 0.0f, 0.0f, target::ONE, 7,
-       false, "Heals One ally by 4 HP (50% of ATK)", "아군 하나 의 체력을 4 회복 (공격력의 50%) "},
+       false, "Heals One ally 4 HP (50% of ATK)", "아군 하나 체력 4 회복 (공격력의 50%)"},
       {"healing value, halves to even down", skill::HEAL_PRING, 0.5f, 1.0f, 8.0f, 0.0f, 0.0f, 0.0f, target::ONE, 5,
-       false, "Heals One ally by 2 HP (50% of ATK)", "아군 하나 의 체력을 2 회복 (공격력의 50%) "},
+       false, "Heals One ally 2 HP (50% of ATK)", "아군 하나 체력 2 회복 (공격력의 50%)"},
       {"healing without an attack", skill::HEAL_PRING, 0.5f, 1.0f, 8.0f, 0.0f, 0.0f, 0.0f, target::ONE, 0, false,
-       "Heals One ally by ? HP (50% of ATK)", "아군 하나 의 체력을 ? 회복 (공격력의 50%) "},
+       "Heals One ally ? HP (50% of ATK)", "아군 하나 체력 ? 회복 (공격력의 50%)"},
       {"buff: duration and cooldown to one decimal", skill::ATK_SPEED_ADD, 0.25f, 1.0f, 12.25f, 5.0f, 0.0f, 0.0f,
-       target::ALL, -1, false, "All allies gain 25% for 5s (every 12.2s)",
-       "아군 전체 에게 5초 동안 25% 강화 (재사용 12.2초)"},
+       target::ALL, -1, false, "Grants All allies +25% for 5s (every 12.2s)",
+       "아군 전체 5초 동안 25% 강화 (재사용 12.2초)"},
       {"passive: the ability's ratio and the quoted name", skill::CRITICAL_ADD_PASSIVE, 0.1f, 1.0f, 0.0f, 0.0f, 0.0f,
        0.0f, target::ALL, -1, false, "Passive: 10% as 'Critical Add Passive'", "패시브: '치명타 강화' 효과 10%"},
       {"no skill", skill::NONE, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, target::ALL, -1, false, "", ""},
@@ -67,7 +67,7 @@ TEST_F(skill_text_test, descriptions_fill_the_row_template_in_both_languages) {
 
 TEST_F(skill_text_test, a_numbers_record_gives_the_full_text_without_range_or_attack) {
   const ns_skill::skill_stat_data heal(skill::HEAL_PRING, 0.5f, 1.0f, 8.0f, 0.0f, 0.0f, target::ONE);
-  EXPECT_EQ(mgr().str_desc(&heal, "", true, false), "Heals One ally by ? HP (50% of ATK)");
+  EXPECT_EQ(mgr().str_desc(&heal, "", true, false), "Heals One ally ? HP (50% of ATK)");
   EXPECT_EQ(mgr().str_desc(nullptr, "", false, true), "");
 }
 
@@ -102,8 +102,8 @@ TEST_F(skill_text_test, small_texts) {
   EXPECT_EQ(mgr().str_prob(0.5f, "#FF0000"), "50% chance: ");
   EXPECT_EQ(mgr().str_cooltime(2.25f), "Cooldown 2.25s");
   EXPECT_EQ(mgr().str_range(0.0f, ""), "");
-  EXPECT_EQ(mgr().str_range(2.45f, ""), "(range 2.4)");
-  EXPECT_EQ(mgr().str_range_circle(target::ALL, 1.5f, ""), "(radius 1.5)");
+  EXPECT_EQ(mgr().str_range(2.45f, ""), " (range 2.4)");
+  EXPECT_EQ(mgr().str_range_circle(target::ALL, 1.5f, ""), " (radius 1.5)");
   EXPECT_EQ(mgr().str_use_type(use::PASSIVE), "Passive");
   EXPECT_EQ(mgr().str_use_type(use::NONE), "");
   EXPECT_EQ(mgr().str_name(skill::HEAL_PRING), "Pring's Heal");

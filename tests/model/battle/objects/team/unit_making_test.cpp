@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "src/main/composition_root.h"
+#include "src/model/battle/objects/team/scene_team_maker.h"
 #include "src/model/battle/objects/team/team_mgr.h"
 #include "src/model/battle/objects/team/util_make_abstract.h"
 #include "src/model/battle/objects/team/util_make_reserved_my.h"
@@ -29,7 +31,7 @@
 #include "src/framework/core/tag_enum.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
 #include "src/features/equipment/local_data.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "tests/services/app/content_rows.h"
 #include "tests/model/battle/objects/team/team_fixture.h"
 #include "tests/support/expect_error.h"
@@ -116,6 +118,61 @@ TEST_F(unit_making_test, my_side_queues_its_hero_then_the_party_in_slot_order) {
   mine->add_unit_list(kind::HERO, ns_unit::unit_list_abstract::make<ns_unit::hero::enemy_hero_list>());
   EXPECT_FALSE(mine->make_reserved_items(true));
   EXPECT_EQ(mine->make_reserved_count(), 0);
+}
+
+// What a folder would register for one side of its scene: it notes each container it fills.
+class planted_maker : public ns_team::scene_team_maker {
+ public:
+  planted_maker(scene in_scene, ns_team::team_enum::team_type in_team) : scene_(in_scene), team_(in_team) {}
+  scene scene_index() const override { return scene_; }
+  ns_team::team_enum::team_type team() const override { return team_; }
+  bool make(ns_team::team_abstract* in_team) override {
+    filled.push_back(in_team);
+    return true;
+  }
+  std::vector<ns_team::team_abstract*> filled;
+
+ private:
+  scene scene_;
+  ns_team::team_enum::team_type team_;
+};
+
+TEST_F(unit_making_test, a_side_modes_scene_lines_up_each_side_through_the_maker_its_folder_registered) {
+  planted_maker enemy(scene::DUNGEON_GATE, team::ENEMY_TEAM), mine(scene::DUNGEON_GATE, team::MY_TEAM);
+  planted_maker second(scene::DUNGEON_GATE, team::ENEMY_TEAM), stage(scene::GAME, team::ENEMY_TEAM);
+  planted_maker third_side(scene::DUNGEON_GATE, team::OTHER_TEAM);
+  auto& teams = ns_team::team_mgr::instance();
+  {
+    // The main stage lines up its own sides, a scene's side takes one maker, the raid's third
+    // side is never a scene's.
+    tw_test::expect_error refused("scene team maker");
+    teams.install_scene_makers({&enemy, &second, &stage, &mine, &third_side});
+    EXPECT_EQ(refused.count(), 3);
+  }
+  EXPECT_EQ(teams.get_scene_maker(scene::DUNGEON_GATE, team::ENEMY_TEAM), &enemy);
+  EXPECT_EQ(teams.get_scene_maker(scene::DUNGEON_GATE, team::MY_TEAM), &mine);
+  EXPECT_EQ(teams.get_scene_maker(scene::DUNGEON_DWARF, team::ENEMY_TEAM), nullptr);  // the earlier install is gone
+  // My side's own line-up would queue the hero.
+  ASSERT_NE(ns_unit::hero::hero_info_mgr_my::instance().add_item(hidx::DEVO), nullptr);
+
+  enter_battle(scene::DUNGEON_GATE);
+  EXPECT_TRUE(side(team::ENEMY_TEAM)->make_reserved_items(true));
+  EXPECT_TRUE(side(team::MY_TEAM)->make_reserved_items(true));
+  EXPECT_EQ(enemy.filled, std::vector<ns_team::team_abstract*>{side(team::ENEMY_TEAM)});
+  EXPECT_EQ(mine.filled, std::vector<ns_team::team_abstract*>{side(team::MY_TEAM)});
+  EXPECT_EQ(side(team::MY_TEAM)->make_reserved_count(), 0);
+
+  // Without a maker for my side, my side is its hero and party; without one for the enemy, the
+  // scene's folder forgot it: an error line, and no enemy.
+  enter_battle(scene::DUNGEON_DWARF);
+  ASSERT_TRUE(side(team::MY_TEAM)->make_reserved_items(true));
+  EXPECT_EQ(queue_of(team::MY_TEAM), (std::vector<queued>{{kind::HERO, 0, 1}}));
+  {
+    tw_test::expect_error missing("no enemy maker for scene 4");
+    EXPECT_FALSE(side(team::ENEMY_TEAM)->make_reserved_items(true));
+  }
+  EXPECT_EQ(enemy.filled.size(), 1u);
+  teams.install_scene_makers(tenthwave::composition_root::registrations().scene_team_makers());
 }
 
 TEST_F(unit_making_test, pvp_queues_the_opponents_hero_then_its_pvp_party) {

@@ -12,7 +12,7 @@
 #include "src/model/battle/objects/team/util_team_other.h"
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/services/game/game_enum.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "tests/model/battle/objects/team/team_fixture.h"
 
 namespace {

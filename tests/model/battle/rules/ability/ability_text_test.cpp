@@ -48,12 +48,12 @@ TEST_F(ability_text_test, descriptions_fill_the_row_template_in_both_languages) 
        false, "All allies ATK +<color=#00FFFF>10%</color>", "아군 전체 공격력 +<color=#00FFFF>10%</color>"},
       {"probability, duration and cooldown; the enemy side",
        record(ability::BLEEDING, 0.2f, 0.3f, 10.25f, 3.0f, target::ALL, stat::NONE), false,
-       "30% chance: All enemies bleed for 3s, losing <color=#00FFFF>20%</color> of ATK each second; cooldown 10.2s",
-       "30% 확률로 적 전체 에게 3초 동안 매초 공격력의 <color=#00FFFF>20%</color> 출혈 피해 (재사용 10.2초)"},
+       "30% chance: Bleeds All enemies for 3s, <color=#00FFFF>20%</color> of ATK each second; cooldown 10.2s",
+       "30% 확률로 적 전체 3초 동안 매초 공격력의 <color=#00FFFF>20%</color> 출혈 피해 (재사용 10.2초)"},
       {"a certain probability shows nothing", record(ability::BLEEDING, 0.2f, 1.0f, 10.0f, 2.5f, target::ONE,
                                                      stat::NONE),
-       false, "One enemy bleed for 2.5s, losing <color=#00FFFF>20%</color> of ATK each second; cooldown 10s",
-       "적 하나 에게 2.5초 동안 매초 공격력의 <color=#00FFFF>20%</color> 출혈 피해 (재사용 10초)"},
+       false, "Bleeds One enemy for 2.5s, <color=#00FFFF>20%</color> of ATK each second; cooldown 10s",
+       "적 하나 2.5초 동안 매초 공격력의 <color=#00FFFF>20%</color> 출혈 피해 (재사용 10초)"},
       {"an absolute ratio to one decimal, halves to even",
        record(ability::BERSERKER_TIME_BUFF, 2.25f, 1.0f, 0, 0, target::TEAM_MY, stat::NONE), false,
        "Berserker mode lasts <color=#00FFFF>2.2</color>s longer", "광전사 모드 지속 시간 +<color=#00FFFF>2.2</color>초"},
@@ -85,12 +85,12 @@ TEST_F(ability_text_test, change_texts_follow_each_changed_value) {
       {"cooldown down, source line always",
        record(ability::BLEEDING, 0.2f, 0.3f, 9.5f, 3.0f, target::ALL, stat::ATTACK),
        record(ability::BLEEDING, 0.2f, 0.3f, 10.0f, 3.0f, target::ALL, stat::ATTACK),
-       "30% chance: All enemies bleed for 3s, losing <color=#00FFFF>20%</color> of ATK each second; cooldown "
+       "30% chance: Bleeds All enemies for 3s, <color=#00FFFF>20%</color> of ATK each second; cooldown "
        "9.5<color=#00FF00>(-0.5)</color>s\n(Scales with the owner's ATK)"},
       {"probability as a percent, duration plain",
        record(ability::BLEEDING, 0.2f, 0.35f, 10.0f, 3.5f, target::ALL, stat::NONE),
        record(ability::BLEEDING, 0.2f, 0.3f, 10.0f, 3.0f, target::ALL, stat::NONE),
-       "35% chance: <color=#00FF00>(+5)</color>All enemies bleed for 3.5<color=#00FF00>(+0.5)</color>s, losing "
+       "35% chance: <color=#00FF00>(+5)</color>Bleeds All enemies for 3.5<color=#00FF00>(+0.5)</color>s, "
        "<color=#00FFFF>20%</color> of ATK each second; cooldown 10s"},
       {"two abilities", record(ability::ATK_PERCENT_ADD, 0.12f, 1.0f, 0, 0, target::ALL, stat::NONE),
        record(ability::HP_PERCENT_ADD, 0.1f, 1.0f, 0, 0, target::ALL, stat::NONE), ""},

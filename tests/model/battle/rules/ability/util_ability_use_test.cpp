@@ -23,9 +23,9 @@
 #include "src/model/battle/unit/unit_revival_data.h"
 #include "src/services/game/game_event_mgr.h"
 #include "src/framework/core/game_random.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
-#include "src/features/berserker/berserker_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_mode_mgr.h"
 #include "src/features/berserker/local_data.h"
 #include "tests/model/battle/unit/unit_fixture.h"
 
@@ -206,7 +206,7 @@ TEST_F(util_ability_use_test, the_sides_gauge_start_and_countdown_start_and_end_
   test_unit* u = make_standing(team::MY_TEAM, 3001, kind::SOLDIER, 0.0f);
   step({u}, 2);
   stand_in = u;
-  auto& mgr = ns_berserker::berserker_mgr::instance();
+  auto& mgr = ns_berserker::berserker_mode_mgr::instance();
   mgr.event_berserker_mode_state_refresh.add(this, &util_ability_use_test::onState);
   auto& side = ns_berserker::berserker_cooltime_mgr::get_instance(team::MY_TEAM);
   side.set_current_gauge(9999);

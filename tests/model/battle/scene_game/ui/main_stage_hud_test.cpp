@@ -29,8 +29,8 @@
 #include "src/services/game/lang_mgr.h"
 #include "src/model/battle/rules/level/unit_level_data.h"
 #include "src/model/battle/unit/hero/util_exp.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
-#include "src/features/berserker/berserker_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_mode_mgr.h"
 #include "src/main/composition_root.h"
 #include "src/model/player/ui/goods/controller.h"
 #include "tests/services/app/app_fixture.h"
@@ -374,7 +374,7 @@ TEST_F(main_stage_hud_test, the_hero_panel_follows_experience_level_and_the_play
   EXPECT_EQ(view->exp_gauge()->txt()->get_text(), exp_text());
 
   // The player's charge in percent; the enemy's never reaches the panel.
-  auto& berserker = ns_berserker::berserker_mgr::instance();
+  auto& berserker = ns_berserker::berserker_mode_mgr::instance();
   using team = ns_team::team_enum::team_type;
   berserker.dispatch_gauge_refresh(team::MY_TEAM, 2500, 10000);
   EXPECT_EQ(view->berserker_gauge()->txt()->get_text(), u.str_percent(0.25f, true));

@@ -31,13 +31,13 @@
 #include "src/features/mission/daily/mission_daily_data.h"
 #include "src/features/mission/daily/mission_daily_info_mgr.h"
 #include "src/features/mission/daily/mission_daily_mgr.h"
-#include "src/features/pick_key/pick_key_mgr.h"
+#include "src/model/player/pick_key_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/quest/quest_info_mgr_saved_data.h"
 #include "src/framework/core/serializer.h"
 #include "src/features/quest/quest_mgr.h"
 #include "src/features/shop/shop_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
 #include "src/main/composition_root.h"
 #include "src/model/player/pick_key_info_mgr.h"
@@ -114,7 +114,7 @@ TEST_F(menu_alarm_test, each_condition_lights_its_dot_at_its_own_event_and_only_
       {"dwarf key after the first ten stages", "btn_dungeon",
        [&] {
          ns_quest::quest_info_mgr_saved_data past_the_first_ten;
-         past_the_first_ten.current_index = 31;
+         past_the_first_ten.current_index = static_cast<ns_quest::quest_enum::index>(31);
          ASSERT_TRUE(quests.load_from_data(serializer::ObjectToByteArraySerialize(past_the_first_ten)));
          wallet.set_goods(goods::KEY_DUNGEON_DWARF, 1, "test");
        },

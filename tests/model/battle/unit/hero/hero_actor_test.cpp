@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,9 +34,9 @@
 #include "src/model/battle/unit/unit_model_obj.h"
 #include "src/model/battle/unit/unit_model_rig.h"
 #include "src/services/game/game_event_mgr.h"
-#include "src/features/berserker/berserker_cooltime_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
 #include "src/features/berserker/berserker_info_mgr.h"
-#include "src/features/berserker/berserker_mgr.h"
+#include "src/model/battle/objects/berserker/berserker_mode_mgr.h"
 #include "src/features/berserker/local_data.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
@@ -45,6 +46,7 @@
 #include "src/features/skill_hero/local_data.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
 #include "src/services/app/scene/ui/scene_builders.h"
+#include "src/main/composition_root.h"
 #include "tests/services/app/content_rows.h"
 #include "tests/model/battle/unit/unit_fixture.h"
 
@@ -292,6 +294,70 @@ TEST_F(hero_actor_test, the_armour_gives_the_look_range_and_projectiles_that_hur
   }
 }
 
+// A kit planted in place of the deck's: the armour it names (none is worn in the stores) and the
+// look it gives that armour, an element each for weapon and accessory, one skill in slot 1.
+class planted_kit : public ns_unit::hero::hero_kit {
+ public:
+  static constexpr float RANGE = 6.5f;
+  std::optional<int> armor_index(team_type) const override { return ARMOR_STRAIGHT; }
+  std::string weapon_attachment(team_type) const override { return ""; }
+  property_index weapon_property(team_type) const override { return property_index::FIRE; }
+  property_index accessory_property(team_type) const override { return property_index::WATER; }
+  berserker_index_type berserker_index(team_type) const override { return berserker_index_type::NONE; }
+  std::optional<form_numbers> berserker_numbers(team_type) const override { return std::nullopt; }
+  std::optional<skill_list> skills(team_type) const override {
+    auto skill = std::make_shared<ns_unit::unit_skill_data>();
+    skill->set_index(ns_skill::skill_enum::index::DAMAGE_ADD_PROPERTY_WATER);
+    skill->set_ratio(1.0f);
+    skill->set_probability(1.0f);
+    skill->set_target_type(ns_skill::skill_enum::target_type::ONE);
+    return skill_list{nullptr, skill, nullptr};
+  }
+  bool is_skill_usable(team_type, skill_hero_index) const override { return true; }
+  // Bullet-unit row 2 (two projectiles) where the armour's row gives row 0 (one).
+  look armor_look(int in_armor_index) const override {
+    if (in_armor_index != ARMOR_STRAIGHT) return {};
+    return {true, "sample_hero_feather", 2, static_cast<int>(ns_unit::unit_enum::dir::LEFT), RANGE};
+  }
+  look berserker_look(berserker_index_type) const override { return {}; }
+  std::string weapon_attachment_of(int) const override { return ""; }
+  int random_armor_index() const override { return -1; }
+  int random_weapon_index() const override { return -1; }
+};
+
+TEST_F(hero_actor_test, the_hero_is_what_its_kit_says_it_takes_into_the_scene) {
+  planted_kit kit;
+  auto& heroes = ns_unit::hero::hero_mgr::instance();
+  heroes.install_kit({&kit});
+  // The deck's kit back however the test ends.
+  const std::unique_ptr<planted_kit, void (*)(planted_kit*)> restore(&kit, [](planted_kit*) {
+    ns_unit::hero::hero_mgr::instance().install_kit(tenthwave::composition_root::registrations().hero_kits());
+  });
+  hero* h = make_hero();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->armor_index(), ARMOR_STRAIGHT);
+  EXPECT_GT(bullet_bones(h), 0);  // the kit's look of the armour
+  ASSERT_NE(h->data()->bullet_info_list(), nullptr);
+  EXPECT_EQ(h->data()->bullet_info_list()->size(), 2u);
+  EXPECT_FLOAT_EQ(h->range(), planted_kit::RANGE);
+  EXPECT_EQ(h->data()->default_dir(), ns_unit::unit_enum::dir::LEFT);
+  EXPECT_EQ(h->property_attack(), ns_property::property_enum::index::FIRE);
+  EXPECT_EQ(h->property_defense(), ns_property::property_enum::index::WATER);
+  EXPECT_EQ(h->data()->get_skill_data(0), nullptr);
+  ASSERT_NE(h->data()->get_skill_data(1), nullptr);
+  EXPECT_EQ(h->data()->get_skill_data(1)->index(), ns_skill::skill_enum::index::DAMAGE_ADD_PROPERTY_WATER);
+  h->dead(true, true, false, ns_unit::unit_enum::dead_reason::NORMAL);
+  frames(2, DT);
+  heroes.install_kit(tenthwave::composition_root::registrations().hero_kits());
+
+  // The deck's kit: no armour is worn, so the row's own look in melee.
+  hero* plain = make_hero();
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->armor_index(), -1);
+  EXPECT_EQ(bullet_bones(plain), 0);
+  EXPECT_EQ(plain->data()->get_skill_data(1), nullptr);
+}
+
 TEST_F(hero_actor_test, the_berserker_mode_makes_the_hero_in_its_form_and_back) {
   ns_berserker::berserker_data row;
   row.index = form::DEFAULT;
@@ -379,7 +445,7 @@ TEST_F(hero_actor_test, the_sides_container_keeps_its_living_hero_in_step_with_t
     h->remove_cooltime(cool::BUFF_BERSERKER);
   };
   drop();
-  auto& events = ns_berserker::berserker_mgr::instance();
+  auto& events = ns_berserker::berserker_mode_mgr::instance();
   events.dispatch_berserker_mode_state_refresh(team::ENEMY_TEAM, game_enum::berserker_state::START);
   EXPECT_FALSE(h->is_berserker_cooltime_exist());
   events.dispatch_berserker_mode_state_refresh(team::MY_TEAM, game_enum::berserker_state::START);

@@ -22,6 +22,8 @@
 #include "src/model/battle/unit/hero/util_exp.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
+#include "src/features/quest/quest_info_mgr.h"
+#include "src/framework/core/serializer_codec.h"
 #include "src/model/player/user_info_mgr.h"
 #include "src/model/battle/rules/ability/local_data.h"
 #include "src/model/battle/unit/hero/local_data.h"
@@ -92,6 +94,12 @@ class hero_progress_fixture : public player_fixture {
   static std::int64_t mission(ns_mission::mission::mission_enum::index in_index) {
     return ns_mission::mission::mission_info_mgr::instance().get_value(in_index);
   }
+  // The quest chain at that quest, started, its counter at 0.
+  static void start_quest(ns_quest::quest_enum::index in_index) {
+    ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(
+        ns_quest::quest_info_mgr_saved_data{in_index, 0, true})));
+  }
+  static std::int32_t quest_count() { return ns_quest::quest_info_mgr::instance().current_count(); }
   // Gold, the stones and both 64-bit goods in one text, to see that nothing moved.
   static std::string goods() {
     return gold() + "|" + big(goods_type::HERO_STONE) + "|" + std::to_string(wallet().starstone()) + "|" +

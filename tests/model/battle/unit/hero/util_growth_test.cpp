@@ -70,10 +70,12 @@ TEST_F(hero_growth_test, plans_are_applied_all_or_nothing) {
 }
 
 TEST_F(hero_growth_test, a_plan_raises_levels_their_abilities_and_tells_the_screens) {
-  wallet().set_goods(goods_type::STAT_POINT, 5, "test");
+  wallet().set_goods(goods_type::STAT_POINT, 6, "test");
+  start_quest(ns_quest::quest_enum::index::DEVO_GROW_ATK);
   const plan p = {line(growth_index::ATTACK, 3), line(growth_index::HIT, 2)};
   ASSERT_TRUE(heroes().do_growth(&p));
   EXPECT_EQ(growth_refreshes_, 1);
+  EXPECT_EQ(quest_count(), 1);  // the ATTACK line counts for the quest of grown attack
   EXPECT_EQ(growth().total_lv(), 5);
   EXPECT_TRUE(growth().is_levelup_item_exist());
   ASSERT_NE(growth().get_item(growth_index::ATTACK)->ability(), nullptr);
@@ -87,6 +89,10 @@ TEST_F(hero_growth_test, a_plan_raises_levels_their_abilities_and_tells_the_scre
   EXPECT_TRUE(growth().reset_level());
   EXPECT_FALSE(growth().is_levelup_item_exist());
   EXPECT_EQ(growth().get_item(growth_index::ATTACK)->ability(), nullptr);
+  // A plan without an ATTACK line does not count.
+  const plan hit = {line(growth_index::HIT, 1)};
+  ASSERT_TRUE(heroes().do_growth(&hit));
+  EXPECT_EQ(quest_count(), 1);
 }
 
 TEST_F(hero_growth_test, the_reset_costs_star_stones_and_sets_the_points_from_the_level) {

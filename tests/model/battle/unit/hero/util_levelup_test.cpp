@@ -239,6 +239,21 @@ TEST_F(hero_levelup_test, buying_levels_pays_and_reports) {
   EXPECT_FLOAT_EQ(part->items()[0]->get_ratio(held->front()), 0.001f + 38 * 0.001f);
 }
 
+// The quest of bought attack levels counts each single attack level bought, once per purchase;
+// a max-buy or another stat does not count.
+TEST_F(hero_levelup_test, single_attack_levels_bought_count_for_the_quest) {
+  own_hero(1);
+  set_gold(100000);
+  start_quest(ns_quest::quest_enum::index::DEVO_LEVELUP_ATK);
+  ASSERT_TRUE(heroes().do_levelup(levelup_index::ATTACK));
+  ASSERT_TRUE(heroes().do_levelup(levelup_index::ATTACK));
+  EXPECT_EQ(quest_count(), 2);
+  ASSERT_TRUE(heroes().do_levelup(levelup_index::CRITICAL_PROB));
+  ASSERT_TRUE(heroes().do_levelup_max(levelup_index::ATTACK));
+  EXPECT_EQ(quest_count(), 2);
+  EXPECT_GT(levelups().get_level(levelup_index::ATTACK), 3);
+}
+
 TEST_F(hero_levelup_test, the_roster_adds_levels_and_refuses_at_the_cap) {
   EXPECT_TRUE(levelups().add_item(levelup_index::HP, 3));  // not owned: level 1 whatever the value
   EXPECT_EQ(levelups().get_level(levelup_index::HP), 1);

@@ -12,18 +12,22 @@
 #include "src/model/battle/rules/ability/local_data.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
 #include "src/model/battle/stage/stage_mgr.h"
+#include "src/model/battle/stage/util_monster_buff.h"
 #include "src/model/battle/unit/monster/enemy_monster_list.h"
 #include "src/model/battle/unit/monster/local_data.h"
 #include "src/model/battle/unit/monster/monster.h"
 #include "src/model/battle/unit/monster/monster_mgr.h"
 #include "src/model/battle/unit/monster/my_monster_list.h"
 #include "src/model/battle/unit/monster/other_monster_list.h"
+#include "src/model/battle/unit/monster/scene_monster_rule.h"
 #include "src/model/battle/unit/unit_pool.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
 #include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
 #include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
 #include "src/features/raid/nightcat/raid_nightcat_mgr.h"
+#include "src/main/composition_root.h"
 #include "tests/model/battle/unit/unit_fixture.h"
+#include "tests/support/expect_error.h"
 #include "tests/model/battle/unit/unit_templates.h"
 
 namespace {
@@ -32,6 +36,7 @@ using ns_unit::monster::monster_enum;
 using midx = monster_enum::index;
 using make_type = ns_unit::unit_enum::make_type;
 using number = lib_infinity_number::infinity_number;
+using property = ns_property::property_enum::index;
 
 decimal value_of(const number* in_value) { return in_value ? in_value->real_value() : decimal(-1); }
 
@@ -212,6 +217,54 @@ TEST_F(monster_actor_test, the_raid_boss_enters_with_the_hp_the_raid_has_left) {
   ASSERT_NE(boss, nullptr);
   EXPECT_EQ(value_of(boss->hp()), decimal(4000));
   EXPECT_EQ(value_of(boss->max_hp()), decimal(9000));
+}
+
+// What a folder would register for its scene: an element, a dodge bonus and one shared HP.
+class planted_monster_rule : public ns_unit::monster::scene_monster_rule {
+ public:
+  explicit planted_monster_rule(ns_scene::scene_enum::index in_scene) : scene_(in_scene) {}
+  ns_scene::scene_enum::index scene_index() const override { return scene_; }
+  property get_monster_property() const override { return property::WIND; }
+  bool make_monster_ability(ns_ability::ability_container* io_ability_data, property in_defense) const override {
+    seen_defense = in_defense;
+    return ns_stage::util_monster_buff::make_ability_internal(io_ability_data,
+                                                              ns_ability::ability_enum::index::DODGE_VALUE_ADD, 33.0f);
+  }
+  const number* monster_hp() const override { return &hp; }
+  const number* monster_hp_max() const override { return &hp_max; }
+
+  number hp{decimal(700)};
+  number hp_max{decimal(800)};
+  mutable property seen_defense = property::NONE;
+
+ private:
+  ns_scene::scene_enum::index scene_;
+};
+
+TEST_F(monster_actor_test, a_rule_registered_for_a_side_modes_scene_sets_its_monsters) {
+  using scene = ns_scene::scene_enum::index;
+  auto& monsters = ns_unit::monster::monster_mgr::instance();
+  planted_monster_rule gate(scene::DUNGEON_GATE), second(scene::DUNGEON_GATE), stage(scene::GAME), none(scene::NONE);
+  {
+    // The main stage's monsters follow the stage; a scene takes one rule.
+    tw_test::expect_error refused("scene monster rule");
+    monsters.install_scene_rules({&gate, &stage, &second, &none});
+    EXPECT_EQ(refused.count(), 3);
+  }
+  EXPECT_EQ(monsters.get_scene_rule(scene::DUNGEON_GATE), &gate);
+  EXPECT_EQ(monsters.get_scene_rule(scene::GAME), nullptr);
+  // A new install drops the earlier rules: the dwarf's is gone with this one.
+  EXPECT_EQ(monsters.get_scene_rule(scene::DUNGEON_DWARF), nullptr);
+
+  enter_battle(scene::DUNGEON_GATE);
+  auto* m = make(install(), midx::SKELETON, 7);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->property_defense(), property::WIND);
+  EXPECT_EQ(gate.seen_defense, property::WIND);
+  EXPECT_FLOAT_EQ(m->stat()->dodge(), 33.0f);
+  EXPECT_EQ(value_of(m->hp()), decimal(700));
+  EXPECT_EQ(value_of(m->max_hp()), decimal(800));
+  monsters.install_scene_rules(tenthwave::composition_root::registrations().scene_monster_rules());
 }
 
 TEST_F(monster_actor_test, summon_records_copy_the_summoners_share_and_refuse_other_make_types) {

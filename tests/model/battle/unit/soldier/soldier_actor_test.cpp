@@ -21,7 +21,7 @@
 #include "src/model/battle/unit/unit_pool.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/lang_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "tests/model/battle/objects/equipment_sub/add_on_rows.h"
 #include "tests/model/battle/unit/unit_fixture.h"
 #include "tests/model/battle/unit/unit_templates.h"

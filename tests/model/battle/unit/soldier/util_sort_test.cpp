@@ -10,7 +10,7 @@
 #include "src/model/battle/unit/soldier/local_data.h"
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/main/composition_root.h"
 #include "src/model/battle/unit/soldier/local_ability_have_data.h"
 #include "src/features/party/party_mgr.h"

@@ -180,8 +180,8 @@ TEST_F(skill_state_test, a_unit_without_skill_animation_fires_on_entry_and_a_her
   skill_use_listener uses;
   ns_unit::unit_mgr::instance().event_skill_use.add(&uses, &skill_use_listener::on_use);
   // The quest chain waits for a skill use.
-  ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(
-      serializer::ObjectToByteArraySerialize(ns_quest::quest_info_mgr_saved_data{18, 0, true})));
+  ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(
+      ns_quest::quest_info_mgr_saved_data{ns_quest::quest_enum::index::SKILL_USE, 0, true})));
   struct row {
     const char* name;
     kind unit_kind;
@@ -272,6 +272,66 @@ TEST_F(skill_state_test, the_rush_runs_out_of_view_three_times_and_ends_beyond_t
   EXPECT_EQ(u->current_state_type(), state::IDLE_COOLTIME);
   EXPECT_NEAR(u->x(), 11.25f, 1e-4f);
   EXPECT_FLOAT_EQ(slot_wait(u), u->get_skill_cooltime(0));
+}
+
+// A view from 0 to 20, a unit 2 wide (bounds -1 and 21) and a step of exactly 1 an update from
+// the view's centre: every turn comes on the update that reaches its bound, whichever way the
+// unit starts, and the sweep ends at the third.
+TEST_F(skill_state_test, the_rush_turns_on_the_update_that_reaches_each_bound) {
+  struct turn {
+    int updates;  // since the entry or the turn before
+    float x;
+  };
+  struct row {
+    dir facing;
+    std::vector<turn> turns;
+  };
+  const row rows[] = {
+      {dir::RIGHT, {{11, 21.0f}, {22, -1.0f}, {22, 21.0f}}},
+      {dir::LEFT, {{11, -1.0f}, {22, 21.0f}, {22, -1.0f}}},
+  };
+  enter_with_camera();
+  engine::transform& eye = engine::camera::main()->transform();
+  eye.set_local_position({10.0f, eye.local_position().y, eye.local_position().z});
+  constexpr float ELAPSED = 0.1f;  // 10 per second: a step of 1
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.facing == dir::RIGHT ? "facing right" : "facing left");
+    test_unit* u = make_caster(10.0f);
+    const ns_rect::rect_center body(0.0f, 1.0f, 2.0f, 2.0f);
+    u->data()->set_rect(body);
+    u->data()->set_rect_flip(body);
+    u->set_dir(r.facing, true);
+    u->set_reserved_select_skill_slot(0);
+    const std::size_t fired_before = requests_.requests.size();
+    ASSERT_TRUE(u->set_state(state::SKILL_RUSH, state::NONE));
+    auto* rush = state_of<ns_unit::state_skill_rush>(u, state::SKILL_RUSH);
+    ASSERT_FLOAT_EQ(rush->left_x(), -1.0f);
+    ASSERT_FLOAT_EQ(rush->right_x(), 21.0f);
+    ASSERT_EQ(rush->dir(), r.facing);
+    std::vector<turn> turns;
+    int since = 0;
+    for (int i = 0; i < 100 && rush->move_state() == move_phase::ATTACK_MOVE; ++i) {
+      const int before = rush->dir_change_count();
+      u->update_brain(ELAPSED, true);
+      frames(1, ELAPSED);
+      ++since;
+      if (rush->dir_change_count() != before) {
+        turns.push_back({since, u->x()});
+        since = 0;
+      }
+    }
+    ASSERT_EQ(turns.size(), r.turns.size());
+    for (std::size_t t = 0; t < turns.size(); ++t) {
+      EXPECT_EQ(turns[t].updates, r.turns[t].updates) << "turn " << t + 1;
+      EXPECT_FLOAT_EQ(turns[t].x, r.turns[t].x) << "turn " << t + 1;
+    }
+    EXPECT_EQ(requests_.requests.size(), fired_before + 3);
+    u->update_brain(ELAPSED, true);
+    EXPECT_EQ(u->current_state_type(), state::IDLE_COOLTIME);
+    EXPECT_FLOAT_EQ(u->x(), r.turns.back().x);
+    u->game_obj().destroy();
+    frames(1, ELAPSED);
+  }
 }
 
 TEST_F(skill_state_test, the_flat_move_fires_once_at_the_far_bound_and_lists_what_it_passes_over) {

@@ -49,7 +49,11 @@ class LevelupPopupBaseTest : public popup_fixture {
     g_heard = {};
     ns_user::user_info_mgr::instance().init();
     tenthwave::registrar r;
-    r.popup(index::STAGE_SELECT, &counting_levelup::build);
+    r.popup({.index = index::STAGE_SELECT,
+             .path = "stage",
+             .file = "stage_select",
+             .layer = ns_popup::popup_enum::layer::POPUP_FULL},
+            &counting_levelup::build);
     r.install(*app_);
   }
   void TearDown() override {

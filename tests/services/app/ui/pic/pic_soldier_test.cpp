@@ -14,7 +14,7 @@
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/local_data.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "tests/services/app/ui/pic/pic_fixture.h"
 #include "tests/support/expect_error.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/ref.h"
 #include "src/framework/widget/part_abstract.h"
 #include "src/services/game/scene_enum.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/features/equipment/ui/manage/armor/list.h"
 
 namespace ns_equipment::manage::armor {

@@ -8,7 +8,7 @@
 
 #include "engine/ui/text.h"
 #include "src/features/equipment/equipment_data.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 
 namespace ns_equipment::manage::overview {
 

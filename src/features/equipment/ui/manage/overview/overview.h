@@ -15,7 +15,7 @@
 #include "src/framework/core/component_custom_callback.h"
 #include "src/services/game/scene_enum.h"
 #include "src/features/equipment/equipment_data.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 
 namespace ns_equipment::manage::overview {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/app.h"
 #include "src/services/app/ui/widget/select_list.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/features/equipment/ui/manage/parts/item.h"
 #include "src/features/equipment/ui/manage/parts/item_data.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/ref.h"
 #include "src/framework/widget/part_abstract.h"
 #include "src/features/equipment/equipment_data.h"
-#include "src/features/equipment/equipment_enum.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/features/equipment/ui/manage/parts/list.h"
 
 namespace ns_equipment::manage::parts {

@@ -4,7 +4,7 @@
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/features/party/party_info_mgr.h"
+#include "src/model/battle/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
 
 namespace ns_soldier::manage::manage {

@@ -18,7 +18,7 @@
 #include "src/framework/core/component_custom_callback.h"
 #include "src/services/game/scene_enum.h"
 #include "src/services/game/game_enum.h"
-#include "src/features/ranking/ranking_near_user_data.h"
+#include "src/model/battle/stage/ranking_near_user_data.h"
 
 namespace ns_scene_game::minimap {
 

@@ -76,10 +76,8 @@ std::shared_ptr<std::vector<std::shared_ptr<ns_reward::reward_data>>> list::make
   }
   const auto card = rules.get_collection_index(in_lv, in_chapter);
   const int card_value = rules.get_collection_value(in_lv, in_chapter);
-  if (card != ns_collection::collection_enum::index::NONE && card_value > 0 &&
-      rules.get_collection_prob(in_lv, in_chapter) > 0.0f) {
-    rewards->push_back(
-        std::make_shared<ns_reward::reward_data>(reward_type::COLLECTION, static_cast<int>(card), card_value));
+  if (card >= 0 && card_value > 0 && rules.get_collection_prob(in_lv, in_chapter) > 0.0f) {
+    rewards->push_back(std::make_shared<ns_reward::reward_data>(reward_type::COLLECTION, card, card_value));
   }
   const float equipment_prob = rules.get_equipment_index_prob(in_lv, in_chapter);
   for (auto type : {ns_equipment::equipment_enum::type::WEAPON, ns_equipment::equipment_enum::type::ACCESSORY}) {

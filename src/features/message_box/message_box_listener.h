@@ -1,0 +1,22 @@
+// ns_message_box::message_box_listener: what the message box hears from the hub: after a language
+// change the mail texts are made again. Subscribed by the registrar; lives for the process. Main
+// thread only.
+#pragma once
+
+#include "src/framework/core/subscription.h"
+
+namespace ns_message_box {
+
+class message_box_listener final : public ns_custom::callback::ProcessListener<message_box_listener> {
+ public:
+  static constexpr const char* TAG = "ns_message_box.message_box_listener";
+
+  void onStrReset();
+
+ private:
+  friend class ProcessListener<message_box_listener>;
+  message_box_listener() = default;
+  void hook(bool in_add);
+};
+
+}  // namespace ns_message_box

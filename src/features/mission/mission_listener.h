@@ -1,0 +1,28 @@
+// ns_mission::mission_listener: what the missions count from the hub: the hero levels bought
+// (LEVELUP_HERO) and each soldier level-up (LEVELUP_SOLDIER); each won main-stage wave (the seven
+// daily STAGE_CLEAR missions) and each second of play (the daily PLAY_TIME). Subscribed by the
+// registrar; lives for the process. Main thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "src/framework/core/subscription.h"
+
+namespace ns_mission {
+
+class mission_listener final : public ns_custom::callback::ProcessListener<mission_listener> {
+ public:
+  static constexpr const char* TAG = "ns_mission.mission_listener";
+
+  void onHeroLevelup(int in_levelup_index, std::int64_t in_levels, bool in_is_max);
+  void onSoldierLevelup(int in_soldier_index);
+  void onWaveClear();
+  void onPlaySecond();
+
+ private:
+  friend class ProcessListener<mission_listener>;
+  mission_listener() = default;
+  void hook(bool in_add);
+};
+
+}  // namespace ns_mission

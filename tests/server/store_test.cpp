@@ -1,0 +1,200 @@
+// The storage's group commit: writes that queue while a flush is under way are committed together,
+// each in a savepoint of its own, so a failing one is answered with its own error and the rest stay.
+#include "server/store.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <thread>
+
+#include "server/bad_request.h"
+#include "tests/server/server_fixture.h"
+
+namespace {
+
+using tw_server::sql_connection;
+using tw_server::store;
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = tw_server_test::scratch_folder("s");
+    db_ = std::make_unique<store>(store::options{(dir_ / "s.db").string(), false, 2});
+  }
+  void TearDown() override {
+    db_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  // One debug_log row of that text, as a write's work.
+  static void log_row(sql_connection& db, const char* in_text) {
+    db.prepare("INSERT INTO debug_log (uid, logged_at, text) VALUES ('u', 0, ?1)").bind_all(in_text).run();
+  }
+
+  // The texts stored, in order.
+  std::string rows() {
+    return db_->read([](sql_connection& db) {
+      tw_server::sql_statement s = db.prepare("SELECT coalesce(group_concat(text, ','), '') FROM debug_log");
+      return s.step() ? s.column_text(0) : std::string();
+    });
+  }
+
+  // Runs the writes as one group: a first write holds its flush open until all of them have queued,
+  // in order, and they join it. Answers each write's result: its text, or "error: " and what it
+  // threw. The first write may run again (when its transaction is lost): only its first run holds.
+  // in_first_fails: the first write throws once the others have queued.
+  std::vector<std::string> run_group(const std::vector<std::function<std::string(sql_connection&)>>& in_writes,
+                                     bool in_first_fails = false) {
+    std::promise<void> started;
+    std::promise<void> all_queued;
+    bool held = false;
+    auto holder = std::async(std::launch::async, [&] {
+      try {
+        db_->write([&](sql_connection& db) {
+          log_row(db, "first");
+          if (held) return;
+          held = true;
+          started.set_value();
+          all_queued.get_future().wait();
+          if (in_first_fails) throw tw_server::bad_request("the first is refused");
+        });
+      } catch (const tw_server::bad_request&) {
+      }
+    });
+    started.get_future().wait();
+    std::vector<std::future<std::string>> results;
+    for (const auto& w : in_writes) {
+      results.push_back(std::async(std::launch::async, [&] {
+        try {
+          return db_->write(w);
+        } catch (const std::exception& e) {
+          return "error: " + std::string(e.what());
+        }
+      }));
+      // In the order given: each one queued before the next is sent.
+      while (db_->queued() < results.size()) std::this_thread::yield();
+    }
+    all_queued.set_value();
+    holder.get();
+    std::vector<std::string> out;
+    for (auto& r : results) out.push_back(r.get());
+    return out;
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<store> db_;
+};
+
+TEST_F(StoreTest, WritesQueuedBehindAFlushCommitTogetherAndFailAlone) {
+  const store::counts before = db_->write_counts();
+  const auto results = run_group({
+      [](sql_connection& db) {
+        log_row(db, "b");
+        return std::string("b done");
+      },
+      [](sql_connection& db) -> std::string {
+        log_row(db, "refused");
+        throw tw_server::bad_request("field x is not a number");
+      },
+      [](sql_connection& db) -> std::string {
+        log_row(db, "half");
+        db.prepare("INSERT INTO debug_log (uid, logged_at, text) VALUES ('u', 0, NULL)").run();
+        return "never";
+      },
+      [](sql_connection& db) {
+        log_row(db, "e");
+        return std::string("e done");
+      },
+  });
+  // One flush for all five, the two failures each with its own error and nothing of theirs kept.
+  EXPECT_EQ(results[0], "b done");
+  EXPECT_EQ(results[1], "error: field x is not a number");
+  EXPECT_NE(results[2].find("NOT NULL"), std::string::npos) << results[2];
+  EXPECT_EQ(results[3], "e done");
+  const store::counts after = db_->write_counts();
+  EXPECT_EQ(after.flushes - before.flushes, 1);
+  EXPECT_EQ(after.writes - before.writes, 3);
+  const std::string stored = rows();
+  EXPECT_EQ(stored.find("refused"), std::string::npos);
+  EXPECT_EQ(stored.find("half"), std::string::npos);
+  for (const char* kept : {"first", "b", "e"}) EXPECT_NE(stored.find(kept), std::string::npos) << stored;
+}
+
+// SQLite ends the whole transaction on some failures (a full disk, an I/O error), taking the
+// writes before the failing one along: those run again, and only the failing one fails.
+TEST_F(StoreTest, AWriteThatEndsTheTransactionFailsAloneAndTheOthersRunAgain) {
+  std::atomic<int> runs_of_b{0};
+  const auto results = run_group({
+      [&](sql_connection& db) {
+        ++runs_of_b;
+        log_row(db, "b");
+        return std::string("b done");
+      },
+      [](sql_connection& db) -> std::string {
+        log_row(db, "lost");
+        db.exec("ROLLBACK");
+        throw tw_server::sql_error("database or disk is full");
+      },
+      [](sql_connection& db) {
+        log_row(db, "d");
+        return std::string("d done");
+      },
+  });
+  EXPECT_EQ(results, (std::vector<std::string>{"b done", "error: database or disk is full", "d done"}));
+  EXPECT_EQ(runs_of_b, 2);
+  EXPECT_EQ(rows(), "first,b,d");
+}
+
+// The first write of a transaction runs without a savepoint: its failure takes the transaction,
+// and the writes that joined it run in the next.
+TEST_F(StoreTest, AFailingFirstWriteLeavesTheOthersToCommit) {
+  const auto results = run_group({[](sql_connection& db) {
+                                    log_row(db, "b");
+                                    return std::string("b done");
+                                  }},
+                                 true);
+  EXPECT_EQ(results, (std::vector<std::string>{"b done"}));
+  EXPECT_EQ(rows(), "b");
+}
+
+// Another process holding the database's write lock past the busy timeout: the write fails, and
+// says so.
+TEST_F(StoreTest, AWriteThatCannotBeginFails) {
+  sql_connection other(db_->path(), false);
+  other.exec("BEGIN IMMEDIATE");
+  EXPECT_THROW(db_->write([](sql_connection& db) { log_row(db, "late"); }), tw_server::sql_error);
+  other.exec("ROLLBACK");
+  EXPECT_EQ(db_->write_counts().writes, 0);
+  db_->write([](sql_connection& db) { log_row(db, "after"); });
+  EXPECT_EQ(rows(), "after");
+}
+
+TEST_F(StoreTest, ConcurrentWritersEachGetTheirOwnResult) {
+  constexpr int THREADS = 16;
+  constexpr int WRITES = 40;
+  std::vector<std::thread> threads;
+  std::atomic<int> wrong{0};
+  for (int t = 0; t < THREADS; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < WRITES; ++i) {
+        const std::int64_t id = db_->write([&](sql_connection& db) {
+          log_row(db, "x");
+          return db.last_insert_rowid() * 1000 + t;
+        });
+        if (id % 1000 != t) ++wrong;
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(wrong, 0);
+  const store::counts c = db_->write_counts();
+  EXPECT_EQ(c.writes, THREADS * WRITES);
+  EXPECT_LE(c.flushes, c.writes);
+  EXPECT_EQ(db_->read([](sql_connection& db) { return db.query_int("SELECT count(*) FROM debug_log"); }),
+            THREADS * WRITES);
+}
+
+}  // namespace
