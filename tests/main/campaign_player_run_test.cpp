@@ -83,7 +83,9 @@ TEST_F(CampaignPlayerRunTest, TheHeadlessPlayerChallengesBeatsTheFirstBossAndAdv
   const auto attack = ns_unit::hero::hero_levelup_info_mgr_my::instance().get_item(
       ns_unit::hero::hero_enum::levelup_index::ATTACK);
   ASSERT_NE(attack, nullptr);
-  if (lost > 0) EXPECT_GT(attack->lv(), 1) << log;
+  if (lost > 0) {
+    EXPECT_GT(attack->lv(), 1) << log;
+  }
 }
 
 }  // namespace
