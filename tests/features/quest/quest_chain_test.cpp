@@ -15,7 +15,6 @@
 #include "src/features/quest/ui/quest_brief.h"
 #include "src/features/quest/ui/quest_obj.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
-#include "src/model/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/model/player/goods_mgr.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/app/notice/ui/notice.h"
@@ -115,25 +114,29 @@ TEST_F(QuestChainTest, AFrameOfReportsRaisesOneRefreshOnTheNextFrame) {
 
 TEST_F(QuestChainTest, TakingTheRewardPaysMovesOnAndChecksTheNextQuestAtOnce) {
   EXPECT_FALSE(quests().take_reward());  // in progress
-  // Quest 0 pays gold; its next quest's goal (attack level above 1) already holds.
-  auto& levels = ns_unit::hero::hero_levelup_info_mgr_my::instance();
-  ASSERT_TRUE(levels.add_item(ns_unit::hero::hero_enum::levelup_index::ATTACK, 1));
-  ASSERT_TRUE(levels.add_item(ns_unit::hero::hero_enum::levelup_index::ATTACK, 1));
   ASSERT_TRUE(chain().add_count(quest::HUNT_NORMAL_1, goal(quest::HUNT_NORMAL_1)));
   const auto& reward = quests().get_data(quest::HUNT_NORMAL_1)->reward_data();
+  const auto held = [&] {
+    return std::stoll(ns_goods::goods_mgr::instance().get_value_infinity(reward.type(), reward.index())->ToString());
+  };
+  const long long before = held();
   ASSERT_TRUE(quests().take_reward());
-  EXPECT_EQ(ns_goods::goods_mgr::instance()
-                .get_value_infinity(reward.type(), reward.index())
-                ->ToString(),
-            std::to_string(reward.value()));
+  EXPECT_EQ(held() - before, reward.value());
   EXPECT_EQ(chain().current_index(), static_cast<int>(quest::DEVO_LEVELUP_ATK));
-  EXPECT_EQ(chain().current_state(), qstate::COMPLETE);
-  EXPECT_EQ(chain().current_count(), goal(quest::DEVO_LEVELUP_ATK));
-  // A quest whose goal does not hold starts in progress at its first guide step.
-  ASSERT_TRUE(quests().take_reward());
-  EXPECT_EQ(chain().current_index(), static_cast<int>(quest::DEVO_GROW_ATK));
   EXPECT_EQ(chain().current_state(), qstate::ING);
-  EXPECT_EQ(chain().current_step(), step::DEVO_GROW_ATK_MENU);
+  EXPECT_EQ(chain().current_count(), 0);
+  EXPECT_EQ(chain().current_step(), step::DEVO_LEVELUP_ATK_MENU);
+  // The boss mode is AUTO already: the quest asking for it is complete on arrival.
+  game_info_mgr::instance().set_boss_battle_type(game_enum::boss_battle_type::AUTO);
+  at(static_cast<int>(quest::STAGE_CLEAR_1_1), 1, true);
+  ASSERT_TRUE(quests().take_reward());
+  EXPECT_EQ(chain().current_index(), static_cast<int>(quest::BOSS_AUTO_SET));
+  EXPECT_EQ(chain().current_state(), qstate::COMPLETE);
+  EXPECT_EQ(chain().current_count(), goal(quest::BOSS_AUTO_SET));
+  ASSERT_TRUE(quests().take_reward());
+  EXPECT_EQ(chain().current_index(), static_cast<int>(quest::PICK_SOLDIER));
+  EXPECT_EQ(chain().current_state(), qstate::ING);
+  EXPECT_EQ(chain().current_step(), step::PICK_SOLDIER_MENU);
   // The last quest's reward leaves the chain at END: no row, every quest done.
   at(static_cast<int>(quest::STAGE_CLEAR_1_100), 1, true);
   ASSERT_TRUE(quests().take_reward());
@@ -226,7 +229,7 @@ TEST_F(QuestChainTest, AGuideHostShowsItsPointerOnlyAtItsStepOfTheQuestInProgres
   EXPECT_EQ(host->game_obj_guide(), nullptr);  // SKILL_USE is not the current quest
   at(static_cast<int>(quest::SKILL_USE), 0, true);
   EXPECT_EQ(chain().current_step(), step::SKILL_USE_SLOT);
-  frames(2);
+  EXPECT_TRUE(host->refresh());
   engine::game_object* pointer = host->game_obj_guide();
   ASSERT_NE(pointer, nullptr);
   EXPECT_FALSE(host->refresh());  // a second refresh keeps the one pointer

@@ -24,6 +24,7 @@
 #include "src/model/battle/unit/hero/hero_info_mgr.h"
 #include "src/model/battle/unit/hero/local_data.h"
 #include "src/model/battle/unit/hero/util_exp.h"
+#include "src/features/quest/local_data.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/skill_hero/local_data.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
@@ -108,6 +109,7 @@ class skill_fixture : public popup_fixture {
     ns_quest::quest_info_mgr_saved_data at;
     at.current_index = in_index;
     at.did_start = true;
+    ASSERT_TRUE(ns_quest::local_data::instance().load_data());  // the quests' goals
     ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(at)));
   }
 
