@@ -9,6 +9,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "src/features/quest/quest_data.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/quest/ui/quest_brief.h"
 #include "src/main/composition_root.h"
