@@ -16,8 +16,7 @@
 #include "src/main/idle_runner.h"
 #include "src/model/battle/scene_game/ui/hud_builder.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
-#include "src/model/player/goods_enum.h"
-#include "src/model/player/goods_mgr.h"
+#include "src/model/player/user_info_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/game_mgr.h"
 #include "src/services/save/save_data_connect_mgr.h"
@@ -52,11 +51,8 @@ class QuestRunTest : public tw_test::live_server_fixture {
     engine::game_object* hud = a ? a->find(ns_scene_game::hud_builder::CANVAS_NAME) : nullptr;
     return hud ? hud->get_component_in_children<ns_quest::brief::quest_brief>(true) : nullptr;
   }
-  static std::string gold() {
-    const auto* held = ns_goods::goods_mgr::instance().get_value_infinity(
-        ns_reward::reward_enum::type::GOODS, static_cast<int>(ns_goods::goods_enum::goods_type::GOLD));
-    return held ? held->ToString() : "";
-  }
+  // The sample chain pays the stage-clear quest in star stones.
+  static std::int64_t star_stones() { return ns_user::user_info_mgr::instance().starstone(); }
   static ns_quest::quest_info_mgr& chain() { return ns_quest::quest_info_mgr::instance(); }
 };
 
@@ -65,7 +61,8 @@ TEST_F(QuestRunTest, AtSpeedStageOneOneClearsItsQuestAndTheBoxTakesTheReward) {
   tenthwave::run_options o = options();
   o.speed = 5;
   std::ostringstream first;
-  std::string gold_before;
+  std::int64_t stones_before = -1;
+  std::int64_t paid = -1;
   std::string box_text;
   int reached = -1;
   int rc = tenthwave::run_game(o, first, [&](engine::app&) {
@@ -81,23 +78,23 @@ TEST_F(QuestRunTest, AtSpeedStageOneOneClearsItsQuestAndTheBoxTakesTheReward) {
         [] { return chain().current_state() == state::COMPLETE; },
         [&] {
           EXPECT_EQ(chain().current_index(), static_cast<int>(quest::STAGE_CLEAR_1_1));
-          gold_before = gold();
+          stones_before = star_stones();
+          paid = chain().current_data()->reward_data().value();
           box()->onProcessClick();
           reached = chain().current_index();
           return true;
         },
-        // The box follows the chain one frame later.
+        // The box follows the chain a frame later: it names the next quest.
         [&] {
           box_text = box()->txt_desc() ? box()->txt_desc()->get_text() : "";
-          return !box_text.empty();
+          return chain().current_data() && box_text.find(chain().current_data()->name()) != std::string::npos;
         },
     };
   });
   ASSERT_EQ(rc, 0) << first.str();
   // The next quest (the boss mode is already AUTO, so it is complete on arrival) and paid.
   EXPECT_EQ(reached, static_cast<int>(quest::BOSS_AUTO_SET)) << first.str();
-  EXPECT_NE(gold(), gold_before);
-  EXPECT_NE(box_text.find(chain().current_data()->name()), std::string::npos) << box_text;
+  EXPECT_EQ(star_stones(), stones_before + paid);
 
   // A new start on the same files and server loads the chain where it was left.
   reset_player();
