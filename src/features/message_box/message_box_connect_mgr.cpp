@@ -59,6 +59,8 @@ message_box_connect_mgr& message_box_connect_mgr::instance() {
 }
 
 bool message_box_connect_mgr::count_get() {
+  // Before the login (the opening story plays offline) there is no box to ask about.
+  if (game_info_mgr::instance().uid().empty() || ns_network::session::instance().token().empty()) return false;
   lib_network::data_list fields = player_fields();
   fields.add_item("db_idx", ns_network::session::instance().str_db_index());
   return send(COUNT_GET, fields, &message_box_connect_mgr::onCountGetAns);

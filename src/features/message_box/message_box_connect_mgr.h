@@ -33,7 +33,7 @@ class message_box_connect_mgr {
   void init() { pending_.reset(); }
 
   // Each false when the main client refuses the request (one of the name queued already, the
-  // client in its error state or missing).
+  // client in its error state or missing); the count also before a login.
   bool count_get();
   // Empties the held list at once, then asks for it.
   bool message_get();
