@@ -39,9 +39,10 @@ lib_network::data_list player_fields() {
 
 int result_of(const items* in_items) { return in_items ? util_mgr::instance().convert_to_int(*in_items, 1, -1) : -1; }
 
-// The rows of that size from position 2; rows of another size are not among them.
+// The rows of that size after the result code (from position 2); rows of another size are not
+// among them.
 std::vector<util_network::row> rows_of(const items* in_items, int in_size) {
-  int index = 2;
+  int index = 1;
   auto rows = util_network::instance().retrive_packet(in_items, in_size, index);
   std::vector<util_network::row> out;
   if (!rows) return out;

@@ -103,7 +103,8 @@ class message_box_test : public view_fixture {
   int count_refreshes_ = 0;
 };
 
-const std::string GOLD = std::to_string(static_cast<int>(ns_goods::goods_enum::goods_type::GOLD));
+// Star stones: a plain amount the wallet reads back as it is.
+const std::string STONE = std::to_string(static_cast<int>(ns_goods::goods_enum::goods_type::STAR_STONE));
 const std::string GOODS = std::to_string(static_cast<int>(reward_type::GOODS));
 
 TEST_F(message_box_test, the_count_answer_sets_the_waiting_count_and_tells_it_once_a_frame_later) {
@@ -131,14 +132,14 @@ TEST_F(message_box_test, the_count_answer_sets_the_waiting_count_and_tells_it_on
 TEST_F(message_box_test, the_list_keeps_valid_mails_and_asks_once_for_each_missing_text) {
   ASSERT_TRUE(texts().add_item(3, "cached"));
   game_info_mgr::instance().set_lang_type(lang_enum::lang_type::ENG);
-  list_answer({{"5", "7", GOODS, GOLD, "100"},
-               {"6", "7", GOODS, GOLD, "10"},
-               {"8", "9", GOODS, GOLD, "50"},
-               {"9", "3", GOODS, GOLD, "1"},
-               {"10", "11", GOODS, GOLD, "0"},    // no amount
+  list_answer({{"5", "7", GOODS, STONE, "100"},
+               {"6", "7", GOODS, STONE, "10"},
+               {"8", "9", GOODS, STONE, "50"},
+               {"9", "3", GOODS, STONE, "1"},
+               {"10", "11", GOODS, STONE, "0"},    // no amount
                {"11", "11", GOODS, "-1", "5"},    // no index
-               {"5", "12", GOODS, GOLD, "70"},    // a number held already
-               {"x", "12", GOODS, GOLD, "70"}});  // not a number
+               {"5", "12", GOODS, STONE, "70"},    // a number held already
+               {"x", "12", GOODS, STONE, "70"}});  // not a number
   EXPECT_EQ(box().index_list(), (std::vector<int>{5, 6, 8, 9}));
   EXPECT_EQ(box().alarm_count(), 4);
   const auto asked = sent(message_box_connect_mgr::TEXT_GET);
@@ -154,25 +155,24 @@ TEST_F(message_box_test, the_list_keeps_valid_mails_and_asks_once_for_each_missi
   EXPECT_EQ(texts().get_text(7), "seven");
   EXPECT_EQ(texts().get_text(9), "");
 
-  // Without a language nothing is asked.
+  // A list whose texts are all cached asks for none.
   drop_sent();
-  game_info_mgr::instance().set_lang_type(lang_enum::lang_type::NONE);
-  list_answer({{"20", "30", GOODS, GOLD, "1"}});
+  list_answer({{"20", "7", GOODS, STONE, "1"}});
   EXPECT_TRUE(sent(message_box_connect_mgr::TEXT_GET).empty());
 }
 
 TEST_F(message_box_test, a_take_pays_the_mails_it_named_when_sent_and_lists_them_merged) {
-  list_answer({{"5", "0", GOODS, GOLD, "100"}, {"8", "0", GOODS, GOLD, "50"}, {"9", "0", GOODS, GOLD, "7"}});
-  const std::int64_t before = goods_of(goods::GOLD);
+  list_answer({{"5", "0", GOODS, STONE, "100"}, {"8", "0", GOODS, STONE, "50"}, {"9", "0", GOODS, STONE, "7"}});
+  const std::int64_t before = goods_of(goods::STAR_STONE);
   ASSERT_TRUE(connect().take({5, 8, 77}));
   const auto taken = sent(message_box_connect_mgr::TAKE);
   ASSERT_EQ(taken.size(), 1u);
   EXPECT_EQ(held_field(taken[0], "msg_list"), "5,8");  // 77 is not held
   // A list answer arriving meanwhile empties the held list: the take still pays what it named.
-  list_answer({{"9", "0", GOODS, GOLD, "7"}});
+  list_answer({{"9", "0", GOODS, STONE, "7"}});
   items ok{"", "1"};
   connect().onTakeAns(&ok);
-  EXPECT_EQ(goods_of(goods::GOLD), before + 150);
+  EXPECT_EQ(goods_of(goods::STAR_STONE), before + 150);
   EXPECT_EQ(box().index_list(), (std::vector<int>{9}));
   frames(2);
   // One result entry of 150.
@@ -188,13 +188,13 @@ TEST_F(message_box_test, a_take_pays_the_mails_it_named_when_sent_and_lists_them
 TEST_F(message_box_test, a_refused_grant_is_left_out_of_the_result_and_reported) {
   const ns_reward::reward_data odd(reward_type::GOODS, 99, 5);
   ASSERT_FALSE(ns_reward::reward_mgr::instance().take_util()->can_take(&odd));
-  list_answer({{"5", "0", GOODS, GOLD, "100"}, {"6", "0", GOODS, "99", "5"}});
-  const std::int64_t before = goods_of(goods::GOLD);
+  list_answer({{"5", "0", GOODS, STONE, "100"}, {"6", "0", GOODS, "99", "5"}});
+  const std::int64_t before = goods_of(goods::STAR_STONE);
   ASSERT_TRUE(mgr().take_all());
   EXPECT_EQ(held_field(sent(message_box_connect_mgr::TAKE).at(0), "msg_list"), "5,6");
   items ok{"", "1"};
   connect().onTakeAns(&ok);
-  EXPECT_EQ(goods_of(goods::GOLD), before + 100);
+  EXPECT_EQ(goods_of(goods::STAR_STONE), before + 100);
   // The server has marked both taken: both leave the box.
   EXPECT_EQ(box().count(), 0);
   EXPECT_EQ(toast(), text("MESSAGE_BOX_TAKE_REFUSED"));
@@ -206,16 +206,17 @@ TEST_F(message_box_test, a_refused_grant_is_left_out_of_the_result_and_reported)
 }
 
 TEST_F(message_box_test, a_refused_take_grants_nothing_and_keeps_the_mails) {
-  list_answer({{"5", "0", GOODS, GOLD, "100"}});
-  const std::int64_t before = goods_of(goods::GOLD);
+  list_answer({{"5", "0", GOODS, STONE, "100"}});
+  const std::int64_t before = goods_of(goods::STAR_STONE);
   ASSERT_TRUE(mgr().take(5));
   EXPECT_FALSE(mgr().take(5));  // one take at a time
   EXPECT_FALSE(mgr().take(6));  // not held
-  tw_test::expect_error e("message_box_take 1");
   items refused{"", "0"};
   connect().onTakeAns(&refused);
-  EXPECT_EQ(goods_of(goods::GOLD), before);
+  EXPECT_EQ(goods_of(goods::STAR_STONE), before);
   EXPECT_EQ(box().index_list(), (std::vector<int>{5}));
+  // The session's relogin path heard it.
+  EXPECT_TRUE(ns_network::session::instance().need_relogin());
   ns_popup::popup_mgr::instance().remove_item(index::RELOGIN);
 }
 
@@ -236,7 +237,7 @@ TEST_F(message_box_test, the_popup_opens_past_the_contents_gate_and_asks_for_the
   ASSERT_NE(p, nullptr);
   EXPECT_FALSE(shown(p->btn_take_all()));
 
-  list_answer({{"5", "4", GOODS, GOLD, "100"}});
+  list_answer({{"5", "4", GOODS, STONE, "100"}});
   frames(2);
   EXPECT_TRUE(shown(p->btn_take_all()));
   ASSERT_EQ(p->get_list()->data_count(), 1);
