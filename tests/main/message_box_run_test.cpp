@@ -1,6 +1,6 @@
 // The mailbox in the game started as ./play starts it, against a server the test runs: a mail the
 // control endpoint puts in the player's box is counted, listed with its text in the mailbox popup
-// and taken, its gold added once; the server then counts none.
+// and taken, its star stones added once; the server then counts none.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -47,8 +47,8 @@ class MessageBoxRunTest : public tw_test::live_server_fixture {
 TEST_F(MessageBoxRunTest, AMailPutInByTheServerIsListedAndTakenOnce) {
   ASSERT_NO_FATAL_FAILURE(start_server(0));
   std::ostringstream out;
-  std::int64_t gold_before = -1;
-  std::int64_t gold_after = -1;
+  std::int64_t stones_before = -1;
+  std::int64_t stones_after = -1;
   bool opened = false;
   std::string text;
   int rc = tenthwave::run_game(options(), out, [&](engine::app&) {
@@ -60,14 +60,14 @@ TEST_F(MessageBoxRunTest, AMailPutInByTheServerIsListedAndTakenOnce) {
           ns_quest::quest_info_mgr_saved_data past;
           past.current_index = static_cast<ns_quest::quest_enum::index>(31);
           EXPECT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(past)));
-          control("mail uid=" + game_info_mgr::instance().uid() + " goods=0 amount=1234 text_type=0");
+          control("mail uid=" + game_info_mgr::instance().uid() + " goods=1 amount=1234 text_type=0");
           return true;
         },
         // Sent once the count of the scene's first entry has gone.
         [] { return ns_message_box::message_box_connect_mgr::instance().count_get(); },
         [] { return box().alarm_count() == 1; },
         [&] {
-          gold_before = ns_user::user_info_mgr::instance().get_goods(goods::GOLD);
+          stones_before = ns_user::user_info_mgr::instance().get_goods(goods::STAR_STONE);
           EXPECT_TRUE(ns_message_box::message_box_mgr::instance().show_manage());
           return true;
         },
@@ -79,7 +79,7 @@ TEST_F(MessageBoxRunTest, AMailPutInByTheServerIsListedAndTakenOnce) {
         [] { return ns_message_box::message_box_mgr::instance().take_all(); },
         [] { return box().count() == 0 && ns_message_box::message_box_connect_mgr::instance().pending_numbers().empty(); },
         [&] {
-          gold_after = ns_user::user_info_mgr::instance().get_goods(goods::GOLD);
+          stones_after = ns_user::user_info_mgr::instance().get_goods(goods::STAR_STONE);
           // The server counts none now.
           return ns_message_box::message_box_connect_mgr::instance().count_get();
         },
@@ -89,8 +89,8 @@ TEST_F(MessageBoxRunTest, AMailPutInByTheServerIsListedAndTakenOnce) {
   ASSERT_EQ(rc, 0) << out.str();
   EXPECT_TRUE(opened) << out.str();
   EXPECT_FALSE(text.empty());
-  ASSERT_GE(gold_before, 0) << out.str();
-  EXPECT_EQ(gold_after, gold_before + 1234) << out.str();
+  ASSERT_GE(stones_before, 0) << out.str();
+  EXPECT_EQ(stones_after, stones_before + 1234) << out.str();
 }
 
 }  // namespace
