@@ -1,6 +1,7 @@
 #include "server/control_requests.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "server/bad_request.h"
 
@@ -123,6 +124,25 @@ answer reserve_reward(const form& f, control_requests::targets& t) {
   });
 }
 
+// A mail for the account: uid, goods (the goods index), amount (at least 1), text_type, and
+// optionally reward_type (default 0, goods). "|1|N": N the mail's number.
+answer mail(const form& f, control_requests::targets& t) {
+  const std::string& uid = f.token_text("uid", 32);
+  const std::int64_t reward_type = f.find("reward_type") ? f.number_in("reward_type", 0, 1 << 30) : 0;
+  const std::int64_t goods = f.number_in("goods", 0, 1 << 30);
+  const std::int64_t amount = f.number_in("amount", 1, INT64_MAX);
+  const std::int64_t text_type = f.number_in("text_type", 0, 1 << 30);
+  return t.db.write([&](sql_connection& db) {
+    require_account(db, uid);
+    db.prepare(
+          "INSERT INTO mail (uid, text_type, reward_type, reward_index, amount, sent_at) "
+          "VALUES (?1, ?2, ?3, ?4, ?5, strftime('%s', 'now'))")
+        .bind_all(uid, text_type, reward_type, goods, amount)
+        .run();
+    return answer().add(1).add(db.query_int("SELECT last_insert_rowid()"));
+  });
+}
+
 // "|1|W|F": the state-changing requests committed since the server started, and the flushes
 // (group commits) that held them.
 answer stats(const form&, control_requests::targets& t) {
@@ -140,8 +160,9 @@ answer control_requests::run(std::string_view in_action, const form& in_fields, 
   if (in_action == "reserve_save") return reserve_save(in_fields, in_targets);
   if (in_action == "reserve_reward") return reserve_reward(in_fields, in_targets);
   if (in_action == "stats") return stats(in_fields, in_targets);
+  if (in_action == "mail") return mail(in_fields, in_targets);
   throw bad_request("unknown control action " + std::string(in_action) +
-                        " (fault, maintenance, settings, ban, reserve_save, reserve_reward, stats)",
+                        " (fault, maintenance, settings, ban, reserve_save, reserve_reward, stats, mail)",
                     404);
 }
 

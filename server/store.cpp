@@ -100,6 +100,31 @@ CREATE TABLE buff_bless_grant (
   PRIMARY KEY (uid, req_id)
 );
 )sql",
+    // The mailbox: one reward per mail, taken once; the mail texts by text type and language.
+    R"sql(
+CREATE TABLE mail (
+  no           INTEGER PRIMARY KEY,
+  uid          TEXT NOT NULL REFERENCES account(uid),
+  text_type    INTEGER NOT NULL,
+  reward_type  INTEGER NOT NULL,
+  reward_index INTEGER NOT NULL,
+  amount       BIGINT NOT NULL,
+  sent_at      INTEGER NOT NULL,
+  taken_at     INTEGER
+);
+CREATE INDEX mail_by_uid ON mail(uid, taken_at, no);
+CREATE TABLE mail_text (
+  text_type INTEGER NOT NULL,
+  lang_type INTEGER NOT NULL,
+  text      TEXT NOT NULL,
+  PRIMARY KEY (text_type, lang_type)
+);
+INSERT INTO mail_text (text_type, lang_type, text) VALUES
+  (0, 0, '운영팀이 보낸 선물입니다.'), (0, 1, 'A gift from the game team.'),
+  (1, 0, '구매하신 상품입니다.'), (1, 1, 'Your purchase.'),
+  (2, 0, '쿠폰 보상입니다.'), (2, 1, 'Your coupon reward.'),
+  (3, 0, '이벤트 보상입니다.'), (3, 1, 'Your event reward.');
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

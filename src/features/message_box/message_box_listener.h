@@ -1,6 +1,6 @@
-// ns_message_box::message_box_listener: what the message box hears from the hub: after a language
-// change the mail texts are made again. Subscribed by the registrar; lives for the process. Main
-// thread only.
+// ns_message_box::message_box_listener: what the mailbox hears from the hub: after a language
+// change the mail texts are fetched again; on first entering the game scene the waiting count is
+// asked for. Subscribed by the registrar; lives for the process. Main thread only.
 #pragma once
 
 #include "src/framework/core/subscription.h"
@@ -12,6 +12,7 @@ class message_box_listener final : public ns_custom::callback::ProcessListener<m
   static constexpr const char* TAG = "ns_message_box.message_box_listener";
 
   void onStrReset();
+  void onGameSceneRefresh(bool in_is_init);
 
  private:
   friend class ProcessListener<message_box_listener>;

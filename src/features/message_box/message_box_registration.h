@@ -1,5 +1,5 @@
-// message_box_registration: what the message box folder adds to the game: the resets of the
-// mailbox texts.
+// message_box_registration: what the message box folder adds to the game: the mailbox popup and
+// its row template, the language listener, and the resets of the mailbox's managers.
 #pragma once
 
 namespace tenthwave {

@@ -52,7 +52,6 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::GROW_PASS_MANAGE, .path = "grow_pass", .file = "grow_pass_manage", .layer = layer::POPUP_FULL},
     {.index = index::ATTENDANCE_MANAGE, .path = "attendance", .file = "attendance_manage", .layer = layer::POPUP_FULL},
     {.index = index::COUPON_USE, .path = "coupon", .file = "coupon_use", .layer = layer::POPUP},
-    {.index = index::MESSAGE_BOX_MANAGE, .path = "message_box", .file = "message_box_manage", .layer = layer::POPUP, .goods = true},
     {.index = index::PROPERTY_OVERVIEW, .path = "property", .file = "property_overview", .layer = layer::POPUP},
     {.index = index::GOODS_PERIOD_OVERVIEW_DWARF, .path = "goods_period", .file = "goods_period_overview_dwarf", .layer = layer::POPUP, .goods = true},
     {.index = index::GOODS_PERIOD_OVERVIEW_FLAME, .path = "goods_period", .file = "goods_period_overview_flame", .layer = layer::POPUP, .goods = true},
