@@ -6,6 +6,7 @@
 #include "server/account_requests.h"
 #include "server/buff_requests.h"
 #include "server/log_requests.h"
+#include "server/mission_requests.h"
 #include "server/save_requests.h"
 #include "server/server_state_requests.h"
 
@@ -19,7 +20,7 @@ constexpr std::string_view LATER[] = {
     "purchase_free_req", "purchase_info_get_req", "ranking_stage_set_req", "pvp_basic_ranking_get_req",
     "pvp_basic_reward_take_req", "pvp_basic_enable_req", "pvp_basic_standard_get_req", "pvp_basic_find_enemy_req",
     "pvp_basic_start_req", "pvp_basic_end_req", "pvp_basic_battle_result_get_req", "pvp_basic_hof_get_req",
-    "enemy_get_req", "offline_time_set_req", "mission_daily_refresh_req", "message_box_count_get_req",
+    "enemy_get_req", "offline_time_set_req", "message_box_count_get_req",
     "message_box_get_req", "message_box_text_get_req", "message_box_take_req", "goods_period_refresh_req",
     "event_refresh_req", "coupon_use_req", "chat_block_get_req", "attendance_refresh_req", "attendance_take_req",
     "attendance_newbie_take_req", "ad_refresh_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
@@ -53,6 +54,7 @@ request_catalogue request_catalogue::with_all_handlers() {
   save_requests::add_to(c);
   log_requests::add_to(c);
   buff_requests::add_to(c);
+  mission_requests::add_to(c);
   return c;
 }
 

@@ -100,6 +100,13 @@ CREATE TABLE buff_bless_grant (
   PRIMARY KEY (uid, req_id)
 );
 )sql",
+    // The last server day whose daily-mission reset each account was told of.
+    R"sql(
+CREATE TABLE mission_daily (
+  uid      TEXT PRIMARY KEY REFERENCES account(uid),
+  last_day INTEGER NOT NULL
+);
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

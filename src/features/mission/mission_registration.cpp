@@ -6,6 +6,7 @@
 #include "src/features/mission/mission/local_data.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
 #include "src/features/mission/mission_listener.h"
+#include "src/features/mission/ui/mission_templates.h"
 #include "src/services/registrar.h"
 #include "src/services/save/record_store_save_kind.h"
 
@@ -24,6 +25,12 @@ void mission_registration::add(tenthwave::registrar& io_registrar) {
       kind::MISSION_DAILY, timer::SAVE_DELAY_MISSION_DAILY, mission_daily_info_mgr::SAVE_DELAY_SEC,
       mission_daily_info_mgr::instance());
   io_registrar.save_kind(kind::MISSION_DAILY, &daily);
+  io_registrar.templates(&mission_templates::register_all);
+  using index = ns_popup::popup_enum::index;
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.popup(
+      {.index = index::MISSION_MANAGE, .path = "mission", .file = "mission_manage", .layer = layer::POPUP, .goods = true},
+      &mission_templates::build_manage);
   io_registrar.reset([] {
     mission_daily_info_mgr::instance().init();
     mission_info_mgr::instance().init();

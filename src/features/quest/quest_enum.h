@@ -14,6 +14,7 @@ class quest_enum {
     BOSS_AUTO_SET = 5,
     PARTY_VIEW = 7,
     WEAPON_EQUIP = 9,
+    MISSION_VIEW = 12,
     BERSERKER_AUTO_SET = 14,
     SKILL_BUY = 16,
     SKILL_EQUIP = 17,
