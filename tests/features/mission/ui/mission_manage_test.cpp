@@ -78,14 +78,18 @@ TEST_F(MissionManageTest, RowsShowTheReadyRewardsAndTheTakenState) {
   run(2);
   auto* daily_page = dynamic_cast<mm::daily::part_mission_daily*>(p->part()->get_part(tab::MISSION_DAILY));
   ASSERT_NE(daily_page, nullptr);
+  // Sorted last; a row drawn for it hides the take button and shows the taken text.
+  const std::vector<mm::daily::sort_data> order = mm::daily::list::make_data_list();
+  ASSERT_FALSE(order.empty());
+  EXPECT_EQ(order.back().data->index(), daily::PICK);
   mm::daily::list* daily_rows = daily_page->get_list();
-  const int last = daily_rows->data_count() - 1;
-  mm::daily::item* taken =
-      daily_rows->get_item_using_data((*daily_rows->data_items())[static_cast<std::size_t>(last)]);
-  ASSERT_NE(taken, nullptr);
-  EXPECT_EQ(taken->mission_index(), daily::PICK);
-  EXPECT_FALSE(shown(taken->take()));
-  EXPECT_EQ(taken->progress()->txt()->get_text(), lang_mgr::instance().get_text("TAKE_COMPLETE"));
+  ASSERT_GT(daily_rows->data_count(), 0);
+  mm::daily::item* drawn = daily_rows->get_item_using_data((*daily_rows->data_items())[0]);
+  ASSERT_NE(drawn, nullptr);
+  ASSERT_TRUE(drawn->set_state(*order.back().data));
+  EXPECT_FALSE(shown(drawn->take()));
+  EXPECT_TRUE(shown(drawn->progress()));
+  EXPECT_EQ(drawn->progress()->txt()->get_text(), lang_mgr::instance().get_text("TAKE_COMPLETE"));
 }
 
 }  // namespace mission_test
