@@ -51,7 +51,7 @@ class MissionTest : public tw_battle::game_scene_fixture {
   }
   // The description of the shared confirmation on screen; "" when none.
   std::string confirm_text() {
-    run(2);
+    run(15);  // the opening and its fade
     if (!popups().is_show(popup_index::COMMON_CONFIRM_POPUP)) return "";
     engine::transform* desc =
         popups().get_item(popup_index::COMMON_CONFIRM_POPUP)->game_obj().transform().find("window/txt_desc");
@@ -63,7 +63,7 @@ class MissionTest : public tw_battle::game_scene_fixture {
     engine::transform* ok =
         popups().get_item(popup_index::COMMON_CONFIRM_POPUP)->game_obj().transform().find("window/btn_confirm");
     const bool clicked = ok && engine::ui::click(&ok->game_obj());
-    run(2);
+    run(15);
     return clicked;
   }
 };
