@@ -143,6 +143,14 @@ answer mail(const form& f, control_requests::targets& t) {
   });
 }
 
+// offset=<seconds, negative or not, within ten years>: added to the clock of every later request
+// (time_get_req's answer and the daily resets included); "|1".
+answer clock(const form& f, control_requests::targets& t) {
+  constexpr std::int64_t TEN_YEARS = 10LL * 366 * 24 * 3600;
+  t.settings.set_clock_offset(f.number_in("offset", -TEN_YEARS, TEN_YEARS));
+  return answer().add(1);
+}
+
 // "|1|W|F": the state-changing requests committed since the server started, and the flushes
 // (group commits) that held them.
 answer stats(const form&, control_requests::targets& t) {
@@ -161,8 +169,9 @@ answer control_requests::run(std::string_view in_action, const form& in_fields, 
   if (in_action == "reserve_reward") return reserve_reward(in_fields, in_targets);
   if (in_action == "stats") return stats(in_fields, in_targets);
   if (in_action == "mail") return mail(in_fields, in_targets);
+  if (in_action == "clock") return clock(in_fields, in_targets);
   throw bad_request("unknown control action " + std::string(in_action) +
-                        " (fault, maintenance, settings, ban, reserve_save, reserve_reward, stats, mail)",
+                        " (fault, maintenance, settings, ban, reserve_save, reserve_reward, stats, mail, clock)",
                     404);
 }
 

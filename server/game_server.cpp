@@ -117,6 +117,7 @@ struct game_server::impl {
         catalogue(request_catalogue::with_all_handlers()) {
     settings.set_published_version(opts.published_version);
     settings.set_terms_version(opts.terms_version);
+    settings.set_day_start_sec(opts.day_start_sec);
     if (!opts.clock) opts.clock = system_seconds;
   }
 
@@ -155,7 +156,7 @@ void game_server::impl::run_game(const form& fields, httplib::Response& res, con
       set_text(res, 200, answer().add(1).end().text());
       return;
     }
-    request_context context{fields, db, settings, opts.clock()};
+    request_context context{fields, db, settings, opts.clock() + settings.clock_offset()};
     set_text(res, 200, (*catalogue.find(name))(context).text());
   } catch (const bad_request& e) {
     log(name + ": " + e.what());

@@ -37,6 +37,7 @@ class game_server {
     bool log_requests = true;             // one line per request; errors and unmodelled names always
     std::ostream* log = nullptr;          // null: standard error
     std::function<std::int64_t()> clock;  // seconds since 1970; empty: the system clock
+    int day_start_sec = 0;                // a server day begins this long after 00:00 UTC
   };
 
   explicit game_server(options in_options);

@@ -10,18 +10,20 @@ namespace tw_server {
 
 const char* const USAGE =
     "usage: tenthwave_server [--host H] [--port N] [--db FILE] [--public-url URL] [--sync full|normal]\n"
-    "                        [--threads N] [--client-version V] [--terms-version N] [--quiet]\n"
+    "                        [--threads N] [--client-version V] [--terms-version N] [--day-start HH:MM]\n"
+    "                        [--quiet]\n"
     "       tenthwave_server control URL ACTION [name=value ...]\n"
     "  serves the game on H:N (default 127.0.0.1, port 0: any free port, printed on the first line)\n"
     "  with its database in FILE (default server.db in the game's data folder)\n"
-    "  control sends ACTION (fault, maintenance, settings, ban, reserve_save, reserve_reward)\n"
+    "  (a server day, which the daily resets follow, begins at HH:MM UTC; default 00:00)\n"
+    "  control sends ACTION (fault, maintenance, settings, ban, reserve_save, reserve_reward, clock)\n"
     "  to the server at URL, for example: tenthwave_server control http://127.0.0.1:4000 fault\n"
     "  name=login_req mode=delay seconds=12\n";
 
 namespace {
 
 const std::string_view VALUED[] = {"--host",    "--port",           "--db",           "--public-url", "--sync",
-                                   "--threads", "--client-version", "--terms-version"};
+                                   "--threads", "--client-version", "--terms-version", "--day-start"};
 
 bool parse_int(const std::string& in_text, int in_min, int in_max, int& out) {
   auto [ptr, ec] = std::from_chars(in_text.data(), in_text.data() + in_text.size(), out);
@@ -106,6 +108,16 @@ std::optional<command_line> parse_command_line(const std::vector<std::string>& i
       }
     } else if (a == "--client-version") {
       c.server.published_version = v;
+    } else if (a == "--day-start") {
+      int hours = 0;
+      int minutes = 0;
+      const std::size_t colon = v.find(':');
+      if (colon == std::string::npos || !parse_int(v.substr(0, colon), 0, 23, hours) ||
+          !parse_int(v.substr(colon + 1), 0, 59, minutes) || v.size() != colon + 3) {
+        out_error = "--day-start takes HH:MM, 00:00 to 23:59";
+        return std::nullopt;
+      }
+      c.server.day_start_sec = hours * 3600 + minutes * 60;
     } else if (a == "--terms-version") {
       if (!parse_int(v, 0, 1 << 30, c.server.terms_version)) {
         out_error = "--terms-version takes a whole number from 0";

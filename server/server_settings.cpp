@@ -42,4 +42,24 @@ void server_settings::set_public_url(std::string in_url) {
   public_url_ = std::move(in_url);
 }
 
+std::int64_t server_settings::clock_offset() const {
+  std::lock_guard lock(mutex_);
+  return clock_offset_;
+}
+
+void server_settings::set_clock_offset(std::int64_t in_seconds) {
+  std::lock_guard lock(mutex_);
+  clock_offset_ = in_seconds;
+}
+
+std::int64_t server_settings::day_start_sec() const {
+  std::lock_guard lock(mutex_);
+  return day_start_sec_;
+}
+
+void server_settings::set_day_start_sec(std::int64_t in_seconds) {
+  std::lock_guard lock(mutex_);
+  day_start_sec_ = in_seconds;
+}
+
 }  // namespace tw_server

@@ -1,8 +1,10 @@
 // The server-wide values that the requests answer with and the control endpoint changes at run
-// time: the published client version, the current service-terms version, the maintenance rows and
-// the public base address handed out in the address list. Thread-safe; lives with the server.
+// time: the published client version, the current service-terms version, the maintenance rows,
+// the public base address handed out in the address list, the offset on the server's clock and
+// the time of day the server's day begins. Thread-safe; lives with the server.
 #pragma once
 
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -25,6 +27,12 @@ class server_settings {
   void set_maintenance(std::vector<maintenance_row> in_rows);
   std::string public_url() const;
   void set_public_url(std::string in_url);
+  // Seconds added to the clock for every request (tests move the server's time with it).
+  std::int64_t clock_offset() const;
+  void set_clock_offset(std::int64_t in_seconds);
+  // Seconds after 00:00 UTC at which a server day begins (the daily resets).
+  std::int64_t day_start_sec() const;
+  void set_day_start_sec(std::int64_t in_seconds);
 
  private:
   mutable std::mutex mutex_;
@@ -32,6 +40,8 @@ class server_settings {
   int terms_version_ = 1;
   std::vector<maintenance_row> maintenance_;
   std::string public_url_;
+  std::int64_t clock_offset_ = 0;
+  std::int64_t day_start_sec_ = 0;
 };
 
 }  // namespace tw_server

@@ -125,6 +125,13 @@ INSERT INTO mail_text (text_type, lang_type, text) VALUES
   (2, 0, '쿠폰 보상입니다.'), (2, 1, 'Your coupon reward.'),
   (3, 0, '이벤트 보상입니다.'), (3, 1, 'Your event reward.');
 )sql",
+    // The last server day whose daily-mission reset each account was told of.
+    R"sql(
+CREATE TABLE mission_daily (
+  uid      TEXT PRIMARY KEY REFERENCES account(uid),
+  last_day INTEGER NOT NULL
+);
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

@@ -273,3 +273,5 @@ bool game_event_mgr::dispatch_game_scene_refresh(bool in_is_init) { return event
 bool game_event_mgr::dispatch_record_badge_reach(int in_badge_index) {
   return event_record_badge_reach.raise(in_badge_index);
 }
+
+bool game_event_mgr::dispatch_monster_hunt(int in_monster_type) { return event_monster_hunt.raise(in_monster_type); }

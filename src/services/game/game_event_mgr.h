@@ -153,6 +153,9 @@ class game_event_mgr {
   using delegate_game_scene_refresh = void(bool);
   // A play record reached the threshold of its badge (a badge_enum::index).
   using delegate_record_badge_reach = void(int);
+  // An enemy monster of that type (a monster_enum::type) was killed where kills count: the main
+  // stage and the dwarf and flame dungeons.
+  using delegate_monster_hunt = void(int);
 
   // The events, in the hub's order.
   ns_custom::event<delegate_game_state_set> event_game_state_set;
@@ -248,6 +251,7 @@ class game_event_mgr {
   ns_custom::event<delegate_stage_select> event_stage_select;
   ns_custom::event<delegate_game_scene_refresh> event_game_scene_refresh;
   ns_custom::event<delegate_record_badge_reach> event_record_badge_reach;
+  ns_custom::event<delegate_monster_hunt> event_monster_hunt;
 
   // Raisers, one per event.
   bool dispatch_game_state_set(game_enum::state in_state);
@@ -343,6 +347,7 @@ class game_event_mgr {
   bool dispatch_stage_select(int in_lv, int in_chapter, int in_stage);
   bool dispatch_game_scene_refresh(bool in_is_init);
   bool dispatch_record_badge_reach(int in_badge_index);
+  bool dispatch_monster_hunt(int in_monster_type);
 
   // Timer callbacks of the two deferred raisers.
   void onDispatchSceneChange(const obj_list& in_obj_list);

@@ -10,6 +10,7 @@
 #include "src/features/collection/collection_info_mgr.h"
 #include "src/features/collection/collection_mgr.h"
 #include "src/features/collection/local_data.h"
+#include "src/features/mission/mission/local_data.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
 #include "src/model/player/reward_mgr.h"
 #include "src/services/save/util_save.h"
@@ -28,6 +29,8 @@ class collection_rules_test : public player_fixture {
   void SetUp() override {
     player_fixture::SetUp();
     ns_mission::mission::mission_info_mgr::instance().init();
+    // The mission table: a report counts only for a mission with a row.
+    ns_mission::mission::local_data::instance().load_data();
     ASSERT_TRUE(ns_ability::local_data::instance().load_data());
     engine::resources::add_text("data/collection", R"({"infos": [
       {"i": 0, "n": "COLLECTION_NAME_0", "m_l": 5, "c_s": 2, "c_a": 1, "ab_i": 1, "ab_r": 0.01, "ab_p": 1, "ab_t_t": 0, "l_t": 0, "l_v": 0.002},
@@ -38,6 +41,7 @@ class collection_rules_test : public player_fixture {
     ns_collection::local_data::instance().dispose();
     ns_ability::local_data::instance().dispose();
     ns_mission::mission::mission_info_mgr::instance().init();
+    ns_mission::mission::local_data::instance().dispose();
     player_fixture::TearDown();
   }
   static ns_collection::collection_info_mgr& mine() { return ns_collection::collection_info_mgr_my::instance(); }

@@ -22,6 +22,7 @@
 #include "src/features/equipment/local_armor_data.h"
 #include "src/features/equipment/local_data.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
+#include "src/features/mission/mission/local_data.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
 #include "src/model/player/user_info_mgr.h"
 #include "tests/model/player/ui/view_fixture.h"
@@ -37,6 +38,8 @@ class equipment_fixture : public view_fixture {
   void SetUp() override {
     view_fixture::SetUp();
     ns_mission::mission::mission_info_mgr::instance().init();
+    // The mission table: a report counts only for a mission with a row.
+    ns_mission::mission::local_data::instance().load_data();
     ASSERT_TRUE(ns_ability::local_data::instance().load_data());
     lay_tables();
   }
@@ -44,6 +47,7 @@ class equipment_fixture : public view_fixture {
     dispose_tables();
     ns_ability::local_data::instance().dispose();
     ns_mission::mission::mission_info_mgr::instance().init();
+    ns_mission::mission::local_data::instance().dispose();
     view_fixture::TearDown();
   }
 

@@ -11,6 +11,7 @@
 #include "engine/resources/resources.h"
 #include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
 #include "src/model/battle/rules/ability/local_data.h"
+#include "src/features/mission/mission/local_data.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
 #include "src/features/trophy/local_data.h"
 #include "src/features/trophy/trophy_info_mgr.h"
@@ -66,11 +67,14 @@ class trophy_test : public view_fixture {
   void SetUp() override {
     view_fixture::SetUp();
     ns_mission::mission::mission_info_mgr::instance().init();
+    // The mission table: a report counts only for a mission with a row.
+    ns_mission::mission::local_data::instance().load_data();
     lay_table();
   }
   void TearDown() override {
     dispose_table();
     ns_mission::mission::mission_info_mgr::instance().init();
+    ns_mission::mission::local_data::instance().dispose();
     view_fixture::TearDown();
   }
 

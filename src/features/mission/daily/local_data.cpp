@@ -15,7 +15,7 @@ local_data& local_data::instance() {
 local_data::data_ptr local_data::make_data(const json_ptr& in_data) {
   if (!in_data) return nullptr;
   auto row = std::make_shared<mission_daily_data>();
-  row->load(static_cast<mission_daily_enum::index>(in_data->i), in_data->n, in_data->c_c);
+  row->load(*in_data);
   return row;
 }
 

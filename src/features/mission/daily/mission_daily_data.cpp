@@ -7,10 +7,11 @@
 
 namespace ns_mission::daily {
 
-void mission_daily_data::load(mission_daily_enum::index in_index, std::string in_name_lang, int in_complete_value) {
-  index_ = in_index;
-  name_lang_ = std::move(in_name_lang);
-  complete_value_ = in_complete_value;
+void mission_daily_data::load(const json_data& in_data) {
+  index_ = static_cast<mission_daily_enum::index>(in_data.i);
+  name_lang_ = in_data.n;
+  complete_value_ = in_data.c_c;
+  reward_data_ = ns_reward::reward_data(static_cast<ns_reward::reward_enum::type>(in_data.r_t), in_data.r_i, in_data.r_v);
   reset_str();
 }
 

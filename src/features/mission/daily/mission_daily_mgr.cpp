@@ -1,6 +1,10 @@
 #include "src/features/mission/daily/mission_daily_mgr.h"
 
+#include <any>
+#include <vector>
+
 #include "src/features/mission/daily/local_data.h"
+#include "src/services/game/timer.h"
 
 namespace ns_mission::daily {
 
@@ -11,6 +15,21 @@ mission_daily_mgr& mission_daily_mgr::instance() {
 
 std::shared_ptr<mission_daily_data> mission_daily_mgr::get_data(mission_daily_enum::index in_index) const {
   return local_data::instance().get_data_using_index(static_cast<int>(in_index));
+}
+
+bool mission_daily_mgr::dispatch_refresh(mission_daily_enum::index in_index) const {
+  if (event_refresh.empty()) return false;
+  ns_timer::timer* timer = ns_timer::timer::instance();
+  if (!timer) return event_refresh.raise(in_index);
+  return timer->start(
+      ns_timer::timer_enum::type::DELAY_REFRESH_MISSION_DAILY, 1,
+      [](const obj_list& in_list) {
+        if (!in_list || in_list->empty()) return;
+        if (const auto* index = std::any_cast<mission_daily_enum::index>(&in_list->front())) {
+          mission_daily_mgr::instance().event_refresh.raise(*index);
+        }
+      },
+      std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_index}), true);
 }
 
 }  // namespace ns_mission::daily

@@ -23,8 +23,10 @@ class mission_daily_mgr {
 
   ns_custom::event<delegate_refresh> event_refresh;
   ns_custom::event<delegate_reset_time_refresh> event_reset_time_refresh;
-  // Raise at once; false when nobody listens.
-  bool dispatch_refresh(mission_daily_enum::index in_index) { return event_refresh.raise(in_index); }
+  // The refresh one frame later (a later request in the same frame replaces it); at once without
+  // a timer. False when nobody listens.
+  bool dispatch_refresh(mission_daily_enum::index in_index) const;
+  // At once; false when nobody listens.
   bool dispatch_reset_time_refresh(float in_remain_sec) { return event_reset_time_refresh.raise(in_remain_sec); }
 
  private:

@@ -1,7 +1,7 @@
 // ns_mission::daily::mission_daily_reset_time_mgr: the countdown to the next daily-mission reset
 // (timer RESET_COOLTIME_MISSION_DAILY, real time). Each whole second raises the daily missions'
-// reset-time refresh. The daily missions' server answer sets and starts it and asks again when it
-// runs out; until that request exists nothing starts it. Plain process-wide manager, main thread.
+// reset-time refresh. The daily missions' server answer sets and starts it; at its end the request
+// goes out again. Plain process-wide manager, main thread.
 #pragma once
 
 #include "src/services/game/cooltime_abstract.h"
@@ -14,7 +14,7 @@ class mission_daily_reset_time_mgr : public ns_cooltime::cooltime_abstract {
 
   static mission_daily_reset_time_mgr& instance();
 
-  void onComplete(kind) override {}
+  void onComplete(kind) override;
   void onUpdate(kind, float) override {}
   void onUpdateSec(kind) override;
 

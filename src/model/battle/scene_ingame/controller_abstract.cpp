@@ -260,14 +260,14 @@ bool controller_abstract::add_record_hunt(const ns_unit::unit_dead_data* in_data
     case monster_enum::index::VORUN_SLIME: records.set_hunt_vorun_slime_count(records.hunt_vorun_slime_count() + 1); break;
     default: break;
   }
-  // least form: the HUNT_VORUN and HUNT_MONSTER mission steps and the HUNT_NORMAL_1 quest step
-  // come with the mission and quest tables; only the play records count the kill until then.
   switch (row->type()) {
     case monster_enum::type::VORUN: records.set_hunt_vorun_count(records.hunt_vorun_count() + 1); break;
     case monster_enum::type::BOSS: records.set_hunt_boss_count(records.hunt_boss_count() + 1); break;
     case monster_enum::type::NORMAL: records.set_hunt_monster_count(records.hunt_monster_count() + 1); break;
     default: return false;
   }
+  // The missions and the quest count the kill from the hub.
+  game_event_mgr::instance().dispatch_monster_hunt(static_cast<int>(row->type()));
   return true;
 }
 

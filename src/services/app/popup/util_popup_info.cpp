@@ -15,7 +15,6 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::COMMON_POPUP, .path = "common_popup", .file = "common_popup", .layer = layer::POPUP_COMMON},
     {.index = index::COMMON_CONFIRM_POPUP, .path = "common_popup", .file = "common_confirm_popup", .layer = layer::POPUP_COMMON},
     {.index = index::NOTICE, .path = "notice", .file = "notice", .layer = layer::NOTICE, .real = false, .goods = true, .back = false},
-    {.index = index::MISSION_MANAGE, .path = "mission", .file = "mission_manage", .layer = layer::POPUP, .goods = true},
     {.index = index::EXIT_CONFIRM, .path = "session", .file = "exit_confirm", .layer = layer::NOTICE},
     {.index = index::SAVE_ING, .path = "session", .file = "save_ing", .layer = layer::POPUP_COMMON, .back = false},
     {.index = index::LOAD_ING, .path = "session", .file = "load_ing", .layer = layer::POPUP_COMMON, .back = false},

@@ -21,6 +21,7 @@
 #include "src/model/battle/unit/hero/local_levelup_data.h"
 #include "src/model/battle/unit/hero/util_exp.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/features/mission/mission/local_data.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
 #include "src/features/quest/local_data.h"
 #include "src/features/quest/quest_info_mgr.h"
@@ -42,6 +43,8 @@ class hero_progress_fixture : public player_fixture {
 
   void SetUp() override {
     player_fixture::SetUp();
+    // The mission table: a report counts only for a mission with a row.
+    ns_mission::mission::local_data::instance().load_data();
     // ATTACK: 100 then +20 a level, no cap; CRITICAL_RATIO: capped at 5; CRITICAL_PROB: 7 then
     // +1; HP: no price (cost_base missing).
     engine::resources::add_text("data/hero_levelup", R"({"infos": [
@@ -60,6 +63,7 @@ class hero_progress_fixture : public player_fixture {
   }
   void TearDown() override {
     engine::resources::remove_text("data/hero_levelup");
+    ns_mission::mission::local_data::instance().dispose();
     player_fixture::TearDown();
   }
 

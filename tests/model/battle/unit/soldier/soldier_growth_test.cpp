@@ -8,6 +8,7 @@
 #include "src/model/battle/unit/soldier/local_data.h"
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/features/mission/mission/local_data.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
 #include "src/model/battle/unit/soldier/local_ability_have_data.h"
 #include "tests/model/battle/unit/soldier/soldier_rows.h"
@@ -26,6 +27,8 @@ class soldier_growth_test : public player_fixture {
   void SetUp() override {
     player_fixture::SetUp();
     ns_mission::mission::mission_info_mgr::instance().init();
+    // The mission table: a report counts only for a mission with a row.
+    ns_mission::mission::local_data::instance().load_data();
     ASSERT_TRUE(ns_ability::local_data::instance().load_data());
     // 0: no caps worth naming; 1: card cap 5; 2: level cap 100.
     lay_soldier_rows({{}, {3, 0, 0, 5}, {3, 0, 100, 20}});
@@ -34,6 +37,7 @@ class soldier_growth_test : public player_fixture {
   void TearDown() override {
     engine::resources::remove_text("data/soldier");
     ns_mission::mission::mission_info_mgr::instance().init();
+    ns_mission::mission::local_data::instance().dispose();
     player_fixture::TearDown();
   }
   static ns_unit::soldier::soldier_mgr& soldiers() { return ns_unit::soldier::soldier_mgr::instance(); }
