@@ -3,17 +3,24 @@
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/quest/quest_mgr.h"
 #include "src/model/battle/unit/hero_enum.h"
+#include "src/model/battle/unit/monster_enum.h"
 #include "src/services/game/game_event_mgr.h"
 
 namespace ns_quest {
 
 void quest_listener::hook(bool in_add) {
   game_event_mgr& hub = game_event_mgr::instance();
+  ns_custom::subscribe(in_add, hub.event_monster_hunt, this, &quest_listener::onMonsterHunt);
   ns_custom::subscribe(in_add, hub.event_hero_levelup, this, &quest_listener::onHeroLevelup);
   ns_custom::subscribe(in_add, hub.event_hero_growth, this, &quest_listener::onHeroGrowth);
   ns_custom::subscribe(in_add, hub.event_hero_skill_use, this, &quest_listener::onHeroSkillUse);
   ns_custom::subscribe(in_add, hub.event_stage_clear, this, &quest_listener::onStageClear);
   ns_custom::subscribe(in_add, hub.event_game_scene_refresh, this, &quest_listener::onGameSceneRefresh);
+}
+
+void quest_listener::onMonsterHunt(int in_monster_type) {
+  if (in_monster_type != static_cast<int>(ns_unit::monster::monster_enum::type::NORMAL)) return;
+  quest_info_mgr::instance().add_count(quest_enum::index::HUNT_NORMAL_1, 1);
 }
 
 void quest_listener::onHeroLevelup(int in_levelup_index, std::int64_t, bool in_is_max) {

@@ -1,4 +1,5 @@
-// ns_quest::quest_listener: what the quests count from the hub: a single level bought of the hero's
+// ns_quest::quest_listener: what the quests count from the hub: each normal monster killed where
+// the kills count (HUNT_NORMAL_1), a single level bought of the hero's
 // attack (DEVO_LEVELUP_ATK), attack growth points (DEVO_GROW_ATK), each skill a hero starts
 // (SKILL_USE) and the stage clear its quest names; on entering the main stage, the check of a
 // quest whose goal already holds. Subscribed by the registrar; lives for the
@@ -16,6 +17,7 @@ class quest_listener final : public ns_custom::callback::ProcessListener<quest_l
  public:
   static constexpr const char* TAG = "ns_quest.quest_listener";
 
+  void onMonsterHunt(int in_monster_type);
   void onHeroLevelup(int in_levelup_index, std::int64_t in_levels, bool in_is_max);
   void onHeroGrowth(int in_growth_index, std::int64_t in_points);
   void onHeroSkillUse(ns_team::team_enum::team_type in_team);

@@ -15,9 +15,11 @@
 #include "src/features/quest/ui/quest_brief.h"
 #include "src/features/quest/ui/quest_obj.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
+#include "src/model/battle/unit/monster_enum.h"
 #include "src/model/player/goods_mgr.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/app/notice/ui/notice.h"
+#include "src/services/game/game_event_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "tests/model/player/ui/view_fixture.h"
 
@@ -110,6 +112,16 @@ TEST_F(QuestChainTest, AFrameOfReportsRaisesOneRefreshOnTheNextFrame) {
   frames(1);
   EXPECT_EQ(refreshed, 1);
   EXPECT_EQ(chain().current_count(), 4);
+}
+
+TEST_F(QuestChainTest, OnlyNormalMonstersKilledCountForTheFirstHunt) {
+  using type = ns_unit::monster::monster_enum::type;
+  game_event_mgr& hub = game_event_mgr::instance();
+  hub.dispatch_monster_hunt(static_cast<int>(type::NORMAL));
+  hub.dispatch_monster_hunt(static_cast<int>(type::BOSS));
+  hub.dispatch_monster_hunt(static_cast<int>(type::VORUN));
+  hub.dispatch_monster_hunt(static_cast<int>(type::NORMAL));
+  EXPECT_EQ(chain().current_count(), 2);
 }
 
 TEST_F(QuestChainTest, TakingTheRewardPaysMovesOnAndChecksTheNextQuestAtOnce) {
