@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "server/account_requests.h"
+#include "server/ad_requests.h"
 #include "server/buff_requests.h"
 #include "server/log_requests.h"
 #include "server/save_requests.h"
@@ -22,7 +23,7 @@ constexpr std::string_view LATER[] = {
     "enemy_get_req", "offline_time_set_req", "mission_daily_refresh_req", "message_box_count_get_req",
     "message_box_get_req", "message_box_text_get_req", "message_box_take_req", "goods_period_refresh_req",
     "event_refresh_req", "coupon_use_req", "chat_block_get_req", "attendance_refresh_req", "attendance_take_req",
-    "attendance_newbie_take_req", "ad_refresh_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
+    "attendance_newbie_take_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
     "raid_nightcat_reward_take_req", "raid_nightcat_hp_get_req", "raid_nightcat_end_req",
     "raid_nightcat_ranking_get_req", "raid_nightcat_record_get_req", "event_santa_slime2_refresh_req",
     "pvp_basic_record_get_req", "notice_get_req",
@@ -53,6 +54,7 @@ request_catalogue request_catalogue::with_all_handlers() {
   save_requests::add_to(c);
   log_requests::add_to(c);
   buff_requests::add_to(c);
+  ad_requests::add_to(c);
   return c;
 }
 

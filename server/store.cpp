@@ -100,6 +100,13 @@ CREATE TABLE buff_bless_grant (
   PRIMARY KEY (uid, req_id)
 );
 )sql",
+    // The advert period each account was last told of.
+    R"sql(
+CREATE TABLE ad_period (
+  uid    TEXT PRIMARY KEY REFERENCES account(uid),
+  period INTEGER NOT NULL
+);
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));
