@@ -22,6 +22,7 @@
 #include "src/services/game/lang_mgr.h"
 #include "src/services/game/time_mgr.h"
 #include "tests/services/net/net_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -88,10 +89,16 @@ class AdWatchTest : public net_fixture {
   }
   // Grants asked for so far (each waits for the server's check).
   static int grants() { return ns_reward::reward_mgr::instance().pending_check_count(); }
-  static std::string toast() {
-    auto* n = dynamic_cast<ns_notice::notice*>(
-        ns_popup::popup_mgr::instance().get_item(ns_popup::popup_enum::index::NOTICE));
-    return n && n->game_obj().active_in_hierarchy() ? n->txt()->get_text() : std::string();
+  // The toast on screen, waiting the few frames a first one takes to be made; empty when none
+  // comes.
+  std::string toast() {
+    for (int i = 0; i < 10; ++i) {
+      frames(1);
+      auto* n = dynamic_cast<ns_notice::notice*>(
+          ns_popup::popup_mgr::instance().get_item(ns_popup::popup_enum::index::NOTICE));
+      if (n && n->game_obj().active_in_hierarchy()) return n->txt()->get_text();
+    }
+    return std::string();
   }
   static int watches(kind in_kind) {
     const auto item = ad_info_mgr::instance().get_item(in_kind, false);
@@ -114,7 +121,7 @@ TEST_F(AdWatchTest, WithoutAProviderAWatchWithinTheLimitsIsGrantedAtOnceAndRecor
   EXPECT_EQ(grants(), 1);
   EXPECT_EQ(watches(kind::PICK_SOLDIER), 1);
   EXPECT_EQ(ad_info_mgr::instance().get_cooltime_end_sec(kind::PICK_SOLDIER), NOW + 5 * 60);
-  frames(2, 0.6f);  // the screens hear of it a second later
+  frames(5, 0.25f);  // the screens hear of it a second later
   EXPECT_EQ(screen.refreshed, std::vector<kind>{kind::PICK_SOLDIER});
   ad_mgr::instance().event_refresh.remove(&screen, &screen_listener::on_refresh);
 
@@ -190,9 +197,9 @@ TEST_F(AdWatchTest, EachProviderAnswerPaysOrNotAndAFailedProviderIsNotAskedAgain
 TEST_F(AdWatchTest, ASilentProviderIsOverruledByTheTimerAndALateAnswerPaysNothingMore) {
   with_providers();
   ASSERT_TRUE(watch().ad_watch_start(kind::PICK_SOLDIER, star_stones(), false));
-  frames(2, 1.0f);
+  frames(10, 0.25f);
   EXPECT_TRUE(watch().is_playing());
-  frames(2, 1.0f);  // past the three seconds
+  frames(4, 0.25f);  // past the three seconds
   EXPECT_FALSE(watch().is_playing());
   EXPECT_EQ(grants(), 1);
   EXPECT_EQ(watches(kind::PICK_SOLDIER), 1);
@@ -218,9 +225,15 @@ TEST_F(AdWatchTest, ThePeriodAnswerClearsTheRecordsAndTellsTheSecondsLeft) {
   screen_listener screen;
   ad_mgr::instance().event_reset_time_refresh.add(&screen, &screen_listener::on_time);
   ASSERT_TRUE(ad_connect_mgr::instance().refresh());
-  const auto& post = transport_.last();
-  EXPECT_NE(post.url.find(ad_connect_mgr::AD_REFRESH), std::string::npos);
-  EXPECT_EQ(post.field("db_idx"), "0");
+  // Queued behind the grant's server check.
+  const lib_network::data_list* sent = nullptr;
+  for (const auto& p : main().items()) {
+    if (p->packet_name() == ad_connect_mgr::AD_REFRESH) sent = p->fields();
+  }
+  ASSERT_NE(sent, nullptr);
+  ASSERT_NE(sent->find("uid"), nullptr);
+  EXPECT_EQ(*sent->find("uid"), "1234567890123456");
+  EXPECT_EQ(*sent->find("db_idx"), "0");
   EXPECT_FALSE(ad_connect_mgr::instance().refresh());  // one at a time
 
   // Refused answers change nothing.
@@ -252,7 +265,10 @@ TEST_F(AdWatchTest, TheRecordsTravelThroughTheirSavedForm) {
   ASSERT_TRUE(ad_info_mgr::instance().load_from_data(bytes));
   EXPECT_EQ(watches(kind::PICK_SOLDIER), 1);
   EXPECT_EQ(ad_info_mgr::instance().get_cooltime_end_sec(kind::PICK_SOLDIER), NOW + 5 * 60);
-  EXPECT_FALSE(ad_info_mgr::instance().load_from_data(std::vector<std::uint8_t>{1, 2, 3}));
+  {
+    tw_test::expect_error e("Deserialize error");
+    EXPECT_FALSE(ad_info_mgr::instance().load_from_data(std::vector<std::uint8_t>{1, 2, 3}));
+  }
   EXPECT_EQ(watches(kind::PICK_SOLDIER), 1);
 }
 
