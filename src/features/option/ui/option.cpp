@@ -229,23 +229,19 @@ void option::onDeveloperClick() {
 }
 
 void option::onCouponClick() {
-  // least form: the coupon entry comes with the social screens; its index has no row yet, so nothing opens.
-  if (click()) popups().show_internal(index::COUPON_USE, nullptr, layer::NONE);
+  if (!click()) return;
+  // least form: the coupon entry comes with the social screens; until then the player hears it is coming.
+  game_mgr::instance().show_coming_soon_popup("");
 }
 
-void option::onLangSelectClick() {
-  // No row for the language list: the request is dropped and nothing opens.
-  if (click()) popups().show_internal(index::LANG_SELECT, nullptr, layer::NONE);
-}
+// The language and resolution lists have no popup rows in this game: their buttons only click.
+void option::onLangSelectClick() { click(); }
 
 void option::onAccountClick() {
   if (click()) popups().show_internal(index::ACCOUNT_MANAGE, nullptr, layer::NONE);
 }
 
-void option::onResolutionClick() {
-  // No row for the resolution list either.
-  if (click()) popups().show_internal(index::RESOLUTION_SELECT, nullptr, layer::NONE);
-}
+void option::onResolutionClick() { click(); }
 
 void option::onSaveClick() {
   if (!click() || ns_stage::stage_mgr::instance().check_boss_battle_ing()) return;
