@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "server/account_requests.h"
+#include "server/ad_requests.h"
 #include "server/buff_requests.h"
 #include "server/log_requests.h"
 #include "server/mail_requests.h"
@@ -23,7 +24,7 @@ constexpr std::string_view LATER[] = {
     "pvp_basic_start_req", "pvp_basic_end_req", "pvp_basic_battle_result_get_req", "pvp_basic_hof_get_req",
     "enemy_get_req", "offline_time_set_req", "goods_period_refresh_req",
     "event_refresh_req", "coupon_use_req", "chat_block_get_req", "attendance_refresh_req", "attendance_take_req",
-    "attendance_newbie_take_req", "ad_refresh_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
+    "attendance_newbie_take_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
     "raid_nightcat_reward_take_req", "raid_nightcat_hp_get_req", "raid_nightcat_end_req",
     "raid_nightcat_ranking_get_req", "raid_nightcat_record_get_req", "event_santa_slime2_refresh_req",
     "pvp_basic_record_get_req", "notice_get_req",
@@ -56,6 +57,7 @@ request_catalogue request_catalogue::with_all_handlers() {
   buff_requests::add_to(c);
   mail_requests::add_to(c);
   mission_requests::add_to(c);
+  ad_requests::add_to(c);
   return c;
 }
 

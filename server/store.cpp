@@ -132,6 +132,13 @@ CREATE TABLE mission_daily (
   last_day INTEGER NOT NULL
 );
 )sql",
+    // The advert period each account was last told of.
+    R"sql(
+CREATE TABLE ad_period (
+  uid    TEXT PRIMARY KEY REFERENCES account(uid),
+  period INTEGER NOT NULL
+);
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

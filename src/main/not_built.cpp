@@ -52,8 +52,8 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
         popup::RAID_NIGHTCAT_RESULT_PERIOD, popup::RANKING_MANAGE},
        {"src/features/pvp/pvp_mgr.h", "src/features/raid/raid_mgr.h", "src/features/raid/nightcat/raid_nightcat_mgr.h"}},
       {"missions and the daily content",
-       {"data/attendance", "data/attendance_newbie", "data/ad"},
-       {kind::AD},
+       {"data/attendance", "data/attendance_newbie"},
+       {},
        {popup::ATTENDANCE_MANAGE, popup::OFFLINE_MODE_RESULT, popup::NEWBIE_BUFF_OVERVIEW,
         popup::EVENT_OVERVIEW_HALLOWEEN, popup::EVENT_OVERVIEW_BLACKBALL, popup::EVENT_OVERVIEW_SANTA_SLIME,
         popup::EVENT_OVERVIEW_LUCKY_BAG, popup::EVENT_OVERVIEW_DARK_SLIME, popup::EVENT_OVERVIEW_SANTA_SLIME2},
@@ -62,8 +62,8 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
        {},
        {kind::TUTORIAL, kind::CHAT_BLOCK},
        {popup::CHAT_MANAGE, popup::CHAT_BLOCK_MANAGE, popup::CHAT_BLOCK_ME, popup::PROFILE_MANAGE,
-        popup::PROFILE_BRIEF, popup::PROFILE_MONSTER, popup::OPTION, popup::COUPON_USE},
-       {"src/features/chat/chat_mgr.h", "src/features/tutorial/tutorial_mgr.h"}},
+        popup::PROFILE_BRIEF, popup::PROFILE_MONSTER, popup::COUPON_USE},
+       {"src/features/chat/chat_mgr.h", "src/features/tutorial/tutorial_mgr.h", "src/features/option/ui/option.cpp"}},
   };
   return list;
 }

@@ -153,6 +153,7 @@ const std::vector<sample>& samples() {
   static const std::vector<sample> rows = {
       {"STAT_PROPERTY_TITLE", {"@PROPERTY_FIRE"}},
       {"UPDATE_DESC_VERSION", {"0.1.0"}},
+      {"AD_PICK_ERROR_COOLTIME", {"4m 30s"}},
       {"RECORD_PICK_NORMAL_SOLDIER", {"12"}},
       {"RECORD_PICK_NORMAL_WEAPON", {"12"}},
       {"RECORD_PICK_NORMAL_ACC", {"12"}},

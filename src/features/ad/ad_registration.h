@@ -1,5 +1,5 @@
-// ad_registration: what the ad folder adds to the game: the resets of the rewarded adverts' daily
-// reset countdown.
+// ad_registration: what the ad folder adds to the game: the advert table, the watch records (save
+// kind AD) and the resets of the watch, the records and the period countdown.
 #pragma once
 
 namespace tenthwave {

@@ -1,7 +1,7 @@
-// ns_ad::ad_reset_time_mgr: the countdown to the advert counters' daily reset (timer RESET_COOLTIME_AD,
-// real time). The advert feature sets it from the server's answer and asks for fresh counters when
-// it runs out; until that feature exists nothing starts it.
-// Plain process-wide manager, main thread only.
+// ns_ad::ad_reset_time_mgr: the countdown to the server's next advert period (timer
+// RESET_COOLTIME_AD, real time). The period answer sets its seconds and starts it while an advert
+// screen is open; each second reaches the screens through ad_mgr, and at zero the period is asked
+// for again. Every scene change stops it. Plain process-wide manager, main thread only.
 #pragma once
 
 #include "src/services/game/cooltime_abstract.h"
@@ -14,9 +14,9 @@ class ad_reset_time_mgr : public ns_cooltime::cooltime_abstract {
 
   static ad_reset_time_mgr& instance();
 
-  void onComplete(kind) override {}
+  void onComplete(kind) override;
   void onUpdate(kind, float) override {}
-  void onUpdateSec(kind) override {}
+  void onUpdateSec(kind) override;
 
  private:
   ad_reset_time_mgr();

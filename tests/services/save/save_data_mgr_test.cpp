@@ -116,12 +116,8 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
   // Providers registered late still land in registry order.
   std::vector<kind> expected = mgr_->index_list();
   fake_item tutorial, ad;
-  add_fake(kind::AD, ad);
   add_fake(kind::TUTORIAL, tutorial);
   expected.insert(expected.begin() + 2, kind::TUTORIAL);  // after GAME and USER
-  expected.insert(std::find_if(expected.begin(), expected.end(),
-                               [](kind k) { return k == kind::BADGE || k == kind::DUNGEON_VORUN || k == kind::SHOP; }),
-                  kind::AD);
   EXPECT_EQ(mgr_->index_list(), expected);
 
   // A value that is no save kind cannot be registered, and a kind nobody registered cannot be

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "src/features/ad/ad_info_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/features/badge/badge_info_mgr_my.h"
 #include "src/features/berserker/berserker_info_mgr.h"
@@ -104,6 +105,7 @@ class SaveShapesTest : public player_fixture {
     ASSERT_TRUE(ns_story::story_info_mgr::instance().push_data(ns_story::story_enum::index::CHAPTER_1));
     ASSERT_TRUE(ns_berserker::berserker_info_mgr_my::instance().add_item(ns_berserker::berserker_enum::index::SLIME));
     ASSERT_TRUE(ns_badge::badge_info_mgr_my::instance().add_item(ns_badge::badge_enum::index::CROWDFUND));
+    ASSERT_TRUE(ns_ad::ad_info_mgr::instance().add_item(ns_ad::ad_enum::index::STARSTONE));
     const int trophy = first_key(ns_trophy::local_data::instance());
     ASSERT_TRUE(ns_trophy::trophy_info_mgr_my::instance().add_item(trophy, false, false));
     const auto equipment =
@@ -294,6 +296,8 @@ const std::map<std::string, std::vector<member>> kRecords = {
     {"ns_badge.badge_info_mgr+saved_data",
      {{"items", "data_struct`2[[ns_badge.badge_enum+index],[ns_badge.badge_info]]"}}},
     {"ns_badge.badge_info", {{"index_", "Int32"}}},
+    {"ns_ad.ad_info_mgr+saved_data", {{"items", "data_struct`2[[ns_ad.ad_enum+index],[ns_ad.ad_info]]"}}},
+    {"ns_ad.ad_info", {{"type", "ns_ad.ad_enum+index"}, {"watch_count", "Int32"}, {"cooltime_end_sec", "Int64"}}},
     {"ns_badge_equip.badge_equip_info_mgr+saved_data",
      {{"items", "data_struct`2[[ns_scene.scene_enum+index],[ns_badge_equip.badge_equip_dungeon_info]]"}}},
     {"ns_badge_equip.badge_equip_dungeon_info",
@@ -362,9 +366,11 @@ const std::map<std::string, std::string> kTables = {
      "ns_collection.collection_index_comparer"},
     {"[[ns_berserker.berserker_enum+index],[ns_berserker.berserker_info]]", "ns_berserker.berserker_index_comparer"},
     {"[[ns_badge.badge_enum+index],[ns_badge.badge_info]]", "ns_badge.badge_index_comparer"},
+    {"[[ns_ad.ad_enum+index],[ns_ad.ad_info]]", "ns_ad.ad_type_comparer"},
     {"[[ns_shop.shop_enum+index],[ns_shop.shop_info]]", "ns_shop.shop_index_comparer"},
 };
 const std::set<std::string> kEnums = {
+    "ns_ad.ad_enum+index",
     "game_enum+boss_battle_type",
     "lang_enum+lang_type",
     "ns_badge.badge_enum+index",

@@ -25,7 +25,6 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::OFFLINE_MODE_RESULT, .path = "offline_mode", .file = "offline_mode_result", .layer = layer::POPUP_COMMON, .goods = true, .back = false},
     {.index = index::REVIEW_REQUEST, .path = "review", .file = "review_request", .layer = layer::POPUP},
     {.index = index::NICKNAME_MAKE, .path = "user_account", .file = "nickname_make_popup", .layer = layer::POPUP_COMMON, .back = false},
-    {.index = index::OPTION, .path = "option", .file = "option", .layer = layer::POPUP, .goods = true},
     {.index = index::SERVER_EXCEPTION, .path = "session", .file = "server_exception_popup", .layer = layer::NOTICE, .back = false},
     {.index = index::DISCONNECT, .path = "session", .file = "disconnect_popup", .layer = layer::NOTICE, .back = false},
     {.index = index::RELOGIN, .path = "session", .file = "relogin_popup", .layer = layer::NOTICE, .back = false},

@@ -12,6 +12,7 @@
 #include "src/framework/core/enums.h"
 #include "src/framework/core/layout_refresh.h"
 #include "src/framework/core/util_mgr.h"
+#include "src/features/option/ui/option.h"
 #include "src/features/shop/shop_mgr.h"
 #include "src/features/trophy/trophy_mgr.h"
 
@@ -143,7 +144,7 @@ void hud::open(bool in_did_open) {
 
 void hud::onOptionClick() {
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  open(popups().show(index::OPTION, nullptr));
+  open(popups().show(index::OPTION, ns_popup::popup::with(ns_option::option::params{})));
 }
 
 void hud::onHeroClick() {
