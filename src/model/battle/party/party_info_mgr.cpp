@@ -108,6 +108,7 @@ bool party_info_mgr::load_from_data(std::span<const std::uint8_t> in_bytes, bool
         if (in_saved && party->put_saved_slots(in_saved->party_items)) io_changed = true;
         return party;
       });
+  did_load_ = true;
   if (changed) save(false);
   return true;
 }

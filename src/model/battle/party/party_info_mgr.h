@@ -53,6 +53,15 @@ class party_info_mgr : public ns_scene::scene_set_store<party_info>, public ns_s
   // missing scene (a set the scene lacks leaves the current one, and saves all the same).
   bool set_current_set_index(scene_index in_scene_index, int in_set_index);
 
+  // Fresh parties everywhere, as a store that has read no saved record.
+  void init() {
+    scene_set_store::init();
+    did_load_ = false;
+  }
+  // The parties were read from a saved record (a file or the account's copy) since the store was
+  // made fresh. A save without one comes from a build that did not keep parties.
+  bool did_load() const { return did_load_; }
+
   // --- save contract ---
   // Fresh parties everywhere, then a save.
   bool reset() override;
@@ -75,6 +84,9 @@ class party_info_mgr : public ns_scene::scene_set_store<party_info>, public ns_s
 
  protected:
   explicit party_info_mgr(team_type in_team) : scene_set_store(in_team) {}
+
+ private:
+  bool did_load_ = false;
 };
 
 using party_info_mgr_my = ns_team::team_store<party_info_mgr, ns_team::team_enum::team_type::MY_TEAM>;
