@@ -3,9 +3,13 @@
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/game/game_info_mgr.h"
+#include "src/framework/core/serializer_codec.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/services/game/timer_enum.h"
 #include "src/services/save/save_request.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_party::party_info_mgr_saved_data>;
 
 namespace ns_party {
 
