@@ -25,6 +25,7 @@
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/net/game_connect_mgr.h"
+#include "src/services/net/ip_info_mgr.h"
 #include "src/services/net/http_connect_best_direct.h"
 #include "src/model/player/record_info_mgr.h"
 #include "tests/services/app/app_fixture.h"
@@ -145,6 +146,8 @@ TEST_F(main_stage_test, the_minor_update_is_offered_on_entering_from_a_login_tha
     SCOPED_TRACE(ns_scene::scene_mgr::index_name(s.through));
     game_info_mgr::instance().set_version_state(s.state);
     ASSERT_TRUE(enter_through(s.through));
+    // A popup opens on the frame after it is asked for.
+    battle.run_until([] { return false; }, 3);
     EXPECT_EQ(popups.is_show(popup::UPDATE_MINOR), s.offered);
   }
 }
@@ -161,6 +164,10 @@ TEST_F(main_stage_test, back_from_the_background_the_stage_refreshes_from_the_se
   hub.event_game_scene_refresh.add(&r, &reports::onRefresh);
   auto& clock = game_connect_mgr::instance();
   clock.reset_for_test();
+  // An address to ask; without a transport the request stays queued.
+  lib_network::ip_info_mgr::instance().reset();
+  lib_network::ip_info_mgr::instance().add_main_ip("http://127.0.0.1:1");
+  lib_network::ip_info_mgr::instance().refresh();
   const std::vector<std::string> answer = {"", "1700000000"};
   app_->set_focus(false);
   const std::size_t asked_away = clock.pending_count();
@@ -183,6 +190,7 @@ TEST_F(main_stage_test, back_from_the_background_the_stage_refreshes_from_the_se
   ASSERT_TRUE(reloaded);
   // Only the new stage's own first refresh.
   EXPECT_EQ(r.refreshes, (std::vector<bool>{false, true}));
+  lib_network::ip_info_mgr::instance().reset_for_test();
 }
 
 TEST_F(main_stage_test, a_fallen_hero_fails_the_wave_at_the_next_end_check_and_the_party_is_made_again) {
