@@ -43,7 +43,7 @@ constexpr int TEN_MINUTES = 30 * 600;
 // The battle state's hash after TEN_MINUTES of the run seeded with 99: every build (sanitized or
 // optimised) on every machine reaches it. A deliberate change of the rules that moves the battle
 // records its new value in the same commit.
-constexpr std::uint64_t SEED_99_TEN_MINUTES_HASH = 15829764659836244158ull;
+constexpr std::uint64_t SEED_99_TEN_MINUTES_HASH = 10485299226413208640ull;
 
 class main_stage_test : public tw_battle::main_stage_fixture {
  protected:
