@@ -267,6 +267,24 @@ bool app::load_scene(const std::string& name) {
   return true;
 }
 
+void app::set_focus(bool in_has_focus) {
+  if (in_has_focus == has_focus_) return;
+  has_focus_ = in_has_focus;
+  // A listener may add or remove listeners; this change reaches the ones there when it began.
+  const auto listeners = focus_listeners_;
+  for (const auto& [id, fn] : listeners) fn(in_has_focus);
+}
+
+int app::on_focus_changed(std::function<void(bool)> listener) {
+  const int id = next_system_id_++;
+  focus_listeners_.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void app::remove_focus_listener(int id) {
+  std::erase_if(focus_listeners_, [id](const auto& e) { return e.first == id; });
+}
+
 void app::on_scene_loaded(std::function<void(const std::string&)> listener) {
   scene_listeners_.push_back(std::move(listener));
 }

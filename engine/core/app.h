@@ -85,6 +85,16 @@ class app {
   // Called after each scene load with the scene's name.
   void on_scene_loaded(std::function<void(const std::string&)> listener);
 
+  // Focus: the app loses it when its window is left or minimised (on a phone, when it goes to the
+  // background) and regains it when the player comes back. The window raises it from its events;
+  // a headless run has no window, so whatever stands in for one (a test) raises it itself.
+  // Listeners hear each change once, in the order they were added: set_focus to the state the app
+  // is already in raises nothing. The app starts focused.
+  bool has_focus() const { return has_focus_; }
+  void set_focus(bool in_has_focus);
+  int on_focus_changed(std::function<void(bool in_has_focus)> listener);
+  void remove_focus_listener(int id);
+
   // Per-frame systems of the platform layer (input, tweens, rigs, network polling, rendering).
   using system_fn = std::function<void(app&)>;
   int add_system(frame_phase phase, system_fn fn);
@@ -163,6 +173,8 @@ class app {
   std::vector<system_entry> systems_;
   std::vector<std::pair<int, real_time_waiter>> waiters_;
   std::vector<std::function<void(const std::string&)>> scene_listeners_;
+  std::vector<std::pair<int, std::function<void(bool)>>> focus_listeners_;
+  bool has_focus_ = true;
   scene_registry scenes_;
   std::string active_scene_;
   std::string pending_scene_;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/app.h"
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
@@ -37,6 +38,26 @@ std::optional<key> key_of(SDL_Keycode k) {
   }
 }
 
+// Leaving the window or minimising it sends the app to the background; coming back to it (a
+// restored window takes the focus again) brings it back.
+std::optional<bool> focus_of(std::uint8_t in_window_event) {
+  switch (in_window_event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      return false;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+      return true;
+    default:
+      return std::nullopt;
+  }
+}
+
+void set_app_focus(bool in_has_focus) {
+  if (app* a = app::current()) a->set_focus(in_has_focus);
+}
+
 ui::input_field* focused_field() {
   ui::event_system* es = ui::event_system::current();
   game_object* sel = es ? es->current_selected_game_object() : nullptr;
@@ -64,6 +85,13 @@ bool event_pump::feed(const SDL_Event& e, result& r) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) r.resized = true;
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) r.quit = true;
+      if (auto focus = focus_of(e.window.event)) set_app_focus(*focus);
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      set_app_focus(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      set_app_focus(true);
       break;
     case SDL_MOUSEMOTION:
       input::set_pointer(to_screen(e.motion.x, e.motion.y), input::pointer_held());

@@ -2,7 +2,8 @@
 // button and motion (fingers arrive as a mouse too) become the primary pointer, which the UI
 // event system polls (press, drag, release); the wheel; the keys the game reads (Escape and
 // the Android back key are the back key); typed text and Backspace go to the focused input
-// field. A press and a release that arrive between the same two frames are split over two
+// field; leaving, minimising and restoring the window change the app's focus (app::set_focus).
+// A press and a release that arrive between the same two frames are split over two
 // frames, so a quick click still reads as a press and then a release.
 #pragma once
 

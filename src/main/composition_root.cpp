@@ -165,6 +165,14 @@ void composition_root::register_content(engine::app& in_app) {
   // links take the form of the sign-in platform.
   ns_loader::resource_loader_hook::install();
   logic::enums::is_mobile_hook = [] { return ns_platform::platform_mgr::instance().is_mobile(); };
+  // The game hears the app leave for the background and come back through the hub (once per
+  // app, however often this runs).
+  static engine::app* focus_app = nullptr;
+  static int focus_listener = -1;
+  if (focus_app == &in_app) in_app.remove_focus_listener(focus_listener);
+  focus_app = &in_app;
+  focus_listener =
+      in_app.on_focus_changed([](bool in_has_focus) { game_event_mgr::instance().dispatch_app_focus(in_has_focus); });
 }
 
 void composition_root::register_save_kinds() { registrations().install_save_kinds(); }

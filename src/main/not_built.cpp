@@ -20,7 +20,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
        {"src/services/net/util_platform.h", "src/services/net/type_play_store.h"}},
       {"parties and the gacha",
        {"data/pick"},
-       {kind::PARTY, kind::PARTY_SAVE},
+       {kind::PARTY_SAVE},
        {popup::PARTY_SAVE, popup::PARTY_LOAD, popup::PARTY_NAME_SET, popup::PICK_RESULT, popup::PICK_PROB,
         popup::PICK_AD},
        {"src/model/battle/party/party_info_mgr.h", "src/features/party/party_mgr.h", "src/features/pick/pick_info_mgr.h",

@@ -1,5 +1,7 @@
 #include "src/features/login/state_enter_game.h"
 
+#include <utility>
+
 #include "src/services/app/loading/loading_mgr.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
@@ -25,6 +27,8 @@ namespace ns_scene_login {
 namespace {
 using scene = ns_scene::scene_enum::index;
 using soldier = ns_unit::soldier::soldier_enum::index;
+// The starter soldiers with their slots in the GAME party.
+constexpr std::pair<soldier, int> STARTERS[] = {{soldier::PORONG, 0}, {soldier::SLIME_CROWN, 1}, {soldier::ALICE, 2}};
 }  // namespace
 
 void state_enter_game::enter(scene_login* in_owner) {
@@ -70,9 +74,8 @@ bool state_enter_game::check_exception() {
     ns_berserker_equip::berserker_equip_info_mgr_my::instance().equip_set(scene::GAME, -1,
                                                                           ns_berserker::berserker_enum::index::DEFAULT);
   }
-  check_add_soldier(soldier::PORONG, 0);
-  check_add_soldier(soldier::SLIME_CROWN, 1);
-  check_add_soldier(soldier::ALICE, 2);
+  check_seat_starters();
+  for (const auto& [starter, slot] : STARTERS) check_add_soldier(starter, slot);
   ns_story::story_info_mgr::instance().push_data(ns_story::story_enum::index::CHAPTER_1);
   return true;
 }
@@ -91,6 +94,19 @@ bool state_enter_game::check_add_armor() {
   if (!owned.is_exist_equipment(first_armour) && !owned.add_item(first_armour, true, false)) return false;
   return ns_equipment_equip::equipment_equip_mgr::instance().equip_set(scene::GAME, -1, etype::ARMOR, first_armour,
                                                                       false, false);
+}
+
+bool state_enter_game::check_seat_starters() {
+  auto& parties = ns_party::party_info_mgr_my::instance();
+  const ns_party::party_info* party = parties.get_party_info(scene::GAME, -1);
+  if (parties.did_load() || !party || party->party_count() > 0) return false;
+  bool seated = false;
+  for (const auto& [starter, slot] : STARTERS) {
+    if (ns_unit::soldier::soldier_info_mgr_my::instance().get_item(starter)) {
+      seated |= parties.party_set(scene::GAME, -1, slot, starter);
+    }
+  }
+  return seated;
 }
 
 bool state_enter_game::check_add_soldier(soldier in_soldier_index, int in_slot) {

@@ -12,10 +12,15 @@ class state_enter_game : public login_state {
   void execute(scene_login* in_owner, float in_time_elapsed) override;
   // Repairs what a player must own; true.
   bool check_exception();
-  // False for NONE, a soldier owned already or one that cannot be added; else adds it and puts
-  // it into that slot of the GAME scene's current party.
   // The first armour, worn in the campaign, for a player who wears none; false when nothing changed.
   static bool check_add_armor();
+  // A save from before parties were kept has none: the starter soldiers the player owns take
+  // their slots of the GAME scene's current party, as a new player's do. Nothing (false) when
+  // the parties were read from a save (a party emptied by the player stays empty) or the party
+  // has a member.
+  static bool check_seat_starters();
+  // False for NONE, a soldier owned already or one that cannot be added; else adds it and puts
+  // it into that slot of the GAME scene's current party.
   bool check_add_soldier(ns_unit::soldier::soldier_enum::index in_soldier_index, int in_slot);
   bool next_scene();
 

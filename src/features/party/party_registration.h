@@ -1,5 +1,6 @@
-// party_registration: what the party folder adds to the game: the resets of the parties of both
-// sides and the half-made deploy choice.
+// party_registration: what the party folder adds to the game: the save kind PARTY (the player's
+// parties and a loaded opponent's copy), the resets of the parties of both sides and the
+// half-made deploy choice.
 #pragma once
 
 namespace tenthwave {

@@ -156,6 +156,9 @@ class game_event_mgr {
   // An enemy monster of that type (a monster_enum::type) was killed where kills count: the main
   // stage and the dwarf and flame dungeons.
   using delegate_monster_hunt = void(int);
+  // The app went to the background (false) or came back from it (true); the composition root
+  // raises it from the engine's focus changes.
+  using delegate_app_focus = void(bool);
 
   // The events, in the hub's order.
   ns_custom::event<delegate_game_state_set> event_game_state_set;
@@ -201,6 +204,7 @@ class game_event_mgr {
   ns_custom::event<delegate_click_reset> event_click_reset;
   ns_custom::event<delegate_reset_ingame_info> event_reset_ingame_info;
   ns_custom::event<delegate_auto_set_complete> event_auto_set_complete;
+  ns_custom::event<delegate_app_focus> event_app_focus;
   ns_custom::event<delegate_skip_confirm> event_skip_confirm;
   ns_custom::event<delegate_stat_hide> event_stat_hide;
   ns_custom::event<delegate_sleep_mode_visible> event_sleep_mode_visible;
@@ -297,6 +301,7 @@ class game_event_mgr {
   bool dispatch_click_reset();
   bool dispatch_reset_ingame_info();
   bool dispatch_auto_set_complete();
+  bool dispatch_app_focus(bool in_has_focus) { return event_app_focus.raise(in_has_focus); }
   bool dispatch_skip_confirm();
   bool dispatch_stat_hide();
   bool dispatch_sleep_mode_visible(bool in_is_visible);

@@ -119,4 +119,26 @@ TEST(SceneTest, FindAfterManyChangesWithoutLookUps) {
   }
 }
 
+// The focus raised without a window (as a headless run's stand-in does): each change once, to
+// the listeners in their order; a listener removed (even by another during the raise) hears no
+// later change.
+TEST(SceneTest, FocusChangesReachTheListenersThatRemain) {
+  app a;
+  EXPECT_TRUE(a.has_focus());
+  std::vector<std::string> heard;
+  int second = 0;
+  const int first = a.on_focus_changed([&](bool f) {
+    heard.push_back(std::string("first ") + (f ? "back" : "away"));
+    a.remove_focus_listener(second);
+  });
+  second = a.on_focus_changed([&](bool f) { heard.push_back(std::string("second ") + (f ? "back" : "away")); });
+  a.set_focus(true);  // no change
+  a.set_focus(false);
+  a.set_focus(true);
+  a.remove_focus_listener(first);
+  a.set_focus(false);
+  EXPECT_FALSE(a.has_focus());
+  EXPECT_EQ(heard, (std::vector<std::string>{"first away", "second away", "first back"}));
+}
+
 }  // namespace

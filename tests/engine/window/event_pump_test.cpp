@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/app.h"
 #include "engine/input/input.h"
 
@@ -97,6 +99,33 @@ TEST_F(EventPumpTest, KeysWheelAndClosing) {
   const auto r = frame();
   EXPECT_TRUE(r.resized);
   EXPECT_FALSE(r.quit);
+}
+
+// Leaving, minimising and restoring the window reach the app's focus listeners once per change,
+// in order; a focus event the app already is in raises nothing.
+TEST_F(EventPumpTest, WindowFocusAndMinimiseEventsChangeTheAppsFocus) {
+  std::vector<bool> heard;
+  a.on_focus_changed([&](bool in_has_focus) { heard.push_back(in_has_focus); });
+  const auto push_window = [](Uint8 in_event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = in_event;
+    SDL_PushEvent(&e);
+  };
+  push_window(SDL_WINDOWEVENT_FOCUS_GAINED);  // already focused
+  push_window(SDL_WINDOWEVENT_FOCUS_LOST);
+  push_window(SDL_WINDOWEVENT_MINIMIZED);  // still away
+  frame();
+  EXPECT_FALSE(a.has_focus());
+  push_window(SDL_WINDOWEVENT_RESTORED);
+  push_window(SDL_WINDOWEVENT_FOCUS_GAINED);
+  frame();
+  EXPECT_TRUE(a.has_focus());
+  SDL_Event e{};
+  e.type = SDL_APP_WILLENTERBACKGROUND;
+  SDL_PushEvent(&e);
+  frame();
+  EXPECT_EQ(heard, (std::vector<bool>{false, true, false}));
 }
 
 }  // namespace

@@ -129,14 +129,14 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
     EXPECT_EQ(not_a_kind.count(), 2);
   }
   EXPECT_EQ(mgr_->index_list(), expected);
-  ASSERT_EQ(mgr_->get_item(kind::PARTY), nullptr);
+  ASSERT_EQ(mgr_->get_item(kind::PARTY_SAVE), nullptr);
   {
-    tw_test::expect_error unregistered("save : kind PARTY is not registered");
-    tw_test::expect_error no_manager("save failed : PARTY: no manager");
-    EXPECT_FALSE(mgr_->save(kind::PARTY));
+    tw_test::expect_error unregistered("save : kind PARTY_SAVE is not registered");
+    tw_test::expect_error no_manager("save failed : PARTY_SAVE: no manager");
+    EXPECT_FALSE(mgr_->save(kind::PARTY_SAVE));
   }
-  EXPECT_EQ(mgr_->last_error(), "PARTY: no manager");
-  EXPECT_FALSE(fs::exists(path(kind::PARTY)));
+  EXPECT_EQ(mgr_->last_error(), "PARTY_SAVE: no manager");
+  EXPECT_FALSE(fs::exists(path(kind::PARTY_SAVE)));
 }
 
 TEST_F(SaveDataTest, UserRecordReadsTheIndependentWritersVector) {
@@ -696,9 +696,9 @@ TEST_F(SaveDataTest, OpponentCopiesLoadOnlyTheirKinds) {
   }
   EXPECT_EQ(mgr_->index_enemy_list(),
             (std::vector<kind>{kind::EQUIPMENT, kind::EQUIPMENT_EQUIP, kind::HERO, kind::HERO_LEVELUP, kind::HERO_GROWTH,
-                               kind::TROPHY, kind::SOLDIER, kind::SKILL_HERO, kind::SKILL_EQUIP, kind::COLLECTION,
-                               kind::AWAKENING_ABILITY, kind::BERSERKER, kind::BERSERKER_EQUIP, kind::BADGE,
-                               kind::BADGE_EQUIP}));
+                               kind::TROPHY, kind::SOLDIER, kind::PARTY, kind::SKILL_HERO, kind::SKILL_EQUIP,
+                               kind::COLLECTION, kind::AWAKENING_ABILITY, kind::BERSERKER, kind::BERSERKER_EQUIP,
+                               kind::BADGE, kind::BADGE_EQUIP}));
   // A record store's opponent copy never writes the player's file.
   EXPECT_FALSE(mgr_->get_item_enemy(kind::AWAKENING_ABILITY)->save(true));
   EXPECT_TRUE(mgr_->get_item(kind::AWAKENING_ABILITY)->save(true));

@@ -309,6 +309,15 @@ const std::map<std::string, std::vector<member>> kRecords = {
     {"ns_dungeon.vorun.dungeon_vorun_info_mgr+saved_data",
      {{"items", "data_struct`2[[System.Int32],[ns_dungeon.vorun.dungeon_vorun_info]]"}}},
     {"ns_dungeon.vorun.dungeon_vorun_info", {{"lv", "Int32"}}},
+    {"ns_party.party_info_mgr+saved_data",
+     {{"items", "data_struct`2[[ns_scene.scene_enum+index],[ns_party.party_dungeon_info]]"}}},
+    {"ns_party.party_dungeon_info",
+     {{"items", "data_struct`2[[System.Int32],[ns_party.party_info]]"}, {"current_set_index", "Int32"}}},
+    {"ns_party.party_info",
+     {{"scene_index", "ns_scene.scene_enum+index"},
+      {"set_index", "Int32"},
+      {"max_party_count", "Int32"},
+      {"party_items", "data_struct`2[[System.Int32],[ns_unit.soldier.soldier_enum+index]]"}}},
     {"ns_shop.shop_info_mgr+saved_data", {{"items", "data_struct`2[[ns_shop.shop_enum+index],[ns_shop.shop_info]]"}}},
     {"ns_shop.shop_info", {{"index", "ns_shop.shop_enum+index"}, {"buy_count", "Int32"}}},
 };
@@ -368,6 +377,10 @@ const std::map<std::string, std::string> kTables = {
     {"[[ns_badge.badge_enum+index],[ns_badge.badge_info]]", "ns_badge.badge_index_comparer"},
     {"[[ns_ad.ad_enum+index],[ns_ad.ad_info]]", "ns_ad.ad_type_comparer"},
     {"[[ns_shop.shop_enum+index],[ns_shop.shop_info]]", "ns_shop.shop_index_comparer"},
+    {"[[ns_scene.scene_enum+index],[ns_party.party_dungeon_info]]", "ns_scene.scene_index_comparer"},
+    {"[[System.Int32],[ns_party.party_info]]", "System.Collections.Generic.GenericEqualityComparer`1[[System.Int32]]"},
+    {"[[System.Int32],[ns_unit.soldier.soldier_enum+index]]",
+     "System.Collections.Generic.GenericEqualityComparer`1[[System.Int32]]"},
 };
 const std::set<std::string> kEnums = {
     "ns_ad.ad_enum+index",

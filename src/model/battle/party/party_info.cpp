@@ -16,6 +16,23 @@ bool party_info::clone(const party_info* in_src) {
   return true;
 }
 
+bool party_info::put_saved_slots(const data_struct<int, soldier_index>& in_saved) {
+  bool changed = false;
+  for (int key : in_saved.index_list()) changed |= !party_items_.has_item(key);
+  for (int slot : party_items_.index_list()) *party_items_.find(slot) = soldier_index::NONE;
+  for (int slot : party_items_.index_list()) {
+    const soldier_index* saved = in_saved.find(slot);
+    soldier_index soldier = saved ? *saved : soldier_index::NONE;
+    if (!saved) changed = true;
+    if (soldier != soldier_index::NONE && is_party(soldier)) {
+      soldier = soldier_index::NONE;
+      changed = true;
+    }
+    *party_items_.find(slot) = soldier;
+  }
+  return changed;
+}
+
 party_info::party_set_result party_info::party_set(int in_slot, soldier_index in_soldier, bool in_is_need_min,
                                                    bool in_is_enable_check) {
   const party_set_result result = party_set_internal(in_slot, in_soldier, in_is_need_min, in_is_enable_check);

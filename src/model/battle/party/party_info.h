@@ -40,6 +40,13 @@ class party_info {
   bool is_party_full() const { return party_count() >= MAX_PARTY_COUNT; }
   // The slots in the order the party keeps them.
   const std::vector<int>& party_index_list() const { return party_items_.index_list(); }
+  // Every slot with its soldier or -1 (the saved form).
+  const data_struct<int, soldier_index>& party_items() const { return party_items_; }
+  // Takes a saved party's slots: each of this party's slots gets the soldier the saved one holds
+  // under its number. True when the saved slots had to change to fit: a slot missing or not one
+  // of this party's, or a soldier a second time (the later slot is left empty, so that no soldier
+  // is fielded twice).
+  bool put_saved_slots(const data_struct<int, soldier_index>& in_saved);
   // Every slot takes the soldier of the source's slot of the same number; false (nothing written)
   // for no source or a source with another number of slots or other slot numbers.
   bool clone(const party_info* in_src);

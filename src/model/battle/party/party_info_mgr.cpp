@@ -3,7 +3,13 @@
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/game/game_info_mgr.h"
+#include "src/framework/core/serializer_codec.h"
 #include "src/services/game/lang_mgr.h"
+#include "src/services/game/timer_enum.h"
+#include "src/services/save/save_request.h"
+
+// The codecs of this kind's saved record, built here only.
+template struct serializer::record<ns_party::party_info_mgr_saved_data>;
 
 namespace ns_party {
 
@@ -28,7 +34,9 @@ bool party_info_mgr::party_set(scene_index in_scene_index, int in_set_index, int
   if (in_soldier != soldier_index::NONE && !ns_unit::soldier::soldier_info_mgr::get_item(team(), in_soldier)) {
     return false;
   }
-  return party->party_set(in_slot, in_soldier, false, false) > party_info::party_set_result::FAIL_FULL;
+  if (party->party_set(in_slot, in_soldier, false, false) <= party_info::party_set_result::FAIL_FULL) return false;
+  save(false);
+  return true;
 }
 
 bool party_info_mgr::party_set(scene_index in_scene_index, int in_set_index, int in_slot, soldier_index in_soldier,
@@ -51,11 +59,68 @@ bool party_info_mgr::party_set(scene_index in_scene_index, int in_set_index, int
     }
     return false;
   }
+  save(false);
   if (in_need_after_process && team() == team_type::MY_TEAM) {
     game_info_mgr::instance().set_need_change_ingame(true);
     dispatch_refresh(in_scene_index, in_set_index, in_slot);
   }
   return true;
+}
+
+bool party_info_mgr::set_current_set_index(scene_index in_scene_index, int in_set_index) {
+  if (!scene_set_store::set_current_set_index(in_scene_index, in_set_index)) return false;
+  save(false);
+  return true;
+}
+
+// --- save contract ---
+
+bool party_info_mgr::reset() {
+  init();
+  save(false);
+  return true;
+}
+
+std::vector<std::uint8_t> party_info_mgr::save_to_data() {
+  saved_data data;
+  for (scene_index scene : index_list()) {
+    const scene_sets* sets = get_scene(scene);
+    if (!sets) continue;
+    auto record = std::make_shared<party_scene_record>();
+    record->current_set_index = sets->current_set_index;
+    for (int key : sets->items.index_list()) {
+      const auto party = sets->items.get_item(key);
+      if (!party) continue;
+      record->items.add(key, std::make_shared<party_info_record>(party_info_record{
+                                 party->scene_index(), party->set_index(), party->max_party_count(), party->party_items()}));
+    }
+    data.items.add(scene, std::move(record));
+  }
+  return serializer::ObjectToByteArraySerialize(data);
+}
+
+bool party_info_mgr::check_data(std::span<const std::uint8_t> in_bytes) const {
+  return serializer::Deserialize<saved_data>(in_bytes) != nullptr;
+}
+
+bool party_info_mgr::load_from_data(std::span<const std::uint8_t> in_bytes, bool) {
+  const std::shared_ptr<saved_data> loaded = serializer::Deserialize<saved_data>(in_bytes);
+  if (!loaded) return false;
+  const bool changed = put_loaded_scenes(
+      *loaded, [](scene_index in_scene, int in_set, const party_info_record* in_saved, bool& io_changed) {
+        auto party = std::make_shared<party_info>(in_scene, in_set);
+        if (in_saved && party->put_saved_slots(in_saved->party_items)) io_changed = true;
+        return party;
+      });
+  did_load_ = true;
+  if (changed) save(false);
+  return true;
+}
+
+bool party_info_mgr::save(bool in_is_direct) {
+  if (team() != team_type::MY_TEAM) return false;
+  return save_request::request(ns_save_data::save_data_enum::type::PARTY, ns_timer::timer_enum::type::SAVE_DELAY_PARTY,
+                               SAVE_DELAY_SEC, in_is_direct);
 }
 
 }  // namespace ns_party

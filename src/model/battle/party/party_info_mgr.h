@@ -1,20 +1,30 @@
 // ns_party::party_info_mgr: the soldiers one side fields in each battle scene's sets: the player's
-// store (party_info_mgr_my) and a loaded PvP opponent's (party_info_mgr_enemy). Player data next to
-// the soldier roster: the battle reads it to line up and place a side's soldiers, the party
-// folder's screens and rules change it. Main thread only.
-// least form: no saving or team-buff refresh after a change (they come with the party rules).
+// store (party_info_mgr_my, save kind PARTY) and a loaded PvP opponent's (party_info_mgr_enemy,
+// filled from the opponent's save and never saved). Player data next to the soldier roster: the
+// battle reads it to line up and place a side's soldiers, the party folder's screens and rules
+// change it. A change of the player's parties saves after a short unscaled delay. Main thread
+// only.
+// least form: no team-buff refresh after a change (it comes with the party rules).
 #pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "src/framework/core/event.h"
 #include "src/model/battle/party/party_info.h"
+#include "src/model/battle/party/party_record.h"
 #include "src/services/app/scene/scene_set_store.h"
 #include "src/services/game/team_store.h"
+#include "src/services/save/save_data_interface.h"
 
 namespace ns_party {
 
-class party_info_mgr : public ns_scene::scene_set_store<party_info> {
+class party_info_mgr : public ns_scene::scene_set_store<party_info>, public ns_save_data::save_data_interface {
  public:
   static constexpr const char* TAG = "ns_party.party_info_mgr";
+  static constexpr float SAVE_DELAY_SEC = 0.5f;
+  using saved_data = party_info_mgr_saved_data;
   using scene_index = ns_scene::scene_enum::index;
   using soldier_index = party_info::soldier_index;
 
@@ -39,6 +49,32 @@ class party_info_mgr : public ns_scene::scene_set_store<party_info> {
   bool party_set(scene_index in_scene_index, int in_set_index, int in_slot, soldier_index in_soldier,
                  bool in_need_after_process, bool in_use_notice, bool in_use_fail_notice);
 
+  // Makes an existing set (0 or more) the scene's current one and saves; false for NONE or a
+  // missing scene (a set the scene lacks leaves the current one, and saves all the same).
+  bool set_current_set_index(scene_index in_scene_index, int in_set_index);
+
+  // Fresh parties everywhere, as a store that has read no saved record.
+  void init() {
+    scene_set_store::init();
+    did_load_ = false;
+  }
+  // The parties were read from a saved record (a file or the account's copy) since the store was
+  // made fresh. A save without one comes from a build that did not keep parties.
+  bool did_load() const { return did_load_; }
+
+  // --- save contract ---
+  // Fresh parties everywhere, then a save.
+  bool reset() override;
+  std::vector<std::uint8_t> save_to_data() override;
+  // Replaces the parties with the saved ones as they were kept (no ownership test: the battle
+  // fields only owned soldiers), made fit to the battle scenes (scene_set_store) and to the
+  // party's slots; a repaired record is saved again. False, nothing changed, for bytes that are
+  // absent or no record of this kind.
+  bool load_from_data(std::span<const std::uint8_t> in_bytes, bool in_is_from_server) override;
+  // Only the player's store saves: false for the opponent's, and without a save-data manager.
+  bool save(bool in_is_direct) override;
+  bool check_data(std::span<const std::uint8_t> in_bytes) const override;
+
   // A party slot of this side changed (scene, set, slot); raised by the player's store only. The
   // party facade names it for the soldier screens (party_mgr::event_refresh).
   ns_custom::event<void(scene_index, int, int)> event_refresh;
@@ -48,6 +84,9 @@ class party_info_mgr : public ns_scene::scene_set_store<party_info> {
 
  protected:
   explicit party_info_mgr(team_type in_team) : scene_set_store(in_team) {}
+
+ private:
+  bool did_load_ = false;
 };
 
 using party_info_mgr_my = ns_team::team_store<party_info_mgr, ns_team::team_enum::team_type::MY_TEAM>;

@@ -13,12 +13,13 @@
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/game_mgr.h"
 #include "src/framework/core/util_mgr.h"
+#include "src/services/net/game_connect_mgr.h"
 #include "src/services/net/session.h"
 #include "src/services/save/save_data_mgr.h"
 
 namespace ns_scene_game {
 
-scene_game::~scene_game() = default;
+scene_game::~scene_game() { game_event_mgr::instance().event_app_focus.remove(this, &scene_game::onAppFocus); }
 
 void scene_game::set_background(background* in_background) { background_ = in_background; }
 
@@ -56,6 +57,7 @@ bool scene_game::init_internal() {
   controller_ = ns_scene_ingame::controller_abstract::make<ns_scene_game::controller>(this);
   ui_scene_ = ns_custom::callback::CustomCallback::make<ui_scene>(true);
   ui_scene_->add_event();
+  game_event_mgr::instance().event_app_focus.add(this, &scene_game::onAppFocus);
   ns_stage::stage_info_mgr::instance().reset_prev_chapter();
   refresh(true);
   set_after_scene_change();
@@ -80,9 +82,15 @@ bool scene_game::set_after_scene_change() const {
   if (!scenes) return false;
   using scene = ns_scene::scene_enum::index;
   const scene prev = scenes->prev_scene_index();
-  // least form: the minor-update popup, the PvP result and the raid reward taken on entry come
-  // with the login's version check, PvP and the raid.
-  return prev == scene::LOGIN || prev == scene::DATA_LOAD || prev == scene::PVP_BASIC;
+  if (prev == scene::LOGIN || prev == scene::DATA_LOAD) {
+    // The login's version check let an older client in: the optional update is offered here.
+    if (game_info_mgr::instance().version_state() == logic::enums::VERSION_STATE::NEED_MINOR_UPDATE) {
+      ns_network::session::instance().show_update_minor_popup();
+    }
+    // least form: the PvP result and the raid reward taken on entry come with PvP and the raid.
+    return true;
+  }
+  return prev == scene::PVP_BASIC;
 }
 
 bool scene_game::reset(bool in_use_reset_time) {
@@ -146,7 +154,22 @@ bool scene_game::dispose_ui_scene() {
   return true;
 }
 
+void scene_game::onAppFocus(bool in_has_focus) {
+  if (!in_has_focus) return;
+  // least form: no rewarded advert plays yet, so none holds the check back (they come with the
+  // adverts).
+  ns_network::session::instance().check_exception(nullptr, {}, false);
+  // The answer may come after the scene is gone.
+  const engine::ref<scene_game> self(this);
+  game_connect_mgr::instance().time_get(
+      [self](const obj_list&) {
+        if (const scene_game* scene = self.get()) scene->onTimeGetAns();
+      },
+      {});
+}
+
 void scene_game::dispose() {
+  game_event_mgr::instance().event_app_focus.remove(this, &scene_game::onAppFocus);
   scene_ingame_abstract::dispose();
   dispose_ui_scene();
 }

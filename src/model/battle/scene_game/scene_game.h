@@ -3,7 +3,7 @@
 // what the stage shows when it starts, and closes each cycle of the loop in next_stage (garbage
 // collected every 150th cycle, the whole scene reloaded every 1000th), then picks the first state
 // of the next cycle: the chapter transition after a chapter change or around a vorun fight, else
-// SETTING.
+// SETTING. Back from the background it checks the session and refreshes from the server's clock.
 #pragma once
 
 #include <memory>
@@ -48,6 +48,10 @@ class scene_game : public ns_scene_ingame::scene_ingame_abstract {
   bool refresh(bool in_is_init) const;
   bool set_after_scene_change() const;
   void onTimeGetAns() const { refresh(false); }
+  // Back from the background: the server is asked whether the session still holds (maintenance,
+  // a ban, another login) and for its clock, whose answer refreshes what the server keeps for the
+  // stage. Going to the background does nothing.
+  void onAppFocus(bool in_has_focus);
 
   bool reset(bool in_use_reset_time) override;
   bool next_stage() override;

@@ -22,6 +22,11 @@
 #include "src/model/battle/unit/unit_mgr.h"
 #include "src/model/battle/unit/unit_pool.h"
 #include "src/services/game/game_event_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/scene/scene_mgr.h"
+#include "src/services/game/game_info_mgr.h"
+#include "src/services/net/game_connect_mgr.h"
+#include "src/services/net/ip_info_mgr.h"
 #include "src/services/net/http_connect_best_direct.h"
 #include "src/model/player/record_info_mgr.h"
 #include "tests/services/app/app_fixture.h"
@@ -114,6 +119,83 @@ TEST_F(main_stage_test, entering_asks_the_features_for_the_first_refresh) {
   hub.event_game_scene_refresh.remove(&r, &reports::onRefresh);
   ASSERT_TRUE(fought);
   EXPECT_EQ(r.refreshes, std::vector<bool>{true});
+}
+
+// After a login whose version check found a newer minor version, the main stage offers the
+// update as it opens; not after a login without one, nor when the stage is only reloaded.
+TEST_F(main_stage_test, the_minor_update_is_offered_on_entering_from_a_login_that_found_one) {
+  using scene = ns_scene::scene_enum::index;
+  using version = logic::enums::VERSION_STATE;
+  using popup = ns_popup::popup_enum::index;
+  hb& battle = start(42);
+  ns_scene::scene_mgr& scenes = *ns_scene::scene_mgr::instance();
+  auto& popups = ns_popup::popup_mgr::instance();
+  // Through a bounce scene back into a fresh main stage: the loading scene comes from the
+  // login, the reload from the stage itself.
+  const auto enter_through = [&](scene in_bounce) {
+    EXPECT_TRUE(scenes.change_scene(in_bounce, false, false, false, false));
+    return battle.run_until(
+        [&] {
+          return scenes.current_scene_index() == scene::GAME && !scenes.is_changing() && battle.scene() &&
+                 battle.scene()->is_ready();
+        },
+        600);
+  };
+  struct step {
+    version state;
+    scene through;
+    bool offered;
+  };
+  for (const step& s : {step{version::SAME, scene::LOADING, false}, step{version::NEED_MINOR_UPDATE, scene::ABUSING_DELAY, false},
+                        step{version::NEED_MINOR_UPDATE, scene::LOADING, true}}) {
+    SCOPED_TRACE(ns_scene::scene_mgr::index_name(s.through));
+    game_info_mgr::instance().set_version_state(s.state);
+    ASSERT_TRUE(enter_through(s.through));
+    // A popup opens on the frame after it is asked for.
+    battle.run_until([] { return false; }, 3);
+    EXPECT_EQ(popups.is_show(popup::UPDATE_MINOR), s.offered);
+  }
+}
+
+// Back from the background the main stage checks the session and asks the server for its clock
+// (going away asks nothing); the answer refreshes the stage, unless the stage is gone by then.
+TEST_F(main_stage_test, back_from_the_background_the_stage_refreshes_from_the_servers_clock) {
+  struct reports {
+    std::vector<bool> refreshes;
+    void onRefresh(bool in_is_init) { refreshes.push_back(in_is_init); }
+  } r;
+  hb& battle = start(42);
+  auto& hub = game_event_mgr::instance();
+  hub.event_game_scene_refresh.add(&r, &reports::onRefresh);
+  auto& clock = game_connect_mgr::instance();
+  clock.reset_for_test();
+  // An address to ask; without a transport the request stays queued.
+  lib_network::ip_info_mgr::instance().reset();
+  lib_network::ip_info_mgr::instance().add_main_ip("http://127.0.0.1:1");
+  lib_network::ip_info_mgr::instance().refresh();
+  const std::vector<std::string> answer = {"", "1700000000"};
+  app_->set_focus(false);
+  const std::size_t asked_away = clock.pending_count();
+  app_->set_focus(true);
+  const std::size_t asked_back = clock.pending_count();
+  clock.onTimeGetAns(&answer);
+  const std::vector<bool> after_answer = r.refreshes;
+  // Away and back again, and the stage reloaded before the answer comes.
+  app_->set_focus(false);
+  app_->set_focus(true);
+  ns_scene::scene_mgr& scenes = *ns_scene::scene_mgr::instance();
+  const bool reloaded =
+      scenes.change_scene(ns_scene::scene_enum::index::ABUSING_DELAY, false, false, false, false) &&
+      battle.run_until([&] { return r.refreshes.size() > after_answer.size(); }, 600);
+  clock.onTimeGetAns(&answer);
+  hub.event_game_scene_refresh.remove(&r, &reports::onRefresh);
+  EXPECT_EQ(asked_away, 0u);
+  EXPECT_EQ(asked_back, 1u);
+  EXPECT_EQ(after_answer, std::vector<bool>{false});
+  ASSERT_TRUE(reloaded);
+  // Only the new stage's own first refresh.
+  EXPECT_EQ(r.refreshes, (std::vector<bool>{false, true}));
+  lib_network::ip_info_mgr::instance().reset_for_test();
 }
 
 TEST_F(main_stage_test, a_fallen_hero_fails_the_wave_at_the_next_end_check_and_the_party_is_made_again) {
