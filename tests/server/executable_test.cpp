@@ -92,7 +92,7 @@ class server_process {
 
 reply post_to(int in_port, const std::string& in_name, const fields& in_fields) {
   httplib::Client client("127.0.0.1", in_port);
-  client.set_read_timeout(10);
+  client.set_read_timeout(600);  // a guard against a hung server only: a busy machine answers late
   reply r;
   if (auto res =
           client.Post("/handler/" + in_name + ".php", form_body(in_fields), "application/x-www-form-urlencoded")) {
