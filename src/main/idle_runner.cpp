@@ -27,6 +27,7 @@
 #include "src/services/game/time_updater.h"
 #include "src/services/game/timer.h"
 #include "src/framework/core/layer_mgr.h"
+#include "src/main/campaign_stand_in.h"
 #include "src/main/composition_root.h"
 #include "src/main/frame_driver.h"
 #include "src/main/lang_choice.h"
@@ -260,6 +261,7 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   persistent->add_component<progress_reporter>(out);
   server_watch* watch = persistent->add_component<server_watch>(out, &transport);
   login_stand_in* stand_in = persistent->add_component<login_stand_in>(out);
+  campaign_stand_in* player = persistent->add_component<campaign_stand_in>(out);
   login_progress progress_lines(out);
   lang_choice language(options.lang, out);
   // Every scene change stops the auto save; the game scene's arrival starts its period again.
@@ -287,9 +289,11 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
     composition_root::enter_game(app, ENTER_GAME_MAX_SEC);
   }
   if (on_started) on_started(app);
-  const int frames_rc = frame_driver::run(app, options, out, [watch, stand_in] {
+  // The campaign's player plays only the run's own frames: a fixture's on_started plays as it likes.
+  const int frames_rc = frame_driver::run(app, options, out, [watch, stand_in, player] {
     watch->set_acts_for_player(true);
     stand_in->set_acts_for_player(true);
+    player->set_acts_for_player(true);
   });
   // The state the run ends with, which the saves below write: the last once-a-second line may be
   // up to a second older.

@@ -7,26 +7,16 @@
 namespace tw_arch {
 
 const char* layer_name(layer in_layer) {
-  switch (in_layer) {
-    case layer::engine: return "engine";
-    case layer::framework: return "framework";
-    case layer::game: return "game";
-    case layer::views: return "views";
-    case layer::root: return "root";
-    case layer::unknown: break;
+  for (const layer_row& row : LAYERS) {
+    if (row.value == in_layer) return row.name;
   }
   return "unknown";
 }
 
 static bool parse_layer(const std::string& in_name, layer& out_layer) {
-  static const std::pair<const char*, layer> names[] = {{"engine", layer::engine},
-                                                        {"framework", layer::framework},
-                                                        {"game", layer::game},
-                                                        {"views", layer::views},
-                                                        {"root", layer::root}};
-  for (const auto& [name, value] : names) {
-    if (in_name == name) {
-      out_layer = value;
+  for (const layer_row& row : LAYERS) {
+    if (in_name == row.name) {
+      out_layer = row.value;
       return true;
     }
   }

@@ -1,7 +1,7 @@
 // include_layers: reads the layer table (src/layers.txt) and checks every quoted include of the
 // engine and the game against it: a file may include its own layer and the layers below it
-// (engine < framework < game < views < root), never one above. Used by the architecture tests
-// over the real tree and over planted trees.
+// (engine < framework < services < model < features < views < root), never one above. Used by the
+// architecture tests over the real tree and over planted trees.
 #pragma once
 
 #include <filesystem>
@@ -11,8 +11,19 @@
 
 namespace tw_arch {
 
-enum class layer { engine = 0, framework = 1, game = 2, views = 3, root = 4, unknown = 99 };
+enum class layer { engine = 0, framework = 1, services = 2, model = 3, features = 4, views = 5, root = 6, unknown = 99 };
 
+// Every layer with its name in the table, lowest first.
+struct layer_row {
+  layer value;
+  const char* name;
+};
+inline constexpr layer_row LAYERS[] = {{layer::engine, "engine"},     {layer::framework, "framework"},
+                                       {layer::services, "services"}, {layer::model, "model"},
+                                       {layer::features, "features"}, {layer::views, "views"},
+                                       {layer::root, "root"}};
+
+// The layer's name; "unknown" for one outside the table.
 const char* layer_name(layer in_layer);
 
 class include_layers {

@@ -78,6 +78,16 @@ TEST_F(PlantedTreeTest, UpwardIncludesFailAndDownwardOnesPass) {
       {"src/model/player/e.h", "src/services/app/ui/pic/pic_goods.h", false},
       {"src/features/f/f.h", "src/main/composition_root.h", false},
       {"src/services/app/ui/g.h", "src/main/composition_root.h", false},
+      // The three rings of the game state: no ring includes one above it.
+      {"src/services/game/s1.cpp", "src/model/player/goods_mgr.h", false},
+      {"src/services/app/scene/s2.cpp", "src/features/shop/shop_mgr.h", false},
+      {"src/model/battle/unit/m1.cpp", "src/features/berserker/berserker_mgr.h", false},
+      {"src/model/player/m2.h", "src/features/trophy/trophy_mgr.h", false},
+      {"src/features/party/f1.cpp", "src/model/battle/unit/soldier/soldier_info_mgr.h", true},
+      {"src/features/shop/f2.cpp", "src/services/game/timer.h", true},
+      {"src/model/battle/unit/m3.cpp", "src/services/game/game_event_mgr.h", true},
+      {"src/model/battle/unit/m4.cpp", "src/model/player/goods_mgr.h", true},
+      {"src/services/save/s3.cpp", "src/services/registrar.h", true},
       {"src/features/h/h.h", "src/features/zz/not_listed.h", true},
       {"src/framework/core/i.h", "engine/core/app.h", true},
       {"src/services/game/j.h", "src/framework/core/data_struct.h", true},
@@ -87,6 +97,7 @@ TEST_F(PlantedTreeTest, UpwardIncludesFailAndDownwardOnesPass) {
       // A folder's registration names its views and the registrar; nothing but the root names it.
       {"src/features/n/n_registration.cpp", "src/features/n/ui/n_popup.h", true},
       {"src/features/n/n_registration.cpp", "src/services/registrar.h", true},
+      {"src/model/battle/stage/stage_registration.cpp", "src/features/n/n_mgr.h", true},
       {"src/features/o/o_mgr.cpp", "src/features/o/o_registration.h", false},
       {"src/features/o/ui/o_view.cpp", "src/features/o/o_registration.h", false},
   };
@@ -108,7 +119,7 @@ TEST_F(PlantedTreeTest, APlantedIncludeInTheRealLayoutIsNamedWithItsLine) {
   EXPECT_EQ(found[0].file, "src/framework/list_view/list_view_planted.h");
   EXPECT_EQ(found[0].line, 3);
   EXPECT_EQ(found[0].from, layer::framework);
-  EXPECT_EQ(found[0].to, layer::game);
+  EXPECT_EQ(found[0].to, layer::services);
 }
 
 TEST_F(PlantedTreeTest, ABrokenTableIsRefused) {

@@ -13,6 +13,7 @@ void quest_listener::hook(bool in_add) {
   ns_custom::subscribe(in_add, hub.event_hero_growth, this, &quest_listener::onHeroGrowth);
   ns_custom::subscribe(in_add, hub.event_hero_skill_use, this, &quest_listener::onHeroSkillUse);
   ns_custom::subscribe(in_add, hub.event_stage_clear, this, &quest_listener::onStageClear);
+  ns_custom::subscribe(in_add, hub.event_game_scene_refresh, this, &quest_listener::onGameSceneRefresh);
 }
 
 void quest_listener::onHeroLevelup(int in_levelup_index, std::int64_t, bool in_is_max) {
@@ -33,6 +34,10 @@ void quest_listener::onHeroSkillUse(ns_team::team_enum::team_type) {
 void quest_listener::onStageClear(int in_lv, int in_chapter, int in_stage) {
   const quest_enum::index quest = quest_mgr::instance().get_stage_clear_quest_index(in_lv, in_chapter, in_stage);
   if (quest != quest_enum::index::NONE) quest_info_mgr::instance().add_count(quest, 1);
+}
+
+void quest_listener::onGameSceneRefresh(bool in_is_init) {
+  if (in_is_init) quest_mgr::instance().check_complete_already();
 }
 
 }  // namespace ns_quest

@@ -1,5 +1,6 @@
 #include "src/features/quest/quest_registration.h"
 
+#include "src/features/quest/local_data.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/quest/quest_listener.h"
 #include "src/features/quest/quest_info_mgr_saved_data.h"
@@ -9,6 +10,7 @@
 
 void quest_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.listener(ns_quest::quest_listener::instance());
+  io_registrar.table(ns_quest::local_data::instance());
   using kind = ns_save_data::save_data_enum::type;
   using timer = ns_timer::timer_enum::type;
   static ns_save_data::record_store_save_kind<ns_quest::quest_info_mgr> quest(kind::QUEST, timer::SAVE_DELAY_QUEST, 0.5f,

@@ -1,4 +1,4 @@
-// quest_registration: what the quest folder adds to the game: the save kind QUEST with its part
+// quest_registration: what the quest folder adds to the game: the quest table, the save kind QUEST with its part
 // of the brief record (the quest reached) and the resets of the quests' record.
 #pragma once
 

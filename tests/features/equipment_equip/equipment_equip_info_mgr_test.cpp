@@ -12,6 +12,7 @@
 #include "src/services/game/game_info_mgr.h"
 #include "src/framework/core/serializer.h"
 #include "src/features/equipment_equip/equipment_equip_mgr.h"
+#include "src/features/quest/local_data.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/services/save/save_data_mgr.h"
 #include "src/services/save/util_save.h"
@@ -142,6 +143,7 @@ TEST_F(equipment_equip_test, a_weapon_equip_counts_for_the_quest) {
   quest.current_index = ns_quest::quest_enum::index::WEAPON_EQUIP;
   quest.did_start = true;
   auto& chain = ns_quest::quest_info_mgr::instance();
+  ASSERT_TRUE(ns_quest::local_data::instance().load_data());  // the quests' goals
   ASSERT_TRUE(chain.load_from_data(serializer::ObjectToByteArraySerialize(quest)));
   rules().equip_set(scene::GAME, 0, type::ACCESSORY, 4, false, false);
   rules().equip_set(scene::GAME, 0, type::WEAPON, -1, false, false);

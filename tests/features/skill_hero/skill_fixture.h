@@ -24,6 +24,8 @@
 #include "src/model/battle/unit/hero/hero_info_mgr.h"
 #include "src/model/battle/unit/hero/local_data.h"
 #include "src/model/battle/unit/hero/util_exp.h"
+#include "src/features/quest/local_data.h"
+#include "src/features/quest/quest_data.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/skill_hero/local_data.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
@@ -103,11 +105,18 @@ class skill_fixture : public popup_fixture {
     ASSERT_NE(info, nullptr);
     info->set_lv(in_lv);
   }
-  // The quest chain at a started quest.
+  // The quest chain at a started quest, whose goal a few reports do not reach (so no completion
+  // toast covers the skill notices).
   static void quest_at(ns_quest::quest_enum::index in_index) {
     ns_quest::quest_info_mgr_saved_data at;
     at.current_index = in_index;
     at.did_start = true;
+    auto row = std::make_shared<ns_quest::quest_data>();
+    ns_quest::json_data file_row;
+    file_row.i = static_cast<int>(in_index);
+    file_row.c = 100;
+    row->load(file_row);
+    ASSERT_TRUE(ns_quest::local_data::instance().add_data(static_cast<int>(in_index), row));
     ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(at)));
   }
 

@@ -146,10 +146,11 @@ TEST_F(GameMgrTest, TheRootRegistersTheLandedTables) {
   tenthwave::composition_root::register_tables();
   for (const char* table :
        {"data/mission_daily", "data/hero", "data/hero_growth", "data/soldier_ability_have", "data/monster",
-        "data/dungeon_dwarf", "data/dungeon_flame", "data/dungeon_gate", "data/dungeon_vorun", "data/stage"}) {
+        "data/dungeon_dwarf", "data/dungeon_flame", "data/dungeon_gate", "data/dungeon_vorun", "data/stage",
+        "data/quest"}) {
     EXPECT_TRUE(gm().has_table(table)) << table;
   }
-  EXPECT_FALSE(gm().has_table("data/quest"));
+  EXPECT_FALSE(gm().has_table("data/attendance"));
 }
 
 TEST_F(GameMgrTest, FrameRateFollowsLowSpecAndSleepMode) {

@@ -16,6 +16,7 @@
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
 #include "src/model/player/goods_mgr.h"
+#include "src/features/quest/quest_info_mgr.h"
 
 namespace ns_hero::manage {
 
@@ -92,13 +93,20 @@ bool skill_brief::set_info(index in_index, scene_index_t in_scene_index, int in_
 bool skill_brief::show() {
   game_obj().set_active(true);
   if (auto* keys = ns_input_checker::esc_input_checker::instance()) keys->add_item(esc::SKILL_BRIEF, -1);
-  // least form: no quest guide steps on showing or hiding (the guide markers come with the quests).
+  // The buy and equip guides move on to this brief's buttons.
+  ns_quest::quest_info_mgr& quests = ns_quest::quest_info_mgr::instance();
+  quests.set_step(ns_quest::quest_enum::index::SKILL_BUY, ns_quest::quest_enum::step::SKILL_BUY_CONFIRM);
+  quests.set_step(ns_quest::quest_enum::index::SKILL_EQUIP, ns_quest::quest_enum::step::SKILL_EQUIP_BTN);
   return true;
 }
 
 bool skill_brief::hide() {
   game_obj().set_active(false);
   if (auto* keys = ns_input_checker::esc_input_checker::instance()) keys->remove_item(esc::SKILL_BRIEF, -1);
+  // And back to the skill list.
+  ns_quest::quest_info_mgr& quests = ns_quest::quest_info_mgr::instance();
+  quests.set_step(ns_quest::quest_enum::index::SKILL_BUY, ns_quest::quest_enum::step::SKILL_BUY_ITEM);
+  quests.set_step(ns_quest::quest_enum::index::SKILL_EQUIP, ns_quest::quest_enum::step::SKILL_EQUIP_ENTRY);
   return true;
 }
 

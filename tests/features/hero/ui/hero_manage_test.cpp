@@ -23,6 +23,7 @@
 #include "src/features/hero/ui/levelup/part_levelup.h"
 #include "src/framework/core/serializer.h"
 #include "src/framework/core/util_infinity_number.h"
+#include "src/features/quest/local_data.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/hero/ui/goods_controller.h"
 #include "src/model/battle/unit/unit_mgr.h"
@@ -246,6 +247,7 @@ TEST_F(HeroManageTest, TheGrowthQuestOpensTheGrowthTabAndClosingSetsItsMenuStepB
   at.current_index = ns_quest::quest_enum::index::DEVO_GROW_ATK;
   at.did_start = true;
   auto& quests = ns_quest::quest_info_mgr::instance();
+  ASSERT_TRUE(ns_quest::local_data::instance().load_data());  // the quests' goals
   ASSERT_TRUE(quests.load_from_data(serializer::ObjectToByteArraySerialize(at)));
   // The HUD asks for the level-up tab; the quest's guide turns it to the growth tab.
   ns_hero::manage::hero_manage* popup = open_from_hud();

@@ -15,6 +15,7 @@
 #include "src/model/battle/objects/team/util_team_abstract.h"
 #include "src/model/battle/rules/hurt/util_hurt.h"
 #include "src/model/battle/scene_game/controller.h"
+#include "src/model/battle/scene_game/game_data.h"
 #include "src/model/battle/scene_game/state_battle_boss.h"
 #include "src/model/battle/scene_game/util_reward.h"
 #include "src/model/battle/stage/stage_mgr.h"
@@ -40,8 +41,8 @@ constexpr int TEN_MINUTES = 30 * 600;
 // The battle state's hash after each length of the run seeded with 99: every build (sanitized or
 // optimised) on every machine reaches it. A deliberate change of the rules that moves the battle
 // records its new values in the same commit.
-constexpr std::uint64_t SEED_99_ONE_MINUTE_HASH = 16493680985854129674ull;
-constexpr std::uint64_t SEED_99_TEN_MINUTES_HASH = 15829764659836244158ull;
+constexpr std::uint64_t SEED_99_ONE_MINUTE_HASH = 3934233614547431636ull;
+constexpr std::uint64_t SEED_99_TEN_MINUTES_HASH = 16047304467346065037ull;
 
 class main_stage_test : public tw_battle::main_stage_fixture {
  protected:
@@ -82,7 +83,11 @@ TEST_F(main_stage_test, the_first_cycle_enters_through_the_chapter_change_and_cl
   ASSERT_TRUE(battle.run_until([&] { return battle.clears > 0; }, TEN_MINUTES));
   EXPECT_EQ(battle.state(), state::CLEAR);
   EXPECT_EQ(place.current_wave(), 2);
-  expected.add(stage_gold.get(), true);
+  // The wave pays the stage's gold with the running gold buffs on it.
+  auto paid = std::make_shared<lib_infinity_number::infinity_number>(*stage_gold);
+  const float ratio = ns_scene_game::game_data::calc_gold_add_ratio(ns_scene::scene_enum::index::GAME);
+  if (ratio > 0.0f) paid->multiply(1.0f + ratio, true);
+  expected.add(paid.get(), true);
   EXPECT_EQ(hb::gold(), expected.ToString());
   ASSERT_FALSE(battle.deaths.empty());
   EXPECT_EQ(battle.deaths.back().side, team::ENEMY_TEAM);
@@ -317,8 +322,11 @@ TEST_F(main_stage_test, a_seeded_run_repeats_its_stage_wave_gold_and_battle_stat
     return out;
   };
   const std::string first = run(99);
-  // The run clears waves.
-  EXPECT_NE(first.rfind("1/1/", 0), 0u) << first;
+  // The run clears waves (the fourth field counts the clears; the position may have looped back
+  // to wave 1).
+  std::string clears = first;
+  for (int field = 0; field < 3 && clears.find('/') != std::string::npos; ++field) clears.erase(0, clears.find('/') + 1);
+  EXPECT_GT(std::stoll(clears.substr(0, clears.find('/'))), 0) << first;
   EXPECT_EQ(run(99), first);
   // The line ends in the state hash.
   EXPECT_EQ(first.substr(first.rfind('/') + 1), std::to_string(hash)) << first;

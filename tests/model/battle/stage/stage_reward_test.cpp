@@ -113,9 +113,10 @@ TEST_F(stage_reward_test, gold_follows_the_attack_price_of_the_assumed_hero_leve
                        row{50, 100, 4}, row{100000, 100, 49}}) {
     EXPECT_EQ(rules().get_gold_play_count_for_levelup(r.hero_lv, r.stage), r.play_count) << r.hero_lv;
   }
-  // The sample ATTACK line: 100, then 25 more per level.
-  EXPECT_TRUE(same(rules().get_gold(1, 1, 1), amount(20)));
-  EXPECT_TRUE(same(rules().get_gold(1, 1, 100), amount(515)));
+  // The sample ATTACK line: 100, then 25 more per level; level 1 doubles it.
+  ASSERT_FLOAT_EQ(rules().get_data(1)->gold_add(), 2.0f);
+  EXPECT_TRUE(same(rules().get_gold(1, 1, 1), amount(40)));
+  EXPECT_TRUE(same(rules().get_gold(1, 1, 100), amount(1030)));
   const float lv2_add = rules().get_data(2)->gold_add();
   ASSERT_NE(lv2_add, 1.0f);
   EXPECT_TRUE(same(rules().get_gold(2, 1, 7), gold_of(907, 14, lv2_add)));
@@ -131,8 +132,9 @@ TEST_F(stage_reward_test, gold_past_the_last_priced_level_pays_the_last_price) {
                               R"({"infos":[{"i": 0, "n": "ATK", "c_b": 100, "c_a": 25, "m_l": 500, "ab_i": 0}]})");
   ASSERT_TRUE(ns_unit::hero::local_levelup_data::instance().load_data());
   ASSERT_EQ(ns_unit::hero::hero_mgr::instance().get_levelup_cost(hero_enum::levelup_index::ATTACK, 600), nullptr);
-  EXPECT_TRUE(same(rules().get_gold(1, 6, 100), gold_of(499, 10, 1.0f)));  // hero level 600
-  EXPECT_TRUE(same(rules().get_gold(1, 5, 99), gold_of(499, 9, 1.0f)));    // hero level 499 itself
+  const float lv1_add = rules().get_data(1)->gold_add();
+  EXPECT_TRUE(same(rules().get_gold(1, 6, 100), gold_of(499, 10, lv1_add)));  // hero level 600
+  EXPECT_TRUE(same(rules().get_gold(1, 5, 99), gold_of(499, 9, lv1_add)));    // hero level 499 itself
 }
 
 TEST_F(stage_reward_test, exp_grows_by_stage_and_chapter_and_each_level_starts_from_chapter_10_below) {

@@ -13,6 +13,7 @@
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/app/notice/ui/notice.h"
 #include "src/framework/core/serializer.h"
+#include "src/features/quest/local_data.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/services/net/platform_mgr.h"
 #include "src/services/net/type_play_store.h"
@@ -100,6 +101,7 @@ class AccountPopupsTest : public view_fixture {
     ns_quest::quest_info_mgr::saved_data quest;
     quest.current_index = static_cast<ns_quest::quest_enum::index>(in_index);
     quest.did_start = true;
+    ASSERT_TRUE(ns_quest::local_data::instance().load_data());  // the quests' goals
     ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(quest)));
   }
   static void star_stones(std::int64_t in_count) {
@@ -236,7 +238,7 @@ TEST_F(AccountPopupsTest, ThePaidChangeNeedsTheStonesAndTakesThemOnlyWhenTheServ
 TEST_F(AccountPopupsTest, TheResetOpensAfterQuestThirtyAndTakesTheWordInAnyCaseButNothingAroundIt) {
   set_quest(30);
   EXPECT_FALSE(open_popup(index::ACCOUNT_RESET));
-  EXPECT_EQ(toast(), lang_mgr::fill_placeholder(text("COUPON_ERROR_QUEST"), 0, text("QUEST_NAME_30")));
+  EXPECT_EQ(toast(), lang_mgr::fill_placeholder(text("COUPON_ERROR_QUEST"), 0, "Clear stage 1-10"));
   EXPECT_NE(toast().find("Clear stage 1-10"), std::string::npos);
   clear_toast();
 

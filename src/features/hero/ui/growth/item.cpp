@@ -7,6 +7,7 @@
 #include "src/services/game/lang_mgr.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/features/quest/quest_info_mgr.h"
+#include "src/features/quest/ui/quest_obj.h"
 
 namespace ns_hero::manage::growth {
 
@@ -42,7 +43,11 @@ bool item::refresh() {
   const auto row = ns_unit::hero::hero_mgr::instance().get_growth_data(data()->growth_index());
   if (!row) return false;
   set_desc(*row, level_of(data()->growth_index()), data()->use_stat_point(), row->max_lv());
-  // least form: no quest guide marker on the attack row (the guide markers come with the quests).
+  // The attack growth guide points at the attack row.
+  using quest = ns_quest::quest_enum;
+  const bool is_attack = data()->growth_index() == ns_unit::hero::hero_enum::growth_index::ATTACK;
+  ns_quest::quest_obj::ensure(game_obj(), quest::index::DEVO_GROW_ATK)
+      ->set_step(quest::index::DEVO_GROW_ATK, is_attack ? quest::step::DEVO_GROW_ATK_ITEM : quest::step::NONE);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "src/services/game/lang_mgr.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/model/player/goods_mgr.h"
+#include "src/features/quest/ui/quest_obj.h"
 
 namespace ns_hero::manage::levelup {
 
@@ -59,7 +60,11 @@ bool item::refresh() {
   set_title(*row, lv);
   set_cost(*row, lv, is_lv_max);
   set_desc(*row, lv, is_lv_max);
-  // least form: no quest guide marker on the attack row (the guide markers come with the quests).
+  // The attack level-up guide points at the attack row.
+  using quest = ns_quest::quest_enum;
+  const bool is_attack = data()->levelup_index() == ns_unit::hero::hero_enum::levelup_index::ATTACK;
+  ns_quest::quest_obj::ensure(game_obj(), quest::index::DEVO_LEVELUP_ATK)
+      ->set_step(quest::index::DEVO_LEVELUP_ATK, is_attack ? quest::step::DEVO_LEVELUP_ATK_ITEM : quest::step::NONE);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
+#include "src/features/quest/ui/quest_obj.h"
 
 namespace ns_hero::manage::skill {
 
@@ -59,7 +60,18 @@ bool slot::set_info(const row_ptr& in_row, bool in_is_last_skill, visible_type i
   set_visible_arrow(ns_skill_equip::skill_equip_mgr::instance().is_deploy_slot_mode() && is_have(*in_row) &&
                     !equipped);
   set_pic_alpha(in_visible_type);
-  // least form: no quest guide markers on the root skills (the guide markers come with the quests).
+  // The buy and equip guides point at a tree's root skill: buy it while it is not owned, equip it
+  // while it is owned and not equipped.
+  using quest = ns_quest::quest_enum;
+  const bool is_root = in_row->tree_order == 0;
+  const bool have = is_have(*in_row);
+  ns_quest::quest_obj* guide = ns_quest::quest_obj::ensure(game_obj(), quest::index::SKILL_BUY);
+  if (guide->get_quest_index_list_index(quest::index::SKILL_EQUIP) < 0) {
+    guide->set_quest_list({quest::index::SKILL_BUY, quest::index::SKILL_EQUIP}, {quest::step::NONE, quest::step::NONE});
+  }
+  guide->set_step(quest::index::SKILL_BUY, is_root && !have ? quest::step::SKILL_BUY_ITEM : quest::step::NONE);
+  guide->set_step(quest::index::SKILL_EQUIP,
+                  is_root && have && !equipped ? quest::step::SKILL_EQUIP_ENTRY : quest::step::NONE);
   return true;
 }
 

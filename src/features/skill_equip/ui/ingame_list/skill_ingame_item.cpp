@@ -8,6 +8,7 @@
 #include "src/framework/core/util_mgr.h"
 #include "src/features/skill_equip/ui/skill_equip_list.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
+#include "src/features/quest/ui/quest_obj.h"
 
 namespace ns_skill_equip::ingame_list {
 
@@ -29,17 +30,26 @@ bool skill_ingame_item::set_info(index in_index, const ns_unit::unit* in_unit) {
     img_pic_->game_obj().set_active(sprite != nullptr);
   }
   refresh_cooltime(in_unit);
-  // least form: no quest guide marker on the button (the guide markers come with the quests).
+  // The skill-use guide points at a slot holding an active skill.
+  const auto skill = skills.get_data(row->skill_index);
+  const bool is_active = skill && skill->use_type() == ns_skill::skill_enum::use_type::ACTIVE;
+  set_quest_step(is_active ? ns_quest::quest_enum::step::SKILL_USE_SLOT : ns_quest::quest_enum::step::NONE);
   if (tween_rotation_) tween_rotation_->play();
   return true;
 }
 
 bool skill_ingame_item::reset() {
   skill_hero_index_ = index::NONE;
+  set_quest_step(ns_quest::quest_enum::step::NONE);
   if (img_pic_) img_pic_->game_obj().set_active(false);
   if (cooltime_) cooltime_->hide();
   if (tween_rotation_) tween_rotation_->stop();
   return true;
+}
+
+void skill_ingame_item::set_quest_step(ns_quest::quest_enum::step in_step) {
+  using quest = ns_quest::quest_enum::index;
+  ns_quest::quest_obj::ensure(game_obj(), quest::SKILL_USE)->set_step(quest::SKILL_USE, in_step);
 }
 
 bool skill_ingame_item::refresh_cooltime(const ns_unit::unit* in_unit) {

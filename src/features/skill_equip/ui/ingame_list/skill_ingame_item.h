@@ -12,6 +12,7 @@
 #include "src/services/game/team_enum.h"
 #include "src/features/skill_equip/ui/ingame_list/skill_cooltime.h"
 #include "src/model/battle/unit/hero/skill_hero_enum.h"
+#include "src/features/quest/quest_enum.h"
 
 namespace ns_unit {
 class unit;
@@ -57,6 +58,8 @@ class skill_ingame_item : public engine::component {
   void on_destroy() override { event_click.clear(); }
 
  private:
+  // The skill-use guide's step on this slot.
+  void set_quest_step(ns_quest::quest_enum::step in_step);
   engine::ref<engine::ui::image> img_pic_;
   engine::ref<skill_cooltime> cooltime_;
   engine::ref<ns_tween::tween_rotation_slot> tween_rotation_;

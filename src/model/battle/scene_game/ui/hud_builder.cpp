@@ -39,6 +39,7 @@
 #include "src/model/battle/scene_ingame/ui/stage_name.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/features/buff_bless/ui/btn_buff_bless_goldy.h"
+#include "src/features/quest/ui/quest_brief.h"
 #include "src/features/soldier/ui/soldier_templates.h"
 #include "src/features/skill_equip/ui/ingame_list/skill_ingame_templates.h"
 #include "src/model/player/ui/player_templates.h"
@@ -116,6 +117,10 @@ void build_boss_battle(game_object* in_root, hud* in_hud) {
   btn->set_img_pic(kit::make_image(btn_obj, "img_pic", {-50.0f, 10.0f}, {80.0f, 80.0f}));
   btn->set_img_text(kit::make_image(btn_obj, "img_text", {40.0f, 20.0f}, {100.0f, 40.0f}));
   btn->set_txt_time(make_caption(btn_obj, "txt_time", {40.0f, -30.0f}, {110.0f, 36.0f}, 22, ""));
+  // What the button does, over the boss's picture and caption image.
+  auto* caption = make_caption(btn_obj, "txt_caption", {0.0f, 44.0f}, {196.0f, 28.0f}, 20,
+                               lang_mgr::instance().get_text("HUD_BOSS_CHALLENGE"));
+  caption->set_raycast_target(false);
   engine::ref<btn_boss_battle> target(btn);
   ui_btn->on_click().add([target] {
     if (target) target->onClick();
@@ -135,16 +140,19 @@ void build_boss_gauge(game_object* in_root, hud* in_hud) {
   in_hud->set_boss_gauge(g);
 }
 
+// A toggle: the setting it switches on top (the language text of in_key), its state under it.
 template <class Toggle>
-void build_toggle(game_object* in_root, const char* in_name, vec2 in_pos, bubble* in_bubble) {
-  auto* obj = kit::make_box(in_root, in_name, in_pos, {120.0f, 56.0f});
+void build_toggle(game_object* in_root, const char* in_name, vec2 in_pos, bubble* in_bubble, const char* in_key) {
+  auto* obj = kit::make_box(in_root, in_name, in_pos, {120.0f, 60.0f});
   obj->set_active(false);  // the references first, then the toggle's own start
   auto* img = obj->add_component<engine::ui::image>();
   img->set_color(engine::color(0.2f, 0.35f, 0.6f, 1.0f));
   auto* ui_btn = obj->add_component<engine::ui::button>();
   auto* toggle = obj->add_component<Toggle>();
   toggle->set_img(img);
-  toggle->set_txt(make_caption(obj, "Text", {0.0f, 0.0f}, {116.0f, 52.0f}, 20, ""));
+  toggle->set_txt(make_caption(obj, "Text", {0.0f, -12.0f}, {116.0f, 32.0f}, 20, ""));
+  make_caption(obj, "txt_name", {0.0f, 15.0f}, {116.0f, 26.0f}, 16, lang_mgr::instance().get_text(in_key))
+      ->set_raycast_target(false);
   toggle->set_bubble(in_bubble);
   engine::ref<Toggle> target(toggle);
   ui_btn->on_click().add([target] {
@@ -398,9 +406,9 @@ hud* hud_builder::build() {
   auto* bubble_txt = make_caption(bubble_obj, "txt", {0.0f, 0.0f}, {310.0f, 56.0f}, 18, "");
   bubble_txt->set_color(engine::color(0.1f, 0.1f, 0.1f, 1.0f));
   the_bubble->set_txt(bubble_txt);
-  build_toggle<btn_boss_auto>(root, "btn_boss_auto", {600.0f, 40.0f}, the_bubble);
-  build_toggle<btn_berserker_auto>(root, "btn_berserker_auto", {600.0f, -30.0f}, the_bubble);
-  build_toggle<btn_skill_auto>(root, "btn_skill_auto", {600.0f, -100.0f}, the_bubble);
+  build_toggle<btn_boss_auto>(root, "btn_boss_auto", {600.0f, 40.0f}, the_bubble, "HUD_BOSS_MODE");
+  build_toggle<btn_berserker_auto>(root, "btn_berserker_auto", {600.0f, -30.0f}, the_bubble, "HUD_BERSERKER_AUTO");
+  build_toggle<btn_skill_auto>(root, "btn_skill_auto", {600.0f, -100.0f}, the_bubble, "HUD_SKILL_AUTO");
   // The hero's skill buttons and MP at the bottom.
   ns_skill_equip::ingame_list::skill_ingame_templates::make(root, {0.0f, -300.0f},
                                                             ns_team::team_enum::team_type::MY_TEAM);
@@ -457,6 +465,8 @@ hud* hud_builder::build() {
   h->set_btn_sleep_mode(sleep_btn);
   // The gold blessing's time under the sleep button, shown while a blessing runs.
   ns_buff_bless::btn_buff_bless_goldy::build(root, -600.0f, 130.0f);
+  // The quest box under the blessing.
+  ns_quest::brief::quest_brief::build(root, -490.0f, 40.0f);
 
   engine::templates::instantiate(player_templates::GOODS_BAR, root);
   // The colour overlays over everything the HUD shows: the skill objects' blink and the berserker

@@ -22,6 +22,7 @@
 #include "src/model/battle/unit/hero/util_exp.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/features/mission/mission/mission_info_mgr.h"
+#include "src/features/quest/local_data.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/framework/core/serializer_codec.h"
 #include "src/model/player/user_info_mgr.h"
@@ -96,6 +97,7 @@ class hero_progress_fixture : public player_fixture {
   }
   // The quest chain at that quest, started, its counter at 0.
   static void start_quest(ns_quest::quest_enum::index in_index) {
+    ASSERT_TRUE(ns_quest::local_data::instance().load_data());  // the quests' goals
     ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(
         ns_quest::quest_info_mgr_saved_data{in_index, 0, true})));
   }

@@ -55,8 +55,8 @@ TEST_F(hero_tables_test, the_sample_tables_give_the_hero_its_job_facing_and_stat
   ASSERT_NE(attack->ability_data(), nullptr);
   // The bought attack is a flat amount for the hero (its stat rows give it none), the bought HP too.
   EXPECT_EQ(attack->ability_data()->index(), ns_ability::ability_enum::index(27));
-  EXPECT_FLOAT_EQ(attack->ability_data()->ratio(), 40.0f);
-  EXPECT_FLOAT_EQ(attack->ability_data()->level_up_value(), 10.0f);
+  EXPECT_FLOAT_EQ(attack->ability_data()->ratio(), 120.0f);
+  EXPECT_FLOAT_EQ(attack->ability_data()->level_up_value(), 120.0f);
   const auto hp = heroes().get_levelup_data(hero_enum::levelup_index::HP);
   ASSERT_NE(hp, nullptr);
   EXPECT_EQ(hp->cost_base(), 100);

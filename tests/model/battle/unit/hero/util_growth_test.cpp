@@ -75,7 +75,7 @@ TEST_F(hero_growth_test, a_plan_raises_levels_their_abilities_and_tells_the_scre
   const plan p = {line(growth_index::ATTACK, 3), line(growth_index::HIT, 2)};
   ASSERT_TRUE(heroes().do_growth(&p));
   EXPECT_EQ(growth_refreshes_, 1);
-  EXPECT_EQ(quest_count(), 1);  // the ATTACK line counts for the quest of grown attack
+  EXPECT_EQ(quest_count(), 3);  // the ATTACK line's levels count for the quest of grown attack
   EXPECT_EQ(growth().total_lv(), 5);
   EXPECT_TRUE(growth().is_levelup_item_exist());
   ASSERT_NE(growth().get_item(growth_index::ATTACK)->ability(), nullptr);
@@ -92,7 +92,7 @@ TEST_F(hero_growth_test, a_plan_raises_levels_their_abilities_and_tells_the_scre
   // A plan without an ATTACK line does not count.
   const plan hit = {line(growth_index::HIT, 1)};
   ASSERT_TRUE(heroes().do_growth(&hit));
-  EXPECT_EQ(quest_count(), 1);
+  EXPECT_EQ(quest_count(), 3);
 }
 
 TEST_F(hero_growth_test, the_reset_costs_star_stones_and_sets_the_points_from_the_level) {

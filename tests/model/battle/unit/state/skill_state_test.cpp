@@ -18,6 +18,7 @@
 #include "src/model/battle/unit/state/state_skill_tornado.h"
 #include "src/model/battle/unit/state/state_use_skill.h"
 #include "src/services/game/game_enum.h"
+#include "src/features/quest/local_data.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "tests/model/battle/unit/template_fixture.h"
 
@@ -180,6 +181,7 @@ TEST_F(skill_state_test, a_unit_without_skill_animation_fires_on_entry_and_a_her
   skill_use_listener uses;
   ns_unit::unit_mgr::instance().event_skill_use.add(&uses, &skill_use_listener::on_use);
   // The quest chain waits for a skill use.
+  ASSERT_TRUE(ns_quest::local_data::instance().load_data());  // the quests' goals
   ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(
       ns_quest::quest_info_mgr_saved_data{ns_quest::quest_enum::index::SKILL_USE, 0, true})));
   struct row {
