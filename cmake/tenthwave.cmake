@@ -48,40 +48,58 @@ function(tw_precompile target)
   endif()
 endfunction()
 
-# tw_test(<name> SOURCES <files...> DEPS <libraries...>)
+# tw_test(<name> SOURCES <files...> DEPS <libraries...> [NO_SHUFFLE] [SHUFFLE_WITHOUT <filter>]
+#         [SHUFFLE_SHARDS <n>])
 # One GoogleTest executable per area; each test case becomes a ctest test. Its main (tw_test_main,
 # tests/support) fails a test on an error line of the engine's log that the test did not declare.
+# NO_SHUFFLE: no whole shuffled run. SHUFFLE_WITHOUT: GoogleTest patterns (a:b:c) of the long
+# tests the shuffled run leaves to their own entries. SHUFFLE_SHARDS: the shuffled run split into
+# that many entries that run side by side, each over its share of the tests.
 function(tw_test name)
-  cmake_parse_arguments(ARG "NO_SHUFFLE" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NO_SHUFFLE" "SHUFFLE_WITHOUT;SHUFFLE_SHARDS" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} tw_test_main GTest::gtest GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120
                        PROPERTIES ENVIRONMENT "TW_RES_DIR=${PROJECT_SOURCE_DIR}/res")
-  # The whole executable once more in one process, shuffled and repeated, so that a test that
-  # passes only in a fresh process (state left behind by another test) fails.
-  if(NOT ARG_NO_SHUFFLE)
-    add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_repeat=2 --gtest_brief=1)
-    # Two passes over a whole area in one process: on a loaded machine the start-up area takes
-    # several minutes, so it gets more than the single tests' limit.
-    set_tests_properties(${name}.shuffled PROPERTIES ENVIRONMENT "TW_RES_DIR=${PROJECT_SOURCE_DIR}/res" TIMEOUT 900)
+  if(ARG_NO_SHUFFLE)
+    return()
   endif()
+  # The executable's tests once more in one process, shuffled and repeated, so that a test that
+  # passes only in a fresh process (state left behind by another test, or by its own first pass)
+  # fails.
+  set(args --gtest_shuffle --gtest_repeat=2 --gtest_brief=1)
+  if(ARG_SHUFFLE_WITHOUT)
+    list(APPEND args "--gtest_filter=-${ARG_SHUFFLE_WITHOUT}")
+  endif()
+  set(shards 1)
+  if(ARG_SHUFFLE_SHARDS)
+    set(shards ${ARG_SHUFFLE_SHARDS})
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(shard RANGE ${last})
+    set(entry ${name}.shuffled)
+    set(env "TW_RES_DIR=${PROJECT_SOURCE_DIR}/res")
+    if(shards GREATER 1)
+      set(entry ${name}.shuffled.${shard})
+      list(APPEND env GTEST_TOTAL_SHARDS=${shards} GTEST_SHARD_INDEX=${shard})
+    endif()
+    add_test(NAME ${entry} COMMAND ${name} ${args})
+    # Two passes over a whole area in one process: on a loaded machine the start-up area takes
+    # minutes, so it gets more than the single tests' limit.
+    set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 900)
+  endforeach()
 endfunction()
 
-# tw_test_area(<area> <folder>): the executable <area>_tests of every .cpp under the folder,
-# linked with the whole game.
-# NO_SHUFFLE: no whole shuffled run (for long seeded runs whose order cannot matter).
+# tw_test_area(<area> <folder> [NO_SHUFFLE] [SHUFFLE_WITHOUT <filter>] [SHUFFLE_SHARDS <n>]): the
+# executable <area>_tests of every .cpp under the folder, linked with the whole game; the options
+# as tw_test takes them.
 function(tw_test_area area folder)
-  cmake_parse_arguments(ARG "NO_SHUFFLE" "" "" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
-  if(ARG_NO_SHUFFLE)
-    tw_test(${area}_tests SOURCES ${sources} DEPS tw_root NO_SHUFFLE)
-  else()
-    tw_test(${area}_tests SOURCES ${sources} DEPS tw_root)
-  endif()
+  tw_test(${area}_tests SOURCES ${sources} DEPS tw_root ${ARGN})
 endfunction()
 
 # tw_bench(<name> SOURCES <files...> DEPS <libraries...>)

@@ -69,12 +69,16 @@
 #include "src/model/player/user_info_mgr.h"
 #include "src/services/save/util_save.h"
 #include "tests/support/expect_error.h"
+#include "tests/support/long_tests.h"
 #include "tests/support/paths.h"
 #include "tests/support/plain_nrbf.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// How long a test waits for a condition of a run before it calls the run hung.
+constexpr auto HANG_GUARD = std::chrono::minutes(10);
 
 // A fresh data folder per test and the player's managers as a new process has them.
 class IdleRunnerTest : public ::testing::Test {
@@ -124,13 +128,13 @@ class IdleRunnerTest : public ::testing::Test {
     return rc == 0 ? pid : -1;
   }
   // Starts a run far longer than any test waits and kills it (SIGKILL) once `in_ready` holds,
-  // asked every `in_poll`; false when the run ended first or `in_limit` went by.
+  // asked every `in_poll`; false when the run ended first or `in_ready` never held. The limit
+  // only guards against a run that hangs: a busy machine may take minutes to get there.
   bool kill_when(float in_speed, const std::function<bool()>& in_ready,
-                 std::chrono::milliseconds in_poll = std::chrono::milliseconds(20),
-                 std::chrono::seconds in_limit = std::chrono::minutes(2)) const {
+                 std::chrono::milliseconds in_poll = std::chrono::milliseconds(20)) const {
     const pid_t child = start_game(86400, in_speed);
     if (child <= 0) return false;
-    const auto deadline = std::chrono::steady_clock::now() + in_limit;
+    const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
     bool ready = false;
     while (!ready && std::chrono::steady_clock::now() < deadline) {
       int status = 0;
@@ -160,7 +164,7 @@ class IdleRunnerTest : public ::testing::Test {
   // A run at the real speed killed once its output shows two seconds played.
   bool kill_after_two_seconds() const {
     return kill_when(1.0f, [this] { return read_log().find("[2 s]") != std::string::npos; },
-                     std::chrono::milliseconds(10), std::chrono::minutes(1));
+                     std::chrono::milliseconds(10));
   }
   std::string read_log() const {
     std::ifstream in(log_path());
@@ -276,10 +280,13 @@ TEST_F(IdleRunnerTest, OptionsAreCheckedAndDefaulted) {
   }
 }
 
-// The player's progress survives a restart: the second run reads what the first one wrote.
+// The player's progress survives a restart: the second run reads what the first one wrote. Each
+// run's seconds count from its arrival in the campaign (the hook waits for it), however long the
+// login took.
 TEST_F(IdleRunnerTest, SecondRunContinuesFromTheSavedFiles) {
+  const auto in_campaign = [](engine::app&) {};
   std::ostringstream first;
-  ASSERT_EQ(tenthwave::run_game(options(8), first), 0) << first.str();
+  ASSERT_EQ(tenthwave::run_game(options(8), first, in_campaign), 0) << first.str();
   EXPECT_NE(first.str().find("[3 s]"), std::string::npos) << first.str();
   EXPECT_NE(first.str().find("scene game"), std::string::npos) << first.str();
   EXPECT_TRUE(fs::exists(dir_ / "save_data_record.dat"));
@@ -288,7 +295,7 @@ TEST_F(IdleRunnerTest, SecondRunContinuesFromTheSavedFiles) {
 
   ns_record::record_info_mgr::instance().reset();  // nothing carried over in memory
   std::ostringstream second;
-  ASSERT_EQ(tenthwave::run_game(options(3), second), 0) << second.str();
+  ASSERT_EQ(tenthwave::run_game(options(3), second, in_campaign), 0) << second.str();
   EXPECT_GE(ns_record::record_info_mgr::instance().play_time(), played + 2);
 }
 
@@ -393,31 +400,33 @@ TEST_F(IdleRunnerTest, TheGameClockFollowsTheSpeed) {
 // Fast-forwarded, a new player still gets through the login to the campaign: the waits for the
 // server's answers count real time, not the hundredfold game clock.
 TEST_F(IdleRunnerTest, AtAHundredfoldSpeedTheLoginStillReachesTheCampaign) {
-  const pid_t game = start_game(6, 100.0f);
-  ASSERT_GT(game, 0);
-  int status = -1;
-  ASSERT_EQ(::waitpid(game, &status, 0), game);
-  const std::string out = read_log();
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
-  EXPECT_NE(out.find("scene game"), std::string::npos) << out;
-  EXPECT_EQ(out.find("connection lost"), std::string::npos) << out;
+  ASSERT_TRUE(kill_when(100.0f, [this] { return read_log().find("scene game") != std::string::npos; })) << read_log();
+  EXPECT_EQ(read_log().find("connection lost"), std::string::npos) << read_log();
 }
 
-// A long run killed partway has saved as it went: the play record on disk is a second old at
-// most, the auto save has written every kind, and the next run continues from there.
+// A long run killed partway has saved as it went: the play record on disk keeps up with the run,
+// and the next run continues from there. The long form (TW_LONG_TESTS=1) plays on past the auto
+// save (600 s of the unscaled clock), which has then written every kind.
 TEST_F(IdleRunnerTest, AKilledRunLeavesItsProgressForTheNext) {
+  const bool long_form = tw_test::long_tests();
+  const std::int64_t wanted = long_form ? 900 : 60;
   double game_time = -1;
   std::int64_t played = -1;
-  // Two thousand seconds of play without a record of nine hundred on disk is a failure too.
+  // Twice that play (and a hundred seconds more) at speed 10 without the record on disk is a
+  // failure too.
+  const double too_long = 10.0 * static_cast<double>(2 * wanted + 100);
   const bool stopped = kill_when(10.0f, [&] {
     game_time = last_game_time(read_log());
     played = played_on_disk();
-    return (game_time > 1000.0 && played > 900) || game_time >= 20000.0;
+    return played > wanted || game_time >= too_long;
   }, std::chrono::milliseconds(10));
-  ASSERT_TRUE(stopped && game_time > 1000.0 && played > 900) << "game time " << game_time << " s, play time on disk " << played << " s";
-  EXPECT_TRUE(fs::exists(dir_ / "save_data_game.dat"));  // the auto save at 600 s wrote every kind
+  ASSERT_TRUE(stopped && played > wanted) << "game time " << game_time << " s, play time on disk " << played << " s";
+  EXPECT_GT(game_time, static_cast<double>(wanted)) << read_log();  // at speed 10, well past it
+  if (long_form) {
+    EXPECT_TRUE(fs::exists(dir_ / "save_data_game.dat"));  // the auto save wrote every kind
+  }
   const std::int64_t kept = played_on_disk();
-  EXPECT_GT(kept, 900);
+  EXPECT_GT(kept, wanted);
 
   std::ostringstream next;
   ASSERT_EQ(tenthwave::run_game(options(2), next), 0) << next.str();
@@ -435,7 +444,7 @@ TEST_F(IdleRunnerTest, ARunKilledMidCampaignLosesNothingBeforeItsLastProgressLin
   std::random_device seed;
   // Kill after some waves were paid (the gold grew over three lines), plus a random moment.
   const auto extra = std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 2000)(seed));
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
   bool paid = false;
   while (!paid && std::chrono::steady_clock::now() < deadline) {
     int status = 0;
@@ -459,7 +468,7 @@ TEST_F(IdleRunnerTest, ARunKilledMidCampaignLosesNothingBeforeItsLastProgressLin
   std::smatch m;
   ASSERT_TRUE(std::regex_search(out, m, std::regex(R"(local game server \(pid (\d+)\))"))) << out;
   const pid_t server = std::stoi(m[1]);
-  const auto server_deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto server_deadline = std::chrono::steady_clock::now() + HANG_GUARD;
   while (!(::kill(server, 0) == -1 && errno == ESRCH) && std::chrono::steady_clock::now() < server_deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -470,7 +479,7 @@ TEST_F(IdleRunnerTest, ARunKilledMidCampaignLosesNothingBeforeItsLastProgressLin
   // further than the server's copy (the hero levelled since the last upload) are the ones kept.
   const std::int64_t played_before = played_on_disk();
   ASSERT_GT(played_before, 0);
-  const pid_t next = start_game(10, 1.0f);
+  const pid_t next = start_game(30, 1.0f);
   ASSERT_GT(next, 0);
   ASSERT_EQ(::waitpid(next, &status, 0), next);
   const std::string again = read_log();

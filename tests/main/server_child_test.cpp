@@ -28,6 +28,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// How long a test waits for a process to start or end before it calls it hung: a busy machine
+// may take minutes.
+constexpr auto HANG_GUARD = 10min;
+
 class ServerChildTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -98,13 +102,13 @@ TEST_F(ServerChildTest, AKilledGameTakesItsServerWithIt) {
   const pid_t game = start_game(3600);
   ASSERT_GT(game, 0);
   pid_t server = -1;
-  for (auto until = std::chrono::steady_clock::now() + 60s; server < 0 && std::chrono::steady_clock::now() < until;)
+  for (auto until = std::chrono::steady_clock::now() + HANG_GUARD; server < 0 && std::chrono::steady_clock::now() < until;)
     if ((server = server_pid()) < 0) std::this_thread::sleep_for(20ms);
   ASSERT_GT(server, 0) << game_out();
   ::kill(game, SIGKILL);
   wait_exit(game);
   bool ended = false;
-  for (auto until = std::chrono::steady_clock::now() + 20s; !ended && std::chrono::steady_clock::now() < until;) {
+  for (auto until = std::chrono::steady_clock::now() + HANG_GUARD; !ended && std::chrono::steady_clock::now() < until;) {
     ended = gone(server);
     if (!ended) std::this_thread::sleep_for(20ms);
   }

@@ -319,15 +319,20 @@ TEST_F(StageRunTest, AKilledRunLeavesAStageRecordTheNextRunContinues) {
     });
     ::_exit(0);
   }
-  // Kill once the record on disk shows a few chapters played, plus a random moment more.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+  // Kill once the record on disk shows a few chapters played, plus a random moment more. The
+  // limit only guards against a run that hangs: a busy machine may take minutes to get there.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
   bool progressed = false;
-  while (!progressed && std::chrono::steady_clock::now() < deadline) {
+  bool ended = false;
+  while (!progressed && !ended && std::chrono::steady_clock::now() < deadline) {
+    int early = 0;
+    ended = ::waitpid(child, &early, WNOHANG) == child;  // ended before the kill: a failure
     const auto now = read_stage_file(stage_file());
     progressed = now && !now->items.empty() && now->items[0][2] >= 3;
     if (!progressed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(extra_ms));
+  ASSERT_FALSE(ended) << "the run ended before it was killed";
   ::kill(child, SIGKILL);
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

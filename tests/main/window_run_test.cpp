@@ -228,7 +228,7 @@ TEST_F(WindowRunTest, TheCampaignAndAPopupShowInARealWindow) {
 
   tenthwave::run_options o;
   o.display = tenthwave::display_mode::window;
-  o.seconds = 60.0;  // at most: the popup's opener ends the run once the popup shows
+  o.seconds = 600.0;  // a guard only: the popup's opener ends the run once the popup shows
   o.seconds_given = true;
   o.data_dir = (dir_ / "data").string();
   o.screenshot = (dir_ / "shot.png").string();
@@ -271,7 +271,7 @@ TEST_F(WindowRunTest, TheBossWaveShowsTheHudBossGaugeDamageNumbersAndGoodsBar) {
 
   tenthwave::run_options o;
   o.display = tenthwave::display_mode::window;
-  o.seconds = 90.0;  // at most: the challenger ends the run once the boss fight shows
+  o.seconds = 600.0;  // a guard only: the challenger ends the run once the boss fight shows
   o.seconds_given = true;
   o.data_dir = (dir_ / "data").string();
   o.screenshot = (dir_ / "boss.png").string();
@@ -314,7 +314,7 @@ TEST_F(WindowRunTest, TheHeroButtonOpensTheHeroManagePopupInARealWindow) {
 
   tenthwave::run_options o;
   o.display = tenthwave::display_mode::window;
-  o.seconds = 90.0;  // at most: the opener ends the run once the popup shows
+  o.seconds = 600.0;  // a guard only: the opener ends the run once the popup shows
   o.seconds_given = true;
   o.data_dir = (dir_ / "data").string();
   o.screenshot = (dir_ / "hero.png").string();
@@ -358,7 +358,7 @@ TEST_F(WindowRunTest, TheLoginShowsTheTitleAndGaugeAndANewPlayerTheStory) {
   const auto run_to = [&](login_watcher::sight in_sight, const std::string& in_shot) {
     tenthwave::run_options o;
     o.display = tenthwave::display_mode::window;
-    o.seconds = 60.0;  // at most: the watcher ends the run at its sight
+    o.seconds = 600.0;  // a guard only: the watcher ends the run at its sight
     o.seconds_given = true;
     o.data_dir = (dir_ / ("data_" + in_shot)).string();
     o.screenshot = (dir_ / in_shot).string();

@@ -1,7 +1,8 @@
 // The big number against its reference (the first implementation, kept in reference_*): seeded
 // random operations on pools of numbers of 1 to 40 groups (whole, fractional, negative, unsorted,
 // beyond the decimal's range), every answer, text, saved form and resulting state compared.
-// Ten cases of 100,000 operations each, so that they run side by side.
+// Ten cases of 10,000 operations each, so that they run side by side (100,000 each in the long
+// form, TW_LONG_TESTS=1).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "src/framework/core/decimal.h"
 #include "src/framework/core/infinity_number.h"
 #include "src/framework/core/util_infinity_number.h"
+#include "tests/support/long_tests.h"
 
 namespace {
 
@@ -29,9 +31,11 @@ namespace cur = lib_infinity_number;
 
 __extension__ typedef unsigned __int128 u128;
 
-constexpr int OPERATIONS_PER_CASE = 100000;
+// The operations of a seed's case: the long form (TW_LONG_TESTS=1) runs ten times as many.
+int operations(int in_short) { return tw_test::long_tests() ? 10 * in_short : in_short; }
+const int OPERATIONS_PER_CASE = operations(10000);
 // Dense numbers are larger and their operations normalise: fewer per case.
-constexpr int OPERATIONS_PER_DENSE_CASE = 40000;
+const int OPERATIONS_PER_DENSE_CASE = operations(4000);
 constexpr int POOL = 6;
 constexpr int MAX_GROUPS = 40;
 

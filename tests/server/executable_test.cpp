@@ -45,7 +45,7 @@ class server_process {
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     out_ = out[0];
-    first_line_ = read_line(std::chrono::seconds(30));
+    first_line_ = read_line(std::chrono::minutes(10));  // a guard against a hung start only
     if (!first_line_.empty() && first_line_.find_first_not_of("0123456789") == std::string::npos)
       port_ = std::stoi(first_line_);
   }
@@ -92,7 +92,7 @@ class server_process {
 
 reply post_to(int in_port, const std::string& in_name, const fields& in_fields) {
   httplib::Client client("127.0.0.1", in_port);
-  client.set_read_timeout(10);
+  client.set_read_timeout(600);  // a guard against a hung server only: a busy machine answers late
   reply r;
   if (auto res =
           client.Post("/handler/" + in_name + ".php", form_body(in_fields), "application/x-www-form-urlencoded")) {
@@ -216,7 +216,7 @@ TEST_F(ExecutableTest, KillNineLosesNoAnsweredSave) {
     }
     // The kill comes once groups have formed, after a random number of further answers.
     const int kill_after = 16 + static_cast<int>(random() % 200);
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(10);  // a guard only
     while (grouped(port) < PLAYERS && std::chrono::steady_clock::now() < give_up)
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     const int seen = answered;

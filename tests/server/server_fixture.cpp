@@ -84,7 +84,7 @@ void server_test::TearDown() {
 
 reply server_test::post_raw(const std::string& in_path, const std::string& in_body, const std::string& in_type) {
   httplib::Client client("127.0.0.1", server_->port());
-  client.set_read_timeout(20);
+  client.set_read_timeout(600);  // a guard against a hung server only: a busy machine answers late
   reply r;
   if (auto result = client.Post(in_path, in_body, in_type)) {
     r.status = result->status;

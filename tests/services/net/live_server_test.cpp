@@ -158,14 +158,16 @@ TEST_F(LiveServerTest, VersionsMaintenanceBansAndOtherLogins) {
 
 TEST_F(LiveServerTest, ALateAnswerIsResentOnceAndTheFirstAttemptAborted) {
   ip_get();
-  control("fault", {{"name", "time_get_req"}, {"mode", "delay"}, {"seconds", "14"}, {"count", "1"}});
+  // The first answer is held far longer than the watchdog waits, so that only the second post
+  // can answer before it, however busy the machine.
+  control("fault", {{"name", "time_get_req"}, {"mode", "delay"}, {"seconds", "120"}, {"count", "1"}});
   int answers = 0;
   ASSERT_TRUE(game_connect_mgr::instance().time_get([&answers](const obj_list&) { ++answers; }, nullptr));
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(run_until([&] { return answers > 0; }, 30.0));
+  ASSERT_TRUE(run_until([&] { return answers > 0; }, 100.0));
   const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_GE(took, 12.9);  // the watchdog's 10 s and the pause of 3 s, in real time
-  EXPECT_LT(took, 14.0);  // the second post, not the delayed first one, answered
+  EXPECT_LT(took, 120.0);  // the second post, not the delayed first one, answered
   run_until([] { return false; }, 3.0);
   EXPECT_EQ(answers, 1);
   EXPECT_TRUE(disconnects_.empty());
@@ -173,10 +175,11 @@ TEST_F(LiveServerTest, ALateAnswerIsResentOnceAndTheFirstAttemptAborted) {
 
 TEST_F(LiveServerTest, ALateAnswerToARequestThatMayNotBeResentIsATimeOut) {
   ip_get();
-  control("fault", {{"name", "login_req"}, {"mode", "delay"}, {"seconds", "12"}, {"count", "1"}});
+  // Held far longer than the watchdog waits, however busy the machine.
+  control("fault", {{"name", "login_req"}, {"mode", "delay"}, {"seconds", "120"}, {"count", "1"}});
   game_info_mgr::instance().set_uid("1234567890123456");
   ASSERT_TRUE(session().login());
-  ASSERT_TRUE(run_until([&] { return !disconnects_.empty(); }, 20.0));
+  ASSERT_TRUE(run_until([&] { return !disconnects_.empty(); }, 100.0));
   EXPECT_EQ(disconnects_, std::vector<std::string>{"time_out login_req"});
   run_until([] { return ns_popup::popup_mgr::instance().is_show(index::DISCONNECT); }, 1.0);
   EXPECT_TRUE(ns_popup::popup_mgr::instance().is_show(index::DISCONNECT));

@@ -447,6 +447,9 @@ class LoadDecisionTest : public RecencyTest {
  protected:
   void SetUp() override {
     RecencyTest::SetUp();
+    // The tests bring their own confirmation screen when they want one: the game's, which an
+    // earlier test in the process may have registered, would be there before they ask.
+    engine::templates::remove(CONFIRM_PATH);
     root_->add_component<ns_loader::resource_loader>();
     popup_layers::build();
     ns_popup::popup_mgr::instance().init();

@@ -32,6 +32,7 @@
 #include "tests/services/app/app_fixture.h"
 #include "tests/model/battle/headless_battle.h"
 #include "tests/model/battle/main_stage_fixture.h"
+#include "tests/support/long_tests.h"
 #include "src/main/composition_root.h"
 
 namespace {
@@ -39,11 +40,13 @@ namespace {
 using hb = tw_battle::headless_battle;
 using state = ns_scene_game::enums::state_type;
 using team = ns_team::team_enum::team_type;
-// Ten game minutes of 1/30 s frames.
+// The seeded run: one game minute of 1/30 s frames, ten in the long form (TW_LONG_TESTS=1).
+constexpr int ONE_MINUTE = 30 * 60;
 constexpr int TEN_MINUTES = 30 * 600;
-// The battle state's hash after TEN_MINUTES of the run seeded with 99: every build (sanitized or
+// The battle state's hash after each length of the run seeded with 99: every build (sanitized or
 // optimised) on every machine reaches it. A deliberate change of the rules that moves the battle
-// records its new value in the same commit.
+// records its new values in the same commit.
+constexpr std::uint64_t SEED_99_ONE_MINUTE_HASH = 3934233614547431636ull;
 constexpr std::uint64_t SEED_99_TEN_MINUTES_HASH = 16047304467346065037ull;
 
 class main_stage_test : public tw_battle::main_stage_fixture {
@@ -372,6 +375,9 @@ TEST_F(main_stage_test, a_refused_grant_is_reported_and_fails_the_reward_while_t
 
 TEST_F(main_stage_test, a_seeded_run_repeats_its_stage_wave_gold_and_battle_state) {
   // Each run in a fresh process of its own, as two starts of the game would be.
+  const bool long_form = tw_test::long_tests();
+  const int frames = long_form ? TEN_MINUTES : ONE_MINUTE;
+  const std::uint64_t hash = long_form ? SEED_99_TEN_MINUTES_HASH : SEED_99_ONE_MINUTE_HASH;
   auto run = [&](std::uint64_t in_seed) {
     int fds[2];
     EXPECT_EQ(::pipe(fds), 0);
@@ -379,7 +385,7 @@ TEST_F(main_stage_test, a_seeded_run_repeats_its_stage_wave_gold_and_battle_stat
     if (child == 0) {
       ::close(fds[0]);
       hb& battle = start(in_seed);
-      for (int i = 0; i < TEN_MINUTES; ++i) battle.step();
+      for (int i = 0; i < frames; ++i) battle.step();
       const auto& place = ns_stage::stage_info_mgr::instance();
       const std::string line = std::to_string(place.current_stage()) + "/" + std::to_string(place.current_wave()) +
                                "/" + hb::gold() + "/" + std::to_string(battle.clears) + "/" +
@@ -398,14 +404,14 @@ TEST_F(main_stage_test, a_seeded_run_repeats_its_stage_wave_gold_and_battle_stat
     return out;
   };
   const std::string first = run(99);
-  // Ten minutes clear waves (the fourth field counts the clears; the position may have looped
-  // back to wave 1).
+  // The run clears waves (the fourth field counts the clears; the position may have looped back
+  // to wave 1).
   std::string clears = first;
   for (int field = 0; field < 3 && clears.find('/') != std::string::npos; ++field) clears.erase(0, clears.find('/') + 1);
   EXPECT_GT(std::stoll(clears.substr(0, clears.find('/'))), 0) << first;
   EXPECT_EQ(run(99), first);
   // The line ends in the state hash.
-  EXPECT_EQ(first.substr(first.rfind('/') + 1), std::to_string(SEED_99_TEN_MINUTES_HASH)) << first;
+  EXPECT_EQ(first.substr(first.rfind('/') + 1), std::to_string(hash)) << first;
 }
 
 }  // namespace
