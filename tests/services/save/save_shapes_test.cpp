@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "src/features/ad/ad_info_mgr.h"
+#include "src/features/mission/daily/mission_daily_info_mgr.h"
+#include "src/features/mission/mission/mission_info_mgr.h"
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/features/badge/badge_info_mgr_my.h"
 #include "src/features/berserker/berserker_info_mgr.h"
@@ -106,6 +108,10 @@ class SaveShapesTest : public player_fixture {
     ASSERT_TRUE(ns_berserker::berserker_info_mgr_my::instance().add_item(ns_berserker::berserker_enum::index::SLIME));
     ASSERT_TRUE(ns_badge::badge_info_mgr_my::instance().add_item(ns_badge::badge_enum::index::CROWDFUND));
     ASSERT_TRUE(ns_ad::ad_info_mgr::instance().add_item(ns_ad::ad_enum::index::STARSTONE));
+    ASSERT_TRUE(ns_mission::mission::mission_info_mgr::instance().update_value(
+        ns_mission::mission::mission_enum::index::HUNT_MONSTER, 1));
+    ASSERT_TRUE(ns_mission::daily::mission_daily_info_mgr::instance().add_value(
+        ns_mission::daily::mission_daily_enum::index::PICK, 1));
     const int trophy = first_key(ns_trophy::local_data::instance());
     ASSERT_TRUE(ns_trophy::trophy_info_mgr_my::instance().add_item(trophy, false, false));
     const auto equipment =
@@ -298,6 +304,14 @@ const std::map<std::string, std::vector<member>> kRecords = {
     {"ns_badge.badge_info", {{"index_", "Int32"}}},
     {"ns_ad.ad_info_mgr+saved_data", {{"items", "data_struct`2[[ns_ad.ad_enum+index],[ns_ad.ad_info]]"}}},
     {"ns_ad.ad_info", {{"type", "ns_ad.ad_enum+index"}, {"watch_count", "Int32"}, {"cooltime_end_sec", "Int64"}}},
+    {"ns_mission.mission.mission_info_mgr+saved_data",
+     {{"items", "data_struct`2[[ns_mission.mission.mission_enum+index],[ns_mission.mission.mission_info]]"}}},
+    {"ns_mission.mission.mission_info",
+     {{"index", "ns_mission.mission.mission_enum+index"}, {"level", "Int32"}, {"progress_value", "Int32"}}},
+    {"ns_mission.daily.mission_daily_info_mgr+saved_data",
+     {{"items", "data_struct`2[[ns_mission.daily.mission_daily_enum+index],[ns_mission.daily.mission_daily_info]]"}}},
+    {"ns_mission.daily.mission_daily_info",
+     {{"index", "ns_mission.daily.mission_daily_enum+index"}, {"progress_value", "Int32"}, {"is_receive_reward", "Boolean"}}},
     {"ns_badge_equip.badge_equip_info_mgr+saved_data",
      {{"items", "data_struct`2[[ns_scene.scene_enum+index],[ns_badge_equip.badge_equip_dungeon_info]]"}}},
     {"ns_badge_equip.badge_equip_dungeon_info",
@@ -376,6 +390,10 @@ const std::map<std::string, std::string> kTables = {
     {"[[ns_berserker.berserker_enum+index],[ns_berserker.berserker_info]]", "ns_berserker.berserker_index_comparer"},
     {"[[ns_badge.badge_enum+index],[ns_badge.badge_info]]", "ns_badge.badge_index_comparer"},
     {"[[ns_ad.ad_enum+index],[ns_ad.ad_info]]", "ns_ad.ad_type_comparer"},
+    {"[[ns_mission.mission.mission_enum+index],[ns_mission.mission.mission_info]]",
+     "ns_mission.mission.mission_index_comparer"},
+    {"[[ns_mission.daily.mission_daily_enum+index],[ns_mission.daily.mission_daily_info]]",
+     "ns_mission.daily.mission_daily_index_comparer"},
     {"[[ns_shop.shop_enum+index],[ns_shop.shop_info]]", "ns_shop.shop_index_comparer"},
     {"[[ns_scene.scene_enum+index],[ns_party.party_dungeon_info]]", "ns_scene.scene_index_comparer"},
     {"[[System.Int32],[ns_party.party_info]]", "System.Collections.Generic.GenericEqualityComparer`1[[System.Int32]]"},
@@ -384,6 +402,8 @@ const std::map<std::string, std::string> kTables = {
 };
 const std::set<std::string> kEnums = {
     "ns_ad.ad_enum+index",
+    "ns_mission.mission.mission_enum+index",
+    "ns_mission.daily.mission_daily_enum+index",
     "game_enum+boss_battle_type",
     "lang_enum+lang_type",
     "ns_badge.badge_enum+index",

@@ -24,8 +24,8 @@ struct mission_daily_info {
   static constexpr auto nrbf_members() {
     using engine::nrbf::field;
     using r = mission_daily_info;
-    return std::make_tuple(field("index_", &r::index), field("progress_value_", &r::progress_value),
-                           field("is_receive_reward_", &r::is_receive_reward));
+    return std::make_tuple(field("index", &r::index), field("progress_value", &r::progress_value),
+                           field("is_receive_reward", &r::is_receive_reward));
   }
 };
 

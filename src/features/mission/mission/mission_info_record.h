@@ -23,8 +23,8 @@ struct mission_info {
   static constexpr const char* nrbf_name = "ns_mission.mission.mission_info";
   static constexpr auto nrbf_members() {
     using engine::nrbf::field;
-    return std::make_tuple(field("index_", &mission_info::index_), field("level_", &mission_info::level_),
-                           field("progress_value_", &mission_info::progress_value_));
+    return std::make_tuple(field("index", &mission_info::index_), field("level", &mission_info::level_),
+                           field("progress_value", &mission_info::progress_value_));
   }
 };
 

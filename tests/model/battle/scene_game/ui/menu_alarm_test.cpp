@@ -157,7 +157,7 @@ TEST_F(menu_alarm_test, each_condition_lights_its_dot_at_its_own_event_and_only_
          ASSERT_NE(row, nullptr);
          ns_mission::daily::mission_daily_info_mgr::instance().add_value(daily::STAGE_CLEAR_1, row->complete_value());
        },
-       [] { ns_mission::daily::mission_daily_mgr::instance().dispatch_refresh(ns_mission::daily::mission_daily_enum::index::NONE); },
+       [] { ns_mission::daily::mission_daily_mgr::instance().event_refresh.raise(ns_mission::daily::mission_daily_enum::index::NONE); },
        [] { ns_mission::daily::mission_daily_info_mgr::instance().init(); }},
       {"unread mail the server reported", "btn_option",
        [] { ns_message_box::message_box_info_mgr::instance().set_alarm_count(2); },
