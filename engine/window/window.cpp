@@ -62,8 +62,16 @@ bool window::open(const std::string& title, std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen::width(),
-                             screen::height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // The screen's size, shrunk (its shape kept) to what the display can show.
+  int want_w = screen::width();
+  int want_h = screen::height();
+  if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    const double k = std::min({1.0, static_cast<double>(usable.w) / want_w, static_cast<double>(usable.h) / want_h});
+    want_w = std::max(1, static_cast<int>(want_w * k));
+    want_h = std::max(1, static_cast<int>(want_h * k));
+  }
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, want_w, want_h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);

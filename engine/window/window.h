@@ -35,8 +35,9 @@ class window {
   // Whether a display is announced to this process (DISPLAY or WAYLAND_DISPLAY is set).
   static bool display_announced();
 
-  // Opens a window of the screen's size on the desktop's display (X11 or Wayland); false, with
-  // the reason in `error`, when no display can be reached or SDL fails.
+  // Opens a window of the screen's size (shrunk, its shape kept, to fit a smaller display) on the
+  // desktop's display (X11 or Wayland); false, with the reason in `error`, when no display can be
+  // reached or SDL fails.
   bool open(const std::string& title, std::string& error);
   bool is_open() const { return window_ != nullptr; }
   void close();

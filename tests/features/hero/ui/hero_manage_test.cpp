@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/finger.h"
 #include "engine/ui/event_system.h"
+#include "src/services/app/notice/ui/notice.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/model/battle/unit/hero/hero_growth_info_mgr.h"
 #include "src/model/battle/unit/hero/hero_levelup_info_mgr.h"
@@ -226,6 +227,12 @@ TEST_F(HeroManageTest, GrowthPointsAreSpreadPreviewedAndAppliedByTheConfirmation
   run(30);
   EXPECT_EQ(ns_unit::hero::hero_growth_info_mgr_my::instance().get_level(growth_index::ATTACK), 2);
   EXPECT_EQ(wallet().stat_point(), 1);
+  // The toast says growth, not awakening.
+  const auto* note = dynamic_cast<ns_notice::notice*>(popups().get_item(index::NOTICE));
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(popups().is_show(index::NOTICE));
+  EXPECT_EQ(note->txt()->get_text(), lang_mgr::instance().get_text("HERO_GROWTH_SUCC_NOTI"));
+  EXPECT_NE(note->txt()->get_text(), lang_mgr::instance().get_text("AWAKENING_SUCC_NOTI"));
   EXPECT_EQ(growth->total_stat_point(), 1);
   EXPECT_EQ(list->get_item_data(growth_index::ATTACK)->use_stat_point(), 0);
   // The applied level is now the hero's own: the row shows it uncoloured.

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "src/services/game/game_event_mgr.h"
+#include "src/services/game/timer.h"
 #include "src/framework/core/util_mgr.h"
 
 namespace ns_scene_ingame {
@@ -69,6 +70,26 @@ bool hud_abstract::onTextShow(game_enum::text_type in_type) {
   if (in_type != game_enum::text_type::CLEAR) return false;
   util_mgr::instance().set_visible_obj(txt_clear_.get(), true);
   return true;
+}
+
+bool hud_abstract::onTextShowEvent(game_enum::text_type in_type) {
+  const bool shown = onTextShow(in_type);
+  if (shown) hold_game_text();
+  return shown;
+}
+
+bool hud_abstract::hold_game_text() {
+  ns_timer::timer* timer = ns_timer::timer::instance();
+  if (!timer) return false;
+  // The hold ends on this HUD's captions, unless the HUD has gone by then; a later caption's
+  // hold replaces this one.
+  const engine::ref<hud_abstract> hud(this);
+  return timer->start_using_sec(
+      ns_timer::timer_enum::type::GAME_TEXT_HIDE, GAME_TEXT_HOLD_SEC, false,
+      [hud](const obj_list&) {
+        if (hud) hud->hide_game_text();
+      },
+      nullptr, true);
 }
 
 bool hud_abstract::reset() {
