@@ -30,6 +30,7 @@
 #include "src/model/player/ui/goods/controller.h"
 #include "src/model/player/user_info_mgr.h"
 #include "tests/services/app/app_fixture.h"
+#include "tests/services/app/layout_check.h"
 #include "tests/model/battle/game_scene_fixture.h"
 #include "tests/model/battle/headless_battle.h"
 
@@ -126,6 +127,25 @@ TEST_F(HeroManageTest, TheHudButtonOpensTheLevelupTabWithTheOverviewAndGoodsBar)
   ASSERT_TRUE(popups().show_using_params(index::HERO_MANAGE, ns_scene::scene_enum::index::GAME, 0));
   run(3);
   EXPECT_FALSE(popups().is_show(index::HERO_MANAGE));
+}
+
+// Every tab's page keeps to the popup's window, and no two of its texts are drawn on one another.
+TEST_F(HeroManageTest, EachTabsPageStaysInsideTheWindowWithoutTextsOnOneAnother) {
+  ns_hero::manage::hero_manage* popup = open_from_hud();
+  ASSERT_NE(popup, nullptr);
+  engine::transform* window = popup->game_obj().transform().find("window");
+  ASSERT_NE(window, nullptr);
+  const engine::rect frame = layout_check::rect_of(window->game_obj());
+  for (const tab t : {tab::LEVELUP, tab::GROWTH, tab::AWAKENING, tab::SKILL, tab::BERSERKER}) {
+    SCOPED_TRACE(static_cast<int>(t));
+    tab_abstract* item = popup->part()->get_tab(t);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(finger::click(&item->game_obj()));
+    run(6);
+    ASSERT_EQ(popup->part()->current_type(), t);
+    EXPECT_EQ(layout_check::join(layout_check::outside(popup->game_obj(), frame)), "");
+    EXPECT_EQ(layout_check::join(layout_check::crossing_texts(popup->game_obj())), "");
+  }
 }
 
 TEST_F(HeroManageTest, HoldingLevelupBuysALevelPerRepeatUntilTheGoldRunsOutAndTheMaxButtonHidesAfterASecond) {
