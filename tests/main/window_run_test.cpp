@@ -443,11 +443,12 @@ TEST_F(WindowRunTest, TheLoginShowsTheTitleAndGaugeAndANewPlayerTheStory) {
 
   const auto story = run_to(login_watcher::sight::story, "story.png");
   ASSERT_TRUE(story);
-  // The first page's picture (900 x 440, 80 px above the middle) in its blue, and its line under
-  // it in glyphs.
-  const std::uint8_t* picture = story->at(680, 304);
+  // The first page's picture (900 x 440, 80 px above the middle) in its blue, its name at its
+  // centre, and its line under it in glyphs.
+  const std::uint8_t* picture = story->at(680, 180);
   EXPECT_GT(picture[2], picture[0] + 30);
   EXPECT_LT(distance(story->at(300, 150), picture), 10);  // one picture across the page
+  EXPECT_GT(glyphs(*story, 580, 290, 780, 320, picture), 10);  // the picture's name
   EXPECT_GT(glyphs(*story, 230, 535, 1130, 570, story->at(20, 550)), 40);
 }
 
