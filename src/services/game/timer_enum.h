@@ -154,9 +154,7 @@ class timer_enum {
     DELAY_REFRESH_EQUIPMENT_GLOBAL_BUFF = 132,
     // The deferred rebuild of the berserker team buff after a level change.
     DELAY_REFRESH_BERSERKER_GLOBAL_BUFF = 133,
-    // A battle HUD's result caption going away after its hold.
-    GAME_TEXT_HIDE = 134,
-    END = 135,
+    END = 134,
   };
 };
 

@@ -1,8 +1,8 @@
 #include "src/model/battle/scene_ingame/ui/hud_abstract.h"
 
+#include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "src/services/game/game_event_mgr.h"
-#include "src/services/game/timer.h"
 #include "src/framework/core/util_mgr.h"
 
 namespace ns_scene_ingame {
@@ -14,6 +14,10 @@ void hud_abstract::awake() {
 }
 
 void hud_abstract::update() {
+  if (caption_hold_left_ > 0.0f) {
+    caption_hold_left_ -= app().delta_time();
+    if (caption_hold_left_ <= 0.0f) hide_game_text();
+  }
   // The first reset waits one frame, so the scene's managers have set up the fight.
   if (!is_reset_pending_) return;
   is_reset_pending_ = false;
@@ -74,22 +78,10 @@ bool hud_abstract::onTextShow(game_enum::text_type in_type) {
 
 bool hud_abstract::onTextShowEvent(game_enum::text_type in_type) {
   const bool shown = onTextShow(in_type);
-  if (shown) hold_game_text();
+  // The hold is the HUD's own count of game time: a caption is a sight, never a deferred job of
+  // the battle's timer.
+  if (shown) caption_hold_left_ = GAME_TEXT_HOLD_SEC;
   return shown;
-}
-
-bool hud_abstract::hold_game_text() {
-  ns_timer::timer* timer = ns_timer::timer::instance();
-  if (!timer) return false;
-  // The hold ends on this HUD's captions, unless the HUD has gone by then; a later caption's
-  // hold replaces this one.
-  const engine::ref<hud_abstract> hud(this);
-  return timer->start_using_sec(
-      ns_timer::timer_enum::type::GAME_TEXT_HIDE, GAME_TEXT_HOLD_SEC, false,
-      [hud](const obj_list&) {
-        if (hud) hud->hide_game_text();
-      },
-      nullptr, true);
 }
 
 bool hud_abstract::reset() {

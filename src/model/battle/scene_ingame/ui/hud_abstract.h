@@ -57,10 +57,10 @@ class hud_abstract : public ns_custom::callback::ComponentCustomCallback {
   void onStageNameShowEvent() { onStageNameShow(); }
   void onGameStateSetEvent(game_enum::state in_state) { onGameStateSet(in_state); }
   bool onTextShowEvent(game_enum::text_type in_type);
-  // Hides the captions once the hold of the one just shown is over; false without the timer.
-  bool hold_game_text();
 
   bool is_reset_pending_ = false;
+  // Game seconds until the shown caption hides; 0 when none is held.
+  float caption_hold_left_ = 0.0f;
 };
 
 }  // namespace ns_scene_ingame
