@@ -1,7 +1,9 @@
 // Base of the components that draw in the world (sprites, meshes): sorting layer and order
 // within it, and the material. material() gives this renderer its own copy of the shared
 // material the first time it is asked (so a tween or a scroll changes this object only);
-// shared_material() reads without copying. alpha() is what alpha tweens drive.
+// shared_material() reads without copying. alpha() is what alpha tweens drive. A backdrop is
+// scenery: a window draws its stand-in muted towards the sky, without outline or label, so what
+// stands in front of it reads first.
 #pragma once
 
 #include <memory>
@@ -32,6 +34,9 @@ class renderer : public component {
   virtual float alpha() const;
   virtual void set_alpha(float a);
 
+  bool is_backdrop() const { return backdrop_; }
+  void set_backdrop(bool value) { backdrop_ = value; }
+
   // Enabled and its object active: what a backend draws.
   bool is_visible() const { return is_active_and_enabled(); }
 
@@ -43,6 +48,7 @@ class renderer : public component {
   int sorting_order_ = 0;
   std::shared_ptr<engine::material> shared_material_;
   bool instanced_ = false;
+  bool backdrop_ = false;
 };
 
 }  // namespace engine

@@ -86,6 +86,11 @@ struct projector {
 
 color multiply(color a, color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 color shade(color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+// A backdrop's colour: most of the way to the sky behind it, so it recedes.
+color recede(color c, color sky) {
+  constexpr float k = 0.7f;
+  return {c.r + (sky.r - c.r) * k, c.g + (sky.g - c.g) * k, c.b + (sky.b - c.b) * k, c.a};
+}
 color grey(color c) {
   const float l = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
   return {l, l, l, c.a};
@@ -237,6 +242,20 @@ struct frame_builder::walker {
     return std::clamp(std::min(by_height, by_width), 0.0f, 18.0f);
   }
 
+  // Whether a picture without art carries its object's name: nothing inside it reads already (no
+  // text with words on it or below it), it is not a fill of a bar, and it is not a cover of most
+  // of the screen (a dimmer, a page's ground).
+  static bool names_itself(const ui::image& img, const game_object& o, const std::array<vec2, 4>& q) {
+    if (img.type() == ui::image_type::filled) return false;
+    const rect b = bounds(q);
+    const float screen_area = static_cast<float>(screen::width()) * static_cast<float>(screen::height());
+    if (b.width * b.height > 0.5f * screen_area) return false;
+    for (const ui::text* t : o.get_components_in_children<ui::text>(false)) {
+      if (!t->get_text().empty()) return false;
+    }
+    return true;
+  }
+
   void place_label(draw_item& it, std::string text) {
     std::size_t widest = 0, line = 0;
     for (const char ch : text) {
@@ -360,7 +379,11 @@ struct frame_builder::walker {
                          std::max(0.5f, 1.0f - band / h));
       it.edge = color::clear();
     }
-    if (spr) place_label(it, short_label(spr->name()));
+    if (spr) {
+      place_label(it, short_label(spr->name()));
+    } else if (names_itself(img, o, q)) {
+      place_label(it, short_label(o.name()));
+    }
     add(std::move(it), ctx.key, ctx);
 
     if (img.type() == ui::image_type::tiled && spr && spr->size().x > 0 && spr->size().y > 0) {
@@ -409,7 +432,7 @@ struct frame_builder::walker {
   // A rig stand-in's figure: a box over its bones in a colour from the model, the bones and
   // their links, a notch on the side it faces, and the model's and the animation's names.
   void draw_figure(const rig_skeleton* sk, const rig_state* st, const std::string& model, const engine::transform& t,
-                   const projector& p, color tint, const sort_key& key, const context& ctx) {
+                   const projector& p, color tint, const sort_key& key, const context& ctx, bool backdrop = false) {
     if (!sk || tint.a <= invisible) return;
     const auto& bones = sk->data()->bones();
     float x0 = -0.3f, x1 = 0.3f, y0 = 0.0f, y1 = 0.0f;
@@ -428,13 +451,19 @@ struct frame_builder::walker {
     const float sx = sk->scale_x();
     const float sy = sk->scale_y();
     auto to_px = [&](vec2 s) { return p(t.transform_point({s.x * sx, s.y * sy, 0.0f})); };
-    const color fill = multiply(placeholder::color_for(model), multiply(sk->get_color(), tint));
+    color fill = multiply(placeholder::color_for(model), multiply(sk->get_color(), tint));
     if (fill.a <= invisible) return;
+    if (backdrop) fill = recede(fill, frame_builder::background());
 
     draw_item box;
     box.quad = {to_px({x0, y1}), to_px({x1, y1}), to_px({x1, y0}), to_px({x0, y0})};
     if (sx < 0) box.quad = {box.quad[1], box.quad[0], box.quad[3], box.quad[2]};
     box.fill = fill;
+    if (backdrop) {
+      // Scenery: the shape alone.
+      add(std::move(box), key, ctx);
+      return;
+    }
     box.edge = shade(fill, 0.6f);
     std::string anim;
     if (st) {
@@ -562,7 +591,7 @@ struct frame_builder::walker {
           context world = ctx;
           world.clipped = false;
           draw_figure(rig->skeleton(), rig->state(), rig->model(), o.transform(), world_proj, tint, world_key(mr, o),
-                      world);
+                      world, mr && mr->is_backdrop());
         }
         if (k & k_particles) {
           const auto* ps = static_cast<const particle_system*>(c.get());
@@ -595,7 +624,9 @@ struct frame_builder::walker {
     if (size.x <= 0.0f || size.y <= 0.0f) return;
     const auto& spr = sr.get_sprite();
     const std::string& name = spr ? spr->name() : o.name();
-    const color fill = multiply(placeholder::color_for(name), c);
+    const bool backdrop = sr.is_backdrop();
+    color fill = multiply(placeholder::color_for(name), c);
+    if (backdrop) fill = recede(fill, frame_builder::background());
     const engine::transform& t = o.transform();
     const float hx = size.x * 0.5f;
     const float hy = size.y * 0.5f;
@@ -606,6 +637,10 @@ struct frame_builder::walker {
     draw_item it;
     it.quad = {px(-hx, hy), px(hx, hy), px(hx, -hy), px(-hx, -hy)};
     it.fill = fill;
+    if (backdrop) {
+      add(std::move(it), key, world);
+      return;
+    }
     it.edge = shade(fill, 0.6f);
     if (spr) place_label(it, short_label(spr->name()));
     add(std::move(it), key, world);

@@ -62,8 +62,19 @@ bool window::open(const std::string& title, std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, screen::width(),
-                             screen::height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // The screen's size, shrunk (its shape kept) to what the display can show; the screen gets its
+  // own size back when the window closes.
+  int want_w = screen::width();
+  int want_h = screen::height();
+  asked_w_ = want_w;
+  asked_h_ = want_h;
+  if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    const double k = std::min({1.0, static_cast<double>(usable.w) / want_w, static_cast<double>(usable.h) / want_h});
+    want_w = std::max(1, static_cast<int>(want_w * k));
+    want_h = std::max(1, static_cast<int>(want_h * k));
+  }
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, want_w, want_h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -99,6 +110,7 @@ void window::close() {
     SDL_DestroyWindow(window_);
   }
   const bool was_open = window_ != nullptr || SDL_WasInit(SDL_INIT_VIDEO);
+  if (window_ && asked_w_ > 0 && asked_h_ > 0) screen::set_size(asked_w_, asked_h_);
   window_ = nullptr;
   if (was_open) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   // The last subsystem gone: SDL's own services (its desktop bus connection) go too.

@@ -35,8 +35,9 @@ class window {
   // Whether a display is announced to this process (DISPLAY or WAYLAND_DISPLAY is set).
   static bool display_announced();
 
-  // Opens a window of the screen's size on the desktop's display (X11 or Wayland); false, with
-  // the reason in `error`, when no display can be reached or SDL fails.
+  // Opens a window of the screen's size (shrunk, its shape kept, to fit a smaller display) on the
+  // desktop's display (X11 or Wayland); false, with the reason in `error`, when no display can be
+  // reached or SDL fails. Closing gives the screen back the size it had before.
   bool open(const std::string& title, std::string& error);
   bool is_open() const { return window_ != nullptr; }
   void close();
@@ -65,6 +66,8 @@ class window {
   std::vector<draw_item> items_;
   event_pump pump_;
   std::string title_;  // the scene's name follows it in the title bar
+  int asked_w_ = 0;    // the screen's size before the window opened, put back when it closes
+  int asked_h_ = 0;
   int synced_w_ = 0;   // the screen's size as last taken from the window
   int synced_h_ = 0;
   float ratio_x_ = 1.0f;  // drawable pixels per window coordinate

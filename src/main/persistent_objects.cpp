@@ -28,6 +28,7 @@
 #include "src/services/net/http_connect_best.h"
 #include "src/services/net/http_connect_best_direct.h"
 #include "src/services/net/http_connect_best_redis.h"
+#include "src/framework/core/screen_fit.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ void build_loading_canvas() {
     engine::ui::rect_transform::of(root);
     auto* canvas = root.add_component<engine::ui::canvas>();
     canvas->set_render_mode(engine::ui::render_mode::screen_space_camera);
+    fit_to_screen(root);
 
     // The panel is saved hidden.
     auto* panel_obj = engine::game_object::create("loading", &root);

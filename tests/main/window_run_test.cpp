@@ -17,7 +17,10 @@
 #include "engine/core/app.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/render/screen.h"
 #include "engine/ui/finger.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/window/png.h"
 #include "src/model/battle/objects/effect/ui/damage_effect_list.h"
 #include "src/model/battle/scene_game/ui/hud.h"
@@ -193,6 +196,40 @@ class hero_opener final : public engine::component {
 
  private:
   double clicked_at_ = -10.0;
+  double shown_at_ = -1.0;
+};
+
+// Waits in the campaign until the fight of a wave runs and the HUD's panels have come in, then
+// notes every drawn HUD picture and text whose rectangle leaves the window, and ends the run.
+class hud_fit_checker final : public engine::component {
+ protected:
+  void update() override {
+    if (app().active_scene() != "game") return;
+    engine::game_object* canvas = app().find(ns_scene_game::hud_builder::CANVAS_NAME);
+    auto* hud = canvas ? canvas->get_component<ns_scene_game::hud>() : nullptr;
+    ns_scene_game::boss_battle* group = hud ? hud->boss_battle_group() : nullptr;
+    if (!group || !group->is_show()) return;
+    if (shown_at_ < 0.0) shown_at_ = app().unscaled_time();
+    if (app().unscaled_time() - shown_at_ < 1.0) return;  // the panels' slide-in is over
+    screen = {static_cast<float>(engine::screen::width()), static_cast<float>(engine::screen::height())};
+    for (engine::ui::graphic* g : canvas->get_components_in_children<engine::ui::graphic>(false)) {
+      if (!g->is_active_and_enabled()) continue;
+      const engine::rect r = engine::ui::rect_transform::of(g->game_obj()).world_rect();
+      if (r.width <= 0.0f || r.height <= 0.0f) continue;
+      ++checked;
+      if (r.x < -1.0f || r.y < -1.0f || r.x + r.width > screen.x + 1.0f || r.y + r.height > screen.y + 1.0f) {
+        outside.push_back(g->game_obj().name());
+      }
+    }
+    app().quit();
+  }
+
+ public:
+  static inline engine::vec2 screen{};
+  static inline int checked = 0;
+  static inline std::vector<std::string> outside;
+
+ private:
   double shown_at_ = -1.0;
 };
 
@@ -406,12 +443,51 @@ TEST_F(WindowRunTest, TheLoginShowsTheTitleAndGaugeAndANewPlayerTheStory) {
 
   const auto story = run_to(login_watcher::sight::story, "story.png");
   ASSERT_TRUE(story);
-  // The first page's picture (900 x 440, 80 px above the middle) in its blue, and its line under
-  // it in glyphs.
-  const std::uint8_t* picture = story->at(680, 304);
+  // The first page's picture (900 x 440, 80 px above the middle) in its blue, its name at its
+  // centre, and its line under it in glyphs.
+  const std::uint8_t* picture = story->at(680, 180);
   EXPECT_GT(picture[2], picture[0] + 30);
   EXPECT_LT(distance(story->at(300, 150), picture), 10);  // one picture across the page
+  EXPECT_GT(glyphs(*story, 580, 290, 780, 320, picture), 10);  // the picture's name
   EXPECT_GT(glyphs(*story, 230, 535, 1130, 570, story->at(20, 550)), 40);
+}
+
+// On a display smaller than the game's screen the window opens shrunk to fit, its shape kept,
+// and the HUD scales with it: every picture and text of the HUD stays inside the window.
+TEST_F(WindowRunTest, OnASmallDisplayTheWindowShrinksAndTheWholeHudShows) {
+  window_test::xvfb_server x;
+  std::string error;
+  if (!x.start(error, "1000x560x24")) GTEST_SKIP() << error;
+
+  tenthwave::run_options o;
+  o.display = tenthwave::display_mode::window;
+  o.seconds = 90.0;  // at most: the checker ends the run once the fight's HUD stands
+  o.seconds_given = true;
+  o.data_dir = (dir_ / "data").string();
+  o.screenshot = (dir_ / "small.png").string();
+  std::ostringstream log;
+  hud_fit_checker::checked = 0;
+  hud_fit_checker::outside.clear();
+  const int rc = tenthwave::run_game(o, log, [&log](engine::app&) {
+    auto* holder = engine::game_object::create("hud_fit_checker");
+    holder->dont_destroy_on_load();
+    holder->add_component<hud_fit_checker>();
+    holder->add_component<tenthwave::login_stand_in>(log)->set_acts_for_player(true);
+  });
+  ASSERT_EQ(rc, 0) << log.str();
+  ASSERT_GT(hud_fit_checker::checked, 20) << log.str();
+  const auto shot = engine::png::read_file(dir_ / "small.png");
+  ASSERT_TRUE(shot) << log.str();
+  if (const char* keep = std::getenv("TW_KEEP_SCREENSHOT")) {
+    std::filesystem::copy_file(dir_ / "small.png", keep, std::filesystem::copy_options::overwrite_existing);
+  }
+  EXPECT_LE(shot->width, 1000);
+  EXPECT_LE(shot->height, 560);
+  EXPECT_GE(shot->width, 980);  // the game's shape, 1360 x 768, kept
+  EXPECT_EQ(hud_fit_checker::screen.x, static_cast<float>(shot->width));
+  std::string names;
+  for (const std::string& n : hud_fit_checker::outside) names += n + " ";
+  EXPECT_TRUE(hud_fit_checker::outside.empty()) << "outside the window: " << names;
 }
 
 TEST(WindowOptionsTest, DisplayChoiceAndScreenshot) {

@@ -70,6 +70,16 @@ TEST_F(RectTransformTest, ScalerShrinksTheCanvasToTheReferenceResolution) {
   screen::set_size(4000, 1536);
   sc->set_match_width_or_height(1.0f);
   EXPECT_FLOAT_EQ(sc->computed_scale_factor(), 2.0f);
+  // Expand takes the smaller ratio whichever side it is, so the reference rectangle stays whole.
+  sc->set_match_mode(screen_match_mode::expand);
+  EXPECT_FLOAT_EQ(sc->computed_scale_factor(), 2.0f);
+  screen::set_size(1000, 560);
+  cv->refresh_placement();
+  EXPECT_FLOAT_EQ(sc->computed_scale_factor(), 560.0f / 768.0f);
+  EXPECT_GE(rect_transform::of(*root).size().x, 1360.0f);
+  EXPECT_FLOAT_EQ(rect_transform::of(*root).size().y, 768.0f);
+  screen::set_size(680, 768);
+  EXPECT_FLOAT_EQ(sc->computed_scale_factor(), 0.5f);
 }
 
 // A still canvas keeps its placement from frame to frame, and whatever it depends on (the

@@ -23,7 +23,8 @@ namespace window_test {
 
 class xvfb_server {
  public:
-  bool start(std::string& error) {
+  // in_screen: the X screen's size and depth, as Xvfb takes it ("1000x560x24" for a small one).
+  bool start(std::string& error, const char* in_screen = "1600x900x24") {
     int fds[2];
     if (::pipe(fds) != 0) {
       error = "no pipe";
@@ -38,7 +39,7 @@ class xvfb_server {
         ::dup2(null, 1);
         ::dup2(null, 2);
       }
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp", "-noreset",
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", in_screen, "-nolisten", "tcp", "-noreset",
                static_cast<char*>(nullptr));
       ::_exit(127);
     }

@@ -18,9 +18,16 @@ using engine::game_object;
 using engine::vec2;
 using kit = popup_template_kit;
 
+// The tab strip over the pages holds five tabs side by side (level-up, growth, awakening, skill,
+// berserker), all within the window's right part.
+inline constexpr vec2 TAB_SIZE{108.0f, 56.0f};
+inline vec2 tab_pos(int in_slot) { return {-228.0f + 114.0f * static_cast<float>(in_slot), 0.0f}; }
+
+// A red dot in the tab's top right corner.
 template <class Alarm>
 void add_alarm(game_object* in_tab) {
-  auto* dot = kit::make_image(in_tab, "img_alarm", {70.0f, 22.0f}, {16.0f, 16.0f});
+  const vec2 size = engine::ui::rect_transform::of(*in_tab).size_delta();
+  auto* dot = kit::make_image(in_tab, "img_alarm", {size.x * 0.5f - 10.0f, size.y * 0.5f - 10.0f}, {16.0f, 16.0f});
   dot->set_color(engine::color(1.0f, 0.2f, 0.2f, 1.0f));
   in_tab->add_component<Alarm>()->set_game_obj_alarm(&dot->game_obj());
 }

@@ -35,7 +35,7 @@ void build_levelup_item(game_object& root) {
   auto* row = root.add_component<manage::levelup::item>();
   auto* pic = kit::make_image(&root, "img_pic", {-220.0f, 0.0f}, {80.0f, 80.0f});
   auto* title = kit::make_text(&root, "txt_title", {-60.0f, 38.0f}, {220.0f, 36.0f});
-  auto* desc = kit::make_text(&root, "txt_desc", {-60.0f, -16.0f}, {220.0f, 80.0f});
+  auto* desc = kit::make_text(&root, "txt_desc", {-60.0f, -20.0f}, {220.0f, 72.0f});
   auto* btn_obj = kit::make_box(&root, "btn_levelup", {170.0f, 0.0f}, {180.0f, 90.0f});
   btn_obj->add_component<engine::ui::image>();
   auto* btn = btn_obj->add_component<btn_buy_continuity>();
@@ -109,10 +109,10 @@ manage::overview::overview* make_overview(game_object* in_contents) {
   slots->set_prefab_equip_item(hero_templates::SKILL_EQUIP_ITEM);
   skills->set_equip_list_widget(slots);
   // The tab strip sits over the pages, to the right of the panel.
-  auto* tab = kit::make_box(panel, "tab", {540.0f, 320.0f}, {560.0f, 64.0f});
-  add_alarm<manage::overview::tab_alarm_levelup>(kit::make_tab(tab, "item_levelup", {-210.0f, 0.0f}, {130.0f, 56.0f}));
-  add_alarm<manage::overview::tab_alarm_growth>(kit::make_tab(tab, "item_growth", {-70.0f, 0.0f}, {130.0f, 56.0f}));
-  kit::make_tab(tab, "item_skill", {70.0f, 0.0f}, {130.0f, 56.0f});
+  auto* tab = kit::make_box(panel, "tab", {540.0f, 310.0f}, {580.0f, 56.0f});
+  add_alarm<manage::overview::tab_alarm_levelup>(kit::make_tab(tab, "item_levelup", tab_pos(0), TAB_SIZE));
+  add_alarm<manage::overview::tab_alarm_growth>(kit::make_tab(tab, "item_growth", tab_pos(1), TAB_SIZE));
+  kit::make_tab(tab, "item_skill", tab_pos(3), TAB_SIZE);
   auto* p = panel->add_component<manage::overview::overview>();
   p->set_widgets(name, info, stats, skills);
   return p;
@@ -132,15 +132,18 @@ void hero_templates::build_manage(game_object& root) {
   berserker_templates::make_page(contents);
   p->set_skill_brief(make_skill_brief(contents));
   p->set_berserker_brief(berserker_templates::make_brief(contents));
-  auto* goods_obj = kit::make_box(window, "goods", {300.0f, 350.0f}, {500.0f, 50.0f});
+  // The goods bar keeps every counter's own place (up to the sixth), so it is drawn smaller to
+  // stand beside the close button within the window.
+  auto* goods_obj = kit::make_box(window, "goods", {60.0f, 350.0f}, {500.0f, 50.0f});
+  goods_obj->transform().set_local_scale({0.8f, 0.8f, 1.0f});
   if (auto* bar_obj = engine::templates::instantiate(player_templates::GOODS_BAR, goods_obj)) {
     if (auto* bar = bar_obj->get_component<ns_goods::controller>()) {
       bar->set_is_use_visible_event(false);
       goods_obj->add_component<manage::goods_controller>()->set_controller(bar);
     }
   }
-  kit::make_button(window, "btn_close", {520.0f, 350.0f}, static_cast<ns_popup::popup*>(p),
-                   &ns_popup::popup::onCloseClick);
+  kit::make_button(window, "btn_close", {475.0f, 345.0f}, static_cast<ns_popup::popup*>(p),
+                   &ns_popup::popup::onCloseClick, {150.0f, 50.0f});
 }
 
 void hero_templates::register_all() {

@@ -5,7 +5,6 @@
 #include "engine/resources/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/vertical_layout_group.h"
 #include "src/services/app/popup/ui/popup_template_kit.h"
 #include "src/services/app/ui/btn/btn_buy.h"
 #include "src/services/game/lang_mgr.h"
@@ -34,7 +33,7 @@ void make_awakening_page_impl(game_object* in_contents) {
   namespace aw = manage::awakening;
   if (engine::transform* strip = in_contents->transform().find("overview/tab")) {
     add_alarm<manage::overview::tab_alarm_awakening>(
-        kit::make_tab(&strip->game_obj(), "item_awakening", {210.0f, 0.0f}, {130.0f, 56.0f}));
+        kit::make_tab(&strip->game_obj(), "item_awakening", tab_pos(2), TAB_SIZE));
   }
   auto* page = kit::make_box(in_contents, "part_awakening", {250.0f, -40.0f}, {560.0f, 600.0f});
   auto* part = page->add_component<aw::part_awakening>();
@@ -42,8 +41,7 @@ void make_awakening_page_impl(game_object* in_contents) {
   auto* stats_obj = kit::make_box(page, "stat_list", {0.0f, 20.0f}, {520.0f, 200.0f});
   auto* stats = stats_obj->add_component<aw::stat_list>();
   auto* rows = kit::make_box(stats_obj, "list", {0.0f, -30.0f}, {520.0f, 120.0f});
-  auto* layout = rows->add_component<engine::ui::vertical_layout_group>();
-  layout->child_control_width = false;
+  // The stat list places its rows one under the other itself.
   stats->set_widgets(kit::make_text(stats_obj, "txt_current_title", {0.0f, 70.0f}, {170.0f, 40.0f}),
                      kit::make_text(stats_obj, "txt_next_title", {170.0f, 70.0f}, {170.0f, 40.0f}),
                      hero_templates::AWAKENING_STAT_ITEM, rows);

@@ -108,8 +108,8 @@ void make_skill_page_impl(game_object* in_contents) {
   kit::make_tab(tab, "item_passive", {70.0f, 0.0f}, {130.0f, 44.0f});
   kit::make_tab(tab, "item_berserker", {210.0f, 0.0f}, {130.0f, 44.0f});
   part->set_list(
-      kit::make_list<manage::skill::list>(page, hero_templates::SKILL_ITEM, {0.0f, -30.0f}, {560.0f, 590.0f}));
-  auto* panel = kit::make_box(page, "proficiency_lv", {0.0f, -340.0f}, {560.0f, 60.0f});
+      kit::make_list<manage::skill::list>(page, hero_templates::SKILL_ITEM, {0.0f, -10.0f}, {560.0f, 500.0f}));
+  auto* panel = kit::make_box(page, "proficiency_lv", {0.0f, -295.0f}, {560.0f, 60.0f});
   auto* gauge = kit::make_image(panel, "img_gauge", {100.0f, -14.0f}, {300.0f, 14.0f});
   gauge->set_type(engine::ui::image_type::filled);
   gauge->set_fill_method(engine::ui::fill_method::horizontal);

@@ -1,5 +1,6 @@
 #include "src/features/login/ui/login_view.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -19,6 +20,7 @@
 #include "src/features/story/ui/story_viewer.h"
 #include "src/services/net/ui/nickname_make_popup.h"
 #include "src/services/net/ui/service_terms_popup.h"
+#include "src/framework/core/screen_fit.h"
 
 namespace {
 
@@ -107,7 +109,8 @@ void build_chapter1(game_object& root) {
   static constexpr float SHADE[] = {0.25f, 0.4f, 0.55f};
   for (int i = 0; i < 3; ++i) {
     auto* page = kit::make_box(&root, "page", {0.0f, 0.0f}, {1000.0f, 560.0f});
-    kit::make_image(page, "img", {0.0f, 40.0f}, {900.0f, 440.0f})
+    const std::string picture = "img_story_" + std::to_string(i + 1);
+    kit::make_image(page, picture.c_str(), {0.0f, 40.0f}, {900.0f, 440.0f})
         ->set_color(engine::color(0.2f, SHADE[i], 0.6f, 1.0f));
     kit::make_text(page, "txt", {0.0f, -230.0f}, {900.0f, 60.0f})->set_text(lang_mgr::instance().get_text(LINES[i]));
     items.push_back(page);
@@ -125,6 +128,7 @@ game_object* login_view::build_scene() {
   auto* cv = root->add_component<engine::ui::canvas>();
   cv->set_render_mode(engine::ui::render_mode::screen_space_overlay);
   cv->set_sorting_order(SORTING_ORDER);
+  fit_to_screen(*root);
   auto* title_obj = kit::make_box(root, "title", {0.0f, 120.0f}, {900.0f, 300.0f});
   auto* name = kit::make_text(title_obj, "txt_name", {0.0f, 60.0f}, {900.0f, 120.0f});
   name->set_text("tenthwave");

@@ -211,8 +211,9 @@ void make_counter(game_object* in_bar, ns_goods::controller* in_controller, good
   auto* btn = obj->add_component<engine::ui::button>();
   auto* counter = obj->add_component<Counter>();
   counter->set_goods_type(in_type);
-  auto* pic = kit::make_image(obj, "img_goods", {-55.0f, 0.0f}, {44.0f, 44.0f});
+  // Named after its picture, so the stand-in drawn without art says which goods it counts.
   const std::string sprite = ns_goods::util_str::pic_name(in_type);
+  auto* pic = kit::make_image(obj, sprite.empty() ? "img_goods" : sprite.c_str(), {-55.0f, 0.0f}, {44.0f, 44.0f});
   if (!sprite.empty()) pic->set_sprite(engine::sprites::get(sprite));
   auto* txt = kit::make_text(obj, "txt", {22.0f, 0.0f}, {110.0f, 44.0f});
   counter->set_txt(txt);

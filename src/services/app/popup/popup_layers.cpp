@@ -6,6 +6,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/rect_transform.h"
 #include "src/services/app/popup/popup_enum.h"
+#include "src/framework/core/screen_fit.h"
 
 engine::game_object* popup_layers::build(engine::game_object* in_parent) {
   if (!engine::app::current()) return nullptr;
@@ -14,6 +15,7 @@ engine::game_object* popup_layers::build(engine::game_object* in_parent) {
   auto* cv = root->add_component<engine::ui::canvas>();
   cv->set_render_mode(engine::ui::render_mode::screen_space_overlay);
   cv->set_sorting_order(SORTING_ORDER);
+  fit_to_screen(*root);
   root->add_component<engine::ui::graphic_raycaster>();
   using layer = ns_popup::popup_enum::layer;
   // The full-screen menus sit under the ordinary popups: a popup a menu opens draws over it.

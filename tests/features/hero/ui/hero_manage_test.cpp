@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/finger.h"
 #include "engine/ui/event_system.h"
+#include "src/services/app/notice/ui/notice.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/model/battle/unit/hero/hero_growth_info_mgr.h"
 #include "src/model/battle/unit/hero/hero_levelup_info_mgr.h"
@@ -30,6 +31,7 @@
 #include "src/model/player/ui/goods/controller.h"
 #include "src/model/player/user_info_mgr.h"
 #include "tests/services/app/app_fixture.h"
+#include "tests/services/app/layout_check.h"
 #include "tests/model/battle/game_scene_fixture.h"
 #include "tests/model/battle/headless_battle.h"
 
@@ -126,6 +128,25 @@ TEST_F(HeroManageTest, TheHudButtonOpensTheLevelupTabWithTheOverviewAndGoodsBar)
   ASSERT_TRUE(popups().show_using_params(index::HERO_MANAGE, ns_scene::scene_enum::index::GAME, 0));
   run(3);
   EXPECT_FALSE(popups().is_show(index::HERO_MANAGE));
+}
+
+// Every tab's page keeps to the popup's window, and no two of its texts are drawn on one another.
+TEST_F(HeroManageTest, EachTabsPageStaysInsideTheWindowWithoutTextsOnOneAnother) {
+  ns_hero::manage::hero_manage* popup = open_from_hud();
+  ASSERT_NE(popup, nullptr);
+  engine::transform* window = popup->game_obj().transform().find("window");
+  ASSERT_NE(window, nullptr);
+  const engine::rect frame = layout_check::rect_of(window->game_obj());
+  for (const tab t : {tab::LEVELUP, tab::GROWTH, tab::AWAKENING, tab::SKILL, tab::BERSERKER}) {
+    SCOPED_TRACE(static_cast<int>(t));
+    tab_abstract* item = popup->part()->get_tab(t);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(finger::click(&item->game_obj()));
+    run(6);
+    ASSERT_EQ(popup->part()->current_type(), t);
+    EXPECT_EQ(layout_check::join(layout_check::outside(popup->game_obj(), frame)), "");
+    EXPECT_EQ(layout_check::join(layout_check::crossing_texts(popup->game_obj())), "");
+  }
 }
 
 TEST_F(HeroManageTest, HoldingLevelupBuysALevelPerRepeatUntilTheGoldRunsOutAndTheMaxButtonHidesAfterASecond) {
@@ -227,6 +248,12 @@ TEST_F(HeroManageTest, GrowthPointsAreSpreadPreviewedAndAppliedByTheConfirmation
   run(30);
   EXPECT_EQ(ns_unit::hero::hero_growth_info_mgr_my::instance().get_level(growth_index::ATTACK), 2);
   EXPECT_EQ(wallet().stat_point(), 1);
+  // The toast says growth, not awakening.
+  const auto* note = dynamic_cast<ns_notice::notice*>(popups().get_item(index::NOTICE));
+  ASSERT_NE(note, nullptr);
+  EXPECT_TRUE(popups().is_show(index::NOTICE));
+  EXPECT_EQ(note->txt()->get_text(), lang_mgr::instance().get_text("HERO_GROWTH_SUCC_NOTI"));
+  EXPECT_NE(note->txt()->get_text(), lang_mgr::instance().get_text("AWAKENING_SUCC_NOTI"));
   EXPECT_EQ(growth->total_stat_point(), 1);
   EXPECT_EQ(list->get_item_data(growth_index::ATTACK)->use_stat_point(), 0);
   // The applied level is now the hero's own: the row shows it uncoloured.

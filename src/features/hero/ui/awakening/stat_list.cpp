@@ -27,6 +27,10 @@ void stat_list::init() {
     stat_item* row = obj ? obj->get_component<stat_item>() : nullptr;
     if (!row) continue;
     row->set_stat_index(static_cast<stat_item::stat_index_t>(i));
+    // One under the other from the list's top, whether or not a layout pass runs while the page
+    // is still hidden.
+    auto& rt = engine::ui::rect_transform::of(*obj);
+    rt.set_anchored_position({rt.anchored_position().x, -rt.size_delta().y * static_cast<float>(items_.size())});
     items_.emplace_back(row);
   }
   engine::ui::layout_rebuilder::force_rebuild_layout_immediate(engine::ui::rect_transform::of(*transform_list_));

@@ -14,6 +14,7 @@
 #include "src/services/game/lang_mgr.h"
 #include "src/features/hero/ui/berserker/berserker_brief.h"
 #include "src/features/hero/ui/berserker/part_berserker.h"
+#include "src/features/hero/ui/hero_template_kit.h"
 
 namespace {
 
@@ -77,12 +78,7 @@ btn_buy* make_cost_button(game_object* in_parent, const char* in_name, vec2 in_p
 
 void berserker_templates::make_page(game_object* in_contents) {
   if (engine::transform* strip = in_contents->transform().find("overview/tab")) {
-    auto* tab = kit::make_box(&strip->game_obj(), "item_berserker", {350.0f, 0.0f}, {130.0f, 56.0f});
-    tab->add_component<engine::ui::image>();
-    tab->add_component<engine::ui::button>();
-    kit::make_text(tab, "txt", {0.0f, 0.0f}, {122.0f, 46.0f});
-    kit::make_image(tab, "img_check", {0.0f, -24.0f}, {126.0f, 8.0f});
-    tab->add_component<tab_abstract>();
+    kit::make_tab(&strip->game_obj(), "item_berserker", hero_template_kit::tab_pos(4), hero_template_kit::TAB_SIZE);
   }
   auto* page = kit::make_box(in_contents, "part_berserker", {250.0f, -40.0f}, {560.0f, 600.0f});
   auto* list_obj = kit::make_box(page, "list", {0.0f, 0.0f}, {540.0f, 580.0f});

@@ -89,12 +89,15 @@ engine::sprite_renderer* add_sprite(engine::game_object& in_obj, const std::stri
   r->set_sprite(in_name);
   r->set_size({in_width, in_height});
   r->set_sorting_layer_name(in_layer);
+  r->set_backdrop(true);  // scenery recedes behind the units, numbers and HUD
   return r;
 }
 
 engine::game_object* add_model(engine::game_object& in_parent, const std::string& in_rig, const char* in_layer) {
   auto* model = engine::game_object::create("model", &in_parent);
-  model->add_component<engine::mesh_renderer>()->set_sorting_layer_name(in_layer);
+  auto* r = model->add_component<engine::mesh_renderer>();
+  r->set_sorting_layer_name(in_layer);
+  r->set_backdrop(true);
   model->add_component<engine::rig_animation>(in_rig);
   return model;
 }

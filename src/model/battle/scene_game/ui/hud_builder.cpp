@@ -43,6 +43,7 @@
 #include "src/features/soldier/ui/soldier_templates.h"
 #include "src/features/skill_equip/ui/ingame_list/skill_ingame_templates.h"
 #include "src/model/player/ui/player_templates.h"
+#include "src/framework/core/screen_fit.h"
 
 namespace ns_scene_game {
 
@@ -248,6 +249,7 @@ void build_sleep_overlay() {
   auto* cv = canvas_obj->add_component<engine::ui::canvas>();
   cv->set_render_mode(engine::ui::render_mode::screen_space_overlay);
   cv->set_sorting_order(hud_builder::SLEEP_SORTING_ORDER);
+  fit_to_screen(*canvas_obj);
   canvas_obj->add_component<engine::ui::graphic_raycaster>();
   auto* overlay_comp = canvas_obj->add_component<ns_sleep_mode::sleep_mode>();
 
@@ -359,6 +361,7 @@ hud* hud_builder::build() {
   auto* cv = root->add_component<engine::ui::canvas>();
   cv->set_render_mode(engine::ui::render_mode::screen_space_overlay);
   cv->set_sorting_order(SORTING_ORDER);
+  fit_to_screen(*root);
   cv->refresh_placement();  // the screen's size now, so edge-anchored widgets land on their edges
   root->add_component<engine::ui::graphic_raycaster>();
   auto* h = root->add_component<hud>();

@@ -1,5 +1,6 @@
 #include "src/model/battle/scene_ingame/ui/hud_abstract.h"
 
+#include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "src/services/game/game_event_mgr.h"
 #include "src/framework/core/util_mgr.h"
@@ -13,6 +14,10 @@ void hud_abstract::awake() {
 }
 
 void hud_abstract::update() {
+  if (caption_hold_left_ > 0.0f) {
+    caption_hold_left_ -= app().delta_time();
+    if (caption_hold_left_ <= 0.0f) hide_game_text();
+  }
   // The first reset waits one frame, so the scene's managers have set up the fight.
   if (!is_reset_pending_) return;
   is_reset_pending_ = false;
@@ -69,6 +74,14 @@ bool hud_abstract::onTextShow(game_enum::text_type in_type) {
   if (in_type != game_enum::text_type::CLEAR) return false;
   util_mgr::instance().set_visible_obj(txt_clear_.get(), true);
   return true;
+}
+
+bool hud_abstract::onTextShowEvent(game_enum::text_type in_type) {
+  const bool shown = onTextShow(in_type);
+  // The hold is the HUD's own count of game time: a caption is a sight, never a deferred job of
+  // the battle's timer.
+  if (shown) caption_hold_left_ = GAME_TEXT_HOLD_SEC;
+  return shown;
 }
 
 bool hud_abstract::reset() {

@@ -1,7 +1,9 @@
 // ns_scene_ingame::hud_abstract: the base of every battle scene's HUD. It turns the scene-level
 // game events (phase, captions, battle time, stage name, HUD visibility) into calls of its
 // overridable operations and keeps the clear caption. When made: init, add_event, and one frame
-// later reset. The subclasses place their widgets and say what each phase shows.
+// later reset. The subclasses place their widgets and say what each phase shows. A caption that
+// a text event showed stays up for GAME_TEXT_HOLD_SEC seconds of game time, then every caption
+// hides (a later caption starts its own hold).
 #pragma once
 
 #include "engine/core/ref.h"
@@ -14,6 +16,8 @@ namespace ns_scene_ingame {
 class hud_abstract : public ns_custom::callback::ComponentCustomCallback {
  public:
   static constexpr const char* TAG = "ns_scene_ingame.hud_abstract";
+  // How long a result caption stays up, in seconds of the game clock.
+  static constexpr float GAME_TEXT_HOLD_SEC = 2.0f;
 
   bool add_event() override;
   bool remove_event() override;
@@ -52,9 +56,11 @@ class hud_abstract : public ns_custom::callback::ComponentCustomCallback {
   void onBattleTimeRefresh(float in_time) { set_battle_time(in_time); }
   void onStageNameShowEvent() { onStageNameShow(); }
   void onGameStateSetEvent(game_enum::state in_state) { onGameStateSet(in_state); }
-  bool onTextShowEvent(game_enum::text_type in_type) { return onTextShow(in_type); }
+  bool onTextShowEvent(game_enum::text_type in_type);
 
   bool is_reset_pending_ = false;
+  // Game seconds until the shown caption hides; 0 when none is held.
+  float caption_hold_left_ = 0.0f;
 };
 
 }  // namespace ns_scene_ingame

@@ -80,7 +80,7 @@ bool util_growth::do_growth(const plan* in_plan) {
   }
   after_change(true);
   ns_sound::sound_helper::instance().play_effect_levelup();
-  ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text("AWAKENING_SUCC_NOTI"));
+  ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text("HERO_GROWTH_SUCC_NOTI"));
   return true;
 }
 

@@ -211,6 +211,23 @@ TEST_F(main_stage_hud_test, the_fail_caption_replaces_the_clear_caption_and_othe
   EXPECT_FALSE(h->txt_clear()->game_obj().active_self());
 }
 
+// A result caption goes by itself after its hold of game time; a caption shown during the hold
+// starts a hold of its own.
+TEST_F(main_stage_hud_test, a_result_caption_hides_by_itself_once_its_hold_is_over) {
+  hb& battle = start_fight(7);
+  ns_scene_game::hud* h = hud();
+  auto& hub = game_event_mgr::instance();
+  const int hold_frames = static_cast<int>(ns_scene_ingame::hud_abstract::GAME_TEXT_HOLD_SEC / hb::DT);
+  hub.dispatch_text_show(game_enum::text_type::CLEAR);
+  run(hold_frames / 2);
+  EXPECT_TRUE(h->txt_clear()->game_obj().active_self());
+  hub.dispatch_text_show(game_enum::text_type::FAIL);
+  run(hold_frames * 3 / 4);  // past the clear caption's hold, within the fail caption's
+  EXPECT_TRUE(h->txt_fail()->game_obj().active_self());
+  EXPECT_TRUE(battle.run_until([&] { return !h->txt_fail()->game_obj().active_self(); }, hold_frames));
+  EXPECT_FALSE(h->txt_clear()->game_obj().active_self());
+}
+
 TEST_F(main_stage_hud_test, the_sleep_button_darkens_the_battle_until_the_slider_is_dragged_to_its_end) {
   start_fight(8);
   engine::game_object* button = app_->find("btn_sleep_mode");

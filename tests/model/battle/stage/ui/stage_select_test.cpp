@@ -20,6 +20,7 @@
 #include "src/services/game/lang_mgr.h"
 #include "src/main/composition_root.h"
 #include "tests/model/battle/game_scene_fixture.h"
+#include "tests/services/app/layout_check.h"
 
 namespace {
 
@@ -163,6 +164,32 @@ TEST_F(stage_select_test, opened_from_the_hud_it_shows_the_reached_part_and_move
   EXPECT_FALSE(ns_popup::popup_mgr::instance().is_show(index::STAGE_SELECT));
   // The battle restarts at the new position.
   EXPECT_TRUE(battle_->run_until([&] { return battle_->state() == state::BATTLE; }, 900));
+}
+
+// The three columns (levels, the chapter grid, the rewards with the counter and the button) stand
+// side by side inside the window: no chapter cell lies under the reward panel.
+TEST_F(stage_select_test, the_chapter_grid_and_the_reward_panel_stand_side_by_side_inside_the_window) {
+  reach(1, 3, 40);
+  play_at(1, 3, 40);
+  sel::stage_select* p = open_from_hud();
+  ASSERT_NE(p, nullptr);
+  engine::transform* window = p->game_obj().transform().find("window");
+  engine::transform* reward = p->game_obj().transform().find("window/reward");
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(layout_check::join(layout_check::outside(p->game_obj(), layout_check::rect_of(window->game_obj()))), "");
+  EXPECT_EQ(layout_check::join(layout_check::crossing_texts(p->game_obj())), "");
+  const engine::rect rewards = layout_check::rect_of(reward->game_obj());
+  sel::chapter::list* chapters = p->chapter_page()->get_list();
+  int drawn = 0;
+  for (int i = 0; i < chapters->data_count(); ++i) {
+    auto* cell = chapters->GetItemType(i);
+    if (!cell || !cell->game_obj().active_in_hierarchy()) continue;
+    ++drawn;
+    const engine::rect r = layout_check::rect_of(cell->game_obj());
+    EXPECT_LE(r.x_max(), rewards.x_min()) << "chapter " << cell->data()->chapter();
+  }
+  EXPECT_GE(drawn, 4);
 }
 
 TEST_F(stage_select_test, holding_plus_repeats_up_to_the_maximum_and_refreshes_the_button_on_every_repeat) {

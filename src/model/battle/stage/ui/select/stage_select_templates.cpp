@@ -42,6 +42,15 @@ engine::ui::image* make_select_mark(game_object& in_root, vec2 in_size) {
   return mark;
 }
 
+// A cell of a grid list: the list lays its cells out from its top left corner, each cell by its
+// own top left corner.
+void grid_cell(game_object& root, vec2 in_size) {
+  auto& rt = engine::ui::rect_transform::of(root);
+  rt.set_anchors({0.0f, 1.0f}, {0.0f, 1.0f});
+  rt.set_pivot({0.0f, 1.0f});
+  rt.set_size_delta(in_size);
+}
+
 void build_level_item(game_object& root) {
   constexpr vec2 size{240.0f, 90.0f};
   engine::ui::rect_transform::of(root).set_size_delta(size);
@@ -54,7 +63,7 @@ void build_level_item(game_object& root) {
 
 void build_chapter_item(game_object& root) {
   constexpr vec2 size{118.0f, 100.0f};
-  engine::ui::rect_transform::of(root).set_size_delta(size);
+  grid_cell(root, size);
   root.add_component<engine::ui::image>()->set_color(engine::color(0.2f, 0.3f, 0.2f, 1.0f));
   auto* row = root.add_component<sel::chapter::item>();
   sel::chapter::item::widgets w;
@@ -73,7 +82,7 @@ void build_chapter_item(game_object& root) {
 
 void build_reward_item(game_object& root) {
   constexpr vec2 size{120.0f, 120.0f};
-  engine::ui::rect_transform::of(root).set_size_delta(size);
+  grid_cell(root, size);
   root.add_component<engine::ui::image>()->set_raycast_target(false);
   auto* row = root.add_component<sel::reward::item>();
   // Gold and stones.
@@ -97,6 +106,7 @@ void build_reward_item(game_object& root) {
   // A weapon or an accessory.
   ns_pic::pic_equipment* equipment = player_templates::make_pic_equipment(&root);
   equipment->game_obj().transform().set_local_scale({0.55f, 0.55f, 1.0f});
+  engine::ui::rect_transform::of(equipment->game_obj()).set_anchored_position({0.0f, 0.0f});  // inside its cell
   row->set_widgets(card, goods, equipment);
 }
 
