@@ -189,6 +189,7 @@ class IdleRunnerTest : public ::testing::Test {
   struct campaign_line {
     int lv, chapter, stage, wave;
     long long gold;
+    std::size_t at;  // where the line ends in the output
     bool is_at_or_past(const campaign_line& in_other) const {
       return std::tie(lv, chapter, stage) >= std::tie(in_other.lv, in_other.chapter, in_other.stage);
     }
@@ -200,7 +201,8 @@ class IdleRunnerTest : public ::testing::Test {
       const std::smatch& m = *it;
       std::string gold = m[5];
       std::erase(gold, ',');
-      found.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoll(gold)});
+      found.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoll(gold),
+                       static_cast<std::size_t>(m.position(0) + m.length(0))});
     }
     return found;
   }
@@ -497,7 +499,11 @@ TEST_F(IdleRunnerTest, ARunKilledMidCampaignLosesNothingBeforeItsLastProgressLin
   }
   EXPECT_GE(played_on_disk(), played_before) << again;
   EXPECT_TRUE(resumed.front().is_at_or_past(kept)) << out << "\n---\n" << again;
-  EXPECT_GE(resumed.front().gold, kept.gold) << out << "\n---\n" << again;
+  // The headless player may have spent gold on the hero after that line; then less gold is what
+  // was kept, and the position above is the check.
+  if (out.find("player: levels the hero's attack", kept.at) == std::string::npos) {
+    EXPECT_GE(resumed.front().gold, kept.gold) << out << "\n---\n" << again;
+  }
 }
 
 // The equipment tables load in the real run, and what the player owns and wears is written as it
