@@ -17,7 +17,7 @@
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
-#include "engine/platform/debug_log.h"
+#include "engine/core/debug_log.h"
 #include "engine/resources/resources.h"
 #include "src/main/composition_root.h"
 #include "src/services/game/game_mgr.h"
