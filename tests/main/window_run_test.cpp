@@ -167,9 +167,9 @@ class hero_opener final : public engine::component {
   void update() override {
     if (app().active_scene() != "game") return;
     auto& popups = ns_popup::popup_mgr::instance();
-    const ns_popup::popup* p = popups.get_item(ns_popup::popup_enum::index::HERO_MANAGE);
+    const ns_popup::popup* p = popups.get_item(target);
     if (!p) {
-      engine::game_object* btn = app().find("btn_hero");
+      engine::game_object* btn = app().find(button);
       if (!btn || app().unscaled_time() - clicked_at_ < 1.0) return;
       const engine::vec2 at = engine::ui::screen_point_of(*btn);
       for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
@@ -193,6 +193,9 @@ class hero_opener final : public engine::component {
 
  public:
   static inline bool shown = false;
+  // The popup to open and the HUD button that opens it.
+  static inline ns_popup::popup_enum::index target = ns_popup::popup_enum::index::HERO_MANAGE;
+  static inline const char* button = "btn_hero";
 
  private:
   double clicked_at_ = -10.0;
@@ -357,6 +360,8 @@ TEST_F(WindowRunTest, TheHeroButtonOpensTheHeroManagePopupInARealWindow) {
   o.screenshot = (dir_ / "hero.png").string();
   std::ostringstream log;
   hero_opener::shown = false;
+  hero_opener::target = ns_popup::popup_enum::index::HERO_MANAGE;
+  hero_opener::button = "btn_hero";
   const int rc = tenthwave::run_game(o, log, [&log](engine::app&) {
     auto* holder = engine::game_object::create("hero_opener");
     holder->dont_destroy_on_load();
@@ -384,6 +389,41 @@ TEST_F(WindowRunTest, TheHeroButtonOpensTheHeroManagePopupInARealWindow) {
     for (int px = 390 - 220; px < 390 + 220; ++px) glyph += distance(shot->at(px, y), panel) > 120 ? 1 : 0;
   }
   EXPECT_GT(glyph, 20);
+}
+
+// The HUD's mission button opens the mission popup in a real window, over the darkened stage.
+TEST_F(WindowRunTest, TheMissionButtonOpensTheMissionPopupInARealWindow) {
+  window_test::xvfb_server x;
+  std::string error;
+  if (!x.start(error)) GTEST_SKIP() << error;
+
+  tenthwave::run_options o;
+  o.display = tenthwave::display_mode::window;
+  o.seconds = 600.0;  // a guard only: the opener ends the run once the popup shows
+  o.seconds_given = true;
+  o.data_dir = (dir_ / "data").string();
+  o.screenshot = (dir_ / "mission.png").string();
+  std::ostringstream log;
+  hero_opener::shown = false;
+  hero_opener::target = ns_popup::popup_enum::index::MISSION_MANAGE;
+  hero_opener::button = "btn_mission";
+  const int rc = tenthwave::run_game(o, log, [&log](engine::app&) {
+    auto* holder = engine::game_object::create("mission_opener");
+    holder->dont_destroy_on_load();
+    holder->add_component<hero_opener>();
+    holder->add_component<tenthwave::login_stand_in>(log)->set_acts_for_player(true);
+  });
+  hero_opener::target = ns_popup::popup_enum::index::HERO_MANAGE;
+  hero_opener::button = "btn_hero";
+  ASSERT_EQ(rc, 0) << log.str();
+  ASSERT_TRUE(hero_opener::shown) << log.str();
+  const auto shot = engine::png::read_file(dir_ / "mission.png");
+  ASSERT_TRUE(shot) << log.str();
+  if (const char* keep = std::getenv("TW_KEEP_SCREENSHOT")) {
+    std::filesystem::copy_file(dir_ / "mission.png", keep, std::filesystem::copy_options::overwrite_existing);
+  }
+  // The popup's window at the centre stands out from the darkened corner.
+  EXPECT_GT(distance(shot->at(shot->width / 2, shot->height / 2), shot->at(20, 20)), 30);
 }
 
 // A new player's way in, in the window: the title and the loading gauge, then the opening
