@@ -160,9 +160,9 @@ class boss_challenger final : public engine::component {
   double clicked_at_ = -10.0;
 };
 
-// Clicks the hero button of the campaign's HUD with the mouse once the fight takes taps, then ends
-// the run half a second after the hero manage popup finished fading in.
-class hero_opener final : public engine::component {
+// Clicks a button of the campaign's HUD with the mouse once the fight takes taps, then ends the run
+// half a second after the popup it opens finished fading in.
+class hud_popup_opener final : public engine::component {
  protected:
   void update() override {
     if (app().active_scene() != "game") return;
@@ -257,6 +257,33 @@ class WindowRunTest : public ::testing::Test {
     for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
     std::filesystem::remove_all(dir_);
   }
+  // A new player's run in a window (under the caller's virtual display) that presses that HUD
+  // button until its popup stands, then ends with a screenshot in the test's folder.
+  int open_popup_in_window(const char* in_button, ns_popup::popup_enum::index in_popup, const std::string& in_shot,
+                           std::ostringstream& out_log) {
+    tenthwave::run_options o;
+    o.display = tenthwave::display_mode::window;
+    o.seconds = 600.0;  // a guard only: the opener ends the run once the popup shows
+    o.seconds_given = true;
+    o.data_dir = (dir_ / "data").string();
+    o.screenshot = (dir_ / in_shot).string();
+    hud_popup_opener::shown = false;
+    hud_popup_opener::target = in_popup;
+    hud_popup_opener::button = in_button;
+    const int rc = tenthwave::run_game(o, out_log, [&out_log](engine::app&) {
+      auto* holder = engine::game_object::create("hud_popup_opener");
+      holder->dont_destroy_on_load();
+      holder->add_component<hud_popup_opener>();
+      // The new player's answers on the way in, as in the campaign run.
+      holder->add_component<tenthwave::login_stand_in>(out_log)->set_acts_for_player(true);
+    });
+    if (const char* keep = std::getenv("TW_KEEP_SCREENSHOT")) {
+      std::error_code ignored;
+      std::filesystem::copy_file(dir_ / in_shot, keep, std::filesystem::copy_options::overwrite_existing, ignored);
+    }
+    return rc;
+  }
+
   std::filesystem::path dir_;
   std::vector<std::pair<std::string, std::string>> saved_;
 };
@@ -352,31 +379,13 @@ TEST_F(WindowRunTest, TheHeroButtonOpensTheHeroManagePopupInARealWindow) {
   std::string error;
   if (!x.start(error)) GTEST_SKIP() << error;
 
-  tenthwave::run_options o;
-  o.display = tenthwave::display_mode::window;
-  o.seconds = 600.0;  // a guard only: the opener ends the run once the popup shows
-  o.seconds_given = true;
-  o.data_dir = (dir_ / "data").string();
-  o.screenshot = (dir_ / "hero.png").string();
   std::ostringstream log;
-  hero_opener::shown = false;
-  hero_opener::target = ns_popup::popup_enum::index::HERO_MANAGE;
-  hero_opener::button = "btn_hero";
-  const int rc = tenthwave::run_game(o, log, [&log](engine::app&) {
-    auto* holder = engine::game_object::create("hero_opener");
-    holder->dont_destroy_on_load();
-    holder->add_component<hero_opener>();
-    // The new player's answers on the way in, as in the campaign run above.
-    holder->add_component<tenthwave::login_stand_in>(log)->set_acts_for_player(true);
-  });
+  const int rc = open_popup_in_window("btn_hero", ns_popup::popup_enum::index::HERO_MANAGE, "hero.png", log);
   ASSERT_EQ(rc, 0) << log.str();
-  ASSERT_TRUE(hero_opener::shown) << log.str();
+  ASSERT_TRUE(hud_popup_opener::shown) << log.str();
   const auto shot = engine::png::read_file(dir_ / "hero.png");
   ASSERT_TRUE(shot) << log.str();
   ASSERT_EQ(shot->width, 1360);
-  if (const char* keep = std::getenv("TW_KEEP_SCREENSHOT")) {
-    std::filesystem::copy_file(dir_ / "hero.png", keep, std::filesystem::copy_options::overwrite_existing);
-  }
   // The popup's window (1120 x 760 at the centre) stands out from the darkened screen beside it,
   // and the overview's name line (440 x 40, 320 px above the centre, 290 px left of it) holds
   // glyphs.
@@ -397,31 +406,12 @@ TEST_F(WindowRunTest, TheMissionButtonOpensTheMissionPopupInARealWindow) {
   std::string error;
   if (!x.start(error)) GTEST_SKIP() << error;
 
-  tenthwave::run_options o;
-  o.display = tenthwave::display_mode::window;
-  o.seconds = 600.0;  // a guard only: the opener ends the run once the popup shows
-  o.seconds_given = true;
-  o.data_dir = (dir_ / "data").string();
-  o.screenshot = (dir_ / "mission.png").string();
   std::ostringstream log;
-  hero_opener::shown = false;
-  hero_opener::target = ns_popup::popup_enum::index::MISSION_MANAGE;
-  hero_opener::button = "btn_mission";
-  const int rc = tenthwave::run_game(o, log, [&log](engine::app&) {
-    auto* holder = engine::game_object::create("mission_opener");
-    holder->dont_destroy_on_load();
-    holder->add_component<hero_opener>();
-    holder->add_component<tenthwave::login_stand_in>(log)->set_acts_for_player(true);
-  });
-  hero_opener::target = ns_popup::popup_enum::index::HERO_MANAGE;
-  hero_opener::button = "btn_hero";
+  const int rc = open_popup_in_window("btn_mission", ns_popup::popup_enum::index::MISSION_MANAGE, "mission.png", log);
   ASSERT_EQ(rc, 0) << log.str();
-  ASSERT_TRUE(hero_opener::shown) << log.str();
+  ASSERT_TRUE(hud_popup_opener::shown) << log.str();
   const auto shot = engine::png::read_file(dir_ / "mission.png");
   ASSERT_TRUE(shot) << log.str();
-  if (const char* keep = std::getenv("TW_KEEP_SCREENSHOT")) {
-    std::filesystem::copy_file(dir_ / "mission.png", keep, std::filesystem::copy_options::overwrite_existing);
-  }
   // The popup's window at the centre stands out from the darkened corner.
   EXPECT_GT(distance(shot->at(shot->width / 2, shot->height / 2), shot->at(20, 20)), 30);
 }
