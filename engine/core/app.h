@@ -94,6 +94,7 @@ class app {
   void set_focus(bool in_has_focus);
   int on_focus_changed(std::function<void(bool in_has_focus)> listener);
   void remove_focus_listener(int id);
+  std::size_t focus_listener_count() const { return focus_listeners_.size(); }
 
   // Per-frame systems of the platform layer (input, tweens, rigs, network polling, rendering).
   using system_fn = std::function<void(app&)>;

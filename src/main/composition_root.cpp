@@ -15,6 +15,10 @@
 #include "src/model/battle/stage/stage_mgr.h"
 #include "src/model/battle/stage/stage_registration.h"
 #include "src/model/battle/unit/monster/monster_mgr.h"
+#include "src/model/battle/unit/monster/scene_monster_rule.h"
+#include "src/model/battle/objects/team/scene_team_maker.h"
+#include "src/services/save/record_part.h"
+#include "src/services/save/util_record.h"
 #include "src/model/battle/unit/hero/hero_mgr.h"
 #include "src/model/battle/unit/unit_registration.h"
 #include "src/services/game/game_registration.h"
@@ -262,6 +266,37 @@ std::vector<composition_root::seam> composition_root::seams() {
     out.push_back({"reward taker " + std::string(ns_reward::reward_enum::name(taker->type())),
                    take && take->get_taker(taker->type()) == taker});
   }
+  // Each registered door is the one its owner asks.
+  for (const ns_team::scene_team_maker* maker : r.scene_team_makers()) {
+    out.push_back({"scene team maker " + std::to_string(static_cast<int>(maker->scene_index())),
+                   ns_team::team_mgr::instance().get_scene_maker(maker->scene_index(), maker->team()) == maker});
+  }
+  for (const ns_unit::monster::scene_monster_rule* rule : r.scene_monster_rules()) {
+    out.push_back({"scene monster rule " + std::to_string(static_cast<int>(rule->scene_index())),
+                   ns_unit::monster::monster_mgr::instance().get_scene_rule(rule->scene_index()) == rule});
+  }
+  const ns_stage::stage_mgr& stage = ns_stage::stage_mgr::instance();
+  for (const ns_stage::equipment_drop_source* drops : r.equipment_drop_sources()) {
+    out.push_back({"equipment drops", stage.installed_equipment_drops() == drops});
+  }
+  for (const ns_stage::stage_pass_source* pass : r.stage_pass_sources()) {
+    out.push_back({"stage pass", stage.installed_stage_pass() == pass});
+  }
+  out.push_back({"tutorial gate", r.tutorial_gates().empty() || ns_tutorial::tutorial_gate::is_installed()});
+  for (const ns_input_checker::back_key_handler& key : r.back_keys()) {
+    out.push_back({"back key " + std::to_string(static_cast<int>(key.type)),
+                   ns_input_checker::esc_input_checker::has_handler(key.type)});
+  }
+  for (const ns_scene::scene_namer& namer : r.scene_namers()) {
+    out.push_back({"scene namer " + std::to_string(static_cast<int>(namer.type)),
+                   ns_scene::scene_mgr::has_namer(namer.type)});
+  }
+  for (const ns_save_data::record_part* part : r.record_parts()) {
+    out.push_back({"record part " + std::string(ns_save_data::save_data_enum::name(part->kind())),
+                   ns_save_data::util_record::part(part->kind()) == part});
+  }
+  const engine::app* app = engine::app::current();
+  out.push_back({"app focus to the hub", app && app->focus_listener_count() > 0});
   out.push_back({"session.event_disconnect", ns_network::session::instance().is_subscribed()});
   out.push_back({"platform_mgr.event_platform_login", ns_platform::platform_mgr::instance().did_add_event()});
   return out;

@@ -24,6 +24,9 @@ class single_door {
     object_ = in_objects.back();
   }
 
+  // The installed object, or null, without a report: for the root's check of its doors.
+  const T* installed() const { return object_; }
+
   T* get() const {
     if (!object_) log_mgr::instance().log_error(tag_, "get : none installed");
     return object_;

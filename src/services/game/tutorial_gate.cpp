@@ -23,6 +23,8 @@ class no_tutorial final : public tutorial_gate {
 
 void tutorial_gate::install(const std::vector<tutorial_gate*>& in_gates) { installed().install(in_gates); }
 
+bool tutorial_gate::is_installed() { return installed().installed() != nullptr; }
+
 tutorial_gate& tutorial_gate::get() {
   if (tutorial_gate* gate = installed().get()) return *gate;
   static no_tutorial none;

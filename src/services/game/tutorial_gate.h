@@ -26,6 +26,8 @@ class tutorial_gate {
   // The gate the services ask from now on: the one of in_gates (none leaves the gate as it was;
   // more than one is a programmer's mistake: an error line, and the last one counts).
   static void install(const std::vector<tutorial_gate*>& in_gates);
+  // Whether a gate is installed (no report when none is).
+  static bool is_installed();
   // The installed gate.
   static tutorial_gate& get();
 

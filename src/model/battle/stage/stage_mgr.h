@@ -130,6 +130,8 @@ class stage_mgr {
     equipment_drops_.install(in_sources);
   }
   void install_stage_pass(const std::vector<stage_pass_source*>& in_sources) { stage_pass_.install(in_sources); }
+  const equipment_drop_source* installed_equipment_drops() const { return equipment_drops_.installed(); }
+  const stage_pass_source* installed_stage_pass() const { return stage_pass_.installed(); }
   // The stages a first clear there advances (the stage pass); -1 without the source.
   int get_stage_pass(int in_lv, int in_chapter, int in_stage) const;
   // My team owns the equipment; false without the source.

@@ -56,6 +56,11 @@ class scene_mgr : public engine::component {
   // them). A later namer of a kind replaces an earlier one; a namer of another kind is refused
   // with an error line.
   static void install_namers(const std::vector<scene_namer>& in_namers);
+  // Whether scenes of that kind have the namer their folder registered.
+  static bool has_namer(type in_type) {
+    const auto t = static_cast<std::size_t>(in_type);
+    return t < namers_.size() && static_cast<bool>(namers_[t]);
+  }
 
   index current_scene_index() const { return current_scene_index_; }
   index current_origin_scene_index() const { return current_scene_index_; }

@@ -105,4 +105,9 @@ void esc_input_checker::install_handlers(const std::vector<back_key_handler>& in
   }
 }
 
+bool esc_input_checker::has_handler(esc_input_enum::type in_type) {
+  const int type = static_cast<int>(in_type);
+  return type >= 0 && type < esc_input_enum::COUNT && static_cast<bool>(handlers_[static_cast<std::size_t>(type)]);
+}
+
 }  // namespace ns_input_checker

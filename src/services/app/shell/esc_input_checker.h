@@ -45,6 +45,8 @@ class esc_input_checker : public engine::component {
   // them). A later handler of a type replaces an earlier one; a POPUP handler is refused with an
   // error line (popups close through the popup manager).
   static void install_handlers(const std::vector<back_key_handler>& in_handlers);
+  // Whether that screen entry type has the handler its owner registered.
+  static bool has_handler(esc_input_enum::type in_type);
 
  protected:
   void awake() override;
