@@ -40,8 +40,8 @@ class shop_mgr : public ns_custom::callback::CallbackBase {
   ns_custom::event<void()> event_refresh;
   bool dispatch_refresh() const { return event_refresh.raise(); }
 
-  // SHOP_MANAGE on the layer (NONE: the registry's) with [tab, sub tab]; the popup manager's
-  // answer.
+  // SHOP_MANAGE on the layer (NONE: the registry's) with its parameters (manage::manage_params:
+  // the tab, the sub tab); the popup manager's answer.
   bool show_manage(ns_popup::popup_enum::layer in_layer, manage_type in_tab, int in_sub_tab);
   // The common popup "NOT_ENOUGH_GOODS" (name, particle, red held amount, needed amount) for a
   // currency; its confirm opens the shop tab selling it, where there is one. False, nothing shown,
