@@ -3,6 +3,8 @@
 #include <array>
 #include <memory>
 
+#include "src/features/quest/quest_mgr.h"
+#include "src/features/shop/iap/iap_data_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/services/game/util_lang.h"
@@ -103,6 +105,17 @@ bool shop_mgr::show_goods_shortage_popup(goods_type in_type, std::int64_t in_val
   }
   return ns_popup::popup_mgr::instance().show_common_popup("", body, on_confirm, nullptr, nullptr, nullptr, true,
                                                            false);
+}
+
+bool shop_mgr::claim_product(const std::string& in_product_id) {
+  const std::shared_ptr<iap::iap_data> product = iap::iap_data_mgr::instance().get_item(in_product_id);
+  if (!product) return false;
+  if (product->category == iap::iap_enum::category::PERIOD &&
+      !ns_quest::quest_mgr::instance().check_complete_to_contents_open(true)) {
+    return false;
+  }
+  // The free claim and the product grant come with buying; nothing is granted here yet.
+  return false;
 }
 
 }  // namespace ns_shop

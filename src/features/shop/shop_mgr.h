@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "src/services/app/popup/popup_enum.h"
 #include "src/framework/core/callback_base.h"
@@ -48,6 +49,10 @@ class shop_mgr : public ns_custom::callback::CallbackBase {
   // for NONE, CASH and the other goods without a shop row, and for a big-number currency without
   // a big value.
   bool show_goods_shortage_popup(goods_type in_type, std::int64_t in_value, const number* in_value_infinity);
+
+  // Hands a catalogue product over from a shop row's tap. False for an empty id or one outside
+  // the catalogue; a period product first needs the contents gate (its notice when closed).
+  bool claim_product(const std::string& in_product_id);
 
   // Listens to the goods facade's shortages.
   bool add_event() override;
