@@ -6,6 +6,7 @@
 #include "src/features/shop/shop_listener.h"
 #include "src/features/shop/shop_mgr.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
+#include "src/features/shop/ui/manage/shop_tab_templates.h"
 #include "src/services/registrar.h"
 #include "src/services/save/record_part_shapes.h"
 #include "src/services/save/record_store_save_kind.h"
@@ -18,6 +19,7 @@ void shop_registration::add(tenthwave::registrar& io_registrar) {
                                                                           ns_shop::shop_info_mgr::instance());
   io_registrar.save_kind(kind::SHOP, &shop);
   io_registrar.listener(ns_shop::shop_mgr::instance());
+  io_registrar.templates(&shop_tab_templates::register_all);
   using brief = ns_record::record_brief_data;
   static ns_save_data::count_part<ns_shop::shop_info_mgr::saved_data> brief_part(
       kind::SHOP, &brief::set_shop_count, &brief::shop_count,
