@@ -20,6 +20,7 @@
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/game_mgr.h"
 #include "tests/services/app/popup_fixture.h"
+#include "tests/support/enum_table_check.h"
 
 namespace {
 
@@ -246,6 +247,15 @@ TEST_F(shop_buy_test, purchases_raise_one_shop_refresh_a_frame_later) {
   EXPECT_EQ(l.heard, 2);
   shop().event_refresh.remove(&l, &listener::onRefresh);
   EXPECT_FALSE(shop().dispatch_refresh(true));
+}
+
+TEST(shop_enum_test, each_table_names_every_value_once) {
+  using ns_shop::shop_enum;
+  EXPECT_EQ(tw_test::enum_table_faults(shop_enum::INDEX_NAMES, idx::MILEAGE_STARSTONE, idx::END),
+            std::vector<std::string>{});
+  EXPECT_EQ(tw_test::enum_table_faults(shop_enum::CATEGORY_NAMES, shop_enum::category::STAR_STONE,
+                                       shop_enum::category::END),
+            std::vector<std::string>{});
 }
 
 TEST_F(shop_buy_test, the_stage_notice_names_its_stage) {
