@@ -6,6 +6,7 @@
 #include "server/bad_request.h"
 #include "server/goods_period_requests.h"
 #include "server/mission_requests.h"
+#include "server/shop_requests.h"
 
 namespace tw_server {
 
@@ -177,6 +178,19 @@ answer clock(const form& f, control_requests::targets& t) {
   return answer().add(1);
 }
 
+// uid, product (a catalogue product id): one purchase of it in the account's record, counted in
+// the product's current period as a bought one is; "|1". For tests: nothing can be bought here.
+answer purchase_record(const form& f, control_requests::targets& t) {
+  const std::string& uid = f.token_text("uid", 32);
+  const std::string& product = f.token_text("product", 64);
+  if (!shop_requests::period_of(product)) throw bad_request("no product " + product);
+  return t.db.write([&](sql_connection& db) {
+    require_account(db, uid);
+    shop_requests::record(db, uid, product, false, t.now, t.settings.day_start_sec());
+    return answer().add(1);
+  });
+}
+
 // "|1|W|F": the state-changing requests committed since the server started, and the flushes
 // (group commits) that held them.
 answer stats(const form&, control_requests::targets& t) {
@@ -196,10 +210,11 @@ answer control_requests::run(std::string_view in_action, const form& in_fields, 
   if (in_action == "stats") return stats(in_fields, in_targets);
   if (in_action == "mail") return mail(in_fields, in_targets);
   if (in_action == "clock") return clock(in_fields, in_targets);
+  if (in_action == "purchase_record") return purchase_record(in_fields, in_targets);
   if (in_action == "period_record") return period_record(in_fields, in_targets);
   throw bad_request("unknown control action " + std::string(in_action) +
                         " (fault, maintenance, settings, ban, reserve_save, reserve_reward, stats, mail, clock, "
-                        "period_record)",
+                        "purchase_record, period_record)",
                     404);
 }
 
