@@ -26,7 +26,7 @@ bool grant_product(const std::string& in_product_id) {
   const std::shared_ptr<iap::iap_data> data = iap::iap_data_mgr::instance().get_item(in_product_id);
   if (!data || !ns_reward::reward_mgr::instance().take(&data->reward_items())) return false;
   iap::iap_info_mgr::instance().add_buy_count(in_product_id);
-  shop_mgr::instance().dispatch_refresh();
+  shop_mgr::instance().dispatch_refresh(false);
   return true;
 }
 
@@ -105,7 +105,7 @@ void shop_connect_mgr::onPurchaseInfoGetAns(const items* in_items) {
   }
   if (ans.reset_sec) apply_reset_time(*ans.reset_sec);
   apply_purchases(ans.purchases);
-  shop_mgr::instance().dispatch_refresh();
+  shop_mgr::instance().dispatch_refresh(false);
   if (ns_popup::popup_mgr::instance().is_show(ns_popup::popup_enum::index::SHOP_MANAGE)) {
     shop_reset_time_mgr::instance().check_start_timer();
   }

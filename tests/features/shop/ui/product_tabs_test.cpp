@@ -7,6 +7,8 @@
 
 #include "src/features/ad/ad_info_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/goods_period/goods_period_info_mgr.h"
+#include "src/features/goods_period/goods_period_mgr.h"
 #include "src/features/pick/pick_mgr.h"
 #include "src/features/quest/quest_mgr.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
@@ -125,7 +127,7 @@ TEST_F(ShopTabsTest, APeriodProductNamesWhenEachRewardComesAndItsTapNeedsTheCont
   auto* page = open<special::part_special>(&shop_tab_templates::add_special);
   ASSERT_NE(page, nullptr);
   special::item* dwarf = row(page->get_list(), 1);
-  ASSERT_EQ(dwarf->data()->iap_data->product_id, "period_dwarf");
+  ASSERT_EQ(dwarf->data()->iap_data->product_id(), "period_dwarf");
   // One direct reward, three daily ones, then the mileage line.
   const strings desc = lines(dwarf->txt_desc()->get_text());
   ASSERT_EQ(desc.size(), 5u);
@@ -134,14 +136,28 @@ TEST_F(ShopTabsTest, APeriodProductNamesWhenEachRewardComesAndItsTapNeedsTheCont
   EXPECT_NE(desc[4].find("100"), std::string::npos);
   EXPECT_TRUE(desc[4].starts_with("- "));
 
-  const int sounds = clicks();
+  EXPECT_EQ(dwarf->btn_buy()->text(), "11,000원");
+  int sounds = clicks();
   dwarf->onBuyClick();
-  EXPECT_EQ(clicks(), sounds + 1);
+  EXPECT_EQ(clicks(), ++sounds);
   const std::string shown_notice = toast();
   clear_toast();
   ASSERT_FALSE(ns_quest::quest_mgr::instance().check_complete_to_contents_open(true));
   EXPECT_FALSE(shown_notice.empty());
   EXPECT_EQ(shown_notice, toast());
+  clear_toast();
+
+  // Day 3 of 30 of the dwarf period: the day count on the bought button, and its tap refused.
+  ASSERT_TRUE(ns_goods_period::goods_period_info_mgr::instance().load_from_server(
+      ns_goods_period::goods_period_enum::type::TYPE_1, 3, 30));
+  ns_goods_period::goods_period_mgr::instance().dispatch_refresh();
+  run(2);
+  EXPECT_EQ(dwarf->btn_buy()->text(), text("BUY_COMPLETE") + "(3/30)");
+  EXPECT_FLOAT_EQ(dwarf->btn_buy()->alpha(), 0.5f);
+  EXPECT_EQ(row(page->get_list(), 2)->btn_buy()->text(), "22,000원");  // the flame period is not running
+  dwarf->onBuyClick();
+  EXPECT_EQ(clicks(), sounds);
+  EXPECT_EQ(toast(), "");
 }
 
 TEST_F(ShopTabsTest, PackagesListEachSubTabAndCountDownToItsReset) {

@@ -51,7 +51,7 @@ class ShopTabsTest : public tw_battle::game_scene_fixture {
   static std::vector<std::string> ids(const List* in_list) {
     std::vector<std::string> out;
     if (!in_list || !in_list->data_items()) return out;
-    for (const auto& d : *in_list->data_items()) out.push_back(d->iap_data ? d->iap_data->product_id : "?");
+    for (const auto& d : *in_list->data_items()) out.push_back(d->iap_data ? d->iap_data->product_id() : "?");
     return out;
   }
   template <class List>
@@ -59,10 +59,10 @@ class ShopTabsTest : public tw_battle::game_scene_fixture {
     return in_list->get_item_using_data((*in_list->data_items())[in_position]);
   }
   static void own(const std::string& in_product_id) {
-    ASSERT_TRUE(ns_shop::iap::iap_info_mgr::instance().set_purchase_count(in_product_id, 1));
+    ASSERT_TRUE(ns_shop::iap::iap_info_mgr::instance().add_item(in_product_id, 1));
   }
   void shop_refresh() {
-    ns_shop::shop_mgr::instance().dispatch_refresh();
+    ns_shop::shop_mgr::instance().dispatch_refresh(true);
     run(2);
   }
   std::string toast() {

@@ -54,7 +54,7 @@ void item::set_widgets(const widgets& in_widgets) {
 }
 
 bool item::is_purchased() const {
-  return data() && data()->iap_data && iap::iap_info_mgr::instance().is_purchased(data()->iap_data->product_id);
+  return data() && data()->iap_data && iap::iap_info_mgr::instance().is_purchased(data()->iap_data->product_id());
 }
 
 std::string item::str_desc() const {
@@ -71,9 +71,9 @@ std::string item::str_desc() const {
       add_line(desc, line);
     }
   };
-  add(product.direct_reward_items);
-  add(product.reward_items);
-  add_mileage_line(desc, product.mileage);
+  add(product.direct_reward_items());
+  add(product.reward_items());
+  add_mileage_line(desc, product.mileage());
   return desc;
 }
 
@@ -81,28 +81,28 @@ bool item::refresh() {
   if (!data() || !data()->iap_data) return false;
   const util_mgr& u = util_mgr::instance();
   const iap::iap_data& product = *data()->iap_data;
-  u.set_text(txt_title_.get(), product.title, "");
+  u.set_text(txt_title_.get(), product.title(), "");
   u.set_text(txt_desc_.get(), str_desc(), "");
   if (btn_common* buy = btn_buy_.get()) {
     const bool owned = is_purchased();
-    buy->set_text(owned ? lang_mgr::instance().get_text("BUY_COMPLETE") : product.cost);
+    buy->set_text(owned ? lang_mgr::instance().get_text("BUY_COMPLETE") : product.cost());
     buy->set_alpha(owned ? 0.5f : 1.0f);
   }
-  u.set_visible_obj(btn_info_.get(), product.product_id == PACKAGE_SKULL);
+  u.set_visible_obj(btn_info_.get(), product.product_id() == PACKAGE_SKULL);
   return true;
 }
 
 void item::onBuyClick() {
   if (!data() || !data()->iap_data || game_info_mgr::instance().is_scrolling()) return;
-  if (is_purchased() || has_owned_armor(data()->iap_data->reward_items)) return;
+  if (is_purchased() || has_owned_armor(data()->iap_data->reward_items())) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  shop_mgr::instance().claim_product(data()->iap_data->product_id);
+  shop_mgr::instance().claim_product(data()->iap_data->product_id());
 }
 
 void item::onInfoClick() {
   if (!data() || !data()->iap_data || game_info_mgr::instance().is_scrolling()) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  if (data()->iap_data->product_id != PACKAGE_SKULL) return;
+  if (data()->iap_data->product_id() != PACKAGE_SKULL) return;
   ns_equipment::equipment_mgr::instance().show_overview(PACKAGE_SKULL_ARMOR, ns_scene::scene_enum::index::NONE, -1);
 }
 

@@ -1,5 +1,8 @@
 #include "src/features/shop/ui/manage/special/part_special.h"
 
+#include "src/features/goods_period/converter_goods_period_product_mgr.h"
+#include "src/features/goods_period/goods_period_info_mgr.h"
+#include "src/features/goods_period/goods_period_mgr.h"
 #include "src/features/grow_pass/converter_grow_pass_product_mgr.h"
 #include "src/features/shop/iap/iap_data_mgr.h"
 #include "src/features/shop/iap/iap_info_mgr.h"
@@ -14,9 +17,12 @@ namespace ns_shop::manage::special {
 
 using category = iap::iap_enum::category;
 
-std::optional<std::pair<int, int>> period_days(const std::string&) {
-  // The period records are read once the period goods keep them.
-  return std::nullopt;
+std::optional<std::pair<int, int>> period_days(const std::string& in_product_id) {
+  const auto kind = converter_goods_period_product_mgr::instance().get_goods_period_type(in_product_id);
+  if (kind == ns_goods_period::goods_period_enum::type::NONE) return std::nullopt;
+  const auto record = ns_goods_period::goods_period_info_mgr::instance().get_item(kind);
+  if (!record) return std::nullopt;
+  return std::make_pair(record->current_day(), record->max_day());
 }
 
 // --- item ---
@@ -43,12 +49,12 @@ std::string item::str_desc() const {
   if (!data() || !data()->iap_data) return desc;
   const iap::iap_data& product = *data()->iap_data;
   const lang_mgr& lang = lang_mgr::instance();
-  if (product.category == category::PASS) {
+  if (product.category() == category::PASS) {
     desc = "- " + lang.get_text("GROW_PASS_DESC");
-  } else if (product.product_id == "ad_free") {
+  } else if (product.product_id() == "ad_free") {
     desc = "- " + lang.get_text("AD_FREE");
   }
-  if (product.category == category::PERIOD) {
+  if (product.category() == category::PERIOD) {
     // A period product gives its direct rewards once and the others every day.
     auto add_period = [&](const std::vector<reward_ptr>& in_rewards, const char* in_key) {
       const std::string when = lang.get_text(in_key);
@@ -56,13 +62,13 @@ std::string item::str_desc() const {
         if (r) add_line(desc, lang_mgr::fill_placeholders("{0}({1})", {str_reward_line(*r), when}));
       }
     };
-    add_period(product.direct_reward_items, "DIRECT");
-    add_period(product.reward_items, "EVERYDAY");
+    add_period(product.direct_reward_items(), "DIRECT");
+    add_period(product.reward_items(), "EVERYDAY");
   } else {
-    add_reward_lines(desc, product.direct_reward_items);
-    add_reward_lines(desc, product.reward_items);
+    add_reward_lines(desc, product.direct_reward_items());
+    add_reward_lines(desc, product.reward_items());
   }
-  add_mileage_line(desc, product.mileage);
+  add_mileage_line(desc, product.mileage());
   return desc;
 }
 
@@ -70,15 +76,15 @@ std::pair<std::string, bool> item::str_buy() const {
   if (!data() || !data()->iap_data) return {"", false};
   const iap::iap_data& product = *data()->iap_data;
   const std::string done = lang_mgr::instance().get_text("BUY_COMPLETE");
-  if (product.category == category::PERIOD) {
-    if (const auto days = period_days(product.product_id)) {
+  if (product.category() == category::PERIOD) {
+    if (const auto days = period_days(product.product_id())) {
       const util_mgr& u = util_mgr::instance();
       return {lang_mgr::fill_placeholders("{0}({1}/{2})", {done, u.str_num(days->first), u.str_num(days->second)}),
               true};
     }
   }
-  if (iap::iap_info_mgr::instance().is_purchased(product.product_id)) return {done, true};
-  return {product.cost, false};
+  if (iap::iap_info_mgr::instance().is_purchased(product.product_id())) return {done, true};
+  return {product.cost(), false};
 }
 
 bool item::refresh() {
@@ -89,7 +95,7 @@ bool item::refresh() {
     if (data()->sprite) pic->set_native_size();
     u.set_visible_obj(pic, data()->sprite != nullptr);
   }
-  u.set_text(txt_title_.get(), data()->iap_data->title, "");
+  u.set_text(txt_title_.get(), data()->iap_data->title(), "");
   u.set_text(txt_desc_.get(), str_desc(), "");
   if (btn_common* buy = btn_buy_.get()) {
     const auto [text, is_owned] = str_buy();
@@ -101,9 +107,9 @@ bool item::refresh() {
 
 void item::onBuyClick() {
   if (!data() || !data()->iap_data || game_info_mgr::instance().is_scrolling()) return;
-  if (iap::iap_info_mgr::instance().is_purchased(data()->iap_data->product_id)) return;
+  if (iap::iap_info_mgr::instance().is_purchased(data()->iap_data->product_id())) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  shop_mgr::instance().claim_product(data()->iap_data->product_id);
+  shop_mgr::instance().claim_product(data()->iap_data->product_id());
 }
 
 // --- list ---
@@ -151,12 +157,14 @@ void part_special::init() { util_mgr::instance().check_null(TAG, list_.get(), "l
 bool part_special::add_event() {
   if (!part_abstract::add_event()) return false;
   shop_mgr::instance().event_refresh.add(this, &part_special::onRefresh);
+  ns_goods_period::goods_period_mgr::instance().event_refresh.add(this, &part_special::onRefresh);
   return true;
 }
 
 bool part_special::remove_event() {
   if (!part_abstract::remove_event()) return false;
   shop_mgr::instance().event_refresh.remove(this, &part_special::onRefresh);
+  ns_goods_period::goods_period_mgr::instance().event_refresh.remove(this, &part_special::onRefresh);
   return true;
 }
 

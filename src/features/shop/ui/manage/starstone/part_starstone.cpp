@@ -46,9 +46,9 @@ std::string item::str_desc() const {
   std::string desc;
   if (!data() || !data()->iap_data) return desc;
   const iap::iap_data& product = *data()->iap_data;
-  add_reward_lines(desc, product.direct_reward_items);
-  add_reward_lines(desc, product.reward_items);
-  add_mileage_line(desc, product.mileage);
+  add_reward_lines(desc, product.direct_reward_items());
+  add_reward_lines(desc, product.reward_items());
+  add_mileage_line(desc, product.mileage());
   const ns_ad::ad_data* ad = data()->ad_data.get();
   if (ad && ad->max_count > 0) {
     const auto record = ns_ad::ad_info_mgr::instance().get_item(ad->index, true);
@@ -67,10 +67,10 @@ bool item::refresh() {
     pic->set_sprite(data()->sprite);
     u.set_visible_obj(pic, data()->sprite != nullptr);
   }
-  u.set_text(txt_title_.get(), product.title, "");
+  u.set_text(txt_title_.get(), product.title(), "");
   u.set_text(txt_desc_.get(), str_desc(), "");
-  if (btn_common* buy = btn_buy_.get()) buy->set_text(product.cost);
-  u.set_visible_obj(event_x2_.get(), product.category == iap::iap_enum::category::X2);
+  if (btn_common* buy = btn_buy_.get()) buy->set_text(product.cost());
+  u.set_visible_obj(event_x2_.get(), product.category() == iap::iap_enum::category::X2);
   return true;
 }
 
@@ -95,19 +95,15 @@ bool item::check_show_ad() {
 
 bool item::iap_buy() {
   if (!data() || !data()->iap_data) return false;
-  return shop_mgr::instance().claim_product(data()->iap_data->product_id);
+  return shop_mgr::instance().claim_product(data()->iap_data->product_id());
 }
 
 // --- list ---
 
 std::shared_ptr<iap::iap_data> list::make_ad_product(const ns_ad::ad_data& in_ad) {
-  auto product = std::make_shared<iap::iap_data>();
-  product->title = iap::iap_data_mgr::str_starstone(in_ad.value);
-  product->cost = lang_mgr::instance().get_text("AD_WATCH");
-  product->category = iap::iap_enum::category::NONE;
-  product->product_type = iap::iap_enum::product_type::CONSUMABLE;
-  product->buy_count = in_ad.max_count;
-  product->mileage = 0;
+  auto product = std::make_shared<iap::iap_data>(
+      "", iap::iap_data_mgr::str_starstone(in_ad.value), lang_mgr::instance().get_text("AD_WATCH"),
+      iap::iap_enum::category::NONE, iap::iap_enum::product_type::CONSUMABLE, in_ad.max_count, 0);
   product->add_reward(std::make_shared<ns_reward::reward_data>(
       ns_reward::reward_enum::type::GOODS, static_cast<int>(ns_goods::goods_enum::goods_type::STAR_STONE), in_ad.value));
   return product;
