@@ -165,6 +165,7 @@ const std::vector<sample>& samples() {
       {"AWAKENING_LV", {"2"}, shape::piece},
       {"NOT_ENOUGH_GOODS", {"@STAR_STONE", "@NAME_SUB_3", "<color=#FF0000>40</color>", "1,500"}},
       {"REWARD_GACHA_DESC", {"@STAR_STONE"}},
+      {"GROW_PASS_NAME", {"3"}},
       {"ABILITY_PROB", {"50%"}, shape::piece},
       {"ABILITY_RANGE", {"3"}, shape::piece},
       {"ABILITY_RANGE2", {"", "2"}, shape::piece},

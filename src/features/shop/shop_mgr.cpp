@@ -3,14 +3,22 @@
 #include <array>
 #include <memory>
 
+#include "src/features/equipment/equipment_mgr.h"
+#include "src/features/quest/quest_mgr.h"
+#include "src/features/shop/iap/iap_data_mgr.h"
+#include "src/features/shop/local_data.h"
+#include "src/features/shop/shop_connect_mgr.h"
 #include "src/features/shop/shop_popup_params.h"
-#include "src/services/app/popup/popup_mgr.h"
-#include "src/services/game/lang_mgr.h"
-#include "src/services/game/util_lang.h"
 #include "src/framework/core/util_infinity_number.h"
 #include "src/framework/core/util_mgr.h"
+#include "src/model/player/equipment_enum.h"
 #include "src/model/player/goods_mgr.h"
 #include "src/model/player/user_info_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/services/game/timer.h"
+#include "src/services/game/util_lang.h"
 
 namespace ns_shop {
 
@@ -59,6 +67,69 @@ shop_mgr& shop_mgr::instance() {
   return mgr;
 }
 
+bool shop_mgr::dispatch_refresh(bool in_is_direct) const {
+  if (event_refresh.empty()) return false;
+  ns_timer::timer* timer = ns_timer::timer::instance();
+  if (in_is_direct || !timer) return event_refresh.raise();
+  return timer->start(
+      ns_timer::timer_enum::type::DELAY_REFRESH_SHOP, 1, [this](const obj_list&) { event_refresh.raise(); }, nullptr,
+      true);
+}
+
+std::shared_ptr<shop_data> shop_mgr::get_data(shop_enum::index in_index) const {
+  return local_data::instance().get_data_using_index(static_cast<int>(in_index));
+}
+
+std::string shop_mgr::str_name(shop_enum::index in_index) const {
+  using idx = shop_enum::index;
+  using eq = ns_equipment::equipment_enum;
+  const std::shared_ptr<shop_data> row = get_data(in_index);
+  if (!row) return std::string();
+  const auto armour = [](int in_equipment_index) {
+    return ns_equipment::equipment_mgr::instance().str_name(in_equipment_index);
+  };
+  switch (in_index) {
+    case idx::MILEAGE_STARSTONE:
+    case idx::PUMPKIN_STARSTONE:
+    case idx::BLACKBALL_STARSTONE:
+    case idx::SANTA_SLIME_STARSTONE:
+    case idx::LUCKY_BAG_STARSTONE:
+    case idx::DARK_SLIME_STARSTONE:
+    case idx::SANTA_SLIME2_STARSTONE:
+      return ns_goods::goods_mgr::instance().str_cost(goods_type::STAR_STONE, row->value, nullptr, true);
+    case idx::MILEAGE_ARMOR_DWARF: return armour(eq::INDEX_ARMOR_DWARF);
+    case idx::PUMPKIN_ARMOR:
+    case idx::MILEAGE_ARMOR_PUMPKIN: return armour(eq::INDEX_ARMOR_PUMPKIN);
+    case idx::BLACKBALL_ARMOR:
+    case idx::MILEAGE_ARMOR_BLACKBALL: return armour(eq::INDEX_ARMOR_BLACKBALL);
+    case idx::SANTA_SLIME_ARMOR:
+    case idx::MILEAGE_ARMOR_SANTA: return armour(eq::INDEX_ARMOR_SANTA_SLIME);
+    case idx::LUCKY_BAG_ARMOR:
+    case idx::MILEAGE_ARMOR_LUCKY_BAG: return armour(eq::INDEX_ARMOR_LUCKY_BAG);
+    case idx::DARK_SLIME_ARMOR: return armour(eq::INDEX_ARMOR_DARK_SLIME);
+    case idx::PUMPKIN_BUFF_GOLDY:
+    case idx::BLACKBALL_BUFF_GOLDY:
+    case idx::SANTA_SLIME_BUFF_GOLDY:
+    case idx::LUCKY_BAG_BUFF_GOLDY:
+    case idx::DARK_SLIME_BUFF_GOLDY:
+    case idx::SANTA_SLIME2_BUFF_GOLDY: return lang_mgr::instance().get_text("BUFF_BLESS_GOLDY");
+    default: return std::string();
+  }
+}
+
+bool shop_mgr::show_buy_fail_stage_notice(int in_stage) const {
+  if (in_stage < 1) return false;
+  return ns_notice::notice_mgr::instance().show_error_notice_using_str(lang_mgr::fill_placeholder(
+      lang_mgr::instance().get_text("BUY_FAIL_STAGE"), 0, util_mgr::instance().str_num(std::int64_t{in_stage})));
+}
+
+int shop_mgr::get_equipment_index(const shop_data* in_data) const {
+  for (const auto& reward : get_reward(in_data)) {
+    if (reward && reward->type() == ns_reward::reward_enum::type::EQUIPMENT) return reward->index();
+  }
+  return -1;
+}
+
 bool shop_mgr::add_event() {
   if (!CallbackBase::add_event()) return false;
   ns_goods::goods_mgr::instance().event_goods_shortage.add(this, &shop_mgr::onGoodsShortage);
@@ -104,6 +175,19 @@ bool shop_mgr::show_goods_shortage_popup(goods_type in_type, std::int64_t in_val
   }
   return ns_popup::popup_mgr::instance().show_common_popup("", body, on_confirm, nullptr, nullptr, nullptr, true,
                                                            false);
+}
+
+bool shop_mgr::claim_product(const std::string& in_product_id) {
+  const std::shared_ptr<iap::iap_data> product = iap::iap_data_mgr::instance().get_item(in_product_id);
+  if (!product) return false;
+  using category = iap::iap_enum::category;
+  if (product->category() == category::FREE) return shop_connect_mgr::instance().purchase_free(in_product_id);
+  if (product->category() == category::PERIOD &&
+      !ns_quest::quest_mgr::instance().check_complete_to_contents_open(true)) {
+    return false;
+  }
+  // The product grant comes with buying; nothing is granted here yet.
+  return false;
 }
 
 }  // namespace ns_shop

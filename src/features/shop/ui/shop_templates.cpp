@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "src/features/shop/ui/manage/event/part_santa_slime2.h"
 #include "src/features/shop/ui/manage/pick/part_pick.h"
+#include "src/features/shop/ui/manage/shop_tab_templates.h"
 #include "src/features/shop/ui/manage/shop_manage.h"
 #include "src/services/app/popup/ui/popup_template_kit.h"
 
@@ -73,16 +74,19 @@ void shop_templates::build_manage(game_object& root) {
     x += 160.0f;
   }
 
-  // The gacha page: the way in, with the free packages that wait, each with its dot.
-  auto* pick = build_way_in_page<manage::pick::part_pick>(p, contents, "part_pick");
-  game_object* pick_obj = &pick->game_obj();
-  auto* daily = add_way(pick, pick_obj, "btn_free_daily", {-300.0f, -140.0f}, tab::PACKAGE, "SHOP_FREE_DAILY");
-  add_alarm<manage::tab_alarm_package_daily>(&daily->game_obj(), {110.0f, 25.0f});
-  auto* weekly = add_way(pick, pick_obj, "btn_free_weekly", {0.0f, -140.0f}, tab::PACKAGE, "SHOP_FREE_WEEKLY");
-  add_alarm<manage::tab_alarm_package_weekly>(&weekly->game_obj(), {110.0f, 25.0f});
-  auto* monthly = add_way(pick, pick_obj, "btn_free_monthly", {300.0f, -140.0f}, tab::PACKAGE, "SHOP_FREE_MONTHLY");
-  add_alarm<manage::tab_alarm_package_monthly>(&monthly->game_obj(), {110.0f, 25.0f});
+  build_way_in_page<manage::pick::part_pick>(p, contents, "part_pick");
   build_way_in_page<manage::event::part_santa_slime2>(p, contents, "part_santa_slime2");
+  shop_tab_templates::add_pages(*contents);
+  // The free packages' dots on the package page's period tabs.
+  if (engine::transform* periods = contents->transform().find("part_package/tab")) {
+    const auto dot_on = [periods](const char* in_name) {
+      engine::transform* t = periods->find(in_name);
+      return t ? &t->game_obj() : nullptr;
+    };
+    if (game_object* t = dot_on("item_daily")) add_alarm<manage::tab_alarm_package_daily>(t, {56.0f, 18.0f});
+    if (game_object* t = dot_on("item_weekly")) add_alarm<manage::tab_alarm_package_weekly>(t, {56.0f, 18.0f});
+    if (game_object* t = dot_on("item_monthly")) add_alarm<manage::tab_alarm_package_monthly>(t, {56.0f, 18.0f});
+  }
 
   kit::make_button(window, "btn_close", {560.0f, 330.0f}, static_cast<ns_popup::popup*>(p),
                    &ns_popup::popup::onCloseClick, {70.0f, 50.0f}, "X");

@@ -4,6 +4,7 @@
 
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/shop/iap/iap_info_mgr.h"
+#include "src/features/shop/shop_connect_mgr.h"
 #include "src/features/shop/shop_popup_params.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
 #include "src/framework/core/util_mgr.h"
@@ -60,10 +61,6 @@ const quest_steer* current_gacha_quest() {
   return nullptr;
 }
 
-// The purchase record asked of the server at each opening.
-// least form: the shop's connect manager sends it; until it does, the opening asks nothing.
-bool ask_purchase_record() { return false; }
-
 }  // namespace
 
 void shop_manage::init() {
@@ -112,7 +109,7 @@ bool shop_manage::set_info(const obj_list& in_obj_list) {
   const manage_params* p = params_of<manage_params>(in_obj_list);
   if (!p) return false;
   set_part(steer_quest_to_pick(p->tab == type::NONE ? type::PICK : p->tab));
-  ask_purchase_record();
+  shop_connect_mgr::instance().purchase_info_get();
   return true;
 }
 
