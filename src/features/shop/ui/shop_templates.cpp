@@ -28,14 +28,13 @@ void add_alarm(game_object* in_host, vec2 in_pos) {
 }
 
 // A way-in button labelled with the key's text, its tap switching to the tab.
-engine::ui::button* add_way(manage::part_way_in* in_page, game_object* in_parent, const char* in_name, vec2 in_pos,
-                            tab in_tab, const char* in_label_key) {
-  auto* obj = kit::make_box(in_parent, in_name, in_pos, {240.0f, 70.0f});
+void add_way(manage::part_way_in* in_page, game_object* in_parent, const char* in_name, vec2 in_pos, tab in_tab,
+             const char* in_label_key) {
+  auto* obj = kit::make_box(in_parent, in_name, in_pos, {200.0f, 70.0f});
   obj->add_component<engine::ui::image>();
   auto* btn = obj->add_component<engine::ui::button>();
-  kit::make_text(obj, "Text", {0.0f, 0.0f}, {230.0f, 60.0f});
+  kit::make_text(obj, "Text", {0.0f, 0.0f}, {190.0f, 60.0f});
   in_page->add_way(btn, in_tab, in_label_key);
-  return btn;
 }
 
 // The line and a row of buttons to the tabs that sell today.
@@ -49,10 +48,10 @@ Page* build_way_in_page(manage::shop_manage* in_popup, game_object* in_contents,
                                               {tab::SPECIAL, "SPECIAL_ITEM"},
                                               {tab::ITEM, "ITEM"},
                                               {tab::MILEAGE, "MILEAGE"}};
-  float x = -520.0f;
+  float x = -440.0f;
   for (const auto& [to, key] : ways) {
     add_way(page, obj, "btn_way", {x, 20.0f}, to, key);
-    x += 260.0f;
+    x += 220.0f;
   }
   return page;
 }
@@ -63,15 +62,15 @@ void shop_templates::build_manage(game_object& root) {
   auto* window = kit::make_popup_window(root, WINDOW);
   auto* p = root.add_component<manage::shop_manage>();
   auto* contents = kit::make_box(&root, "contents", {0.0f, 0.0f}, WINDOW);
-  auto* tabs = kit::make_box(contents, "tab", {-40.0f, 310.0f}, {1120.0f, 64.0f});
+  auto* tabs = kit::make_box(contents, "tab", {-70.0f, 310.0f}, {1040.0f, 64.0f});
   const char* names[] = {"item_pick",      "item_package", "item_special",     "item_item",
                          "item_starstone", "item_mileage", "item_santa_slime2"};
-  float x = -480.0f;
+  float x = -444.0f;
   for (const char* name : names) {
-    game_object* t = kit::make_tab(tabs, name, {x, 0.0f}, {150.0f, 56.0f});
-    if (name == names[0]) add_alarm<manage::tab_alarm_pick>(t, {66.0f, 20.0f});
-    if (name == names[1]) add_alarm<manage::tab_alarm_package>(t, {66.0f, 20.0f});
-    x += 160.0f;
+    game_object* t = kit::make_tab(tabs, name, {x, 0.0f}, {140.0f, 56.0f});
+    if (name == names[0]) add_alarm<manage::tab_alarm_pick>(t, {60.0f, 20.0f});
+    if (name == names[1]) add_alarm<manage::tab_alarm_package>(t, {60.0f, 20.0f});
+    x += 148.0f;
   }
 
   build_way_in_page<manage::pick::part_pick>(p, contents, "part_pick");
@@ -88,6 +87,6 @@ void shop_templates::build_manage(game_object& root) {
     if (game_object* t = dot_on("item_monthly")) add_alarm<manage::tab_alarm_package_monthly>(t, {56.0f, 18.0f});
   }
 
-  kit::make_button(window, "btn_close", {560.0f, 330.0f}, static_cast<ns_popup::popup*>(p),
-                   &ns_popup::popup::onCloseClick, {70.0f, 50.0f}, "X");
+  kit::make_button(window, "btn_close", {525.0f, 325.0f}, static_cast<ns_popup::popup*>(p),
+                   &ns_popup::popup::onCloseClick, {110.0f, 60.0f}, "X");
 }
