@@ -39,6 +39,20 @@
 
 namespace {
 
+// A left press and release pushed into the window's event queue at a screen point, as a player's
+// click. Window pixels count from the top of the 768-pixel window; the screen's points from the
+// bottom.
+void push_mouse_click(engine::vec2 in_screen) {
+  for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(in_screen.x);
+    e.button.y = 768 - static_cast<int>(in_screen.y);
+    SDL_PushEvent(&e);
+  }
+}
+
 // Opens the message popup once the campaign scene has started (a scene's start drops the popups
 // asked for before it), and ends the run half a second after its fade-in finished, so a slow,
 // loaded machine still takes the picture with the popup fully shown.
@@ -139,23 +153,12 @@ class boss_challenger final : public engine::component {
     }
   }
 
-  // Window pixels count from the top; the screen's points from the bottom.
   void click_with_mouse(engine::vec2 in_screen) {
-    const int x = static_cast<int>(in_screen.x);
-    const int y = WINDOW_HEIGHT - static_cast<int>(in_screen.y);
-    for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = x;
-      e.button.y = y;
-      SDL_PushEvent(&e);
-    }
+    push_mouse_click(in_screen);
     clicked = true;
   }
 
  public:
-  static constexpr int WINDOW_HEIGHT = 768;
   static inline bool boss_shown = false;
   static inline bool clicked = false;
 
@@ -176,14 +179,7 @@ class hud_popup_opener final : public engine::component {
       engine::game_object* btn = app().find(button);
       if (!btn || app().unscaled_time() - clicked_at_ < 1.0) return;
       const engine::vec2 at = engine::ui::screen_point_of(*btn);
-      for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(at.x);
-        e.button.y = 768 - static_cast<int>(at.y);
-        SDL_PushEvent(&e);
-      }
+      push_mouse_click(at);
       clicked_at_ = app().unscaled_time();
       return;
     }
@@ -245,14 +241,7 @@ class shop_starstone_opener final : public engine::component {
   void click_again_at(const char* in_what, engine::game_object* in_obj) {
     if (!in_obj || app().unscaled_time() - clicked_at_ < 1.0) return;
     const engine::vec2 at = engine::ui::screen_point_of(*in_obj);
-    for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = static_cast<int>(at.x);
-      e.button.y = 768 - static_cast<int>(at.y);
-      SDL_PushEvent(&e);
-    }
+    push_mouse_click(at);
     clicked.push_back(in_what);
     clicked_at_ = app().unscaled_time();
   }
