@@ -20,6 +20,7 @@
 #include "src/services/net/ip_info_mgr.h"
 #include "src/services/net/session.h"
 #include "tests/held_requests.h"
+#include "tests/support/expect_error.h"
 #include "tests/model/battle/game_scene_fixture.h"
 
 namespace {
@@ -122,6 +123,16 @@ TEST_F(ShopManageTest, TheHudOpensTheGachaPageWhichLeadsToTheSellingTabs) {
   lib_network::http_connect_best::instance()->reset(false);  // the first one answered
   ASSERT_NE(open_on(tab::ITEM), nullptr);
   EXPECT_EQ(sent_info(), 1);
+}
+
+TEST_F(ShopManageTest, OpenedWithoutItsParametersTheShopIsRefusedAndAsksNothing) {
+  {
+    tw_test::expect_error e("the parameter list holds no");
+    ASSERT_TRUE(popups().show(popup_index::SHOP_MANAGE, nullptr));
+    run(12);
+  }
+  EXPECT_FALSE(popups().is_show(popup_index::SHOP_MANAGE));
+  EXPECT_EQ(sent_info(), 0);
 }
 
 TEST_F(ShopManageTest, AGachaQuestUnderWayOpensTheGachaTabAndClosingPointsBackAtTheMenu) {
