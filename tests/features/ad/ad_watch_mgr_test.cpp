@@ -1,7 +1,8 @@
 // The rewarded adverts over a scripted transport and scripted providers: the limits of a watch
 // (count, cooldown, the doubled offline reward's own cooldown), the immediate grant without a
 // provider, each answer a provider can give (complete, skip, fail before or while playing,
-// silence), a second start during a watch, the advert period answer and the saved records.
+// silence), the advert-free product, a second start during a watch, the advert period answer and
+// the saved records.
 #include <gtest/gtest.h>
 
 #include <memory>

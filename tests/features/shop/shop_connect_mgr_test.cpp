@@ -2,6 +2,8 @@
 // countdowns started only while it is open, a countdown's end asking again), the basic-info count
 // it takes part in, and the free claim with its grant. Requests wait in the main client's queue
 // (no transport); the tests answer them through the answer handlers.
+#include "src/features/shop/shop_connect_mgr.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +11,6 @@
 
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/shop/iap/iap_info_mgr.h"
-#include "src/features/shop/shop_connect_mgr.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
 #include "src/framework/core/serializer.h"
 #include "src/model/player/user_info_mgr.h"
