@@ -36,6 +36,7 @@
 #include "src/features/quest/quest_info_mgr_saved_data.h"
 #include "src/framework/core/serializer.h"
 #include "src/features/quest/quest_mgr.h"
+#include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/features/shop/shop_mgr.h"
 #include "src/model/battle/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
@@ -55,8 +56,10 @@ class menu_alarm_test : public tw_battle::game_scene_fixture {
   void SetUp() override {
     game_scene_fixture::SetUp();
     start_game(11);
-    // No gold, so that no level-up is affordable; each case adds what it needs.
+    // No gold, so that no level-up is affordable, and the day's free packages taken; each case
+    // adds what it needs.
     set_gold(0);
+    for (const char* id : {"daily1", "weekly1", "monthly1"}) ns_shop::iap::iap_info_mgr::instance().add_item(id, 1);
     for (const char* name : BUTTONS) {
       if (red_dot* a = alarm_of(name)) a->refresh();
     }
@@ -167,6 +170,10 @@ TEST_F(menu_alarm_test, each_condition_lights_its_dot_at_its_own_event_and_only_
        [] { ns_pick_key::pick_key_info_mgr::instance().set_item(ns_pick_key::pick_key_enum::index::TROPHY, 1); },
        [] { ns_pick_key::pick_key_mgr::instance().event_refresh.raise(ns_pick_key::pick_key_enum::index::TROPHY); },
        [] { ns_pick_key::pick_key_info_mgr::instance().set_item(ns_pick_key::pick_key_enum::index::TROPHY, 0); }},
+      {"a free package not taken yet", "btn_shop",
+       [] { ns_shop::iap::iap_info_mgr::instance().add_item("weekly1", 0); },
+       [] { ns_shop::shop_mgr::instance().event_refresh.raise(); },
+       [] { ns_shop::iap::iap_info_mgr::instance().add_item("weekly1", 1); }},
       {"a soldier more than the party's members and a free slot", "btn_soldier",
        [] { ns_unit::soldier::soldier_info_mgr_my::instance().add_item(ns_unit::soldier::soldier_enum::index::ALICE); },
        [] { ns_unit::soldier::soldier_mgr::instance().event_refresh.raise(ns_unit::soldier::soldier_enum::index::ALICE); },
@@ -239,7 +246,10 @@ TEST_F(menu_alarm_test, the_edges_of_the_conditions) {
        false},
       {"a mailbox whose unread count is 0", "btn_option",
        [] { ns_message_box::message_box_info_mgr::instance().set_alarm_count(0); }, false},
-      {"free packages the catalogue does not sell", "btn_shop", [] {}, false},
+      {"the three free packages taken", "btn_shop", [] {}, false},
+      {"one free package without a record", "btn_shop",
+       [] { ns_shop::iap::iap_info_mgr::instance().reset(); ns_shop::iap::iap_info_mgr::instance().add_item("daily1", 1); },
+       true},
       {"growth passes without a table", "btn_grow_pass", [] { ns_grow_pass::grow_pass_mgr::instance().dispatch_refresh(ns_grow_pass::grow_pass_enum::type::NONE); }, false},
       {"attendance without days", "btn_attendance", [] { ns_attendance::attendance_mgr::instance().dispatch_refresh(); }, false},
   };
