@@ -4,6 +4,7 @@
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/model/player/goods_enum.h"
 #include "src/model/player/reward_mgr.h"
+#include "src/services/game/lang_mgr.h"
 
 namespace ns_shop::manage {
 
@@ -16,9 +17,14 @@ void add_line(std::string& io_text, const std::string& in_line) {
   io_text += in_line;
 }
 
-void add_reward_lines(std::string& io_text, const std::vector<reward_ptr>& in_rewards) {
+void add_reward_lines(std::string& io_text, const std::vector<reward_ptr>& in_rewards, bool in_note_armor) {
   for (const reward_ptr& r : in_rewards) {
-    if (r) add_line(io_text, str_reward_line(*r));
+    if (!r) continue;
+    std::string line = str_reward_line(*r);
+    if (in_note_armor && is_armor_reward(*r)) {
+      line = lang_mgr::fill_placeholders("{0}\n({1})", {line, lang_mgr::instance().get_text("ARMOR_SKIN_ONLY")});
+    }
+    add_line(io_text, line);
   }
 }
 
