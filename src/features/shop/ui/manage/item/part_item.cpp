@@ -33,10 +33,6 @@ constexpr std::array<key_row, 5> kKeyRows = {{
     {index::KEY_RAID, goods::KEY_RAID, 4},
 }};
 
-sprite_ptr sprite_at(const std::vector<sprite_ptr>& in_list, int in_position) {
-  return in_position >= 0 && in_position < static_cast<int>(in_list.size()) ? in_list[in_position] : nullptr;
-}
-
 }  // namespace
 
 // --- item ---

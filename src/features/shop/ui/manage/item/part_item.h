@@ -18,7 +18,7 @@
 #include "engine/ui/text.h"
 #include "src/features/shop/shop_data.h"
 #include "src/features/shop/shop_enum.h"
-#include "src/features/shop/ui/manage/goods_row_page.h"
+#include "src/features/shop/ui/manage/tab_page.h"
 #include "src/framework/list_view/list_view_controller_ui_h.h"
 #include "src/framework/list_view/list_view_item.h"
 #include "src/framework/list_view/list_view_item_inspector_data.h"
@@ -28,8 +28,6 @@
 #include "src/services/app/ui/pic/pic_armor.h"
 
 namespace ns_shop::manage::item {
-
-using sprite_ptr = std::shared_ptr<const engine::sprite>;
 
 class item_data : public ListView::ListViewItemInspectorData {
  public:

@@ -14,7 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/features/shop/shop_enum.h"
-#include "src/features/shop/ui/manage/goods_row_page.h"
+#include "src/features/shop/ui/manage/tab_page.h"
 #include "src/features/shop/ui/manage/reward_layer.h"
 #include "src/framework/list_view/list_view_controller_ui_h.h"
 #include "src/framework/list_view/list_view_item.h"
@@ -23,8 +23,6 @@
 #include "src/services/app/ui/btn/btn_buy_brief.h"
 
 namespace ns_shop::manage::mileage {
-
-using sprite_ptr = std::shared_ptr<const engine::sprite>;
 
 class item_data : public ListView::ListViewItemInspectorData {
  public:
@@ -84,7 +82,7 @@ class list : public ListView::ListViewControllerUI_H<item_data, item> {
 
   // Only the first picture is used (the star-stone row's).
   std::vector<sprite_ptr> sprite_list;
-  sprite_ptr get_sprite() const { return sprite_list.empty() ? nullptr : sprite_list.front(); }
+  sprite_ptr get_sprite() const { return sprite_at(sprite_list, 0); }
 };
 
 class part_mileage : public goods_row_page<list> {
