@@ -25,7 +25,5 @@ void add_reward_lines(std::string& io_text, const std::vector<reward_ptr>& in_re
 void add_mileage_line(std::string& io_text, int in_mileage);
 // The reward is an armour of the equipment table.
 bool is_armor_reward(const ns_reward::reward_data& in_reward);
-// Some reward is an armour the player owns already.
-bool has_owned_armor(const std::vector<reward_ptr>& in_rewards);
 
 }  // namespace ns_shop::manage

@@ -8,6 +8,7 @@
 #include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/features/shop/shop_mgr.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
+#include "src/features/shop/util_buy.h"
 #include "src/features/shop/ui/manage/product_desc.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/services/app/sound/sound_helper.h"
@@ -89,7 +90,7 @@ bool item::refresh() {
 
 void item::onBuyClick() {
   if (!data() || !data()->iap_data || game_info_mgr::instance().is_scrolling()) return;
-  if (is_purchased() || has_owned_armor(data()->iap_data->reward_items())) return;
+  if (is_purchased() || util_buy().has_armor(data()->iap_data->reward_items())) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
   shop_mgr::instance().claim_product(data()->iap_data->product_id());
 }
