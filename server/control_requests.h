@@ -1,7 +1,8 @@
 // The control endpoint's actions, for tests and for a developer at the console: switch faults,
 // set the maintenance rows, the published version and the terms version, ban an account, book a
 // reserved save or goods deduction for one, put a mail in its box, seed a purchase in its
-// record, read the storage's commit counts and move the server's clock by an offset. Loopback only (the game server checks that
+// record, start or end a period product, read the storage's commit counts and move the server's
+// clock by an offset. Loopback only (the game server checks that
 // before it calls here); each action answers "|1" (a mail also its number) or throws bad_request.
 #pragma once
 

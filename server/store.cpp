@@ -154,6 +154,18 @@ CREATE TABLE purchase (
 CREATE INDEX purchase_by_uid ON purchase(uid, product_id, period);
 CREATE UNIQUE INDEX purchase_one_claim ON purchase(uid, product_id, period) WHERE is_free = 1;
 )sql",
+    // The period products each account runs: the server day each began, its length in days and
+    // the last day whose rewards were mailed.
+    R"sql(
+CREATE TABLE goods_period (
+  uid           TEXT NOT NULL REFERENCES account(uid),
+  type          INTEGER NOT NULL,
+  start_day     INTEGER NOT NULL,
+  days          INTEGER NOT NULL,
+  delivered_day INTEGER NOT NULL,
+  PRIMARY KEY (uid, type)
+);
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

@@ -1,0 +1,211 @@
+// The period products: the records' rule, the refresh request and its answer (the records kept
+// until a successful answer replaces them whole, the sections' rows, the delivery flag, the reset
+// row), the refresh on entering the game scene and the countdown's end. Requests wait in the main
+// client's queue (no transport); the tests answer them through the answer handler.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "src/features/goods_period/goods_period_connect_mgr.h"
+#include "src/features/goods_period/goods_period_info_mgr.h"
+#include "src/features/goods_period/goods_period_mgr.h"
+#include "src/features/goods_period/goods_period_reset_time_mgr.h"
+#include "src/features/message_box/message_box_connect_mgr.h"
+#include "src/features/message_box/message_box_info_mgr.h"
+#include "src/model/player/reward_data.h"
+#include "src/model/player/reward_mgr.h"
+#include "src/services/game/game_event_mgr.h"
+#include "src/services/net/http_connect_best.h"
+#include "src/services/net/http_connect_best_direct.h"
+#include "src/services/net/ip_info_mgr.h"
+#include "src/services/net/session.h"
+#include "tests/held_requests.h"
+#include "tests/model/player/ui/view_fixture.h"
+
+namespace {
+
+using namespace ns_goods_period;
+using items = std::vector<std::string>;
+using type = goods_period_enum::type;
+
+class goods_period_test : public view_fixture {
+ protected:
+  void SetUp() override {
+    view_fixture::SetUp();
+    lib_network::http_connect_best_abstract::set_transport(nullptr);
+    net_ = engine::game_object::create("net");
+    net_->add_component<lib_network::http_connect_best>();
+    net_->add_component<lib_network::http_connect_best_direct>();
+    auto& ips = lib_network::ip_info_mgr::instance();
+    ips.reset();
+    ips.add_main_ip("http://127.0.0.1:9");
+    ASSERT_TRUE(ips.refresh());
+    game_info_mgr::instance().set_uid("1234567890123456");
+    ns_network::session::instance().set_db_index(0);
+    ns_network::session::instance().set_access_token(std::string(64, 'a'));
+    records().reset();
+    mgr().event_refresh.add(this, &goods_period_test::onRefresh);
+    mgr().event_reset_time_refresh.add(this, &goods_period_test::onResetTime);
+  }
+  void TearDown() override {
+    mgr().event_refresh.remove(this, &goods_period_test::onRefresh);
+    mgr().event_reset_time_refresh.remove(this, &goods_period_test::onResetTime);
+    records().reset();
+    countdown().stop_timer();
+    ns_message_box::message_box_connect_mgr::instance().init();
+    ns_message_box::message_box_info_mgr::instance().init();
+    ns_network::session::instance().reset_for_test();
+    lib_network::ip_info_mgr::instance().reset_for_test();
+    game_info_mgr::instance().init();
+    view_fixture::TearDown();
+  }
+
+  static goods_period_info_mgr& records() { return goods_period_info_mgr::instance(); }
+  static goods_period_mgr& mgr() { return goods_period_mgr::instance(); }
+  static goods_period_connect_mgr& connect() { return goods_period_connect_mgr::instance(); }
+  static goods_period_reset_time_mgr& countdown() { return goods_period_reset_time_mgr::instance(); }
+  static std::vector<held_request> sent(const std::string& in_name) {
+    std::vector<held_request> out;
+    for (auto& r : held_requests(lib_network::http_connect_best::instance())) {
+      if (r.name == in_name) out.push_back(r);
+    }
+    return out;
+  }
+  static void drop_sent() { lib_network::http_connect_best::instance()->reset(false); }
+  // A successful answer of these two sections' rows and the reset row.
+  static void answer(const items& in_a, const items& in_b, const items& in_reset = {"600"}) {
+    items a{"", "1"};
+    for (const items* section : {&in_a, &in_b, &in_reset}) {
+      a.insert(a.end(), section->begin(), section->end());
+      a.push_back("end");
+    }
+    connect().onRefreshAns(&a);
+  }
+  static std::vector<type> running() { return records().index_list(); }
+
+  void onRefresh() { ++refreshes_; }
+  void onResetTime(float in_sec) { seconds_.push_back(in_sec); }
+
+  engine::game_object* net_ = nullptr;
+  int refreshes_ = 0;
+  std::vector<float> seconds_;
+};
+
+TEST_F(goods_period_test, a_record_needs_a_kind_a_day_within_a_length_and_no_record_of_its_kind) {
+  struct row {
+    type kind;
+    int day;
+    int max;
+    bool added;
+  };
+  for (const row& r : {row{type::NONE, 1, 5, false}, row{type::TYPE_1, 0, 5, false}, row{type::TYPE_1, 1, 0, false},
+                       row{type::TYPE_1, 6, 5, false}, row{type::TYPE_1, -1, -1, false}, row{type::TYPE_1, 5, 5, true},
+                       row{type::TYPE_1, 1, 5, false} /* a second of the kind */, row{type::TYPE_2, 1, 1, true}}) {
+    EXPECT_EQ(records().load_from_server(r.kind, r.day, r.max), r.added) << r.day << "/" << r.max;
+  }
+  EXPECT_EQ(running(), (std::vector<type>{type::TYPE_1, type::TYPE_2}));
+  EXPECT_EQ(records().get_item(type::TYPE_1)->current_day(), 5);
+  EXPECT_EQ(records().get_item(type::NONE), nullptr);
+}
+
+TEST_F(goods_period_test, the_records_stand_until_a_successful_answer_replaces_them_whole) {
+  answer({"0", "1", "3", "30"}, {"0", "2", "1", "30"});
+  ASSERT_EQ(running(), (std::vector<type>{type::TYPE_1, type::TYPE_2}));
+  seconds_.clear();
+
+  ASSERT_TRUE(connect().refresh());
+  const auto asked = sent(goods_period_connect_mgr::GOODS_PERIOD_REFRESH);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(held_field(asked[0], "uid"), "1234567890123456");
+  EXPECT_EQ(held_field(asked[0], "db_idx"), "0");
+  EXPECT_FALSE(connect().refresh());  // one at a time
+  // Waiting for the answer, the products still count as running.
+  EXPECT_EQ(running().size(), 2u);
+
+  // A refused or missing answer goes to the relogin path and keeps them.
+  for (const items& bad : {items{"", "0", "end", "end", "600", "end"}, items{""}}) {
+    connect().onRefreshAns(&bad);
+  }
+  connect().onRefreshAns(nullptr);
+  EXPECT_TRUE(ns_network::session::instance().need_relogin());
+  ns_popup::popup_mgr::instance().remove_item(index::RELOGIN);
+  EXPECT_EQ(running().size(), 2u);
+  EXPECT_TRUE(seconds_.empty());
+  frames(2);
+  EXPECT_EQ(refreshes_, 1);  // the first answer's
+
+  // One product ended: the next answer's records replace both.
+  answer({"0", "1", "4", "30"}, {});
+  EXPECT_EQ(running(), (std::vector<type>{type::TYPE_1}));
+  EXPECT_EQ(records().get_item(type::TYPE_1)->current_day(), 4);
+  answer({}, {});
+  EXPECT_TRUE(running().empty());
+  frames(2);
+  EXPECT_EQ(refreshes_, 2);  // one a frame
+}
+
+TEST_F(goods_period_test, a_section_stands_for_its_first_row_of_a_kind_and_a_refused_row_ends_it) {
+  // Section A: a row of kind 0 passed over, the dwarf row used, a later row ignored. Section B: an
+  // impossible day adds nothing, and the row after it is not read.
+  answer({"0", "0", "1", "1", "0", "1", "2", "7", "0", "2", "1", "7"}, {"0", "2", "9", "7", "0", "2", "1", "7"});
+  EXPECT_EQ(running(), (std::vector<type>{type::TYPE_1}));
+  EXPECT_EQ(records().get_item(type::TYPE_1)->max_day(), 7);
+  // A row that is not numbers reads -1 and adds nothing; the sections after it are still read.
+  answer({"x", "1", "y", "7"}, {"0", "1", "1", "7"}, {"90"});
+  EXPECT_EQ(running(), (std::vector<type>{type::TYPE_1}));
+  EXPECT_EQ(records().get_item(type::TYPE_1)->current_day(), 1);
+  EXPECT_EQ(seconds_.back(), 90.0f);
+}
+
+TEST_F(goods_period_test, a_delivery_asks_for_the_mail_count_and_the_reset_row_sets_the_countdown) {
+  answer({"0", "1", "2", "30"}, {}, {"3600"});
+  EXPECT_TRUE(sent(ns_message_box::message_box_connect_mgr::COUNT_GET).empty());
+  // The seconds are told at once; with no overview open nothing counts down.
+  EXPECT_EQ(seconds_, (std::vector<float>{3600.0f}));
+  EXPECT_EQ(countdown().cooltime_remain_sec(), 3600.0f);
+  EXPECT_FALSE(countdown().is_playing());
+
+  answer({}, {"1", "2", "1", "30"}, {});
+  EXPECT_EQ(sent(ns_message_box::message_box_connect_mgr::COUNT_GET).size(), 1u);
+  // No reset row: the countdown keeps its seconds.
+  EXPECT_EQ(countdown().cooltime_remain_sec(), 3600.0f);
+  EXPECT_EQ(seconds_.size(), 1u);
+}
+
+TEST_F(goods_period_test, entering_the_game_scene_and_the_countdowns_end_ask_again) {
+  game_event_mgr::instance().dispatch_game_scene_refresh(false);
+  EXPECT_TRUE(sent(goods_period_connect_mgr::GOODS_PERIOD_REFRESH).empty());
+  game_event_mgr::instance().dispatch_game_scene_refresh(true);
+  EXPECT_EQ(sent(goods_period_connect_mgr::GOODS_PERIOD_REFRESH).size(), 1u);
+  drop_sent();
+
+  countdown().set_cooltime_remain_sec(2.0f);
+  ASSERT_TRUE(countdown().check_start_timer());
+  frames(20, 0.25f);
+  EXPECT_FALSE(countdown().is_playing());
+  EXPECT_EQ(sent(goods_period_connect_mgr::GOODS_PERIOD_REFRESH).size(), 1u);
+  // It told the seconds as they went.
+  ASSERT_GE(seconds_.size(), 2u);
+  EXPECT_EQ(seconds_.front(), 2.0f);
+}
+
+TEST_F(goods_period_test, the_overview_texts_carry_the_day_and_the_rewards_with_the_first_days_on_day_1) {
+  using reward = ns_reward::reward_data;
+  using reward_type = ns_reward::reward_enum::type;
+  goods_period_product product{"Dwarf",
+                               {reward(reward_type::GOODS, static_cast<int>(goods::STAR_STONE), 1000),
+                                reward(reward_type::GOODS, 99, 5) /* no text */,
+                                reward(reward_type::GOODS, static_cast<int>(goods::KEY_DUNGEON_DWARF), 5)},
+                               {reward(reward_type::PICK_KEY, 0, 1)}};
+  const ns_reward::reward_mgr& rewards = ns_reward::reward_mgr::instance();
+  const std::string daily =
+      rewards.str_reward(&product.reward_items[0], true) + "\n" + rewards.str_reward(&product.reward_items[2], true);
+  ASSERT_EQ(rewards.str_reward(&product.reward_items[1], true), "");
+  EXPECT_EQ(goods_period_mgr::str_desc(product, 2), daily);
+  EXPECT_EQ(goods_period_mgr::str_desc(product, 1), daily + "\n" + rewards.str_reward(&product.direct_reward_items[0], true));
+  EXPECT_EQ(goods_period_mgr::str_day(1, 30),
+            lang_mgr::fill_placeholders(text("PERIOD_DAY"), {"1"}) + "(1/30)");
+}
+
+}  // namespace
