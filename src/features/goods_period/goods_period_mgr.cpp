@@ -71,7 +71,7 @@ bool goods_period_mgr::get_product(goods_period_enum::type in_type, goods_period
   // The catalogue holds the product's title; its reward lists join it with the catalogue's rows.
   const auto product = ns_shop::iap::iap_data_mgr::instance().items().get_item(id);
   if (!product) return false;
-  out_product = goods_period_product{product->title, {}, {}};
+  out_product = goods_period_product{product->title(), {}, {}};
   return true;
 }
 
