@@ -111,12 +111,12 @@ bool shop_connect_mgr::purchase_free(const std::string& in_product_id) {
   fields.add_item("uid", game_info_mgr::instance().uid());
   fields.add_item("product_id", in_product_id);
   fields.add_item("db_idx", session.str_db_index());
-  session.show_loading();
   const bool sent = client->send(
       ns_network::packet_enum::PURCHASE_FREE_REQ, &fields,
       [](const items* in_items) { instance().onPurchaseFreeAns(in_items); }, true, false, false);
-  // A refused claim has no answer to lift the veil.
-  if (!sent) session.hide_loading();
+  // Only a claim on its way has an answer to lift the veil (and a refused one, a second while
+  // one is queued, leaves the first one's veil up).
+  if (sent) session.show_loading();
   return sent;
 }
 
