@@ -192,6 +192,8 @@ const std::vector<sample>& samples() {
       {"TAKE_CONFIRM_MAX", {"5", "1", "4"}},
       {"MAX_COUNT_SAVE", {"5"}, shape::piece},
       {"AD_RESET_HELP", {"3h 20m"}},
+      {"PERIOD_DAY", {"3"}, shape::piece},
+      {"PERIOD_HELP_1", {"05:12:09"}},
       {"ACC_ACC", {"@EQUIPMENT_NAME_0"}},
       {"WEAPON_AX", {"@EQUIPMENT_NAME_0"}},
       {"WEAPON_SWORD", {"@EQUIPMENT_NAME_0"}},

@@ -1,6 +1,7 @@
 #include "src/features/shop/iap/iap_info_mgr.h"
 
 #include "src/features/goods_period/converter_goods_period_product_mgr.h"
+#include "src/features/goods_period/goods_period_info_mgr.h"
 #include "src/features/shop/iap/iap_data_mgr.h"
 #include "src/features/shop/iap/iap_id.h"
 
@@ -8,9 +9,10 @@ namespace ns_shop::iap {
 
 namespace {
 
-// Whether the player's period record of that kind exists. The period goods' records arrive with
-// their store; until it is here no period runs.
-bool period_record_exists(ns_goods_period::goods_period_enum::type) { return false; }
+// Whether the server's last answer reported the player's period of that kind running.
+bool period_record_exists(ns_goods_period::goods_period_enum::type in_type) {
+  return ns_goods_period::goods_period_info_mgr::instance().get_item(in_type) != nullptr;
+}
 
 }  // namespace
 
