@@ -78,6 +78,22 @@ TEST_F(shop_mgr_test, a_short_currency_asks_and_its_confirm_opens_the_tab_that_s
   EXPECT_EQ(u.convert_to_type<int>(shop->opened_with, 1, 0), -1);
 }
 
+TEST_F(shop_mgr_test, the_keys_confirm_to_the_item_tab_and_mileage_to_its_own) {
+  const std::pair<goods, tab> cases[] = {{goods::KEY_DUNGEON_DWARF, tab::ITEM}, {goods::KEY_RAID, tab::ITEM},
+                                         {goods::KEY_PVP_BASIC, tab::ITEM}, {goods::MILEAGE, tab::MILEAGE}};
+  for (const auto& [type, expected] : cases) {
+    SCOPED_TRACE(static_cast<int>(type));
+    ASSERT_TRUE(ns_shop::shop_mgr::instance().show_goods_shortage_popup(type, 5, nullptr));
+    EXPECT_NE(body(), "");
+    confirm();
+    const shop_screen* shop = held<shop_screen>(index::SHOP_MANAGE);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(util_mgr::instance().convert_to_type<tab>(shop->opened_with, 0, tab::NONE), expected);
+    popups().hide(index::SHOP_MANAGE, false);
+    settle();
+  }
+}
+
 TEST_F(shop_mgr_test, currencies_without_a_shop_tab_only_ask_and_the_rest_show_nothing) {
   auto& shop = ns_shop::shop_mgr::instance();
   const lib_infinity_number::infinity_number need(5000);
