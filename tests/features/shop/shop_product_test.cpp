@@ -22,6 +22,7 @@
 #include "src/services/net/ip_info_mgr.h"
 #include "src/services/net/session.h"
 #include "tests/held_requests.h"
+#include "tests/features/shop/shop_popup_fixture.h"
 #include "tests/model/player/ui/view_fixture.h"
 #include "tests/support/expect_error.h"
 
@@ -30,10 +31,10 @@ namespace {
 using goods = ns_goods::goods_enum::goods_type;
 using items = std::vector<std::string>;
 
-class shop_product_test : public view_fixture {
+class shop_product_test : public shop_popup_fixture<view_fixture> {
  protected:
   void SetUp() override {
-    view_fixture::SetUp();
+    shop_popup_fixture::SetUp();
     ASSERT_TRUE(game_mgr::instance().load_json_data());
     lib_network::http_connect_best_abstract::set_transport(nullptr);
     net_ = engine::game_object::create("net");
@@ -52,7 +53,7 @@ class shop_product_test : public view_fixture {
     ns_network::session::instance().reset_for_test();
     lib_network::ip_info_mgr::instance().reset_for_test();
     game_info_mgr::instance().init();
-    view_fixture::TearDown();
+    shop_popup_fixture::TearDown();
   }
   static ns_shop::shop_mgr& shop() { return ns_shop::shop_mgr::instance(); }
   static ns_shop::iap::iap_info_mgr& counts() { return ns_shop::iap::iap_info_mgr::instance(); }
@@ -66,13 +67,6 @@ class shop_product_test : public view_fixture {
     ns_quest::quest_info_mgr_saved_data at;
     at.current_index = static_cast<ns_quest::quest_enum::index>(ns_quest::quest_enum::QUEST_INDEX_CONTENTS_OPEN + 1);
     ASSERT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(at)));
-  }
-  std::string common_body() {
-    frames(2);
-    settle();
-    const ns_popup::popup* p = popups().get_item(index::COMMON_POPUP);
-    if (!p || !popups().is_show(index::COMMON_POPUP)) return std::string();
-    return p->transform().find("window/txt_desc")->game_obj().get_component<engine::ui::text>()->get_text();
   }
 
   engine::game_object* net_ = nullptr;
