@@ -33,20 +33,9 @@ struct refresh_counter {
   int count = 0;
 };
 
-class GoodsPeriodRunTest : public tw_test::live_server_fixture {
+class GoodsPeriodRunTest : public tw_test::live_game_fixture {
  protected:
-  GoodsPeriodRunTest() : live_server_fixture("tw_goods_period", 300) {}
-
-  void SetUp() override {
-    live_server_fixture::SetUp();
-    tenthwave::composition_root::reset_state();
-    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  }
-  void TearDown() override {
-    live_server_fixture::TearDown();
-    tenthwave::composition_root::reset_state();
-    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  }
+  GoodsPeriodRunTest() : live_game_fixture("tw_goods_period", 300) {}
 };
 
 TEST_F(GoodsPeriodRunTest, ABookedPeriodIsDeliveredWithItsOverviewAndOwned) {
@@ -72,7 +61,8 @@ TEST_F(GoodsPeriodRunTest, ABookedPeriodIsDeliveredWithItsOverviewAndOwned) {
           return opened;
         },
         [&] {
-          const auto record = ns_goods_period::goods_period_info_mgr::instance().get_item(goods_period_enum::type::TYPE_1);
+          const auto record =
+              ns_goods_period::goods_period_info_mgr::instance().get_item(goods_period_enum::type::TYPE_1);
           EXPECT_TRUE(record && record->current_day() == 1 && record->max_day() == 30);
           EXPECT_TRUE(ns_shop::iap::iap_info_mgr::instance().is_purchased("period_dwarf"));
           EXPECT_TRUE(ns_goods_period::goods_period_reset_time_mgr::instance().is_playing());

@@ -57,7 +57,8 @@ bool goods_period_mgr::dispatch_refresh() const {
 bool goods_period_mgr::show_overview(goods_period_enum::type in_type, bool in_is_from_server) const {
   const index popup = overview_index(in_type);
   if (popup == index::NONE) return false;
-  return ns_popup::popup_mgr::instance().show(popup, ns_popup::popup::with(overview_params{in_type, in_is_from_server}));
+  return ns_popup::popup_mgr::instance().show(popup,
+                                              ns_popup::popup::with(overview_params{in_type, in_is_from_server}));
 }
 
 bool goods_period_mgr::is_overview_show() const {

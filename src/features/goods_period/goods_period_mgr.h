@@ -8,8 +8,8 @@
 #include <string>
 
 #include "src/features/goods_period/goods_period_enum.h"
-#include "src/framework/core/event.h"
 #include "src/features/shop/iap/iap_data.h"
+#include "src/framework/core/event.h"
 
 namespace ns_goods_period {
 
