@@ -14,6 +14,7 @@
 #include "src/features/ad/ad_reset_time_mgr.h"
 #include "src/features/ad/ad_watch_mgr.h"
 #include "src/features/ad/local_data.h"
+#include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/model/player/reward_mgr.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/app/notice/ui/notice.h"
@@ -192,6 +193,17 @@ TEST_F(AdWatchTest, EachProviderAnswerPaysOrNotAndAFailedProviderIsNotAskedAgain
   EXPECT_TRUE(watch().ad_watch_start(kind::STARSTONE, star_stones(), false));
   EXPECT_EQ(grants(), ++paid);
   EXPECT_EQ(fallback_.shows, 1);
+}
+
+TEST_F(AdWatchTest, TheAdvertFreeProductPaysEveryWatchWithoutAnAdvert) {
+  with_providers();
+  ASSERT_TRUE(ns_shop::iap::iap_info_mgr::instance().add_item("ad_free", 1));
+  EXPECT_TRUE(watch().ad_watch_start(kind::PICK_SOLDIER, star_stones(), false));
+  EXPECT_FALSE(watch().is_playing());
+  EXPECT_EQ(primary_.shows, 0);
+  EXPECT_EQ(grants(), 1);
+  EXPECT_EQ(watches(kind::PICK_SOLDIER), 1);
+  ns_shop::iap::iap_info_mgr::instance().reset();
 }
 
 TEST_F(AdWatchTest, ASilentProviderIsOverruledByTheTimerAndALateAnswerPaysNothingMore) {
