@@ -29,14 +29,10 @@ struct mail_reward {
 
 // What each kind pays: every day, and on the first day besides.
 constexpr mail_reward REWARDS[] = {
-    {1, REWARD_GOODS, GOODS_STAR_STONE, 1000, false},
-    {1, REWARD_GOODS, GOODS_KEY_DUNGEON_DWARF, 5, false},
-    {1, REWARD_GOODS, GOODS_KEY_DUNGEON_FLAME, 5, false},
-    {1, REWARD_PICK_KEY, PICK_KEY_SOLDIER_STAR_5, 1, true},
-    {2, REWARD_GOODS, GOODS_STAR_STONE, 2200, false},
-    {2, REWARD_GOODS, GOODS_KEY_DUNGEON_DWARF, 12, false},
-    {2, REWARD_GOODS, GOODS_KEY_DUNGEON_FLAME, 12, false},
-    {2, REWARD_PICK_KEY, PICK_KEY_SOLDIER_STAR_5, 2, true},
+    {1, REWARD_GOODS, GOODS_STAR_STONE, 1000, false},      {1, REWARD_GOODS, GOODS_KEY_DUNGEON_DWARF, 5, false},
+    {1, REWARD_GOODS, GOODS_KEY_DUNGEON_FLAME, 5, false},  {1, REWARD_PICK_KEY, PICK_KEY_SOLDIER_STAR_5, 1, true},
+    {2, REWARD_GOODS, GOODS_STAR_STONE, 2200, false},      {2, REWARD_GOODS, GOODS_KEY_DUNGEON_DWARF, 12, false},
+    {2, REWARD_GOODS, GOODS_KEY_DUNGEON_FLAME, 12, false}, {2, REWARD_PICK_KEY, PICK_KEY_SOLDIER_STAR_5, 2, true},
 };
 
 void mail_day(sql_connection& db, const std::string& in_uid, std::int64_t in_type, bool in_is_first_day,

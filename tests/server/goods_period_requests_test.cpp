@@ -27,7 +27,8 @@ class GoodsPeriodRequestsTest : public server_test {
   std::vector<std::string> mails(const account& in_who) {
     const items rows = post(LIST, as(in_who, {{"db_idx", "0"}})).items;
     std::vector<std::string> out;
-    for (std::size_t i = 2; i + 4 < rows.size(); i += 5) out.push_back(rows[i + 2] + "/" + rows[i + 3] + "/" + rows[i + 4]);
+    for (std::size_t i = 2; i + 4 < rows.size(); i += 5)
+      out.push_back(rows[i + 2] + "/" + rows[i + 3] + "/" + rows[i + 4]);
     return out;
   }
 };
@@ -89,9 +90,9 @@ TEST_F(GoodsPeriodRequestsTest, TheTokenRuleAndBadFieldsChangeNothing) {
   EXPECT_EQ(refresh(a)[2], "1");
   EXPECT_EQ(mails(a).size(), 4u);
   // The control refuses what it cannot book.
-  for (const fields& bad : {fields{{"uid", a.uid}, {"type", "3"}, {"days", "1"}},
-                            fields{{"uid", a.uid}, {"type", "1"}, {"days", "-1"}},
-                            fields{{"uid", a.uid}, {"type", "1"}, {"days", "3651"}}, fields{{"uid", a.uid}, {"type", "1"}}}) {
+  for (const fields& bad :
+       {fields{{"uid", a.uid}, {"type", "3"}, {"days", "1"}}, fields{{"uid", a.uid}, {"type", "1"}, {"days", "-1"}},
+        fields{{"uid", a.uid}, {"type", "1"}, {"days", "3651"}}, fields{{"uid", a.uid}, {"type", "1"}}}) {
     EXPECT_EQ(control("period_record", bad).status, 400);
   }
   EXPECT_EQ(control("period_record", {{"uid", "1234567890123456"}, {"type", "1"}, {"days", "1"}}).status, 404);

@@ -6,8 +6,7 @@
 #include "src/features/message_box/message_box_connect_mgr.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/framework/core/util_network.h"
-#include "src/services/game/game_info_mgr.h"
-#include "src/services/net/http_connect_best.h"
+#include "src/services/net/player_request.h"
 #include "src/services/net/session.h"
 
 namespace ns_goods_period {
@@ -18,7 +17,7 @@ constexpr int PERIOD_ROW_SIZE = 4;
 
 // One period section: its first row of four items whose kind is not 0, if any.
 std::optional<goods_period_refresh_ans::period_row> read_period_section(const std::vector<std::string>* in_items,
-                                                                         int& io_index) {
+                                                                        int& io_index) {
   const auto rows = util_network::instance().retrive_packet(in_items, PERIOD_ROW_SIZE, io_index);
   if (!rows) return std::nullopt;
   const util_mgr& u = util_mgr::instance();
@@ -60,16 +59,8 @@ goods_period_connect_mgr& goods_period_connect_mgr::instance() {
 }
 
 bool goods_period_connect_mgr::refresh() {
-  const std::string& uid = game_info_mgr::instance().uid();
-  if (uid.empty()) return false;
-  auto* client = lib_network::http_connect_best::instance();
-  if (!client) return false;
-  lib_network::data_list fields;
-  fields.add_item("uid", uid);
-  fields.add_item("db_idx", ns_network::session::instance().str_db_index());
-  return client->send(
-      GOODS_PERIOD_REFRESH, &fields,
-      [](const std::vector<std::string>* in_items) { instance().onRefreshAns(in_items); }, true, false, false);
+  return ns_network::send_player_request(
+      GOODS_PERIOD_REFRESH, [](const std::vector<std::string>* in_items) { instance().onRefreshAns(in_items); });
 }
 
 void goods_period_connect_mgr::onRefreshAns(const std::vector<std::string>* in_items) {

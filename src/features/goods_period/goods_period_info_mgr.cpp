@@ -9,8 +9,8 @@ goods_period_info_mgr& goods_period_info_mgr::instance() {
 
 bool goods_period_info_mgr::add_record(table& io_items, goods_period_enum::type in_type, int in_current_day,
                                        int in_max_day) {
-  if (in_type == goods_period_enum::type::NONE || in_current_day < 1 || in_max_day < 1 ||
-      in_max_day < in_current_day || io_items.has_item(in_type)) {
+  if (in_type == goods_period_enum::type::NONE || in_current_day < 1 || in_max_day < 1 || in_max_day < in_current_day ||
+      io_items.has_item(in_type)) {
     return false;
   }
   return io_items.add(in_type, std::make_shared<goods_period_info>(in_type, in_current_day, in_max_day));

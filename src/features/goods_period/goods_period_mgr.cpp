@@ -26,11 +26,11 @@ index overview_index(goods_period_enum::type in_type) {
 }
 
 // Each reward's name with its amount, one a line; empty texts are left out.
-std::string str_rewards(const std::vector<ns_reward::reward_data>& in_rewards) {
+std::string str_rewards(const ns_shop::iap::iap_data::reward_list& in_rewards) {
   const ns_reward::reward_mgr& rewards = ns_reward::reward_mgr::instance();
   std::string out;
-  for (const ns_reward::reward_data& r : in_rewards) {
-    const std::string line = rewards.str_reward(&r, true);
+  for (const auto& r : in_rewards) {
+    const std::string line = rewards.str_reward(r.get(), true);
     if (line.empty()) continue;
     if (!out.empty()) out += '\n';
     out += line;
@@ -57,7 +57,8 @@ bool goods_period_mgr::dispatch_refresh() const {
 bool goods_period_mgr::show_overview(goods_period_enum::type in_type, bool in_is_from_server) const {
   const index popup = overview_index(in_type);
   if (popup == index::NONE) return false;
-  return ns_popup::popup_mgr::instance().show(popup, ns_popup::popup::with(overview_params{in_type, in_is_from_server}));
+  return ns_popup::popup_mgr::instance().show(popup,
+                                              ns_popup::popup::with(overview_params{in_type, in_is_from_server}));
 }
 
 bool goods_period_mgr::is_overview_show() const {
@@ -65,14 +66,9 @@ bool goods_period_mgr::is_overview_show() const {
   return popups.is_show(index::GOODS_PERIOD_OVERVIEW_DWARF) || popups.is_show(index::GOODS_PERIOD_OVERVIEW_FLAME);
 }
 
-bool goods_period_mgr::get_product(goods_period_enum::type in_type, goods_period_product& out_product) const {
+std::shared_ptr<ns_shop::iap::iap_data> goods_period_mgr::get_product(goods_period_enum::type in_type) const {
   const std::string id = converter_goods_period_product_mgr::instance().get_product_id(in_type);
-  if (id.empty()) return false;
-  // The catalogue holds the product's title; its reward lists join it with the catalogue's rows.
-  const auto product = ns_shop::iap::iap_data_mgr::instance().items().get_item(id);
-  if (!product) return false;
-  out_product = goods_period_product{product->title(), {}, {}};
-  return true;
+  return id.empty() ? nullptr : ns_shop::iap::iap_data_mgr::instance().get_item(id);
 }
 
 std::string goods_period_mgr::str_day(int in_current_day, int in_max_day) {
@@ -81,10 +77,10 @@ std::string goods_period_mgr::str_day(int in_current_day, int in_max_day) {
   return lang_mgr::fill_placeholders("{0}({1}/{2})", {head, day, std::to_string(in_max_day)});
 }
 
-std::string goods_period_mgr::str_desc(const goods_period_product& in_product, int in_current_day) {
-  const std::string daily = str_rewards(in_product.reward_items);
+std::string goods_period_mgr::str_desc(const ns_shop::iap::iap_data& in_product, int in_current_day) {
+  const std::string daily = str_rewards(in_product.reward_items());
   if (in_current_day != 1) return daily;
-  return lang_mgr::fill_placeholders("{0}\n{1}", {daily, str_rewards(in_product.direct_reward_items)});
+  return lang_mgr::fill_placeholders("{0}\n{1}", {daily, str_rewards(in_product.direct_reward_items())});
 }
 
 }  // namespace ns_goods_period

@@ -4,22 +4,14 @@
 // server's daily reset. Plain process-wide manager, main thread only.
 #pragma once
 
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "src/features/goods_period/goods_period_enum.h"
+#include "src/features/shop/iap/iap_data.h"
 #include "src/framework/core/event.h"
-#include "src/model/player/reward_data.h"
 
 namespace ns_goods_period {
-
-// What an overview shows of a period product's catalogue entry.
-struct goods_period_product {
-  std::string title;
-  // Paid every day of the period, and on the first day besides them.
-  std::vector<ns_reward::reward_data> reward_items;
-  std::vector<ns_reward::reward_data> direct_reward_items;
-};
 
 class goods_period_mgr {
  public:
@@ -44,15 +36,15 @@ class goods_period_mgr {
   // Whether either overview is on screen.
   bool is_overview_show() const;
 
-  // The catalogue entry of a kind's product; false when the kind has no product id or the
+  // The catalogue entry of a kind's product; null when the kind has no product id or the
   // catalogue does not hold it.
-  bool get_product(goods_period_enum::type in_type, goods_period_product& out_product) const;
+  std::shared_ptr<ns_shop::iap::iap_data> get_product(goods_period_enum::type in_type) const;
 
   // The overview's day line: "PERIOD_DAY" for the day, then "(day/length)".
   static std::string str_day(int in_current_day, int in_max_day);
   // The rewards one per line with their amounts (empty texts left out); on day 1 the first-day
   // rewards follow on a line of their own.
-  static std::string str_desc(const goods_period_product& in_product, int in_current_day);
+  static std::string str_desc(const ns_shop::iap::iap_data& in_product, int in_current_day);
 
  private:
   goods_period_mgr() = default;

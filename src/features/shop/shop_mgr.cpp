@@ -4,14 +4,11 @@
 #include <memory>
 
 #include "src/features/equipment/equipment_mgr.h"
-#include "src/features/quest/quest_mgr.h"
-#include "src/features/shop/iap/iap_data_mgr.h"
 #include "src/features/shop/local_data.h"
 #include "src/features/shop/shop_connect_mgr.h"
 #include "src/features/shop/shop_popup_params.h"
 #include "src/framework/core/util_infinity_number.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/model/player/equipment_enum.h"
 #include "src/model/player/goods_mgr.h"
 #include "src/model/player/user_info_mgr.h"
 #include "src/services/app/notice/notice_mgr.h"
@@ -81,40 +78,22 @@ std::shared_ptr<shop_data> shop_mgr::get_data(shop_enum::index in_index) const {
 }
 
 std::string shop_mgr::str_name(shop_enum::index in_index) const {
-  using idx = shop_enum::index;
-  using eq = ns_equipment::equipment_enum;
   const std::shared_ptr<shop_data> row = get_data(in_index);
   if (!row) return std::string();
-  const auto armour = [](int in_equipment_index) {
-    return ns_equipment::equipment_mgr::instance().str_name(in_equipment_index);
-  };
-  switch (in_index) {
-    case idx::MILEAGE_STARSTONE:
-    case idx::PUMPKIN_STARSTONE:
-    case idx::BLACKBALL_STARSTONE:
-    case idx::SANTA_SLIME_STARSTONE:
-    case idx::LUCKY_BAG_STARSTONE:
-    case idx::DARK_SLIME_STARSTONE:
-    case idx::SANTA_SLIME2_STARSTONE:
-      return ns_goods::goods_mgr::instance().str_cost(goods_type::STAR_STONE, row->value, nullptr, true);
-    case idx::MILEAGE_ARMOR_DWARF: return armour(eq::INDEX_ARMOR_DWARF);
-    case idx::PUMPKIN_ARMOR:
-    case idx::MILEAGE_ARMOR_PUMPKIN: return armour(eq::INDEX_ARMOR_PUMPKIN);
-    case idx::BLACKBALL_ARMOR:
-    case idx::MILEAGE_ARMOR_BLACKBALL: return armour(eq::INDEX_ARMOR_BLACKBALL);
-    case idx::SANTA_SLIME_ARMOR:
-    case idx::MILEAGE_ARMOR_SANTA: return armour(eq::INDEX_ARMOR_SANTA_SLIME);
-    case idx::LUCKY_BAG_ARMOR:
-    case idx::MILEAGE_ARMOR_LUCKY_BAG: return armour(eq::INDEX_ARMOR_LUCKY_BAG);
-    case idx::DARK_SLIME_ARMOR: return armour(eq::INDEX_ARMOR_DARK_SLIME);
-    case idx::PUMPKIN_BUFF_GOLDY:
-    case idx::BLACKBALL_BUFF_GOLDY:
-    case idx::SANTA_SLIME_BUFF_GOLDY:
-    case idx::LUCKY_BAG_BUFF_GOLDY:
-    case idx::DARK_SLIME_BUFF_GOLDY:
-    case idx::SANTA_SLIME2_BUFF_GOLDY: return lang_mgr::instance().get_text("BUFF_BLESS_GOLDY");
-    default: return std::string();
+  // Named by what the row sells: its star stones, its armour, the gold blessing. The knight
+  // armour and the key rows build their own texts.
+  const reward_list rewards = get_reward(row.get());
+  if (rewards.empty() || in_index == shop_enum::index::ARMOR_HIGH_CLASS_KNIGHT) return std::string();
+  using type = ns_reward::reward_enum::type;
+  for (const auto& reward : rewards) {
+    if (reward->type() == type::EQUIPMENT) return ns_equipment::equipment_mgr::instance().str_name(reward->index());
   }
+  const ns_reward::reward_data& first = *rewards.front();
+  if (first.type() == type::BUFF_BLESS) return lang_mgr::instance().get_text("BUFF_BLESS_GOLDY");
+  if (first.type() == type::GOODS && first.index() == static_cast<int>(goods_type::STAR_STONE)) {
+    return ns_goods::goods_mgr::instance().str_cost(goods_type::STAR_STONE, row->value, nullptr, true);
+  }
+  return std::string();
 }
 
 bool shop_mgr::show_buy_fail_stage_notice(int in_stage) const {
@@ -175,19 +154,6 @@ bool shop_mgr::show_goods_shortage_popup(goods_type in_type, std::int64_t in_val
   }
   return ns_popup::popup_mgr::instance().show_common_popup("", body, on_confirm, nullptr, nullptr, nullptr, true,
                                                            false);
-}
-
-bool shop_mgr::claim_product(const std::string& in_product_id) {
-  const std::shared_ptr<iap::iap_data> product = iap::iap_data_mgr::instance().get_item(in_product_id);
-  if (!product) return false;
-  using category = iap::iap_enum::category;
-  if (product->category() == category::FREE) return shop_connect_mgr::instance().purchase_free(in_product_id);
-  if (product->category() == category::PERIOD &&
-      !ns_quest::quest_mgr::instance().check_complete_to_contents_open(true)) {
-    return false;
-  }
-  // The product grant comes with buying; nothing is granted here yet.
-  return false;
 }
 
 }  // namespace ns_shop

@@ -51,7 +51,7 @@ class shop_mgr : public ns_custom::callback::CallbackBase {
   ns_custom::event<void()> event_refresh;
   // Direct: the listeners at once; otherwise one frame later, once however many ask in the frame.
   // False when nobody listens.
-  bool dispatch_refresh(bool in_is_direct) const;
+  bool dispatch_refresh(bool in_is_direct = false) const;
 
   // The table's row of a shop index; null for NONE, a negative index and an index without a row.
   std::shared_ptr<shop_data> get_data(shop_enum::index in_index) const;
@@ -60,6 +60,10 @@ class shop_mgr : public ns_custom::callback::CallbackBase {
   reward_list get_reward(const shop_data* in_data) const { return buy_.get_reward(in_data); }
   // Buys one row with the row's currency (util_buy::buy).
   bool buy(shop_enum::index in_index) { return buy_.buy(in_index); }
+  // The grant of a catalogue product once its purchase is confirmed (util_buy::buy_complete).
+  bool buy_complete(const std::string& in_product_id) { return buy_.buy_complete(in_product_id); }
+  // A tap on a catalogue product (util_buy::claim_product).
+  bool claim_product(const std::string& in_product_id) { return buy_.claim_product(in_product_id); }
 
   // A row's title: the star-stone amount of the star-stone rows, the armour's name of the armour
   // rows, the blessing's name of the gold-blessing rows; empty for the others (the key rows and
@@ -76,10 +80,6 @@ class shop_mgr : public ns_custom::callback::CallbackBase {
   // SHOP_MANAGE on the layer (NONE: the registry's) with its parameters (manage::manage_params:
   // the tab, the sub tab); the popup manager's answer.
   bool show_manage(ns_popup::popup_enum::layer in_layer, manage_type in_tab, int in_sub_tab);
-  // Hands a catalogue product over from a shop row's tap: a free product is claimed from the
-  // server, a period product first needs the contents gate (its notice when closed). False for
-  // an empty id or one outside the catalogue.
-  bool claim_product(const std::string& in_product_id);
   // The common popup "NOT_ENOUGH_GOODS" (name, particle, red held amount, needed amount) for a
   // currency; its confirm opens the shop tab selling it, where there is one. False, nothing shown,
   // for NONE, CASH and the other goods without a shop row, and for a big-number currency without

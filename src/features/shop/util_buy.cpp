@@ -5,12 +5,21 @@
 #include "src/features/buff_bless/buff_bless_enum.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
+#include "src/features/goods_period/goods_period_connect_mgr.h"
+#include "src/features/message_box/message_box_connect_mgr.h"
+#include "src/features/quest/quest_mgr.h"
+#include "src/features/shop/iap/iap_data_mgr.h"
+#include "src/features/shop/iap/iap_info_mgr.h"
+#include "src/features/shop/real_money.h"
+#include "src/features/shop/shop_connect_mgr.h"
 #include "src/features/shop/shop_info_mgr.h"
 #include "src/features/shop/shop_mgr.h"
 #include "src/model/player/equipment_enum.h"
 #include "src/model/player/reward_mgr.h"
 #include "src/model/player/user_info_mgr.h"
 #include "src/services/app/notice/notice_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/net/session.h"
 #include "src/services/app/sound/sound_helper.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/services/save/save_data_mgr.h"
@@ -152,6 +161,55 @@ bool util_buy::buy(shop_enum::index in_index) const {
   ns_notice::notice_mgr::instance().show_notice(lang_mgr::instance().get_text("BUY_NOTICE_BRIEF"));
   ns_sound::sound_helper::instance().play_effect_levelup();
   return true;
+}
+
+bool util_buy::buy_complete(const std::string& in_product_id) const {
+  const std::shared_ptr<iap::iap_data> product = iap::iap_data_mgr::instance().get_item(in_product_id);
+  if (!product) {
+    ns_network::session::instance().server_error(
+        lang_mgr::fill_placeholder("buy_complete fail. product_id {0}", 0, in_product_id));
+    return false;
+  }
+  if (product->category() == iap::iap_enum::category::PERIOD) {
+    // Its goods come day by day from the server: the period records are read again.
+    ns_goods_period::goods_period_connect_mgr::instance().refresh();
+  } else {
+    ns_reward::reward_mgr& grants = ns_reward::reward_mgr::instance();
+    for (const auto* list : {&product->reward_items(), &product->direct_reward_items()}) {
+      for (const auto& reward : *list) {
+        if (reward) grants.take_using_data(reward.get(), true, true);
+      }
+    }
+  }
+  ns_user::user_info_mgr& wallet = ns_user::user_info_mgr::instance();
+  if (product->mileage() > 0) wallet.mileage_add(product->mileage(), true, "iap_buy");
+  iap::iap_info_mgr::instance().add_buy_count(in_product_id);
+  if (!product->title().empty()) {
+    const lang_mgr& texts = lang_mgr::instance();
+    ns_popup::popup_mgr::instance().show_common_popup(
+        texts.get_text("BUY"), lang_mgr::fill_placeholders(texts.get_text("BUY_NOTICE"), {"", product->title()}));
+  }
+  ns_sound::sound_helper::instance().play_effect_levelup();
+  shop_mgr::instance().dispatch_refresh(false);
+  ns_message_box::message_box_connect_mgr::instance().count_get();
+  if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto(true);
+  return true;
+}
+
+bool util_buy::claim_product(const std::string& in_product_id) const {
+  if (in_product_id.empty()) return false;
+  const std::shared_ptr<iap::iap_data> product = iap::iap_data_mgr::instance().get_item(in_product_id);
+  if (!product) return false;
+  if (product->category() == iap::iap_enum::category::FREE) {
+    return shop_connect_mgr::instance().purchase_free(in_product_id);
+  }
+  if (product->category() == iap::iap_enum::category::PERIOD &&
+      !ns_quest::quest_mgr::instance().check_complete_to_contents_open(true)) {
+    return false;
+  }
+  // No store interface in this build: a product sold for money is never granted on a tap.
+  if (is_real_money_price(product->cost())) return refuse("SHOP_NOT_AVAILABLE");
+  return buy_complete(in_product_id);
 }
 
 }  // namespace ns_shop

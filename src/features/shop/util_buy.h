@@ -31,6 +31,19 @@ class util_buy {
   // currency refused quietly). Then the grant, the count, an upload, the shop refresh and the
   // white notice "BUY_NOTICE_BRIEF" with the level-up sound.
   bool buy(shop_enum::index in_index) const;
+  // The grant of a catalogue product, once its purchase is confirmed (here: the server's answer to
+  // a free claim). A product the catalogue lacks is a server error ("buy_complete fail.
+  // product_id {0}": the relogin popup), nothing granted. A period product grants nothing here
+  // but asks the server for the period records again; any other grants its rewards and then its
+  // further rewards, each on its own (a refused one does not stop the others). Then the product's
+  // mileage, its purchase count, the success popup (for a product with a title), the level-up
+  // sound, the shop refresh, the mailbox count asked again and an upload. True once granted.
+  bool buy_complete(const std::string& in_product_id) const;
+  // A tap on a catalogue product: false for an empty id or one the catalogue lacks; a free
+  // product is claimed from the server (the claim's answer); a period product needs the contents
+  // open (its notice otherwise); a product priced in real money shows "SHOP_NOT_AVAILABLE" and
+  // grants nothing; any other is granted at once.
+  bool claim_product(const std::string& in_product_id) const;
   // The rewards hold an armour the player already owns.
   bool has_armor(const reward_list& in_rewards) const;
 };

@@ -1,7 +1,9 @@
 // The period products: the records' rule, the refresh request and its answer (the records kept
 // until a successful answer replaces them whole, the sections' rows, the delivery flag, the reset
-// row), the refresh on entering the game scene and the countdown's end. Requests wait in the main
-// client's queue (no transport); the tests answer them through the answer handler.
+// row), the ownership of a period product, the overview popups with their texts, the refresh on
+// entering the game scene, and the countdown that runs only while an overview is open and asks
+// again at its end. Requests wait in the main client's queue (no transport); the tests answer
+// them through the answer handler.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,8 +13,11 @@
 #include "src/features/goods_period/goods_period_info_mgr.h"
 #include "src/features/goods_period/goods_period_mgr.h"
 #include "src/features/goods_period/goods_period_reset_time_mgr.h"
+#include "src/features/goods_period/ui/goods_period_overview.h"
 #include "src/features/message_box/message_box_connect_mgr.h"
 #include "src/features/message_box/message_box_info_mgr.h"
+#include "src/features/shop/iap/iap_data_mgr.h"
+#include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/model/player/reward_data.h"
 #include "src/model/player/reward_mgr.h"
 #include "src/services/game/game_event_mgr.h"
@@ -22,6 +27,7 @@
 #include "src/services/net/session.h"
 #include "tests/held_requests.h"
 #include "tests/model/player/ui/view_fixture.h"
+#include "tests/support/expect_error.h"
 
 namespace {
 
@@ -33,17 +39,8 @@ class goods_period_test : public view_fixture {
  protected:
   void SetUp() override {
     view_fixture::SetUp();
-    lib_network::http_connect_best_abstract::set_transport(nullptr);
-    net_ = engine::game_object::create("net");
-    net_->add_component<lib_network::http_connect_best>();
-    net_->add_component<lib_network::http_connect_best_direct>();
-    auto& ips = lib_network::ip_info_mgr::instance();
-    ips.reset();
-    ips.add_main_ip("http://127.0.0.1:9");
-    ASSERT_TRUE(ips.refresh());
-    game_info_mgr::instance().set_uid("1234567890123456");
-    ns_network::session::instance().set_db_index(0);
-    ns_network::session::instance().set_access_token(std::string(64, 'a'));
+    net_ = hold_player_requests();
+    ASSERT_NE(net_, nullptr);
     records().reset();
     mgr().event_refresh.add(this, &goods_period_test::onRefresh);
     mgr().event_reset_time_refresh.add(this, &goods_period_test::onResetTime);
@@ -83,6 +80,16 @@ class goods_period_test : public view_fixture {
     connect().onRefreshAns(&a);
   }
   static std::vector<type> running() { return records().index_list(); }
+  static overview::goods_period_overview* overview(index in_index) {
+    return popups().is_show(in_index) ? held<overview::goods_period_overview>(in_index) : nullptr;
+  }
+  // The rewards' texts one a line, as the overview lists them.
+  static std::string lines(const ns_shop::iap::iap_data::reward_list& in_rewards) {
+    std::string out;
+    for (const auto& r : in_rewards)
+      out += (out.empty() ? "" : "\n") + ns_reward::reward_mgr::instance().str_reward(r.get(), true);
+    return out;
+  }
 
   void onRefresh() { ++refreshes_; }
   void onResetTime(float in_sec) { seconds_.push_back(in_sec); }
@@ -190,22 +197,95 @@ TEST_F(goods_period_test, entering_the_game_scene_and_the_countdowns_end_ask_aga
   EXPECT_EQ(seconds_.front(), 2.0f);
 }
 
-TEST_F(goods_period_test, the_overview_texts_carry_the_day_and_the_rewards_with_the_first_days_on_day_1) {
-  using reward = ns_reward::reward_data;
-  using reward_type = ns_reward::reward_enum::type;
-  goods_period_product product{"Dwarf",
-                               {reward(reward_type::GOODS, static_cast<int>(goods::STAR_STONE), 1000),
-                                reward(reward_type::GOODS, 99, 5) /* no text */,
-                                reward(reward_type::GOODS, static_cast<int>(goods::KEY_DUNGEON_DWARF), 5)},
-                               {reward(reward_type::PICK_KEY, 0, 1)}};
-  const ns_reward::reward_mgr& rewards = ns_reward::reward_mgr::instance();
-  const std::string daily =
-      rewards.str_reward(&product.reward_items[0], true) + "\n" + rewards.str_reward(&product.reward_items[2], true);
-  ASSERT_EQ(rewards.str_reward(&product.reward_items[1], true), "");
-  EXPECT_EQ(goods_period_mgr::str_desc(product, 2), daily);
-  EXPECT_EQ(goods_period_mgr::str_desc(product, 1), daily + "\n" + rewards.str_reward(&product.direct_reward_items[0], true));
-  EXPECT_EQ(goods_period_mgr::str_day(1, 30),
-            lang_mgr::fill_placeholders(text("PERIOD_DAY"), {"1"}) + "(1/30)");
+TEST_F(goods_period_test, a_delivery_on_day_1_opens_the_overview_with_the_first_days_rewards_and_runs_the_countdown) {
+  answer({}, {"1", "2", "1", "30"}, {"7200"});
+  EXPECT_EQ(sent(ns_message_box::message_box_connect_mgr::COUNT_GET).size(), 1u);
+  settle();
+  auto* flame = overview(index::GOODS_PERIOD_OVERVIEW_FLAME);
+  ASSERT_NE(flame, nullptr);
+  EXPECT_FALSE(popups().is_show(index::GOODS_PERIOD_OVERVIEW_DWARF));
+  const auto product = ns_shop::iap::iap_data_mgr::instance().get_item("period_flame");
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(flame->txt_title()->get_text(), product->title());
+  EXPECT_EQ(flame->txt_day()->get_text(), lang_mgr::fill_placeholders(text("PERIOD_DAY"), {"1"}) + "(1/30)");
+  const std::string daily = lines(product->reward_items());
+  EXPECT_EQ(flame->txt_desc()->get_text(), daily + "\n" + lines(product->direct_reward_items()));
+  // Opened on the server's report: no second refresh, the countdown runs and shows its time.
+  EXPECT_TRUE(sent(goods_period_connect_mgr::GOODS_PERIOD_REFRESH).empty());
+  EXPECT_TRUE(countdown().is_playing());
+  frames(5, 0.25f);
+  EXPECT_TRUE(flame->txt_help1()->game_obj().active_self());
+  EXPECT_NE(flame->txt_help1()->get_text().find("1:59:"), std::string::npos) << flame->txt_help1()->get_text();
+
+  // A later day lists the daily rewards alone; a reset time of 0 stops the countdown and hides it.
+  answer({}, {"0", "2", "2", "30"}, {"0"});
+  settle();
+  EXPECT_FALSE(countdown().is_playing());
+  EXPECT_FALSE(flame->txt_help1()->game_obj().active_self());
+  mgr().show_overview(type::TYPE_2, true);
+  settle();
+  EXPECT_EQ(overview(index::GOODS_PERIOD_OVERVIEW_FLAME)->txt_desc()->get_text(), daily);
+}
+
+TEST_F(goods_period_test, the_countdown_runs_while_an_overview_is_open_and_its_end_asks_once) {
+  answer({"0", "1", "3", "30"}, {"0", "2", "5", "30"}, {"3600"});
+  // Opened by the player: it asks again, and that answer starts the countdown.
+  ASSERT_TRUE(mgr().show_overview(type::TYPE_1, false));
+  settle();
+  ASSERT_NE(overview(index::GOODS_PERIOD_OVERVIEW_DWARF), nullptr);
+  EXPECT_EQ(sent(goods_period_connect_mgr::GOODS_PERIOD_REFRESH).size(), 1u);
+  EXPECT_FALSE(countdown().is_playing());
+  drop_sent();
+  answer({"0", "1", "3", "30"}, {"0", "2", "5", "30"}, {"3600"});
+  EXPECT_TRUE(countdown().is_playing());
+
+  // Closing one of two keeps it running; closing the last stops it.
+  ASSERT_TRUE(mgr().show_overview(type::TYPE_2, true));
+  settle();
+  ASSERT_NE(overview(index::GOODS_PERIOD_OVERVIEW_FLAME), nullptr);
+  popups().hide(index::GOODS_PERIOD_OVERVIEW_DWARF, false);
+  frames(2);
+  EXPECT_TRUE(countdown().is_playing());
+  popups().hide(index::GOODS_PERIOD_OVERVIEW_FLAME, false);
+  frames(2);
+  EXPECT_FALSE(countdown().is_playing());
+
+  // Reaching 0 with an overview open sends exactly one refresh.
+  answer({"0", "1", "3", "30"}, {}, {"2"});
+  ASSERT_TRUE(mgr().show_overview(type::TYPE_1, true));
+  settle();
+  ASSERT_TRUE(countdown().is_playing());
+  frames(20, 0.25f);
+  EXPECT_FALSE(countdown().is_playing());
+  EXPECT_EQ(sent(goods_period_connect_mgr::GOODS_PERIOD_REFRESH).size(), 1u);
+}
+
+TEST_F(goods_period_test, an_overview_is_refused_without_its_parameters_a_record_or_a_kind) {
+  EXPECT_FALSE(mgr().show_overview(type::NONE, true));
+  ASSERT_TRUE(mgr().show_overview(type::TYPE_1, true));  // no record
+  settle();
+  EXPECT_FALSE(popups().is_show(index::GOODS_PERIOD_OVERVIEW_DWARF));
+  answer({"0", "1", "3", "30"}, {});
+  {
+    tw_test::expect_error e("the parameter list holds no");
+    ASSERT_TRUE(popups().show(index::GOODS_PERIOD_OVERVIEW_DWARF, util_mgr::instance().make_obj_list(1, true)));
+    settle();
+  }
+  EXPECT_FALSE(popups().is_show(index::GOODS_PERIOD_OVERVIEW_DWARF));
+}
+
+TEST_F(goods_period_test, a_period_product_is_owned_while_its_record_stands) {
+  ns_shop::iap::iap_info_mgr& counts = ns_shop::iap::iap_info_mgr::instance();
+  EXPECT_FALSE(counts.is_purchased("period_dwarf"));
+  answer({"0", "1", "3", "30"}, {});
+  EXPECT_TRUE(counts.is_purchased("period_dwarf"));
+  EXPECT_FALSE(counts.is_purchased("period_flame"));
+  const items refused{"", "0"};
+  connect().onRefreshAns(&refused);
+  ns_popup::popup_mgr::instance().remove_item(index::RELOGIN);
+  EXPECT_TRUE(counts.is_purchased("period_dwarf"));
+  answer({}, {});
+  EXPECT_FALSE(counts.is_purchased("period_dwarf"));
 }
 
 }  // namespace

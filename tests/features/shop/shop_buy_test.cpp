@@ -20,6 +20,7 @@
 #include "src/model/player/user_info_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/game_mgr.h"
+#include "tests/features/shop/shop_popup_fixture.h"
 #include "tests/services/app/popup_fixture.h"
 #include "tests/support/enum_table_check.h"
 
@@ -31,37 +32,17 @@ using reward_type = ns_reward::reward_enum::type;
 using eq = ns_equipment::equipment_enum;
 using tab = ns_shop::shop_mgr::manage_type;
 
-// The shop screen comes with the shop screen's own work: this one keeps what it was opened with.
-class shop_screen : public ns_popup::popup {
- public:
-  obj_list opened_with;
-  bool set_info(const obj_list& in_obj_list) override {
-    opened_with = in_obj_list;
-    return true;
-  }
-
- protected:
-  void init() override {}
-};
-
-class shop_buy_test : public popup_fixture {
+class shop_buy_test : public shop_popup_fixture<popup_fixture> {
  protected:
   void SetUp() override {
-    popup_fixture::SetUp();
+    shop_popup_fixture::SetUp();
     game_info_mgr::instance().load_lang_type(lang_enum::lang_type::ENG, false, false);
     ASSERT_TRUE(game_mgr::instance().load_json_data());
     ns_user::user_info_mgr::instance().init();
-    const auto* row = popups().registry()->get_item(index::SHOP_MANAGE).get();
-    ASSERT_NE(row, nullptr);
-    engine::templates::add("prefab/popup/" + row->path() + "/" + row->filename(), [](engine::game_object& root) {
-      engine::ui::rect_transform::of(root);
-      root.add_component<engine::ui::canvas_group>();
-      root.add_component<shop_screen>();
-    });
   }
   void TearDown() override {
     ns_user::user_info_mgr::instance().init();
-    popup_fixture::TearDown();
+    shop_popup_fixture::TearDown();
   }
   static ns_shop::shop_mgr& shop() { return ns_shop::shop_mgr::instance(); }
   static ns_shop::shop_info_mgr& counts() { return ns_shop::shop_info_mgr::instance(); }
@@ -81,13 +62,6 @@ class shop_buy_test : public popup_fixture {
     row->value = in_value;
     row->buy_count = in_limit;
     ASSERT_TRUE(ns_shop::local_data::instance().add_data(static_cast<int>(in_index), row));
-  }
-  std::string common_body() {
-    frames(2);
-    settle();
-    const ns_popup::popup* p = popups().get_item(index::COMMON_POPUP);
-    if (!p || !popups().is_show(index::COMMON_POPUP)) return std::string();
-    return p->transform().find("window/txt_desc")->game_obj().get_component<engine::ui::text>()->get_text();
   }
 };
 
@@ -202,10 +176,8 @@ TEST_F(shop_buy_test, a_free_price_is_refused_quietly_and_a_short_one_asks_for_t
   EXPECT_EQ(common_body(), "Not enough Star Stone. (<color=#FF0000>120</color>/300)");
   EXPECT_EQ(amount(goods::STAR_STONE), 120);
   EXPECT_EQ(counts().count(), 0);
-  engine::ui::click(&popups().get_item(index::COMMON_POPUP)->transform().find("window/btn_yes")->game_obj());
-  frames(2);
-  settle();
-  const shop_screen* screen = held<shop_screen>(index::SHOP_MANAGE);
+  confirm_common();
+  const shop_screen_stand_in* screen = shop_screen();
   ASSERT_NE(screen, nullptr);
   const auto* opened = ns_popup::popup::params_of<ns_shop::manage::manage_params>(screen->opened_with);
   ASSERT_NE(opened, nullptr);

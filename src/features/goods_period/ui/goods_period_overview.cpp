@@ -47,11 +47,11 @@ bool goods_period_overview::set_info(const obj_list& in_obj_list) {
   const auto record = goods_period_info_mgr::instance().get_item(p->type);
   if (!record) return false;
   const goods_period_mgr& mgr = goods_period_mgr::instance();
-  goods_period_product product;
-  if (!mgr.get_product(p->type, product)) return false;
-  if (txt_title_) txt_title_->set_text(product.title);
+  const auto product = mgr.get_product(p->type);
+  if (!product) return false;
+  if (txt_title_) txt_title_->set_text(product->title());
   if (txt_day_) txt_day_->set_text(goods_period_mgr::str_day(record->current_day(), record->max_day()));
-  if (txt_desc_) txt_desc_->set_text(goods_period_mgr::str_desc(product, record->current_day()));
+  if (txt_desc_) txt_desc_->set_text(goods_period_mgr::str_desc(*product, record->current_day()));
   if (p->is_from_server) {
     goods_period_reset_time_mgr::instance().check_start_timer();
   } else {

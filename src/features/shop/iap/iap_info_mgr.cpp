@@ -9,7 +9,7 @@ namespace ns_shop::iap {
 
 namespace {
 
-// Whether the player's period record of that kind exists.
+// Whether the server's last answer reported the player's period of that kind running.
 bool period_record_exists(ns_goods_period::goods_period_enum::type in_type) {
   return ns_goods_period::goods_period_info_mgr::instance().get_item(in_type) != nullptr;
 }

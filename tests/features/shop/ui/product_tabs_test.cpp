@@ -80,6 +80,21 @@ TEST_F(ShopTabsTest, StarStonesShowTheAdvertOfferThenEachDoubleUntilItIsOwned) {
   EXPECT_EQ(ids(rows), (strings{"", "star1", "star2x2", "star3", "star2x4", "star2x5", "star2x6"}));
 }
 
+TEST_F(ShopTabsTest, AStarStoneBundleSoldForMoneyKeepsItsPriceAndOnlyTellsItIsNotSoldHere) {
+  auto* page = open<starstone::part_starstone>(&shop_tab_templates::add_starstone);
+  ASSERT_NE(page, nullptr);
+  const std::int64_t stones = ns_user::user_info_mgr::instance().starstone();
+  starstone::item* first = row(page->get_list(), 1);
+  ASSERT_EQ(first->data()->iap_data->product_id(), "star2x1");
+  first->onBuyClick();
+  EXPECT_EQ(toast(), text("SHOP_NOT_AVAILABLE"));
+  run(30);
+  EXPECT_EQ(ns_user::user_info_mgr::instance().starstone(), stones);
+  EXPECT_FALSE(ns_shop::iap::iap_info_mgr::instance().is_purchased("star2x1"));
+  EXPECT_EQ(first->btn_buy()->text(), "1,200원");
+  EXPECT_TRUE(shown(first->event_x2()));
+}
+
 TEST_F(ShopTabsTest, TheAdvertOfferBeforeTheContentsGateShowsTheGatesNoticeAndGrantsNothing) {
   auto* page = open<starstone::part_starstone>(&shop_tab_templates::add_starstone);
   ASSERT_NE(page, nullptr);

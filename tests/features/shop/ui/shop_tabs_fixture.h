@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/finger.h"
 #include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/features/shop/shop_mgr.h"
 #include "src/features/shop/ui/manage/shop_tab_templates.h"
@@ -73,6 +74,23 @@ class ShopTabsTest : public tw_battle::game_scene_fixture {
   void clear_toast() {
     ns_notice::notice_mgr::instance().hide_notice();
     run(2);
+  }
+  // The description of the shared confirmation on screen; "" when none.
+  std::string confirm_text() {
+    run(15);  // the opening and its fade
+    if (!popups().is_show(popup_index::COMMON_CONFIRM_POPUP)) return "";
+    engine::transform* desc =
+        popups().get_item(popup_index::COMMON_CONFIRM_POPUP)->game_obj().transform().find("window/txt_desc");
+    const auto* txt = desc ? desc->game_obj().get_component<engine::ui::text>() : nullptr;
+    return txt ? txt->get_text() : "";
+  }
+  bool confirm() {
+    if (!popups().is_show(popup_index::COMMON_CONFIRM_POPUP)) return false;
+    engine::transform* ok =
+        popups().get_item(popup_index::COMMON_CONFIRM_POPUP)->game_obj().transform().find("window/btn_confirm");
+    const bool clicked = ok && engine::ui::click(&ok->game_obj());
+    run(15);
+    return clicked;
   }
   static ns_popup::popup_mgr& popups() { return ns_popup::popup_mgr::instance(); }
   static bool shown(const engine::component* in_c) { return in_c && in_c->game_obj().active_in_hierarchy(); }

@@ -1,9 +1,9 @@
 #include "src/features/shop/ui/manage/product_desc.h"
 
-#include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/model/player/goods_enum.h"
 #include "src/model/player/reward_mgr.h"
+#include "src/services/game/lang_mgr.h"
 
 namespace ns_shop::manage {
 
@@ -16,9 +16,14 @@ void add_line(std::string& io_text, const std::string& in_line) {
   io_text += in_line;
 }
 
-void add_reward_lines(std::string& io_text, const std::vector<reward_ptr>& in_rewards) {
+void add_reward_lines(std::string& io_text, const std::vector<reward_ptr>& in_rewards, bool in_note_armor) {
   for (const reward_ptr& r : in_rewards) {
-    if (r) add_line(io_text, str_reward_line(*r));
+    if (!r) continue;
+    std::string line = str_reward_line(*r);
+    if (in_note_armor && is_armor_reward(*r)) {
+      line = lang_mgr::fill_placeholders("{0}\n({1})", {line, lang_mgr::instance().get_text("ARMOR_SKIN_ONLY")});
+    }
+    add_line(io_text, line);
   }
 }
 
@@ -32,16 +37,6 @@ void add_mileage_line(std::string& io_text, int in_mileage) {
 bool is_armor_reward(const ns_reward::reward_data& in_reward) {
   return in_reward.type() == ns_reward::reward_enum::type::EQUIPMENT &&
          ns_equipment::equipment_mgr::instance().is_armor(in_reward.index());
-}
-
-bool has_owned_armor(const std::vector<reward_ptr>& in_rewards) {
-  const auto& owned = ns_equipment::equipment_info_mgr_my::instance();
-  for (const reward_ptr& r : in_rewards) {
-    if (!r || r->type() != ns_reward::reward_enum::type::EQUIPMENT) continue;
-    const auto row = ns_equipment::equipment_mgr::instance().get_data(r->index());
-    if (row && row->type == ns_equipment::equipment_enum::type::ARMOR && owned.get_info(r->index())) return true;
-  }
-  return false;
 }
 
 }  // namespace ns_shop::manage

@@ -17,14 +17,13 @@ using reward_ptr = std::shared_ptr<ns_reward::reward_data>;
 std::string str_reward_line(const ns_reward::reward_data& in_reward);
 // in_line after io_text, with a line break between them when io_text is not empty.
 void add_line(std::string& io_text, const std::string& in_line);
-// One line per present reward, in list order.
-void add_reward_lines(std::string& io_text, const std::vector<reward_ptr>& in_rewards);
+// One line per present reward, in list order; with in_note_armor an armour's line is followed by
+// the look-only note on the next line.
+void add_reward_lines(std::string& io_text, const std::vector<reward_ptr>& in_rewards, bool in_note_armor = false);
 // For a mileage of 1 or more, a line break and "- " with the mileage goods' text of that amount
 // (the break also when io_text is empty); nothing otherwise.
 void add_mileage_line(std::string& io_text, int in_mileage);
 // The reward is an armour of the equipment table.
 bool is_armor_reward(const ns_reward::reward_data& in_reward);
-// Some reward is an armour the player owns already.
-bool has_owned_armor(const std::vector<reward_ptr>& in_rewards);
 
 }  // namespace ns_shop::manage

@@ -8,6 +8,7 @@
 #include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/features/shop/shop_mgr.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
+#include "src/features/shop/util_buy.h"
 #include "src/features/shop/ui/manage/product_desc.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/services/app/sound/sound_helper.h"
@@ -43,6 +44,7 @@ bool item::init() {
   u.check_null(TAG, txt_desc_.get(), "txt_desc");
   u.check_null(TAG, btn_buy_.get(), "btn_buy");
   u.check_null(TAG, btn_info_.get(), "btn_info");
+  u.check_null(TAG, reward_layer_.get(), "reward_layer");
   return true;
 }
 
@@ -51,6 +53,7 @@ void item::set_widgets(const widgets& in_widgets) {
   txt_desc_ = in_widgets.txt_desc;
   btn_buy_ = in_widgets.btn_buy;
   btn_info_ = in_widgets.btn_info;
+  reward_layer_ = in_widgets.rewards;
 }
 
 bool item::is_purchased() const {
@@ -61,18 +64,9 @@ std::string item::str_desc() const {
   std::string desc;
   if (!data() || !data()->iap_data) return desc;
   const iap::iap_data& product = *data()->iap_data;
-  const std::string skin_only = lang_mgr::instance().get_text("ARMOR_SKIN_ONLY");
-  auto add = [&](const std::vector<reward_ptr>& in_rewards) {
-    for (const reward_ptr& r : in_rewards) {
-      if (!r) continue;
-      std::string line = str_reward_line(*r);
-      // An armour from a package is its look only.
-      if (is_armor_reward(*r)) line = lang_mgr::fill_placeholders("{0}\n({1})", {line, skin_only});
-      add_line(desc, line);
-    }
-  };
-  add(product.direct_reward_items());
-  add(product.reward_items());
+  // An armour from a package is its look only.
+  add_reward_lines(desc, product.direct_reward_items(), true);
+  add_reward_lines(desc, product.reward_items(), true);
   add_mileage_line(desc, product.mileage());
   return desc;
 }
@@ -88,13 +82,15 @@ bool item::refresh() {
     buy->set_text(owned ? lang_mgr::instance().get_text("BUY_COMPLETE") : product.cost());
     buy->set_alpha(owned ? 0.5f : 1.0f);
   }
+  // A layer that cannot take the rewards shows nothing; it stays where it is.
+  if (reward_layer* layer = reward_layer_.get()) layer->set_info_product(&product.reward_items());
   u.set_visible_obj(btn_info_.get(), product.product_id() == PACKAGE_SKULL);
   return true;
 }
 
 void item::onBuyClick() {
   if (!data() || !data()->iap_data || game_info_mgr::instance().is_scrolling()) return;
-  if (is_purchased() || has_owned_armor(data()->iap_data->reward_items())) return;
+  if (is_purchased() || util_buy().has_armor(data()->iap_data->reward_items())) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
   shop_mgr::instance().claim_product(data()->iap_data->product_id());
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "src/features/shop/iap/iap_data.h"
+#include "src/features/shop/ui/manage/reward_layer.h"
 #include "src/framework/list_view/list_view_controller_ui_h.h"
 #include "src/framework/list_view/list_view_item.h"
 #include "src/framework/list_view/list_view_item_inspector_data.h"
@@ -50,18 +51,21 @@ class item : public ListView::ListViewItem<item_data> {
     engine::ui::text* txt_desc = nullptr;
     btn_common* btn_buy = nullptr;
     engine::ui::button* btn_info = nullptr;
+    reward_layer* rewards = nullptr;
   };
   void set_widgets(const widgets& in_widgets);
   engine::ui::text* txt_title() const { return txt_title_.get(); }
   engine::ui::text* txt_desc() const { return txt_desc_.get(); }
   btn_common* btn_buy() const { return btn_buy_.get(); }
   engine::ui::button* btn_info() const { return btn_info_.get(); }
+  reward_layer* rewards() const { return reward_layer_.get(); }
 
  private:
   engine::ref<engine::ui::text> txt_title_;
   engine::ref<engine::ui::text> txt_desc_;
   engine::ref<btn_common> btn_buy_;
   engine::ref<engine::ui::button> btn_info_;
+  engine::ref<reward_layer> reward_layer_;
 };
 
 class part_package;

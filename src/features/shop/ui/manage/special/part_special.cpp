@@ -114,10 +114,6 @@ void item::onBuyClick() {
 
 // --- list ---
 
-sprite_ptr list::get_sprite(int in_index) const {
-  return in_index >= 0 && in_index < static_cast<int>(sprite_list.size()) ? sprite_list[in_index] : nullptr;
-}
-
 bool list::add_item(const std::string& in_product_id, const sprite_ptr& in_sprite) {
   if (in_product_id.empty()) return false;
   std::shared_ptr<iap::iap_data> product = iap::iap_data_mgr::instance().get_item(in_product_id);
@@ -152,8 +148,6 @@ bool list::make_items() {
 
 // --- page ---
 
-void part_special::init() { util_mgr::instance().check_null(TAG, list_.get(), "list"); }
-
 bool part_special::add_event() {
   if (!part_abstract::add_event()) return false;
   shop_mgr::instance().event_refresh.add(this, &part_special::onRefresh);
@@ -177,16 +171,6 @@ bool part_special::refresh(const obj_list&) {
   }
   refresh_list();
   return true;
-}
-
-bool part_special::make_list() {
-  list* rows = list_.get();
-  return rows && rows->make_items();
-}
-
-bool part_special::refresh_list() {
-  list* rows = list_.get();
-  return rows && rows->refresh({});
 }
 
 void part_special::onRefresh() {

@@ -16,15 +16,13 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/features/shop/iap/iap_data.h"
+#include "src/features/shop/ui/manage/tab_page.h"
 #include "src/framework/list_view/list_view_controller_ui_h.h"
 #include "src/framework/list_view/list_view_item.h"
 #include "src/framework/list_view/list_view_item_inspector_data.h"
-#include "src/framework/widget/part_abstract.h"
 #include "src/services/app/ui/btn/btn_common.h"
 
 namespace ns_shop::manage::special {
-
-using sprite_ptr = std::shared_ptr<const engine::sprite>;
 
 class item_data : public ListView::ListViewItemInspectorData {
  public:
@@ -81,27 +79,19 @@ class list : public ListView::ListViewControllerUI_H<item_data, item> {
 
   // Pictures: 0 advert-free, 1 dwarf period, 2 flame period, 3 growth passes.
   std::vector<sprite_ptr> sprite_list;
-  sprite_ptr get_sprite(int in_index) const;
+  sprite_ptr get_sprite(int in_index) const { return sprite_at(sprite_list, in_index); }
 };
 
-class part_special : public part_abstract {
+class part_special : public tab_page<list> {
  public:
   static constexpr const char* TAG = "ns_shop.manage.special.part_special";
 
-  void init() override;
   bool add_event() override;
   bool remove_event() override;
   // The first call builds the list; later ones re-render it.
   bool refresh(const obj_list& in_obj_list) override;
-  bool make_list();
-  bool refresh_list();
   void onRefresh();
 
-  void set_list(list* in_list) { list_ = in_list; }
-  list* get_list() const { return list_.get(); }
-
- private:
-  engine::ref<list> list_;
 };
 
 // The running day and the last day of a period product's goods; none while it has no record.

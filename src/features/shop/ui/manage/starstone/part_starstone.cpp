@@ -115,10 +115,6 @@ std::string list::product_id_of(int in_slot) {
   return "star" + std::to_string(in_slot);
 }
 
-sprite_ptr list::get_sprite(int in_index) const {
-  return in_index >= 0 && in_index < static_cast<int>(sprite_list.size()) ? sprite_list[in_index] : nullptr;
-}
-
 bool list::add_item(const std::string& in_product_id, const sprite_ptr& in_sprite) {
   if (in_product_id.empty()) return false;
   std::shared_ptr<iap::iap_data> product = iap::iap_data_mgr::instance().get_item(in_product_id);
@@ -138,8 +134,6 @@ bool list::make_items() {
 }
 
 // --- page ---
-
-void part_starstone::init() { util_mgr::instance().check_null(TAG, list_.get(), "list"); }
 
 bool part_starstone::add_event() {
   if (!part_abstract::add_event()) return false;
@@ -173,16 +167,6 @@ bool part_starstone::refresh(const obj_list&) {
   }
   refresh_list();
   return true;
-}
-
-bool part_starstone::make_list() {
-  list* rows = list_.get();
-  return rows && rows->make_items();
-}
-
-bool part_starstone::refresh_list() {
-  list* rows = list_.get();
-  return rows && rows->refresh({});
 }
 
 void part_starstone::onShopRefresh() {

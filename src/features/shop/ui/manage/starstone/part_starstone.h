@@ -16,15 +16,13 @@
 #include "engine/ui/text.h"
 #include "src/features/ad/ad_data.h"
 #include "src/features/shop/iap/iap_data.h"
+#include "src/features/shop/ui/manage/tab_page.h"
 #include "src/framework/list_view/list_view_controller_ui_h.h"
 #include "src/framework/list_view/list_view_item.h"
 #include "src/framework/list_view/list_view_item_inspector_data.h"
-#include "src/framework/widget/part_abstract.h"
 #include "src/services/app/ui/btn/btn_common.h"
 
 namespace ns_shop::manage::starstone {
-
-using sprite_ptr = std::shared_ptr<const engine::sprite>;
 
 class item_data : public ListView::ListViewItemInspectorData {
  public:
@@ -90,30 +88,22 @@ class list : public ListView::ListViewControllerUI_H<item_data, item> {
 
   // Pictures: 0 the advert offer, 1 to 6 the bundles.
   std::vector<sprite_ptr> sprite_list;
-  sprite_ptr get_sprite(int in_index) const;
+  sprite_ptr get_sprite(int in_index) const { return sprite_at(sprite_list, in_index); }
 };
 
-class part_starstone : public part_abstract {
+class part_starstone : public tab_page<list> {
  public:
   static constexpr const char* TAG = "ns_shop.manage.starstone.part_starstone";
 
-  void init() override;
   bool add_event() override;
   bool remove_event() override;
   // The first call builds the list and asks for fresh advert counters; later ones re-render.
   bool refresh(const obj_list& in_obj_list) override;
-  bool make_list();
-  bool refresh_list();
 
   void onShopRefresh();
   void onAdCountRefresh();
   void onAdRefresh(ns_ad::ad_enum::index in_type);
 
-  void set_list(list* in_list) { list_ = in_list; }
-  list* get_list() const { return list_.get(); }
-
- private:
-  engine::ref<list> list_;
 };
 
 }  // namespace ns_shop::manage::starstone
