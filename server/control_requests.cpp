@@ -4,6 +4,9 @@
 #include <cstdint>
 
 #include "server/bad_request.h"
+#include "server/goods_period_requests.h"
+#include "server/mission_requests.h"
+#include "server/shop_requests.h"
 
 namespace tw_server {
 
@@ -143,12 +146,49 @@ answer mail(const form& f, control_requests::targets& t) {
   });
 }
 
+// A period product for the account: uid, type (1 or 2), days (0 to 3650). Days of 1 or more start
+// a period of that length today (the game clock's server day; a running one starts again, its
+// first day's rewards not yet mailed); 0 ends the account's period of that type. "|1".
+answer period_record(const form& f, control_requests::targets& t) {
+  const std::string& uid = f.token_text("uid", 32);
+  const std::int64_t type = f.number_in("type", goods_period_requests::TYPE_MIN, goods_period_requests::TYPE_MAX);
+  const std::int64_t days = f.number_in("days", 0, goods_period_requests::MAX_DAYS);
+  const std::int64_t today = mission_requests::day_of(t.now, t.settings.day_start_sec());
+  return t.db.write([&](sql_connection& db) {
+    require_account(db, uid);
+    if (days == 0) {
+      db.prepare("DELETE FROM goods_period WHERE uid = ?1 AND type = ?2").bind_all(uid, type).run();
+      return answer().add(1);
+    }
+    db.prepare(
+          "INSERT INTO goods_period (uid, type, start_day, days, delivered_day) VALUES (?1, ?2, ?3, ?4, ?3 - 1) "
+          "ON CONFLICT (uid, type) DO UPDATE SET start_day = excluded.start_day, days = excluded.days, "
+          "delivered_day = excluded.delivered_day")
+        .bind_all(uid, type, today, days)
+        .run();
+    return answer().add(1);
+  });
+}
+
 // offset=<seconds, negative or not, within ten years>: added to the clock of every later request
 // (time_get_req's answer and the daily resets included); "|1".
 answer clock(const form& f, control_requests::targets& t) {
   constexpr std::int64_t TEN_YEARS = 10LL * 366 * 24 * 3600;
   t.settings.set_clock_offset(f.number_in("offset", -TEN_YEARS, TEN_YEARS));
   return answer().add(1);
+}
+
+// uid, product (a catalogue product id): one purchase of it in the account's record, counted in
+// the product's current period as a bought one is; "|1". For tests: nothing can be bought here.
+answer purchase_record(const form& f, control_requests::targets& t) {
+  const std::string& uid = f.token_text("uid", 32);
+  const std::string& product = f.token_text("product", 64);
+  if (!shop_requests::period_of(product)) throw bad_request("no product " + product);
+  return t.db.write([&](sql_connection& db) {
+    require_account(db, uid);
+    shop_requests::record(db, uid, product, false, t.now, t.settings.day_start_sec());
+    return answer().add(1);
+  });
 }
 
 // "|1|W|F": the state-changing requests committed since the server started, and the flushes
@@ -170,8 +210,11 @@ answer control_requests::run(std::string_view in_action, const form& in_fields, 
   if (in_action == "stats") return stats(in_fields, in_targets);
   if (in_action == "mail") return mail(in_fields, in_targets);
   if (in_action == "clock") return clock(in_fields, in_targets);
+  if (in_action == "purchase_record") return purchase_record(in_fields, in_targets);
+  if (in_action == "period_record") return period_record(in_fields, in_targets);
   throw bad_request("unknown control action " + std::string(in_action) +
-                        " (fault, maintenance, settings, ban, reserve_save, reserve_reward, stats, mail, clock)",
+                        " (fault, maintenance, settings, ban, reserve_save, reserve_reward, stats, mail, clock, "
+                        "purchase_record, period_record)",
                     404);
 }
 

@@ -224,7 +224,7 @@ void game_server::impl::answer_control(const httplib::Request& req, httplib::Res
   if (!req.has_header(CONTROL_HEADER))
     return refuse(res, 403, std::string("control requests carry the header ") + CONTROL_HEADER);
   try {
-    control_requests::targets targets{db, settings, faults, catalogue};
+    control_requests::targets targets{db, settings, faults, catalogue, opts.clock() + settings.clock_offset()};
     set_text(res, 200, control_requests::run(action, request_form(req, reader, opts.max_body), targets).text());
     log("control: " + action);
   } catch (const bad_request& e) {

@@ -6,11 +6,13 @@
 #include "server/account_requests.h"
 #include "server/ad_requests.h"
 #include "server/buff_requests.h"
+#include "server/goods_period_requests.h"
 #include "server/log_requests.h"
 #include "server/mail_requests.h"
 #include "server/mission_requests.h"
 #include "server/save_requests.h"
 #include "server/server_state_requests.h"
+#include "server/shop_requests.h"
 
 namespace tw_server {
 
@@ -19,10 +21,10 @@ namespace {
 // least form: the game's requests whose features come later answer "|1|end" (an empty success)
 // and are logged; each lacks its own handler, fields, answer rows and codes until it is modelled.
 constexpr std::string_view LATER[] = {
-    "purchase_free_req", "purchase_info_get_req", "ranking_stage_set_req", "pvp_basic_ranking_get_req",
+    "ranking_stage_set_req", "pvp_basic_ranking_get_req",
     "pvp_basic_reward_take_req", "pvp_basic_enable_req", "pvp_basic_standard_get_req", "pvp_basic_find_enemy_req",
     "pvp_basic_start_req", "pvp_basic_end_req", "pvp_basic_battle_result_get_req", "pvp_basic_hof_get_req",
-    "enemy_get_req", "offline_time_set_req", "goods_period_refresh_req",
+    "enemy_get_req", "offline_time_set_req",
     "event_refresh_req", "coupon_use_req", "chat_block_get_req", "attendance_refresh_req", "attendance_take_req",
     "attendance_newbie_take_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
     "raid_nightcat_reward_take_req", "raid_nightcat_hp_get_req", "raid_nightcat_end_req",
@@ -58,6 +60,8 @@ request_catalogue request_catalogue::with_all_handlers() {
   mail_requests::add_to(c);
   mission_requests::add_to(c);
   ad_requests::add_to(c);
+  shop_requests::add_to(c);
+  goods_period_requests::add_to(c);
   return c;
 }
 

@@ -139,6 +139,33 @@ CREATE TABLE ad_period (
   period INTEGER NOT NULL
 );
 )sql",
+    // The shop's purchase record: free claims and seeded purchases, each in the index of its
+    // product's period (day, week or month; 0 for a product that never resets). A free package
+    // is claimed once in a period.
+    R"sql(
+CREATE TABLE purchase (
+  no         INTEGER PRIMARY KEY,
+  uid        TEXT NOT NULL REFERENCES account(uid),
+  product_id TEXT NOT NULL,
+  period     BIGINT NOT NULL,
+  is_free    INTEGER NOT NULL,
+  bought_at  BIGINT NOT NULL
+);
+CREATE INDEX purchase_by_uid ON purchase(uid, product_id, period);
+CREATE UNIQUE INDEX purchase_one_claim ON purchase(uid, product_id, period) WHERE is_free = 1;
+)sql",
+    // The period products each account runs: the server day each began, its length in days and
+    // the last day whose rewards were mailed.
+    R"sql(
+CREATE TABLE goods_period (
+  uid           TEXT NOT NULL REFERENCES account(uid),
+  type          INTEGER NOT NULL,
+  start_day     INTEGER NOT NULL,
+  days          INTEGER NOT NULL,
+  delivered_day INTEGER NOT NULL,
+  PRIMARY KEY (uid, type)
+);
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

@@ -7,8 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "src/services/game/game_info_mgr.h"
+#include "src/services/net/http_connect_best.h"
 #include "src/services/net/http_connect_best_abstract.h"
+#include "src/services/net/http_connect_best_direct.h"
+#include "src/services/net/ip_info_mgr.h"
 #include "src/services/net/session.h"
 
 struct held_request {
@@ -48,4 +52,22 @@ inline bool pass_server_check() {
   const std::vector<std::string> answer = passing_server_state_answer();
   server.onExceptionInfoGetAns(&answer);
   return true;
+}
+
+// The main and direct packet clients on an object of their own, with no transport, so that every
+// request a test makes stays held for it to read; one main address, and the session signed in as
+// a player (uid 1234567890123456, database 0, a token). Null when the address list refuses.
+inline engine::game_object* hold_player_requests() {
+  lib_network::http_connect_best_abstract::set_transport(nullptr);
+  engine::game_object* net = engine::game_object::create("net");
+  net->add_component<lib_network::http_connect_best>();
+  net->add_component<lib_network::http_connect_best_direct>();
+  auto& ips = lib_network::ip_info_mgr::instance();
+  ips.reset();
+  ips.add_main_ip("http://127.0.0.1:9");
+  if (!ips.refresh()) return nullptr;
+  game_info_mgr::instance().set_uid("1234567890123456");
+  ns_network::session::instance().set_db_index(0);
+  ns_network::session::instance().set_access_token(std::string(64, 'a'));
+  return net;
 }

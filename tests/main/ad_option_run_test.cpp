@@ -33,20 +33,9 @@ using tw_test::script;
 using ns_ad::ad_enum;
 using popup_index = ns_popup::popup_enum::index;
 
-class AdOptionRunTest : public tw_test::live_server_fixture {
+class AdOptionRunTest : public tw_test::live_game_fixture {
  protected:
-  AdOptionRunTest() : live_server_fixture("tw_ad_option", 300) {}
-
-  void SetUp() override {
-    live_server_fixture::SetUp();
-    tenthwave::composition_root::reset_state();
-    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  }
-  void TearDown() override {
-    live_server_fixture::TearDown();
-    tenthwave::composition_root::reset_state();
-    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  }
+  AdOptionRunTest() : live_game_fixture("tw_ad_option", 300) {}
   static ns_scene_game::hud* hud() {
     engine::app* a = engine::app::current();
     engine::game_object* canvas = a ? a->find(ns_scene_game::hud_builder::CANVAS_NAME) : nullptr;

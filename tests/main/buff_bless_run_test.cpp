@@ -28,20 +28,9 @@ namespace {
 
 using tw_test::script;
 
-class BuffBlessRunTest : public tw_test::live_server_fixture {
+class BuffBlessRunTest : public tw_test::live_game_fixture {
  protected:
-  BuffBlessRunTest() : live_server_fixture("tw_buff_bless", 300) {}
-
-  void SetUp() override {
-    live_server_fixture::SetUp();
-    tenthwave::composition_root::reset_state();
-    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  }
-  void TearDown() override {
-    live_server_fixture::TearDown();
-    tenthwave::composition_root::reset_state();
-    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  }
+  BuffBlessRunTest() : live_game_fixture("tw_buff_bless", 300) {}
   static ns_buff_bless::btn_buff_bless_goldy* button() {
     engine::app* a = engine::app::current();
     engine::game_object* hud = a ? a->find(ns_scene_game::hud_builder::CANVAS_NAME) : nullptr;

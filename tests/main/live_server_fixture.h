@@ -13,7 +13,9 @@
 #include <string>
 #include <system_error>
 
+#include "src/main/composition_root.h"
 #include "src/services/app/scene/scene_mgr.h"
+#include "src/services/save/save_data_connect_mgr.h"
 #include "src/main/idle_runner.h"
 #include "src/main/server_child.h"
 #include "tests/support/paths.h"
@@ -74,6 +76,24 @@ class live_server_fixture : public ::testing::Test {
  private:
   std::string prefix_;
   double seconds_;
+};
+
+// The same with the game's state put back at a new process's (every registration's resets and the
+// save exchange) after this SetUp and after this TearDown, as a run test of one feature needs.
+class live_game_fixture : public live_server_fixture {
+ protected:
+  using live_server_fixture::live_server_fixture;
+
+  void SetUp() override {
+    live_server_fixture::SetUp();
+    tenthwave::composition_root::reset_state();
+    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
+  }
+  void TearDown() override {
+    live_server_fixture::TearDown();
+    tenthwave::composition_root::reset_state();
+    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
+  }
 };
 
 }  // namespace tw_test

@@ -27,20 +27,9 @@ namespace {
 using tw_test::script;
 using goods = ns_goods::goods_enum::goods_type;
 
-class MessageBoxRunTest : public tw_test::live_server_fixture {
+class MessageBoxRunTest : public tw_test::live_game_fixture {
  protected:
-  MessageBoxRunTest() : live_server_fixture("tw_message_box", 300) {}
-
-  void SetUp() override {
-    live_server_fixture::SetUp();
-    tenthwave::composition_root::reset_state();
-    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  }
-  void TearDown() override {
-    live_server_fixture::TearDown();
-    tenthwave::composition_root::reset_state();
-    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  }
+  MessageBoxRunTest() : live_game_fixture("tw_message_box", 300) {}
   static ns_message_box::message_box_info_mgr& box() { return ns_message_box::message_box_info_mgr::instance(); }
 };
 

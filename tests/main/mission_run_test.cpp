@@ -25,20 +25,9 @@ using tw_test::script;
 using daily = ns_mission::daily::mission_daily_enum::index;
 using mission = ns_mission::mission::mission_enum::index;
 
-class MissionRunTest : public tw_test::live_server_fixture {
+class MissionRunTest : public tw_test::live_game_fixture {
  protected:
-  MissionRunTest() : live_server_fixture("tw_mission", 300) {}
-
-  void SetUp() override {
-    live_server_fixture::SetUp();
-    tenthwave::composition_root::reset_state();
-    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  }
-  void TearDown() override {
-    live_server_fixture::TearDown();
-    tenthwave::composition_root::reset_state();
-    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  }
+  MissionRunTest() : live_game_fixture("tw_mission", 300) {}
   static ns_mission::daily::mission_daily_info_mgr& today() {
     return ns_mission::daily::mission_daily_info_mgr::instance();
   }

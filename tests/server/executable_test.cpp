@@ -138,12 +138,14 @@ TEST_F(ExecutableTest, RefusesADatabaseItCannotRead) {
   std::filesystem::create_directories(db().parent_path());
   {
     tw_server::sql_connection c(db().string(), true);
-    c.exec("PRAGMA user_version = 7");
+    // A version one past this server's, whatever its schema has grown to.
+    c.exec(("PRAGMA user_version = " + std::to_string(tw_server::store::SCHEMA_VERSION + 1)).c_str());
   }
   server_process newer(db(), log());
   EXPECT_EQ(newer.port(), -1);
   EXPECT_EQ(newer.stop_with(SIGTERM), 1);
-  EXPECT_NE(log_text().find("schema version 7, newer than this server's " + std::to_string(tw_server::store::SCHEMA_VERSION)), std::string::npos) << log_text();
+  EXPECT_NE(log_text().find("schema version " + std::to_string(tw_server::store::SCHEMA_VERSION + 1) + ", newer than this server's " +
+                             std::to_string(tw_server::store::SCHEMA_VERSION)), std::string::npos) << log_text();
 
   std::filesystem::remove(db());
   std::ofstream(db()) << "this is not a database, it is a text file of some length";

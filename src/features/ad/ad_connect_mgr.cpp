@@ -4,9 +4,7 @@
 #include "src/features/ad/ad_reset_time_mgr.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
-#include "src/services/game/game_info_mgr.h"
-#include "src/services/net/http_connect_best.h"
-#include "src/services/net/session.h"
+#include "src/services/net/player_request.h"
 
 namespace ns_ad {
 
@@ -26,16 +24,8 @@ ad_connect_mgr& ad_connect_mgr::instance() {
 }
 
 bool ad_connect_mgr::refresh() {
-  const std::string& uid = game_info_mgr::instance().uid();
-  if (uid.empty()) return false;
-  auto* client = lib_network::http_connect_best::instance();
-  if (!client) return false;
-  lib_network::data_list fields;
-  fields.add_item("uid", uid);
-  fields.add_item("db_idx", ns_network::session::instance().str_db_index());
-  return client->send(
-      AD_REFRESH, &fields, [](const std::vector<std::string>* in_items) { instance().onRefreshAns(in_items); }, true,
-      false, false);
+  return ns_network::send_player_request(
+      AD_REFRESH, [](const std::vector<std::string>* in_items) { instance().onRefreshAns(in_items); });
 }
 
 void ad_connect_mgr::onRefreshAns(const std::vector<std::string>* in_items) {

@@ -1,5 +1,6 @@
-// goods_period_registration: what the goods period folder adds to the game: the resets of the
-// period goods' reset countdown.
+// goods_period_registration: what the goods period folder adds to the game: the hub listener that
+// asks for the running periods on entering the game scene, the two overview popups, and the resets
+// of the records and the reset countdown.
 #pragma once
 
 namespace tenthwave {

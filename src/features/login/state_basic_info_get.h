@@ -1,4 +1,6 @@
-// ns_scene_login::state_basic_info_get: the basic server information (the clock; the session raises the success when the last answer is in).
+// ns_scene_login::state_basic_info_get: the basic server information (the clock, the purchase
+// record, the reward versions and deductions; the session raises the success when the last
+// answer is in).
 #pragma once
 
 #include "src/features/login/login_state.h"

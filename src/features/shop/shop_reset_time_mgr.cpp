@@ -1,5 +1,6 @@
 #include "src/features/shop/shop_reset_time_mgr.h"
 
+#include "src/features/shop/shop_connect_mgr.h"
 #include "src/framework/core/util_mgr.h"
 
 namespace ns_shop {
@@ -15,8 +16,26 @@ shop_reset_time_mgr::shop_reset_time_mgr()
       item_monthly_(std::make_shared<ns_cooltime::cooltime_item>(kind::RESET_COOLTIME_PACKAGE_MONTHLY, true)) {
   for (const auto* item : {&item_daily_, &item_weekly_, &item_monthly_}) {
     (*item)->event_update_sec.add(this, &shop_reset_time_mgr::onUpdateSec);
+    (*item)->event_complete.add(this, &shop_reset_time_mgr::onComplete);
   }
 }
+
+const std::shared_ptr<ns_cooltime::cooltime_item>* shop_reset_time_mgr::item_of(kind in_timer_type) const {
+  switch (in_timer_type) {
+    case kind::RESET_COOLTIME_PACKAGE_DAILY:
+      return &item_daily_;
+    case kind::RESET_COOLTIME_PACKAGE_WEEKLY:
+      return &item_weekly_;
+    case kind::RESET_COOLTIME_PACKAGE_MONTHLY:
+      return &item_monthly_;
+    default:
+      return nullptr;
+  }
+}
+
+// A package reset came: the server's record tells which packages may be taken again, and its
+// answer brings the next reset times.
+void shop_reset_time_mgr::onComplete(kind) { shop_connect_mgr::instance().purchase_info_get(); }
 
 void shop_reset_time_mgr::onUpdateSec(kind in_timer_type) {
   switch (in_timer_type) {
@@ -39,6 +58,16 @@ bool shop_reset_time_mgr::check_start_timer() {
     if (*item) (*item)->check_start_timer();
   }
   return true;
+}
+
+bool shop_reset_time_mgr::check_start_timer(kind in_timer_type) {
+  const auto* item = item_of(in_timer_type);
+  return item && *item && (*item)->check_start_timer();
+}
+
+bool shop_reset_time_mgr::stop_timer(kind in_timer_type) {
+  const auto* item = item_of(in_timer_type);
+  return item && *item && (*item)->stop_timer();
 }
 
 bool shop_reset_time_mgr::stop_timer() {

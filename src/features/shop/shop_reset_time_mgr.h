@@ -1,8 +1,9 @@
 // ns_shop::shop_reset_time_mgr: the countdowns to the daily, weekly and monthly package resets
 // (timers RESET_COOLTIME_PACKAGE_DAILY, _WEEKLY, _MONTHLY; real time). Each whole second of a
 // countdown raises its refresh event with the remaining seconds. They run only while the shop is
-// open: the shop's purchase answer sets and starts them (it asks again when one runs out), and its
-// closing and every scene change stop them. Plain process-wide manager, main thread only.
+// open: the shop's purchase answer sets and starts them, the end of any of them asks the server
+// for the purchase record again, and the shop's closing and every scene change stop them. Plain
+// process-wide manager, main thread only.
 #pragma once
 
 #include <memory>
@@ -35,8 +36,13 @@ class shop_reset_time_mgr : public disposable_interface {
 
   // Starts each countdown whose remaining seconds are above 0, stops the others; true.
   bool check_start_timer();
+  // The same for the countdown of one timer kind; false for a kind that is none of the three, and
+  // when it did not start.
+  bool check_start_timer(kind in_timer_type);
   // Stops every countdown that exists (remaining seconds -1, pending timers removed); true.
   bool stop_timer();
+  // Stops the countdown of one timer kind; false for a kind that is none of the three.
+  bool stop_timer(kind in_timer_type);
   // The countdowns' listeners dropped and the countdowns released.
   void dispose() override;
 
@@ -52,7 +58,9 @@ class shop_reset_time_mgr : public disposable_interface {
   static void set_remain_sec(const std::shared_ptr<ns_cooltime::cooltime_item>& in_item, float in_value) {
     if (in_item) in_item->set_cooltime_remain_sec(in_value);
   }
+  const std::shared_ptr<ns_cooltime::cooltime_item>* item_of(kind in_timer_type) const;
   void onUpdateSec(kind in_timer_type);
+  void onComplete(kind in_timer_type);
 
   std::shared_ptr<ns_cooltime::cooltime_item> item_daily_;
   std::shared_ptr<ns_cooltime::cooltime_item> item_weekly_;

@@ -35,17 +35,8 @@ class message_box_test : public view_fixture {
  protected:
   void SetUp() override {
     view_fixture::SetUp();
-    lib_network::http_connect_best_abstract::set_transport(nullptr);
-    net_ = engine::game_object::create("net");
-    net_->add_component<lib_network::http_connect_best>();
-    net_->add_component<lib_network::http_connect_best_direct>();
-    auto& ips = lib_network::ip_info_mgr::instance();
-    ips.reset();
-    ips.add_main_ip("http://127.0.0.1:9");
-    ASSERT_TRUE(ips.refresh());
-    game_info_mgr::instance().set_uid("1234567890123456");
-    ns_network::session::instance().set_db_index(0);
-    ns_network::session::instance().set_access_token(std::string(64, 'a'));
+    net_ = hold_player_requests();
+    ASSERT_NE(net_, nullptr);
     box().init();
     texts().init();
     connect().init();

@@ -5,18 +5,17 @@
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/services/app/notice/notice_mgr.h"
-#include "src/services/game/game_info_mgr.h"
 #include "src/services/game/lang_mgr.h"
-#include "src/services/net/http_connect_best.h"
 #include "src/services/net/packet_enum.h"
-#include "src/services/net/session.h"
+#include "src/services/net/player_request.h"
 
 namespace ns_mission::daily {
 
 mission_daily_refresh_ans mission_daily_refresh_ans::parse(const std::vector<std::string>* in_items) {
   if (!in_items) return {};
   const util_mgr& u = util_mgr::instance();
-  return {u.convert_to_int(*in_items, 1, -1), u.convert_to_int(*in_items, 2, 0) == 1, u.convert_to_int(*in_items, 3, -1)};
+  return {u.convert_to_int(*in_items, 1, -1), u.convert_to_int(*in_items, 2, 0) == 1,
+          u.convert_to_int(*in_items, 3, -1)};
 }
 
 mission_daily_connect_mgr& mission_daily_connect_mgr::instance() {
@@ -25,16 +24,9 @@ mission_daily_connect_mgr& mission_daily_connect_mgr::instance() {
 }
 
 bool mission_daily_connect_mgr::refresh() {
-  const std::string& uid = game_info_mgr::instance().uid();
-  if (uid.empty()) return false;
-  auto* client = lib_network::http_connect_best::instance();
-  if (!client) return false;
-  lib_network::data_list fields;
-  fields.add_item("uid", uid);
-  fields.add_item("db_idx", ns_network::session::instance().str_db_index());
-  return client->send(
-      ns_network::packet_enum::MISSION_DAILY_REFRESH_REQ, &fields,
-      [](const std::vector<std::string>* in_items) { instance().onRefreshAns(in_items); }, true, false, false);
+  return ns_network::send_player_request(
+      ns_network::packet_enum::MISSION_DAILY_REFRESH_REQ,
+      [](const std::vector<std::string>* in_items) { instance().onRefreshAns(in_items); });
 }
 
 void mission_daily_connect_mgr::onRefreshAns(const std::vector<std::string>* in_items) {

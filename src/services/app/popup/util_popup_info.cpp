@@ -51,8 +51,6 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::ATTENDANCE_MANAGE, .path = "attendance", .file = "attendance_manage", .layer = layer::POPUP_FULL},
     {.index = index::COUPON_USE, .path = "coupon", .file = "coupon_use", .layer = layer::POPUP},
     {.index = index::PROPERTY_OVERVIEW, .path = "property", .file = "property_overview", .layer = layer::POPUP},
-    {.index = index::GOODS_PERIOD_OVERVIEW_DWARF, .path = "goods_period", .file = "goods_period_overview_dwarf", .layer = layer::POPUP, .goods = true},
-    {.index = index::GOODS_PERIOD_OVERVIEW_FLAME, .path = "goods_period", .file = "goods_period_overview_flame", .layer = layer::POPUP, .goods = true},
     {.index = index::GOODS_HELP, .path = "goods", .file = "goods_help", .layer = layer::POPUP, .goods = true},
     {.index = index::NEWBIE_BUFF_OVERVIEW, .path = "newbie_buff", .file = "newbie_buff_overview", .layer = layer::POPUP},
     {.index = index::EVENT_OVERVIEW_HALLOWEEN, .path = "event", .file = "event_overview_halloween", .layer = layer::POPUP},

@@ -36,6 +36,7 @@
 #include "src/features/quest/quest_info_mgr_saved_data.h"
 #include "src/framework/core/serializer.h"
 #include "src/features/quest/quest_mgr.h"
+#include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/features/shop/shop_mgr.h"
 #include "src/model/battle/party/party_info_mgr.h"
 #include "src/features/party/party_mgr.h"
@@ -55,8 +56,12 @@ class menu_alarm_test : public tw_battle::game_scene_fixture {
   void SetUp() override {
     game_scene_fixture::SetUp();
     start_game(11);
-    // No gold, so that no level-up is affordable; each case adds what it needs.
+    // No gold, so that no level-up is affordable, and the free packages claimed; each case adds
+    // what it needs.
     set_gold(0);
+    for (const char* id : ns_scene_game::menu_alarm_shop::FREE_PACKAGES) {
+      ASSERT_TRUE(ns_shop::iap::iap_info_mgr::instance().add_item(id, 1));
+    }
     for (const char* name : BUTTONS) {
       if (red_dot* a = alarm_of(name)) a->refresh();
     }
@@ -239,7 +244,8 @@ TEST_F(menu_alarm_test, the_edges_of_the_conditions) {
        false},
       {"a mailbox whose unread count is 0", "btn_option",
        [] { ns_message_box::message_box_info_mgr::instance().set_alarm_count(0); }, false},
-      {"free packages the catalogue does not sell", "btn_shop", [] {}, false},
+      {"a free package claimed 0 times", "btn_shop", [] { ns_shop::iap::iap_info_mgr::instance().add_item("weekly1", 0); },
+       true},
       {"growth passes without a table", "btn_grow_pass", [] { ns_grow_pass::grow_pass_mgr::instance().dispatch_refresh(ns_grow_pass::grow_pass_enum::type::NONE); }, false},
       {"attendance without days", "btn_attendance", [] { ns_attendance::attendance_mgr::instance().dispatch_refresh(); }, false},
   };
