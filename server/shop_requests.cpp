@@ -29,7 +29,8 @@ const std::vector<product>& catalogue() {
     for (int n = 1; n <= 4; ++n) out.push_back({"daily" + std::to_string(n), p::day, n == 1});
     for (int n = 1; n <= 4; ++n) out.push_back({"weekly" + std::to_string(n), p::week, n == 1});
     for (int n = 1; n <= 6; ++n) out.push_back({"monthly" + std::to_string(n), p::month, n == 1});
-    for (const char* id : {"package_skull_1", "ad_free", "period_dwarf", "period_flame"}) out.push_back({id, p::ever, false});
+    for (const char* id : {"package_skull_1", "ad_free", "period_dwarf", "period_flame"})
+      out.push_back({id, p::ever, false});
     for (int n = 1; n <= 15; ++n) out.push_back({"grow_pass" + std::to_string(n), p::ever, false});
     return out;
   }();
@@ -163,9 +164,7 @@ void shop_requests::record(sql_connection& in_db, const std::string& in_uid, std
                            bool in_is_free, std::int64_t in_now, std::int64_t in_day_start_sec) {
   const std::optional<period> p = period_of(in_product_id);
   if (!p) return;
-  in_db
-      .prepare(
-          "INSERT INTO purchase (uid, product_id, period, is_free, bought_at) VALUES (?1, ?2, ?3, ?4, ?5)")
+  in_db.prepare("INSERT INTO purchase (uid, product_id, period, is_free, bought_at) VALUES (?1, ?2, ?3, ?4, ?5)")
       .bind_all(in_uid, std::string(in_product_id), period_index(*p, in_now, in_day_start_sec), in_is_free ? 1 : 0,
                 in_now)
       .run();

@@ -1,6 +1,7 @@
+#include "server/shop_requests.h"
+
 #include <gtest/gtest.h>
 
-#include "server/shop_requests.h"
 #include "tests/server/server_fixture.h"
 
 namespace {

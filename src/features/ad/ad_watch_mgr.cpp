@@ -4,6 +4,7 @@
 
 #include "src/features/ad/ad_info_mgr.h"
 #include "src/features/ad/ad_mgr.h"
+#include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/model/player/reward_mgr.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/game/game_info_mgr.h"
@@ -64,6 +65,8 @@ bool ad_watch_mgr::ad_watch_start(ad_enum::index in_type,
   reward_data_list_ = in_rewards;
   serving_ = ad_enum::ad_type::NONE;
   start_ad_complete_timer(COMPLETE_SEC);
+  // The advert-free product grants every watch without showing one.
+  if (ns_shop::iap::iap_info_mgr::instance().has_ad_free()) return ad_watch_complete();
   if (is_primary_ads_enable_ && primary_->show_rewarded_ad()) {
     serving_ = ad_enum::ad_type::PRIMARY_ADS;
     return true;

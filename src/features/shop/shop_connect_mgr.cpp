@@ -79,16 +79,23 @@ shop_connect_mgr& shop_connect_mgr::instance() {
   return mgr;
 }
 
-bool shop_connect_mgr::purchase_info_get() {
+bool shop_connect_mgr::send(const char* in_name, const std::string* in_product_id,
+                            void (shop_connect_mgr::*in_handler)(const items*)) {
   if (!has_player()) return false;
   auto* client = lib_network::http_connect_best::instance();
   if (!client) return false;
   lib_network::data_list fields;
   fields.add_item("uid", game_info_mgr::instance().uid());
+  if (in_product_id) fields.add_item("product_id", *in_product_id);
   fields.add_item("db_idx", ns_network::session::instance().str_db_index());
-  const bool sent = client->send(
-      ns_network::packet_enum::PURCHASE_INFO_GET_REQ, &fields,
-      [](const items* in_items) { instance().onPurchaseInfoGetAns(in_items); }, true, false, false);
+  return client->send(
+      in_name, &fields, [in_handler](const items* in_items) { (instance().*in_handler)(in_items); }, true, false,
+      false);
+}
+
+bool shop_connect_mgr::purchase_info_get() {
+  const bool sent =
+      send(ns_network::packet_enum::PURCHASE_INFO_GET_REQ, nullptr, &shop_connect_mgr::onPurchaseInfoGetAns);
   // Only a request on its way is awaited: a refused one would hold the login's basic-info step
   // open for an answer that never comes.
   if (sent) ns_network::session::instance().send_basic_info();
@@ -114,20 +121,11 @@ void shop_connect_mgr::onPurchaseInfoGetAns(const items* in_items) {
 bool shop_connect_mgr::purchase_free(const std::string& in_product_id) {
   if (!iap::iap_data_mgr::instance().is_free(in_product_id)) return false;
   if (!ns_quest::quest_mgr::instance().check_complete_to_contents_open(true)) return false;
-  if (!has_player()) return false;
-  auto* client = lib_network::http_connect_best::instance();
-  if (!client) return false;
-  ns_network::session& session = ns_network::session::instance();
-  lib_network::data_list fields;
-  fields.add_item("uid", game_info_mgr::instance().uid());
-  fields.add_item("product_id", in_product_id);
-  fields.add_item("db_idx", session.str_db_index());
-  session.show_loading();
-  const bool sent = client->send(
-      ns_network::packet_enum::PURCHASE_FREE_REQ, &fields,
-      [](const items* in_items) { instance().onPurchaseFreeAns(in_items); }, true, false, false);
-  // A refused claim has no answer to lift the veil.
-  if (!sent) session.hide_loading();
+  const bool sent =
+      send(ns_network::packet_enum::PURCHASE_FREE_REQ, &in_product_id, &shop_connect_mgr::onPurchaseFreeAns);
+  // Only a claim on its way has an answer to lift the veil (and a refused one, a second while
+  // one is queued, leaves the first one's veil up).
+  if (sent) ns_network::session::instance().show_loading();
   return sent;
 }
 

@@ -71,6 +71,10 @@ class shop_connect_mgr {
 
  private:
   shop_connect_mgr() = default;
+  // Posts {uid, product_id when given, db_idx} on the main client, unique, neither automatic nor
+  // resent; false without a player or a client, and when the client refuses it.
+  bool send(const char* in_name, const std::string* in_product_id,
+            void (shop_connect_mgr::*in_handler)(const std::vector<std::string>*));
   static void apply_reset_time(const std::array<int, 3>& in_sec);
   static void apply_purchases(const std::vector<std::pair<std::string, int>>& in_rows);
 };

@@ -1,7 +1,8 @@
 // The rewarded adverts over a scripted transport and scripted providers: the limits of a watch
 // (count, cooldown, the doubled offline reward's own cooldown), the immediate grant without a
 // provider, each answer a provider can give (complete, skip, fail before or while playing,
-// silence), a second start during a watch, the advert period answer and the saved records.
+// silence), the advert-free product, a second start during a watch, the advert period answer and
+// the saved records.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "src/features/ad/ad_reset_time_mgr.h"
 #include "src/features/ad/ad_watch_mgr.h"
 #include "src/features/ad/local_data.h"
+#include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/model/player/reward_mgr.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/app/notice/ui/notice.h"
@@ -192,6 +194,17 @@ TEST_F(AdWatchTest, EachProviderAnswerPaysOrNotAndAFailedProviderIsNotAskedAgain
   EXPECT_TRUE(watch().ad_watch_start(kind::STARSTONE, star_stones(), false));
   EXPECT_EQ(grants(), ++paid);
   EXPECT_EQ(fallback_.shows, 1);
+}
+
+TEST_F(AdWatchTest, TheAdvertFreeProductPaysEveryWatchWithoutAnAdvert) {
+  with_providers();
+  ASSERT_TRUE(ns_shop::iap::iap_info_mgr::instance().add_item("ad_free", 1));
+  EXPECT_TRUE(watch().ad_watch_start(kind::PICK_SOLDIER, star_stones(), false));
+  EXPECT_FALSE(watch().is_playing());
+  EXPECT_EQ(primary_.shows, 0);
+  EXPECT_EQ(grants(), 1);
+  EXPECT_EQ(watches(kind::PICK_SOLDIER), 1);
+  ns_shop::iap::iap_info_mgr::instance().reset();
 }
 
 TEST_F(AdWatchTest, ASilentProviderIsOverruledByTheTimerAndALateAnswerPaysNothingMore) {

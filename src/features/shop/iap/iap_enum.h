@@ -11,22 +11,23 @@ class iap_enum {
  public:
   // What the product is, which decides how it is owned and how a tap takes it.
   enum class category : std::int32_t {
-    NONE = 0,      // an ordinary product
-    X2 = 1,        // the first-purchase double of a star-stone bundle
-    PERIOD = 2,    // period goods: owned while the period record exists
+    NONE = 0,    // an ordinary product
+    X2 = 1,      // the first-purchase double of a star-stone bundle
+    PERIOD = 2,  // period goods: owned while the period record exists
     // permanent (the advert-free product); named INFINITY, which the C library takes as a macro
     INFINITE = 3,
-    FREE = 4,      // claimed free through the server
-    PASS = 5,      // a growth pass
-    ONLY = 6,      // a one-time package
+    FREE = 4,  // claimed free through the server
+    PASS = 5,  // a growth pass
+    ONLY = 6,  // a one-time package
   };
   struct category_name {
     category value;
     std::string_view name;
   };
   static constexpr category_name CATEGORY_NAMES[] = {
-      {category::NONE, "NONE"},     {category::X2, "X2"},     {category::PERIOD, "PERIOD"}, {category::INFINITE, "INFINITY"},
-      {category::FREE, "FREE"},     {category::PASS, "PASS"}, {category::ONLY, "ONLY"},
+      {category::NONE, "NONE"},         {category::X2, "X2"},     {category::PERIOD, "PERIOD"},
+      {category::INFINITE, "INFINITY"}, {category::FREE, "FREE"}, {category::PASS, "PASS"},
+      {category::ONLY, "ONLY"},
   };
 
   // The store's kind of product; kept with it, no rule of the game reads it.
