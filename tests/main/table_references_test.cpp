@@ -21,6 +21,8 @@
 #include "src/services/game/game_mgr.h"
 #include "src/features/dungeon/dungeon_enum.h"
 #include "src/features/dungeon/dungeon_mgr.h"
+#include "src/features/shop/shop_mgr.h"
+#include "src/model/player/goods_list.h"
 #include "tests/services/app/app_fixture.h"
 
 namespace {
@@ -151,6 +153,36 @@ TEST_F(table_references_test, every_row_names_rows_that_exist) {
     EXPECT_TRUE(formula) << "equipment row " << row.value("i", -1);
   }
   EXPECT_GT(walked, 100);
+}
+
+// Every shop row sits at its own index, is priced in a currency the wallet holds, and sells
+// equipment that is an armour of the equipment table; every category the tabs list has rows.
+TEST_F(table_references_test, the_shop_rows_sit_at_their_index_and_sell_armours_that_exist) {
+  using category = ns_shop::shop_enum::category;
+  const json& shop = rows("shop");
+  ASSERT_EQ(shop.size(), static_cast<std::size_t>(ns_shop::shop_enum::index::END));
+  std::set<int> categories;
+  int armours = 0;
+  for (int i = 0; i < static_cast<int>(shop.size()); ++i) {
+    EXPECT_TRUE(has_row("shop", i)) << "shop row " << i;
+    const auto type = static_cast<ns_goods::goods_enum::goods_type>(shop[i].value("g_t", -1));
+    EXPECT_TRUE(ns_user::goods_list::is_held(type)) << "shop row " << i << " g_t " << static_cast<int>(type);
+    const auto kind_of = static_cast<category>(shop[i].value("cg", -1));
+    EXPECT_TRUE(ns_shop::shop_enum::CATEGORY_NAMES.contains(kind_of)) << "shop row " << i;
+    categories.insert(static_cast<int>(kind_of));
+    const auto row = ns_shop::shop_mgr::instance().get_data(static_cast<ns_shop::shop_enum::index>(i));
+    ASSERT_NE(row, nullptr) << "shop row " << i;
+    for (const auto& reward : ns_shop::shop_mgr::instance().get_reward(row.get())) {
+      if (reward->type() != ns_reward::reward_enum::type::EQUIPMENT) continue;
+      ++armours;
+      ASSERT_TRUE(has_row("equipment", reward->index())) << "shop row " << i << " armour " << reward->index();
+      EXPECT_EQ(rows("equipment")[reward->index()].value("t", -1), 2) << "shop row " << i;
+    }
+  }
+  EXPECT_EQ(armours, 11);
+  for (category c : {category::MILEAGE, category::KEY, category::ARMOR, category::EVENT}) {
+    EXPECT_TRUE(categories.count(static_cast<int>(c))) << static_cast<int>(c);
+  }
 }
 
 TEST_F(table_references_test, every_text_key_has_a_text_in_both_languages) {

@@ -240,6 +240,8 @@ const std::vector<sample>& samples() {
       {"TROPHY_REFUND_DESC", {"120"}},
       {"AWAKENING_ABILITY_OPEN_HELP", {"3"}},
       {"BUY_CONFIRM", {"@BERSERKER_NAME_SLIME"}},
+      {"BUY_FAIL_STAGE", {"10"}},
+      {"BUY_NOTICE", {"", "1,000 @STAR_STONE"}},
       {"SKILL_DESC_BERSERKER_ONLY", {"@BERSERKER_NAME_SLIME"}},
       {"LOADING_GAUGE", {"..", "42"}},
       {"REVIVAL_NOTI", {"@SOLDIER_NAME_LENA", "@NAME_SUB_4"}},

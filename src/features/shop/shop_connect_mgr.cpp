@@ -7,7 +7,6 @@
 #include "src/features/shop/shop_reset_time_mgr.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/framework/core/util_network.h"
-#include "src/model/player/reward_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/net/http_connect_best.h"
@@ -19,16 +18,6 @@ namespace ns_shop {
 namespace {
 
 using items = std::vector<std::string>;
-
-// The product grant of a confirmed free claim: its rewards, then its purchase count and the shop
-// refresh. The shop's own product grant (success popup, mailbox count, save) takes this over.
-bool grant_product(const std::string& in_product_id) {
-  const std::shared_ptr<iap::iap_data> data = iap::iap_data_mgr::instance().get_item(in_product_id);
-  if (!data || !ns_reward::reward_mgr::instance().take(&data->reward_items())) return false;
-  iap::iap_info_mgr::instance().add_buy_count(in_product_id);
-  shop_mgr::instance().dispatch_refresh();
-  return true;
-}
 
 bool has_player() {
   return !game_info_mgr::instance().uid().empty() && !ns_network::session::instance().token().empty();
@@ -141,7 +130,7 @@ void shop_connect_mgr::onPurchaseFreeAns(const items* in_items) {
     session.server_error("onPurchaseFreeAns. not free id : " + ans.product_id);
     return;
   }
-  grant_product(ans.product_id);
+  shop_mgr::instance().buy_complete(ans.product_id);
 }
 
 bool shop_connect_mgr::reset_time_retrieve(const items* in_items, int& io_index) const {

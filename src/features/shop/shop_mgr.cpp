@@ -3,13 +3,17 @@
 #include <array>
 #include <memory>
 
-#include "src/services/app/popup/popup_mgr.h"
-#include "src/services/game/lang_mgr.h"
-#include "src/services/game/util_lang.h"
+#include "src/features/equipment/equipment_mgr.h"
+#include "src/features/shop/local_data.h"
 #include "src/framework/core/util_infinity_number.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/model/player/goods_mgr.h"
 #include "src/model/player/user_info_mgr.h"
+#include "src/services/app/notice/notice_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/game/lang_mgr.h"
+#include "src/services/game/timer.h"
+#include "src/services/game/util_lang.h"
 
 namespace ns_shop {
 
@@ -56,6 +60,51 @@ const shortage_row* shortage_of(g in_type) {
 shop_mgr& shop_mgr::instance() {
   static shop_mgr mgr;
   return mgr;
+}
+
+bool shop_mgr::dispatch_refresh(bool in_is_direct) const {
+  if (event_refresh.empty()) return false;
+  ns_timer::timer* timer = ns_timer::timer::instance();
+  if (in_is_direct || !timer) return event_refresh.raise();
+  return timer->start(
+      ns_timer::timer_enum::type::DELAY_REFRESH_SHOP, 1, [this](const obj_list&) { event_refresh.raise(); }, nullptr,
+      true);
+}
+
+std::shared_ptr<shop_data> shop_mgr::get_data(shop_enum::index in_index) const {
+  return local_data::instance().get_data_using_index(static_cast<int>(in_index));
+}
+
+std::string shop_mgr::str_name(shop_enum::index in_index) const {
+  const std::shared_ptr<shop_data> row = get_data(in_index);
+  if (!row) return std::string();
+  // Named by what the row sells: its star stones, its armour, the gold blessing. The knight
+  // armour and the key rows build their own texts.
+  const reward_list rewards = get_reward(row.get());
+  if (rewards.empty() || in_index == shop_enum::index::ARMOR_HIGH_CLASS_KNIGHT) return std::string();
+  using type = ns_reward::reward_enum::type;
+  for (const auto& reward : rewards) {
+    if (reward->type() == type::EQUIPMENT) return ns_equipment::equipment_mgr::instance().str_name(reward->index());
+  }
+  const ns_reward::reward_data& first = *rewards.front();
+  if (first.type() == type::BUFF_BLESS) return lang_mgr::instance().get_text("BUFF_BLESS_GOLDY");
+  if (first.type() == type::GOODS && first.index() == static_cast<int>(goods_type::STAR_STONE)) {
+    return ns_goods::goods_mgr::instance().str_cost(goods_type::STAR_STONE, row->value, nullptr, true);
+  }
+  return std::string();
+}
+
+bool shop_mgr::show_buy_fail_stage_notice(int in_stage) const {
+  if (in_stage < 1) return false;
+  return ns_notice::notice_mgr::instance().show_error_notice_using_str(lang_mgr::fill_placeholder(
+      lang_mgr::instance().get_text("BUY_FAIL_STAGE"), 0, util_mgr::instance().str_num(std::int64_t{in_stage})));
+}
+
+int shop_mgr::get_equipment_index(const shop_data* in_data) const {
+  for (const auto& reward : get_reward(in_data)) {
+    if (reward && reward->type() == ns_reward::reward_enum::type::EQUIPMENT) return reward->index();
+  }
+  return -1;
 }
 
 bool shop_mgr::add_event() {

@@ -1,17 +1,27 @@
-// ns_shop::shop_mgr: the shop's entry points that the rest of the game calls: opening the shop
-// screen on a tab, and the not-enough-goods popup of a currency, whose confirm button opens the tab
-// that sells it; it shows that popup for every shortage of goods the goods facade tells of (a
-// listener, subscribed by the registrar). Plain process-wide manager, main thread only.
-// least form: no catalogue, purchases or shop screen (they come with the shop).
+// ns_shop::shop_mgr: the shop's facade: the rows of the shop table and what each grants, buying a
+// row with in-game goods (util_buy), the grant of a catalogue product and the way a product tap is
+// handed over, the rows' titles and armour queries, opening the shop screen on a tab, and the
+// not-enough-goods popup of a currency, whose confirm button opens the tab that sells it; it shows
+// that popup for every shortage of goods the goods facade tells of (a listener, subscribed by the
+// registrar). Its refresh event, raised one frame after a purchase, a grant or a purchase-record
+// answer, is what the shop pages and the red dots listen to. Plain process-wide manager, main
+// thread only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "src/services/app/popup/popup_enum.h"
 #include "src/framework/core/callback_base.h"
 #include "src/framework/core/event.h"
 #include "src/framework/core/infinity_number.h"
+#include "src/features/shop/shop_data.h"
+#include "src/features/shop/shop_enum.h"
+#include "src/features/shop/util_buy.h"
 #include "src/model/player/goods_enum.h"
+#include "src/model/player/reward_data.h"
 
 namespace ns_shop {
 
@@ -20,6 +30,7 @@ class shop_mgr : public ns_custom::callback::CallbackBase {
   static constexpr const char* TAG = "ns_shop.shop_mgr";
   using number = lib_infinity_number::infinity_number;
   using goods_type = ns_goods::goods_enum::goods_type;
+  using reward_list = util_buy::reward_list;
 
   // The shop screen's tabs.
   enum class manage_type : int {
@@ -36,9 +47,35 @@ class shop_mgr : public ns_custom::callback::CallbackBase {
 
   static shop_mgr& instance();
 
-  // The shop's state changed (a purchase, a free package taken); the shop button's red dot listens.
+  // The shop's state changed (a purchase, a product granted, the purchase records read).
   ns_custom::event<void()> event_refresh;
-  bool dispatch_refresh() const { return event_refresh.raise(); }
+  // Direct: the listeners at once; otherwise one frame later, once however many ask in the frame.
+  // False when nobody listens.
+  bool dispatch_refresh(bool in_is_direct = false) const;
+
+  // The table's row of a shop index; null for NONE, a negative index and an index without a row.
+  std::shared_ptr<shop_data> get_data(shop_enum::index in_index) const;
+  // What a row grants, fixed by its shop index (empty for a null row and the indices without
+  // rewards); built anew on every call.
+  reward_list get_reward(const shop_data* in_data) const { return buy_.get_reward(in_data); }
+  // Buys one row with the row's currency (util_buy::buy).
+  bool buy(shop_enum::index in_index) { return buy_.buy(in_index); }
+  // The grant of a catalogue product once its purchase is confirmed (util_buy::buy_complete).
+  bool buy_complete(const std::string& in_product_id) { return buy_.buy_complete(in_product_id); }
+  // A tap on a catalogue product (util_buy::claim_product).
+  bool claim_product(const std::string& in_product_id) { return buy_.claim_product(in_product_id); }
+
+  // A row's title: the star-stone amount of the star-stone rows, the armour's name of the armour
+  // rows, the blessing's name of the gold-blessing rows; empty for the others (the key rows and
+  // the knight armour build their own), NONE and an index without a row.
+  std::string str_name(shop_enum::index in_index) const;
+  // The red notice "BUY_FAIL_STAGE" with the stage number; false for a stage below 1.
+  bool show_buy_fail_stage_notice(int in_stage) const;
+  // The equipment index of the row's first equipment reward; -1 for none or a null row.
+  int get_equipment_index(const shop_data* in_data) const;
+  bool is_include_equipment(const shop_data* in_data) const { return get_equipment_index(in_data) >= 0; }
+  // The row grants an armour the player already owns.
+  bool has_armor(const shop_data* in_data) const { return buy_.has_armor(get_reward(in_data)); }
 
   // SHOP_MANAGE on the layer (NONE: the registry's) with [tab, sub tab]; the popup manager's
   // answer.
@@ -58,6 +95,8 @@ class shop_mgr : public ns_custom::callback::CallbackBase {
   void onGoodsShortage(goods_type in_type, std::int64_t in_value, const number* in_value_infinity) {
     show_goods_shortage_popup(in_type, in_value, in_value_infinity);
   }
+
+  util_buy buy_;
 };
 
 }  // namespace ns_shop

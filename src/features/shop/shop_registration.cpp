@@ -2,6 +2,7 @@
 
 #include "src/features/shop/iap/iap_data_mgr.h"
 #include "src/features/shop/iap/iap_info_mgr.h"
+#include "src/features/shop/local_data.h"
 #include "src/features/shop/shop_info_mgr.h"
 #include "src/features/shop/shop_listener.h"
 #include "src/features/shop/shop_mgr.h"
@@ -12,10 +13,11 @@
 
 void shop_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.listener(ns_shop::shop_listener::instance());
+  io_registrar.table(ns_shop::local_data::instance());
   using kind = ns_save_data::save_data_enum::type;
   using timer = ns_timer::timer_enum::type;
-  static ns_save_data::record_store_save_kind<ns_shop::shop_info_mgr> shop(kind::SHOP, timer::SAVE_DELAY_SHOP, 0.2f,
-                                                                          ns_shop::shop_info_mgr::instance());
+  static ns_save_data::record_store_save_kind<ns_shop::shop_info_mgr> shop(
+      kind::SHOP, timer::SAVE_DELAY_SHOP, ns_shop::shop_info_mgr::SAVE_DELAY_SEC, ns_shop::shop_info_mgr::instance());
   io_registrar.save_kind(kind::SHOP, &shop);
   io_registrar.listener(ns_shop::shop_mgr::instance());
   using brief = ns_record::record_brief_data;

@@ -12,6 +12,7 @@
 #include "src/model/player/user_info_mgr.h"
 #include "src/services/game/name_sub_type.h"
 #include "src/services/game/util_lang.h"
+#include "tests/features/shop/shop_popup_fixture.h"
 #include "tests/services/app/popup_fixture.h"
 
 namespace {
@@ -19,50 +20,19 @@ namespace {
 using goods = ns_goods::goods_enum::goods_type;
 using tab = ns_shop::shop_mgr::manage_type;
 
-// The shop screen comes with the shop: this one only keeps what it was opened with.
-class shop_screen : public ns_popup::popup {
- public:
-  obj_list opened_with;
-  bool set_info(const obj_list& in_obj_list) override {
-    opened_with = in_obj_list;
-    return true;
-  }
-
- protected:
-  void init() override {}
-};
-
-class shop_mgr_test : public popup_fixture {
+class shop_mgr_test : public shop_popup_fixture<popup_fixture> {
  protected:
   void SetUp() override {
-    popup_fixture::SetUp();
+    shop_popup_fixture::SetUp();
     game_info_mgr::instance().load_lang_type(lang_enum::lang_type::ENG, false, false);
     ns_user::user_info_mgr::instance().init();
-    const auto* row = popups().registry()->get_item(index::SHOP_MANAGE).get();
-    ASSERT_NE(row, nullptr);
-    engine::templates::add("prefab/popup/" + row->path() + "/" + row->filename(), [](engine::game_object& root) {
-      engine::ui::rect_transform::of(root);
-      root.add_component<engine::ui::canvas_group>();
-      root.add_component<shop_screen>();
-    });
   }
   void TearDown() override {
     ns_user::user_info_mgr::instance().init();
-    popup_fixture::TearDown();
+    shop_popup_fixture::TearDown();
   }
-  // The open common popup's text; "" when none is open.
-  std::string body() {
-    frames(2);
-    settle();
-    const ns_popup::popup* p = popups().get_item(index::COMMON_POPUP);
-    if (!p || !popups().is_show(index::COMMON_POPUP)) return std::string();
-    return p->transform().find("window/txt_desc")->game_obj().get_component<engine::ui::text>()->get_text();
-  }
-  void confirm() {
-    engine::ui::click(&popups().get_item(index::COMMON_POPUP)->transform().find("window/btn_yes")->game_obj());
-    frames(2);
-    settle();
-  }
+  std::string body() { return common_body(); }
+  void confirm() { confirm_common(); }
 };
 
 TEST_F(shop_mgr_test, a_short_currency_asks_and_its_confirm_opens_the_tab_that_sells_it) {
@@ -71,11 +41,27 @@ TEST_F(shop_mgr_test, a_short_currency_asks_and_its_confirm_opens_the_tab_that_s
   EXPECT_FALSE(ns_goods::goods_mgr::instance().has_goods(&cost, true));
   EXPECT_EQ(body(), "Not enough Star Stone. (<color=#FF0000>40</color>/1,500)");
   confirm();
-  const shop_screen* shop = held<shop_screen>(index::SHOP_MANAGE);
+  const shop_screen_stand_in* shop = shop_screen();
   ASSERT_NE(shop, nullptr);
   const auto& u = util_mgr::instance();
   EXPECT_EQ(u.convert_to_type<tab>(shop->opened_with, 0, tab::NONE), tab::STARSTONE);
   EXPECT_EQ(u.convert_to_type<int>(shop->opened_with, 1, 0), -1);
+}
+
+TEST_F(shop_mgr_test, the_keys_confirm_to_the_item_tab_and_mileage_to_its_own) {
+  const std::pair<goods, tab> cases[] = {{goods::KEY_DUNGEON_DWARF, tab::ITEM}, {goods::KEY_RAID, tab::ITEM},
+                                         {goods::KEY_PVP_BASIC, tab::ITEM}, {goods::MILEAGE, tab::MILEAGE}};
+  for (const auto& [type, expected] : cases) {
+    SCOPED_TRACE(static_cast<int>(type));
+    ASSERT_TRUE(ns_shop::shop_mgr::instance().show_goods_shortage_popup(type, 5, nullptr));
+    EXPECT_NE(body(), "");
+    confirm();
+    const shop_screen_stand_in* shop = shop_screen();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(util_mgr::instance().convert_to_type<tab>(shop->opened_with, 0, tab::NONE), expected);
+    popups().hide(index::SHOP_MANAGE, false);
+    settle();
+  }
 }
 
 TEST_F(shop_mgr_test, currencies_without_a_shop_tab_only_ask_and_the_rest_show_nothing) {

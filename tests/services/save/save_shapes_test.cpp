@@ -132,8 +132,7 @@ class SaveShapesTest : public player_fixture {
     load_one(ns_dungeon::vorun::dungeon_vorun_info_mgr::instance(), 1,
              std::make_shared<ns_dungeon::vorun::dungeon_vorun_info>());
     load_one(ns_grow_pass::grow_pass_info_mgr::instance(), 0, std::make_shared<ns_grow_pass::grow_pass_info>());
-    load_one(ns_shop::shop_info_mgr::instance(), ns_shop::shop_enum::index::KEY_PVP_BASIC,
-             std::make_shared<ns_shop::shop_info>());
+    ASSERT_TRUE(ns_shop::shop_info_mgr::instance().add_buy_count(ns_shop::shop_enum::index::KEY_PVP_BASIC));
   }
 };
 
