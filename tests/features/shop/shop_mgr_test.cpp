@@ -60,7 +60,9 @@ TEST_F(shop_mgr_test, the_keys_confirm_to_the_item_tab_and_mileage_to_its_own) {
     confirm();
     const shop_screen_stand_in* shop = shop_screen();
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(util_mgr::instance().convert_to_type<tab>(shop->opened_with, 0, tab::NONE), expected);
+    const auto* opened = ns_popup::popup::params_of<ns_shop::manage::manage_params>(shop->opened_with);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->tab, expected);
     popups().hide(index::SHOP_MANAGE, false);
     settle();
   }
