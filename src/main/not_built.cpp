@@ -28,7 +28,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
       {"the shop and the passes",
        {"data/grow_pass"},
        {},
-       {popup::SHOP_MANAGE, popup::GROW_PASS_MANAGE},
+       {popup::GROW_PASS_MANAGE},
        {"src/features/grow_pass/grow_pass_info_mgr.h"}},
       {"the dungeons",
        {},

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -31,9 +33,25 @@
 #include "src/main/idle_runner.h"
 #include "src/main/login_stand_in.h"
 #include "src/features/login/ui/loading_gauge.h"
+#include "src/features/shop/ui/manage/shop_manage.h"
+#include "src/features/shop/ui/manage/starstone/part_starstone.h"
 #include "tests/engine/window/xvfb_server.h"
 
 namespace {
+
+// A left press and release pushed into the window's event queue at a screen point, as a player's
+// click. Window pixels count from the top of the 768-pixel window; the screen's points from the
+// bottom.
+void push_mouse_click(engine::vec2 in_screen) {
+  for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<int>(in_screen.x);
+    e.button.y = 768 - static_cast<int>(in_screen.y);
+    SDL_PushEvent(&e);
+  }
+}
 
 // Opens the message popup once the campaign scene has started (a scene's start drops the popups
 // asked for before it), and ends the run half a second after its fade-in finished, so a slow,
@@ -135,23 +153,12 @@ class boss_challenger final : public engine::component {
     }
   }
 
-  // Window pixels count from the top; the screen's points from the bottom.
   void click_with_mouse(engine::vec2 in_screen) {
-    const int x = static_cast<int>(in_screen.x);
-    const int y = WINDOW_HEIGHT - static_cast<int>(in_screen.y);
-    for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
-      SDL_Event e{};
-      e.type = type;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = x;
-      e.button.y = y;
-      SDL_PushEvent(&e);
-    }
+    push_mouse_click(in_screen);
     clicked = true;
   }
 
  public:
-  static constexpr int WINDOW_HEIGHT = 768;
   static inline bool boss_shown = false;
   static inline bool clicked = false;
 
@@ -172,14 +179,7 @@ class hud_popup_opener final : public engine::component {
       engine::game_object* btn = app().find(button);
       if (!btn || app().unscaled_time() - clicked_at_ < 1.0) return;
       const engine::vec2 at = engine::ui::screen_point_of(*btn);
-      for (Uint32 type : {static_cast<Uint32>(SDL_MOUSEBUTTONDOWN), static_cast<Uint32>(SDL_MOUSEBUTTONUP)}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(at.x);
-        e.button.y = 768 - static_cast<int>(at.y);
-        SDL_PushEvent(&e);
-      }
+      push_mouse_click(at);
       clicked_at_ = app().unscaled_time();
       return;
     }
@@ -196,6 +196,62 @@ class hud_popup_opener final : public engine::component {
   // The popup to open and the HUD button that opens it.
   static inline ns_popup::popup_enum::index target = ns_popup::popup_enum::index::HERO_MANAGE;
   static inline const char* button = "btn_hero";
+
+ private:
+  double clicked_at_ = -10.0;
+  double shown_at_ = -1.0;
+};
+
+// Opens the shop from the HUD's shop button with the mouse, then clicks its star-stone tab, and
+// ends the run half a second after that page's rows are drawn, noting the first row's title box
+// in window pixels (from the top).
+class shop_starstone_opener final : public engine::component {
+ protected:
+  void update() override {
+    if (app().active_scene() != "game") return;
+    auto& popups = ns_popup::popup_mgr::instance();
+    auto* shop = dynamic_cast<ns_shop::manage::shop_manage*>(popups.get_item(ns_popup::popup_enum::index::SHOP_MANAGE));
+    if (!shop) {
+      click_again_at("btn_shop", app().find("btn_shop"));
+      return;
+    }
+    if (shop->state() != ns_popup::popup_enum::state::NORMAL) return;
+    if (shop->part()->current_type() != ns_shop::shop_mgr::manage_type::STARSTONE) {
+      const engine::transform* tab = shop->transform().find("contents/tab/item_starstone");
+      click_again_at("item_starstone", tab ? &tab->game_obj() : nullptr);
+      return;
+    }
+    auto* page = dynamic_cast<ns_shop::manage::starstone::part_starstone*>(
+        shop->part()->get_part(ns_shop::shop_mgr::manage_type::STARSTONE));
+    auto* rows = page ? page->get_list() : nullptr;
+    if (!rows || rows->data_count() == 0) return;
+    auto* first = rows->get_item_using_data((*rows->data_items())[0]);
+    if (!first || !first->txt_title()) return;
+    if (shown_at_ < 0.0) shown_at_ = app().unscaled_time();
+    if (app().unscaled_time() - shown_at_ < 0.5) return;
+    const engine::rect r = engine::ui::rect_transform::of(first->txt_title()->game_obj()).world_rect();
+    title_box = {static_cast<int>(r.x), 768 - static_cast<int>(r.y + r.height), static_cast<int>(r.x + r.width),
+                 768 - static_cast<int>(r.y)};
+    title = first->txt_title()->get_text();
+    shown = true;
+    app().quit();
+  }
+
+  // A left press and release at the object's place, once a second until it takes.
+  void click_again_at(const char* in_what, engine::game_object* in_obj) {
+    if (!in_obj || app().unscaled_time() - clicked_at_ < 1.0) return;
+    const engine::vec2 at = engine::ui::screen_point_of(*in_obj);
+    push_mouse_click(at);
+    clicked.push_back(in_what);
+    clicked_at_ = app().unscaled_time();
+  }
+
+ public:
+  static inline bool shown = false;
+  static inline std::vector<std::string> clicked;
+  static inline std::string title;
+  // The first row's title: left, top, right, bottom.
+  static inline std::array<int, 4> title_box{};
 
  private:
   double clicked_at_ = -10.0;
@@ -414,6 +470,53 @@ TEST_F(WindowRunTest, TheMissionButtonOpensTheMissionPopupInARealWindow) {
   ASSERT_TRUE(shot) << log.str();
   // The popup's window at the centre stands out from the darkened corner.
   EXPECT_GT(distance(shot->at(shot->width / 2, shot->height / 2), shot->at(20, 20)), 30);
+}
+
+// The HUD's shop button opens the shop, whose star-stone tab a mouse click shows: its rows with
+// their titles drawn in the window.
+TEST_F(WindowRunTest, TheShopOpensFromTheHudAndShowsTheStarStoneTabInARealWindow) {
+  window_test::xvfb_server x;
+  std::string error;
+  if (!x.start(error)) GTEST_SKIP() << error;
+
+  tenthwave::run_options o;
+  o.display = tenthwave::display_mode::window;
+  o.seconds = 600.0;  // a guard only: the opener ends the run once the tab shows
+  o.seconds_given = true;
+  o.data_dir = (dir_ / "data").string();
+  o.screenshot = (dir_ / "shop.png").string();
+  std::ostringstream log;
+  shop_starstone_opener::shown = false;
+  shop_starstone_opener::clicked.clear();
+  const int rc = tenthwave::run_game(o, log, [&log](engine::app&) {
+    auto* holder = engine::game_object::create("shop_starstone_opener");
+    holder->dont_destroy_on_load();
+    holder->add_component<shop_starstone_opener>();
+    holder->add_component<tenthwave::login_stand_in>(log)->set_acts_for_player(true);
+  });
+  ASSERT_EQ(rc, 0) << log.str();
+  ASSERT_TRUE(shop_starstone_opener::shown) << log.str();
+  ASSERT_FALSE(shop_starstone_opener::clicked.empty());
+  EXPECT_EQ(shop_starstone_opener::clicked.front(), "btn_shop");
+  EXPECT_EQ(shop_starstone_opener::clicked.back(), "item_starstone");
+  EXPECT_FALSE(shop_starstone_opener::title.empty());
+  if (const char* keep = std::getenv("TW_KEEP_SCREENSHOT")) {
+    std::filesystem::copy_file(dir_ / "shop.png", keep, std::filesystem::copy_options::overwrite_existing);
+  }
+  const auto shot = engine::png::read_file(dir_ / "shop.png");
+  ASSERT_TRUE(shot) << log.str();
+  ASSERT_EQ(shot->width, 1360);
+  // The shop's window stands out from the darkened corner, and the first row's title holds glyphs.
+  EXPECT_GT(distance(shot->at(680, 384), shot->at(20, 20)), 30);
+  const auto [x0, y0, x1, y1] = shop_starstone_opener::title_box;
+  ASSERT_GT(x1, x0);
+  ASSERT_GT(y1, y0);
+  const std::uint8_t* ground = shot->at(x0 + 1, y0 + 1);
+  int glyph = 0;
+  for (int y = std::max(0, y0); y < std::min(768, y1); ++y) {
+    for (int px = std::max(0, x0); px < std::min(1360, x1); ++px) glyph += distance(shot->at(px, y), ground) > 120 ? 1 : 0;
+  }
+  EXPECT_GT(glyph, 10) << shop_starstone_opener::title;
 }
 
 // A new player's way in, in the window: the title and the loading gauge, then the opening

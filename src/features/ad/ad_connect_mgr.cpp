@@ -2,6 +2,7 @@
 
 #include "src/features/ad/ad_info_mgr.h"
 #include "src/features/ad/ad_reset_time_mgr.h"
+#include "src/features/pick/pick_mgr.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/net/player_request.h"
@@ -38,6 +39,7 @@ void ad_connect_mgr::onRefreshAns(const std::vector<std::string>* in_items) {
   const ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
   using index = ns_popup::popup_enum::index;
   if (popups.is_show(index::PICK_AD) || popups.is_show(index::SHOP_MANAGE)) countdown.check_start_timer();
+  ns_pick::pick_mgr::instance().dispatch_ad_refresh();
 }
 
 }  // namespace ns_ad

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "src/features/pick/pick_prob_data.h"
+#include "src/framework/core/event.h"
 
 namespace ns_pick {
 
@@ -17,6 +18,11 @@ class pick_mgr {
   using prob_list = std::vector<prob_ptr>;
 
   static pick_mgr& instance();
+
+  // The advert counters were read again from the server; the advert offers re-read them.
+  ns_custom::event<void()> event_ad_refresh;
+  // False when nobody listens.
+  bool dispatch_ad_refresh() const { return event_ad_refresh.raise(); }
 
   // One draw of r uniform in [0, 1] over the list's valid entries (see the overload).
   prob_ptr pick_prob_data(const prob_list& in_list) const;

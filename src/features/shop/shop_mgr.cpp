@@ -5,6 +5,8 @@
 
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/shop/local_data.h"
+#include "src/features/shop/shop_connect_mgr.h"
+#include "src/features/shop/shop_popup_params.h"
 #include "src/framework/core/util_infinity_number.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/model/player/goods_mgr.h"
@@ -120,8 +122,8 @@ bool shop_mgr::remove_event() {
 }
 
 bool shop_mgr::show_manage(ns_popup::popup_enum::layer in_layer, manage_type in_tab, int in_sub_tab) {
-  return ns_popup::popup_mgr::instance().show_using_params2(ns_popup::popup_enum::index::SHOP_MANAGE, in_layer, in_tab,
-                                                            in_sub_tab);
+  return ns_popup::popup_mgr::instance().show_internal(
+      ns_popup::popup_enum::index::SHOP_MANAGE, ns_popup::popup::with(manage::manage_params{in_tab, in_sub_tab}), in_layer);
 }
 
 bool shop_mgr::show_goods_shortage_popup(goods_type in_type, std::int64_t in_value, const number* in_value_infinity) {

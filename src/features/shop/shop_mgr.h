@@ -77,8 +77,8 @@ class shop_mgr : public ns_custom::callback::CallbackBase {
   // The row grants an armour the player already owns.
   bool has_armor(const shop_data* in_data) const { return buy_.has_armor(get_reward(in_data)); }
 
-  // SHOP_MANAGE on the layer (NONE: the registry's) with [tab, sub tab]; the popup manager's
-  // answer.
+  // SHOP_MANAGE on the layer (NONE: the registry's) with its parameters (manage::manage_params:
+  // the tab, the sub tab); the popup manager's answer.
   bool show_manage(ns_popup::popup_enum::layer in_layer, manage_type in_tab, int in_sub_tab);
   // The common popup "NOT_ENOUGH_GOODS" (name, particle, red held amount, needed amount) for a
   // currency; its confirm opens the shop tab selling it, where there is one. False, nothing shown,

@@ -7,6 +7,8 @@
 #include "src/features/shop/shop_listener.h"
 #include "src/features/shop/shop_mgr.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
+#include "src/features/shop/ui/manage/shop_tab_templates.h"
+#include "src/features/shop/ui/shop_templates.h"
 #include "src/services/registrar.h"
 #include "src/services/save/record_part_shapes.h"
 #include "src/services/save/record_store_save_kind.h"
@@ -20,6 +22,11 @@ void shop_registration::add(tenthwave::registrar& io_registrar) {
       kind::SHOP, timer::SAVE_DELAY_SHOP, ns_shop::shop_info_mgr::SAVE_DELAY_SEC, ns_shop::shop_info_mgr::instance());
   io_registrar.save_kind(kind::SHOP, &shop);
   io_registrar.listener(ns_shop::shop_mgr::instance());
+  using index = ns_popup::popup_enum::index;
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.popup({.index = index::SHOP_MANAGE, .path = "shop", .file = "shop_manage", .layer = layer::POPUP_FULL},
+                     &shop_templates::build_manage);
+  io_registrar.templates(&shop_tab_templates::register_all);
   using brief = ns_record::record_brief_data;
   static ns_save_data::count_part<ns_shop::shop_info_mgr::saved_data> brief_part(
       kind::SHOP, &brief::set_shop_count, &brief::shop_count,

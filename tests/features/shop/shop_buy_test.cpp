@@ -14,6 +14,7 @@
 #include "src/features/shop/local_data.h"
 #include "src/features/shop/shop_info_mgr.h"
 #include "src/features/shop/shop_mgr.h"
+#include "src/features/shop/shop_popup_params.h"
 #include "src/model/player/equipment_enum.h"
 #include "src/model/player/goods_mgr.h"
 #include "src/model/player/user_info_mgr.h"
@@ -178,7 +179,9 @@ TEST_F(shop_buy_test, a_free_price_is_refused_quietly_and_a_short_one_asks_for_t
   confirm_common();
   const shop_screen_stand_in* screen = shop_screen();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(util_mgr::instance().convert_to_type<tab>(screen->opened_with, 0, tab::NONE), tab::STARSTONE);
+  const auto* opened = ns_popup::popup::params_of<ns_shop::manage::manage_params>(screen->opened_with);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->tab, tab::STARSTONE);
 }
 
 // Each of these once took the price and then lost the reward: now nothing is spent or counted.

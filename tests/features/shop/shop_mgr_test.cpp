@@ -2,6 +2,7 @@
 // confirm button opens.
 #include "src/framework/core/util_infinity_number.h"
 #include "src/features/shop/shop_mgr.h"
+#include "src/features/shop/shop_popup_params.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +44,10 @@ TEST_F(shop_mgr_test, a_short_currency_asks_and_its_confirm_opens_the_tab_that_s
   confirm();
   const shop_screen_stand_in* shop = shop_screen();
   ASSERT_NE(shop, nullptr);
-  const auto& u = util_mgr::instance();
-  EXPECT_EQ(u.convert_to_type<tab>(shop->opened_with, 0, tab::NONE), tab::STARSTONE);
-  EXPECT_EQ(u.convert_to_type<int>(shop->opened_with, 1, 0), -1);
+  const auto* opened = ns_popup::popup::params_of<ns_shop::manage::manage_params>(shop->opened_with);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->tab, tab::STARSTONE);
+  EXPECT_EQ(opened->sub_tab, -1);
 }
 
 TEST_F(shop_mgr_test, the_keys_confirm_to_the_item_tab_and_mileage_to_its_own) {
@@ -58,7 +60,9 @@ TEST_F(shop_mgr_test, the_keys_confirm_to_the_item_tab_and_mileage_to_its_own) {
     confirm();
     const shop_screen_stand_in* shop = shop_screen();
     ASSERT_NE(shop, nullptr);
-    EXPECT_EQ(util_mgr::instance().convert_to_type<tab>(shop->opened_with, 0, tab::NONE), expected);
+    const auto* opened = ns_popup::popup::params_of<ns_shop::manage::manage_params>(shop->opened_with);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->tab, expected);
     popups().hide(index::SHOP_MANAGE, false);
     settle();
   }

@@ -317,6 +317,8 @@ ns_pic::pic_equipment* player_templates::make_pic_equipment(engine::game_object*
   return make_pic_equipment_in(in_parent);
 }
 
+ns_pic::star_list* player_templates::make_star_list(engine::game_object* in_parent) { return make_stars(in_parent); }
+
 ns_pic::pic_armor* player_templates::make_pic_armor(engine::game_object* in_parent) {
   return make_pic_armor_in(in_parent);
 }

@@ -13,6 +13,7 @@ namespace ns_pic {
 class pic_equipment;
 class pic_armor;
 class pic_soldier;
+class star_list;
 }  // namespace ns_pic
 
 class player_templates {
@@ -46,6 +47,9 @@ class player_templates {
   static ns_pic::pic_armor* make_pic_armor(engine::game_object* in_parent);
   // A soldier picture with its marks (level, cards, element, stars, equipped), the same way.
   static ns_pic::pic_soldier* make_pic_soldier(engine::game_object* in_parent);
+
+  // A row of five stars (150 x 30, 70 px under the parent's centre), as the pictures carry.
+  static ns_pic::star_list* make_star_list(engine::game_object* in_parent);
 
   // Registers (or re-registers) every template above.
   static void register_all();

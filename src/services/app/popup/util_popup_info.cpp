@@ -35,7 +35,6 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::PICK_RESULT, .path = "pick", .file = "pick_result", .layer = layer::POPUP, .goods = true},
     {.index = index::PICK_PROB, .path = "pick", .file = "pick_prob", .layer = layer::POPUP},
     {.index = index::PICK_AD, .path = "pick", .file = "pick_ad", .layer = layer::POPUP},
-    {.index = index::SHOP_MANAGE, .path = "shop", .file = "shop_manage", .layer = layer::POPUP_FULL},
     {.index = index::PARTY_SAVE, .path = "party", .file = "party_save", .layer = layer::POPUP},
     {.index = index::PARTY_LOAD, .path = "party", .file = "party_load", .layer = layer::POPUP},
     {.index = index::PARTY_NAME_SET, .path = "party", .file = "party_name_set", .layer = layer::POPUP},

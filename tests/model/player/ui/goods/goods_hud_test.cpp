@@ -14,6 +14,7 @@
 #include "src/model/player/ui/goods/slot.h"
 #include "src/model/player/ui/goods/slot2.h"
 #include "src/model/player/ui/goods/slot3.h"
+#include "src/features/shop/shop_popup_params.h"
 #include "src/model/player/ui/player_templates.h"
 #include "tests/model/player/ui/view_fixture.h"
 
@@ -165,8 +166,10 @@ TEST_F(GoodsHudTest, ATapOnACurrencyOpensTheShopTabThatSellsIt) {
     tap(&bar->get_item(r.type)->game_obj());
     auto* shop = held<spy_popup>(index::SHOP_MANAGE);
     ASSERT_NE(shop, nullptr) << static_cast<int>(r.type);
-    EXPECT_EQ(util_mgr::instance().convert_to_type<tab>(shop->last_list, 0, tab::NONE), r.want);
-    EXPECT_EQ(util_mgr::instance().convert_to_type<int>(shop->last_list, 1, 0), -1);
+    const auto* opened = ns_popup::popup::params_of<ns_shop::manage::manage_params>(shop->last_list);
+    ASSERT_NE(opened, nullptr) << static_cast<int>(r.type);
+    EXPECT_EQ(opened->tab, r.want);
+    EXPECT_EQ(opened->sub_tab, -1);
     back_and_settle();
     EXPECT_FALSE(popups().is_show(index::SHOP_MANAGE));
   }
