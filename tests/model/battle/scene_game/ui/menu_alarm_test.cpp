@@ -250,7 +250,13 @@ TEST_F(menu_alarm_test, the_edges_of_the_conditions) {
        [] { ns_message_box::message_box_info_mgr::instance().set_alarm_count(0); }, false},
       {"a free package claimed 0 times", "btn_shop", [] { ns_shop::iap::iap_info_mgr::instance().add_item("weekly1", 0); },
        true},
-      {"the three free packages taken", "btn_shop", [] {}, false},
+      {"the three free packages taken again", "btn_shop",
+       [] {
+         for (const char* id : ns_scene_game::menu_alarm_shop::FREE_PACKAGES) {
+           ns_shop::iap::iap_info_mgr::instance().add_item(id, 1);
+         }
+       },
+       false},
       {"one free package without a record", "btn_shop",
        [] { ns_shop::iap::iap_info_mgr::instance().reset(); ns_shop::iap::iap_info_mgr::instance().add_item("daily1", 1); },
        true},
