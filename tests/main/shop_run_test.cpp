@@ -31,20 +31,10 @@ using tw_test::script;
 using idx = ns_shop::shop_enum::index;
 using goods = ns_goods::goods_enum::goods_type;
 
-class ShopRunTest : public tw_test::live_server_fixture {
+class ShopRunTest : public tw_test::live_game_fixture {
  protected:
-  ShopRunTest() : live_server_fixture("tw_shop", 300) {}
+  ShopRunTest() : live_game_fixture("tw_shop", 300) {}
 
-  void SetUp() override {
-    live_server_fixture::SetUp();
-    tenthwave::composition_root::reset_state();
-    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  }
-  void TearDown() override {
-    live_server_fixture::TearDown();
-    tenthwave::composition_root::reset_state();
-    ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  }
   static std::int64_t amount(goods in_type) { return ns_user::user_info_mgr::instance().get_goods(in_type); }
   // The purchase count of the row in the SHOP file as it is on disk now; -1 without the file.
   static int count_on_disk(idx in_row) {

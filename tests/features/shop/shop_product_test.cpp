@@ -18,8 +18,6 @@
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/game_mgr.h"
 #include "src/services/net/http_connect_best.h"
-#include "src/services/net/http_connect_best_direct.h"
-#include "src/services/net/ip_info_mgr.h"
 #include "src/services/net/session.h"
 #include "tests/held_requests.h"
 #include "tests/features/shop/shop_popup_fixture.h"
@@ -36,17 +34,8 @@ class shop_product_test : public shop_popup_fixture<view_fixture> {
   void SetUp() override {
     shop_popup_fixture::SetUp();
     ASSERT_TRUE(game_mgr::instance().load_json_data());
-    lib_network::http_connect_best_abstract::set_transport(nullptr);
-    net_ = engine::game_object::create("net");
-    net_->add_component<lib_network::http_connect_best>();
-    net_->add_component<lib_network::http_connect_best_direct>();
-    auto& ips = lib_network::ip_info_mgr::instance();
-    ips.reset();
-    ips.add_main_ip("http://127.0.0.1:9");
-    ASSERT_TRUE(ips.refresh());
-    game_info_mgr::instance().set_uid("1234567890123456");
-    ns_network::session::instance().set_db_index(0);
-    ns_network::session::instance().set_access_token(std::string(64, 'a'));
+    net_ = hold_player_requests();
+    ASSERT_NE(net_, nullptr);
   }
   void TearDown() override {
     ns_quest::quest_info_mgr::instance().init();

@@ -172,6 +172,10 @@ TEST_F(menu_alarm_test, each_condition_lights_its_dot_at_its_own_event_and_only_
        [] { ns_pick_key::pick_key_info_mgr::instance().set_item(ns_pick_key::pick_key_enum::index::TROPHY, 1); },
        [] { ns_pick_key::pick_key_mgr::instance().event_refresh.raise(ns_pick_key::pick_key_enum::index::TROPHY); },
        [] { ns_pick_key::pick_key_info_mgr::instance().set_item(ns_pick_key::pick_key_enum::index::TROPHY, 0); }},
+      {"a free package not taken yet", "btn_shop",
+       [] { ns_shop::iap::iap_info_mgr::instance().add_item("weekly1", 0); },
+       [] { ns_shop::shop_mgr::instance().event_refresh.raise(); },
+       [] { ns_shop::iap::iap_info_mgr::instance().add_item("weekly1", 1); }},
       {"a soldier more than the party's members and a free slot", "btn_soldier",
        [] { ns_unit::soldier::soldier_info_mgr_my::instance().add_item(ns_unit::soldier::soldier_enum::index::ALICE); },
        [] { ns_unit::soldier::soldier_mgr::instance().event_refresh.raise(ns_unit::soldier::soldier_enum::index::ALICE); },
@@ -245,6 +249,16 @@ TEST_F(menu_alarm_test, the_edges_of_the_conditions) {
       {"a mailbox whose unread count is 0", "btn_option",
        [] { ns_message_box::message_box_info_mgr::instance().set_alarm_count(0); }, false},
       {"a free package claimed 0 times", "btn_shop", [] { ns_shop::iap::iap_info_mgr::instance().add_item("weekly1", 0); },
+       true},
+      {"the three free packages taken again", "btn_shop",
+       [] {
+         for (const char* id : ns_scene_game::menu_alarm_shop::FREE_PACKAGES) {
+           ns_shop::iap::iap_info_mgr::instance().add_item(id, 1);
+         }
+       },
+       false},
+      {"one free package without a record", "btn_shop",
+       [] { ns_shop::iap::iap_info_mgr::instance().reset(); ns_shop::iap::iap_info_mgr::instance().add_item("daily1", 1); },
        true},
       {"growth passes without a table", "btn_grow_pass", [] { ns_grow_pass::grow_pass_mgr::instance().dispatch_refresh(ns_grow_pass::grow_pass_enum::type::NONE); }, false},
       {"attendance without days", "btn_attendance", [] { ns_attendance::attendance_mgr::instance().dispatch_refresh(); }, false},
