@@ -4,6 +4,7 @@
 #include "engine/resources/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "src/features/shop/ui/manage/item/part_item.h"
 #include "src/features/shop/ui/manage/mileage/part_mileage.h"
 #include "src/features/shop/ui/manage/package/part_package.h"
@@ -26,6 +27,15 @@ constexpr engine::vec2 kListSize{1140.0f, 480.0f};
 // A package row holds the three-slot row of its rewards.
 constexpr engine::vec2 kPackageRowSize{520.0f, 460.0f};
 
+// A row of the pages' horizontal lists: hung from the list's left end (row 0 at the left, the next
+// ones to its right), on the rows' faint background.
+void make_column_root(game_object& in_root, engine::vec2 in_size) {
+  kit::make_row_root(in_root, in_size);
+  auto& rt = engine::ui::rect_transform::of(in_root);
+  rt.set_anchors({0.0f, 1.0f}, {0.0f, 1.0f});
+  rt.set_pivot({0.0f, 1.0f});
+}
+
 // The buy button at the foot of a product row; its click is the row's buy.
 template <class Row>
 btn_common* make_buy(game_object& in_row, Row* in_owner) {
@@ -34,7 +44,7 @@ btn_common* make_buy(game_object& in_row, Row* in_owner) {
 }
 
 void build_starstone_item(game_object& root) {
-  kit::make_row_root(root, kRowSize);
+  make_column_root(root, kRowSize);
   auto* row = root.add_component<manage::starstone::item>();
   manage::starstone::item::widgets w;
   w.img_pic = kit::make_image(&root, "img_pic", {0.0f, 90.0f}, {180.0f, 180.0f});
@@ -47,7 +57,7 @@ void build_starstone_item(game_object& root) {
 }
 
 void build_special_item(game_object& root) {
-  kit::make_row_root(root, kRowSize);
+  make_column_root(root, kRowSize);
   auto* row = root.add_component<manage::special::item>();
   manage::special::item::widgets w;
   w.img_pic = kit::make_image(&root, "img_pic", {0.0f, 90.0f}, {180.0f, 180.0f});
@@ -58,7 +68,7 @@ void build_special_item(game_object& root) {
 }
 
 void build_package_item(game_object& root) {
-  kit::make_row_root(root, kPackageRowSize);
+  make_column_root(root, kPackageRowSize);
   auto* row = root.add_component<manage::package::item>();
   manage::package::item::widgets w;
   w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {480.0f, 40.0f});
@@ -83,7 +93,7 @@ btn_buy_brief* make_cost(game_object& in_row, Row* in_owner) {
 }
 
 void build_mileage_item(game_object& root) {
-  kit::make_row_root(root, kPackageRowSize);
+  make_column_root(root, kPackageRowSize);
   auto* row = root.add_component<manage::mileage::item>();
   manage::mileage::item::widgets w;
   w.img_pic = kit::make_image(&root, "img_pic", {0.0f, 60.0f}, {180.0f, 180.0f});
@@ -97,7 +107,7 @@ void build_mileage_item(game_object& root) {
 }
 
 void build_item_item(game_object& root) {
-  kit::make_row_root(root, kRowSize);
+  make_column_root(root, kRowSize);
   auto* row = root.add_component<manage::item::item>();
   manage::item::item::widgets w;
   w.game_obj_layer_basic = kit::make_box(&root, "layer_basic", {0.0f, 60.0f}, {240.0f, 220.0f});
