@@ -83,6 +83,9 @@ struct routine_state {
   std::int64_t frames_left = 0;
   std::function<bool()> predicate;
   std::int64_t last_frame = -1;
+  // Its place in the app's frame order; an entry of the list at another place is a stale one
+  // left by a requeue, skipped and dropped at the end of the frame.
+  std::size_t slot = 0;
   bool stopped = false;
   bool done = false;
   bool executing = false;
@@ -107,6 +110,7 @@ class routine_handle {
   void stop();
 
  private:
+  friend class component;
   std::weak_ptr<detail::routine_state> state_;
 };
 
