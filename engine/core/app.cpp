@@ -93,16 +93,15 @@ std::shared_ptr<detail::routine_state> app::add_routine(component& owner, routin
   state->owner = &owner;
   h.promise().state = state.get();
   state->stack.push_back(h);
-  state->slot = routines_.size();
+  state->order = next_routine_order_++;
   routines_.push_back(state);
   return state;
 }
 
-void app::requeue_routine(const std::shared_ptr<detail::routine_state>& s) {
-  // The earlier entry stays in the list (the frame may be walking it) and is skipped from now on.
-  s->slot = routines_.size();
-  s->last_frame = frame_count_;
-  routines_.push_back(s);
+void app::requeue_routine(detail::routine_state& s) {
+  s.order = next_routine_order_++;
+  s.last_frame = frame_count_;  // as a routine started now: not resumed again this frame
+  routines_reordered_ = true;
 }
 
 void app::step(float seconds) {
@@ -240,10 +239,14 @@ void app::run_starts() {
 }
 
 void app::run_routines() {
+  if (routines_reordered_) {
+    routines_reordered_ = false;
+    std::sort(routines_.begin(), routines_.end(),
+              [](const auto& a, const auto& b) { return a->order < b->order; });
+  }
   const std::size_t n = routines_.size();
   for (std::size_t i = 0; i < n; ++i) {
     std::shared_ptr<detail::routine_state> s = routines_[i];
-    if (s->slot != i) continue;  // requeued further back
     if (s->ready(frame_count_, time_, unscaled_time_)) s->resume(frame_count_);
   }
 }
@@ -311,20 +314,8 @@ void app::apply_scene_load() {
   for (const auto& l : listeners) l(active_scene_);
 }
 
-void app::drop_finished_routines() {
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < routines_.size(); ++i) {
-    std::shared_ptr<detail::routine_state>& s = routines_[i];
-    if (s->done || s->stopped || s->slot != i) continue;
-    s->slot = kept;
-    if (kept != i) routines_[kept] = std::move(s);
-    ++kept;
-  }
-  routines_.resize(kept);
-}
-
 void app::flush_dead() {
-  drop_finished_routines();
+  std::erase_if(routines_, [](const std::shared_ptr<detail::routine_state>& s) { return s->done || s->stopped; });
   if (!has_dead_) return;
   has_dead_ = false;
   // Components made this frame wait in the start queue; the dead among them leave it.

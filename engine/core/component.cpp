@@ -95,9 +95,9 @@ routine_handle component::start_routine(routine r) {
 }
 
 bool component::requeue_routine(const routine_handle& h) {
-  std::shared_ptr<detail::routine_state> s = h.state_.lock();
+  detail::routine_state* s = h.peek();
   if (!s || s->owner != this || s->stopped || s->done || s->executing) return false;
-  app().requeue_routine(s);
+  app().requeue_routine(*s);
   return true;
 }
 
