@@ -3,22 +3,18 @@
 #include <string>
 
 #include "server/request_catalogue.h"
+#include "server/server_day.h"
 
 namespace tw_server {
 
 namespace {
 
-// The period holding a second (floor division: the clock may stand before 1970 in a test).
-std::int64_t period_of(std::int64_t in_now) {
-  const std::int64_t p = in_now / ad_requests::PERIOD_SECONDS;
-  return in_now < 0 && in_now % ad_requests::PERIOD_SECONDS != 0 ? p - 1 : p;
-}
-
 // Fields uid, db_idx. Answers |1|reset|seconds to the next period: reset 1 when the account had
-// not been told of this period yet.
+// not been told of this period (the server day) yet.
 answer ad_refresh(request_context& in) {
   in.fields.number("db_idx");
-  const std::int64_t period = period_of(in.now);
+  const std::int64_t start = in.settings.day_start_sec();
+  const std::int64_t period = server_day_of(in.now, start);
   return in.db.write([&](sql_connection& db) {
     const std::string uid = require_player(db, in.fields);
     sql_statement last = db.prepare("SELECT period FROM ad_period WHERE uid = ?1");
@@ -31,7 +27,7 @@ answer ad_refresh(request_context& in) {
           .bind_all(uid, period)
           .run();
     }
-    return answer().add(1).add(is_reset ? 1 : 0).add((period + 1) * ad_requests::PERIOD_SECONDS - in.now);
+    return answer().add(1).add(is_reset ? 1 : 0).add(server_day_seconds_left(in.now, start));
   });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "server/request_catalogue.h"
+#include "server/server_day.h"
 
 namespace tw_server {
 
@@ -12,8 +13,7 @@ namespace {
 answer mission_daily_refresh(request_context& in) {
   in.fields.number("db_idx");
   const std::int64_t start = in.settings.day_start_sec();
-  const std::int64_t day = mission_requests::day_of(in.now, start);
-  const std::int64_t next_day_at = (day + 1) * mission_requests::DAY_SEC + start;
+  const std::int64_t day = server_day_of(in.now, start);
   return in.db.write([&](sql_connection& db) {
     const std::string uid = require_player(db, in.fields);
     sql_statement last = db.prepare("SELECT last_day FROM mission_daily WHERE uid = ?1");
@@ -27,17 +27,11 @@ answer mission_daily_refresh(request_context& in) {
           .bind_all(uid, day)
           .run();
     }
-    return answer().add(1).add(is_reset ? 1 : 0).add(next_day_at - in.now);
+    return answer().add(1).add(is_reset ? 1 : 0).add(server_day_seconds_left(in.now, start));
   });
 }
 
 }  // namespace
-
-std::int64_t mission_requests::day_of(std::int64_t in_now, std::int64_t in_day_start_sec) {
-  const std::int64_t t = in_now - in_day_start_sec;
-  // Floor division: a time before 1970's first day start belongs to the day before.
-  return t >= 0 ? t / DAY_SEC : -((-t + DAY_SEC - 1) / DAY_SEC);
-}
 
 void mission_requests::add_to(request_catalogue& out_catalogue) {
   out_catalogue.add("mission_daily_refresh_req", mission_daily_refresh);

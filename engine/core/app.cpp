@@ -93,8 +93,15 @@ std::shared_ptr<detail::routine_state> app::add_routine(component& owner, routin
   state->owner = &owner;
   h.promise().state = state.get();
   state->stack.push_back(h);
+  state->order = next_routine_order_++;
   routines_.push_back(state);
   return state;
+}
+
+void app::requeue_routine(detail::routine_state& s) {
+  s.order = next_routine_order_++;
+  s.last_frame = frame_count_;  // as a routine started now: not resumed again this frame
+  routines_reordered_ = true;
 }
 
 void app::step(float seconds) {
@@ -232,6 +239,11 @@ void app::run_starts() {
 }
 
 void app::run_routines() {
+  if (routines_reordered_) {
+    routines_reordered_ = false;
+    std::sort(routines_.begin(), routines_.end(),
+              [](const auto& a, const auto& b) { return a->order < b->order; });
+  }
   const std::size_t n = routines_.size();
   for (std::size_t i = 0; i < n; ++i) {
     std::shared_ptr<detail::routine_state> s = routines_[i];

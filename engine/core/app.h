@@ -137,6 +137,8 @@ class app {
   void unregister_component(component* c);
   void queue_start(component* c) { start_queue_.push_back(c); }
   std::shared_ptr<detail::routine_state> add_routine(component& owner, routine r);
+  // Moves a routine to the back of the frame order as if started now (see component).
+  void requeue_routine(detail::routine_state& s);
   // Called as an object is destroyed (its subtree one by one): it leaves the indexes at once
   // and its memory goes at the end of the frame.
   void note_dead_object(game_object* obj);
@@ -171,6 +173,8 @@ class app {
   std::size_t live_objects_ = 0;
   std::vector<component*> start_queue_;
   std::vector<std::shared_ptr<detail::routine_state>> routines_;
+  std::uint64_t next_routine_order_ = 0;
+  bool routines_reordered_ = false;  // a requeue since the list was last sorted by order
   std::vector<system_entry> systems_;
   std::vector<std::pair<int, real_time_waiter>> waiters_;
   std::vector<std::function<void(const std::string&)>> scene_listeners_;

@@ -82,13 +82,23 @@ routine_handle component::start_routine(routine r) {
   if (!alive() || destroying_ || !enabled_state_) return {};
   auto state = app().add_routine(*this, std::move(r));
   if (!state) return {};
-  std::erase_if(routines_, [](const std::weak_ptr<detail::routine_state>& w) {
-    auto s = w.lock();
-    return !s || s->done || s->stopped;
-  });
+  if (routines_.size() >= routines_sweep_at_) {
+    std::erase_if(routines_, [](const std::weak_ptr<detail::routine_state>& w) {
+      auto s = w.lock();
+      return !s || s->done || s->stopped;
+    });
+    routines_sweep_at_ = std::max<std::size_t>(8, routines_.size() * 2);
+  }
   routines_.push_back(state);
   state->resume(app().frame_count());
   return routine_handle(state);
+}
+
+bool component::requeue_routine(const routine_handle& h) {
+  detail::routine_state* s = h.peek();
+  if (!s || s->owner != this || s->stopped || s->done || s->executing) return false;
+  app().requeue_routine(*s);
+  return true;
 }
 
 void component::stop_routine(routine_handle& h) { h.stop(); }

@@ -16,6 +16,7 @@
 // has none, so it stops calling them on that component: an override never calls them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,6 +53,11 @@ class component : public object {
   // Starts a routine on this component: it runs at once up to its first wait, then resumes once
   // per frame after the updates. Refused (an empty handle) while the component is not active.
   routine_handle start_routine(routine r);
+  // Moves a waiting routine of this component to the back of the frame order, as if it had
+  // been started now: it next resumes on a later frame, after the routines already waiting.
+  // False (nothing moves) when it has finished, was stopped, is running right now or is
+  // another component's.
+  bool requeue_routine(const routine_handle& h);
   void stop_routine(routine_handle& h);
   void stop_all_routines();
 
@@ -92,6 +98,9 @@ class component : public object {
   bool no_update_ = false;       // the class has no update of its own
   bool no_late_update_ = false;  // nor a late_update
   std::vector<std::weak_ptr<detail::routine_state>> routines_;
+  // The list's size at which a start next sweeps out the finished and stopped routines: twice
+  // what the last sweep kept, so a start costs the same however many routines are held.
+  std::size_t routines_sweep_at_ = 8;
 };
 
 }  // namespace engine

@@ -83,6 +83,9 @@ struct routine_state {
   std::int64_t frames_left = 0;
   std::function<bool()> predicate;
   std::int64_t last_frame = -1;
+  // Its place in the frame order: routines resume by rising order, set at the start and at
+  // each requeue.
+  std::uint64_t order = 0;
   bool stopped = false;
   bool done = false;
   bool executing = false;
@@ -101,13 +104,19 @@ void set_wait_predicate(routine::handle_type h, std::function<bool()> condition)
 class routine_handle {
  public:
   routine_handle() = default;
-  explicit routine_handle(std::weak_ptr<detail::routine_state> s) : state_(std::move(s)) {}
+  explicit routine_handle(const std::shared_ptr<detail::routine_state>& s) : state_(s), raw_(s.get()) {}
   // True while the routine has neither finished nor been stopped.
   bool running() const;
   void stop();
 
  private:
+  friend class component;
+  // The state while it lives, without taking a share: routines are main-thread only, so a
+  // state not yet expired cannot go while the caller looks at it.
+  detail::routine_state* peek() const { return state_.expired() ? nullptr : raw_; }
+
   std::weak_ptr<detail::routine_state> state_;
+  detail::routine_state* raw_ = nullptr;
 };
 
 struct next_frame {

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -187,12 +188,15 @@ class hud_popup_opener final : public engine::component {
     if (shown_at_ < 0.0) shown_at_ = app().unscaled_time();
     if (app().unscaled_time() - shown_at_ >= 0.5) {
       shown = true;
+      if (on_shown) on_shown(*p);
       app().quit();
     }
   }
 
  public:
   static inline bool shown = false;
+  // Called with the popup as it stands, before the picture is taken.
+  static inline std::function<void(const ns_popup::popup&)> on_shown;
   // The popup to open and the HUD button that opens it.
   static inline ns_popup::popup_enum::index target = ns_popup::popup_enum::index::HERO_MANAGE;
   static inline const char* button = "btn_hero";
@@ -316,7 +320,8 @@ class WindowRunTest : public ::testing::Test {
   // A new player's run in a window (under the caller's virtual display) that presses that HUD
   // button until its popup stands, then ends with a screenshot in the test's folder.
   int open_popup_in_window(const char* in_button, ns_popup::popup_enum::index in_popup, const std::string& in_shot,
-                           std::ostringstream& out_log) {
+                           std::ostringstream& out_log,
+                           std::function<void(const ns_popup::popup&)> in_on_shown = nullptr) {
     tenthwave::run_options o;
     o.display = tenthwave::display_mode::window;
     o.seconds = 600.0;  // a guard only: the opener ends the run once the popup shows
@@ -324,6 +329,7 @@ class WindowRunTest : public ::testing::Test {
     o.data_dir = (dir_ / "data").string();
     o.screenshot = (dir_ / in_shot).string();
     hud_popup_opener::shown = false;
+    hud_popup_opener::on_shown = in_on_shown;
     hud_popup_opener::target = in_popup;
     hud_popup_opener::button = in_button;
     const int rc = tenthwave::run_game(o, out_log, [&out_log](engine::app&) {
@@ -333,6 +339,7 @@ class WindowRunTest : public ::testing::Test {
       // The new player's answers on the way in, as in the campaign run.
       holder->add_component<tenthwave::login_stand_in>(out_log)->set_acts_for_player(true);
     });
+    hud_popup_opener::on_shown = nullptr;
     if (const char* keep = std::getenv("TW_KEEP_SCREENSHOT")) {
       std::error_code ignored;
       std::filesystem::copy_file(dir_ / in_shot, keep, std::filesystem::copy_options::overwrite_existing, ignored);
@@ -463,13 +470,35 @@ TEST_F(WindowRunTest, TheMissionButtonOpensTheMissionPopupInARealWindow) {
   if (!x.start(error)) GTEST_SKIP() << error;
 
   std::ostringstream log;
-  const int rc = open_popup_in_window("btn_mission", ns_popup::popup_enum::index::MISSION_MANAGE, "mission.png", log);
+  // The daily page's list and the popup's window as drawn (screen points, from the bottom).
+  engine::rect list{};
+  engine::rect window{};
+  const auto measure = [&](const ns_popup::popup& in_popup) {
+    const engine::transform* page = in_popup.transform().find("contents/part_mission_daily/list");
+    const engine::transform* frame = in_popup.transform().find("window");
+    if (page) list = engine::ui::rect_transform::of(page->game_obj()).world_rect();
+    if (frame) window = engine::ui::rect_transform::of(frame->game_obj()).world_rect();
+  };
+  const int rc =
+      open_popup_in_window("btn_mission", ns_popup::popup_enum::index::MISSION_MANAGE, "mission.png", log, measure);
   ASSERT_EQ(rc, 0) << log.str();
   ASSERT_TRUE(hud_popup_opener::shown) << log.str();
   const auto shot = engine::png::read_file(dir_ / "mission.png");
   ASSERT_TRUE(shot) << log.str();
   // The popup's window at the centre stands out from the darkened corner.
   EXPECT_GT(distance(shot->at(shot->width / 2, shot->height / 2), shot->at(20, 20)), 30);
+
+  // The daily list has more rows than its view holds: the band of the window below the view
+  // shows the window's own colour across the list's width, no row spilling into it.
+  ASSERT_GT(list.height, 0.0f) << log.str();
+  ASSERT_GT(list.y - window.y, 20.0f);
+  const int band = shot->height - static_cast<int>((list.y + window.y) / 2.0f);
+  const std::uint8_t* plain = shot->at(static_cast<int>(window.x) + 20, band);
+  int spilled = 0;
+  for (int x = static_cast<int>(list.x); x < static_cast<int>(list.x + list.width); x += 4) {
+    spilled += distance(shot->at(x, band), plain) > 12 ? 1 : 0;
+  }
+  EXPECT_EQ(spilled, 0) << "row pixels below the list's view, at row " << band;
 }
 
 // The HUD's shop button opens the shop, whose star-stone tab a mouse click shows: its rows with

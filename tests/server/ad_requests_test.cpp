@@ -31,6 +31,27 @@ TEST_F(AdRequestsTest, ANewDayIsReportedOnceWithTheSecondsToTheNext) {
   EXPECT_EQ(post(NAME, as(b, ad_refresh())).items, (items{"", "1", "1", std::to_string(DAY)}));
 }
 
+TEST_F(AdRequestsTest, ThePeriodTurnsOverAtTheServerDayStartWithTheDailyMissions) {
+  tw_server::game_server::options o = default_options();
+  o.day_start_sec = 9 * 3600;  // 09:00 UTC
+  start_server(o);
+  clock_ = 20000 * DAY + 8 * 3600;
+  const account a = new_account();
+  const fields daily = {{"db_idx", "0"}};
+  EXPECT_EQ(post(NAME, as(a, ad_refresh())).items, (items{"", "1", "1", "3600"}));
+  EXPECT_EQ(post("mission_daily_refresh_req", as(a, daily)).items[2], "1");
+  // Across midnight UTC on the clock control: still the same server day for both.
+  EXPECT_EQ(control("clock", {{"offset", std::to_string(-9 * 3600)}}).status, 200);
+  EXPECT_EQ(post(NAME, as(a, ad_refresh())).items, (items{"", "1", "0", std::to_string(10 * 3600)}));
+  EXPECT_EQ(post("mission_daily_refresh_req", as(a, daily)).items[2], "0");
+  // Across 09:00: a new day for both, reported once, a whole day to the next.
+  EXPECT_EQ(control("clock", {{"offset", "3600"}}).status, 200);
+  EXPECT_EQ(post(NAME, as(a, ad_refresh())).items, (items{"", "1", "1", std::to_string(DAY)}));
+  EXPECT_EQ(post(NAME, as(a, ad_refresh())).items[2], "0");
+  const items mission = post("mission_daily_refresh_req", as(a, daily)).items;
+  EXPECT_EQ(mission, (items{"", "1", "1", std::to_string(DAY)}));
+}
+
 TEST_F(AdRequestsTest, TheTokenRuleAndBadFieldsChangeNothing) {
   const account a = new_account();
   account wrong = a;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "server/mission_requests.h"
+#include "server/server_day.h"
 #include "tests/server/server_fixture.h"
 
 namespace {
@@ -54,7 +54,7 @@ TEST_F(MissionRequestsTest, ADayStartOptionMovesTheBoundary) {
   EXPECT_EQ(post(NAME, as(a, daily())).items, (items{"", "1", "1", "3600"}));
   clock_ += 3600;
   EXPECT_EQ(post(NAME, as(a, daily())).items, (items{"", "1", "1", std::to_string(DAY)}));
-  EXPECT_EQ(tw_server::mission_requests::day_of(8 * 3600, 9 * 3600), -1);
+  EXPECT_EQ(tw_server::server_day_of(8 * 3600, 9 * 3600), -1);
 }
 
 TEST_F(MissionRequestsTest, TheTokenRuleAndBadFieldsChangeNothing) {

@@ -1,5 +1,6 @@
 // ListView::ListViewControllerUI<DataType, ItemType>: a list laid out in a UI rectangle. Its own
-// rectangle's size is the visible range; a row's size is measured once from the first template.
+// rectangle's size is the visible range, and the list clips to it: the rows made beyond it for
+// scrolling are neither drawn nor hit. A row's size is measured once from the first template.
 #pragma once
 
 #include <cmath>
@@ -8,6 +9,7 @@
 #include "engine/core/app.h"
 #include "engine/core/vec2.h"
 #include "engine/core/debug_log.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/rect_transform.h"
 #include "src/framework/list_view/list_view_controller.h"
 
@@ -22,6 +24,9 @@ class ListViewControllerUI : public ListViewController<DataType, ItemType> {
 
   bool Init() override {
     if (!base::Init()) return false;
+    if (!this->template get_component<engine::ui::rect_mask_2d>()) {
+      this->game_obj().template add_component<engine::ui::rect_mask_2d>();
+    }
     return set_range();
   }
 

@@ -1,6 +1,8 @@
 #include "src/services/game/timer.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/check.h"
 #include "engine/core/game_object.h"
@@ -32,12 +34,14 @@ void timer::on_destroy() {
   items_.reset();
   free_ids_.clear();
   high_id_ = 0;
+  unique_items_.clear();
 }
 
 void timer::new_table() {
   items_ = std::make_unique<table>();
   free_ids_.clear();
   high_id_ = 0;
+  unique_items_.assign(static_cast<std::size_t>(kind::END), nullptr);
 }
 
 void timer::init() { new_table(); }
@@ -52,6 +56,7 @@ bool timer::reset() {
   }
   free_ids_.clear();
   high_id_ = 0;
+  std::fill(unique_items_.begin(), unique_items_.end(), nullptr);
   return true;
 }
 
@@ -60,13 +65,21 @@ bool timer::reset_items() {
   items_->reset();
   free_ids_.clear();
   high_id_ = 0;
+  std::fill(unique_items_.begin(), unique_items_.end(), nullptr);
   return true;
 }
 
 int timer::new_id() const { return free_ids_.empty() ? high_id_ : *free_ids_.begin(); }
 
+void timer::forget_unique(const timer_data& in_item) {
+  const auto k = static_cast<std::size_t>(in_item.type());
+  if (k < unique_items_.size() && unique_items_[k] == &in_item) unique_items_[k] = nullptr;
+}
+
 bool timer::erase_id(int in_id) {
-  if (!items_ || !items_->remove(in_id)) return false;
+  if (!items_) return false;
+  if (const item_ptr* item = items_->find(in_id)) forget_unique(**item);
+  if (!items_->remove(in_id)) return false;
   if (in_id == high_id_ - 1) {
     --high_id_;
     while (high_id_ > 0 && free_ids_.erase(high_id_ - 1) != 0) --high_id_;
@@ -78,8 +91,12 @@ bool timer::erase_id(int in_id) {
 
 bool timer::add_item(int in_id, const item_ptr& in_item) {
   if (!items_ || !in_item || in_id < 0) return false;
-  const bool added = items_->add(in_id, in_item);
-  if (!added) return false;
+  const item_ptr* replaced = items_->find(in_id);
+  if (replaced) forget_unique(**replaced);
+  if (!items_->add(in_id, in_item)) return false;
+  // Another item of the kind: a later unique request must cancel them all.
+  const auto k = static_cast<std::size_t>(in_item->type());
+  if (k < unique_items_.size()) unique_items_[k] = nullptr;
   if (in_id >= high_id_) {
     for (int i = high_id_; i < in_id; ++i) free_ids_.insert(i);
     high_id_ = in_id + 1;
@@ -102,10 +119,11 @@ bool timer::start(kind in_type, int in_delay_frame, const logic::enums::callback
     in_callback(in_obj_list);
     return true;
   }
-  const int id = new_id();
-  auto tok = std::make_shared<timer_data::token>();
-  return begin(in_type, update(id, tok, in_delay_frame, in_callback, in_obj_list), tok, in_callback, in_obj_list,
-               in_is_unique, id);
+  timer_data::request r;
+  r.delay_frame = in_delay_frame;
+  r.complete = in_callback;
+  r.list = in_obj_list;
+  return arm(in_type, std::move(r), in_is_unique);
 }
 
 bool timer::start_using_sec(kind in_type, float in_sec, bool in_use_origin_time,
@@ -126,77 +144,97 @@ bool timer::start_using_sec(kind in_type, float in_sec, bool in_use_origin_time,
     in_complete_callback(in_obj_list);
     return true;
   }
-  const int id = new_id();
-  auto tok = std::make_shared<timer_data::token>();
-  return begin(in_type,
-               update_using_sec(id, tok, in_sec, in_use_origin_time, in_complete_callback, in_update_callback,
-                                in_update_sec_callback, in_obj_list),
-               tok, in_complete_callback, in_obj_list, in_is_unique, id);
+  timer_data::request r;
+  r.sec = in_sec;
+  r.use_origin_time = in_use_origin_time;
+  r.complete = in_complete_callback;
+  r.update = in_update_callback;
+  r.update_sec = in_update_sec_callback;
+  r.list = in_obj_list;
+  return arm(in_type, std::move(r), in_is_unique);
 }
 
-bool timer::begin(kind in_type, engine::routine r, const token_ptr& tok,
-                  const logic::enums::callback_with_obj& in_callback, const obj_list& in_obj_list, bool in_is_unique,
-                  int id) {
-  if (id < 0) return false;
-  if (in_is_unique) remove_items(in_type);
-  engine::routine_handle h = start_routine(std::move(r));
-  // A timer that cannot run routines (disabled or inactive) would hold the item forever.
-  if (!h.running()) return false;
-  auto item = std::make_shared<timer_data>(id, in_type, h, in_callback, in_obj_list, tok);
-  if (add_item(id, item)) return true;
-  item->stop();
-  return false;
+timer_data* timer::unique_item(kind in_type) const {
+  const auto k = static_cast<std::size_t>(in_type);
+  return k < unique_items_.size() ? unique_items_[k] : nullptr;
 }
 
-void timer::remove_own(int in_id, const token_ptr& in_token) {
-  if (!items_) return;
-  const item_ptr* item = items_->find(in_id);
-  if (item && (*item)->item_token() == in_token) erase_id(in_id);
-}
-
-engine::routine timer::update(int in_id, token_ptr in_token, int in_delay, logic::enums::callback_with_obj in_callback,
-                              obj_list in_obj_list) {
-  int count = 0;
-  while (true) {
-    co_await engine::next_frame{};
-    if (!game_info_mgr::instance().is_pause()) ++count;
-    if (count >= in_delay) break;
-  }
-  remove_own(in_id, in_token);
-  in_callback(in_obj_list);
-}
-
-engine::routine timer::update_using_sec(int in_id, token_ptr in_token, float in_sec, bool in_use_origin_time,
-                                        logic::enums::callback_with_obj in_complete_callback,
-                                        timer_enum::callback_with_obj in_update_callback,
-                                        logic::enums::callback_with_obj in_update_sec_callback,
-                                        obj_list in_obj_list) {
-  float a_sec = 0.0f;
-  float a_update_sec = 0.0f;
-  while (true) {
-    co_await engine::next_frame{};
-    if (!game_info_mgr::instance().is_pause()) {
-      const game_mgr& gm = game_mgr::instance();
-      const float dt = in_use_origin_time ? gm.time_elapsed_origin() : gm.time_elapsed();
-      a_sec += dt;
-      a_update_sec += dt;
-      if (in_update_callback) {
-        in_update_callback(in_sec - a_sec, in_obj_list);
-        // The progress callback may have cancelled this very item.
-        if (in_token->cancelled) co_return;
-      }
-      if (a_update_sec > 1.0f) {
-        if (in_update_sec_callback) {
-          in_update_sec_callback(in_obj_list);
-          if (in_token->cancelled) co_return;
-        }
-        a_update_sec = 0.0f;
-      }
+bool timer::arm(kind in_type, timer_data::request in_request, bool in_is_unique) {
+  if (in_is_unique) {
+    if (timer_data* pending = unique_item(in_type)) {
+      if (rearm(*pending, std::move(in_request))) return true;
     }
-    if (a_sec >= in_sec) break;
+    remove_items(in_type);
   }
-  remove_own(in_id, in_token);
-  in_complete_callback(in_obj_list);
+  const int id = new_id();
+  auto item = std::make_shared<timer_data>(id, in_type, std::move(in_request));
+  item->routine_ = start_routine(run(item));
+  // A timer that cannot run routines (disabled or inactive) would hold the item forever.
+  if (!item->routine_.running()) return false;
+  if (!add_item(id, item)) {
+    item->stop();
+    return false;
+  }
+  const auto k = static_cast<std::size_t>(in_type);
+  if (in_is_unique && k < unique_items_.size()) unique_items_[k] = item.get();
+  return true;
+}
+
+bool timer::rearm(timer_data& in_item, timer_data::request&& in_request) {
+  if (!requeue_routine(in_item.routine_)) return false;
+  in_item.request_ = std::move(in_request);
+  in_item.progress_ = {};
+  std::vector<int>& order = items_->index_list();
+  const auto at = std::find(order.begin(), order.end(), in_item.id_);
+  if (at != order.end()) std::rotate(at, at + 1, order.end());
+  return true;
+}
+
+void timer::remove_own(const item_ptr& in_item) {
+  if (!items_) return;
+  const item_ptr* held = items_->find(in_item->id_);
+  if (held && *held == in_item) erase_id(in_item->id_);
+}
+
+bool timer::count_frame(timer_data& in_item) {
+  timer_data::progress& p = in_item.progress_;
+  const timer_data::request& r = in_item.request_;
+  if (r.delay_frame > 0) {
+    ++p.frames;
+    return true;
+  }
+  const game_mgr& gm = game_mgr::instance();
+  const float dt = r.use_origin_time ? gm.time_elapsed_origin() : gm.time_elapsed();
+  p.sec += dt;
+  p.since_tick += dt;
+  if (r.update) {
+    r.update(r.sec - p.sec, r.list);
+    // The progress callback may have cancelled this very item.
+    if (in_item.cancelled_) return false;
+  }
+  if (p.since_tick > 1.0f) {
+    if (r.update_sec) {
+      r.update_sec(r.list);
+      if (in_item.cancelled_) return false;
+    }
+    p.since_tick = 0.0f;
+  }
+  return true;
+}
+
+bool timer::is_due(const timer_data& in_item) {
+  const timer_data::request& r = in_item.request_;
+  return r.delay_frame > 0 ? in_item.progress_.frames >= r.delay_frame : in_item.progress_.sec >= r.sec;
+}
+
+engine::routine timer::run(item_ptr in_item) {
+  while (true) {
+    co_await engine::next_frame{};
+    if (!game_info_mgr::instance().is_pause() && !count_frame(*in_item)) co_return;
+    if (is_due(*in_item)) break;
+  }
+  remove_own(in_item);
+  in_item->request_.complete(in_item->request_.list);
 }
 
 bool timer::remove_items(kind in_type) {

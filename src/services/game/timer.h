@@ -3,6 +3,10 @@
 // cancels the pending ones of its kind, so bursts collapse into one call. Each pending item is a
 // routine of this component, resumed once per frame; paused frames count nothing. An item leaves
 // the table before its callback runs, so a callback may start its own kind again.
+// A unique request that finds its kind's one pending item re-arms it: the item keeps its id and
+// routine, takes the new request and counts from zero on the next frame, and moves to the back
+// of the start order (of the table and of the frame), as a new item would. A burst of requests
+// thus costs no routine and no allocation each.
 // One per process: the first keeps itself and survives scene loads, a later one destroys itself.
 #pragma once
 
@@ -75,28 +79,34 @@ class timer : public engine::component {
  private:
   // Whether a delay has its kind and its callback (without either, the caller is wrong).
   static bool can_start(timer_enum::type in_type, bool in_has_callback);
-  using token_ptr = std::shared_ptr<timer_data::token>;
 
-  bool begin(timer_enum::type in_type, engine::routine r, const token_ptr& tok,
-             const logic::enums::callback_with_obj& in_callback, const obj_list& in_obj_list, bool in_is_unique,
-             int id);
-  engine::routine update(int in_id, token_ptr in_token, int in_delay, logic::enums::callback_with_obj in_callback,
-                         obj_list in_obj_list);
-  engine::routine update_using_sec(int in_id, token_ptr in_token, float in_sec, bool in_use_origin_time,
-                                   logic::enums::callback_with_obj in_complete_callback,
-                                   timer_enum::callback_with_obj in_update_callback,
-                                   logic::enums::callback_with_obj in_update_sec_callback, obj_list in_obj_list);
+  // Re-arms the kind's pending unique item, else starts a new item.
+  bool arm(timer_enum::type in_type, timer_data::request in_request, bool in_is_unique);
+  // Gives a pending item a new request counted from zero; false when its routine cannot be
+  // moved (it has ended, or this is its own callback asking).
+  bool rearm(timer_data& in_item, timer_data::request&& in_request);
+  engine::routine run(item_ptr in_item);
+  // Counts one unpaused frame and makes the progress calls; false when one of them cancelled it.
+  static bool count_frame(timer_data& in_item);
+  static bool is_due(const timer_data& in_item);
   // Removes a routine's own item, unless it was already removed and its id taken by another.
-  void remove_own(int in_id, const token_ptr& in_token);
+  void remove_own(const item_ptr& in_item);
   bool erase_id(int in_id);
   int new_id() const;
   void new_table();
+  // The kind's pending item when it is the only one and was started unique, else null.
+  timer_data* unique_item(timer_enum::type in_type) const;
+  // Clears the item's entry in unique_items_ as it leaves the table.
+  void forget_unique(const timer_data& in_item);
 
   static inline engine::ref<timer> instance_;
   std::unique_ptr<table> items_;
   // Ids below high_id_ that no item holds: the lowest free id without sorting every key.
   std::set<int> free_ids_;
   int high_id_ = 0;
+  // By kind: the one pending item of a kind last started unique. Any other item of the kind
+  // entering the table, or this one leaving it, clears the entry.
+  std::vector<timer_data*> unique_items_;
 };
 
 }  // namespace ns_timer

@@ -102,6 +102,66 @@ TEST(RoutineTest, StoppingItself) {
   EXPECT_EQ(steps, 2);
 }
 
+engine::routine tagger(std::vector<int>& log, int tag) {
+  for (;;) {
+    co_await engine::next_frame{};
+    log.push_back(tag);
+  }
+}
+
+engine::routine requeue_self(engine::component& owner, engine::routine_handle& self, bool& out_moved) {
+  co_await engine::next_frame{};
+  out_moved = owner.requeue_routine(self);
+}
+
+// A requeued routine resumes after those already waiting, first on a later frame, as a new one
+// would; one that ended, was stopped, is another's or is running itself is not moved.
+TEST(RoutineTest, RequeueMovesAWaitingRoutineToTheBack) {
+  app a;
+  auto* h = game_object::create("h")->add_component<host>();
+  std::vector<int> log;
+  engine::routine_handle first = h->start_routine(tagger(log, 1));
+  h->start_routine(tagger(log, 2));
+  a.run_frames(1);
+  EXPECT_EQ(log, (std::vector<int>{1, 2}));
+  log.clear();
+  ASSERT_TRUE(h->requeue_routine(first));
+  ASSERT_TRUE(h->requeue_routine(first));  // twice: still one place, at the back
+  a.run_frames(2);
+  EXPECT_EQ(log, (std::vector<int>{2, 1, 2, 1}));
+
+  // From a component's update, before the frame's routines: not resumed again that frame.
+  struct mover : engine::component {
+    engine::routine_handle target;
+    long long move_at = 0;
+    void update() override {
+      if (app().frame_count() == move_at) requeue_routine(target);
+    }
+  };
+  auto* m = h->game_obj().add_component<mover>();
+  m->target = m->start_routine(tagger(log, 3));
+  m->move_at = a.frame_count() + 2;
+  a.run_frames(1);
+  EXPECT_EQ(log, (std::vector<int>{2, 1, 2, 1, 2, 1, 3}));
+  log.clear();
+  a.run_frames(1);
+  EXPECT_EQ(log, (std::vector<int>{2, 1}));
+  a.run_frames(1);
+  EXPECT_EQ(log, (std::vector<int>{2, 1, 2, 1, 3}));
+
+  auto* other = game_object::create("other")->add_component<host>();
+  EXPECT_FALSE(other->requeue_routine(first));
+  first.stop();
+  EXPECT_FALSE(h->requeue_routine(first));
+  EXPECT_FALSE(h->requeue_routine(engine::routine_handle{}));
+  bool moved = true;
+  engine::routine_handle self;
+  self = h->start_routine(requeue_self(*h, self, moved));
+  a.run_frames(2);
+  EXPECT_FALSE(moved);
+  EXPECT_FALSE(self.running());
+}
+
 engine::routine inner(std::vector<int>& log) {
   log.push_back(1);
   co_await engine::next_frame{};

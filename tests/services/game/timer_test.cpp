@@ -75,6 +75,88 @@ TEST_F(TimerTest, UniqueRequestsCollapseIntoOneCallWithTheLastList) {
   EXPECT_EQ(calls.size(), 1u);
 }
 
+// A unique restart of a pending item re-arms it: the newest request (frames or seconds) counted
+// from the frame after it, fired after the items already waiting, as a new item would be.
+TEST_F(TimerTest, ARearmedItemTakesTheNewRequestAndGoesBehindTheWaitingOnes) {
+  ASSERT_TRUE(t().start(kind::DELAY_REFRESH_MISSION, 100, recorder(), list_of(1), true));
+  ASSERT_TRUE(t().start(kind::DELAY_REFRESH_QUEST, 3, recorder(), list_of(9), true));
+  frames(1);
+  ASSERT_TRUE(t().start_using_sec(kind::DELAY_REFRESH_MISSION, 0.03f, true, recorder(), list_of(2), true));
+  EXPECT_EQ(t().items()->index_list(), (std::vector<int>{1, 0}));
+  frames(1);
+  EXPECT_TRUE(calls.empty());
+  frames(1);  // both due in this frame: the re-armed one fires last
+  EXPECT_EQ(calls, (std::vector<int>{9, 2}));
+  EXPECT_EQ(t().items()->count(), 0);
+
+  // Paused frames count nothing for a re-armed item either.
+  game_info_mgr::instance().set_is_pause(true);
+  ASSERT_TRUE(t().start(kind::DELAY_REFRESH_MISSION, 3, recorder(), list_of(3), true));
+  frames(5);
+  ASSERT_TRUE(t().start(kind::DELAY_REFRESH_MISSION, 2, recorder(), list_of(4), true));
+  frames(5);
+  game_info_mgr::instance().set_is_pause(false);
+  frames(1);
+  EXPECT_EQ(calls.size(), 2u);
+  frames(1);
+  EXPECT_EQ(calls, (std::vector<int>{9, 2, 4}));
+}
+
+// After a fire, a cancel or a forced finish the next unique request is a new item; a kind that
+// also holds a plain item is cancelled whole; a progress callback restarting its own kind ends
+// its item.
+TEST_F(TimerTest, UniqueRequestsAfterTheItemLeftOrBesidePlainItems) {
+  using ns_timer::timer_enum;
+  ASSERT_TRUE(t().start(kind::DELAY_REFRESH_MISSION, 1, recorder(), list_of(1), true));
+  frames(1);
+  ASSERT_TRUE(t().start(kind::DELAY_REFRESH_MISSION, 1, recorder(), list_of(2), true));
+  frames(1);
+  ASSERT_TRUE(t().start(kind::DELAY_REFRESH_MISSION, 1, recorder(), list_of(99), true));
+  EXPECT_TRUE(t().remove_items(kind::DELAY_REFRESH_MISSION));
+  ASSERT_TRUE(t().start(kind::DELAY_REFRESH_MISSION, 1, recorder(), list_of(3), true));
+  frames(1);
+  ASSERT_TRUE(t().start(kind::DELAY_REFRESH_MISSION, 5, recorder(), list_of(4), true));
+  EXPECT_TRUE(t().complete_force(kind::DELAY_REFRESH_MISSION));
+  ASSERT_TRUE(t().start(kind::DELAY_REFRESH_MISSION, 1, recorder(), list_of(5), true));
+  frames(3);
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 3, 4, 5}));
+
+  calls.clear();
+  ASSERT_TRUE(t().start(kind::DELAY_REFRESH_QUEST, 2, recorder(), list_of(6), true));
+  ASSERT_TRUE(t().start(kind::DELAY_REFRESH_QUEST, 2, recorder(), list_of(7), false));
+  ASSERT_TRUE(t().start(kind::DELAY_REFRESH_QUEST, 2, recorder(), list_of(8), true));
+  frames(5);
+  EXPECT_EQ(calls, std::vector<int>{8});
+
+  calls.clear();
+  int updates = 0;
+  timer_enum::callback_with_obj restart = [&](float, const obj_list&) {
+    if (++updates == 1) t().start_using_sec(kind::BOSS_TRY, 0.05f, true, recorder(), list_of(11), true);
+  };
+  ASSERT_TRUE(t().start_using_sec(kind::BOSS_TRY, 0.05f, true, recorder(), restart, nullptr, list_of(10), true));
+  frames(10);
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(calls, std::vector<int>{11});
+}
+
+// A burst over many kinds keeps one item per kind, each firing once with its last list.
+TEST_F(TimerTest, BurstsOverManyKindsKeepOneItemEach) {
+  const std::vector<kind> kinds = {kind::SAVE_DELAY_MISSION, kind::SAVE_DELAY_QUEST, kind::SAVE_DELAY_MISSION_DAILY,
+                                   kind::DELAY_REFRESH_MISSION, kind::DELAY_REFRESH_QUEST,
+                                   kind::DELAY_REFRESH_MISSION_DAILY};
+  for (int i = 0; i < 1000; ++i) {
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+      const int tag = static_cast<int>(k) * 10000 + i;
+      ASSERT_TRUE(k < 3 ? t().start_using_sec(kinds[k], 0.5f, true, recorder(), list_of(tag), true)
+                        : t().start(kinds[k], 1, recorder(), list_of(tag), true));
+    }
+  }
+  EXPECT_EQ(t().items()->count(), static_cast<int>(kinds.size()));
+  frames(60);
+  EXPECT_EQ(calls, (std::vector<int>{30999, 40999, 50999, 999, 10999, 20999}));
+  EXPECT_EQ(t().items()->count(), 0);
+}
+
 TEST_F(TimerTest, NonUniqueRequestsEachFire) {
   for (int i = 1; i <= 3; ++i) {
     ASSERT_TRUE(t().start_using_sec(kind::SAVE_DELAY_HERO, 0.5f, true, recorder(), list_of(i), false));

@@ -1,8 +1,5 @@
 #include "src/features/mission/daily/mission_daily_mgr.h"
 
-#include <any>
-#include <vector>
-
 #include "src/features/mission/daily/local_data.h"
 #include "src/services/game/timer.h"
 
@@ -23,13 +20,8 @@ bool mission_daily_mgr::dispatch_refresh(mission_daily_enum::index in_index) con
   if (!timer) return event_refresh.raise(in_index);
   return timer->start(
       ns_timer::timer_enum::type::DELAY_REFRESH_MISSION_DAILY, 1,
-      [](const obj_list& in_list) {
-        if (!in_list || in_list->empty()) return;
-        if (const auto* index = std::any_cast<mission_daily_enum::index>(&in_list->front())) {
-          mission_daily_mgr::instance().event_refresh.raise(*index);
-        }
-      },
-      std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_index}), true);
+      // The index rides in the callback: a burst re-arms one item without building a list each.
+      [in_index](const obj_list&) { mission_daily_mgr::instance().event_refresh.raise(in_index); }, nullptr, true);
 }
 
 }  // namespace ns_mission::daily

@@ -1,8 +1,5 @@
 #include "src/features/mission/mission/mission_mgr.h"
 
-#include <any>
-#include <vector>
-
 #include "src/features/mission/mission/local_data.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
@@ -39,13 +36,8 @@ bool mission_mgr::dispatch_refresh(mission_enum::index in_index) const {
   if (!timer) return event_refresh.raise(in_index);
   return timer->start(
       ns_timer::timer_enum::type::DELAY_REFRESH_MISSION, 1,
-      [](const obj_list& in_list) {
-        if (!in_list || in_list->empty()) return;
-        if (const auto* index = std::any_cast<mission_enum::index>(&in_list->front())) {
-          mission_mgr::instance().event_refresh.raise(*index);
-        }
-      },
-      std::make_shared<std::vector<std::any>>(std::vector<std::any>{in_index}), true);
+      // The index rides in the callback: a burst re-arms one item without building a list each.
+      [in_index](const obj_list&) { mission_mgr::instance().event_refresh.raise(in_index); }, nullptr, true);
 }
 
 bool mission_mgr::show_manage() const {
