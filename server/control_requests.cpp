@@ -5,7 +5,7 @@
 
 #include "server/bad_request.h"
 #include "server/goods_period_requests.h"
-#include "server/mission_requests.h"
+#include "server/server_day.h"
 #include "server/shop_requests.h"
 
 namespace tw_server {
@@ -153,7 +153,7 @@ answer period_record(const form& f, control_requests::targets& t) {
   const std::string& uid = f.token_text("uid", 32);
   const std::int64_t type = f.number_in("type", goods_period_requests::TYPE_MIN, goods_period_requests::TYPE_MAX);
   const std::int64_t days = f.number_in("days", 0, goods_period_requests::MAX_DAYS);
-  const std::int64_t today = mission_requests::day_of(t.now, t.settings.day_start_sec());
+  const std::int64_t today = server_day_of(t.now, t.settings.day_start_sec());
   return t.db.write([&](sql_connection& db) {
     require_account(db, uid);
     if (days == 0) {

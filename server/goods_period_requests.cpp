@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "server/mission_requests.h"
 #include "server/request_catalogue.h"
+#include "server/server_day.h"
 
 namespace tw_server {
 
@@ -66,8 +66,8 @@ std::optional<period> find_period(sql_connection& db, const std::string& in_uid,
 answer goods_period_refresh(request_context& in) {
   in.fields.number("db_idx");
   const std::int64_t start = in.settings.day_start_sec();
-  const std::int64_t today = mission_requests::day_of(in.now, start);
-  const std::int64_t next_day_at = (today + 1) * mission_requests::DAY_SEC + start;
+  const std::int64_t today = server_day_of(in.now, start);
+  const std::int64_t next_day_at = (today + 1) * SERVER_DAY_SEC + start;
   return in.db.write([&](sql_connection& db) {
     const std::string uid = require_player(db, in.fields);
     answer a;

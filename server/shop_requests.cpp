@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "server/mission_requests.h"
 #include "server/request_catalogue.h"
+#include "server/server_day.h"
 
 namespace tw_server {
 
 namespace {
 
-constexpr std::int64_t DAY = mission_requests::DAY_SEC;
+constexpr std::int64_t DAY = SERVER_DAY_SEC;
 
 struct product {
   std::string id;
@@ -116,7 +116,7 @@ std::optional<shop_requests::period> shop_requests::period_of(std::string_view i
 }
 
 std::int64_t shop_requests::period_index(period in_period, std::int64_t in_now, std::int64_t in_day_start_sec) {
-  const std::int64_t day = mission_requests::day_of(in_now, in_day_start_sec);
+  const std::int64_t day = server_day_of(in_now, in_day_start_sec);
   switch (in_period) {
     case period::day:
       return day;
