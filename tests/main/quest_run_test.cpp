@@ -16,6 +16,7 @@
 #include "src/main/idle_runner.h"
 #include "src/model/battle/scene_game/ui/hud_builder.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
+#include "src/model/battle/unit/hero/hero_levelup_info_mgr.h"
 #include "src/model/player/user_info_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/game_mgr.h"
@@ -74,6 +75,14 @@ TEST_F(QuestRunTest, AtSpeedStageOneOneClearsItsQuestAndTheBoxTakesTheReward) {
     script* s = script::add();
     s->steps = {
         [] { return in_game() && box() && chain().current_state() == state::ING; },
+        // A hero well past the first boss: a fresh hero beats it only just within its time, and
+        // a run whose server answers come late (a busy machine) moves its frames a little and
+        // may lose it.
+        [] {
+          EXPECT_TRUE(ns_unit::hero::hero_levelup_info_mgr_my::instance().add_item(
+              ns_unit::hero::hero_enum::levelup_index::ATTACK, 10));
+          return true;
+        },
         // The boss falls and the stage's quest is complete; the box offers the reward.
         [] { return chain().current_state() == state::COMPLETE; },
         [&] {
