@@ -112,6 +112,15 @@ TEST_F(pick_level_reward_test, the_soldier_track_gives_one_level_a_call_through_
   EXPECT_EQ(store.total_lv(), 6);
 }
 
+TEST_F(pick_level_reward_test, a_refused_grant_keeps_the_taken_level) {
+  // SCARLET, the level 5 reward, has no soldier row: the grant is refused.
+  auto& store = ns_pick::pick_info_mgr::instance();
+  ns_record::record_info_mgr::instance().set_pick_normal_soldier_count(4400);
+  ASSERT_TRUE(store.set_lv(kind::SOLDIER, 4));
+  EXPECT_FALSE(store.take_lv_reward(kind::SOLDIER));
+  EXPECT_EQ(store.take_reward_lv_soldier(), 4);
+}
+
 TEST_F(pick_level_reward_test, the_table_lists_every_kind_at_its_position) {
   const auto& table = ns_pick::local_data::instance();
   for (int i = 0; i < static_cast<int>(kind::END); ++i) {
