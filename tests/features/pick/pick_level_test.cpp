@@ -16,6 +16,9 @@ namespace {
 
 using kind = ns_pick::pick_enum::index;
 
+std::vector<kind> g_refreshed;
+void on_refresh(kind in_kind) { g_refreshed.push_back(in_kind); }
+
 TEST(pick_level_test, levels_follow_the_draw_totals_of_each_track) {
   const struct {
     kind k;
@@ -83,13 +86,15 @@ TEST_F(pick_level_reward_test, the_soldier_track_gives_one_level_a_call_through_
   const auto team = ns_unit::soldier::soldier_info_mgr::team_type::MY_TEAM;
   auto& store = ns_pick::pick_info_mgr::instance();
   EXPECT_EQ(store.total_lv(), 3);
+  g_refreshed.clear();
+  store.event_refresh.add(&on_refresh);
   ns_record::record_info_mgr::instance().set_pick_normal_soldier_count(1400);  // level 4
   // The free twin names no reward of its own, yet takes the soldier track's.
   EXPECT_EQ(ns_pick::get_lv_reward(kind::SOLDIER_FREE, 3), nullptr);
   const struct {
     kind k;
     soldier granted;
-  } rows[] = {{kind::SOLDIER, soldier::NOAH}, {kind::SOLDIER_FREE, soldier::MUMU}, {kind::SOLDIER, soldier::JOE}};
+  } rows[] = {{kind::SOLDIER, soldier::NOAH}, {kind::SOLDIER, soldier::MUMU}, {kind::SOLDIER_FREE, soldier::JOE}};
   int taken = 1;
   for (const auto& row : rows) {
     SCOPED_TRACE(static_cast<int>(row.granted));
@@ -103,6 +108,11 @@ TEST_F(pick_level_reward_test, the_soldier_track_gives_one_level_a_call_through_
   EXPECT_FALSE(store.take_lv_reward(kind::SOLDIER));
   EXPECT_FALSE(store.take_lv_reward(kind::SOLDIER_FREE));
   EXPECT_EQ(store.take_reward_lv_soldier(), 4);
+  // Three takes in one frame raise one refresh, a frame later, carrying the last kind.
+  EXPECT_TRUE(g_refreshed.empty());
+  frames(2);
+  EXPECT_EQ(g_refreshed, std::vector<kind>{kind::SOLDIER_FREE});
+  store.event_refresh.remove(&on_refresh);
   // The other tracks and kinds are untouched and refuse.
   EXPECT_EQ(store.take_reward_lv_weapon(), 1);
   EXPECT_FALSE(store.take_lv_reward(kind::EQUIPMENT_WEAPON));
@@ -110,6 +120,32 @@ TEST_F(pick_level_reward_test, the_soldier_track_gives_one_level_a_call_through_
   EXPECT_FALSE(store.set_lv(kind::TROPHY, 2));
   EXPECT_FALSE(store.set_lv(kind::SOLDIER, 0));
   EXPECT_EQ(store.total_lv(), 6);
+}
+
+TEST_F(pick_level_reward_test, the_equipment_tracks_reward_the_row_of_their_type_and_order) {
+  const struct {
+    kind k;
+    int lv;
+    int index;  // the shipped row of that type with type order 5 (level 2) or 25 (level 10)
+  } rows[] = {{kind::EQUIPMENT_WEAPON, 2, 5},  {kind::EQUIPMENT_WEAPON, 10, 25},
+              {kind::EQUIPMENT_ACC, 2, 35},    {kind::EQUIPMENT_ACC, 10, 55}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(row.k) << " lv " << row.lv);
+    const auto reward = ns_pick::get_lv_reward(row.k, row.lv);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->type(), ns_reward::reward_enum::type::EQUIPMENT);
+    EXPECT_EQ(reward->index(), row.index);
+    EXPECT_EQ(reward->value(), 1);
+  }
+  EXPECT_EQ(ns_pick::get_lv_reward(kind::EQUIPMENT_WEAPON, 1), nullptr);
+  EXPECT_EQ(ns_pick::get_lv_reward(kind::EQUIPMENT_WEAPON_FREE, 2), nullptr);
+  // The free twin takes its track's reward.
+  auto& store = ns_pick::pick_info_mgr::instance();
+  ns_record::record_info_mgr::instance().set_pick_normal_equipment_acc_count(100);
+  EXPECT_TRUE(store.take_lv_reward(kind::EQUIPMENT_ACC_FREE));
+  EXPECT_EQ(store.take_reward_lv_acc(), 2);
+  EXPECT_FALSE(store.take_lv_reward(kind::EQUIPMENT_ACC));
+  EXPECT_EQ(store.take_reward_lv_weapon(), 1);
 }
 
 TEST_F(pick_level_reward_test, a_refused_grant_keeps_the_taken_level) {
