@@ -2,9 +2,8 @@
 // (-1 when absent) and the language keys of its name `n` and description `d` (empty when absent).
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
 namespace ns_pick {
 

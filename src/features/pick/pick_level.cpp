@@ -20,8 +20,8 @@ constexpr std::array<int, 9> NEED_EQUIPMENT = {100, 300, 1000, 5000, 10000, 1600
 // The rewards of levels 2..10.
 using soldier_index = ns_unit::soldier::soldier_enum::index;
 constexpr std::array<soldier_index, 9> REWARD_SOLDIER = {
-    soldier_index::NOAH,    soldier_index::MUMU, soldier_index::JOE, soldier_index::SCARLET, soldier_index::RACHAEL,
-    soldier_index::PRING,   soldier_index::MEI,  soldier_index::MATILDA, soldier_index::RONI};
+    soldier_index::NOAH,  soldier_index::MUMU, soldier_index::JOE,     soldier_index::SCARLET, soldier_index::RACHAEL,
+    soldier_index::PRING, soldier_index::MEI,  soldier_index::MATILDA, soldier_index::RONI};
 constexpr std::array<int, 9> REWARD_EQUIPMENT_TYPE_ORDER = {5, 9, 10, 14, 15, 19, 20, 24, 25};
 
 int need_of(pick_track in_track, int in_lv) {
@@ -132,7 +132,8 @@ std::shared_ptr<ns_reward::reward_data> get_lv_reward(pick_enum::index in_kind, 
     case kind::EQUIPMENT_WEAPON:
     case kind::EQUIPMENT_ACC: {
       const etype type = in_kind == kind::EQUIPMENT_WEAPON ? etype::WEAPON : etype::ACCESSORY;
-      const auto row = ns_equipment::equipment_mgr::instance().get_data_using_type(type, REWARD_EQUIPMENT_TYPE_ORDER[slot]);
+      const auto row =
+          ns_equipment::equipment_mgr::instance().get_data_using_type(type, REWARD_EQUIPMENT_TYPE_ORDER[slot]);
       if (!row) return nullptr;
       return std::make_shared<ns_reward::reward_data>(rtype::EQUIPMENT, row->index, 1);
     }

@@ -81,7 +81,8 @@ std::shared_ptr<prob_table> make_equipment_prob_list(pick_enum::index in_kind, i
 std::shared_ptr<prob_table> make_trophy_prob_list(pick_enum::index in_kind) {
   if (in_kind != kind::TROPHY && in_kind != kind::TROPHY_FREE) return nullptr;
   auto table = std::make_shared<prob_table>();
-  for (std::size_t s = 0; s < TROPHY_STAR.size(); ++s) add(*table, rtype::TROPHY, static_cast<int>(s) + 1, TROPHY_STAR[s]);
+  for (std::size_t s = 0; s < TROPHY_STAR.size(); ++s)
+    add(*table, rtype::TROPHY, static_cast<int>(s) + 1, TROPHY_STAR[s]);
   return table;
 }
 

@@ -127,8 +127,10 @@ TEST_F(pick_level_reward_test, the_equipment_tracks_reward_the_row_of_their_type
     kind k;
     int lv;
     int index;  // the shipped row of that type with type order 5 (level 2) or 25 (level 10)
-  } rows[] = {{kind::EQUIPMENT_WEAPON, 2, 5},  {kind::EQUIPMENT_WEAPON, 10, 25},
-              {kind::EQUIPMENT_ACC, 2, 35},    {kind::EQUIPMENT_ACC, 10, 55}};
+  } rows[] = {{kind::EQUIPMENT_WEAPON, 2, 5},
+              {kind::EQUIPMENT_WEAPON, 10, 25},
+              {kind::EQUIPMENT_ACC, 2, 35},
+              {kind::EQUIPMENT_ACC, 10, 55}};
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(row.k) << " lv " << row.lv);
     const auto reward = ns_pick::get_lv_reward(row.k, row.lv);

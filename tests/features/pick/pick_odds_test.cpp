@@ -61,7 +61,8 @@ TEST(pick_odds_test, the_equipment_star_roll_matches_its_shares) {
   const struct {
     float r;
     int star;
-  } rows[] = {{0.0f, 5}, {0.0999f, 5}, {0.1f, 4}, {0.2499f, 4}, {0.25f, 3}, {0.45f, 2}, {0.6999f, 2}, {0.7f, 1}, {1.0f, 1}};
+  } rows[] = {{0.0f, 5},  {0.0999f, 5}, {0.1f, 4}, {0.2499f, 4}, {0.25f, 3},
+              {0.45f, 2}, {0.6999f, 2}, {0.7f, 1}, {1.0f, 1}};
   for (const auto& row : rows) EXPECT_EQ(ns_pick::roll_equipment_star(row.r), row.star) << row.r;
   float sum = 0.0f;
   for (int star = 1; star <= 5; ++star) sum += ns_pick::get_prob_star(star);
@@ -89,7 +90,8 @@ TEST(pick_odds_test, every_shipped_table_sums_to_one_within_rounding) {
   }
   using grade = ns_awakening_ability::awakening_ability_enum::grade;
   std::vector<float> awakening;
-  for (int g = 0; g < 6; ++g) awakening.push_back(ns_awakening_ability::awakening_ability_enum::prob(static_cast<grade>(g)));
+  for (int g = 0; g < 6; ++g)
+    awakening.push_back(ns_awakening_ability::awakening_ability_enum::prob(static_cast<grade>(g)));
   EXPECT_NEAR(running_sum(awakening), 1.0f, tolerance);
 }
 
