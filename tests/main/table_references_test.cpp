@@ -191,7 +191,7 @@ TEST_F(table_references_test, every_text_key_has_a_text_in_both_languages) {
   ASSERT_FALSE(eng.empty());
   for (const char* table : {"ability", "buff", "skill", "hero", "hero_growth", "hero_levelup", "soldier", "monster",
                             "property", "equipment", "equipment_armor", "equipment_sub", "trophy", "collection",
-                            "badge", "awakening_ability", "berserker"}) {
+                            "badge", "awakening_ability", "berserker", "pick"}) {
     for (const json& row : rows(table)) {
       if (!row.is_object()) continue;
       for (const char* key : {"n", "d", "d_b", "j", "t_w"}) {

@@ -1,5 +1,6 @@
 #include "src/features/pick/pick_registration.h"
 
+#include "src/features/pick/local_data.h"
 #include "src/features/pick/pick_info_mgr.h"
 #include "src/features/pick/pick_info_mgr_saved_data.h"
 #include "src/services/registrar.h"
@@ -9,6 +10,7 @@
 void pick_registration::add(tenthwave::registrar& io_registrar) {
   using kind = ns_save_data::save_data_enum::type;
   using timer = ns_timer::timer_enum::type;
+  io_registrar.table(ns_pick::local_data::instance());
   static ns_save_data::record_store_save_kind<ns_pick::pick_info_mgr> pick(kind::PICK, timer::SAVE_DELAY_PICK, 0.5f,
                                                                           ns_pick::pick_info_mgr::instance());
   io_registrar.save_kind(kind::PICK, &pick);

@@ -1,4 +1,4 @@
-// pick_registration: what the pick folder adds to the game: the save kind PICK with its part of
+// pick_registration: what the pick folder adds to the game: the table "data/pick", the save kind PICK with its part of
 // the brief record (the reward levels taken) and the resets of the gacha's record.
 #pragma once
 
