@@ -12,32 +12,17 @@
 
 #include "src/features/party/party_mgr.h"
 #include "src/framework/core/serializer.h"
-#include "src/model/battle/unit/soldier/local_data.h"
-#include "src/model/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/timer.h"
-#include "tests/model/battle/stage/stage_fixture.h"
+#include "tests/features/party/party_fixture.h"
 #include "tests/support/expect_error.h"
 
 namespace {
 
-using soldier = ns_unit::soldier::soldier_enum::index;
-using scene = ns_scene::scene_enum::index;
 using goods = ns_goods::goods_enum::goods_type;
 
-class party_save_info_mgr_test : public stage_fixture {
+class party_save_info_mgr_test : public party_fixture {
  protected:
-  void SetUp() override {
-    stage_fixture::SetUp();
-    for (soldier s : {soldier::ALICE, soldier::LENA, soldier::PORONG}) {
-      ns_unit::soldier::json_data record;
-      record.i = static_cast<int>(s);
-      auto row = std::make_shared<ns_unit::soldier::soldier_data>();
-      row->set_base_info(&record);
-      ns_unit::soldier::local_data::instance().add_data(row->index(), row);
-      ns_unit::soldier::soldier_info_mgr_my::instance().add_item(s);
-    }
-  }
   static ns_party::party_save_info_mgr& slots() { return ns_party::party_save_info_mgr::instance(); }
   static ns_party::party_info_mgr& parties() { return ns_party::party_info_mgr_my::instance(); }
   static ns_user::user_info_mgr& wallet() { return ns_user::user_info_mgr::instance(); }

@@ -10,33 +10,20 @@
 #include <vector>
 
 #include "src/features/party/party_mgr.h"
-#include "src/model/battle/unit/soldier/local_data.h"
-#include "src/model/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/services/game/timer.h"
-#include "tests/model/battle/stage/stage_fixture.h"
+#include "tests/features/party/party_fixture.h"
 
 namespace {
 
-using soldier = ns_unit::soldier::soldier_enum::index;
-using scene = ns_scene::scene_enum::index;
 using team = ns_team::team_enum::team_type;
 
-class party_store_test : public stage_fixture {
+class party_store_test : public party_fixture {
  protected:
   void SetUp() override {
-    stage_fixture::SetUp();
-    for (soldier s : {soldier::ALICE, soldier::LENA, soldier::PORONG}) {
-      ns_unit::soldier::json_data record;
-      record.i = static_cast<int>(s);
-      auto row = std::make_shared<ns_unit::soldier::soldier_data>();
-      row->set_base_info(&record);
-      ns_unit::soldier::local_data::instance().add_data(row->index(), row);
-      ns_unit::soldier::soldier_info_mgr_my::instance().add_item(s);
-    }
+    party_fixture::SetUp();
     ns_timer::timer::instance()->remove_items(ns_timer::timer_enum::type::SAVE_DELAY_PARTY);
     std::filesystem::remove(dir_ / "save_data_party.dat");  // the fresh store's own write
   }
-  static ns_party::party_info_mgr& mine() { return ns_party::party_info_mgr_my::instance(); }
   bool written() const { return std::filesystem::exists(dir_ / "save_data_party.dat"); }
   static bool save_pending() { return ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::type::SAVE_DELAY_PARTY); }
 
