@@ -221,6 +221,7 @@ const std::vector<sample>& samples() {
       {"PROPERTY_RESISTEANCE_DESC", {"@PROPERTY_FIRE", "20"}},
       {"SERVER_DATA_GET_CONFIRM", {"Player123", "Player456"}},
       {"PARTY_FULL_NOTICE", {"3"}},
+      {"PARTY_SLOT", {"1"}},
       {"GROW_TITLE", {"@ATK"}},
       {"LEVELUP_NEED_AWAKENING", {"1"}},
       {"STAGE_MAX", {"3", ""}},

@@ -48,9 +48,10 @@ bool util_copy::copy(scene_index in_from, scene_index in_to, int in_set_index) {
 }
 
 bool util_copy::copy_party(scene_index in_from, scene_index in_to, int in_set_index) {
-  // The party store keeps no save of its own yet (its least form): the copy stays in memory.
-  return copy_sets(ns_party::party_info_mgr_my::instance(), &ns_party::party_info_mgr::get_party_info, in_from,
-                   in_to, in_set_index);
+  auto& store = ns_party::party_info_mgr_my::instance();
+  if (!copy_sets(store, &ns_party::party_info_mgr::get_party_info, in_from, in_to, in_set_index)) return false;
+  store.save(false);
+  return true;
 }
 
 bool util_copy::copy_equipment(scene_index in_from, scene_index in_to, int in_set_index) {

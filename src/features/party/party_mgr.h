@@ -1,14 +1,15 @@
 // ns_party::party_mgr: the party facade: the soldier screens' half-made "deploy" choice (a
 // party slot or a soldier picked first), the back-key entry that cancels it and its two events,
 // the player's party changes as the screens hear them, and the party's property bonus
-// (util_global_buff). The parties themselves are player data (party_info_mgr, in the battle's
+// (util_global_buff), and the saved parties' events and slot sales (party_save_info_mgr,
+// util_save_slot). The parties themselves are player data (party_info_mgr, in the battle's
 // model). Plain process-wide manager.
-// least form: no saved parties (they come with the party rules).
 #pragma once
 
 #include <string>
 
 #include "src/framework/core/event.h"
+#include "src/features/party/util_save_slot.h"
 #include "src/model/battle/party/party_info_mgr.h"
 #include "src/model/battle/party/util_global_buff.h"
 #include "src/model/battle/unit/soldier_enum.h"
@@ -30,9 +31,22 @@ class party_mgr {
   // button's red dot listen. It is the player's party store's own event, raised where the change
   // is made.
   ns_custom::event<void(scene_index, int, int)>& event_refresh = party_info_mgr_my::instance().event_refresh;
+  // One frame later; the changes of a frame are heard once (party_info_mgr::dispatch_refresh).
   bool dispatch_refresh(scene_index in_scene_index, int in_set_index, int in_slot) const {
-    return event_refresh.raise(in_scene_index, in_set_index, in_slot);
+    return party_info_mgr_my::instance().dispatch_refresh(in_scene_index, in_set_index, in_slot);
   }
+
+  // The saved parties: a row of the save popup confirmed (slot), a slot saved into or renamed
+  // (slot), a row of the load popup confirmed (slot), a slot bought.
+  ns_custom::event<void(int)> event_save;
+  ns_custom::event<void(int)> event_save_refresh;
+  ns_custom::event<void(int)> event_load;
+  ns_custom::event<void()> event_save_slot_add;
+  bool dispatch_save(int in_slot) const { return in_slot >= 0 && event_save.raise(in_slot); }
+  bool dispatch_save_refresh(int in_slot) const { return in_slot >= 0 && event_save_refresh.raise(in_slot); }
+  bool dispatch_load(int in_slot) const { return in_slot >= 0 && event_load.raise(in_slot); }
+  // One more saved-party slot for its price (util_save_slot).
+  bool save_slot_add() const { return util_save_slot_.save_slot_add(); }
 
   // Each stores its half (the other half stays), puts PARTY_DEPLOY on top of the back-key stack
   // and raises its event with in_need_dispatch; true.
@@ -71,6 +85,7 @@ class party_mgr {
   int deploy_slot_ = -1;
   soldier_index deploy_soldier_index_ = soldier_index::NONE;
   util_global_buff util_global_buff_;
+  util_save_slot util_save_slot_;
 };
 
 }  // namespace ns_party

@@ -331,6 +331,9 @@ const std::map<std::string, std::vector<member>> kRecords = {
       {"set_index", "Int32"},
       {"max_party_count", "Int32"},
       {"party_items", "data_struct`2[[System.Int32],[ns_unit.soldier.soldier_enum+index]]"}}},
+    {"ns_party.party_save_info_mgr+saved_data",
+     {{"items", "data_struct`2[[System.Int32],[ns_party.party_save_info]]"}}},
+    {"ns_party.party_save_info", {{"slot", "Int32"}, {"name", "String"}, {"party_info", "ns_party.party_info"}}},
     {"ns_shop.shop_info_mgr+saved_data", {{"items", "data_struct`2[[ns_shop.shop_enum+index],[ns_shop.shop_info]]"}}},
     {"ns_shop.shop_info", {{"index", "ns_shop.shop_enum+index"}, {"buy_count", "Int32"}}},
 };
@@ -396,6 +399,8 @@ const std::map<std::string, std::string> kTables = {
     {"[[ns_shop.shop_enum+index],[ns_shop.shop_info]]", "ns_shop.shop_index_comparer"},
     {"[[ns_scene.scene_enum+index],[ns_party.party_dungeon_info]]", "ns_scene.scene_index_comparer"},
     {"[[System.Int32],[ns_party.party_info]]", "System.Collections.Generic.GenericEqualityComparer`1[[System.Int32]]"},
+    {"[[System.Int32],[ns_party.party_save_info]]",
+     "System.Collections.Generic.GenericEqualityComparer`1[[System.Int32]]"},
     {"[[System.Int32],[ns_unit.soldier.soldier_enum+index]]",
      "System.Collections.Generic.GenericEqualityComparer`1[[System.Int32]]"},
 };

@@ -1,6 +1,11 @@
 #include "src/model/battle/party/party_info_mgr.h"
 
+#include <any>
+#include <memory>
+
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/services/game/timer.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/framework/core/serializer_codec.h"
@@ -62,15 +67,42 @@ bool party_info_mgr::party_set(scene_index in_scene_index, int in_set_index, int
   save(false);
   if (in_need_after_process && team() == team_type::MY_TEAM) {
     game_info_mgr::instance().set_need_change_ingame(true);
+    refresh_global_buff(in_scene_index);
     dispatch_refresh(in_scene_index, in_set_index, in_slot);
   }
   return true;
 }
 
 bool party_info_mgr::set_current_set_index(scene_index in_scene_index, int in_set_index) {
+  // A set the scene lacks is refused (nothing saved); a negative one names the current set.
+  const scene_sets* sets = get_scene(in_scene_index);
+  if (!sets || (in_set_index >= 0 && !sets->items.has_item(in_set_index))) return false;
   if (!scene_set_store::set_current_set_index(in_scene_index, in_set_index)) return false;
   save(false);
   return true;
+}
+
+bool party_info_mgr::refresh_global_buff(scene_index in_scene_index) {
+  // The soldiers' team-wide buffs follow the scene's current set, whichever set changed.
+  if (team() != team_type::MY_TEAM) return false;
+  return ns_unit::soldier::soldier_mgr::instance().refresh_global_buff(in_scene_index, team(), false, true, false);
+}
+
+bool party_info_mgr::dispatch_refresh(scene_index in_scene_index, int in_set_index, int in_slot) const {
+  if (event_refresh.empty()) return false;
+  ns_timer::timer* t = ns_timer::timer::instance();
+  // Without a frame loop the listeners hear the change at once.
+  if (!t) return event_refresh.raise(in_scene_index, in_set_index, in_slot);
+  const refresh_args args{in_scene_index, in_set_index, in_slot};
+  const team_type side = team();
+  return t->start(
+      ns_timer::timer_enum::type::DELAY_REFRESH_PARTY, 1,
+      [side](const obj_list& in_list) {
+        const auto* last = in_list && in_list->size() == 1 ? std::any_cast<refresh_args>(&in_list->front()) : nullptr;
+        const party_info_mgr* mgr = get_info_mgr(side);
+        if (last && mgr) mgr->event_refresh.raise(last->scene, last->set, last->slot);
+      },
+      std::make_shared<std::vector<std::any>>(std::vector<std::any>{args}), true);
 }
 
 // --- save contract ---

@@ -4,7 +4,6 @@
 // battle reads it to line up and place a side's soldiers, the party folder's screens and rules
 // change it. A change of the player's parties saves after a short unscaled delay. Main thread
 // only.
-// least form: no team-buff refresh after a change (it comes with the party rules).
 #pragma once
 
 #include <cstdint>
@@ -49,9 +48,14 @@ class party_info_mgr : public ns_scene::scene_set_store<party_info>, public ns_s
   bool party_set(scene_index in_scene_index, int in_set_index, int in_slot, soldier_index in_soldier,
                  bool in_need_after_process, bool in_use_notice, bool in_use_fail_notice);
 
-  // Makes an existing set (0 or more) the scene's current one and saves; false for NONE or a
-  // missing scene (a set the scene lacks leaves the current one, and saves all the same).
+  // Makes an existing set the scene's current one and saves (a negative set names the current
+  // one); false, nothing saved, for NONE, a missing scene or a set the scene lacks.
   bool set_current_set_index(scene_index in_scene_index, int in_set_index);
+  // The same on a team's store; false for a team without one.
+  static bool set_current_set_index(team_type in_team, scene_index in_scene_index, int in_set_index) {
+    party_info_mgr* mgr = get_info_mgr(in_team);
+    return mgr && mgr->set_current_set_index(in_scene_index, in_set_index);
+  }
 
   // Fresh parties everywhere, as a store that has read no saved record.
   void init() {
@@ -75,17 +79,26 @@ class party_info_mgr : public ns_scene::scene_set_store<party_info>, public ns_s
   bool save(bool in_is_direct) override;
   bool check_data(std::span<const std::uint8_t> in_bytes) const override;
 
-  // A party slot of this side changed (scene, set, slot); raised by the player's store only. The
-  // party facade names it for the soldier screens (party_mgr::event_refresh).
+  // A party slot of this side changed (scene, set, slot; scene NONE: every party); raised by the
+  // player's store only. The party facade names it for the soldier screens
+  // (party_mgr::event_refresh).
   ns_custom::event<void(scene_index, int, int)> event_refresh;
-  bool dispatch_refresh(scene_index in_scene_index, int in_set_index, int in_slot) const {
-    return event_refresh.raise(in_scene_index, in_set_index, in_slot);
-  }
+  // Raises event_refresh one frame later: the changes of one frame are heard once, with the last
+  // one's scene, set and slot. False without a listener.
+  bool dispatch_refresh(scene_index in_scene_index, int in_set_index, int in_slot) const;
+  // The player's soldiers' team-wide buffs of the scene, remade for its current set; false for
+  // the opponent's store.
+  bool refresh_global_buff(scene_index in_scene_index);
 
  protected:
   explicit party_info_mgr(team_type in_team) : scene_set_store(in_team) {}
 
  private:
+  struct refresh_args {
+    scene_index scene;
+    int set;
+    int slot;
+  };
   bool did_load_ = false;
 };
 
