@@ -43,29 +43,6 @@ class MissionTest : public tw_battle::game_scene_fixture {
     row->load(in_row);
     ns_mission::daily::local_data::instance().add_data(in_row.i, row);
   }
-  // The toast on screen once the deferred open has run; "" when none.
-  std::string toast() {
-    run(2);
-    const auto* shown = dynamic_cast<const ns_notice::notice*>(popups().get_item(popup_index::NOTICE));
-    return shown && popups().is_show(popup_index::NOTICE) ? shown->txt()->get_text() : std::string();
-  }
-  // The description of the shared confirmation on screen; "" when none.
-  std::string confirm_text() {
-    run(15);  // the opening and its fade
-    if (!popups().is_show(popup_index::COMMON_CONFIRM_POPUP)) return "";
-    engine::transform* desc =
-        popups().get_item(popup_index::COMMON_CONFIRM_POPUP)->game_obj().transform().find("window/txt_desc");
-    const auto* txt = desc ? desc->game_obj().get_component<engine::ui::text>() : nullptr;
-    return txt ? txt->get_text() : "";
-  }
-  bool confirm() {
-    if (!popups().is_show(popup_index::COMMON_CONFIRM_POPUP)) return false;
-    engine::transform* ok =
-        popups().get_item(popup_index::COMMON_CONFIRM_POPUP)->game_obj().transform().find("window/btn_confirm");
-    const bool clicked = ok && engine::ui::click(&ok->game_obj());
-    run(15);
-    return clicked;
-  }
 };
 
 }  // namespace mission_test

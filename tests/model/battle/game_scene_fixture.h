@@ -7,8 +7,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/input/input.h"
+#include "engine/ui/finger.h"
+#include "engine/ui/text.h"
+#include "src/services/app/notice/ui/notice.h"
+#include "src/services/app/popup/popup_mgr.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
 #include "src/model/battle/unit/unit_pool.h"
 #include "src/services/game/game_info_mgr.h"
@@ -57,7 +62,36 @@ class game_scene_fixture : public app_fixture {
   void run(int in_frames) { app_->run_frames(in_frames, hb::DT); }
   static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
+  // The toast on screen once a deferred open has run; "" when none.
+  std::string toast() {
+    run(2);
+    auto& popups = ns_popup::popup_mgr::instance();
+    const auto* shown = dynamic_cast<const ns_notice::notice*>(popups.get_item(ns_popup::popup_enum::index::NOTICE));
+    return shown && popups.is_show(ns_popup::popup_enum::index::NOTICE) ? shown->txt()->get_text() : std::string();
+  }
+  // The description of the shared confirmation on screen; "" when none.
+  std::string confirm_text() {
+    run(15);  // the opening and its fade
+    engine::transform* desc = confirm_part("window/txt_desc");
+    const auto* txt = desc ? desc->game_obj().get_component<engine::ui::text>() : nullptr;
+    return txt ? txt->get_text() : "";
+  }
+  // Taps the shared confirmation's button; false when none is on screen.
+  bool confirm() {
+    engine::transform* ok = confirm_part("window/btn_confirm");
+    const bool clicked = ok && engine::ui::click(&ok->game_obj());
+    run(15);
+    return clicked;
+  }
+
   std::unique_ptr<hb> battle_;
+
+ private:
+  static engine::transform* confirm_part(const char* in_path) {
+    auto& popups = ns_popup::popup_mgr::instance();
+    if (!popups.is_show(ns_popup::popup_enum::index::COMMON_CONFIRM_POPUP)) return nullptr;
+    return popups.get_item(ns_popup::popup_enum::index::COMMON_CONFIRM_POPUP)->game_obj().transform().find(in_path);
+  }
 };
 
 }  // namespace tw_battle

@@ -7,15 +7,6 @@
 
 namespace ns_shop::iap {
 
-namespace {
-
-// Whether the server's last answer reported the player's period of that kind running.
-bool period_record_exists(ns_goods_period::goods_period_enum::type in_type) {
-  return ns_goods_period::goods_period_info_mgr::instance().get_item(in_type) != nullptr;
-}
-
-}  // namespace
-
 iap_info_mgr& iap_info_mgr::instance() {
   static iap_info_mgr mgr;
   return mgr;
@@ -56,7 +47,9 @@ bool iap_info_mgr::is_purchased(const iap_data* in_data) const {
 
 bool iap_info_mgr::is_purchased_period(const std::string& in_product_id) const {
   const auto type = converter_goods_period_product_mgr::instance().get_goods_period_type(in_product_id);
-  return type != ns_goods_period::goods_period_enum::type::NONE && period_record_exists(type);
+  // A period product is owned while the server's last answer reports its period running.
+  return type != ns_goods_period::goods_period_enum::type::NONE &&
+         ns_goods_period::goods_period_info_mgr::instance().get_item(type) != nullptr;
 }
 
 bool iap_info_mgr::has_ad_free() const { return get_buy_count(iap_id::PRODUCT_ID_AD_FREE) > 0; }

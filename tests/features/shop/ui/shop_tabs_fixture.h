@@ -66,31 +66,9 @@ class ShopTabsTest : public tw_battle::game_scene_fixture {
     ns_shop::shop_mgr::instance().dispatch_refresh(true);
     run(2);
   }
-  std::string toast() {
-    run(2);
-    const auto* shown = dynamic_cast<const ns_notice::notice*>(popups().get_item(popup_index::NOTICE));
-    return shown && popups().is_show(popup_index::NOTICE) ? shown->txt()->get_text() : std::string();
-  }
   void clear_toast() {
     ns_notice::notice_mgr::instance().hide_notice();
     run(2);
-  }
-  // The description of the shared confirmation on screen; "" when none.
-  std::string confirm_text() {
-    run(15);  // the opening and its fade
-    if (!popups().is_show(popup_index::COMMON_CONFIRM_POPUP)) return "";
-    engine::transform* desc =
-        popups().get_item(popup_index::COMMON_CONFIRM_POPUP)->game_obj().transform().find("window/txt_desc");
-    const auto* txt = desc ? desc->game_obj().get_component<engine::ui::text>() : nullptr;
-    return txt ? txt->get_text() : "";
-  }
-  bool confirm() {
-    if (!popups().is_show(popup_index::COMMON_CONFIRM_POPUP)) return false;
-    engine::transform* ok =
-        popups().get_item(popup_index::COMMON_CONFIRM_POPUP)->game_obj().transform().find("window/btn_confirm");
-    const bool clicked = ok && engine::ui::click(&ok->game_obj());
-    run(15);
-    return clicked;
   }
   static ns_popup::popup_mgr& popups() { return ns_popup::popup_mgr::instance(); }
   static bool shown(const engine::component* in_c) { return in_c && in_c->game_obj().active_in_hierarchy(); }
