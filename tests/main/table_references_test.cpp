@@ -190,7 +190,7 @@ TEST_F(table_references_test, the_shop_rows_sit_at_their_index_and_sell_armours_
 }
 
 // Every growth-pass step sits at its own index, opens a track that has a pass product, and pays
-// rewards the wallet or the gacha keys hold; within the file the levels only rise.
+// rewards the wallet or the gacha keys hold (gold as a big amount); within the file the levels only rise.
 TEST_F(table_references_test, the_grow_pass_steps_pay_rewards_that_exist_on_tracks_with_a_pass) {
   using reward = ns_reward::reward_enum::type;
   const json& steps = rows("grow_pass");
@@ -210,7 +210,9 @@ TEST_F(table_references_test, the_grow_pass_steps_pay_rewards_that_exist_on_trac
     for (const bool is_premium : {false, true}) {
       const ns_reward::reward_data& r = step->reward(is_premium);
       if (r.type() == reward::GOODS) {
-        EXPECT_TRUE(ns_user::goods_list::is_held(static_cast<ns_goods::goods_enum::goods_type>(r.index())))
+        // Gold is held as a big amount, the others in the 64-bit wallet.
+        const auto g = static_cast<ns_goods::goods_enum::goods_type>(r.index());
+        EXPECT_TRUE(g == ns_goods::goods_enum::goods_type::GOLD || ns_user::goods_list::is_held(g))
             << "grow_pass row " << i;
       } else {
         ASSERT_EQ(r.type(), reward::PICK_KEY) << "grow_pass row " << i;
