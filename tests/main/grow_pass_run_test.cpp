@@ -4,18 +4,13 @@
 // server's copy, which a start on an emptied data folder takes back. A later run killed once its
 // claim reached the GROW_PASS file leaves it there for the next start.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "engine/core/app.h"
 #include "engine/ui/finger.h"
@@ -157,35 +152,19 @@ TEST_F(GrowPassRunTest, TheHudOpensThePassWhoseTakenStepPaysGoldAndOutlivesTheSe
 
   // A run that takes the first step and is killed once the claim is on disk.
   restart();
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::ostringstream out;
-    tenthwave::run_game(options(), out, [&](engine::app&) {
-      script* s = script::add();
-      s->steps = {
-          [] { return in_game(); },
-          [] { return ns_grow_pass::grow_pass_mgr::instance().take(ns_grow_pass::grow_pass_mgr::instance().get_data(0).get(), false); },
-          [] { return false; },  // plays on until killed
-      };
-    });
-    ::_exit(0);
-  }
-  // The limit only guards against a run that hangs: a busy machine may take minutes to get there.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-  bool written = false;
-  bool ended = false;
-  while (!written && !ended && std::chrono::steady_clock::now() < deadline) {
-    int early = 0;
-    ended = ::waitpid(child, &early, WNOHANG) == child;
-    written = claimed_on_disk(0);
-    if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  ASSERT_FALSE(ended) << "the run ended before it was killed";
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(written) << "the claim never reached the GROW_PASS file";
+  ASSERT_NO_FATAL_FAILURE(run_until_killed(
+      [](engine::app&) {
+        script* s = script::add();
+        s->steps = {
+            [] { return in_game(); },
+            [] {
+              ns_grow_pass::grow_pass_mgr& passes = ns_grow_pass::grow_pass_mgr::instance();
+              return passes.take(passes.get_data(0).get(), false);
+            },
+            [] { return false; },  // plays on until killed
+        };
+      },
+      [] { return claimed_on_disk(0); }));
 
   restart();
   std::ostringstream last;
