@@ -38,6 +38,7 @@ bool attendance_manage::init_part() {
 bool attendance_manage::set_info(const obj_list& in_obj_list) {
   const params* p = params_of<params>(in_obj_list);
   if (!p) return false;
+  is_from_server_ = p->is_from_server;
   set_part(p->tab);
   ns_quest::quest_info_mgr::instance().add_count(ns_quest::quest_enum::index::ATTENDANCE_VIEW, 1);
   if (!p->is_from_server) attendance_connect_mgr::instance().refresh(false);

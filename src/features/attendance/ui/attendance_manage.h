@@ -30,6 +30,8 @@ class attendance_manage : public ns_popup::popup {
   // The tab selected and its page refreshed.
   bool set_part(type in_type);
   part_base<type>* part() const { return part_base_.get(); }
+  // A refresh answer opened it (not the player).
+  bool is_from_server() const { return is_from_server_; }
 
  protected:
   void init() override;
@@ -39,6 +41,7 @@ class attendance_manage : public ns_popup::popup {
   bool init_part();
 
   std::unique_ptr<part_base<type>> part_base_;
+  bool is_from_server_ = false;
 };
 
 class tab_alarm_normal : public alarm {

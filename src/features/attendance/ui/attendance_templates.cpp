@@ -24,7 +24,8 @@ namespace manage = ns_attendance::manage;
 // The day pictures both lists hold: an ordinary day and a big day.
 const std::vector<std::string> DAY_PICTURES = {"attendance_day", "attendance_day_big"};
 
-constexpr vec2 CELL = {150.0f, 190.0f};
+// Small enough that the twenty normal days show at once, ten a line.
+constexpr vec2 CELL = {100.0f, 180.0f};
 
 template <class Alarm>
 void add_alarm(game_object* in_tab) {
@@ -37,13 +38,13 @@ template <class Owner>
 manage::slot* make_slot(game_object& in_cell, Owner* in_owner, void (Owner::*in_take)()) {
   auto* s = in_cell.add_component<manage::slot>();
   manage::slot::widgets w;
-  w.txt_day = kit::make_text(&in_cell, "txt_day", {0.0f, 75.0f}, {140.0f, 30.0f});
-  w.img_reward = kit::make_image(&in_cell, "img_reward", {0.0f, 15.0f}, {80.0f, 80.0f});
-  w.txt_reward = kit::make_text(&in_cell, "txt_reward", {0.0f, -45.0f}, {145.0f, 30.0f});
-  auto* complete = kit::make_image(&in_cell, "complete", {0.0f, 15.0f}, {120.0f, 120.0f});
+  w.txt_day = kit::make_text(&in_cell, "txt_day", {0.0f, 70.0f}, {96.0f, 28.0f});
+  w.img_reward = kit::make_image(&in_cell, "img_reward", {0.0f, 15.0f}, {70.0f, 70.0f});
+  w.txt_reward = kit::make_text(&in_cell, "txt_reward", {0.0f, -40.0f}, {98.0f, 28.0f});
+  auto* complete = kit::make_image(&in_cell, "complete", {0.0f, 15.0f}, {90.0f, 90.0f});
   complete->set_color(engine::color(0.2f, 0.8f, 0.3f, 0.5f));
   w.complete = &complete->game_obj();
-  w.btn_take = kit::make_button(&in_cell, "btn_take", {0.0f, -78.0f}, in_owner, in_take, {130.0f, 32.0f},
+  w.btn_take = kit::make_button(&in_cell, "btn_take", {0.0f, -72.0f}, in_owner, in_take, {92.0f, 30.0f},
                                 lang_mgr::instance().get_text("REWARD_TAKE"));
   s->set_widgets(w);
   return s;
@@ -66,8 +67,8 @@ void build_normal_item(game_object& root) {
 void make_normal_page(game_object* in_contents) {
   auto* page = kit::make_box(in_contents, "part_normal", {0.0f, -40.0f}, {1040.0f, 620.0f});
   auto* help = kit::make_text(page, "txt_help", {300.0f, 280.0f}, {400.0f, 40.0f});
-  auto* cells = kit::make_list<manage::normal::list>(page, attendance_templates::NORMAL_ITEM, {0.0f, -20.0f},
-                                                     {1000.0f, 560.0f});
+  auto* cells = kit::make_list<manage::normal::list>(page, attendance_templates::NORMAL_ITEM, {0.0f, -40.0f},
+                                                     {1000.0f, 400.0f});
   cells->sprite_items = DAY_PICTURES;
   page->add_component<manage::normal::part_normal>()->set_widgets(cells, help);
 }
@@ -79,9 +80,9 @@ void make_newbie_page(game_object* in_contents) {
   auto* days = list_obj->add_component<manage::newbie::list>();
   days->sprite_items = DAY_PICTURES;
   for (int i = 0; i < attendance_templates::NEWBIE_ITEMS; ++i) {
-    // Four on the first line, three below.
-    const float x = (i < 4) ? -240.0f + 160.0f * static_cast<float>(i) : -160.0f + 160.0f * static_cast<float>(i - 4);
-    const float y = (i < 4) ? 100.0f : -100.0f;
+    // One line, the last day at the end.
+    const float x = -390.0f + 130.0f * static_cast<float>(i);
+    const float y = 0.0f;
     auto* cell_obj = kit::make_box(list_obj, ("item_" + std::to_string(i)).c_str(), {x, y}, CELL);
     cell_obj->add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.12f));
     auto* day = cell_obj->add_component<manage::newbie::item>();
