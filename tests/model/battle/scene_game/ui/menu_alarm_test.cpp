@@ -262,6 +262,15 @@ TEST_F(menu_alarm_test, the_edges_of_the_conditions) {
        true},
       {"growth passes without a table", "btn_grow_pass", [] { ns_grow_pass::grow_pass_mgr::instance().dispatch_refresh(ns_grow_pass::grow_pass_enum::type::NONE); }, false},
       {"attendance without days", "btn_attendance", [] { ns_attendance::attendance_mgr::instance().dispatch_refresh(); }, false},
+      {"an attendance day to take", "btn_attendance",
+       [] {
+         auto& attendance = ns_attendance::attendance_mgr::instance();
+         attendance.set_current_day_normal(3);
+         attendance.set_did_receive_today_normal(false);
+       },
+       true},
+      {"the attendance day taken", "btn_attendance",
+       [] { ns_attendance::attendance_mgr::instance().set_did_receive_today_normal(true); }, false},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
