@@ -64,31 +64,19 @@ void attendance_manage::dispose() {
   popup::dispose();
 }
 
-bool tab_alarm_normal::add_event() {
+bool tab_alarm_track::add_event() {
   if (!alarm::add_event()) return false;
-  attendance_mgr::instance().event_refresh.add(this, &tab_alarm_normal::onRefresh);
+  attendance_mgr::instance().event_refresh.add(this, &tab_alarm_track::onRefresh);
   return true;
 }
 
-bool tab_alarm_normal::remove_event() {
+bool tab_alarm_track::remove_event() {
   if (!alarm::remove_event()) return false;
-  attendance_mgr::instance().event_refresh.remove(this, &tab_alarm_normal::onRefresh);
+  attendance_mgr::instance().event_refresh.remove(this, &tab_alarm_track::onRefresh);
   return true;
 }
 
 int tab_alarm_normal::alarm_count() const { return attendance_mgr::instance().did_receive_today_normal() ? 0 : 1; }
-
-bool tab_alarm_newbie::add_event() {
-  if (!alarm::add_event()) return false;
-  attendance_mgr::instance().event_refresh.add(this, &tab_alarm_newbie::onRefresh);
-  return true;
-}
-
-bool tab_alarm_newbie::remove_event() {
-  if (!alarm::remove_event()) return false;
-  attendance_mgr::instance().event_refresh.remove(this, &tab_alarm_newbie::onRefresh);
-  return true;
-}
 
 int tab_alarm_newbie::alarm_count() const { return attendance_mgr::instance().did_receive_today_newbie() ? 0 : 1; }
 

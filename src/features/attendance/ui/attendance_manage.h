@@ -44,28 +44,26 @@ class attendance_manage : public ns_popup::popup {
   bool is_from_server_ = false;
 };
 
-class tab_alarm_normal : public alarm {
+// A tab's red dot, redrawn on every attendance refresh.
+class tab_alarm_track : public alarm {
  public:
-  static constexpr const char* TAG = "ns_attendance.manage.tab_alarm_normal";
-
   bool add_event() override;
   bool remove_event() override;
-  int alarm_count() const override;
 
  private:
   void onRefresh() { refresh(); }
 };
 
-class tab_alarm_newbie : public alarm {
+class tab_alarm_normal : public tab_alarm_track {
+ public:
+  static constexpr const char* TAG = "ns_attendance.manage.tab_alarm_normal";
+  int alarm_count() const override;
+};
+
+class tab_alarm_newbie : public tab_alarm_track {
  public:
   static constexpr const char* TAG = "ns_attendance.manage.tab_alarm_newbie";
-
-  bool add_event() override;
-  bool remove_event() override;
   int alarm_count() const override;
-
- private:
-  void onRefresh() { refresh(); }
 };
 
 }  // namespace ns_attendance::manage

@@ -46,37 +46,11 @@ void list::refresh() {
   }
 }
 
-void part_newbie::init() {
-  const util_mgr& u = util_mgr::instance();
-  u.check_null(TAG, list_.get(), "list");
-  u.check_null(TAG, txt_help_.get(), "txt_help");
-  u.set_visible_obj(txt_help_.get(), false);
-}
-
-bool part_newbie::add_event() {
-  if (!part_abstract::add_event()) return false;
-  attendance_mgr& mgr = attendance_mgr::instance();
-  mgr.event_refresh.add(this, &part_newbie::onRefresh);
-  mgr.event_reset_time_refresh.add(this, &part_newbie::onResetTimeRefresh);
+bool part_newbie::redraw() {
+  list* days = list_.get();
+  if (!days) return false;
+  days->refresh();
   return true;
-}
-
-bool part_newbie::remove_event() {
-  if (!part_abstract::remove_event()) return false;
-  attendance_mgr& mgr = attendance_mgr::instance();
-  mgr.event_refresh.remove(this, &part_newbie::onRefresh);
-  mgr.event_reset_time_refresh.remove(this, &part_newbie::onResetTimeRefresh);
-  return true;
-}
-
-bool part_newbie::refresh(const obj_list&) {
-  if (list* days = list_.get()) days->refresh();
-  return true;
-}
-
-void part_newbie::onRefresh() {
-  if (!is_active_and_enabled() || !list_) return;
-  list_->refresh();
 }
 
 void part_newbie::onResetTimeRefresh(float in_remain_sec) {

@@ -10,10 +10,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
-#include "engine/ui/text.h"
 #include "src/features/attendance/attendance_data.h"
 #include "src/features/attendance/ui/slot.h"
-#include "src/framework/widget/part_abstract.h"
+#include "src/features/attendance/ui/track_page.h"
 
 namespace ns_attendance::manage::newbie {
 
@@ -59,29 +58,16 @@ class list : public engine::component {
   bool did_set_ = false;
 };
 
-class part_newbie : public part_abstract {
+class part_newbie : public track_page_of<list> {
  public:
   static constexpr const char* TAG = "ns_attendance.manage.newbie.part_newbie";
 
-  void init() override;
-  bool add_event() override;
-  bool remove_event() override;
-  // The items redrawn; true.
-  bool refresh(const obj_list& in_obj_list) override;
-  void onRefresh();
   // The newbie help, with the time to the next day from one second on when nothing is to take.
-  void onResetTimeRefresh(float in_remain_sec);
+  void onResetTimeRefresh(float in_remain_sec) override;
 
-  void set_widgets(list* in_list, engine::ui::text* in_txt_help) {
-    list_ = in_list;
-    txt_help_ = in_txt_help;
-  }
-  list* get_list() const { return list_.get(); }
-  engine::ui::text* txt_help() const { return txt_help_.get(); }
-
- private:
-  engine::ref<list> list_;
-  engine::ref<engine::ui::text> txt_help_;
+ protected:
+  // Every item with a row redrawn.
+  bool redraw() override;
 };
 
 }  // namespace ns_attendance::manage::newbie

@@ -40,43 +40,15 @@ bool list::make_items() {
   return true;
 }
 
-void part_normal::init() {
-  const util_mgr& u = util_mgr::instance();
-  u.check_null(TAG, list_.get(), "list");
-  u.check_null(TAG, txt_help_.get(), "txt_help");
-  u.set_visible_obj(txt_help_.get(), false);
-}
-
-bool part_normal::add_event() {
-  if (!part_abstract::add_event()) return false;
-  attendance_mgr& mgr = attendance_mgr::instance();
-  mgr.event_refresh.add(this, &part_normal::onRefresh);
-  mgr.event_reset_time_refresh.add(this, &part_normal::onResetTimeRefresh);
-  return true;
-}
-
-bool part_normal::remove_event() {
-  if (!part_abstract::remove_event()) return false;
-  attendance_mgr& mgr = attendance_mgr::instance();
-  mgr.event_refresh.remove(this, &part_normal::onRefresh);
-  mgr.event_reset_time_refresh.remove(this, &part_normal::onResetTimeRefresh);
-  return true;
-}
-
-bool part_normal::refresh(const obj_list&) {
+bool part_normal::redraw() {
   list* cells = list_.get();
-  if (!cells) return true;
+  if (!cells) return false;
   if (!did_make_) {
     did_make_ = cells->make_items();
   } else {
     cells->refresh(nullptr);
   }
   return true;
-}
-
-void part_normal::onRefresh() {
-  if (!is_active_and_enabled() || !list_) return;
-  list_->refresh(nullptr);
 }
 
 void part_normal::onResetTimeRefresh(float in_remain_sec) {

@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "engine/ui/text.h"
 #include "src/features/attendance/attendance_data.h"
 #include "src/features/attendance/ui/slot.h"
+#include "src/features/attendance/ui/track_page.h"
 #include "src/framework/list_view/list_view_controller_ui_hv.h"
 #include "src/framework/list_view/list_view_item.h"
 #include "src/framework/list_view/list_view_item_inspector_data.h"
-#include "src/framework/widget/part_abstract.h"
 
 namespace ns_attendance::manage::normal {
 
@@ -55,29 +54,18 @@ class list : public ListView::ListViewControllerUI_HV<item_data, item> {
   std::vector<std::string> sprite_items;
 };
 
-class part_normal : public part_abstract {
+class part_normal : public track_page_of<list> {
  public:
   static constexpr const char* TAG = "ns_attendance.manage.normal.part_normal";
 
-  void init() override;
-  bool add_event() override;
-  bool remove_event() override;
-  // Builds the list the first time, redraws it later; true.
-  bool refresh(const obj_list& in_obj_list) override;
-  void onRefresh();
   // From one second on and with nothing to take: the time to the next day; hidden otherwise.
-  void onResetTimeRefresh(float in_remain_sec);
+  void onResetTimeRefresh(float in_remain_sec) override;
 
-  void set_widgets(list* in_list, engine::ui::text* in_txt_help) {
-    list_ = in_list;
-    txt_help_ = in_txt_help;
-  }
-  list* get_list() const { return list_.get(); }
-  engine::ui::text* txt_help() const { return txt_help_.get(); }
+ protected:
+  // Builds the list the first time, redraws its cells later.
+  bool redraw() override;
 
  private:
-  engine::ref<list> list_;
-  engine::ref<engine::ui::text> txt_help_;
   bool did_make_ = false;
 };
 
