@@ -46,9 +46,11 @@ class AttendanceTest : public tw_battle::game_scene_fixture {
     ASSERT_NE(net_, nullptr);
     quest_at(static_cast<int>(quest::ATTENDANCE_VIEW) + 1);
     mgr().event_refresh.add(this, &AttendanceTest::onRefresh);
+    mgr().event_reset_time_refresh.add(this, &AttendanceTest::onResetTime);
   }
   void TearDown() override {
     mgr().event_refresh.remove(this, &AttendanceTest::onRefresh);
+    mgr().event_reset_time_refresh.remove(this, &AttendanceTest::onResetTime);
     ns_network::session::instance().reset_for_test();
     lib_network::ip_info_mgr::instance().reset_for_test();
     game_scene_fixture::TearDown();
@@ -108,9 +110,11 @@ class AttendanceTest : public tw_battle::game_scene_fixture {
   }
 
   void onRefresh() { ++refreshes_; }
+  void onResetTime(float in_sec) { seconds_.push_back(in_sec); }
 
   engine::game_object* net_ = nullptr;
   int refreshes_ = 0;
+  std::vector<float> seconds_;
 };
 
 TEST_F(AttendanceTest, TheRefreshAnswerSetsTheDaysAndOpensThePopupWhereARewardWaits) {
@@ -166,6 +170,11 @@ TEST_F(AttendanceTest, TheRefreshAnswerSetsTheDaysAndOpensThePopupWhereARewardWa
   EXPECT_EQ(mgr().current_day_normal(), 4);
   EXPECT_EQ(mgr().current_day_newbie(), 2);
   EXPECT_GT(refreshes_, 0);
+  // No seconds left: the countdown stops, its listeners hear 0 and then -1.
+  seconds_.clear();
+  answer_refresh("x|1|4|1|0|end|end");
+  EXPECT_FALSE(attendance_reset_time_mgr::instance().is_playing());
+  EXPECT_EQ(seconds_, (std::vector<float>{0.0f, -1.0f}));
 }
 
 TEST_F(AttendanceTest, TakeAnswersGrantOnlyTheReportedDayOnce) {
