@@ -49,6 +49,7 @@
 #include "src/features/message_box/message_box_registration.h"
 #include "src/features/mission/mission_registration.h"
 #include "src/features/newbie_buff/newbie_buff_registration.h"
+#include "src/features/offline_reward/offline_reward_registration.h"
 #include "src/features/option/option_registration.h"
 #include "src/features/party/party_registration.h"
 #include "src/features/pick/pick_registration.h"
@@ -113,6 +114,7 @@ registrar composition_root::registrations() {
   message_box_registration::add(r);
   mission_registration::add(r);
   newbie_buff_registration::add(r);
+  offline_reward_registration::add(r);
   option_registration::add(r);
   party_registration::add(r);
   pick_registration::add(r);

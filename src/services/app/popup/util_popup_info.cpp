@@ -22,7 +22,6 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::SERVER_LOAD_CONFIRM, .path = "session", .file = "server_load_confirm", .layer = layer::POPUP_COMMON, .back = false},
     {.index = index::REWARD_TAKE_RESULT, .path = "reward", .file = "reward_take_result", .layer = layer::POPUP, .goods = true},
     {.index = index::REWARD_TAKE_RESULT_SINGLE, .path = "reward", .file = "reward_take_result_single", .layer = layer::POPUP, .goods = true},
-    {.index = index::OFFLINE_MODE_RESULT, .path = "offline_mode", .file = "offline_mode_result", .layer = layer::POPUP_COMMON, .goods = true, .back = false},
     {.index = index::REVIEW_REQUEST, .path = "review", .file = "review_request", .layer = layer::POPUP},
     {.index = index::NICKNAME_MAKE, .path = "user_account", .file = "nickname_make_popup", .layer = layer::POPUP_COMMON, .back = false},
     {.index = index::SERVER_EXCEPTION, .path = "session", .file = "server_exception_popup", .layer = layer::NOTICE, .back = false},

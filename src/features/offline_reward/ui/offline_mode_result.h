@@ -1,0 +1,52 @@
+// ns_offline_mode::result::offline_mode_result: popup OFFLINE_MODE_RESULT, the rewards of the time
+// away: the time counted (with the 24-hour note), one line per reward, a confirm that grants them
+// and an advert button that grants them doubled once the advert ends. Opened with result_params;
+// refused without them, for no time or an invalid list. Neither the dark layer nor the back key
+// closes it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/ui/text.h"
+#include "src/features/offline_reward/offline_mode_result_params.h"
+#include "src/services/app/popup/popup.h"
+
+namespace ns_offline_mode::result {
+
+class offline_mode_result : public ns_popup::popup {
+ public:
+  static constexpr const char* TAG = "ns_offline_mode.result.offline_mode_result";
+  using params = result_params;
+
+  bool set_info(const obj_list& in_obj_list) override;
+  void onConfirmClick();
+  void onAdClick();
+
+  // The time label: the duration, then the 24-hour note; "" for a duration without text.
+  static std::string str_time(std::int64_t in_sec);
+  const std::shared_ptr<ns_reward::reward_data_list>& reward_data_list() const { return reward_data_list_; }
+
+  struct widgets {
+    engine::ui::text* txt_time = nullptr;
+    engine::ui::text* txt_rewards = nullptr;
+  };
+  void set_widgets(const widgets& in_widgets);
+  engine::ui::text* txt_time() const { return txt_time_.get(); }
+  engine::ui::text* txt_rewards() const { return txt_rewards_.get(); }
+
+  static void build(engine::game_object& in_root);
+
+ protected:
+  void init() override;
+
+ private:
+  engine::ref<engine::ui::text> txt_time_;
+  engine::ref<engine::ui::text> txt_rewards_;
+  std::int64_t sec_ = 0;
+  std::shared_ptr<ns_reward::reward_data_list> reward_data_list_;
+};
+
+}  // namespace ns_offline_mode::result
