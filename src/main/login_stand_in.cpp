@@ -6,6 +6,7 @@
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/features/login/scene_login.h"
+#include "src/features/offline_reward/ui/offline_mode_result.h"
 #include "src/features/story/ui/story_viewer.h"
 #include "src/services/net/ui/nickname_make_popup.h"
 #include "src/services/net/ui/server_load_confirm.h"
@@ -85,6 +86,14 @@ bool login_stand_in::act() {
       confirm && popups.is_show(popup::SERVER_LOAD_CONFIRM)) {
     note("takes the server copy");
     confirm->onServerClick();
+    return true;
+  }
+  // The rewards of the time away, offered on entering the game: taken as they are.
+  if (auto* offline = dynamic_cast<ns_offline_mode::result::offline_mode_result*>(
+          popups.get_item(popup::OFFLINE_MODE_RESULT));
+      offline && popups.is_show(popup::OFFLINE_MODE_RESULT) && !offline->did_click()) {
+    note("takes the offline reward");
+    offline->onConfirmClick();
     return true;
   }
   ns_scene_login::scene_login* login = login_scene();

@@ -1,5 +1,6 @@
 #include "src/features/offline_reward/offline_mode_mgr.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "src/features/ad/ad_watch_mgr.h"
@@ -91,12 +92,20 @@ bool offline_mode_mgr::do_process(std::int64_t in_sec) {
   const int chapter = place.current_chapter();
   const int stage = place.current_stage();
   const auto hp = get_monster_hp(lv, chapter, stage, place.current_wave());
+  const std::optional<offer> o = make_offer(in_sec, hp.get(), dps.get(), get_stage_pay(lv, chapter, stage));
+  return o && show_result_popup(o->sec, o->rewards);
+}
+
+std::optional<offline_mode_mgr::offer> offline_mode_mgr::make_offer(std::int64_t in_sec, const number* in_hp,
+                                                                    const number* in_dps, const stage_pay& in_pay,
+                                                                    const roll& in_roll) {
+  if (in_sec < MIN_SEC) return std::nullopt;
+  const std::int64_t clear_sec = get_clear_sec(in_hp, in_dps);
+  if (clear_sec < 1) return std::nullopt;
   const std::int64_t sec = std::clamp<std::int64_t>(in_sec, 0, MAX_SEC);
-  const std::int64_t clear_sec = get_clear_sec(hp.get(), dps.get());
-  if (clear_sec < 1) return false;
-  const list_ptr rewards = make_reward_list(lv, chapter, stage, sec, clear_sec);
-  if (!rewards || !rewards->is_valid()) return false;
-  return show_result_popup(sec, rewards);
+  list_ptr rewards = make_reward_list(in_pay, sec / clear_sec, in_roll);
+  if (!rewards || !rewards->is_valid()) return std::nullopt;
+  return offer{sec, std::move(rewards)};
 }
 
 offline_mode_mgr::list_ptr offline_mode_mgr::make_reward_list(int in_lv, int in_chapter, int in_stage, std::int64_t in_sec,
@@ -171,7 +180,7 @@ bool offline_mode_mgr::show_result_popup(std::int64_t in_sec, const list_ptr& in
 bool offline_mode_mgr::start_doubled_watch(std::int64_t in_sec, const list_ptr& in_base) {
   if (!in_base || !in_base->is_valid()) return false;
   // Kept before the start: a watch granted at once ends inside it.
-  pending_ = pending_offer{in_sec, std::make_shared<ns_reward::reward_data_list>(in_base.get())};
+  pending_ = offer{in_sec, std::make_shared<ns_reward::reward_data_list>(in_base.get())};
   const bool started = ns_ad::ad_watch_mgr::instance().ad_watch_start(ns_ad::ad_enum::index::OFFLINE_MODE_REWARD_2X,
                                                                        make_buff_reward(in_base.get()), true);
   if (!started) pending_.reset();
@@ -180,10 +189,10 @@ bool offline_mode_mgr::start_doubled_watch(std::int64_t in_sec, const list_ptr& 
 
 void offline_mode_mgr::onAdWatchFinished(ns_ad::ad_enum::index in_type, bool in_is_granted) {
   if (in_type != ns_ad::ad_enum::index::OFFLINE_MODE_REWARD_2X || !pending_) return;
-  const pending_offer offer = std::move(*pending_);
+  const offer base = std::move(*pending_);
   pending_.reset();
   // Unpaid, the base offer is the player's still.
-  if (!in_is_granted) show_result_popup(offer.sec, offer.base);
+  if (!in_is_granted) show_result_popup(base.sec, base.rewards);
 }
 
 }  // namespace ns_offline_mode

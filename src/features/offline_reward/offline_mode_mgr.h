@@ -44,8 +44,18 @@ class offline_mode_mgr {
 
   static offline_mode_mgr& instance();
 
+  // What the time away offers: the seconds counted (at most a day) and the rewards.
+  struct offer {
+    std::int64_t sec = 0;
+    list_ptr rewards;
+  };
+
   // The reward rule: true when the popup was asked for.
   bool do_process(std::int64_t in_sec);
+  // The offer of that time away against a monster of that HP, at that damage per second, on a
+  // stage paying that; none below 5 minutes, without damage or HP, or without a whole clear.
+  static std::optional<offer> make_offer(std::int64_t in_sec, const number* in_hp, const number* in_dps,
+                                         const stage_pay& in_pay, const roll& in_roll = {});
   // No offer showing, no doubled offer's advert under way, and the doubled offer's minute over.
   bool is_enable() const;
 
@@ -79,11 +89,7 @@ class offline_mode_mgr {
  private:
   offline_mode_mgr() = default;
 
-  struct pending_offer {
-    std::int64_t sec = 0;
-    list_ptr base;
-  };
-  std::optional<pending_offer> pending_;
+  std::optional<offer> pending_;
 };
 
 }  // namespace ns_offline_mode
