@@ -43,6 +43,7 @@
 #include "src/features/equipment/equipment_registration.h"
 #include "src/features/equipment_equip/equipment_equip_registration.h"
 #include "src/features/event/event_registration.h"
+#include "src/features/game_notice/game_notice_registration.h"
 #include "src/features/goods_period/goods_period_registration.h"
 #include "src/features/grow_pass/grow_pass_registration.h"
 #include "src/features/hero/hero_registration.h"
@@ -108,6 +109,7 @@ registrar composition_root::registrations() {
   equipment_registration::add(r);
   equipment_equip_registration::add(r);
   event_registration::add(r);
+  game_notice_registration::add(r);
   goods_period_registration::add(r);
   grow_pass_registration::add(r);
   hero_registration::add(r);
