@@ -51,7 +51,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
       {"missions and the daily content",
        {"data/attendance", "data/attendance_newbie"},
        {},
-       {popup::ATTENDANCE_MANAGE, popup::NEWBIE_BUFF_OVERVIEW,
+       {popup::ATTENDANCE_MANAGE,
         popup::EVENT_OVERVIEW_HALLOWEEN, popup::EVENT_OVERVIEW_BLACKBALL, popup::EVENT_OVERVIEW_SANTA_SLIME,
         popup::EVENT_OVERVIEW_LUCKY_BAG, popup::EVENT_OVERVIEW_DARK_SLIME, popup::EVENT_OVERVIEW_SANTA_SLIME2},
        {}},

@@ -50,7 +50,6 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::COUPON_USE, .path = "coupon", .file = "coupon_use", .layer = layer::POPUP},
     {.index = index::PROPERTY_OVERVIEW, .path = "property", .file = "property_overview", .layer = layer::POPUP},
     {.index = index::GOODS_HELP, .path = "goods", .file = "goods_help", .layer = layer::POPUP, .goods = true},
-    {.index = index::NEWBIE_BUFF_OVERVIEW, .path = "newbie_buff", .file = "newbie_buff_overview", .layer = layer::POPUP},
     {.index = index::EVENT_OVERVIEW_HALLOWEEN, .path = "event", .file = "event_overview_halloween", .layer = layer::POPUP},
     {.index = index::EVENT_OVERVIEW_BLACKBALL, .path = "event", .file = "event_overview_blackball", .layer = layer::POPUP},
     {.index = index::EVENT_OVERVIEW_SANTA_SLIME, .path = "event", .file = "event_overview_santa_slime", .layer = layer::POPUP},
