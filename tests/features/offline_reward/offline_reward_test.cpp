@@ -210,7 +210,7 @@ TEST_F(OfflineResultTest, TheOfferShowsTheDayNoteAndAnOfferShowingBlocksAnother)
   result::offline_mode_result* p = ready();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->txt_time()->get_text(), result::offline_mode_result::str_time(86'400));
-  EXPECT_NE(p->txt_time()->get_text().find("(up to 24 hours)"), std::string::npos) << p->txt_time()->get_text();
+  EXPECT_NE(p->txt_time()->get_text().find("(Up to 24 hours)"), std::string::npos) << p->txt_time()->get_text();
   EXPECT_NE(p->txt_rewards()->get_text().find("864,000"), std::string::npos) << p->txt_rewards()->get_text();
   EXPECT_FALSE(offline_mode_mgr::instance().is_enable());
   // Refused: no time, no rewards.
