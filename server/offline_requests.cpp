@@ -49,8 +49,19 @@ void offline_requests::note_request(store& io_db, const form& in_fields, std::in
   const std::string* uid = in_fields.find("uid");
   const std::string* token = in_fields.find("token");
   if (!uid || !token || uid->empty() || uid->size() > 32 || token->empty()) return;
+  // Read first: most requests come within a minute of the last mark, and need no write (whose
+  // commit every answer would otherwise wait for).
+  const bool stale = io_db.read([&](sql_connection& db) {
+    if (!access_tokens::belongs(db, *uid, *token)) return false;
+    sql_statement s = db.prepare("SELECT last_request_at FROM account_seen WHERE uid = ?1");
+    s.bind_all(*uid);
+    if (!s.step()) return true;
+    const std::int64_t last = s.column_int(0);
+    return in_now < last || in_now - last >= SEEN_GRAIN_SEC;
+  });
+  if (!stale) return;
   io_db.write([&](sql_connection& db) {
-    if (access_tokens::belongs(db, *uid, *token)) mark_seen(db, *uid, in_now);
+    mark_seen(db, *uid, in_now);
     return 0;
   });
 }

@@ -1,5 +1,6 @@
 // The time a player was away: every request made under an account's token marks the account as
-// seen; a login measures the gap since it was last seen, and "offline_time_get_req" answers that
+// seen (to the minute: a mark less than SEEN_GRAIN_SEC old stands); a login measures the gap since
+// it was last seen, and "offline_time_get_req" answers that
 // gap for the game's offline reward (-1 for an account never seen before its login).
 // "offline_time_set_req" marks the moment the player leaves.
 #pragma once
@@ -17,6 +18,8 @@ class request_catalogue;
 
 class offline_requests {
  public:
+  static constexpr std::int64_t SEEN_GRAIN_SEC = 60;
+
   static void add_to(request_catalogue& out_catalogue);
 
   // Marks the account of a request that carries its own uid and token as seen now; a request

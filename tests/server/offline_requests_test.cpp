@@ -23,12 +23,15 @@ TEST_F(OfflineRequestsTest, TheGapRunsFromTheLastRequestToTheLogin) {
   clock_ += 7200;
   a.token = post("login_req", {{"uid", a.uid}}).items.at(6);
   EXPECT_EQ(post(GET, as(a, DB)).items, (items{"", "1", "7200"}));
-  // Requests after the login do not move the answer; the next login counts from the last of them.
-  clock_ += 50;
+  // Requests after the login do not move the answer; the next login counts from the last of them,
+  // to the minute (a request within a minute of the last mark leaves it).
+  clock_ += 100;
+  EXPECT_EQ(post(GET, as(a, DB)).items, (items{"", "1", "7200"}));
+  clock_ += 30;
   EXPECT_EQ(post(GET, as(a, DB)).items, (items{"", "1", "7200"}));
   clock_ += 300;
   a.token = post("login_req", {{"uid", a.uid}}).items.at(6);
-  EXPECT_EQ(post(GET, as(a, DB)).items, (items{"", "1", "300"}));
+  EXPECT_EQ(post(GET, as(a, DB)).items, (items{"", "1", "330"}));
   // Leaving marks the account seen then.
   clock_ += 1000;
   EXPECT_EQ(post(SET, as(a, DB)).items, (items{"", "1"}));
