@@ -33,12 +33,6 @@ TEST(NewbieBuffRuleTest, TheStagesPassedByLevelChapterAndStage) {
 
 class NewbieBuffHudTest : public tw_battle::game_scene_fixture {
  protected:
-  static void reach(int in_chapter, int in_stage) {
-    auto& place = ns_stage::stage_info_mgr::instance();
-    if (!place.get_item(1)) place.add_item(1);
-    place.get_item(1)->chapter = in_chapter;
-    place.get_item(1)->stage = in_stage;
-  }
   btn_newbie_buff* button() const {
     engine::game_object* hud = app_->find(ns_scene_game::hud_builder::CANVAS_NAME);
     return hud ? hud->get_component_in_children<btn_newbie_buff>(true) : nullptr;

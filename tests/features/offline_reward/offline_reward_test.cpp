@@ -211,7 +211,10 @@ TEST_F(OfflineResultTest, TheOfferShowsTheDayNoteAndAnOfferShowingBlocksAnother)
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->txt_time()->get_text(), result::offline_mode_result::str_time(86'400));
   EXPECT_NE(p->txt_time()->get_text().find("(Up to 24 hours)"), std::string::npos) << p->txt_time()->get_text();
-  EXPECT_NE(p->txt_rewards()->get_text().find("864,000"), std::string::npos) << p->txt_rewards()->get_text();
+  // Gold, experience and cards, one row each; no stones dropped, so the last row is hidden.
+  EXPECT_NE(p->row(0).txt->get_text().find("864,000"), std::string::npos) << p->row(0).txt->get_text();
+  EXPECT_TRUE(p->row(2).root->active_self());
+  EXPECT_FALSE(p->row(3).root->active_self());
   EXPECT_FALSE(offline_mode_mgr::instance().is_enable());
   // Refused: no time, no rewards.
   EXPECT_FALSE(offline_mode_mgr::instance().show_result_popup(0, o->rewards));

@@ -12,17 +12,11 @@
 
 namespace ns_offline_mode::result {
 
-void offline_mode_result::set_widgets(const widgets& in_widgets) {
-  txt_time_ = in_widgets.txt_time;
-  txt_rewards_ = in_widgets.txt_rewards;
-}
-
 void offline_mode_result::init() {
   set_hide_when_click_dark_layer(false);
   set_is_hide_using_back_btn(false);
   const util_mgr& u = util_mgr::instance();
-  u.check_null(TAG, txt_time_.get(), "txt_time");
-  u.check_null(TAG, txt_rewards_.get(), "txt_rewards");
+  u.check_null(TAG, widgets_.txt_time, "txt_time");
 }
 
 std::string offline_mode_result::str_time(std::int64_t in_sec) {
@@ -38,15 +32,22 @@ bool offline_mode_result::set_info(const obj_list& in_obj_list) {
   if (!p || p->sec < 1 || !p->rewards || !p->rewards->is_valid()) return false;
   sec_ = p->sec;
   reward_data_list_ = p->rewards;
-  if (txt_time_) txt_time_->set_text(str_time(sec_));
+  if (widgets_.txt_time) widgets_.txt_time->set_text(str_time(sec_));
   const ns_reward::reward_mgr& rewards = ns_reward::reward_mgr::instance();
-  std::string lines;
+  const util_mgr& u = util_mgr::instance();
+  std::size_t at = 0;
   for (const auto& item : reward_data_list_->items()) {
-    if (!item || !item->is_valid()) continue;
-    if (!lines.empty()) lines += "\n";
-    lines += rewards.str_reward(item.get(), true);
+    if (!item || !item->is_valid() || at >= widgets_.rows.size()) continue;
+    const row_widgets& r = widgets_.rows[at++];
+    u.set_visible_obj(r.root, true);
+    if (r.img_reward) {
+      auto pic = rewards.get_pic(item.get());
+      if (pic) r.img_reward->set_sprite(std::move(pic));
+      u.set_visible_obj(r.img_reward, r.img_reward->get_sprite() != nullptr);
+    }
+    if (r.txt) r.txt->set_text(rewards.str_reward(item.get(), true));
   }
-  if (txt_rewards_) txt_rewards_->set_text(lines);
+  for (; at < widgets_.rows.size(); ++at) u.set_visible_obj(widgets_.rows[at].root, false);
   return true;
 }
 
@@ -73,7 +74,13 @@ void offline_mode_result::build(engine::game_object& in_root) {
   auto* p = in_root.add_component<offline_mode_result>();
   widgets w;
   w.txt_time = kit::make_text(window, "txt_time", {0.0f, 240.0f}, {580.0f, 50.0f});
-  w.txt_rewards = kit::make_text(window, "txt_rewards", {0.0f, 20.0f}, {580.0f, 340.0f});
+  for (int i = 0; i < ROWS; ++i) {
+    row_widgets& r = w.rows[static_cast<std::size_t>(i)];
+    const std::string name = "item_" + std::to_string(i);
+    r.root = kit::make_box(window, name.c_str(), {0.0f, 150.0f - 85.0f * static_cast<float>(i)}, {560.0f, 80.0f});
+    r.img_reward = kit::make_image(r.root, "img_reward", {-220.0f, 0.0f}, {70.0f, 70.0f});
+    r.txt = kit::make_text(r.root, "txt", {40.0f, 0.0f}, {440.0f, 60.0f});
+  }
   const lang_mgr& texts = lang_mgr::instance();
   kit::make_button(window, "btn_confirm", {-140.0f, -240.0f}, p, &offline_mode_result::onConfirmClick,
                    {220.0f, 70.0f}, texts.get_text("CONFIRM"));
