@@ -1,5 +1,6 @@
 // The newbie buff: the stage pass by level, chapter and stage; the main stage HUD's button, shown
-// on level 1 while a first clear passes more than one stage, and the overview its tap opens.
+// on level 1 while a first clear passes more than one stage, the overview its tap opens, and the
+// note after a clear that passed stages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,11 +8,13 @@
 #include "engine/ui/finger.h"
 #include "src/features/newbie_buff/newbie_buff_mgr.h"
 #include "src/features/newbie_buff/ui/btn_newbie_buff.h"
+#include "src/features/newbie_buff/ui/newbie_buff_notice.h"
 #include "src/features/newbie_buff/ui/newbie_buff_overview.h"
 #include "src/model/battle/scene_game/ui/hud_builder.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
 #include "src/model/battle/stage/stage_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
+#include "src/services/game/game_event_mgr.h"
 #include "tests/model/battle/game_scene_fixture.h"
 
 namespace {
@@ -74,6 +77,20 @@ TEST_F(NewbieBuffHudTest, TheButtonShowsOnLevelOneWhileItPassesStagesAndOpensThe
   }
   // Off level 1 the overview has nothing to tell.
   EXPECT_EQ(newbie_buff_mgr::instance().str_overview(), "");
+}
+
+TEST_F(NewbieBuffHudTest, TheNoteShowsAfterAPassAndHidesWhenTheChapterChangeEnds) {
+  start_game(7);
+  engine::game_object* hud = app_->find(ns_scene_game::hud_builder::CANVAS_NAME);
+  ASSERT_NE(hud, nullptr);
+  auto* note = hud->get_component_in_children<notice::newbie_buff_notice>(true);
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->game_obj().active_self());
+  // As the stage rules and the battle controller raise them.
+  game_event_mgr::instance().dispatch_stage_pass_notice_visible(true);
+  EXPECT_TRUE(note->game_obj().active_self());
+  game_event_mgr::instance().dispatch_stage_pass_notice_visible(false);
+  EXPECT_FALSE(note->game_obj().active_self());
 }
 
 }  // namespace
