@@ -5,6 +5,7 @@
 
 #include "server/bad_request.h"
 #include "server/goods_period_requests.h"
+#include "server/notice_requests.h"
 #include "server/server_day.h"
 #include "server/shop_requests.h"
 
@@ -198,6 +199,14 @@ answer stats(const form&, control_requests::targets& t) {
   return answer().add(1).add(c.writes).add(c.flushes);
 }
 
+// rows: the notices, one per line, six tab-separated fields (empty for none): they replace every
+// notice.
+answer notice(const form& f, control_requests::targets& t) {
+  const std::string* text = f.find("rows");
+  notice_requests::set_rows(t.db, notice_requests::parse_rows(text ? *text : std::string()));
+  return answer().add(1);
+}
+
 }  // namespace
 
 answer control_requests::run(std::string_view in_action, const form& in_fields, targets& in_targets) {
@@ -212,9 +221,10 @@ answer control_requests::run(std::string_view in_action, const form& in_fields, 
   if (in_action == "clock") return clock(in_fields, in_targets);
   if (in_action == "purchase_record") return purchase_record(in_fields, in_targets);
   if (in_action == "period_record") return period_record(in_fields, in_targets);
+  if (in_action == "notice") return notice(in_fields, in_targets);
   throw bad_request("unknown control action " + std::string(in_action) +
                         " (fault, maintenance, settings, ban, reserve_save, reserve_reward, stats, mail, clock, "
-                        "purchase_record, period_record)",
+                        "purchase_record, period_record, notice)",
                     404);
 }
 

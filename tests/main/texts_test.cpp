@@ -198,6 +198,8 @@ const std::vector<sample>& samples() {
       {"AD_RESET_HELP", {"3h 20m"}},
       {"PERIOD_DAY", {"3"}, shape::piece},
       {"PERIOD_HELP_1", {"05:12:09"}},
+      {"OFFLINE_MODE_TIME_MAX", {"24"}},
+      {"STAGE_PASS", {"2"}},
       {"ACC_ACC", {"@EQUIPMENT_NAME_0"}},
       {"WEAPON_AX", {"@EQUIPMENT_NAME_0"}},
       {"WEAPON_SWORD", {"@EQUIPMENT_NAME_0"}},
