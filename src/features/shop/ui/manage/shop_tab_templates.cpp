@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/features/shop/ui/manage/item/part_item.h"
+#include "src/features/shop/ui/manage/event/part_santa_slime2.h"
 #include "src/features/shop/ui/manage/mileage/part_mileage.h"
 #include "src/features/shop/ui/manage/package/part_package.h"
 #include "src/features/shop/ui/manage/reward_templates.h"
@@ -106,6 +107,21 @@ void build_mileage_item(game_object& root) {
   row->set_widgets(w);
 }
 
+void build_santa_slime2_item(game_object& root) {
+  make_column_root(root, kPackageRowSize);
+  auto* row = root.add_component<manage::santa_slime2::item>();
+  manage::santa_slime2::item::widgets w;
+  w.img_pic = kit::make_image(&root, "img_pic", {0.0f, 60.0f}, {180.0f, 180.0f});
+  w.rewards = reward_templates::make_reward_layer(&root, "reward_layer", {0.0f, 60.0f}, 2);
+  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {480.0f, 40.0f});
+  w.txt_desc = kit::make_text(&root, "txt_desc", {0.0f, -110.0f}, {480.0f, 100.0f});
+  w.txt_desc->set_supports_rich_text(true);
+  w.btn_buy = make_cost(root, row);
+  w.btn_info = kit::make_button(&root, "btn_info", {220.0f, 200.0f}, row, &manage::santa_slime2::item::onInfoClick,
+                                {40.0f, 40.0f}, "?");
+  row->set_widgets(w);
+}
+
 void build_item_item(game_object& root) {
   make_column_root(root, kRowSize);
   auto* row = root.add_component<manage::item::item>();
@@ -178,12 +194,20 @@ game_object* shop_tab_templates::add_item(game_object& in_parent) {
   return page;
 }
 
+game_object* shop_tab_templates::add_santa_slime2(game_object& in_parent) {
+  game_object* page = make_page(in_parent, "part_santa_slime2");
+  auto* rows = kit::make_list<manage::santa_slime2::list>(page, SANTA_SLIME2_ITEM, {0.0f, -20.0f}, kListSize);
+  page->add_component<manage::santa_slime2::part_santa_slime2>()->set_list(rows);
+  return page;
+}
+
 void shop_tab_templates::add_pages(game_object& in_contents) {
   add_package(in_contents);
   add_special(in_contents);
   add_item(in_contents);
   add_starstone(in_contents);
   add_mileage(in_contents);
+  add_santa_slime2(in_contents);
 }
 
 void shop_tab_templates::register_all() {
@@ -192,4 +216,5 @@ void shop_tab_templates::register_all() {
   engine::templates::add(PACKAGE_ITEM, build_package_item);
   engine::templates::add(MILEAGE_ITEM, build_mileage_item);
   engine::templates::add(ITEM_ITEM, build_item_item);
+  engine::templates::add(SANTA_SLIME2_ITEM, build_santa_slime2_item);
 }

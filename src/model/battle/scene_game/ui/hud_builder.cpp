@@ -39,6 +39,7 @@
 #include "src/model/battle/scene_ingame/ui/stage_name.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/features/buff_bless/ui/btn_buff_bless_goldy.h"
+#include "src/features/event/ui/btn_event.h"
 #include "src/features/quest/ui/quest_brief.h"
 #include "src/features/soldier/ui/soldier_templates.h"
 #include "src/features/skill_equip/ui/ingame_list/skill_ingame_templates.h"
@@ -468,6 +469,8 @@ hud* hud_builder::build() {
   h->set_btn_sleep_mode(sleep_btn);
   // The gold blessing's time under the sleep button, shown while a blessing runs.
   ns_buff_bless::btn_buff_bless_goldy::build(root, -600.0f, 130.0f);
+  // The santa_slime2 event's button beside it, shown while the event runs.
+  ns_event::btn_santa_slime2::build(root, -470.0f, 130.0f);
   // The quest box under the blessing.
   ns_quest::brief::quest_brief::build(root, -490.0f, 40.0f);
 
