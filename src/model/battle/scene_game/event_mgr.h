@@ -28,7 +28,6 @@ struct event_enum {
       TW_ENUM_ROW(type, LUCKY_BAG),
       TW_ENUM_ROW(type, DARK_SLIME),
       TW_ENUM_ROW(type, SANTA_SLIME2),
-      TW_ENUM_ROW(type, END),
   });
   static constexpr std::size_t COUNT = static_cast<std::size_t>(type::END);
 };
