@@ -1,7 +1,8 @@
 // tenthwave::login_stand_in: in a headless run nobody can touch the screen, so this stands in for
 // the player wherever the way into the game waits for one, as a player would answer: it agrees
 // to the service terms, picks a free nickname, pages through the opening story and touches to
-// start. It only presses what is on screen (the popups' own handlers, the Return key), and does
+// start; in the game it closes the popups that open by themselves on entry (the seasonal event's
+// overview). It only presses what is on screen (the popups' own handlers, the Return key), and does
 // nothing until the run says it acts for the player. Prints one line per act.
 #pragma once
 
