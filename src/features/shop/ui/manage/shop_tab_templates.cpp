@@ -93,32 +93,20 @@ btn_buy_brief* make_cost(game_object& in_row, Row* in_owner) {
   return cost;
 }
 
-void build_mileage_item(game_object& root) {
+// A goods row of the mileage or event tab: picture or reward layer, title, reward lines, cost and
+// info button.
+template <class Row>
+void build_goods_row(game_object& root) {
   make_column_root(root, kPackageRowSize);
-  auto* row = root.add_component<manage::mileage::item>();
-  manage::mileage::item::widgets w;
-  w.img_pic = kit::make_image(&root, "img_pic", {0.0f, 60.0f}, {180.0f, 180.0f});
-  w.rewards = reward_templates::make_reward_layer(&root, "reward_layer", {0.0f, 60.0f}, 2);
-  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {480.0f, 40.0f});
-  w.txt_desc = kit::make_text(&root, "txt_desc", {0.0f, -110.0f}, {480.0f, 100.0f});
-  w.btn_buy = make_cost(root, row);
-  w.btn_info = kit::make_button(&root, "btn_info", {220.0f, 200.0f}, row, &manage::mileage::item::onInfoClick,
-                                {40.0f, 40.0f}, "?");
-  row->set_widgets(w);
-}
-
-void build_santa_slime2_item(game_object& root) {
-  make_column_root(root, kPackageRowSize);
-  auto* row = root.add_component<manage::santa_slime2::item>();
-  manage::santa_slime2::item::widgets w;
+  auto* row = root.add_component<Row>();
+  typename Row::widgets w;
   w.img_pic = kit::make_image(&root, "img_pic", {0.0f, 60.0f}, {180.0f, 180.0f});
   w.rewards = reward_templates::make_reward_layer(&root, "reward_layer", {0.0f, 60.0f}, 2);
   w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {480.0f, 40.0f});
   w.txt_desc = kit::make_text(&root, "txt_desc", {0.0f, -110.0f}, {480.0f, 100.0f});
   w.txt_desc->set_supports_rich_text(true);
   w.btn_buy = make_cost(root, row);
-  w.btn_info = kit::make_button(&root, "btn_info", {220.0f, 200.0f}, row, &manage::santa_slime2::item::onInfoClick,
-                                {40.0f, 40.0f}, "?");
+  w.btn_info = kit::make_button(&root, "btn_info", {220.0f, 200.0f}, row, &Row::onInfoClick, {40.0f, 40.0f}, "?");
   row->set_widgets(w);
 }
 
@@ -214,7 +202,7 @@ void shop_tab_templates::register_all() {
   engine::templates::add(STARSTONE_ITEM, build_starstone_item);
   engine::templates::add(SPECIAL_ITEM, build_special_item);
   engine::templates::add(PACKAGE_ITEM, build_package_item);
-  engine::templates::add(MILEAGE_ITEM, build_mileage_item);
+  engine::templates::add(MILEAGE_ITEM, build_goods_row<manage::mileage::item>);
   engine::templates::add(ITEM_ITEM, build_item_item);
-  engine::templates::add(SANTA_SLIME2_ITEM, build_santa_slime2_item);
+  engine::templates::add(SANTA_SLIME2_ITEM, build_goods_row<manage::santa_slime2::item>);
 }

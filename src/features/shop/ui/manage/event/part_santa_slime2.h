@@ -10,20 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
-#include "engine/render/sprite.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "src/features/shop/shop_data.h"
 #include "src/features/shop/shop_enum.h"
 #include "src/features/shop/shop_mgr.h"
-#include "src/features/shop/ui/manage/reward_layer.h"
+#include "src/features/shop/ui/manage/goods_row_item.h"
 #include "src/features/shop/ui/manage/tab_page.h"
 #include "src/framework/list_view/list_view_controller_ui_h.h"
-#include "src/framework/list_view/list_view_item.h"
-#include "src/framework/list_view/list_view_item_inspector_data.h"
-#include "src/services/app/ui/btn/btn_buy_brief.h"
 
 namespace ns_shop::manage::santa_slime2 {
 
@@ -31,12 +23,7 @@ namespace ns_shop::manage::santa_slime2 {
 constexpr int GOLDY_STAGE = 10;
 constexpr float GOLDY_RATIO = 0.1f;
 
-class item_data : public ListView::ListViewItemInspectorData {
- public:
-  item_data(shop_enum::index in_index, sprite_ptr in_sprite) : shop_index(in_index), pic_sprite(std::move(in_sprite)) {}
-  shop_enum::index shop_index = shop_enum::index::NONE;
-  sprite_ptr pic_sprite;  // none: the row shows its rewards instead
-};
+using item_data = goods_row_data;
 
 // One "- {reward}" line per reward (an armour with its look-only note, the goldy blessing with its
 // bonus), then a line break and the limit line.
@@ -44,12 +31,13 @@ std::string str_desc(const shop_data& in_row, const shop_mgr::reward_list& in_re
 // "- BUY_ENABLE(bought/limit)"; empty for a row without a limit.
 std::string str_buy_count(const shop_data& in_row);
 
-class item : public ListView::ListViewItem<item_data> {
+class item : public goods_row_item {
  public:
   static constexpr const char* TAG = "ns_shop.manage.santa_slime2.item";
 
   bool init() override;
-  // The row drawn from its table row; false without data, table row or rewards.
+  // The row drawn from its table row (a picture at its own size); false without data, table row
+  // or rewards.
   bool refresh() override;
   // Ignored without data or while a list scrolls; else the click sound, then the stage notice on
   // the goldy row before 1-1-10, or the buy confirm unless the row is gone or its armour owned.
@@ -57,30 +45,6 @@ class item : public ListView::ListViewItem<item_data> {
   // Ignored as the buy; the click sound only (no row of this shop has an armour).
   void onInfoClick();
   bool show_buy_confirm();
-
-  struct widgets {
-    engine::ui::image* img_pic = nullptr;
-    reward_layer* rewards = nullptr;
-    engine::ui::text* txt_title = nullptr;
-    engine::ui::text* txt_desc = nullptr;
-    btn_buy_brief* btn_buy = nullptr;
-    engine::ui::button* btn_info = nullptr;
-  };
-  void set_widgets(const widgets& in_widgets);
-  engine::ui::image* img_pic() const { return img_pic_.get(); }
-  reward_layer* rewards() const { return reward_layer_.get(); }
-  engine::ui::text* txt_title() const { return txt_title_.get(); }
-  engine::ui::text* txt_desc() const { return txt_desc_.get(); }
-  btn_buy_brief* btn_buy() const { return btn_buy_.get(); }
-  engine::ui::button* btn_info() const { return btn_info_.get(); }
-
- private:
-  engine::ref<engine::ui::image> img_pic_;
-  engine::ref<reward_layer> reward_layer_;
-  engine::ref<engine::ui::text> txt_title_;
-  engine::ref<engine::ui::text> txt_desc_;
-  engine::ref<btn_buy_brief> btn_buy_;
-  engine::ref<engine::ui::button> btn_info_;
 };
 
 class list : public ListView::ListViewControllerUI_H<item_data, item> {
