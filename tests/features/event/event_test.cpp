@@ -18,8 +18,8 @@
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/net/http_connect_best.h"
-#include "src/services/net/ip_info_mgr.h"
 #include "src/services/net/session.h"
+#include "tests/held_requests.h"
 #include "tests/model/battle/game_scene_fixture.h"
 #include "tests/support/enum_table_check.h"
 
@@ -34,16 +34,8 @@ class EventTest : public tw_battle::game_scene_fixture {
   void SetUp() override {
     game_scene_fixture::SetUp();
     start_game(5);
-    // A main client without a transport: requests stay queued for the test to read.
-    lib_network::http_connect_best_abstract::set_transport(nullptr);
-    engine::game_object::create("net")->add_component<lib_network::http_connect_best>();
-    auto& ips = lib_network::ip_info_mgr::instance();
-    ips.reset();
-    ips.add_main_ip("http://127.0.0.1:9");
-    ASSERT_TRUE(ips.refresh());
-    game_info_mgr::instance().set_uid("1234567890123456");
-    ns_network::session::instance().set_db_index(0);
-    ns_network::session::instance().set_access_token(std::string(64, 'a'));
+    // Requests stay held for the test to read.
+    ASSERT_NE(hold_player_requests(), nullptr);
   }
   void TearDown() override {
     ns_network::session::instance().reset_for_test();
@@ -66,10 +58,8 @@ class EventTest : public tw_battle::game_scene_fixture {
   static bool is_overview_shown() { return ns_popup::popup_mgr::instance().is_show(index::EVENT_OVERVIEW_SANTA_SLIME2); }
   // How many requests of that name the main client holds.
   static int queued(const char* in_name) {
-    const auto* client = lib_network::http_connect_best::instance();
     int n = 0;
-    if (!client) return n;
-    for (const auto& p : client->items()) n += p->packet_name() == in_name ? 1 : 0;
+    for (const held_request& r : held_requests(lib_network::http_connect_best::instance())) n += r.name == in_name ? 1 : 0;
     return n;
   }
   static void drop_queue() {

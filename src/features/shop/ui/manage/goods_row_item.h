@@ -3,9 +3,11 @@
 // reward layer, title, description, cost button and info button) and the drawing they share: the
 // picture when the row has one, else its rewards in the reward layer; the row's name; its price
 // without what the player holds. Each tab adds its description, its info button and its taps.
+// goods_row_list: the horizontal list of such rows with its editor pictures.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
@@ -16,6 +18,7 @@
 #include "src/features/shop/shop_mgr.h"
 #include "src/features/shop/ui/manage/reward_layer.h"
 #include "src/features/shop/ui/manage/tab_page.h"
+#include "src/framework/list_view/list_view_controller_ui_h.h"
 #include "src/framework/list_view/list_view_item.h"
 #include "src/framework/list_view/list_view_item_inspector_data.h"
 #include "src/services/app/ui/btn/btn_buy_brief.h"
@@ -62,6 +65,22 @@ class goods_row_item : public ListView::ListViewItem<goods_row_data> {
   engine::ref<engine::ui::text> txt_desc_;
   engine::ref<btn_buy_brief> btn_buy_;
   engine::ref<engine::ui::button> btn_info_;
+};
+
+template <class Item>
+class goods_row_list : public ListView::ListViewControllerUI_H<goods_row_data, Item> {
+ public:
+  // Refused for NONE, a missing table row, a row without rewards and one whose armour is owned.
+  bool add_item(shop_enum::index in_index, const sprite_ptr& in_sprite) {
+    if (in_index == shop_enum::index::NONE) return false;
+    const shop_mgr& shop = shop_mgr::instance();
+    const std::shared_ptr<shop_data> row = shop.get_data(in_index);
+    if (!row || shop.get_reward(row.get()).empty() || shop.has_armor(row.get())) return false;
+    return this->AddDataItem(std::make_shared<goods_row_data>(in_index, in_sprite));
+  }
+
+  // The pictures set in the editor, by position.
+  std::vector<sprite_ptr> sprite_list;
 };
 
 }  // namespace ns_shop::manage

@@ -15,7 +15,6 @@
 #include "src/features/shop/shop_mgr.h"
 #include "src/features/shop/ui/manage/goods_row_item.h"
 #include "src/features/shop/ui/manage/tab_page.h"
-#include "src/framework/list_view/list_view_controller_ui_h.h"
 
 namespace ns_shop::manage::santa_slime2 {
 
@@ -47,18 +46,15 @@ class item : public goods_row_item {
   bool show_buy_confirm();
 };
 
-class list : public ListView::ListViewControllerUI_H<item_data, item> {
+class list : public goods_row_list<item> {
  public:
   static constexpr const char* TAG = "ns_shop.manage.santa_slime2.list";
 
   // Recycles every row, then the goldy row (picture 1) and the star-stone row (picture 0); false
   // before set-up.
   bool make_items();
-  // Refused for NONE, a missing table row, a row without rewards and one whose armour is owned.
-  bool add_item(shop_enum::index in_index, const sprite_ptr& in_sprite);
 
-  // Element 0 the star-stone picture, element 1 the goldy picture.
-  std::vector<sprite_ptr> sprite_list;
+  // sprite_list: element 0 the star-stone picture, element 1 the goldy picture.
 };
 
 class part_santa_slime2 : public tab_page<list> {

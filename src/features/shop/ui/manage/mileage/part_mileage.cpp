@@ -54,14 +54,6 @@ void item::onInfoClick() {
 
 // --- list ---
 
-bool list::add_item(shop_enum::index in_index, const sprite_ptr& in_sprite) {
-  if (in_index == shop_enum::index::NONE) return false;
-  const shop_mgr& shop = shop_mgr::instance();
-  const std::shared_ptr<shop_data> row = shop.get_data(in_index);
-  if (!row || shop.get_reward(row.get()).empty() || shop.has_armor(row.get())) return false;
-  return AddDataItem(std::make_shared<item_data>(in_index, in_sprite));
-}
-
 bool list::make_items() {
   if (!data_items()) return false;
   RecycleAll();

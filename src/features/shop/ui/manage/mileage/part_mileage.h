@@ -12,7 +12,6 @@
 #include "src/features/shop/shop_enum.h"
 #include "src/features/shop/ui/manage/goods_row_item.h"
 #include "src/features/shop/ui/manage/tab_page.h"
-#include "src/framework/list_view/list_view_controller_ui_h.h"
 
 namespace ns_shop::manage::mileage {
 
@@ -33,18 +32,15 @@ class item : public goods_row_item {
   bool show_buy_confirm();
 };
 
-class list : public ListView::ListViewControllerUI_H<item_data, item> {
+class list : public goods_row_list<item> {
  public:
   static constexpr const char* TAG = "ns_shop.manage.mileage.list";
 
   // Recycles every row, then one per MILEAGE row of the table whose armour is not owned; false
   // before set-up.
   bool make_items();
-  // Refused for NONE, a missing table row, a row without rewards and one whose armour is owned.
-  bool add_item(shop_enum::index in_index, const sprite_ptr& in_sprite);
 
   // Only the first picture is used (the star-stone row's).
-  std::vector<sprite_ptr> sprite_list;
   sprite_ptr get_sprite() const { return sprite_at(sprite_list, 0); }
 };
 
