@@ -1,6 +1,6 @@
 // The shop's EVENT tab (the santa_slime2 event shop): its two rows and what they show, the goldy
-// row held back until 1-1-10 is cleared, buying while no event runs, the limit line and the
-// rebuilds a shop refresh brings to a shown or a hidden page.
+// row held back until 1-1-10 is cleared, buying while no event runs, the limit line, the event
+// goods counter and the rebuilds a shop refresh brings to a shown or a hidden page.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "src/features/buff_bless/buff_bless_mgr.h"
+#include "src/features/event/ui/btn_event.h"
 #include "src/features/shop/shop_info_mgr.h"
 #include "src/features/shop/ui/manage/event/part_santa_slime2.h"
 #include "src/model/battle/scene_game/event_mgr.h"
@@ -101,6 +102,10 @@ TEST_F(EventTabTest, TheGoldyRowWaitsForStageTenWhileTheStarStoneRowSells) {
   run(2);
   EXPECT_EQ(wallet.get_goods(goods::SANTA_SLIME2), 90);
   EXPECT_EQ(wallet.starstone(), stones + 300);
+  // The page's counter follows the event goods.
+  auto* count = page->game_obj().get_component_in_children<ns_event::count_santa_slime2>(true);
+  ASSERT_NE(count, nullptr);
+  EXPECT_EQ(count->txt_count()->get_text(), "90");
   // The shop refresh rebuilt the shown page: the limit line counts the purchase.
   EXPECT_EQ(row(page->get_list(), 1)->txt_desc()->get_text(), reward_line(goods::STAR_STONE, 300) + "\n" + limit_line(1, 3));
 

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/features/shop/ui/manage/item/part_item.h"
+#include "src/features/event/ui/btn_event.h"
 #include "src/features/shop/ui/manage/event/part_santa_slime2.h"
 #include "src/features/shop/ui/manage/mileage/part_mileage.h"
 #include "src/features/shop/ui/manage/package/part_package.h"
@@ -186,6 +187,8 @@ game_object* shop_tab_templates::add_santa_slime2(game_object& in_parent) {
   game_object* page = make_page(in_parent, "part_santa_slime2");
   auto* rows = kit::make_list<manage::santa_slime2::list>(page, SANTA_SLIME2_ITEM, {0.0f, -20.0f}, kListSize);
   page->add_component<manage::santa_slime2::part_santa_slime2>()->set_list(rows);
+  // The event goods the player holds, what the rows are bought with.
+  ns_event::count_santa_slime2::build(page, 440.0f, 270.0f);
   return page;
 }
 
