@@ -21,6 +21,7 @@
 #include "src/main/idle_runner.h"
 #include "src/model/battle/scene_game/event_mgr.h"
 #include "src/model/battle/scene_game/ui/hud_builder.h"
+#include "src/model/player/record_info_mgr.h"
 #include "src/model/player/user_info_mgr.h"
 #include "src/services/app/popup/popup.h"
 #include "src/services/app/popup/popup_mgr.h"
@@ -114,6 +115,8 @@ TEST_F(EventRunTest, TheEventSetOnTheServerShowsItsButtonAndOpensItsOverviewOnce
   std::int64_t stones_before = -1;
   std::int64_t stones_after = -1;
   std::int64_t coins_after = -1;
+  std::int64_t taken_before = -1;
+  std::int64_t taken_after = -1;
   const int rc = tenthwave::run_game(options(), out, [&](engine::app&) {
     script* s = script::add();
     s->steps = {
@@ -146,6 +149,8 @@ TEST_F(EventRunTest, TheEventSetOnTheServerShowsItsButtonAndOpensItsOverviewOnce
           ns_user::user_info_mgr& wallet = ns_user::user_info_mgr::instance();
           wallet.set_goods(goods::SANTA_SLIME2, 100, "test");
           stones_before = wallet.starstone();
+          // While the event runs each stage clear adds event goods: counted in the record.
+          taken_before = ns_record::record_info_mgr::instance().take_santa_slime2();
           return true;
         },
         tap([] {
@@ -167,6 +172,7 @@ TEST_F(EventRunTest, TheEventSetOnTheServerShowsItsButtonAndOpensItsOverviewOnce
           ns_user::user_info_mgr& wallet = ns_user::user_info_mgr::instance();
           stones_after = wallet.starstone();
           coins_after = wallet.get_goods(goods::SANTA_SLIME2);
+          taken_after = ns_record::record_info_mgr::instance().take_santa_slime2();
           return ns_shop::shop_info_mgr::instance().get_buy_count(shop_index::SANTA_SLIME2_STARSTONE) == 1;
         },
     };
@@ -177,7 +183,8 @@ TEST_F(EventRunTest, TheEventSetOnTheServerShowsItsButtonAndOpensItsOverviewOnce
   EXPECT_TRUE(tapped_open) << out.str();
   ASSERT_GE(stones_before, 0) << out.str();
   EXPECT_EQ(stones_after, stones_before + 300) << out.str();
-  EXPECT_EQ(coins_after, 90) << out.str();
+  // The row's price of 10, whatever the clears meanwhile added.
+  EXPECT_EQ(100 + (taken_after - taken_before) - coins_after, 10) << out.str();
 }
 
 }  // namespace
