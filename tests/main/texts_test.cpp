@@ -166,6 +166,8 @@ const std::vector<sample>& samples() {
       {"NOT_ENOUGH_GOODS", {"@STAR_STONE", "@NAME_SUB_3", "<color=#FF0000>40</color>", "1,500"}},
       {"REWARD_GACHA_DESC", {"@STAR_STONE"}},
       {"GROW_PASS_NAME", {"3"}},
+      {"GROW_PASS_LV", {"Lv.5"}, shape::piece},
+      {"GROW_PASS_HELP3", {"10,000"}},
       {"PACKAGE_RESET_HELP", {"1d 1h"}},
       {"AD_PICK_LIMIT", {"2/5"}},
       {"ABILITY_PROB", {"50%"}, shape::piece},

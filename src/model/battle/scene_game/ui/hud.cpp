@@ -12,6 +12,7 @@
 #include "src/framework/core/enums.h"
 #include "src/framework/core/layout_refresh.h"
 #include "src/framework/core/util_mgr.h"
+#include "src/features/grow_pass/grow_pass_mgr.h"
 #include "src/features/option/ui/option.h"
 #include "src/features/shop/shop_mgr.h"
 #include "src/features/trophy/trophy_mgr.h"
@@ -203,7 +204,7 @@ void hud::onAttendanceClick() {
 
 void hud::onGrowPassClick() {
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  open(popups().show(index::GROW_PASS_MANAGE, nullptr));
+  open(ns_grow_pass::grow_pass_mgr::instance().show_manage());
 }
 
 void hud::onCafeClick() {
