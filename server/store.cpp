@@ -195,6 +195,15 @@ CREATE TABLE notice (
   url_mobile TEXT NOT NULL
 );
 )sql",
+    // The seasonal events' schedules: each event runs from its start to its end on the server's
+    // clock (seconds since 1970, the clock offset counted).
+    R"sql(
+CREATE TABLE event_schedule (
+  name     TEXT PRIMARY KEY,
+  start_at BIGINT NOT NULL,
+  end_at   BIGINT NOT NULL
+);
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

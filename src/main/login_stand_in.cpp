@@ -149,6 +149,13 @@ bool login_stand_in::act() {
     offline->onConfirmClick();
     return true;
   }
+  // The seasonal event's overview opens by itself on entering the game while the event runs.
+  if (auto* overview = popups.get_item(popup::EVENT_OVERVIEW_SANTA_SLIME2);
+      overview && overview->state() == ns_popup::popup_enum::state::NORMAL) {
+    note("closes the santa_slime2 event overview");
+    overview->onCloseClick();
+    return true;
+  }
   ns_scene_login::scene_login* login = login_scene();
   if (login && login->get_brain() && login->get_brain()->is_input_ready_state()) {
     note("touches to start");

@@ -249,6 +249,7 @@ const std::vector<sample>& samples() {
       {"AWAKENING_ABILITY_OPEN_HELP", {"3"}},
       {"BUY_CONFIRM", {"@BERSERKER_NAME_SLIME"}},
       {"BUY_FAIL_STAGE", {"10"}},
+      {"EVENT_HALLOWEEN_DESC_4", {"1,510,000"}},
       {"BUY_NOTICE", {"", "1,000 @STAR_STONE"}},
       {"SKILL_DESC_BERSERKER_ONLY", {"@BERSERKER_NAME_SLIME"}},
       {"LOADING_GAUGE", {"..", "42"}},
