@@ -23,7 +23,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
        {},
        {popup::PARTY_SAVE, popup::PARTY_LOAD, popup::PARTY_NAME_SET, popup::PICK_RESULT, popup::PICK_PROB,
         popup::PICK_AD},
-       {"src/features/party/party_mgr.h", "src/features/pick/pick_mgr.h"}},
+       {"src/features/party/party_mgr.h"}},
       {"the shop and the passes",
        {"data/grow_pass"},
        {},

@@ -1,8 +1,10 @@
 #include "src/features/pick/pick_registration.h"
 
 #include "src/features/pick/local_data.h"
+#include "src/features/pick/pick_ad_reward_taker.h"
 #include "src/features/pick/pick_info_mgr.h"
 #include "src/features/pick/pick_info_mgr_saved_data.h"
+#include "src/features/pick/pick_mgr.h"
 #include "src/services/registrar.h"
 #include "src/services/save/record_part_shapes.h"
 #include "src/services/save/record_store_save_kind.h"
@@ -21,7 +23,11 @@ void pick_registration::add(tenthwave::registrar& io_registrar) {
       [](const ns_pick::pick_info_mgr_saved_data& r) { return r.total_lv(); },
       [] { return ns_pick::pick_info_mgr::instance().total_lv(); });
   io_registrar.record_part(brief_part);
+  // An advert's free draw.
+  static ns_pick::pick_ad_reward_taker pick_ad;
+  io_registrar.reward_taker(pick_ad);
   io_registrar.reset([] {
     ns_pick::pick_info_mgr::instance().init();
+    ns_pick::pick_mgr::instance().init();
   });
 }
