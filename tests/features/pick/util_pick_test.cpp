@@ -10,6 +10,8 @@
 
 #include "src/features/equipment/local_data.h"
 #include "src/features/mission/daily/mission_daily_info_mgr.h"
+#include "src/features/mission/mission/mission_info_mgr.h"
+#include "src/features/pick/converter_pick_index_key_mgr.h"
 #include "src/features/pick/pick_level.h"
 #include "src/features/pick/pick_mgr.h"
 #include "src/features/pick/pick_popup_params.h"
@@ -414,6 +416,50 @@ TEST_F(util_pick_test, an_advert_draw_costs_nothing_and_counts_like_its_kind) {
     EXPECT_FALSE(picks().do_pick_after_ad(k, n));
     EXPECT_FALSE(picks().is_pick_ing());
     EXPECT_FALSE(veil());
+  }
+}
+
+// Which play-record counter and repeatable mission each kind feeds: the star-stone kinds and their
+// free twins their track's counter, the kinds 0 to 3 their mission; the star-5 and star-4 keys
+// neither. Every draw counts for the daily mission.
+TEST_F(util_pick_test, each_kind_feeds_its_own_counter_and_mission) {
+  using mission = ns_mission::mission::mission_enum::index;
+  auto& record = ns_record::record_info_mgr::instance();
+  const auto counters = [&record] {
+    return std::vector<std::int64_t>{record.pick_normal_soldier_count(), record.pick_normal_equipment_weapon_count(),
+                                     record.pick_normal_equipment_acc_count(), record.pick_normal_trophy_count()};
+  };
+  const auto missions = [] {
+    std::vector<std::int64_t> out;
+    for (mission m : {mission::PICK_SOLDIER, mission::PICK_WEAPON, mission::PICK_ACC, mission::PICK_TROPHY}) {
+      out.push_back(ns_mission::mission::mission_info_mgr::instance().get_value(m));
+    }
+    return out;
+  };
+  struct row {
+    kind k;
+    int counter;  // -1: none
+    int mission;  // -1: none
+  };
+  const row rows[] = {{kind::SOLDIER, 0, 0},       {kind::EQUIPMENT_WEAPON, 1, 1},     {kind::EQUIPMENT_ACC, 2, 2},
+                      {kind::TROPHY, 3, 3},        {kind::SOLDIER_STAR_5, -1, -1},     {kind::SOLDIER_STAR_4, -1, -1},
+                      {kind::TROPHY_STAR_5, -1, -1}, {kind::EQUIPMENT_WEAPON_FREE, 1, -1}, {kind::TROPHY_FREE, 3, -1}};
+  for (const row& r : rows) {
+    SCOPED_TRACE(static_cast<int>(r.k));
+    auto want_counters = counters();
+    auto want_missions = missions();
+    if (r.counter >= 0) want_counters[static_cast<std::size_t>(r.counter)] += 2;
+    if (r.mission >= 0) want_missions[static_cast<std::size_t>(r.mission)] += 2;
+    const key own_key = converter_pick_index_key_mgr::instance().get_pick_key_index(r.k);
+    if (own_key != key::NONE) {
+      set_keys(own_key, 2);
+      ASSERT_EQ(ns_pick::util_pick::draw(r.k, count::FREE), result::OK);
+      EXPECT_EQ(keys(own_key), 0);
+    } else {
+      ASSERT_TRUE(picks().do_pick_after_ad(r.k, 2));
+    }
+    EXPECT_EQ(counters(), want_counters);
+    EXPECT_EQ(missions(), want_missions);
   }
 }
 
