@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "src/features/shop/ui/manage/event/part_santa_slime2.h"
-#include "src/features/shop/ui/manage/pick/part_pick.h"
+#include "src/features/shop/ui/manage/pick/pick_tab_templates.h"
 #include "src/features/shop/ui/manage/shop_tab_templates.h"
 #include "src/features/shop/ui/manage/shop_manage.h"
 #include "src/services/app/popup/ui/popup_template_kit.h"
@@ -73,7 +73,7 @@ void shop_templates::build_manage(game_object& root) {
     x += 148.0f;
   }
 
-  build_way_in_page<manage::pick::part_pick>(p, contents, "part_pick");
+  pick_tab_templates::add_page(*contents);
   build_way_in_page<manage::event::part_santa_slime2>(p, contents, "part_santa_slime2");
   shop_tab_templates::add_pages(*contents);
   // The free packages' dots on the package page's period tabs.
