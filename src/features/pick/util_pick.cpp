@@ -131,8 +131,11 @@ std::string str_reason(pick_enum::index in_index, pick_enum::count_type in_count
 
 bool do_pick(pick_enum::index in_index, pick_enum::count_type in_count_type) {
   pick_mgr::instance().set_pick_ing(true);
-  return ns_network::session::instance().check_exception(
+  const bool sent = ns_network::session::instance().check_exception(
       [in_index, in_count_type](const obj_list&) { draw(in_index, in_count_type); }, nullptr, false);
+  // A check that was not sent has no answer to end the draw: the veil goes at once.
+  if (!sent) pick_mgr::instance().set_pick_ing(false);
+  return sent;
 }
 
 result draw(pick_enum::index in_index, pick_enum::count_type in_count_type) {

@@ -244,6 +244,11 @@ TEST_F(util_pick_test, a_paid_draw_spends_its_price_and_grants_every_item_after_
       EXPECT_EQ(item->value(), 1);
     }
   }
+  // A check the session cannot send (its client in the error state) leaves no veil behind.
+  lib_network::http_connect_best::instance()->reset(true);
+  EXPECT_FALSE(picks().do_pick(kind::SOLDIER, count::COUNT_1));
+  EXPECT_FALSE(picks().is_pick_ing());
+  EXPECT_FALSE(veil());
   const auto& record = ns_record::record_info_mgr::instance();
   EXPECT_EQ(record.pick_normal_soldier_count(), 11);
   EXPECT_EQ(record.pick_normal_trophy_count(), 110);
