@@ -6,18 +6,14 @@
 // takes the level reward the draw reached and is killed once the PICK file holds it leaves it for
 // the next start.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
@@ -38,11 +34,15 @@
 #include "src/services/save/save_data_connect_mgr.h"
 #include "src/services/save/util_save.h"
 #include "tests/main/live_server_fixture.h"
+#include "tests/main/finger_steps.h"
 #include "tests/main/script.h"
 
 namespace {
 
 using tw_test::script;
+using tw_test::settle;
+using tw_test::tap;
+using tw_test::tap_named;
 using goods = ns_goods::goods_enum::goods_type;
 using popup_index = ns_popup::popup_enum::index;
 using kind = ns_pick::pick_enum::index;
@@ -86,23 +86,6 @@ class PickRunTest : public tw_test::live_game_fixture {
                  : nullptr;
     }
     return nullptr;
-  }
-  // A step that waits the frames a popup's fade takes, so that its buttons take taps.
-  static std::function<bool()> settle() {
-    auto frames = std::make_shared<int>(0);
-    return [frames] { return ++*frames > 40; };
-  }
-  static std::function<bool()> tap(std::function<engine::game_object*()> in_find) {
-    return [in_find] {
-      engine::game_object* obj = in_find();
-      return obj && engine::ui::click(obj);
-    };
-  }
-  static std::function<bool()> tap_named(const char* in_name) {
-    return tap([in_name] {
-      engine::app* a = engine::app::current();
-      return a ? a->find(in_name) : nullptr;
-    });
   }
   // The soldier track's taken reward level in the PICK file as it is on disk now; -1 without it.
   static int taken_lv_on_disk() {
@@ -215,21 +198,10 @@ TEST_F(PickRunTest, ASoldierDrawFromThePickTabPaysOnceGrantsElevenAndReachesTheS
     });
     ::_exit(0);
   }
-  // The limit only guards against a run that hangs: a busy machine may take minutes to get there.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-  bool written = false;
-  bool ended = false;
-  while (!written && !ended && std::chrono::steady_clock::now() < deadline) {
-    int early = 0;
-    ended = ::waitpid(child, &early, WNOHANG) == child;
-    written = taken_lv_on_disk() == 2;
-    if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  ASSERT_FALSE(ended) << "the run ended before it was killed";
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(written) << "the level reward never reached the PICK file";
+  const tw_test::killed_run run = tw_test::kill_once_written(child, [] { return taken_lv_on_disk() == 2; });
+  ASSERT_FALSE(run.ended) << "the run ended before it was killed";
+  ASSERT_TRUE(run.reaped);
+  ASSERT_TRUE(run.written) << "the level reward never reached the PICK file";
 
   fresh_process();
   std::ostringstream last;

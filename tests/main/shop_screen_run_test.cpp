@@ -6,17 +6,13 @@
 // on a product sold for money shows its notice and grants nothing. A later run killed once its
 // purchase reached the SHOP file leaves it there for the next start.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
@@ -40,11 +36,15 @@
 #include "src/services/save/save_data_connect_mgr.h"
 #include "src/services/save/util_save.h"
 #include "tests/main/live_server_fixture.h"
+#include "tests/main/finger_steps.h"
 #include "tests/main/script.h"
 
 namespace {
 
 using tw_test::script;
+using tw_test::settle;
+using tw_test::tap;
+using tw_test::tap_named;
 using goods = ns_goods::goods_enum::goods_type;
 using popup_index = ns_popup::popup_enum::index;
 using shop_index = ns_shop::shop_enum::index;
@@ -110,18 +110,6 @@ class ShopScreenRunTest : public tw_test::live_game_fixture {
     engine::transform* ok = popups().get_item(popup_index::COMMON_CONFIRM_POPUP)->game_obj().transform().find("window/btn_confirm");
     return ok ? &ok->game_obj() : nullptr;
   }
-  // A step that waits the frames a popup's fade takes, so that its buttons take taps.
-  static std::function<bool()> settle() {
-    auto frames = std::make_shared<int>(0);
-    return [frames] { return ++*frames > 40; };
-  }
-  // A step that taps what `in_find` gives once it is there.
-  static std::function<bool()> tap(std::function<engine::game_object*()> in_find) {
-    return [in_find] {
-      engine::game_object* obj = in_find();
-      return obj && engine::ui::click(obj);
-    };
-  }
   // A step that taps the shop's tab until its page shows (a tap made while a popup above the shop
   // is still closing does not reach it).
   static std::function<bool()> open_tab(const char* in_tab, const char* in_page) {
@@ -130,12 +118,6 @@ class ShopScreenRunTest : public tw_test::live_game_fixture {
       if (engine::game_object* t = in_shop(in_tab)) engine::ui::click(t);
       return false;
     };
-  }
-  static std::function<bool()> tap_named(const char* in_name) {
-    return tap([in_name] {
-      engine::app* a = engine::app::current();
-      return a ? a->find(in_name) : nullptr;
-    });
   }
   // The purchase count of the row in the SHOP file as it is on disk now; -1 without the file.
   static int count_on_disk(shop_index in_row) {
@@ -286,21 +268,10 @@ TEST_F(ShopScreenRunTest, TheHudOpensTheShopWhereFreeGoodsAndMoneyRowsAreTakenAs
     });
     ::_exit(0);
   }
-  // The limit only guards against a run that hangs: a busy machine may take minutes to get there.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-  bool written = false;
-  bool ended = false;
-  while (!written && !ended && std::chrono::steady_clock::now() < deadline) {
-    int early = 0;
-    ended = ::waitpid(child, &early, WNOHANG) == child;
-    written = count_on_disk(shop_index::KEY_DUNGEON_DWARF) == 2;
-    if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  ASSERT_FALSE(ended) << "the run ended before it was killed";
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(written) << "the second purchase never reached the SHOP file";
+  const tw_test::killed_run run = tw_test::kill_once_written(child, [] { return count_on_disk(shop_index::KEY_DUNGEON_DWARF) == 2; });
+  ASSERT_FALSE(run.ended) << "the run ended before it was killed";
+  ASSERT_TRUE(run.reaped);
+  ASSERT_TRUE(run.written) << "the second purchase never reached the SHOP file";
 
   // The next start reads the count the killed run left, and the day's claim from the server.
   tenthwave::composition_root::reset_state();
