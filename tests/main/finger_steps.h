@@ -1,5 +1,6 @@
-// finger_steps: script steps that drive the running game by finger, and the watch over a run
-// that is killed once what it wrote reached the disk. Shared by the run tests of the screens.
+// finger_steps: script steps that drive the running game by finger, the objects of a shown popup,
+// and a run in a child process that is killed once what it wrote reached the disk. Shared by the
+// run tests of the screens.
 #pragma once
 
 #include <signal.h>
@@ -9,11 +10,16 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/finger.h"
+#include "src/main/idle_runner.h"
+#include "src/services/app/popup/popup.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "tests/main/script.h"
 
 namespace tw_test {
 
@@ -37,6 +43,30 @@ inline std::function<bool()> tap_named(const char* in_name) {
     engine::app* a = engine::app::current();
     return a ? a->find(in_name) : nullptr;
   });
+}
+
+// An active object of the shown popup by its path under it ("contents/part_pick"); null while the
+// popup is not shown or the object is hidden.
+inline engine::game_object* in_popup(ns_popup::popup_enum::index in_popup_index, const char* in_path) {
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  if (!popups.is_show(in_popup_index)) return nullptr;
+  ns_popup::popup* shown = popups.get_item(in_popup_index);
+  engine::transform* t = shown ? shown->game_obj().transform().find(in_path) : nullptr;
+  return t && t->game_obj().active_in_hierarchy() ? &t->game_obj() : nullptr;
+}
+
+// A run in a child process that, once in the campaign (in_in_game), does in_act until it answers
+// true and plays on until killed; the child's id (negative when the fork failed).
+inline pid_t fork_run_until_killed(const tenthwave::run_options& in_options, std::function<bool()> in_in_game,
+                                   std::function<bool()> in_act) {
+  const pid_t child = ::fork();
+  if (child != 0) return child;
+  std::ostringstream out;
+  tenthwave::run_game(in_options, out, [&](engine::app&) {
+    script* s = script::add();
+    s->steps = {in_in_game, in_act, [] { return false; }};
+  });
+  ::_exit(0);
 }
 
 // Waits until `in_written` holds for the child run, then kills it: whether it was written, and

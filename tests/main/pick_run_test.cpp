@@ -66,12 +66,7 @@ class PickRunTest : public tw_test::live_game_fixture {
     return out;
   }
   // An object of the shown shop screen by its path under the popup.
-  static engine::game_object* in_shop(const char* in_path) {
-    if (!popups().is_show(popup_index::SHOP_MANAGE)) return nullptr;
-    ns_popup::popup* shop = popups().get_item(popup_index::SHOP_MANAGE);
-    engine::transform* t = shop ? shop->game_obj().transform().find(in_path) : nullptr;
-    return t && t->game_obj().active_in_hierarchy() ? &t->game_obj() : nullptr;
-  }
+  static engine::game_object* in_shop(const char* in_path) { return tw_test::in_popup(popup_index::SHOP_MANAGE, in_path); }
   // The ten-plus-one button of the gacha tab's soldier row; null while the row is not shown.
   static engine::game_object* soldier_pick_10() {
     engine::game_object* page = in_shop("contents/part_pick");
@@ -184,20 +179,8 @@ TEST_F(PickRunTest, ASoldierDrawFromThePickTabPaysOnceGrantsElevenAndReachesTheS
 
   // A run that takes the level 2 reward and is killed once the PICK file holds it.
   fresh_process();
-  const pid_t child = ::fork();
+  const pid_t child = tw_test::fork_run_until_killed(options(), in_game, [] { return ns_pick::pick_info_mgr::instance().take_lv_reward(kind::SOLDIER); });
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::ostringstream out;
-    tenthwave::run_game(options(), out, [&](engine::app&) {
-      script* s = script::add();
-      s->steps = {
-          [] { return in_game(); },
-          [] { return ns_pick::pick_info_mgr::instance().take_lv_reward(kind::SOLDIER); },
-          [] { return false; },  // plays on until killed
-      };
-    });
-    ::_exit(0);
-  }
   const tw_test::killed_run run = tw_test::kill_once_written(child, [] { return taken_lv_on_disk() == 2; });
   ASSERT_FALSE(run.ended) << "the run ended before it was killed";
   ASSERT_TRUE(run.reaped);

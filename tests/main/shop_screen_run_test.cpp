@@ -64,12 +64,7 @@ class ShopScreenRunTest : public tw_test::live_game_fixture {
     EXPECT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(at)));
   }
   // An object of the shown shop screen by its path under the popup ("contents/tab/item_item").
-  static engine::game_object* in_shop(const char* in_path) {
-    if (!popups().is_show(popup_index::SHOP_MANAGE)) return nullptr;
-    ns_popup::popup* shop = popups().get_item(popup_index::SHOP_MANAGE);
-    engine::transform* t = shop ? shop->game_obj().transform().find(in_path) : nullptr;
-    return t && t->game_obj().active_in_hierarchy() ? &t->game_obj() : nullptr;
-  }
+  static engine::game_object* in_shop(const char* in_path) { return tw_test::in_popup(popup_index::SHOP_MANAGE, in_path); }
   template <class Page>
   static Page* page(const char* in_path) {
     engine::game_object* obj = in_shop(in_path);
@@ -254,20 +249,8 @@ TEST_F(ShopScreenRunTest, TheHudOpensTheShopWhereFreeGoodsAndMoneyRowsAreTakenAs
   // A run that buys a second key and is killed once the count is on disk.
   tenthwave::composition_root::reset_state();
   ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  const pid_t child = ::fork();
+  const pid_t child = tw_test::fork_run_until_killed(options(), in_game, [] { return ns_shop::shop_mgr::instance().buy(shop_index::KEY_DUNGEON_DWARF); });
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::ostringstream out;
-    tenthwave::run_game(options(), out, [&](engine::app&) {
-      script* s = script::add();
-      s->steps = {
-          [] { return in_game(); },
-          [] { return ns_shop::shop_mgr::instance().buy(shop_index::KEY_DUNGEON_DWARF); },
-          [] { return false; },  // plays on until killed
-      };
-    });
-    ::_exit(0);
-  }
   const tw_test::killed_run run = tw_test::kill_once_written(child, [] { return count_on_disk(shop_index::KEY_DUNGEON_DWARF) == 2; });
   ASSERT_FALSE(run.ended) << "the run ended before it was killed";
   ASSERT_TRUE(run.reaped);
