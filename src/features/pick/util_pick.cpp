@@ -93,7 +93,9 @@ void add_mission(kind in_index, int in_count) {
 
 // Grants the checked list in order, counts the draw, reports it, uploads and shows the result.
 result pick_internal(kind in_index, int in_count, const pick_list& in_list) {
-  if (in_index == kind::NONE || in_count < 1 || in_list.rewards.empty()) return set_fail(result::FAIL_UNKNOWN, true);
+  if (in_index == kind::NONE || in_count < 1) return set_fail(result::FAIL_UNKNOWN, false);
+  // Past the price: an empty list counts as a refused grant.
+  if (in_list.rewards.empty()) return set_fail(result::FAIL_UNKNOWN, true);
   auto& rewards = ns_reward::reward_mgr::instance();
   for (const auto& item : in_list.rewards) {
     // Checked before the price was taken: a refusal here means an owner changed its mind, and
