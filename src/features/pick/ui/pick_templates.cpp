@@ -26,7 +26,7 @@ constexpr vec2 CELL = {130.0f, 130.0f};
 constexpr float PIC_SCALE = 0.55f;
 
 void make_close(game_object* in_window, ns_popup::popup* in_popup, vec2 in_pos) {
-  kit::make_button(in_window, "btn_close", in_pos, in_popup, &ns_popup::popup::onCloseClick, {80.0f, 60.0f}, "X");
+  kit::make_button(in_window, "btn_close", in_pos, in_popup, &ns_popup::popup::onCloseClick, {110.0f, 60.0f}, "X");
 }
 
 void scale_pic(engine::component* in_pic) {
@@ -95,8 +95,8 @@ btn_buy* make_price(game_object* in_parent, const char* in_name, vec2 in_pos, re
   auto* btn = kit::make_button(in_parent, in_name, in_pos, in_owner, in_handler, {200.0f, 80.0f});
   auto* cost = btn->game_obj().add_component<btn_buy>();
   cost->set_widgets(btn->game_obj().get_component<engine::ui::image>(),
-                    kit::make_image(&btn->game_obj(), "img_cost", {-60.0f, -16.0f}, {26.0f, 26.0f}),
-                    kit::make_text(&btn->game_obj(), "txt_cost", {16.0f, -16.0f}, {140.0f, 30.0f}));
+                    kit::make_image(&btn->game_obj(), "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),
+                    kit::make_text(&btn->game_obj(), "txt_cost", {30.0f, -16.0f}, {120.0f, 30.0f}));
   cost->set_txt_title(kit::make_text(&btn->game_obj(), "txt_title", {0.0f, 16.0f}, {190.0f, 30.0f}));
   return cost;
 }
@@ -109,7 +109,7 @@ void pick_templates::build_result(game_object& root) {
   auto* window = kit::make_popup_window(root, {1000.0f, 700.0f});
   auto* p = root.add_component<result::pick_result>();
   result::pick_result::widgets w;
-  w.txt_title = kit::make_text(window, "txt_title", {0.0f, 310.0f}, {800.0f, 50.0f});
+  w.txt_title = kit::make_text(window, "txt_title", {-150.0f, 310.0f}, {600.0f, 50.0f});
   w.grid = kit::make_list<result::list>(window, PICK_RESULT_ITEM, {0.0f, 20.0f}, {960.0f, 480.0f});
   w.txt_brief = kit::make_text(window, "txt_brief", {0.0f, -240.0f}, {940.0f, 40.0f});
   w.btn_pick_1 = make_price(window, "btn_pick_1", {-330.0f, -305.0f}, p, &result::pick_result::onPick1Click);
@@ -120,9 +120,9 @@ void pick_templates::build_result(game_object& root) {
                                 {300.0f, 80.0f});
   w.btn_pick_free = free->game_obj().add_component<btn_common>();
   w.btn_pick_free->set_txt(free->game_obj().transform().find("Text")->game_obj().get_component<engine::ui::text>());
-  w.btn_skip = kit::make_button(window, "btn_skip", {400.0f, 310.0f}, p, &result::pick_result::onSkipClick,
+  w.btn_skip = kit::make_button(window, "btn_skip", {280.0f, 310.0f}, p, &result::pick_result::onSkipClick,
                                 {140.0f, 56.0f}, lang_mgr::instance().get_text("SKIP"));
-  make_close(window, p, {450.0f, 310.0f});
+  make_close(window, p, {430.0f, 310.0f});
   p->set_widgets(w);
 }
 

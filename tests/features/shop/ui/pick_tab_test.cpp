@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/resources/templates.h"
+#include "engine/ui/finger.h"
 #include "src/features/pick/pick_info_mgr.h"
 #include "src/features/pick/pick_level.h"
 #include "src/features/pick/ui/prob/pick_prob.h"
@@ -15,6 +16,7 @@
 #include "src/features/quest/quest_mgr.h"
 #include "src/features/shop/ui/manage/pick/part_pick.h"
 #include "src/features/shop/ui/manage/pick/pick_tab_templates.h"
+#include "src/features/shop/ui/manage/shop_manage.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/model/player/record_info_mgr.h"
 #include "src/services/game/game_info_mgr.h"
@@ -207,6 +209,25 @@ TEST_F(PickTabTest, AChestWithoutASkeletonStopsWaitingAndItsRowDrawsWithoutTheDe
   EXPECT_TRUE(check_sent());
   ASSERT_TRUE(pass_server_check());
   EXPECT_NE(wait_shown<ns_pick::result::pick_result>(popup_index::PICK_RESULT), nullptr);
+}
+
+// The HUD's shop button opens the shop on this tab, whose buttons take a finger's tap; closing
+// the shop ends a draw it was about to start.
+TEST_F(PickTabTest, TheShopFromTheHudOpensOnThisTabAndAFingerStartsADraw) {
+  engine::game_object* btn = app_->find("btn_shop");
+  ASSERT_NE(btn, nullptr);
+  ASSERT_TRUE(engine::ui::click(btn));
+  auto* shop = wait_shown<ns_shop::manage::shop_manage>(popup_index::SHOP_MANAGE);
+  ASSERT_NE(shop, nullptr);
+  auto* page = dynamic_cast<tab::part_pick*>(shop->part()->get_part(ns_shop::manage::shop_manage::type::PICK));
+  ASSERT_NE(page, nullptr);
+  run(3);
+  ASSERT_EQ(kinds(page)[0], kind::SOLDIER);
+  ASSERT_TRUE(engine::ui::click(&row(page, 0)->btn_pick_10()->game_obj()));
+  EXPECT_TRUE(picks().is_pick_ing());
+  shop->onCloseClick();
+  run(15);
+  EXPECT_FALSE(picks().is_pick_ing());
 }
 
 TEST_F(PickTabTest, TheOddsOfAKeyKindAreItsTwinsAndTheAdvertNeedsTheContentsGate) {

@@ -402,8 +402,6 @@ bool list::make_items() {
 
 // --- part_pick ---
 
-void part_pick::init() { util_mgr::instance().check_null(TAG, list_.get(), "list"); }
-
 bool part_pick::add_event() {
   if (!part_abstract::add_event()) return false;
   ns_user::user_info_mgr::instance().event_goods_refresh.add(this, &part_pick::onGoodsRefresh);
@@ -420,26 +418,7 @@ bool part_pick::remove_event() {
   return true;
 }
 
-bool part_pick::refresh(const obj_list&) {
-  did_refresh_ = true;
-  if (is_first_refresh_) {
-    is_first_refresh_ = false;
-    make_list();
-    return true;
-  }
-  refresh_list();
-  return true;
-}
-
-bool part_pick::make_list() {
-  list* rows = list_.get();
-  return rows && rows->make_items();
-}
-
-bool part_pick::refresh_list() {
-  list* rows = list_.get();
-  return rows && rows->refresh({});
-}
+bool part_pick::refresh(const obj_list&) { return build_or_redraw(); }
 
 void part_pick::onGoodsRefresh(ns_goods::goods_enum::goods_type) {
   if (is_active_and_enabled()) {

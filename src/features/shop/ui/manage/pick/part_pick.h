@@ -22,7 +22,7 @@
 #include "src/framework/list_view/list_view_item.h"
 #include "src/framework/list_view/list_view_item_inspector_data.h"
 #include "src/framework/rig_model/model_rig_ui.h"
-#include "src/framework/widget/part_abstract.h"
+#include "src/features/shop/ui/manage/tab_page.h"
 #include "src/model/player/goods_enum.h"
 #include "src/services/app/ui/btn/btn_buy.h"
 #include "src/services/app/ui/btn/btn_common.h"
@@ -168,31 +168,24 @@ class list : public ListView::ListViewControllerUI_H<item_data, item> {
   bool add_item_normal(bool in_skip_trophy);
 };
 
-class part_pick : public part_abstract {
+class part_pick : public tab_page<list> {
  public:
   static constexpr const char* TAG = "ns_shop.manage.pick.part_pick";
 
-  void init() override;
   bool add_event() override;
   bool remove_event() override;
   // The first refresh (and the first after a goods change while hidden) builds the rows; later
   // ones redraw them. Always true.
   bool refresh(const obj_list& in_obj_list) override;
-  bool make_list();
-  bool refresh_list();
 
   void onGoodsRefresh(ns_goods::goods_enum::goods_type in_type);
   void onPickComplete(pick_index in_kind);
   void onPickLvRefresh(pick_index in_kind);
 
-  void set_list(list* in_list) { list_ = in_list; }
-  list* get_list() const { return list_.get(); }
 
  private:
   // Redraws the rows while shown; marks the content stale while hidden.
   void on_pick_change();
-
-  engine::ref<list> list_;
 };
 
 }  // namespace ns_shop::manage::pick
