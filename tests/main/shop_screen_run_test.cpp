@@ -6,17 +6,13 @@
 // on a product sold for money shows its notice and grants nothing. A later run killed once its
 // purchase reached the SHOP file leaves it there for the next start.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
@@ -40,11 +36,15 @@
 #include "src/services/save/save_data_connect_mgr.h"
 #include "src/services/save/util_save.h"
 #include "tests/main/live_server_fixture.h"
+#include "tests/main/finger_steps.h"
 #include "tests/main/script.h"
 
 namespace {
 
 using tw_test::script;
+using tw_test::settle;
+using tw_test::tap;
+using tw_test::tap_named;
 using goods = ns_goods::goods_enum::goods_type;
 using popup_index = ns_popup::popup_enum::index;
 using shop_index = ns_shop::shop_enum::index;
@@ -64,12 +64,7 @@ class ShopScreenRunTest : public tw_test::live_game_fixture {
     EXPECT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(at)));
   }
   // An object of the shown shop screen by its path under the popup ("contents/tab/item_item").
-  static engine::game_object* in_shop(const char* in_path) {
-    if (!popups().is_show(popup_index::SHOP_MANAGE)) return nullptr;
-    ns_popup::popup* shop = popups().get_item(popup_index::SHOP_MANAGE);
-    engine::transform* t = shop ? shop->game_obj().transform().find(in_path) : nullptr;
-    return t && t->game_obj().active_in_hierarchy() ? &t->game_obj() : nullptr;
-  }
+  static engine::game_object* in_shop(const char* in_path) { return tw_test::in_popup(popup_index::SHOP_MANAGE, in_path); }
   template <class Page>
   static Page* page(const char* in_path) {
     engine::game_object* obj = in_shop(in_path);
@@ -110,18 +105,6 @@ class ShopScreenRunTest : public tw_test::live_game_fixture {
     engine::transform* ok = popups().get_item(popup_index::COMMON_CONFIRM_POPUP)->game_obj().transform().find("window/btn_confirm");
     return ok ? &ok->game_obj() : nullptr;
   }
-  // A step that waits the frames a popup's fade takes, so that its buttons take taps.
-  static std::function<bool()> settle() {
-    auto frames = std::make_shared<int>(0);
-    return [frames] { return ++*frames > 40; };
-  }
-  // A step that taps what `in_find` gives once it is there.
-  static std::function<bool()> tap(std::function<engine::game_object*()> in_find) {
-    return [in_find] {
-      engine::game_object* obj = in_find();
-      return obj && engine::ui::click(obj);
-    };
-  }
   // A step that taps the shop's tab until its page shows (a tap made while a popup above the shop
   // is still closing does not reach it).
   static std::function<bool()> open_tab(const char* in_tab, const char* in_page) {
@@ -130,12 +113,6 @@ class ShopScreenRunTest : public tw_test::live_game_fixture {
       if (engine::game_object* t = in_shop(in_tab)) engine::ui::click(t);
       return false;
     };
-  }
-  static std::function<bool()> tap_named(const char* in_name) {
-    return tap([in_name] {
-      engine::app* a = engine::app::current();
-      return a ? a->find(in_name) : nullptr;
-    });
   }
   // The purchase count of the row in the SHOP file as it is on disk now; -1 without the file.
   static int count_on_disk(shop_index in_row) {
@@ -272,35 +249,12 @@ TEST_F(ShopScreenRunTest, TheHudOpensTheShopWhereFreeGoodsAndMoneyRowsAreTakenAs
   // A run that buys a second key and is killed once the count is on disk.
   tenthwave::composition_root::reset_state();
   ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  const pid_t child = ::fork();
+  const pid_t child = tw_test::fork_run_until_killed(options(), in_game, [] { return ns_shop::shop_mgr::instance().buy(shop_index::KEY_DUNGEON_DWARF); });
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::ostringstream out;
-    tenthwave::run_game(options(), out, [&](engine::app&) {
-      script* s = script::add();
-      s->steps = {
-          [] { return in_game(); },
-          [] { return ns_shop::shop_mgr::instance().buy(shop_index::KEY_DUNGEON_DWARF); },
-          [] { return false; },  // plays on until killed
-      };
-    });
-    ::_exit(0);
-  }
-  // The limit only guards against a run that hangs: a busy machine may take minutes to get there.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-  bool written = false;
-  bool ended = false;
-  while (!written && !ended && std::chrono::steady_clock::now() < deadline) {
-    int early = 0;
-    ended = ::waitpid(child, &early, WNOHANG) == child;
-    written = count_on_disk(shop_index::KEY_DUNGEON_DWARF) == 2;
-    if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  ASSERT_FALSE(ended) << "the run ended before it was killed";
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(written) << "the second purchase never reached the SHOP file";
+  const tw_test::killed_run run = tw_test::kill_once_written(child, [] { return count_on_disk(shop_index::KEY_DUNGEON_DWARF) == 2; });
+  ASSERT_FALSE(run.ended) << "the run ended before it was killed";
+  ASSERT_TRUE(run.reaped);
+  ASSERT_TRUE(run.written) << "the second purchase never reached the SHOP file";
 
   // The next start reads the count the killed run left, and the day's claim from the server.
   tenthwave::composition_root::reset_state();

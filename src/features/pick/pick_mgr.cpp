@@ -29,36 +29,25 @@ ns_pick_key::pick_key_enum::index key_of(kind in_index) {
   return converter_pick_index_key_mgr::instance().get_pick_key_index(in_index);
 }
 
-// Items of each paid count type: ten per cent extra on the bulk draws.
-int paid_count(count_type in_count_type) {
-  switch (in_count_type) {
-    case count_type::COUNT_1:
-      return 1;
-    case count_type::COUNT_10:
-      return 11;
-    case count_type::COUNT_50:
-      return 55;
-    case count_type::COUNT_100:
-      return 110;
-    default:
-      return -1;
-  }
-}
+// The paid count types: the items a draw yields (ten per cent extra on the bulk draws) and the
+// multiple of the one-item price it costs.
+struct paid_row {
+  count_type type;
+  int items;
+  int price_units;
+};
+constexpr paid_row PAID[] = {
+    {count_type::COUNT_1, 1, 1},
+    {count_type::COUNT_10, 11, 10},
+    {count_type::COUNT_50, 55, 50},
+    {count_type::COUNT_100, 110, 100},
+};
 
-// The price multiple of each paid count type.
-int paid_units(count_type in_count_type) {
-  switch (in_count_type) {
-    case count_type::COUNT_1:
-      return 1;
-    case count_type::COUNT_10:
-      return 10;
-    case count_type::COUNT_50:
-      return 50;
-    case count_type::COUNT_100:
-      return 100;
-    default:
-      return -1;
+const paid_row* paid_of(count_type in_count_type) {
+  for (const paid_row& row : PAID) {
+    if (row.type == in_count_type) return &row;
   }
+  return nullptr;
 }
 
 }  // namespace
@@ -109,15 +98,18 @@ pick_mgr::reward_ptr pick_mgr::get_cost(pick_enum::index in_index, pick_enum::co
     default:
       return nullptr;
   }
-  const int units = paid_units(in_count_type);
-  if (units <= 0) return nullptr;
+  const paid_row* paid = paid_of(in_count_type);
+  if (!paid) return nullptr;
   return std::make_shared<ns_reward::reward_data>(ns_reward::reward_enum::type::GOODS,
                                                   static_cast<int>(ns_goods::goods_enum::goods_type::STAR_STONE),
-                                                  static_cast<std::int64_t>(per_item) * units);
+                                                  static_cast<std::int64_t>(per_item) * paid->price_units);
 }
 
 int pick_mgr::get_pick_count(pick_enum::index in_index, pick_enum::count_type in_count_type) const {
-  if (in_count_type != count_type::FREE) return paid_count(in_count_type);
+  if (in_count_type != count_type::FREE) {
+    const paid_row* paid = paid_of(in_count_type);
+    return paid ? paid->items : -1;
+  }
   const auto key = key_of(in_index);
   if (key == ns_pick_key::pick_key_enum::index::NONE) return -1;
   const std::int64_t held =

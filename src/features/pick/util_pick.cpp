@@ -93,7 +93,9 @@ void add_mission(kind in_index, int in_count) {
 
 // Grants the checked list in order, counts the draw, reports it, uploads and shows the result.
 result pick_internal(kind in_index, int in_count, const pick_list& in_list) {
-  if (in_index == kind::NONE || in_count < 1 || in_list.rewards.empty()) return set_fail(result::FAIL_UNKNOWN, true);
+  if (in_index == kind::NONE || in_count < 1) return set_fail(result::FAIL_UNKNOWN, false);
+  // Past the price: an empty list counts as a refused grant.
+  if (in_list.rewards.empty()) return set_fail(result::FAIL_UNKNOWN, true);
   auto& rewards = ns_reward::reward_mgr::instance();
   for (const auto& item : in_list.rewards) {
     // Checked before the price was taken: a refusal here means an owner changed its mind, and
@@ -131,8 +133,11 @@ std::string str_reason(pick_enum::index in_index, pick_enum::count_type in_count
 
 bool do_pick(pick_enum::index in_index, pick_enum::count_type in_count_type) {
   pick_mgr::instance().set_pick_ing(true);
-  return ns_network::session::instance().check_exception(
+  const bool sent = ns_network::session::instance().check_exception(
       [in_index, in_count_type](const obj_list&) { draw(in_index, in_count_type); }, nullptr, false);
+  // A check that was not sent has no answer to end the draw: the veil goes at once.
+  if (!sent) pick_mgr::instance().set_pick_ing(false);
+  return sent;
 }
 
 result draw(pick_enum::index in_index, pick_enum::count_type in_count_type) {

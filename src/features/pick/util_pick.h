@@ -29,7 +29,8 @@ inline constexpr auto RESULT_NAMES = make_enum_table<result>({
 std::string str_reason(pick_enum::index in_index, pick_enum::count_type in_count_type);
 
 // Sets the drawing flag (and the veil) and asks the session's exception check, whose passing
-// runs draw; the answer of the check's sending. A refused check leaves the session's own popups.
+// runs draw; the answer of the check's sending (a check not sent clears the flag and the veil). A
+// refused check leaves the session's own popups.
 bool do_pick(pick_enum::index in_index, pick_enum::count_type in_count_type);
 // The paid draw once the server let the player act (see the header comment); every failure
 // clears the flag and the veil.

@@ -57,19 +57,6 @@ class refusing_taker final : public ns_reward::reward_taker {
   rtype type_;
 };
 
-// The result screen is the screens' own: this one keeps what it was last opened (or refilled) with.
-class result_stand_in : public ns_popup::popup {
- public:
-  obj_list opened_with;
-  bool set_info(const obj_list& in_obj_list) override {
-    opened_with = in_obj_list;
-    return true;
-  }
-
- protected:
-  void init() override {}
-};
-
 class util_pick_test : public popup_fixture {
  protected:
   void SetUp() override {
@@ -78,13 +65,7 @@ class util_pick_test : public popup_fixture {
     ASSERT_TRUE(game_mgr::instance().load_json_data());
     net_ = hold_player_requests();
     ASSERT_NE(net_, nullptr);
-    const auto* row = popups().registry()->get_item(index::PICK_RESULT).get();
-    ASSERT_NE(row, nullptr);
-    engine::templates::add("prefab/popup/" + row->path() + "/" + row->filename(), [](engine::game_object& root) {
-      engine::ui::rect_transform::of(root);
-      root.add_component<engine::ui::canvas_group>();
-      root.add_component<result_stand_in>();
-    });
+    add_stand_in_template(index::PICK_RESULT);
     ns_goods::goods_mgr::instance().event_goods_shortage.add(this, &util_pick_test::onShortage);
     game_random::instance().seed(77);
   }
@@ -132,9 +113,8 @@ class util_pick_test : public popup_fixture {
   const ns_pick::result_params* opened_result() {
     frames(2);
     settle();
-    const auto* shown = held<result_stand_in>(index::PICK_RESULT);
-    if (!shown || !shown->opened_with || shown->opened_with->empty()) return nullptr;
-    return std::any_cast<ns_pick::result_params>(&shown->opened_with->front());
+    const auto* shown = held<params_stand_in>(index::PICK_RESULT);
+    return shown ? shown->params<ns_pick::result_params>() : nullptr;
   }
   std::vector<held_request> sent(const char* in_name) const {
     std::vector<held_request> out;
@@ -244,6 +224,11 @@ TEST_F(util_pick_test, a_paid_draw_spends_its_price_and_grants_every_item_after_
       EXPECT_EQ(item->value(), 1);
     }
   }
+  // A check the session cannot send (its client in the error state) leaves no veil behind.
+  lib_network::http_connect_best::instance()->reset(true);
+  EXPECT_FALSE(picks().do_pick(kind::SOLDIER, count::COUNT_1));
+  EXPECT_FALSE(picks().is_pick_ing());
+  EXPECT_FALSE(veil());
   const auto& record = ns_record::record_info_mgr::instance();
   EXPECT_EQ(record.pick_normal_soldier_count(), 11);
   EXPECT_EQ(record.pick_normal_trophy_count(), 110);
