@@ -1,6 +1,7 @@
 #include "src/features/party/ui/party_list.h"
 
 #include "src/features/party/party_mgr.h"
+#include "src/framework/core/util_mgr.h"
 #include "src/model/battle/party/party_info_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/services/app/sound/sound_helper.h"
@@ -56,7 +57,10 @@ bool party_list::refresh(const party_info* in_party) {
     if (slot < 0) continue;
     ns_pic::pic_soldier* pic = get_item(slot_count - 1 - slot);
     if (!pic) break;
-    pic->set_info(in_party->get_party_soldier_index(slot), team_, scene_index_, set_index_);
+    const auto soldier = in_party->get_party_soldier_index(slot);
+    // An empty slot shows no picture.
+    util_mgr::instance().set_visible_obj(&pic->game_obj(), soldier != ns_unit::soldier::soldier_enum::index::NONE);
+    pic->set_info(soldier, team_, scene_index_, set_index_);
   }
   return true;
 }
