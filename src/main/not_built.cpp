@@ -22,7 +22,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
        {},
        {},
        {popup::PICK_RESULT, popup::PICK_PROB, popup::PICK_AD},
-       {"src/features/party/party_mgr.h", "src/features/pick/pick_mgr.h"}},
+       {"src/features/pick/pick_mgr.h"}},
       {"the shop and the passes",
        {"data/grow_pass"},
        {},
