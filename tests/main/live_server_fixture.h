@@ -6,11 +6,16 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 #include <system_error>
 
 #include "src/main/composition_root.h"
@@ -72,6 +77,26 @@ class live_server_fixture : public ::testing::Test {
 
   std::filesystem::path dir_;
   tenthwave::server_child server_;
+
+  // Kills the run in the child process (kill -9) once in_written holds; "" when it did, else what
+  // went wrong (the run ended first, or it never got there). The limit only guards against a run
+  // that hangs: a busy machine may take minutes to get there.
+  static std::string kill_when(pid_t in_child, const std::function<bool()>& in_written) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    bool written = false;
+    bool ended = false;
+    while (!written && !ended && std::chrono::steady_clock::now() < deadline) {
+      int early = 0;
+      ended = ::waitpid(in_child, &early, WNOHANG) == in_child;
+      written = in_written();
+      if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (ended) return "the run ended before it was killed";
+    ::kill(in_child, SIGKILL);
+    int status = 0;
+    ::waitpid(in_child, &status, 0);
+    return written ? "" : "the run never wrote what the test waits for";
+  }
 
  private:
   std::string prefix_;

@@ -5,19 +5,15 @@
 // the loaded party. A later run killed once its change to the party and to a saved slot reached
 // the PARTY and PARTY_SAVE files leaves both there for the next start.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/app.h"
@@ -143,17 +139,9 @@ class PartyRunTest : public tw_test::live_game_fixture {
     if (!popups().is_show(popup_index::COMMON_CONFIRM_POPUP)) return nullptr;
     return child(popups().get_item(popup_index::COMMON_CONFIRM_POPUP), "window/btn_confirm");
   }
-  // A step that waits the frames a popup's fade takes, so that its buttons take taps.
-  static std::function<bool()> settle() {
-    auto frames = std::make_shared<int>(0);
-    return [frames] { return ++*frames > 40; };
-  }
-  // A step that taps what `in_find` gives once it is there.
+  static std::function<bool()> settle() { return tw_test::steps::settle(); }
   static std::function<bool()> tap(std::function<engine::game_object*()> in_find) {
-    return [in_find] {
-      engine::game_object* obj = in_find();
-      return obj && engine::ui::click(obj);
-    };
+    return tw_test::steps::tap(std::move(in_find));
   }
   static engine::game_object* slot_button(int in_slot) {
     sm::party::party* p = panel();
@@ -344,21 +332,10 @@ TEST_F(PartyRunTest, ThePanelSavesAndLoadsTheCampaignPartyTheNextWaveFieldsItAnd
     });
     ::_exit(0);
   }
-  // The limit only guards against a run that hangs: a busy machine may take minutes to get there.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-  bool written = false;
-  bool ended = false;
-  while (!written && !ended && std::chrono::steady_clock::now() < deadline) {
-    int early = 0;
-    ended = ::waitpid(child_pid, &early, WNOHANG) == child_pid;
-    written = party_on_disk() == moved && slot_on_disk(1) == std::pair{std::string("kept"), moved};
-    if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  ASSERT_FALSE(ended) << "the run ended before it was killed";
-  ::kill(child_pid, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child_pid, &status, 0), child_pid);
-  ASSERT_TRUE(written) << "the change never reached the PARTY and PARTY_SAVE files";
+  ASSERT_EQ(kill_when(child_pid, [&] {
+              return party_on_disk() == moved && slot_on_disk(1) == std::pair{std::string("kept"), moved};
+            }),
+            "");
 
   // The next start reads both kinds back as the killed run left them.
   tenthwave::composition_root::reset_state();

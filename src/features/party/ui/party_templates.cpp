@@ -47,17 +47,26 @@ void title(game_object* in_window, const char* in_key) {
 // The window, the title, the edited party, the help line, the slot list and the close button of
 // both popups.
 template <class Popup, class List>
-Popup* build_slot_popup(game_object& root, const char* in_title, const char* in_row, List*& out_list,
-                        ns_party::party_list*& out_current, engine::ui::text*& out_help, game_object*& out_window) {
-  out_window = kit::make_popup_window(root, {700.0f, 800.0f});
-  auto* p = root.add_component<Popup>();
-  title(out_window, in_title);
-  out_current = party_templates::make_party_list(out_window, "current_party_list", {0.0f, 260.0f});
-  out_help = kit::make_text(out_window, "txt_help", {0.0f, 180.0f}, {640.0f, 60.0f});
-  out_list = kit::make_list<List>(out_window, in_row, {0.0f, -110.0f}, {640.0f, 480.0f});
-  kit::make_button(out_window, "btn_close", {300.0f, 360.0f}, static_cast<ns_popup::popup*>(p),
+struct slot_popup_parts {
+  Popup* popup = nullptr;
+  List* rows = nullptr;
+  ns_party::party_list* current = nullptr;
+  engine::ui::text* help = nullptr;
+  game_object* window = nullptr;
+};
+
+template <class Popup, class List>
+slot_popup_parts<Popup, List> build_slot_popup(game_object& root, const char* in_title, const char* in_row) {
+  slot_popup_parts<Popup, List> out;
+  out.window = kit::make_popup_window(root, {700.0f, 800.0f});
+  out.popup = root.add_component<Popup>();
+  title(out.window, in_title);
+  out.current = party_templates::make_party_list(out.window, "current_party_list", {0.0f, 260.0f});
+  out.help = kit::make_text(out.window, "txt_help", {0.0f, 180.0f}, {640.0f, 60.0f});
+  out.rows = kit::make_list<List>(out.window, in_row, {0.0f, -110.0f}, {640.0f, 480.0f});
+  kit::make_button(out.window, "btn_close", {300.0f, 360.0f}, static_cast<ns_popup::popup*>(out.popup),
                    &ns_popup::popup::onCloseClick, {70.0f, 50.0f}, "X");
-  return p;
+  return out;
 }
 
 }  // namespace
@@ -84,30 +93,20 @@ void party_templates::register_all() {
 }
 
 void party_templates::build_save(game_object& root) {
-  ns_party::save::list* rows = nullptr;
-  ns_party::party_list* current = nullptr;
-  engine::ui::text* help = nullptr;
-  game_object* window = nullptr;
-  auto* p = build_slot_popup<ns_party::save::party_save>(root, "PARTY_SAVE", PARTY_SAVE_ITEM, rows, current, help,
-                                                         window);
-  auto* add = kit::make_button(window, "btn_slot_add", {0.0f, -360.0f}, p, &ns_party::save::party_save::onSlotAddClick,
-                               {300.0f, 64.0f});
+  auto parts = build_slot_popup<ns_party::save::party_save, ns_party::save::list>(root, "PARTY_SAVE", PARTY_SAVE_ITEM);
+  auto* add = kit::make_button(parts.window, "btn_slot_add", {0.0f, -360.0f}, parts.popup,
+                               &ns_party::save::party_save::onSlotAddClick, {300.0f, 64.0f});
   auto* cost = add->game_obj().add_component<btn_buy>();
   cost->set_widgets(add->game_obj().get_component<engine::ui::image>(),
                     kit::make_image(&add->game_obj(), "img_cost", {-40.0f, -16.0f}, {26.0f, 26.0f}),
                     kit::make_text(&add->game_obj(), "txt_cost", {30.0f, -16.0f}, {120.0f, 28.0f}));
   cost->set_txt_title(kit::make_text(&add->game_obj(), "txt_title", {0.0f, 14.0f}, {280.0f, 30.0f}));
-  p->set_widgets(help, rows, current, cost);
+  parts.popup->set_widgets(parts.help, parts.rows, parts.current, cost);
 }
 
 void party_templates::build_load(game_object& root) {
-  ns_party::load::list* rows = nullptr;
-  ns_party::party_list* current = nullptr;
-  engine::ui::text* help = nullptr;
-  game_object* window = nullptr;
-  auto* p = build_slot_popup<ns_party::load::party_load>(root, "PARTY_LOAD", PARTY_LOAD_ITEM, rows, current, help,
-                                                         window);
-  p->set_widgets(help, rows, current);
+  auto parts = build_slot_popup<ns_party::load::party_load, ns_party::load::list>(root, "PARTY_LOAD", PARTY_LOAD_ITEM);
+  parts.popup->set_widgets(parts.help, parts.rows, parts.current);
 }
 
 void party_templates::build_name_set(game_object& root) {

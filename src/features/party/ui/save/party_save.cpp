@@ -13,14 +13,12 @@ namespace ns_party::save {
 bool item::dispatch(int in_slot) const { return party_mgr::instance().dispatch_save(in_slot); }
 
 void party_save::init() {
-  slot_popup::init();
-  const util_mgr& u = util_mgr::instance();
-  u.check_null(TAG, list_.get(), "list");
-  u.check_null(TAG, btn_slot_add_.get(), "btn_slot_add");
+  list_popup::init();
+  util_mgr::instance().check_null(TAG, btn_slot_add_.get(), "btn_slot_add");
 }
 
 bool party_save::add_event() {
-  if (!slot_popup::add_event()) return false;
+  if (!list_popup::add_event()) return false;
   auto& mgr = party_mgr::instance();
   mgr.event_save.add(this, &party_save::onSave);
   mgr.event_save_slot_add.add(this, &party_save::onPartySlotAdd);
@@ -28,7 +26,7 @@ bool party_save::add_event() {
 }
 
 bool party_save::remove_event() {
-  if (!slot_popup::remove_event()) return false;
+  if (!list_popup::remove_event()) return false;
   auto& mgr = party_mgr::instance();
   mgr.event_save.remove(this, &party_save::onSave);
   mgr.event_save_slot_add.remove(this, &party_save::onPartySlotAdd);
@@ -36,7 +34,7 @@ bool party_save::remove_event() {
 }
 
 bool party_save::set_info(const obj_list& in_obj_list) {
-  if (!slot_popup::set_info(in_obj_list)) return false;
+  if (!list_popup::set_info(in_obj_list)) return false;
   set_btn_slot_add();
   return true;
 }

@@ -11,13 +11,11 @@
 
 namespace ns_party::save {
 
-class party_save : public slot::slot_popup {
+class party_save : public slot::list_popup<list> {
  public:
   static constexpr const char* TAG = "ns_party.save.party_save";
 
   bool set_info(const obj_list& in_obj_list) override;
-  bool make_list() override { return list_ && list_->make_items(); }
-  bool refresh_list(int in_slot) override { return list_ && list_->refresh_item(in_slot); }
   // Hidden at the most slots; else "PARTY_SLOT_ADD(count/20)" and the price, shown.
   bool set_btn_slot_add();
   // Ignored during a fade or at the most slots; the click sound and the purchase confirmation.
@@ -28,11 +26,9 @@ class party_save : public slot::slot_popup {
   void onSave(int in_slot);
   void onPartySlotAdd();
 
-  list* get_list() const { return list_.get(); }
   btn_buy* btn_slot_add() const { return btn_slot_add_.get(); }
   void set_widgets(engine::ui::text* in_txt_help, list* in_list, party_list* in_current, btn_buy* in_btn_slot_add) {
-    set_slot_widgets(in_txt_help, in_current);
-    list_ = in_list;
+    set_list_widgets(in_txt_help, in_list, in_current);
     btn_slot_add_ = in_btn_slot_add;
   }
 
@@ -45,7 +41,6 @@ class party_save : public slot::slot_popup {
   bool remove_event() override;
 
  private:
-  engine::ref<list> list_;
   engine::ref<btn_buy> btn_slot_add_;
 };
 
