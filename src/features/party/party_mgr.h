@@ -1,9 +1,9 @@
 // ns_party::party_mgr: the party facade: the soldier screens' half-made "deploy" choice (a
 // party slot or a soldier picked first), the back-key entry that cancels it and its two events,
-// the player's party changes as the screens hear them, and the party's property bonus
-// (util_global_buff), and the saved parties' events and slot sales (party_save_info_mgr,
-// util_save_slot). The parties themselves are player data (party_info_mgr, in the battle's
-// model). Plain process-wide manager.
+// the player's party changes as the screens hear them, the party's property bonus
+// (util_global_buff), a party's label by scene and set, the saved parties' events and slot sales
+// (party_save_info_mgr, util_save_slot) and the save, load and name popups' openings. The parties
+// themselves are player data (party_info_mgr, in the battle's model). Plain process-wide manager.
 #pragma once
 
 #include <string>
