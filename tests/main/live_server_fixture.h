@@ -14,9 +14,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
-#include <thread>
 #include <system_error>
+#include <thread>
 
 #include "src/main/composition_root.h"
 #include "src/services/app/scene/scene_mgr.h"
@@ -69,6 +70,33 @@ class live_server_fixture : public ::testing::Test {
     o.display = tenthwave::display_mode::headless;
     return o;
   }
+  // A headless run in a child process, started with in_on_started (its script), killed with
+  // SIGKILL once in_reached holds here (it reads what the run left on disk). Fails the test when
+  // the run ends by itself first or never gets there; the limit only guards against a run that
+  // hangs, as a busy machine may take minutes.
+  void run_until_killed(const std::function<void(engine::app&)>& in_on_started, const std::function<bool()>& in_reached) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::ostringstream out;
+      tenthwave::run_game(options(), out, in_on_started);
+      ::_exit(0);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
+    bool reached = false;
+    bool ended = false;
+    while (!reached && !ended && std::chrono::steady_clock::now() < deadline) {
+      int early = 0;
+      ended = ::waitpid(child, &early, WNOHANG) == child;
+      reached = in_reached();
+      if (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_FALSE(ended) << "the run ended before it was killed";
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(reached) << "the killed run never got there";
+  }
   // The campaign's scene, loaded.
   static bool in_game() {
     const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
@@ -78,25 +106,6 @@ class live_server_fixture : public ::testing::Test {
   std::filesystem::path dir_;
   tenthwave::server_child server_;
 
-  // Kills the run in the child process (kill -9) once in_written holds; "" when it did, else what
-  // went wrong (the run ended first, or it never got there). The limit only guards against a run
-  // that hangs: a busy machine may take minutes to get there.
-  static std::string kill_when(pid_t in_child, const std::function<bool()>& in_written) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-    bool written = false;
-    bool ended = false;
-    while (!written && !ended && std::chrono::steady_clock::now() < deadline) {
-      int early = 0;
-      ended = ::waitpid(in_child, &early, WNOHANG) == in_child;
-      written = in_written();
-      if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (ended) return "the run ended before it was killed";
-    ::kill(in_child, SIGKILL);
-    int status = 0;
-    ::waitpid(in_child, &status, 0);
-    return written ? "" : "the run never wrote what the test waits for";
-  }
 
  private:
   std::string prefix_;

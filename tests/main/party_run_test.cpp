@@ -5,7 +5,6 @@
 // the loaded party. A later run killed once its change to the party and to a saved slot reached
 // the PARTY and PARTY_SAVE files leaves both there for the next start.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -311,31 +310,22 @@ TEST_F(PartyRunTest, ThePanelSavesAndLoadsTheCampaignPartyTheNextWaveFieldsItAnd
   tenthwave::composition_root::reset_state();
   ns_save_data::save_data_connect_mgr::instance().reset_for_test();
   const party moved{taken[2], taken[1], taken[0]};
-  const pid_t child_pid = ::fork();
-  ASSERT_GE(child_pid, 0);
-  if (child_pid == 0) {
-    std::ostringstream out;
-    tenthwave::run_game(options(), out, [&](engine::app&) {
-      script* s = script::add();
-      s->steps = {
-          [] { return in_game(); },
-          [&] {
-            auto& parties = ns_party::party_info_mgr_my::instance();
-            parties.party_set(scene::GAME, -1, 0, moved[0], true, false, false);
-            ns_party::party_info* current = parties.get_party_info(scene::GAME, -1);
-            slots().party_save(1, current);
-            slots().name_set(1, "kept");
-            return true;
-          },
-          [] { return false; },  // plays on until killed
-      };
-    });
-    ::_exit(0);
-  }
-  ASSERT_EQ(kill_when(child_pid, [&] {
-              return party_on_disk() == moved && slot_on_disk(1) == std::pair{std::string("kept"), moved};
-            }),
-            "");
+  ASSERT_NO_FATAL_FAILURE(run_until_killed(
+      [&](engine::app&) {
+        script* s = script::add();
+        s->steps = {
+            [] { return in_game(); },
+            [&] {
+              auto& parties = ns_party::party_info_mgr_my::instance();
+              parties.party_set(scene::GAME, -1, 0, moved[0], true, false, false);
+              slots().party_save(1, parties.get_party_info(scene::GAME, -1));
+              slots().name_set(1, "kept");
+              return true;
+            },
+            [] { return false; },  // plays on until killed
+        };
+      },
+      [&] { return party_on_disk() == moved && slot_on_disk(1) == std::pair{std::string("kept"), moved}; }));
 
   // The next start reads both kinds back as the killed run left them.
   tenthwave::composition_root::reset_state();

@@ -6,17 +6,12 @@
 // on a product sold for money shows its notice and grants nothing. A later run killed once its
 // purchase reached the SHOP file leaves it there for the next start.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
@@ -272,35 +267,16 @@ TEST_F(ShopScreenRunTest, TheHudOpensTheShopWhereFreeGoodsAndMoneyRowsAreTakenAs
   // A run that buys a second key and is killed once the count is on disk.
   tenthwave::composition_root::reset_state();
   ns_save_data::save_data_connect_mgr::instance().reset_for_test();
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::ostringstream out;
-    tenthwave::run_game(options(), out, [&](engine::app&) {
-      script* s = script::add();
-      s->steps = {
-          [] { return in_game(); },
-          [] { return ns_shop::shop_mgr::instance().buy(shop_index::KEY_DUNGEON_DWARF); },
-          [] { return false; },  // plays on until killed
-      };
-    });
-    ::_exit(0);
-  }
-  // The limit only guards against a run that hangs: a busy machine may take minutes to get there.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-  bool written = false;
-  bool ended = false;
-  while (!written && !ended && std::chrono::steady_clock::now() < deadline) {
-    int early = 0;
-    ended = ::waitpid(child, &early, WNOHANG) == child;
-    written = count_on_disk(shop_index::KEY_DUNGEON_DWARF) == 2;
-    if (!written) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  ASSERT_FALSE(ended) << "the run ended before it was killed";
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(written) << "the second purchase never reached the SHOP file";
+  ASSERT_NO_FATAL_FAILURE(run_until_killed(
+      [](engine::app&) {
+        script* s = script::add();
+        s->steps = {
+            [] { return in_game(); },
+            [] { return ns_shop::shop_mgr::instance().buy(shop_index::KEY_DUNGEON_DWARF); },
+            [] { return false; },  // plays on until killed
+        };
+      },
+      [] { return count_on_disk(shop_index::KEY_DUNGEON_DWARF) == 2; }));
 
   // The next start reads the count the killed run left, and the day's claim from the server.
   tenthwave::composition_root::reset_state();

@@ -19,10 +19,17 @@
 #include "src/model/battle/unit/monster/monster_mgr.h"
 #include "src/model/battle/unit/unit_mgr.h"
 #include "src/services/game/game_mgr.h"
+#include "src/features/attendance/attendance_enum.h"
+#include "src/features/attendance/local_data.h"
 #include "src/features/dungeon/dungeon_enum.h"
 #include "src/features/dungeon/dungeon_mgr.h"
+#include "src/features/grow_pass/converter_grow_pass_product_mgr.h"
+#include "src/features/grow_pass/grow_pass_mgr.h"
+#include "src/features/shop/iap/iap_data_mgr.h"
 #include "src/features/shop/shop_mgr.h"
+#include "src/model/player/pick_key_enum.h"
 #include "src/model/player/goods_list.h"
+#include "src/model/player/user_info_mgr.h"
 #include "tests/services/app/app_fixture.h"
 
 namespace {
@@ -182,6 +189,64 @@ TEST_F(table_references_test, the_shop_rows_sit_at_their_index_and_sell_armours_
   EXPECT_EQ(armours, 11);
   for (category c : {category::MILEAGE, category::KEY, category::ARMOR, category::EVENT}) {
     EXPECT_TRUE(categories.count(static_cast<int>(c))) << static_cast<int>(c);
+  }
+}
+
+// Every growth-pass step sits at its own index, opens a track that has a pass product, and pays
+// rewards the wallet or the gacha keys hold (gold as a big amount); within the file the levels only rise.
+TEST_F(table_references_test, the_grow_pass_steps_pay_rewards_that_exist_on_tracks_with_a_pass) {
+  using reward = ns_reward::reward_enum::type;
+  const json& steps = rows("grow_pass");
+  ASSERT_FALSE(steps.empty());
+  int last_lv = 0;
+  for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
+    EXPECT_TRUE(has_row("grow_pass", i)) << "grow_pass row " << i;
+    const auto step = ns_grow_pass::grow_pass_mgr::instance().get_data(i);
+    ASSERT_NE(step, nullptr) << "grow_pass row " << i;
+    EXPECT_FALSE(step->check_exception()) << "grow_pass row " << i;
+    EXPECT_NE(ns_shop::iap::iap_data_mgr::instance().get_item(
+                  converter_grow_pass_product_mgr::instance().get_product_id(step->type())),
+              nullptr)
+        << "grow_pass row " << i;
+    EXPECT_GE(step->target_lv(), last_lv) << "grow_pass row " << i;
+    last_lv = step->target_lv();
+    for (const bool is_premium : {false, true}) {
+      const ns_reward::reward_data& r = step->reward(is_premium);
+      if (r.type() == reward::GOODS) {
+        // Gold is held as a big amount, the others in the 64-bit wallet.
+        const auto g = static_cast<ns_goods::goods_enum::goods_type>(r.index());
+        EXPECT_TRUE(g == ns_goods::goods_enum::goods_type::GOLD || ns_user::goods_list::is_held(g))
+            << "grow_pass row " << i;
+      } else {
+        ASSERT_EQ(r.type(), reward::PICK_KEY) << "grow_pass row " << i;
+        EXPECT_LT(r.index(), static_cast<int>(ns_pick_key::pick_key_enum::index::END)) << "grow_pass row " << i;
+        EXPECT_GE(r.index(), 0) << "grow_pass row " << i;
+      }
+    }
+  }
+}
+
+// Every attendance day pays goods the wallet holds, once a day, and the normal track's twenty
+// days all have a row.
+TEST_F(table_references_test, the_attendance_days_pay_goods_the_wallet_holds) {
+  for (const char* table : {"attendance", "attendance_newbie"}) {
+    std::set<int> days;
+    for (const json& row : rows(table)) {
+      ASSERT_TRUE(row.is_object()) << table;
+      const int day = row.value("d", -1);
+      EXPECT_TRUE(days.insert(day).second) << table << " day " << day << " twice";
+      EXPECT_GE(day, 1) << table;
+      EXPECT_EQ(row.value("r_t", -1), static_cast<int>(ns_reward::reward_enum::type::GOODS)) << table << " day " << day;
+      const auto type = static_cast<ns_goods::goods_enum::goods_type>(row.value("r_i", -1));
+      // Counted goods, or the big amounts the player's record holds.
+      EXPECT_TRUE(ns_user::goods_list::is_held(type) || ns_user::user_info_mgr::instance().get_goods_infinity(type))
+          << table << " day " << day;
+      EXPECT_GT(row.value("r_v", std::int64_t{-1}), 0) << table << " day " << day;
+    }
+    EXPECT_FALSE(days.empty()) << table;
+  }
+  for (int day = 1; day <= ns_attendance::attendance_enum::MAX_DAY; ++day) {
+    EXPECT_NE(ns_attendance::local_data::instance().get_data_using_day(day), nullptr) << day;
   }
 }
 

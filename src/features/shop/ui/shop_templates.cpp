@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
-#include "src/features/shop/ui/manage/event/part_santa_slime2.h"
 #include "src/features/shop/ui/manage/pick/part_pick.h"
 #include "src/features/shop/ui/manage/shop_tab_templates.h"
 #include "src/features/shop/ui/manage/shop_manage.h"
@@ -74,7 +73,6 @@ void shop_templates::build_manage(game_object& root) {
   }
 
   build_way_in_page<manage::pick::part_pick>(p, contents, "part_pick");
-  build_way_in_page<manage::event::part_santa_slime2>(p, contents, "part_santa_slime2");
   shop_tab_templates::add_pages(*contents);
   // The free packages' dots on the package page's period tabs.
   if (engine::transform* periods = contents->transform().find("part_package/tab")) {

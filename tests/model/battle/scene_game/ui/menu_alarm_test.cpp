@@ -25,7 +25,7 @@
 #include "src/features/awakening_ability/awakening_ability_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
-#include "src/features/grow_pass/grow_pass_mgr.h"
+#include "src/features/grow_pass/grow_pass_info_mgr.h"
 #include "src/features/message_box/message_box_info_mgr.h"
 #include "src/features/message_box/message_box_mgr.h"
 #include "src/features/mission/daily/mission_daily_data.h"
@@ -56,12 +56,16 @@ class menu_alarm_test : public tw_battle::game_scene_fixture {
   void SetUp() override {
     game_scene_fixture::SetUp();
     start_game(11);
-    // No gold, so that no level-up is affordable, and the free packages claimed; each case adds
-    // what it needs.
+    // No gold, so that no level-up is affordable, the free packages claimed and the growth pass's
+    // first step (open from level 1) taken; each case adds what it needs.
     set_gold(0);
     for (const char* id : ns_scene_game::menu_alarm_shop::FREE_PACKAGES) {
       ASSERT_TRUE(ns_shop::iap::iap_info_mgr::instance().add_item(id, 1));
     }
+    ns_grow_pass::grow_pass_info_mgr::saved_data first_step;
+    first_step.items.add(0, std::make_shared<ns_grow_pass::grow_pass_info>(ns_grow_pass::grow_pass_info{0, true, false}));
+    ASSERT_TRUE(ns_grow_pass::grow_pass_info_mgr::instance().load_from_data(
+        serializer::ObjectToByteArraySerialize(first_step)));
     for (const char* name : BUTTONS) {
       if (red_dot* a = alarm_of(name)) a->refresh();
     }
@@ -88,6 +92,10 @@ class menu_alarm_test : public tw_battle::game_scene_fixture {
   static void set_gold(std::int64_t in_value) {
     const lib_infinity_number::infinity_number amount(in_value);
     ns_user::user_info_mgr::instance().set_goods(goods::GOLD, &amount, "test");
+  }
+  static void set_hero_lv(int in_lv) {
+    ns_unit::hero::hero_mgr::instance().devo_info()->set_lv(in_lv);
+    ns_unit::hero::hero_mgr::instance().dispatch_lv_refresh();
   }
   static void goods_event() { ns_user::user_info_mgr::instance().event_goods_refresh.raise(goods::NONE); }
 
@@ -260,8 +268,18 @@ TEST_F(menu_alarm_test, the_edges_of_the_conditions) {
       {"one free package without a record", "btn_shop",
        [] { ns_shop::iap::iap_info_mgr::instance().reset(); ns_shop::iap::iap_info_mgr::instance().add_item("daily1", 1); },
        true},
-      {"growth passes without a table", "btn_grow_pass", [] { ns_grow_pass::grow_pass_mgr::instance().dispatch_refresh(ns_grow_pass::grow_pass_enum::type::NONE); }, false},
+      {"the hero one level below the growth pass's next step", "btn_grow_pass", [] { set_hero_lv(4); }, false},
+      {"the hero at the growth pass's next step", "btn_grow_pass", [] { set_hero_lv(5); }, true},
       {"attendance without days", "btn_attendance", [] { ns_attendance::attendance_mgr::instance().dispatch_refresh(); }, false},
+      {"an attendance day to take", "btn_attendance",
+       [] {
+         auto& attendance = ns_attendance::attendance_mgr::instance();
+         attendance.set_current_day_normal(3);
+         attendance.set_did_receive_today_normal(false);
+       },
+       true},
+      {"the attendance day taken", "btn_attendance",
+       [] { ns_attendance::attendance_mgr::instance().set_did_receive_today_normal(true); }, false},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
