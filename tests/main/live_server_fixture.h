@@ -106,6 +106,7 @@ class live_server_fixture : public ::testing::Test {
   std::filesystem::path dir_;
   tenthwave::server_child server_;
 
+
  private:
   std::string prefix_;
   double seconds_;

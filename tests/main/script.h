@@ -4,11 +4,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/app.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/finger.h"
 
 namespace tw_test {
 
@@ -27,6 +29,22 @@ class script final : public engine::component {
   void update() override {
     if (done < steps.size() && steps[done]()) ++done;
     if (done == steps.size()) app().quit();
+  }
+};
+
+// Steps the finger-driven runs share.
+struct steps {
+  // Waits the frames a popup's fade takes, so that its buttons take taps.
+  static std::function<bool()> settle() {
+    auto frames = std::make_shared<int>(0);
+    return [frames] { return ++*frames > 40; };
+  }
+  // Taps what in_find gives once it is there.
+  static std::function<bool()> tap(std::function<engine::game_object*()> in_find) {
+    return [in_find] {
+      engine::game_object* obj = in_find();
+      return obj && engine::ui::click(obj);
+    };
   }
 };
 
