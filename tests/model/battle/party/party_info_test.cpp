@@ -38,6 +38,23 @@ TEST(party_info_test, members_move_and_swap_and_a_full_party_takes_no_one_new) {
   EXPECT_EQ(last.party_set(0, soldier::NONE, true, false), result::FAIL_MIN);
 }
 
+// A clone tests its source before it writes: without one the target keeps its members; with one
+// every slot takes the source's member, empty slots included.
+TEST(party_info_test, a_clone_without_a_source_keeps_the_target_and_one_with_a_source_copies_every_slot) {
+  ns_party::party_info target(scene::GAME, 0);
+  target.party_set(0, soldier::LENA, false, false);
+  target.party_set(1, soldier::MOMO, false, false);
+  EXPECT_FALSE(target.clone(nullptr));
+  EXPECT_EQ(target.get_party_soldier_index(0), soldier::LENA);
+  EXPECT_EQ(target.get_party_soldier_index(1), soldier::MOMO);
+  ns_party::party_info source(scene::PVP_BASIC, 0);
+  source.party_set(2, soldier::ROSE, false, false);
+  EXPECT_TRUE(target.clone(&source));
+  EXPECT_EQ(target.get_party_soldier_index(0), soldier::NONE);
+  EXPECT_EQ(target.get_party_soldier_index(1), soldier::NONE);
+  EXPECT_EQ(target.get_party_soldier_index(2), soldier::ROSE);
+}
+
 TEST(party_info_test, the_store_seats_only_soldiers_its_side_owns) {
   tenthwave::composition_root::reset_state();
   ns_unit::soldier::json_data record;
