@@ -23,7 +23,10 @@ void dungeon_scene_listener::onSceneStart() {
   ns_popup::popup_mgr::instance().show_common_popup(
       dungeon_mgr::instance().str_name(scene), lang_mgr::instance().get_text("COMING_SOON"),
       [](const logic::enums::obj_list&) {
-        game_event_mgr::instance().dispatch_scene_change(ns_scene::scene_enum::index::GAME);
+        // The empty scene has no controller listening for scene changes: the scene manager itself.
+        if (ns_scene::scene_mgr* back = ns_scene::scene_mgr::instance()) {
+          back->change_scene(ns_scene::scene_enum::index::GAME, false, true, true, false);
+        }
       },
       nullptr, nullptr, nullptr, true, false);
 }
