@@ -47,6 +47,9 @@ void on_shortage(goods in_type, std::int64_t in_amount, const lib_infinity_numbe
   g_shortage.amount = in_amount;
 }
 
+int g_restarts = 0;
+void on_restart() { ++g_restarts; }
+
 class dungeon_rules_test : public tw_battle::game_scene_fixture {
  protected:
   void SetUp() override {
@@ -195,12 +198,41 @@ TEST_F(dungeon_rules_test, entering_goes_to_the_dungeons_scene_and_back_to_the_c
   ASSERT_TRUE(run_until([] { return in_scene(scene::DUNGEON_DWARF) && common_popup() != nullptr; }));
   run(15);
   EXPECT_EQ(common_text(), text("COMING_SOON"));
+  // A new run chosen inside the dungeon's own scene restarts it in place.
+  g_restarts = 0;
+  mgr().event_restart.add(&on_restart);
+  EXPECT_TRUE(mgr().enter_dwarf(1, true));
+  mgr().event_restart.remove(&on_restart);
+  EXPECT_EQ(g_restarts, 1);
+  run(30);
+  EXPECT_TRUE(in_scene(scene::DUNGEON_DWARF));
   ns_popup::popup* message = common_popup();
   ASSERT_NE(message, nullptr);
   ASSERT_TRUE(engine::ui::click(&message->transform().find("window/btn_yes")->game_obj()));
   ASSERT_TRUE(run_until([] { return in_scene(scene::GAME); }));
   EXPECT_EQ(wallet().get_goods(goods::KEY_DUNGEON_DWARF), 3);
   EXPECT_EQ(mgr().get_select_lv(dungeon::DWARF), 1);
+}
+
+// After a cleared run with the auto switch on, the dungeon is entered again at its highest
+// unlocked level, without notices; with the switch off nothing happens.
+TEST_F(dungeon_rules_test, the_auto_entry_plays_the_highest_unlocked_level) {
+  dwarf_quest_done();
+  ns_dungeon::dwarf::dungeon_dwarf_info_mgr::saved_data record;
+  for (int lv : {1, 2}) record.items.add(lv, std::make_shared<ns_dungeon::dwarf::dungeon_dwarf_info>());
+  ASSERT_TRUE(ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance().load_from_data(
+      serializer::ObjectToByteArraySerialize(record)));
+  give(goods::KEY_DUNGEON_DWARF, 1);
+  EXPECT_FALSE(mgr().enter_auto(dungeon::DWARF));
+  EXPECT_EQ(mgr().get_select_lv(dungeon::DWARF), 1);
+  mgr().set_is_enter_auto(true);
+  EXPECT_TRUE(mgr().enter_auto(dungeon::DWARF));
+  EXPECT_EQ(mgr().get_select_lv(dungeon::DWARF), 2);
+  // Without a key the automatic entry fails quietly (the result popup follows it then).
+  wallet().set_goods(goods::KEY_DUNGEON_DWARF, 0, "test");
+  EXPECT_FALSE(mgr().enter_auto(dungeon::DWARF));
+  EXPECT_EQ(toast(), "");
+  EXPECT_EQ(g_shortage.count, 0);
 }
 
 }  // namespace
