@@ -16,6 +16,7 @@
 #include "src/model/battle/stage/stage_mgr.h"
 #include "src/model/player/reward_data.h"
 #include "src/services/app/popup/popup.h"
+#include "tests/features/dungeon/dungeon_popup_stand_in.h"
 #include "tests/services/app/popup_fixture.h"
 
 namespace {
@@ -24,19 +25,6 @@ using ns_dungeon::dungeon_enum;
 using dungeon = dungeon_enum::index;
 using goods = ns_goods::goods_enum::goods_type;
 using number = lib_infinity_number::infinity_number;
-
-// The dungeon screens are built by their own code: this one keeps the list it was opened with.
-class params_popup : public ns_popup::popup {
- public:
-  obj_list opened_with;
-  bool set_info(const obj_list& in_obj_list) override {
-    opened_with = in_obj_list;
-    return in_obj_list != nullptr;
-  }
-
- protected:
-  void init() override {}
-};
 
 class dungeon_mgr_test : public popup_fixture {
  protected:
@@ -55,23 +43,12 @@ class dungeon_mgr_test : public popup_fixture {
     popup_fixture::TearDown();
   }
   static ns_dungeon::dungeon_mgr& mgr() { return ns_dungeon::dungeon_mgr::instance(); }
-  // A params_popup template at the row's path.
-  static void add_test_template(index in_index) {
-    const auto* row = popups().registry()->get_item(in_index).get();
-    ASSERT_NE(row, nullptr);
-    engine::templates::add("prefab/popup/" + row->path() + "/" + row->filename(), [](engine::game_object& root) {
-      engine::ui::rect_transform::of(root);
-      root.add_component<engine::ui::canvas_group>();
-      root.add_component<params_popup>();
-    });
-  }
+  static void add_test_template(index in_index) { tw_dungeon::add_stand_in(in_index); }
   // The parameters the popup at in_index was last opened with; null when it was not.
   template <class Params>
   const Params* opened_with(index in_index) {
     frames(2);
-    const auto* p = held<params_popup>(in_index);
-    if (!p || !popups().is_show(in_index)) return nullptr;
-    return ns_popup::popup::params_of<Params>(p->opened_with);
+    return tw_dungeon::shown_params<Params>(in_index);
   }
 };
 

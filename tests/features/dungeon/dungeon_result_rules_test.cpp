@@ -12,9 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/resources/templates.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
 #include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/dungeon/dungeon_popup_params.h"
 #include "src/features/dungeon/util_dungeon.h"
@@ -27,6 +24,7 @@
 #include "src/model/player/user_info_mgr.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/app/popup/popup.h"
+#include "tests/features/dungeon/dungeon_popup_stand_in.h"
 #include "tests/model/battle/game_scene_fixture.h"
 
 namespace {
@@ -76,19 +74,6 @@ class test_dungeon final : public ns_dungeon::util_best_dungeon {
 
  private:
   progress& p_;
-};
-
-// The confirm popup is built by its own screen: this one keeps what it was opened with.
-class params_popup : public ns_popup::popup {
- public:
-  obj_list opened_with;
-  bool set_info(const obj_list& in_obj_list) override {
-    opened_with = in_obj_list;
-    return in_obj_list != nullptr;
-  }
-
- protected:
-  void init() override {}
 };
 
 class dungeon_result_rules_test : public tw_battle::game_scene_fixture {
@@ -218,13 +203,7 @@ TEST_F(dungeon_result_rules_test, a_sweep_whose_grant_is_refused_gives_its_keys_
 }
 
 TEST_F(dungeon_result_rules_test, the_sweep_confirmation_names_the_dungeon_and_reward_and_its_ok_sweeps) {
-  const auto* row = ns_popup::popup_mgr::instance().registry()->get_item(popup_index::DUNGEON_COMMON_CONFIRM_POPUP).get();
-  ASSERT_NE(row, nullptr);
-  engine::templates::add("prefab/popup/" + row->path() + "/" + row->filename(), [](engine::game_object& root) {
-    engine::ui::rect_transform::of(root);
-    root.add_component<engine::ui::canvas_group>();
-    root.add_component<params_popup>();
-  });
+  tw_dungeon::add_stand_in(popup_index::DUNGEON_COMMON_CONFIRM_POPUP);
   progress p;
   const test_dungeon rules(p, static_cast<int>(goods::EQUIPMENT_STONE));
   EXPECT_FALSE(rules.sweep_confirm(0));
@@ -236,9 +215,7 @@ TEST_F(dungeon_result_rules_test, the_sweep_confirmation_names_the_dungeon_and_r
   set_stones(0);
   ASSERT_TRUE(rules.sweep_confirm(1));
   run(3);
-  const auto* shown = dynamic_cast<params_popup*>(ns_popup::popup_mgr::instance().get_item(popup_index::DUNGEON_COMMON_CONFIRM_POPUP));
-  ASSERT_NE(shown, nullptr);
-  const auto* params = ns_popup::popup::params_of<ns_dungeon::common_confirm_params>(shown->opened_with);
+  const auto* params = tw_dungeon::shown_params<ns_dungeon::common_confirm_params>(popup_index::DUNGEON_COMMON_CONFIRM_POPUP);
   ASSERT_NE(params, nullptr);
   EXPECT_EQ(params->title, text("SWEEP"));
   EXPECT_EQ(params->confirm_text, text("SWEEP"));
