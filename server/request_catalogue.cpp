@@ -5,6 +5,7 @@
 
 #include "server/account_requests.h"
 #include "server/ad_requests.h"
+#include "server/attendance_requests.h"
 #include "server/buff_requests.h"
 #include "server/goods_period_requests.h"
 #include "server/log_requests.h"
@@ -25,8 +26,7 @@ constexpr std::string_view LATER[] = {
     "pvp_basic_reward_take_req", "pvp_basic_enable_req", "pvp_basic_standard_get_req", "pvp_basic_find_enemy_req",
     "pvp_basic_start_req", "pvp_basic_end_req", "pvp_basic_battle_result_get_req", "pvp_basic_hof_get_req",
     "enemy_get_req", "offline_time_set_req",
-    "event_refresh_req", "coupon_use_req", "chat_block_get_req", "attendance_refresh_req", "attendance_take_req",
-    "attendance_newbie_take_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
+    "event_refresh_req", "coupon_use_req", "chat_block_get_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
     "raid_nightcat_reward_take_req", "raid_nightcat_hp_get_req", "raid_nightcat_end_req",
     "raid_nightcat_ranking_get_req", "raid_nightcat_record_get_req", "event_santa_slime2_refresh_req",
     "pvp_basic_record_get_req", "notice_get_req",
@@ -62,6 +62,7 @@ request_catalogue request_catalogue::with_all_handlers() {
   ad_requests::add_to(c);
   shop_requests::add_to(c);
   goods_period_requests::add_to(c);
+  attendance_requests::add_to(c);
   return c;
 }
 

@@ -166,6 +166,17 @@ CREATE TABLE goods_period (
   PRIMARY KEY (uid, type)
 );
 )sql",
+    // Each account's attendance calendar per track (0 normal, 1 newbie): the current day and the
+    // server day it was taken in (null while still to take).
+    R"sql(
+CREATE TABLE attendance (
+  uid      TEXT NOT NULL REFERENCES account(uid),
+  track    INTEGER NOT NULL,
+  day      INTEGER NOT NULL,
+  taken_on INTEGER,
+  PRIMARY KEY (uid, track)
+);
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

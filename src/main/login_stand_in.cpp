@@ -3,8 +3,14 @@
 #include "engine/core/app.h"
 #include "engine/input/input.h"
 #include "src/services/app/popup/popup_mgr.h"
+#include "src/services/net/http_connect_best.h"
+#include "src/services/net/packet_enum.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/game/game_info_mgr.h"
+#include "src/features/attendance/attendance_mgr.h"
+#include "src/features/attendance/ui/attendance_manage.h"
+#include "src/features/attendance/ui/newbie_page.h"
+#include "src/features/attendance/ui/normal_page.h"
 #include "src/features/login/scene_login.h"
 #include "src/features/story/ui/story_viewer.h"
 #include "src/services/net/ui/nickname_make_popup.h"
@@ -21,6 +27,49 @@ ns_scene_login::scene_login* login_scene() {
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   if (!scenes || scenes->current_scene_index() != ns_scene::scene_enum::index::LOGIN) return nullptr;
   return ns_scene_login::scene_login::instance();
+}
+
+// The attendance popup that opened by itself on entering the game: the day its tab offers is
+// taken with that day's own button; once nothing is left to take there it is closed (part of the
+// same act, no line of its own). Empty when nothing was done.
+std::string answer_attendance() {
+  ns_popup::popup_mgr& popups = ns_popup::popup_mgr::instance();
+  namespace manage = ns_attendance::manage;
+  auto* p = dynamic_cast<manage::attendance_manage*>(popups.get_item(popup::ATTENDANCE_MANAGE));
+  if (!p || !popups.is_show(popup::ATTENDANCE_MANAGE) || p->did_click() || !p->is_from_server() || !p->part()) {
+    return {};
+  }
+  // A take on its way: its answer redraws the days first.
+  const auto* client = lib_network::http_connect_best::instance();
+  using ns_network::packet_enum;
+  if (!client || client->is_exist(packet_enum::ATTENDANCE_TAKE_REQ) ||
+      client->is_exist(packet_enum::ATTENDANCE_NEWBIE_TAKE_REQ)) {
+    return {};
+  }
+  using state = manage::slot::state;
+  const auto takable = [](const manage::slot* in_slot) {
+    return in_slot && in_slot->current_state() == state::RECEIVE_ENABLE;
+  };
+  const auto tab = p->part()->current_type();
+  const ns_attendance::attendance_mgr& mgr = ns_attendance::attendance_mgr::instance();
+  if (auto* page = dynamic_cast<manage::normal::part_normal*>(p->part()->get_part(tab)); page && page->get_list()) {
+    manage::normal::list* cells = page->get_list();
+    for (const auto& data : *cells->data_items()) {
+      manage::normal::item* cell = cells->get_item_using_data(data);
+      if (!cell || !takable(cell->get_slot()) || mgr.did_receive_today_normal()) continue;
+      cell->onTakeClick();
+      return "takes attendance day " + std::to_string(data->attendance_data->day());
+    }
+  }
+  if (auto* page = dynamic_cast<manage::newbie::part_newbie*>(p->part()->get_part(tab)); page && page->get_list()) {
+    for (const auto& day : page->get_list()->items) {
+      if (!day || !takable(day->get_slot()) || mgr.did_receive_today_newbie()) continue;
+      day->onClick();
+      return "takes newbie attendance day " + std::to_string(day->attendance_data()->day());
+    }
+  }
+  p->onCloseClick();
+  return {};
 }
 
 }  // namespace
@@ -85,6 +134,10 @@ bool login_stand_in::act() {
       confirm && popups.is_show(popup::SERVER_LOAD_CONFIRM)) {
     note("takes the server copy");
     confirm->onServerClick();
+    return true;
+  }
+  if (const std::string took = answer_attendance(); !took.empty()) {
+    note(took);
     return true;
   }
   ns_scene_login::scene_login* login = login_scene();

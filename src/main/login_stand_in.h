@@ -1,7 +1,8 @@
 // tenthwave::login_stand_in: in a headless run nobody can touch the screen, so this stands in for
 // the player wherever the way into the game waits for one, as a player would answer: it agrees
 // to the service terms, picks a free nickname, pages through the opening story and touches to
-// start. It only presses what is on screen (the popups' own handlers, the Return key), and does
+// start; on entering the game it takes the day of the attendance popup that opened by itself
+// (and closes it once nothing is left to take there). It only presses what is on screen (the popups' own handlers, the Return key), and does
 // nothing until the run says it acts for the player. Prints one line per act.
 #pragma once
 

@@ -19,6 +19,8 @@
 #include "src/model/battle/unit/monster/monster_mgr.h"
 #include "src/model/battle/unit/unit_mgr.h"
 #include "src/services/game/game_mgr.h"
+#include "src/features/attendance/attendance_enum.h"
+#include "src/features/attendance/local_data.h"
 #include "src/features/dungeon/dungeon_enum.h"
 #include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/grow_pass/converter_grow_pass_product_mgr.h"
@@ -27,6 +29,7 @@
 #include "src/features/shop/shop_mgr.h"
 #include "src/model/player/pick_key_enum.h"
 #include "src/model/player/goods_list.h"
+#include "src/model/player/user_info_mgr.h"
 #include "tests/services/app/app_fixture.h"
 
 namespace {
@@ -220,6 +223,30 @@ TEST_F(table_references_test, the_grow_pass_steps_pay_rewards_that_exist_on_trac
         EXPECT_GE(r.index(), 0) << "grow_pass row " << i;
       }
     }
+  }
+}
+
+// Every attendance day pays goods the wallet holds, once a day, and the normal track's twenty
+// days all have a row.
+TEST_F(table_references_test, the_attendance_days_pay_goods_the_wallet_holds) {
+  for (const char* table : {"attendance", "attendance_newbie"}) {
+    std::set<int> days;
+    for (const json& row : rows(table)) {
+      ASSERT_TRUE(row.is_object()) << table;
+      const int day = row.value("d", -1);
+      EXPECT_TRUE(days.insert(day).second) << table << " day " << day << " twice";
+      EXPECT_GE(day, 1) << table;
+      EXPECT_EQ(row.value("r_t", -1), static_cast<int>(ns_reward::reward_enum::type::GOODS)) << table << " day " << day;
+      const auto type = static_cast<ns_goods::goods_enum::goods_type>(row.value("r_i", -1));
+      // Counted goods, or the big amounts the player's record holds.
+      EXPECT_TRUE(ns_user::goods_list::is_held(type) || ns_user::user_info_mgr::instance().get_goods_infinity(type))
+          << table << " day " << day;
+      EXPECT_GT(row.value("r_v", std::int64_t{-1}), 0) << table << " day " << day;
+    }
+    EXPECT_FALSE(days.empty()) << table;
+  }
+  for (int day = 1; day <= ns_attendance::attendance_enum::MAX_DAY; ++day) {
+    EXPECT_NE(ns_attendance::local_data::instance().get_data_using_day(day), nullptr) << day;
   }
 }
 

@@ -230,6 +230,7 @@ const std::vector<sample>& samples() {
       {"STAGE_SELECT_REWARD_TITLE", {"2", "5"}},
       {"PVP_RESULT", {"@WIN2"}},
       {"RANK", {"4"}, shape::piece},
+      {"ATTENDANCE_DAY", {"12"}, shape::piece},
       {"COUPON_ERROR_QUEST", {"First Steps"}},
       {"CODE_ERROR_PLATFORM", {"Google"}},
       {"LV_BRIEF", {"12"}, shape::piece},

@@ -501,6 +501,40 @@ TEST_F(WindowRunTest, TheMissionButtonOpensTheMissionPopupInARealWindow) {
   EXPECT_EQ(spilled, 0) << "row pixels below the list's view, at row " << band;
 }
 
+// The HUD's attendance button opens the attendance popup in a real window: its normal tab with the
+// twenty days, each day's line drawn.
+TEST_F(WindowRunTest, TheAttendanceButtonOpensTheAttendancePopupInARealWindow) {
+  window_test::xvfb_server x;
+  std::string error;
+  if (!x.start(error)) GTEST_SKIP() << error;
+
+  std::ostringstream log;
+  engine::rect first_day{};
+  const auto measure = [&](const ns_popup::popup& in_popup) {
+    const engine::transform* day = in_popup.transform().find("contents/part_normal/list");
+    if (day) first_day = engine::ui::rect_transform::of(day->game_obj()).world_rect();
+  };
+  const int rc = open_popup_in_window("btn_attendance", ns_popup::popup_enum::index::ATTENDANCE_MANAGE,
+                                      "attendance.png", log, measure);
+  ASSERT_EQ(rc, 0) << log.str();
+  ASSERT_TRUE(hud_popup_opener::shown) << log.str();
+  const auto shot = engine::png::read_file(dir_ / "attendance.png");
+  ASSERT_TRUE(shot) << log.str();
+  // The popup's window stands out from the darkened corner, and the first line of days (the
+  // list's top 28 px, from its left) holds glyphs.
+  EXPECT_GT(distance(shot->at(shot->width / 2, shot->height / 2), shot->at(20, 20)), 30);
+  ASSERT_GT(first_day.width, 0.0f) << log.str();
+  const int top = shot->height - static_cast<int>(first_day.y + first_day.height);
+  const std::uint8_t* ground = shot->at(static_cast<int>(first_day.x) + 2, top + 30);
+  int glyph = 0;
+  for (int y = top; y < top + 28; ++y) {
+    for (int px = static_cast<int>(first_day.x); px < static_cast<int>(first_day.x + first_day.width); ++px) {
+      glyph += distance(shot->at(px, y), ground) > 120 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(glyph, 20);
+}
+
 // The HUD's shop button opens the shop, whose star-stone tab a mouse click shows: its rows with
 // their titles drawn in the window.
 TEST_F(WindowRunTest, TheShopOpensFromTheHudAndShowsTheStarStoneTabInARealWindow) {

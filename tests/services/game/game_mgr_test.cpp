@@ -147,10 +147,9 @@ TEST_F(GameMgrTest, TheRootRegistersTheLandedTables) {
   for (const char* table :
        {"data/mission_daily", "data/hero", "data/hero_growth", "data/soldier_ability_have", "data/monster",
         "data/dungeon_dwarf", "data/dungeon_flame", "data/dungeon_gate", "data/dungeon_vorun", "data/stage",
-        "data/quest"}) {
+        "data/quest", "data/attendance", "data/attendance_newbie", "data/grow_pass"}) {
     EXPECT_TRUE(gm().has_table(table)) << table;
   }
-  EXPECT_FALSE(gm().has_table("data/attendance"));
 }
 
 TEST_F(GameMgrTest, FrameRateFollowsLowSpecAndSleepMode) {

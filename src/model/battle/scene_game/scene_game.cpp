@@ -68,11 +68,11 @@ bool scene_game::refresh(bool in_is_init) const {
   if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto_timer_start();
   // The features refresh what the server keeps for the main stage: the rankers near the player,
   // the gold blessing, and on entering the daily missions' reset, the waiting mail's count, the
-  // running period goods, the cards left on finished trophies paid back and the current quest
-  // completed when its goal already holds.
+  // running period goods, the attendance state, the cards left on finished trophies paid back
+  // and the current quest completed when its goal already holds.
   game_event_mgr::instance().dispatch_game_scene_refresh(in_is_init);
   // least form: the chat refresh timer, the event and santa_slime2 refreshes with their 600 s
-  // timer, and the attendance refresh or the offline-mode clock come with those features.
+  // timer, and the offline-mode clock come with those features.
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include "src/framework/core/layout_refresh.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/features/grow_pass/grow_pass_mgr.h"
+#include "src/features/attendance/attendance_mgr.h"
 #include "src/features/option/ui/option.h"
 #include "src/features/shop/shop_mgr.h"
 #include "src/features/trophy/trophy_mgr.h"
@@ -199,7 +200,7 @@ void hud::onRankingClick() {
 
 void hud::onAttendanceClick() {
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  open(popups().show_using_params(index::ATTENDANCE_MANAGE, false, 0));
+  open(ns_attendance::attendance_mgr::instance().show_manage(false, ns_attendance::manage::manage_type::ATTENDANCE_NORMAL));
 }
 
 void hud::onGrowPassClick() {

@@ -271,6 +271,15 @@ TEST_F(menu_alarm_test, the_edges_of_the_conditions) {
       {"the hero one level below the growth pass's next step", "btn_grow_pass", [] { set_hero_lv(4); }, false},
       {"the hero at the growth pass's next step", "btn_grow_pass", [] { set_hero_lv(5); }, true},
       {"attendance without days", "btn_attendance", [] { ns_attendance::attendance_mgr::instance().dispatch_refresh(); }, false},
+      {"an attendance day to take", "btn_attendance",
+       [] {
+         auto& attendance = ns_attendance::attendance_mgr::instance();
+         attendance.set_current_day_normal(3);
+         attendance.set_did_receive_today_normal(false);
+       },
+       true},
+      {"the attendance day taken", "btn_attendance",
+       [] { ns_attendance::attendance_mgr::instance().set_did_receive_today_normal(true); }, false},
   };
   for (const row& r : rows) {
     SCOPED_TRACE(r.name);
