@@ -26,7 +26,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
        {"src/features/party/party_mgr.h", "src/features/pick/pick_mgr.h"}},
       {"the dungeons",
        {},
-       {kind::DUNGEON_GATE},
+       {},
        {popup::DUNGEON_COMMON_POPUP, popup::DUNGEON_COMMON_CONFIRM_POPUP, popup::DUNGEON_SELECT, popup::DUNGEON_ENTER,
         popup::DUNGEON_EXIT_CONFIRM, popup::DUNGEON_OVERVIEW_DWARF, popup::DUNGEON_RESULT_DWARF,
         popup::DUNGEON_SWEEP_DWARF, popup::DUNGEON_OVERVIEW_FLAME, popup::DUNGEON_RESULT_FLAME,

@@ -114,16 +114,15 @@ int dungeon_mgr::get_select_lv(dungeon_enum::index in_dungeon_index) const {
 }
 
 int dungeon_mgr::get_last_lv(dungeon_enum::index in_dungeon_index) const {
-  // The highest unlocked level: the levels unlock one after another.
   switch (in_dungeon_index) {
     case dungeon::DWARF:
-      return dwarf::dungeon_dwarf_info_mgr::instance().count();
+      return dwarf::dungeon_dwarf_info_mgr::instance().last_lv();
     case dungeon::GATE:
-      return 1;
+      return gate::dungeon_gate_info_mgr::instance().last_lv();
     case dungeon::FLAME:
-      return flame::dungeon_flame_info_mgr::instance().count();
+      return flame::dungeon_flame_info_mgr::instance().last_lv();
     case dungeon::VORUN:
-      return vorun::dungeon_vorun_info_mgr::instance().count();
+      return vorun::dungeon_vorun_info_mgr::instance().last_lv();
     default:
       return -1;
   }
@@ -138,7 +137,18 @@ std::shared_ptr<ns_reward::reward_data> dungeon_mgr::get_reward_data(dungeon_enu
 }
 
 bool dungeon_mgr::reset_game_info(ns_scene::scene_enum::index in_scene_index) const {
-  return converter_scene_dungeon_mgr::instance().get_dungeon_index(in_scene_index) != dungeon::NONE;
+  switch (converter_scene_dungeon_mgr::instance().get_dungeon_index(in_scene_index)) {
+    case dungeon::DWARF:
+      return dwarf::dungeon_dwarf_info_mgr::instance().reset_game_info();
+    case dungeon::GATE:
+      return gate::dungeon_gate_info_mgr::instance().reset_game_info();
+    case dungeon::FLAME:
+      return flame::dungeon_flame_info_mgr::instance().reset_game_info();
+    case dungeon::VORUN:
+      return vorun::dungeon_vorun_info_mgr::instance().reset_game_info();
+    default:
+      return false;
+  }
 }
 
 std::shared_ptr<dwarf::dungeon_dwarf_data> dungeon_mgr::get_dwarf_data(int in_lv) const {

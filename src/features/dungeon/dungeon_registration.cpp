@@ -30,10 +30,13 @@ void dungeon_registration::add(tenthwave::registrar& io_registrar) {
       kind::DUNGEON_DWARF, timer::SAVE_DELAY_DUNGEON_DWARF, 0.5f, ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance());
   static ns_save_data::record_store_save_kind<ns_dungeon::flame::dungeon_flame_info_mgr> flame(
       kind::DUNGEON_FLAME, timer::SAVE_DELAY_DUNGEON_FLAME, 0.5f, ns_dungeon::flame::dungeon_flame_info_mgr::instance());
+  static ns_save_data::record_store_save_kind<ns_dungeon::gate::dungeon_gate_info_mgr> gate(
+      kind::DUNGEON_GATE, timer::SAVE_DELAY_DUNGEON_GATE, 0.5f, ns_dungeon::gate::dungeon_gate_info_mgr::instance());
   static ns_save_data::record_store_save_kind<ns_dungeon::vorun::dungeon_vorun_info_mgr> vorun(
       kind::DUNGEON_VORUN, timer::SAVE_DELAY_DUNGEON_VORUN, 0.5f, ns_dungeon::vorun::dungeon_vorun_info_mgr::instance());
   io_registrar.save_kind(kind::DUNGEON_DWARF, &dwarf);
   io_registrar.save_kind(kind::DUNGEON_FLAME, &flame);
+  io_registrar.save_kind(kind::DUNGEON_GATE, &gate);
   io_registrar.save_kind(kind::DUNGEON_VORUN, &vorun);
   using brief = ns_record::record_brief_data;
   static ns_save_data::count_part<ns_dungeon::dwarf::dungeon_dwarf_info_mgr::saved_data> dwarf_part(

@@ -19,10 +19,6 @@
 #include "src/services/save/save_data_mgr.h"
 #include "src/features/dungeon/converter_scene_dungeon_mgr.h"
 #include "src/features/dungeon/dungeon_mgr.h"
-#include "src/features/dungeon/dwarf/dungeon_dwarf_data.h"
-#include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
-#include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
-#include "src/features/dungeon/gate/dungeon_gate_info_mgr.h"
 #include "src/features/dungeon/vorun/dungeon_vorun_data.h"
 #include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
 #include "src/features/quest/local_data.h"
@@ -198,11 +194,9 @@ bool util_best_dungeon::do_sweep(int in_count) const {
 // ---- Dwarf.
 
 util_dwarf::util_dwarf()
-    : util_best_dungeon({dungeon_enum::index::DWARF, dungeon_enum::KEY_INDEX_DWARF,
+    : util_store_dungeon({dungeon_enum::index::DWARF, dungeon_enum::KEY_INDEX_DWARF,
                          static_cast<int>(dungeon_enum::REWARD_INDEX_DWARF), popup::DUNGEON_OVERVIEW_DWARF,
                          popup::DUNGEON_RESULT_DWARF}) {}
-
-bool util_dwarf::has_row(int in_lv) const { return dungeon_mgr::instance().get_dwarf_data(in_lv) != nullptr; }
 
 bool util_dwarf::check_requirement(bool in_is_show_error) const {
   const auto quest = static_cast<ns_quest::quest_enum::index>(dungeon_enum::QUEST_INDEX_DWARF);
@@ -216,16 +210,6 @@ bool util_dwarf::check_requirement(bool in_is_show_error) const {
   return false;
 }
 
-int util_dwarf::select_lv() const { return dwarf::dungeon_dwarf_info_mgr::instance().select_lv(); }
-void util_dwarf::set_select_lv(int in_lv) const { dwarf::dungeon_dwarf_info_mgr::instance().set_select_lv(in_lv); }
-bool util_dwarf::is_unlocked(int in_lv) const {
-  return dwarf::dungeon_dwarf_info_mgr::instance().data().items.get_item(in_lv) != nullptr;
-}
-bool util_dwarf::add_item(int) const { return false; }
-bool util_dwarf::is_clear_game() const { return false; }
-std::shared_ptr<util_dwarf::number> util_dwarf::reward_current() const { return nullptr; }
-util_dwarf::number util_dwarf::reward_best() const { return dwarf::dungeon_dwarf_info_mgr::instance().reward_best(); }
-void util_dwarf::set_reward_best(const number&) const {}
 void util_dwarf::add_sweep_record(std::int64_t in_count) const {
   ns_record::record_info_mgr& records = ns_record::record_info_mgr::instance();
   records.set_sweep_dungeon_dwarf(records.sweep_dungeon_dwarf() + in_count);
@@ -235,21 +219,10 @@ bool util_dwarf::show_sweep(const number* in_reward) const { return dungeon_mgr:
 // ---- Flame.
 
 util_flame::util_flame()
-    : util_best_dungeon({dungeon_enum::index::FLAME, dungeon_enum::KEY_INDEX_FLAME,
+    : util_store_dungeon({dungeon_enum::index::FLAME, dungeon_enum::KEY_INDEX_FLAME,
                          static_cast<int>(dungeon_enum::REWARD_INDEX_FLAME), popup::DUNGEON_OVERVIEW_FLAME,
                          popup::DUNGEON_RESULT_FLAME}) {}
 
-bool util_flame::has_row(int in_lv) const { return dungeon_mgr::instance().get_flame_data(in_lv) != nullptr; }
-int util_flame::select_lv() const { return flame::dungeon_flame_info_mgr::instance().select_lv(); }
-void util_flame::set_select_lv(int in_lv) const { flame::dungeon_flame_info_mgr::instance().set_select_lv(in_lv); }
-bool util_flame::is_unlocked(int in_lv) const {
-  return flame::dungeon_flame_info_mgr::instance().data().items.get_item(in_lv) != nullptr;
-}
-bool util_flame::add_item(int) const { return false; }
-bool util_flame::is_clear_game() const { return false; }
-std::shared_ptr<util_flame::number> util_flame::reward_current() const { return nullptr; }
-util_flame::number util_flame::reward_best() const { return flame::dungeon_flame_info_mgr::instance().reward_best(); }
-void util_flame::set_reward_best(const number&) const {}
 void util_flame::add_sweep_record(std::int64_t in_count) const {
   ns_record::record_info_mgr& records = ns_record::record_info_mgr::instance();
   records.set_sweep_dungeon_flame(records.sweep_dungeon_flame() + in_count);
@@ -259,18 +232,9 @@ bool util_flame::show_sweep(const number* in_reward) const { return dungeon_mgr:
 // ---- Gate.
 
 util_gate::util_gate()
-    : util_best_dungeon({dungeon_enum::index::GATE, dungeon_enum::KEY_INDEX_GATE, dungeon_enum::REWARD_INDEX_GATE,
+    : util_store_dungeon({dungeon_enum::index::GATE, dungeon_enum::KEY_INDEX_GATE, dungeon_enum::REWARD_INDEX_GATE,
                          popup::DUNGEON_OVERVIEW_GATE, popup::DUNGEON_RESULT_GATE}) {}
 
-bool util_gate::has_row(int in_lv) const { return dungeon_mgr::instance().get_gate_data(in_lv) != nullptr; }
-int util_gate::select_lv() const { return gate::dungeon_gate_info_mgr::instance().select_lv(); }
-void util_gate::set_select_lv(int in_lv) const { gate::dungeon_gate_info_mgr::instance().set_select_lv(in_lv); }
-bool util_gate::is_unlocked(int) const { return false; }
-bool util_gate::add_item(int) const { return false; }
-bool util_gate::is_clear_game() const { return false; }
-std::shared_ptr<util_gate::number> util_gate::reward_current() const { return nullptr; }
-util_gate::number util_gate::reward_best() const { return number(); }
-void util_gate::set_reward_best(const number&) const {}
 bool util_gate::show_sweep(const number* in_reward) const { return dungeon_mgr::instance().show_sweep_gate(in_reward); }
 
 // ---- Vorun.
@@ -318,9 +282,9 @@ ns_unit::monster::monster_enum::index util_vorun::get_monster_index(int in_lv) c
 int util_vorun::select_lv() const { return vorun::dungeon_vorun_info_mgr::instance().select_lv(); }
 void util_vorun::set_select_lv(int in_lv) const { vorun::dungeon_vorun_info_mgr::instance().set_select_lv(in_lv); }
 bool util_vorun::is_unlocked(int in_lv) const {
-  return vorun::dungeon_vorun_info_mgr::instance().data().items.get_item(in_lv) != nullptr;
+  return vorun::dungeon_vorun_info_mgr::instance().get_item(in_lv) != nullptr;
 }
-bool util_vorun::add_item(int) const { return false; }
-bool util_vorun::is_clear_game() const { return false; }
+bool util_vorun::add_item(int in_lv) const { return vorun::dungeon_vorun_info_mgr::instance().add_item(in_lv); }
+bool util_vorun::is_clear_game() const { return vorun::dungeon_vorun_info_mgr::instance().is_clear_game(); }
 
 }  // namespace ns_dungeon

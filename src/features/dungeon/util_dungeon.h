@@ -16,13 +16,13 @@
 #include "src/model/player/goods_enum.h"
 #include "src/services/app/popup/popup_enum.h"
 #include "src/features/dungeon/dungeon_enum.h"
+#include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
+#include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
+#include "src/features/dungeon/gate/dungeon_gate_info_mgr.h"
 
 namespace ns_reward {
 class reward_data;
 }  // namespace ns_reward
-namespace ns_record {
-class record_info_mgr;
-}  // namespace ns_record
 
 namespace ns_dungeon {
 
@@ -114,63 +114,54 @@ class util_best_dungeon : public util_dungeon_abstract {
   virtual bool show_sweep(const number* in_reward) const = 0;
 };
 
-class util_dwarf final : public util_best_dungeon {
+// The part of a best-run dungeon's rules its progress store answers (the dwarf, flame and gate
+// stores have the same operations); Table is the dungeon's level table.
+template <class Store, class Table>
+class util_store_dungeon : public util_best_dungeon {
+ protected:
+  using util_best_dungeon::util_best_dungeon;
+
+  static Store& store() { return Store::instance(); }
+  bool has_row(int in_lv) const override { return Table::instance().get_data_using_lv(in_lv) != nullptr; }
+  int select_lv() const override { return store().select_lv(); }
+  void set_select_lv(int in_lv) const override { store().set_select_lv(in_lv); }
+  bool is_unlocked(int in_lv) const override { return store().get_item(in_lv) != nullptr; }
+  bool add_item(int in_lv) const override { return store().add_item(in_lv); }
+  bool is_clear_game() const override { return store().is_clear_game(); }
+  std::shared_ptr<number> reward_current() const override { return store().reward_current(); }
+  number reward_best() const override { return store().reward_best(); }
+  void set_reward_best(const number& in_value) const override { store().set_reward_best(&in_value); }
+};
+
+// Cleared when every dwarf of the level is killed; opened by the quest "clear stage 1-10".
+class util_dwarf final : public util_store_dungeon<dwarf::dungeon_dwarf_info_mgr, dwarf::local_data> {
  public:
   util_dwarf();
 
  protected:
-  bool has_row(int in_lv) const override;
-  // The quest "clear stage 1-10" done; otherwise "DUNGEON_ERROR_QUEST" with the quest's name.
+  // The quest done; otherwise "DUNGEON_ERROR_QUEST" with the quest's name.
   bool check_requirement(bool in_is_show_error) const override;
-  int select_lv() const override;
-  void set_select_lv(int in_lv) const override;
-  bool is_unlocked(int in_lv) const override;
-  bool add_item(int in_lv) const override;
-  // Every dwarf of the level killed.
-  bool is_clear_game() const override;
-  std::shared_ptr<number> reward_current() const override;
-  number reward_best() const override;
-  void set_reward_best(const number& in_value) const override;
   void add_sweep_record(std::int64_t in_count) const override;
   bool show_sweep(const number* in_reward) const override;
 };
 
-class util_flame final : public util_best_dungeon {
+// Cleared when the boss is killed.
+class util_flame final : public util_store_dungeon<flame::dungeon_flame_info_mgr, flame::local_data> {
  public:
   util_flame();
 
  protected:
-  bool has_row(int in_lv) const override;
-  int select_lv() const override;
-  void set_select_lv(int in_lv) const override;
-  bool is_unlocked(int in_lv) const override;
-  bool add_item(int in_lv) const override;
-  // The boss killed.
-  bool is_clear_game() const override;
-  std::shared_ptr<number> reward_current() const override;
-  number reward_best() const override;
-  void set_reward_best(const number& in_value) const override;
   void add_sweep_record(std::int64_t in_count) const override;
   bool show_sweep(const number* in_reward) const override;
 };
 
 // Works like the flame dungeon, but pays goods -1, which the wallet refuses: its best stays zero
 // and every sweep is refused.
-class util_gate final : public util_best_dungeon {
+class util_gate final : public util_store_dungeon<gate::dungeon_gate_info_mgr, gate::local_data> {
  public:
   util_gate();
 
  protected:
-  bool has_row(int in_lv) const override;
-  int select_lv() const override;
-  void set_select_lv(int in_lv) const override;
-  bool is_unlocked(int in_lv) const override;
-  bool add_item(int in_lv) const override;
-  // The boss killed.
-  bool is_clear_game() const override;
-  std::shared_ptr<number> reward_current() const override;
-  number reward_best() const override;
-  void set_reward_best(const number& in_value) const override;
   void add_sweep_record(std::int64_t) const override {}
   bool show_sweep(const number* in_reward) const override;
 };
