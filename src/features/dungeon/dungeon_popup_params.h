@@ -75,10 +75,9 @@ struct exit_confirm_params {
   logic::enums::callback on_no;
 };
 
-// DUNGEON_COMMON_POPUP: a message with one button (no cancel callback: OK is reported however the
-// popup closes) or two (yes and no; closed otherwise it reports nothing). The close button shows
-// on a two-button popup only when use_close_btn is set.
-struct common_params {
+// What both dungeon message popups carry: the texts, the OK and cancel callbacks with the lists
+// handed to them, and whether the back key closes the popup.
+struct common_message {
   std::string title;
   std::string desc;
   logic::enums::callback_with_obj on_ok;
@@ -86,20 +85,19 @@ struct common_params {
   logic::enums::callback_with_obj on_cancel;
   logic::enums::obj_list cancel_obj;
   bool is_hide_using_back_btn = true;
+};
+
+// DUNGEON_COMMON_POPUP: a message with one button (no cancel callback: OK is reported however the
+// popup closes) or two (yes and no; closed otherwise it reports nothing). The close button shows
+// on a two-button popup only when use_close_btn is set.
+struct common_params : common_message {
   bool use_close_btn = false;
 };
 
 // DUNGEON_COMMON_CONFIRM_POPUP: a message with one confirm button whose text the opener may set
 // (empty: the template's); closed otherwise it reports cancel.
-struct common_confirm_params {
-  std::string title;
-  std::string desc;
-  logic::enums::callback_with_obj on_ok;
-  logic::enums::obj_list ok_obj;
-  logic::enums::callback_with_obj on_cancel;
-  logic::enums::obj_list cancel_obj;
+struct common_confirm_params : common_message {
   std::string confirm_text;
-  bool is_hide_using_back_btn = true;
 };
 
 }  // namespace ns_dungeon
