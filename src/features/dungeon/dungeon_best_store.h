@@ -6,9 +6,9 @@
 
 #include <memory>
 
-#include "src/framework/core/infinity_number.h"
 #include "src/features/dungeon/dungeon_kill_counts.h"
 #include "src/features/dungeon/dungeon_lv_store.h"
+#include "src/framework/core/infinity_number.h"
 
 namespace ns_dungeon {
 

@@ -12,9 +12,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "src/framework/core/saved_items.h"
-#include "src/framework/core/serializer.h"
-#include "src/framework/core/serializer_codec.h"
 #include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
 #include "src/features/dungeon/dwarf/local_data.h"
@@ -24,6 +21,9 @@
 #include "src/features/dungeon/gate/local_data.h"
 #include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
 #include "src/features/dungeon/vorun/local_data.h"
+#include "src/framework/core/saved_items.h"
+#include "src/framework/core/serializer.h"
+#include "src/framework/core/serializer_codec.h"
 #include "src/model/player/infinity_number_codec.h"
 #include "src/services/game/timer.h"
 #include "tests/model/battle/stage/stage_fixture.h"
@@ -52,7 +52,9 @@ class dungeon_stores_test : public stage_fixture {
     ASSERT_TRUE(ns_dungeon::gate::local_data::instance().load_data());
     ASSERT_TRUE(ns_dungeon::vorun::local_data::instance().load_data());
   }
-  bool written(const char* in_kind) const { return std::filesystem::exists(dir_ / ("save_data_" + std::string(in_kind) + ".dat")); }
+  bool written(const char* in_kind) const {
+    return std::filesystem::exists(dir_ / ("save_data_" + std::string(in_kind) + ".dat"));
+  }
   static bool pending(ns_timer::timer_enum::type in_kind) { return ns_timer::timer::instance()->is_exist(in_kind); }
 
  public:
@@ -96,12 +98,12 @@ TEST_F(dungeon_stores_test, a_runs_reward_monsters_left_and_clear_follow_its_kil
     int remain;
     bool cleared;
   } rows[] = {
-      {which::GATE, 7, 9, 1, shown(1900), 0, true},   {which::GATE, 7, 11, 0, "null", -1, false},
-      {which::GATE, 7, 0, 2, "null", 8, true},        {which::GATE, 7, 10, 0, shown(1000), 0, false},
-      {which::GATE, 8, 3, 1, zero, -1, true},         {which::FLAME, 7, 0, 2, "null", 8, true},
-      {which::FLAME, 7, 4, 0, shown(400), 6, false},  {which::FLAME, 7, 4, 1, shown(1400), 5, true},
-      {which::DWARF, 1, 7, 2, shown(940), 1, false},  {which::DWARF, 1, 8, 2, shown(1040), 0, true},
-      {which::DWARF, 1, 9, 2, "null", -1, true},      {which::DWARF, 1, 0, 0, zero, 10, false},
+      {which::GATE, 7, 9, 1, shown(1900), 0, true},  {which::GATE, 7, 11, 0, "null", -1, false},
+      {which::GATE, 7, 0, 2, "null", 8, true},       {which::GATE, 7, 10, 0, shown(1000), 0, false},
+      {which::GATE, 8, 3, 1, zero, -1, true},        {which::FLAME, 7, 0, 2, "null", 8, true},
+      {which::FLAME, 7, 4, 0, shown(400), 6, false}, {which::FLAME, 7, 4, 1, shown(1400), 5, true},
+      {which::DWARF, 1, 7, 2, shown(940), 1, false}, {which::DWARF, 1, 8, 2, shown(1040), 0, true},
+      {which::DWARF, 1, 9, 2, "null", -1, true},     {which::DWARF, 1, 0, 0, zero, 10, false},
       {which::DWARF, 9, 3, 0, zero, -1, false},
   };
   for (const auto& r : rows) {
@@ -117,9 +119,15 @@ TEST_F(dungeon_stores_test, a_runs_reward_monsters_left_and_clear_follow_its_kil
       EXPECT_EQ(store.is_clear_game(), r.cleared);
     };
     switch (r.d) {
-      case which::GATE: check(gate_store::instance()); break;
-      case which::FLAME: check(flame_store::instance()); break;
-      case which::DWARF: check(dwarf_store::instance()); break;
+      case which::GATE:
+        check(gate_store::instance());
+        break;
+      case which::FLAME:
+        check(flame_store::instance());
+        break;
+      case which::DWARF:
+        check(dwarf_store::instance());
+        break;
     }
   }
   // The vorun run is one kill.

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <limits>
 
-#include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
-#include "src/model/battle/rules/ability_enum.h"
-#include "src/framework/core/serializer_codec.h"
 #include "src/features/dungeon/dungeon_enum.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_data.h"
+#include "src/framework/core/serializer_codec.h"
+#include "src/model/battle/objects/global_buff/global_buff_ability_mgr.h"
+#include "src/model/battle/rules/ability_enum.h"
 #include "src/model/player/infinity_number_codec.h"
 
 // The codecs of this kind's saved record, built here only.
@@ -63,9 +63,7 @@ std::shared_ptr<dungeon_dwarf_info_mgr::number> dungeon_dwarf_info_mgr::reward_c
   return out;
 }
 
-bool dungeon_dwarf_info_mgr::is_clear_game() const {
-  return monster_count() >= 0 && monster_remain_count() < 1;
-}
+bool dungeon_dwarf_info_mgr::is_clear_game() const { return monster_count() >= 0 && monster_remain_count() < 1; }
 
 float dungeon_dwarf_info_mgr::boss_prob() const {
   return dungeon_enum::DUNGEON_DWARF_BOSS_PROB +

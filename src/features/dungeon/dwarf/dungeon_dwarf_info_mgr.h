@@ -7,11 +7,11 @@
 
 #include <memory>
 
-#include "src/framework/core/serializer.h"
 #include "src/features/dungeon/dungeon_best_store.h"
 #include "src/features/dungeon/dungeon_lv_info.h"
 #include "src/features/dungeon/dungeon_reward_saved_data.h"
 #include "src/features/dungeon/dwarf/local_data.h"
+#include "src/framework/core/serializer.h"
 
 namespace ns_dungeon::dwarf {
 
@@ -19,9 +19,9 @@ inline constexpr char dungeon_dwarf_info_name[] = "ns_dungeon.dwarf.dungeon_dwar
 inline constexpr char dungeon_dwarf_info_mgr_saved_data_name[] = "ns_dungeon.dwarf.dungeon_dwarf_info_mgr+saved_data";
 using dungeon_dwarf_info = dungeon_lv_info<dungeon_dwarf_info_name>;
 
-class dungeon_dwarf_info_mgr
-    : public dungeon_best_store<dungeon_reward_saved_data<dungeon_dwarf_info, dungeon_dwarf_info_mgr_saved_data_name>,
-                                local_data> {
+using dungeon_dwarf_saved_data = dungeon_reward_saved_data<dungeon_dwarf_info, dungeon_dwarf_info_mgr_saved_data_name>;
+
+class dungeon_dwarf_info_mgr : public dungeon_best_store<dungeon_dwarf_saved_data, local_data> {
  public:
   static constexpr const char* TAG = "ns_dungeon.dwarf.dungeon_dwarf_info_mgr";
 

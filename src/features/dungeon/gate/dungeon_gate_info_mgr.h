@@ -4,11 +4,11 @@
 // boss. Lazy process-wide singleton, main thread only.
 #pragma once
 
-#include "src/framework/core/serializer.h"
 #include "src/features/dungeon/dungeon_best_store.h"
 #include "src/features/dungeon/dungeon_lv_info.h"
 #include "src/features/dungeon/dungeon_reward_saved_data.h"
 #include "src/features/dungeon/gate/local_data.h"
+#include "src/framework/core/serializer.h"
 
 namespace ns_dungeon::gate {
 
@@ -16,9 +16,9 @@ inline constexpr char dungeon_gate_info_name[] = "ns_dungeon.gate.dungeon_gate_i
 inline constexpr char dungeon_gate_info_mgr_saved_data_name[] = "ns_dungeon.gate.dungeon_gate_info_mgr+saved_data";
 using dungeon_gate_info = dungeon_lv_info<dungeon_gate_info_name>;
 
-class dungeon_gate_info_mgr
-    : public dungeon_line_store<dungeon_reward_saved_data<dungeon_gate_info, dungeon_gate_info_mgr_saved_data_name>,
-                                local_data> {
+using dungeon_gate_saved_data = dungeon_reward_saved_data<dungeon_gate_info, dungeon_gate_info_mgr_saved_data_name>;
+
+class dungeon_gate_info_mgr : public dungeon_line_store<dungeon_gate_saved_data, local_data> {
  public:
   static constexpr const char* TAG = "ns_dungeon.gate.dungeon_gate_info_mgr";
 

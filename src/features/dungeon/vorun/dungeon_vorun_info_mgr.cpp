@@ -1,7 +1,7 @@
 #include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
 
-#include "src/framework/core/serializer_codec.h"
 #include "src/features/dungeon/dungeon_kill_counts.h"
+#include "src/framework/core/serializer_codec.h"
 
 // The codecs of this kind's saved record, built here only.
 template struct serializer::record<ns_dungeon::vorun::dungeon_vorun_info_mgr::saved_data>;

@@ -4,11 +4,11 @@
 // only.
 #pragma once
 
-#include "src/framework/core/saved_items.h"
-#include "src/framework/core/serializer.h"
 #include "src/features/dungeon/dungeon_lv_info.h"
 #include "src/features/dungeon/dungeon_lv_store.h"
 #include "src/features/dungeon/vorun/local_data.h"
+#include "src/framework/core/saved_items.h"
+#include "src/framework/core/serializer.h"
 
 namespace ns_dungeon::vorun {
 
@@ -16,8 +16,9 @@ inline constexpr char dungeon_vorun_info_name[] = "ns_dungeon.vorun.dungeon_voru
 inline constexpr char dungeon_vorun_info_mgr_saved_data_name[] = "ns_dungeon.vorun.dungeon_vorun_info_mgr+saved_data";
 using dungeon_vorun_info = dungeon_lv_info<dungeon_vorun_info_name>;
 
-class dungeon_vorun_info_mgr
-    : public dungeon_lv_store<saved_items<dungeon_vorun_info, dungeon_vorun_info_mgr_saved_data_name>, local_data> {
+using dungeon_vorun_saved_data = saved_items<dungeon_vorun_info, dungeon_vorun_info_mgr_saved_data_name>;
+
+class dungeon_vorun_info_mgr : public dungeon_lv_store<dungeon_vorun_saved_data, local_data> {
  public:
   static constexpr const char* TAG = "ns_dungeon.vorun.dungeon_vorun_info_mgr";
 
