@@ -5,6 +5,7 @@
 
 #include "server/access_tokens.h"
 #include "server/bad_request.h"
+#include "server/offline_requests.h"
 #include "server/request_catalogue.h"
 #include "server/secure_random.h"
 
@@ -192,6 +193,7 @@ answer login(request_context& in) {
     if (!account) return answer().add(0).add(-1).add(-1).add(-1).add(-1).add(-1);
     const std::int64_t count = account->login_count + 1;
     db.prepare("UPDATE account SET login_count = ?2 WHERE uid = ?1").bind_all(uid, count).run();
+    offline_requests::note_login(db, uid, in.now);
     const std::string token = access_tokens::issue(db, uid, in.now);
     return answer()
         .add(1)

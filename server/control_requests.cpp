@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "server/bad_request.h"
+#include "server/event_requests.h"
 #include "server/goods_period_requests.h"
+#include "server/notice_requests.h"
 #include "server/server_day.h"
 #include "server/shop_requests.h"
 
@@ -191,11 +193,33 @@ answer purchase_record(const form& f, control_requests::targets& t) {
   });
 }
 
+// name (one of the six events), start, end (seconds since 1970 on the server's clock, the offset
+// counted; end not before start): the event runs from start to just before end; end equal to start
+// removes its schedule. "|1".
+answer event(const form& f, control_requests::targets& t) {
+  const std::string& name = f.token_text("name", 32);
+  if (!event_requests::is_event(name)) throw bad_request("no event " + name);
+  const std::int64_t start = f.number_in("start", 0, event_requests::MAX_TIME);
+  const std::int64_t end = f.number_in("end", start, event_requests::MAX_TIME);
+  return t.db.write([&](sql_connection& db) {
+    event_requests::schedule(db, name, start, end);
+    return answer().add(1);
+  });
+}
+
 // "|1|W|F": the state-changing requests committed since the server started, and the flushes
 // (group commits) that held them.
 answer stats(const form&, control_requests::targets& t) {
   const store::counts c = t.db.write_counts();
   return answer().add(1).add(c.writes).add(c.flushes);
+}
+
+// rows: the notices, one per line, six tab-separated fields (empty for none): they replace every
+// notice.
+answer notice(const form& f, control_requests::targets& t) {
+  const std::string* text = f.find("rows");
+  notice_requests::set_rows(t.db, notice_requests::parse_rows(text ? *text : std::string()));
+  return answer().add(1);
 }
 
 }  // namespace
@@ -212,9 +236,11 @@ answer control_requests::run(std::string_view in_action, const form& in_fields, 
   if (in_action == "clock") return clock(in_fields, in_targets);
   if (in_action == "purchase_record") return purchase_record(in_fields, in_targets);
   if (in_action == "period_record") return period_record(in_fields, in_targets);
+  if (in_action == "notice") return notice(in_fields, in_targets);
+  if (in_action == "event") return event(in_fields, in_targets);
   throw bad_request("unknown control action " + std::string(in_action) +
                         " (fault, maintenance, settings, ban, reserve_save, reserve_reward, stats, mail, clock, "
-                        "purchase_record, period_record)",
+                        "purchase_record, period_record, notice, event)",
                     404);
 }
 

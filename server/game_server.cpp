@@ -17,6 +17,7 @@
 #include "server/control_requests.h"
 #include "server/fault_table.h"
 #include "server/form_reader.h"
+#include "server/offline_requests.h"
 #include "server/request_catalogue.h"
 #include "server/server_settings.h"
 #include "server/store.h"
@@ -158,6 +159,8 @@ void game_server::impl::run_game(const form& fields, httplib::Response& res, con
     }
     request_context context{fields, db, settings, opts.clock() + settings.clock_offset()};
     set_text(res, 200, (*catalogue.find(name))(context).text());
+    // Marked after the answer is made, so that a login measures the gap before itself.
+    if (name != "login_req") offline_requests::note_request(db, fields, context.now);
   } catch (const bad_request& e) {
     log(name + ": " + e.what());
     refuse(res, e.status(), e.what());

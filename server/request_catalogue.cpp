@@ -7,10 +7,13 @@
 #include "server/ad_requests.h"
 #include "server/attendance_requests.h"
 #include "server/buff_requests.h"
+#include "server/event_requests.h"
 #include "server/goods_period_requests.h"
 #include "server/log_requests.h"
 #include "server/mail_requests.h"
 #include "server/mission_requests.h"
+#include "server/notice_requests.h"
+#include "server/offline_requests.h"
 #include "server/save_requests.h"
 #include "server/server_state_requests.h"
 #include "server/shop_requests.h"
@@ -25,11 +28,11 @@ constexpr std::string_view LATER[] = {
     "ranking_stage_set_req", "pvp_basic_ranking_get_req",
     "pvp_basic_reward_take_req", "pvp_basic_enable_req", "pvp_basic_standard_get_req", "pvp_basic_find_enemy_req",
     "pvp_basic_start_req", "pvp_basic_end_req", "pvp_basic_battle_result_get_req", "pvp_basic_hof_get_req",
-    "enemy_get_req", "offline_time_set_req",
-    "event_refresh_req", "coupon_use_req", "chat_block_get_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
+    "enemy_get_req",
+    "coupon_use_req", "chat_block_get_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
     "raid_nightcat_reward_take_req", "raid_nightcat_hp_get_req", "raid_nightcat_end_req",
-    "raid_nightcat_ranking_get_req", "raid_nightcat_record_get_req", "event_santa_slime2_refresh_req",
-    "pvp_basic_record_get_req", "notice_get_req",
+    "raid_nightcat_ranking_get_req", "raid_nightcat_record_get_req",
+    "pvp_basic_record_get_req",
     // the ranking and chat server's requests (served at the same address)
     "ranking_stage_get_redis_req", "ranking_stage_my_record_get_redis_req", "ranking_stage_set_redis_req",
     "ranking_stage_near_user_get_redis_req", "ranking_stage_user_get_redis_req", "chat_add_redis_req",
@@ -63,6 +66,9 @@ request_catalogue request_catalogue::with_all_handlers() {
   shop_requests::add_to(c);
   goods_period_requests::add_to(c);
   attendance_requests::add_to(c);
+  offline_requests::add_to(c);
+  notice_requests::add_to(c);
+  event_requests::add_to(c);
   return c;
 }
 

@@ -177,6 +177,33 @@ CREATE TABLE attendance (
   PRIMARY KEY (uid, track)
 );
 )sql",
+    // When each account was last seen (its last request under its token) and, at its last login,
+    // how long it had been away (-1: never seen before); the notices the operator set, in order.
+    R"sql(
+CREATE TABLE account_seen (
+  uid             TEXT PRIMARY KEY REFERENCES account(uid),
+  last_request_at BIGINT NOT NULL,
+  away_sec        BIGINT NOT NULL
+);
+CREATE TABLE notice (
+  no         INTEGER PRIMARY KEY,
+  title_kr   TEXT NOT NULL,
+  desc_kr    TEXT NOT NULL,
+  title_eng  TEXT NOT NULL,
+  desc_eng   TEXT NOT NULL,
+  url_pc     TEXT NOT NULL,
+  url_mobile TEXT NOT NULL
+);
+)sql",
+    // The seasonal events' schedules: each event runs from its start to its end on the server's
+    // clock (seconds since 1970, the clock offset counted).
+    R"sql(
+CREATE TABLE event_schedule (
+  name     TEXT PRIMARY KEY,
+  start_at BIGINT NOT NULL,
+  end_at   BIGINT NOT NULL
+);
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

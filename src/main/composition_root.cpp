@@ -43,12 +43,14 @@
 #include "src/features/equipment/equipment_registration.h"
 #include "src/features/equipment_equip/equipment_equip_registration.h"
 #include "src/features/event/event_registration.h"
+#include "src/features/game_notice/game_notice_registration.h"
 #include "src/features/goods_period/goods_period_registration.h"
 #include "src/features/grow_pass/grow_pass_registration.h"
 #include "src/features/hero/hero_registration.h"
 #include "src/features/message_box/message_box_registration.h"
 #include "src/features/mission/mission_registration.h"
 #include "src/features/newbie_buff/newbie_buff_registration.h"
+#include "src/features/offline_reward/offline_reward_registration.h"
 #include "src/features/option/option_registration.h"
 #include "src/features/party/party_registration.h"
 #include "src/features/pick/pick_registration.h"
@@ -107,12 +109,14 @@ registrar composition_root::registrations() {
   equipment_registration::add(r);
   equipment_equip_registration::add(r);
   event_registration::add(r);
+  game_notice_registration::add(r);
   goods_period_registration::add(r);
   grow_pass_registration::add(r);
   hero_registration::add(r);
   message_box_registration::add(r);
   mission_registration::add(r);
   newbie_buff_registration::add(r);
+  offline_reward_registration::add(r);
   option_registration::add(r);
   party_registration::add(r);
   pick_registration::add(r);

@@ -12,6 +12,7 @@
 #include "src/features/attendance/ui/newbie_page.h"
 #include "src/features/attendance/ui/normal_page.h"
 #include "src/features/login/scene_login.h"
+#include "src/features/offline_reward/ui/offline_mode_result.h"
 #include "src/features/story/ui/story_viewer.h"
 #include "src/services/net/ui/nickname_make_popup.h"
 #include "src/services/net/ui/server_load_confirm.h"
@@ -138,6 +139,21 @@ bool login_stand_in::act() {
   }
   if (const std::string took = answer_attendance(); !took.empty()) {
     note(took);
+    return true;
+  }
+  // The rewards of the time away, offered on entering the game: taken as they are.
+  if (auto* offline = dynamic_cast<ns_offline_mode::result::offline_mode_result*>(
+          popups.get_item(popup::OFFLINE_MODE_RESULT));
+      offline && popups.is_show(popup::OFFLINE_MODE_RESULT) && !offline->did_click()) {
+    note("takes the offline reward");
+    offline->onConfirmClick();
+    return true;
+  }
+  // The seasonal event's overview opens by itself on entering the game while the event runs.
+  if (auto* overview = popups.get_item(popup::EVENT_OVERVIEW_SANTA_SLIME2);
+      overview && overview->state() == ns_popup::popup_enum::state::NORMAL) {
+    note("closes the santa_slime2 event overview");
+    overview->onCloseClick();
     return true;
   }
   ns_scene_login::scene_login* login = login_scene();

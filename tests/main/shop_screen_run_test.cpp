@@ -35,11 +35,15 @@
 #include "src/services/save/save_data_connect_mgr.h"
 #include "src/services/save/util_save.h"
 #include "tests/main/live_server_fixture.h"
+#include "tests/main/finger_steps.h"
 #include "tests/main/script.h"
 
 namespace {
 
 using tw_test::script;
+using tw_test::settle;
+using tw_test::tap;
+using tw_test::tap_named;
 using goods = ns_goods::goods_enum::goods_type;
 using popup_index = ns_popup::popup_enum::index;
 using shop_index = ns_shop::shop_enum::index;
@@ -59,12 +63,7 @@ class ShopScreenRunTest : public tw_test::live_game_fixture {
     EXPECT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(at)));
   }
   // An object of the shown shop screen by its path under the popup ("contents/tab/item_item").
-  static engine::game_object* in_shop(const char* in_path) {
-    if (!popups().is_show(popup_index::SHOP_MANAGE)) return nullptr;
-    ns_popup::popup* shop = popups().get_item(popup_index::SHOP_MANAGE);
-    engine::transform* t = shop ? shop->game_obj().transform().find(in_path) : nullptr;
-    return t && t->game_obj().active_in_hierarchy() ? &t->game_obj() : nullptr;
-  }
+  static engine::game_object* in_shop(const char* in_path) { return tw_test::in_popup(popup_index::SHOP_MANAGE, in_path); }
   template <class Page>
   static Page* page(const char* in_path) {
     engine::game_object* obj = in_shop(in_path);
@@ -105,18 +104,6 @@ class ShopScreenRunTest : public tw_test::live_game_fixture {
     engine::transform* ok = popups().get_item(popup_index::COMMON_CONFIRM_POPUP)->game_obj().transform().find("window/btn_confirm");
     return ok ? &ok->game_obj() : nullptr;
   }
-  // A step that waits the frames a popup's fade takes, so that its buttons take taps.
-  static std::function<bool()> settle() {
-    auto frames = std::make_shared<int>(0);
-    return [frames] { return ++*frames > 40; };
-  }
-  // A step that taps what `in_find` gives once it is there.
-  static std::function<bool()> tap(std::function<engine::game_object*()> in_find) {
-    return [in_find] {
-      engine::game_object* obj = in_find();
-      return obj && engine::ui::click(obj);
-    };
-  }
   // A step that taps the shop's tab until its page shows (a tap made while a popup above the shop
   // is still closing does not reach it).
   static std::function<bool()> open_tab(const char* in_tab, const char* in_page) {
@@ -125,12 +112,6 @@ class ShopScreenRunTest : public tw_test::live_game_fixture {
       if (engine::game_object* t = in_shop(in_tab)) engine::ui::click(t);
       return false;
     };
-  }
-  static std::function<bool()> tap_named(const char* in_name) {
-    return tap([in_name] {
-      engine::app* a = engine::app::current();
-      return a ? a->find(in_name) : nullptr;
-    });
   }
   // The purchase count of the row in the SHOP file as it is on disk now; -1 without the file.
   static int count_on_disk(shop_index in_row) {

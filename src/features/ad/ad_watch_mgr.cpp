@@ -136,18 +136,25 @@ bool ad_watch_mgr::ad_watch_complete() {
   const bool show_result = type == ad_enum::index::STARSTONE || type == ad_enum::index::OFFLINE_MODE_REWARD_2X;
   // Ended before the grant so that an answer arriving during it finds no watch to pay twice.
   const std::shared_ptr<ns_reward::reward_data_list> rewards = reward_data_list_;
-  ad_watch_end();
-  ns_reward::reward_mgr::instance().take_after_check_exception(rewards, show_result);
+  end_watch();
+  const bool granted = ns_reward::reward_mgr::instance().take_after_check_exception(rewards, show_result);
   if (type == ad_enum::index::OFFLINE_MODE_REWARD_2X) {
     game_info_mgr::instance().set_ad_offline_mode_end_sec(game_mgr::instance().current_time_sec() +
                                                           ad_enum::OFFLINE_MODE_COOLTIME_SEC);
   } else {
     ad_info_mgr::instance().watch_complete(type);
   }
+  event_watch_finished.raise(type, granted);
   return true;
 }
 
 bool ad_watch_mgr::ad_watch_end() {
+  const ad_enum::index type = end_watch();
+  if (type != ad_enum::index::NONE) event_watch_finished.raise(type, false);
+  return true;
+}
+
+ad_enum::index ad_watch_mgr::end_watch() {
   stop_ad_complete_timer();
   ns_notice::notice_mgr::instance().hide_notice();
   reward_data_list_.reset();
@@ -155,7 +162,7 @@ bool ad_watch_mgr::ad_watch_end() {
   showing_ad_type_ = ad_enum::index::NONE;
   serving_ = ad_enum::ad_type::NONE;
   ad_mgr::instance().dispatch_refresh(type);
-  return true;
+  return type;
 }
 
 void ad_watch_mgr::on_show_result(ad_enum::ad_type in_provider, ad_show_result in_result) {

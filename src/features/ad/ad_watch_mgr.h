@@ -13,6 +13,7 @@
 
 #include "src/features/ad/ad_enum.h"
 #include "src/features/ad/ad_provider.h"
+#include "src/framework/core/event.h"
 #include "src/model/player/reward_data_list.h"
 
 namespace ns_ad {
@@ -48,6 +49,9 @@ class ad_watch_mgr {
   bool ad_watch_complete();
   // Ends the watch under way without granting (always true).
   bool ad_watch_end();
+  // A watch that was under way finished: its kind and whether its rewards were granted (after
+  // the grant, or once it ended unpaid).
+  ns_custom::event<void(ad_enum::index, bool)> event_watch_finished;
   // A provider's answer to the show it took.
   void on_show_result(ad_enum::ad_type in_provider, ad_show_result in_result);
 
@@ -64,6 +68,8 @@ class ad_watch_mgr {
  private:
   ad_watch_mgr() = default;
 
+  // Ends the watch under way; the kind that was under way.
+  ad_enum::index end_watch();
   bool start_ad_complete_timer(float in_sec);
   bool stop_ad_complete_timer();
   void disable(ad_enum::ad_type in_provider);

@@ -1,4 +1,5 @@
-// event_registration: what the events folder adds to the game: the reset of its manager.
+// event_registration: what the events folder adds to the game: its hub listener, the six event
+// overview popups and the resets of its managers.
 #pragma once
 
 namespace tenthwave {

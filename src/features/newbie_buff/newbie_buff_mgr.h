@@ -1,9 +1,11 @@
 // ns_newbie_buff::newbie_buff_mgr: the newbie buff's rule: on difficulty level 1 a first clear in
 // chapters 1 to 5 moves the player several stages ahead (the "stage pass"), and the notice event
 // the HUD shows after such a pass. The stage rules do the advance (they ask the stage pass as their
-// ns_stage::stage_pass_source). The HUD button, the notice and
-// the overview popup come with the newbie buff's screens. Plain process-wide manager, no state.
+// ns_stage::stage_pass_source); the HUD button and the overview popup explain it. Plain
+// process-wide manager, no state.
 #pragma once
+
+#include <string>
 
 #include "src/framework/core/event.h"
 #include "src/model/battle/stage/stage_pass_source.h"
@@ -26,6 +28,13 @@ class newbie_buff_mgr final : public ns_stage::stage_pass_source {
   int get_stage_pass(int in_lv, int in_chapter, int in_stage) const override;
   // The same at the furthest point of level 1; -1 while level 1 has no record.
   int get_stage_pass() const;
+  // The HUD button shows on level 1 while a first clear there passes more than one stage.
+  bool is_button_visible() const;
+  // Opens the overview popup NEWBIE_BUFF_OVERVIEW.
+  bool show_overview() const;
+  // The overview's text: the level-1 record's chapter, then the stages a first clear skips; ""
+  // outside the GAME scene, off level 1 or without a level-1 record.
+  std::string str_overview() const;
 
  private:
   newbie_buff_mgr() = default;

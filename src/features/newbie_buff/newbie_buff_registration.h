@@ -1,5 +1,5 @@
-// newbie_buff_registration: what the newbie buff folder adds to the game: the reset of its
-// notice event's listeners.
+// newbie_buff_registration: what the newbie buff folder adds to the game: its listener, its stage
+// pass door, its overview popup and the reset of its notice event's listeners.
 #pragma once
 
 namespace tenthwave {

@@ -1,8 +1,11 @@
 #include "src/features/pick/pick_registration.h"
 
 #include "src/features/pick/local_data.h"
+#include "src/features/pick/pick_ad_reward_taker.h"
 #include "src/features/pick/pick_info_mgr.h"
 #include "src/features/pick/pick_info_mgr_saved_data.h"
+#include "src/features/pick/pick_mgr.h"
+#include "src/features/pick/ui/pick_templates.h"
 #include "src/services/registrar.h"
 #include "src/services/save/record_part_shapes.h"
 #include "src/services/save/record_store_save_kind.h"
@@ -21,7 +24,21 @@ void pick_registration::add(tenthwave::registrar& io_registrar) {
       [](const ns_pick::pick_info_mgr_saved_data& r) { return r.total_lv(); },
       [] { return ns_pick::pick_info_mgr::instance().total_lv(); });
   io_registrar.record_part(brief_part);
+  // An advert's free draw.
+  static ns_pick::pick_ad_reward_taker pick_ad;
+  io_registrar.reward_taker(pick_ad);
+  using index = ns_popup::popup_enum::index;
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.templates(&pick_templates::register_all);
+  io_registrar.popup(
+      {.index = index::PICK_RESULT, .path = "pick", .file = "pick_result", .layer = layer::POPUP, .goods = true},
+      &pick_templates::build_result);
+  io_registrar.popup({.index = index::PICK_PROB, .path = "pick", .file = "pick_prob", .layer = layer::POPUP},
+                     &pick_templates::build_prob);
+  io_registrar.popup({.index = index::PICK_AD, .path = "pick", .file = "pick_ad", .layer = layer::POPUP},
+                     &pick_templates::build_ad);
   io_registrar.reset([] {
     ns_pick::pick_info_mgr::instance().init();
+    ns_pick::pick_mgr::instance().init();
   });
 }

@@ -7,6 +7,7 @@
 #include "src/features/shop/shop_listener.h"
 #include "src/features/shop/shop_mgr.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
+#include "src/features/shop/ui/manage/pick/pick_tab_templates.h"
 #include "src/features/shop/ui/manage/shop_tab_templates.h"
 #include "src/features/shop/ui/shop_templates.h"
 #include "src/services/registrar.h"
@@ -27,6 +28,7 @@ void shop_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.popup({.index = index::SHOP_MANAGE, .path = "shop", .file = "shop_manage", .layer = layer::POPUP_FULL},
                      &shop_templates::build_manage);
   io_registrar.templates(&shop_tab_templates::register_all);
+  io_registrar.templates(&pick_tab_templates::register_all);
   using brief = ns_record::record_brief_data;
   static ns_save_data::count_part<ns_shop::shop_info_mgr::saved_data> brief_part(
       kind::SHOP, &brief::set_shop_count, &brief::shop_count,

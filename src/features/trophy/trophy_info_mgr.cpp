@@ -30,14 +30,23 @@ bool trophy_info_mgr::add_items(int in_trophy_index, std::int64_t in_amount, boo
   if (in_amount < 1 || in_trophy_index < 0 || !trophy_mgr::instance().get_data(in_trophy_index)) return false;
   info_ptr owned = get_item(in_trophy_index);
   std::int64_t spare = in_amount;
-  if (!owned) {
+  const bool is_new = !owned;
+  if (is_new) {
     owned = std::make_shared<trophy_info>(in_trophy_index);
     if (!add(in_trophy_index, owned)) return false;
     --spare;
   }
   constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max();
   owned->set_count(owned->count() > most - spare ? most : owned->count() + spare);
-  if (in_need_process) trophy_mgr::instance().after_change(in_trophy_index, false);
+  if (in_need_process) {
+    // Spare cards change no ability: only a new trophy rebuilds the team-wide part (a gacha draw
+    // grants up to 110 copies, most of them cards).
+    if (is_new) {
+      trophy_mgr::instance().after_change(in_trophy_index, false);
+    } else {
+      trophy_mgr::instance().dispatch_refresh(in_trophy_index, false);
+    }
+  }
   if (in_is_save) save(false);
   return true;
 }

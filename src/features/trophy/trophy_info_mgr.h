@@ -24,8 +24,8 @@ class trophy_info_mgr : public ns_team::owned_store<int, trophy_info>, public ns
   using owned_store::get_item;
 
   // One copy: the first makes the trophy owned at level 1, each later one a spare card. With
-  // need_process the refresh is raised (deferred) and the team-wide part TROPHY rebuilt, forced,
-  // for the current battle scene; with is_save a save is requested. False for an index below 0 or
+  // need_process the refresh is raised (deferred) and, for a new trophy, the team-wide part TROPHY
+  // rebuilt, forced, for the current battle scene (cards change no ability); with is_save a save is requested. False for an index below 0 or
   // a trophy without a row (nothing changes, nothing is saved).
   bool add_item(int in_trophy_index, bool in_is_save, bool in_need_process);
   // in_amount copies at once (a reward's amount): as add_item, with one refresh and one save; false

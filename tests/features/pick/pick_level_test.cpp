@@ -9,6 +9,7 @@
 #include "src/model/battle/unit/soldier/local_data.h"
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
 #include "src/model/player/record_info_mgr.h"
+#include "src/model/player/reward_mgr.h"
 #include "src/services/game/game_mgr.h"
 #include "tests/model/player/player_fixture.h"
 
@@ -151,12 +152,22 @@ TEST_F(pick_level_reward_test, the_equipment_tracks_reward_the_row_of_their_type
 }
 
 TEST_F(pick_level_reward_test, a_refused_grant_keeps_the_taken_level) {
-  // SCARLET, the level 5 reward, has no soldier row: the grant is refused.
+  // The roster refuses SCARLET, the level 5 reward.
+  struct refusing_roster final : ns_reward::reward_taker {
+    ns_reward::reward_enum::type type() const override { return ns_reward::reward_enum::type::SOLDIER; }
+    bool can_take(std::span<const grant>) const override { return false; }
+    bool take(int, std::int64_t, const number*, bool) override { return false; }
+    std::string str_name(int) const override { return std::string(); }
+    engine::sprites::sprite_ptr get_pic(int) const override { return nullptr; }
+  } refusing;
+  auto* take = ns_reward::reward_mgr::instance().take_util();
+  take->set_taker(ns_reward::reward_enum::type::SOLDIER, &refusing);
   auto& store = ns_pick::pick_info_mgr::instance();
   ns_record::record_info_mgr::instance().set_pick_normal_soldier_count(4400);
   ASSERT_TRUE(store.set_lv(kind::SOLDIER, 4));
   EXPECT_FALSE(store.take_lv_reward(kind::SOLDIER));
   EXPECT_EQ(store.take_reward_lv_soldier(), 4);
+  take->set_taker(ns_reward::reward_enum::type::SOLDIER, nullptr);
 }
 
 TEST_F(pick_level_reward_test, the_table_lists_every_kind_at_its_position) {

@@ -12,19 +12,10 @@
 #include "engine/ui/text.h"
 #include "src/services/app/popup/popup.h"
 #include "src/services/app/popup/popup_mgr.h"
+#include "tests/services/app/popup_fixture.h"
 
 // The shop screen is built by the screen's own code: this one only keeps what it was opened with.
-class shop_screen_stand_in : public ns_popup::popup {
- public:
-  obj_list opened_with;
-  bool set_info(const obj_list& in_obj_list) override {
-    opened_with = in_obj_list;
-    return true;
-  }
-
- protected:
-  void init() override {}
-};
+using shop_screen_stand_in = params_stand_in;
 
 template <class Base>
 class shop_popup_fixture : public Base {
@@ -33,13 +24,7 @@ class shop_popup_fixture : public Base {
 
   void SetUp() override {
     Base::SetUp();
-    const auto* row = ns_popup::popup_mgr::instance().registry()->get_item(popup_index::SHOP_MANAGE).get();
-    ASSERT_NE(row, nullptr);
-    engine::templates::add("prefab/popup/" + row->path() + "/" + row->filename(), [](engine::game_object& root) {
-      engine::ui::rect_transform::of(root);
-      root.add_component<engine::ui::canvas_group>();
-      root.add_component<shop_screen_stand_in>();
-    });
+    Base::add_stand_in_template(popup_index::SHOP_MANAGE);
   }
   // The open common popup's text once it has opened; "" when none is open.
   std::string common_body() {

@@ -60,6 +60,13 @@ class game_scene_fixture : public app_fixture {
     ASSERT_TRUE(battle_->run_until([&] { return battle_->state() == ns_scene_game::enums::state_type::BATTLE; }, 600));
   }
   void run(int in_frames) { app_->run_frames(in_frames, hb::DT); }
+  // Level 1's furthest point (its record made when missing).
+  static void reach(int in_chapter, int in_stage) {
+    auto& place = ns_stage::stage_info_mgr::instance();
+    if (!place.get_item(1)) place.add_item(1);
+    place.get_item(1)->chapter = in_chapter;
+    place.get_item(1)->stage = in_stage;
+  }
   static std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 
   // The toast on screen once a deferred open has run; "" when none.

@@ -41,6 +41,25 @@ class test_popup : public ns_popup::popup {
   void init() override {}
 };
 
+// A screen built by its feature's own code, in the tests of what opens it: it keeps what it was
+// last opened (or filled again) with.
+class params_stand_in : public ns_popup::popup {
+ public:
+  obj_list opened_with;
+  bool set_info(const obj_list& in_obj_list) override {
+    opened_with = in_obj_list;
+    return true;
+  }
+  // The struct it was opened with (popup::with); null before or for another struct.
+  template <class Params>
+  const Params* params() const {
+    return opened_with && !opened_with->empty() ? std::any_cast<Params>(&opened_with->front()) : nullptr;
+  }
+
+ protected:
+  void init() override {}
+};
+
 struct goods_bar {
   std::vector<bool> heard;
   void onVisible(bool in_visible, bool) { heard.push_back(in_visible); }
@@ -91,6 +110,17 @@ class popup_fixture : public app_fixture {
       wrt.set_size_delta({400.0f, 300.0f});
       window->add_component<engine::ui::image>();
       root.add_component<test_popup>();
+    });
+  }
+
+  // A params_stand_in template at the row's path.
+  static void add_stand_in_template(index in_index) {
+    auto* row = popups().registry()->get_item(in_index).get();
+    ASSERT_NE(row, nullptr);
+    engine::templates::add("prefab/popup/" + row->path() + "/" + row->filename(), [](engine::game_object& root) {
+      engine::ui::rect_transform::of(root);
+      root.add_component<engine::ui::canvas_group>();
+      root.add_component<params_stand_in>();
     });
   }
 

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/platform/application.h"
 #include "engine/ui/button.h"
+#include "src/features/game_notice/ui/game_notice_manage.h"
 #include "src/features/message_box/message_box_info_mgr.h"
 #include "src/features/message_box/message_box_mgr.h"
 #include "src/features/option/option_rules.h"
@@ -283,6 +284,12 @@ void option::onMessageBoxClick() {
   popups().show(index::MESSAGE_BOX_MANAGE, nullptr);
 }
 
+void option::onNoticeClick() {
+  if (!click()) return;
+  hide(true);
+  popups().show(index::GAME_NOTICE_MANAGE, ns_popup::popup::with(ns_game_notice::game_notice_manage::params{}));
+}
+
 void option::build(engine::game_object& in_root) {
   using kit = popup_template_kit;
   auto* window = kit::make_popup_window(in_root, {640.0f, 900.0f});
@@ -340,6 +347,7 @@ void option::build(engine::game_object& in_root) {
       {"btn_account", &option::onAccountClick, "OPTION_ACCOUNT"}, {"btn_resolution", &option::onResolutionClick, "OPTION_RESOLUTION"},
       {"btn_save", &option::onSaveClick, "OPTION_SAVE"},         {"btn_sleep", &option::onSleepModeClick, "SLEEP_MODE"},
       {"btn_message_box", &option::onMessageBoxClick, "OPTION_MESSAGE_BOX"},
+      {"btn_notice", &option::onNoticeClick, "OPTION_NOTICE"},
   };
   for (int i = 0; i < static_cast<int>(std::size(menus)); ++i) {
     const engine::vec2 pos{-190.0f + 190.0f * static_cast<float>(i % 3), -130.0f - 75.0f * static_cast<float>(i / 3)};

@@ -2,7 +2,7 @@
 // client version and, for a guest, a red warning; the music and sound-effect volumes (a slider, a
 // muted mark and a mute button each); the damage-number, effect and low-spec toggles; and the
 // menu buttons (store review, support mail, community page, credits, coupon, language, account,
-// resolution, save now, sleep mode, mailbox). Every setting lives in game_info_mgr, which saves
+// resolution, save now, sleep mode, mailbox, notices). Every setting lives in game_info_mgr, which saves
 // the GAME kind half a second after its last change and raises the refresh events the toggles
 // redraw on. Opened with option::params (nothing to pass); a click on the dark layer or the back
 // key closes it.
@@ -51,6 +51,8 @@ class option : public ns_popup::popup {
   void onSaveClick();
   void onSleepModeClick();
   void onMessageBoxClick();
+  // The server notices.
+  void onNoticeClick();
 
   // What the popup shows, for the views that read it.
   struct volume_widgets {

@@ -3,8 +3,7 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
-#include "src/features/shop/ui/manage/event/part_santa_slime2.h"
-#include "src/features/shop/ui/manage/pick/part_pick.h"
+#include "src/features/shop/ui/manage/pick/pick_tab_templates.h"
 #include "src/features/shop/ui/manage/shop_tab_templates.h"
 #include "src/features/shop/ui/manage/shop_manage.h"
 #include "src/services/app/popup/ui/popup_template_kit.h"
@@ -27,35 +26,6 @@ void add_alarm(game_object* in_host, vec2 in_pos) {
   dot->set_game_obj_alarm(&kit::make_image(in_host, "img_alarm", in_pos, {16.0f, 16.0f})->game_obj());
 }
 
-// A way-in button labelled with the key's text, its tap switching to the tab.
-void add_way(manage::part_way_in* in_page, game_object* in_parent, const char* in_name, vec2 in_pos, tab in_tab,
-             const char* in_label_key) {
-  auto* obj = kit::make_box(in_parent, in_name, in_pos, {200.0f, 70.0f});
-  obj->add_component<engine::ui::image>();
-  auto* btn = obj->add_component<engine::ui::button>();
-  kit::make_text(obj, "Text", {0.0f, 0.0f}, {190.0f, 60.0f});
-  in_page->add_way(btn, in_tab, in_label_key);
-}
-
-// The line and a row of buttons to the tabs that sell today.
-template <class Page>
-Page* build_way_in_page(manage::shop_manage* in_popup, game_object* in_contents, const char* in_name) {
-  auto* obj = kit::make_box(in_contents, in_name, PAGE_POS, PAGE);
-  auto* page = obj->add_component<Page>();
-  page->set_widgets(in_popup, kit::make_text(obj, "txt_desc", {0.0f, 200.0f}, {1000.0f, 120.0f}));
-  const std::pair<tab, const char*> ways[] = {{tab::PACKAGE, "PACKAGE"},
-                                              {tab::STARSTONE, "STAR_STONE"},
-                                              {tab::SPECIAL, "SPECIAL_ITEM"},
-                                              {tab::ITEM, "ITEM"},
-                                              {tab::MILEAGE, "MILEAGE"}};
-  float x = -440.0f;
-  for (const auto& [to, key] : ways) {
-    add_way(page, obj, "btn_way", {x, 20.0f}, to, key);
-    x += 220.0f;
-  }
-  return page;
-}
-
 }  // namespace
 
 void shop_templates::build_manage(game_object& root) {
@@ -73,8 +43,7 @@ void shop_templates::build_manage(game_object& root) {
     x += 148.0f;
   }
 
-  build_way_in_page<manage::pick::part_pick>(p, contents, "part_pick");
-  build_way_in_page<manage::event::part_santa_slime2>(p, contents, "part_santa_slime2");
+  pick_tab_templates::add_page(*contents);
   shop_tab_templates::add_pages(*contents);
   // The free packages' dots on the package page's period tabs.
   if (engine::transform* periods = contents->transform().find("part_package/tab")) {

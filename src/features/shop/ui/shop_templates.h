@@ -1,7 +1,7 @@
 // shop_templates: the object templates of the shop screen: the popup with its seven tabs, the
-// gacha tab's and the event tab's pages and the tabs' red dots. The folder's registration adds
-// them. The selling pages (packages, special products, star stones, and the mileage and items) are
-// made under the same "contents" by shop_tab_templates.
+// gacha tab's page and the tabs' red dots. The folder's registration adds them. The selling pages
+// (packages, special products, star stones, the mileage, items and the event shop) are made under
+// the same "contents" by shop_tab_templates.
 #pragma once
 
 namespace engine {

@@ -67,12 +67,13 @@ bool scene_game::init_internal() {
 bool scene_game::refresh(bool in_is_init) const {
   if (ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance()) saves->save_auto_timer_start();
   // The features refresh what the server keeps for the main stage: the rankers near the player,
-  // the gold blessing, and on entering the daily missions' reset, the waiting mail's count, the
+  // the gold blessing, the time away (on entering from the login and on each return from the
+  // background), the seasonal events (the general refresh again every 600 s, and the santa_slime2
+  // event's time), and on entering the daily missions' reset, the waiting mail's count, the
   // running period goods, the attendance state, the cards left on finished trophies paid back
   // and the current quest completed when its goal already holds.
   game_event_mgr::instance().dispatch_game_scene_refresh(in_is_init);
-  // least form: the chat refresh timer, the event and santa_slime2 refreshes with their 600 s
-  // timer, and the offline-mode clock come with those features.
+  // least form: the chat refresh timer comes with the chat.
   return true;
 }
 

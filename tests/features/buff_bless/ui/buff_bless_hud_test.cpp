@@ -29,13 +29,6 @@ using state = ns_scene_game::enums::state_type;
 
 class BuffBlessHudTest : public tw_battle::game_scene_fixture {
  protected:
-  // Level 1's furthest point; the campaign is played from 1-1-1.
-  static void reach(int in_chapter, int in_stage) {
-    auto& place = ns_stage::stage_info_mgr::instance();
-    if (!place.get_item(1)) place.add_item(1);
-    place.get_item(1)->chapter = in_chapter;
-    place.get_item(1)->stage = in_stage;
-  }
   // The server's answer with that many seconds left.
   static void server_says(const std::string& in_seconds) {
     const std::vector<std::string> items = {"", "1", in_seconds};

@@ -1,5 +1,5 @@
-// The shop screen opened from the HUD as the player opens it: its seven tabs and the gacha page's
-// way to the tabs that sell, one purchase-record request per opening, the quest chain's gacha
+// The shop screen opened from the HUD as the player opens it: its seven tabs with the gacha page
+// first, one purchase-record request per opening, the quest chain's gacha
 // quests steered to the gacha tab and back, and the five red dots following the purchase counts
 // and the gacha keys. Requests wait in the main client's queue (no transport).
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include "src/features/quest/quest_mgr.h"
 #include "src/features/shop/iap/iap_info_mgr.h"
 #include "src/features/shop/shop_connect_mgr.h"
-#include "src/features/shop/ui/manage/part_way_in.h"
+#include "src/features/shop/ui/manage/pick/part_pick.h"
 #include "src/features/shop/ui/manage/shop_manage.h"
 #include "src/model/player/pick_key_info_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
@@ -88,7 +88,7 @@ class ShopManageTest : public tw_battle::game_scene_fixture {
   }
 };
 
-TEST_F(ShopManageTest, TheHudOpensTheGachaPageWhichLeadsToTheSellingTabs) {
+TEST_F(ShopManageTest, TheHudOpensTheGachaPageAndEveryTabIsReachable) {
   manage::shop_manage* shop = open_from_hud();
   ASSERT_NE(shop, nullptr);
   part_base<tab>* tabs = shop->part();
@@ -103,11 +103,11 @@ TEST_F(ShopManageTest, TheHudOpensTheGachaPageWhichLeadsToTheSellingTabs) {
   }
   EXPECT_EQ(sent_info(), 1);
 
-  auto* pick = dynamic_cast<manage::part_way_in*>(tabs->get_part(tab::PICK));
+  auto* pick = dynamic_cast<manage::pick::part_pick*>(tabs->get_part(tab::PICK));
   ASSERT_NE(pick, nullptr);
-  EXPECT_EQ(pick->txt()->get_text(), text("SHOP_PICK_LATER"));
-  EXPECT_EQ(pick->ways(), (std::vector<tab>{tab::PACKAGE, tab::STARSTONE, tab::SPECIAL, tab::ITEM, tab::MILEAGE}));
-  ASSERT_TRUE(engine::ui::click(&pick->way_button(tab::STARSTONE)->game_obj()));
+  ASSERT_NE(pick->get_list(), nullptr);
+  EXPECT_EQ(pick->get_list()->data_count(), 4);  // the four star-stone kinds
+  shop->onClickTab(tab::STARSTONE);
   run(2);
   EXPECT_EQ(tabs->current_type(), tab::STARSTONE);
   EXPECT_FALSE(pick->game_obj().active_self());

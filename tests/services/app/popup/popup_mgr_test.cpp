@@ -35,8 +35,8 @@ class popup_registry : public popup_fixture {};
 
 TEST_F(popup_registry, rows_layers_and_flags) {
   ns_popup::util_popup_info reg;
-  EXPECT_EQ(reg.items().count(), 101);
-  EXPECT_EQ(ns_popup::util_popup_info::rows().size(), 68u);  // and 33 rows of the registrations
+  EXPECT_EQ(reg.items().count(), 102);
+  EXPECT_EQ(ns_popup::util_popup_info::rows().size(), 57u);  // and 45 rows of the registrations
   int counts[7] = {};
   int not_real = 0, goods = 0, no_back = 0;
   for (index i : reg.items().index_list()) {
@@ -46,7 +46,7 @@ TEST_F(popup_registry, rows_layers_and_flags) {
     goods += row->is_goods_show_enable() ? 1 : 0;
     no_back += row->is_showing_index_list_add_enable() ? 0 : 1;
   }
-  EXPECT_EQ(counts[static_cast<int>(layer::POPUP)], 71);
+  EXPECT_EQ(counts[static_cast<int>(layer::POPUP)], 72);
   EXPECT_EQ(counts[static_cast<int>(layer::POPUP_COMMON)], 12);
   EXPECT_EQ(counts[static_cast<int>(layer::NOTICE)], 9);
   EXPECT_EQ(counts[static_cast<int>(layer::POPUP_FULL)], 9);
@@ -58,7 +58,7 @@ TEST_F(popup_registry, rows_layers_and_flags) {
   const auto& order = reg.items().index_list();
   EXPECT_EQ(order[0], index::COMMON_POPUP);
   EXPECT_EQ(order[3], index::EXIT_CONFIRM);
-  EXPECT_EQ(order[67], index::RAID_NIGHTCAT_RESULT_PERIOD);
+  EXPECT_EQ(order[56], index::RAID_NIGHTCAT_RESULT_PERIOD);
   EXPECT_EQ(reg.get_path(index::STAGE_SELECT), "stage");
   EXPECT_EQ(reg.get_layer(index::HERO_MANAGE), layer::POPUP_FULL);
   EXPECT_EQ(reg.get_path(index::REWARD_TAKE_RESULT), "reward");

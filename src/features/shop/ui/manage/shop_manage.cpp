@@ -8,6 +8,7 @@
 #include "src/features/shop/shop_popup_params.h"
 #include "src/features/shop/shop_reset_time_mgr.h"
 #include "src/framework/core/util_mgr.h"
+#include "src/features/pick/pick_mgr.h"
 #include "src/model/player/pick_key_info_mgr.h"
 #include "src/model/player/pick_key_mgr.h"
 #include "src/services/app/sound/sound_helper.h"
@@ -130,6 +131,8 @@ bool shop_manage::hide(bool in_use_tween) {
   if (!popup::hide(in_use_tween)) return false;
   shop_reset_time_mgr::instance().stop_timer();
   steer_quest_back();
+  // A draw the gacha tab was about to start ends with the screen.
+  ns_pick::pick_mgr::instance().set_pick_ing(false);
   return true;
 }
 

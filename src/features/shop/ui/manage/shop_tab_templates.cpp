@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/features/shop/ui/manage/item/part_item.h"
+#include "src/features/event/ui/btn_event.h"
+#include "src/features/shop/ui/manage/event/part_santa_slime2.h"
 #include "src/features/shop/ui/manage/mileage/part_mileage.h"
 #include "src/features/shop/ui/manage/package/part_package.h"
 #include "src/features/shop/ui/manage/reward_templates.h"
@@ -92,17 +94,20 @@ btn_buy_brief* make_cost(game_object& in_row, Row* in_owner) {
   return cost;
 }
 
-void build_mileage_item(game_object& root) {
+// A goods row of the mileage or event tab: picture or reward layer, title, reward lines, cost and
+// info button.
+template <class Row>
+void build_goods_row(game_object& root) {
   make_column_root(root, kPackageRowSize);
-  auto* row = root.add_component<manage::mileage::item>();
-  manage::mileage::item::widgets w;
+  auto* row = root.add_component<Row>();
+  typename Row::widgets w;
   w.img_pic = kit::make_image(&root, "img_pic", {0.0f, 60.0f}, {180.0f, 180.0f});
   w.rewards = reward_templates::make_reward_layer(&root, "reward_layer", {0.0f, 60.0f}, 2);
   w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {480.0f, 40.0f});
   w.txt_desc = kit::make_text(&root, "txt_desc", {0.0f, -110.0f}, {480.0f, 100.0f});
+  w.txt_desc->set_supports_rich_text(true);
   w.btn_buy = make_cost(root, row);
-  w.btn_info = kit::make_button(&root, "btn_info", {220.0f, 200.0f}, row, &manage::mileage::item::onInfoClick,
-                                {40.0f, 40.0f}, "?");
+  w.btn_info = kit::make_button(&root, "btn_info", {220.0f, 200.0f}, row, &Row::onInfoClick, {40.0f, 40.0f}, "?");
   row->set_widgets(w);
 }
 
@@ -178,18 +183,29 @@ game_object* shop_tab_templates::add_item(game_object& in_parent) {
   return page;
 }
 
+game_object* shop_tab_templates::add_santa_slime2(game_object& in_parent) {
+  game_object* page = make_page(in_parent, "part_santa_slime2");
+  auto* rows = kit::make_list<manage::santa_slime2::list>(page, SANTA_SLIME2_ITEM, {0.0f, -20.0f}, kListSize);
+  page->add_component<manage::santa_slime2::part_santa_slime2>()->set_list(rows);
+  // The event goods the player holds, what the rows are bought with.
+  ns_event::count_santa_slime2::build(page, 440.0f, 270.0f);
+  return page;
+}
+
 void shop_tab_templates::add_pages(game_object& in_contents) {
   add_package(in_contents);
   add_special(in_contents);
   add_item(in_contents);
   add_starstone(in_contents);
   add_mileage(in_contents);
+  add_santa_slime2(in_contents);
 }
 
 void shop_tab_templates::register_all() {
   engine::templates::add(STARSTONE_ITEM, build_starstone_item);
   engine::templates::add(SPECIAL_ITEM, build_special_item);
   engine::templates::add(PACKAGE_ITEM, build_package_item);
-  engine::templates::add(MILEAGE_ITEM, build_mileage_item);
+  engine::templates::add(MILEAGE_ITEM, build_goods_row<manage::mileage::item>);
   engine::templates::add(ITEM_ITEM, build_item_item);
+  engine::templates::add(SANTA_SLIME2_ITEM, build_goods_row<manage::santa_slime2::item>);
 }

@@ -41,6 +41,20 @@ class tab_page : public part_abstract {
   void set_list(List* in_list) { list_ = in_list; }
   List* get_list() const { return list_.get(); }
 
+ protected:
+  // The first refresh (and the first after a rebuild was asked for) builds the list, later ones
+  // redraw its rows. Always true.
+  bool build_or_redraw() {
+    this->did_refresh_ = true;
+    if (this->is_first_refresh_) {
+      this->is_first_refresh_ = false;
+      make_list();
+      return true;
+    }
+    refresh_list();
+    return true;
+  }
+
  private:
   engine::ref<List> list_;
 };
@@ -62,16 +76,7 @@ class goods_row_page : public tab_page<List> {
     ns_equipment::equipment_mgr::instance().event_refresh.remove(this, &goods_row_page::onEquipmentRefresh);
     return true;
   }
-  bool refresh(const obj_list&) override {
-    this->did_refresh_ = true;
-    if (this->is_first_refresh_) {
-      this->is_first_refresh_ = false;
-      base::make_list();
-      return true;
-    }
-    base::refresh_list();
-    return true;
-  }
+  bool refresh(const obj_list&) override { return this->build_or_redraw(); }
   void onGoodsRefresh(ns_goods::goods_enum::goods_type) {
     if (this->is_active_and_enabled()) base::refresh_list();
   }

@@ -39,6 +39,9 @@
 #include "src/model/battle/scene_ingame/ui/stage_name.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/features/buff_bless/ui/btn_buff_bless_goldy.h"
+#include "src/features/newbie_buff/ui/btn_newbie_buff.h"
+#include "src/features/newbie_buff/ui/newbie_buff_notice.h"
+#include "src/features/event/ui/btn_event.h"
 #include "src/features/quest/ui/quest_brief.h"
 #include "src/features/soldier/ui/soldier_templates.h"
 #include "src/features/skill_equip/ui/ingame_list/skill_ingame_templates.h"
@@ -468,6 +471,12 @@ hud* hud_builder::build() {
   h->set_btn_sleep_mode(sleep_btn);
   // The gold blessing's time under the sleep button, shown while a blessing runs.
   ns_buff_bless::btn_buff_bless_goldy::build(root, -600.0f, 130.0f);
+  // The newbie stage pass above the sleep button, on level 1 while it passes stages.
+  ns_newbie_buff::btn_newbie_buff::build(root, -600.0f, 265.0f);
+  // The note after a first clear that passed stages, over the stage's name.
+  ns_newbie_buff::notice::newbie_buff_notice::build(root, 0.0f, 230.0f);
+  // The santa_slime2 event's button beside it, shown while the event runs.
+  ns_event::btn_santa_slime2::build(root, -470.0f, 130.0f);
   // The quest box under the blessing.
   ns_quest::brief::quest_brief::build(root, -490.0f, 40.0f);
 

@@ -14,46 +14,16 @@ namespace ns_shop::manage::mileage {
 
 bool item::init() {
   if (!ListViewItem::init()) return false;
-  const util_mgr& u = util_mgr::instance();
-  u.check_null(TAG, img_pic_.get(), "img_pic");
-  u.check_null(TAG, reward_layer_.get(), "reward_layer");
-  u.check_null(TAG, txt_title_.get(), "txt_title");
-  u.check_null(TAG, txt_desc_.get(), "txt_desc");
-  u.check_null(TAG, btn_buy_.get(), "btn_buy");
-  u.check_null(TAG, btn_info_.get(), "btn_info");
+  check_widgets(TAG);
   return true;
 }
 
-void item::set_widgets(const widgets& in_widgets) {
-  img_pic_ = in_widgets.img_pic;
-  reward_layer_ = in_widgets.rewards;
-  txt_title_ = in_widgets.txt_title;
-  txt_desc_ = in_widgets.txt_desc;
-  btn_buy_ = in_widgets.btn_buy;
-  btn_info_ = in_widgets.btn_info;
-}
-
 bool item::refresh() {
-  if (!data()) return false;
-  const shop_mgr& shop = shop_mgr::instance();
-  const std::shared_ptr<shop_data> row = shop.get_data(data()->shop_index);
+  shop_mgr::reward_list rewards;
+  const std::shared_ptr<shop_data> row = draw_common(rewards);
   if (!row) return false;
-  const shop_mgr::reward_list rewards = shop.get_reward(row.get());
-  if (rewards.empty()) return false;
-  const util_mgr& u = util_mgr::instance();
-  u.set_visible_obj(img_pic_.get(), false);
-  u.set_visible_obj(reward_layer_.get(), false);
-  if (!data()->pic_sprite) {
-    reward_layer* layer = reward_layer_.get();
-    if (layer && layer->set_info(&rewards)) u.set_visible_obj(layer, true);
-  } else if (engine::ui::image* pic = img_pic_.get()) {
-    pic->set_sprite(data()->pic_sprite);
-    u.set_visible_obj(pic, true);
-  }
-  u.set_text(txt_title_.get(), shop.str_name(row->index), "");
-  if (engine::ui::text* desc = txt_desc_.get()) desc->set_text(str_row_desc(rewards, true));
-  set_row_cost(btn_buy_.get(), *row);
-  u.set_visible_obj(btn_info_.get(), shop.is_include_equipment(row.get()));
+  if (engine::ui::text* desc = txt_desc()) desc->set_text(str_row_desc(rewards, true));
+  util_mgr::instance().set_visible_obj(btn_info(), shop_mgr::instance().is_include_equipment(row.get()));
   return true;
 }
 
@@ -83,14 +53,6 @@ void item::onInfoClick() {
 }
 
 // --- list ---
-
-bool list::add_item(shop_enum::index in_index, const sprite_ptr& in_sprite) {
-  if (in_index == shop_enum::index::NONE) return false;
-  const shop_mgr& shop = shop_mgr::instance();
-  const std::shared_ptr<shop_data> row = shop.get_data(in_index);
-  if (!row || shop.get_reward(row.get()).empty() || shop.has_armor(row.get())) return false;
-  return AddDataItem(std::make_shared<item_data>(in_index, in_sprite));
-}
 
 bool list::make_items() {
   if (!data_items()) return false;

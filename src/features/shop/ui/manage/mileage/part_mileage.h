@@ -8,30 +8,16 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/ref.h"
 #include "engine/render/sprite.h"
-#include "engine/ui/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "src/features/shop/shop_enum.h"
+#include "src/features/shop/ui/manage/goods_row_item.h"
 #include "src/features/shop/ui/manage/tab_page.h"
-#include "src/features/shop/ui/manage/reward_layer.h"
-#include "src/framework/list_view/list_view_controller_ui_h.h"
-#include "src/framework/list_view/list_view_item.h"
-#include "src/framework/list_view/list_view_item_inspector_data.h"
-#include "src/model/player/goods_enum.h"
-#include "src/services/app/ui/btn/btn_buy_brief.h"
 
 namespace ns_shop::manage::mileage {
 
-class item_data : public ListView::ListViewItemInspectorData {
- public:
-  item_data(shop_enum::index in_index, sprite_ptr in_sprite) : shop_index(in_index), pic_sprite(std::move(in_sprite)) {}
-  shop_enum::index shop_index = shop_enum::index::NONE;
-  sprite_ptr pic_sprite;  // none: the row shows its rewards instead
-};
+using item_data = goods_row_data;
 
-class item : public ListView::ListViewItem<item_data> {
+class item : public goods_row_item {
  public:
   static constexpr const char* TAG = "ns_shop.manage.mileage.item";
 
@@ -44,44 +30,17 @@ class item : public ListView::ListViewItem<item_data> {
   // Ignored as the buy; the click sound, then the overview of the row's equipment.
   void onInfoClick();
   bool show_buy_confirm();
-
-  struct widgets {
-    engine::ui::image* img_pic = nullptr;
-    reward_layer* rewards = nullptr;
-    engine::ui::text* txt_title = nullptr;
-    engine::ui::text* txt_desc = nullptr;
-    btn_buy_brief* btn_buy = nullptr;
-    engine::ui::button* btn_info = nullptr;
-  };
-  void set_widgets(const widgets& in_widgets);
-  engine::ui::image* img_pic() const { return img_pic_.get(); }
-  reward_layer* rewards() const { return reward_layer_.get(); }
-  engine::ui::text* txt_title() const { return txt_title_.get(); }
-  engine::ui::text* txt_desc() const { return txt_desc_.get(); }
-  btn_buy_brief* btn_buy() const { return btn_buy_.get(); }
-  engine::ui::button* btn_info() const { return btn_info_.get(); }
-
- private:
-  engine::ref<engine::ui::image> img_pic_;
-  engine::ref<reward_layer> reward_layer_;
-  engine::ref<engine::ui::text> txt_title_;
-  engine::ref<engine::ui::text> txt_desc_;
-  engine::ref<btn_buy_brief> btn_buy_;
-  engine::ref<engine::ui::button> btn_info_;
 };
 
-class list : public ListView::ListViewControllerUI_H<item_data, item> {
+class list : public goods_row_list<item> {
  public:
   static constexpr const char* TAG = "ns_shop.manage.mileage.list";
 
   // Recycles every row, then one per MILEAGE row of the table whose armour is not owned; false
   // before set-up.
   bool make_items();
-  // Refused for NONE, a missing table row, a row without rewards and one whose armour is owned.
-  bool add_item(shop_enum::index in_index, const sprite_ptr& in_sprite);
 
   // Only the first picture is used (the star-stone row's).
-  std::vector<sprite_ptr> sprite_list;
   sprite_ptr get_sprite() const { return sprite_at(sprite_list, 0); }
 };
 

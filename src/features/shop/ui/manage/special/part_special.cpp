@@ -162,16 +162,7 @@ bool part_special::remove_event() {
   return true;
 }
 
-bool part_special::refresh(const obj_list&) {
-  did_refresh_ = true;
-  if (is_first_refresh_) {
-    is_first_refresh_ = false;
-    make_list();
-    return true;
-  }
-  refresh_list();
-  return true;
-}
+bool part_special::refresh(const obj_list&) { return build_or_redraw(); }
 
 void part_special::onRefresh() {
   if (!is_active_and_enabled()) {
