@@ -267,6 +267,9 @@ const std::vector<sample>& samples() {
       {"SKILL_DESC_BERSERKER_ONLY", {"@BERSERKER_NAME_SLIME"}},
       {"LOADING_GAUGE", {"..", "42"}},
       {"REVIVAL_NOTI", {"@SOLDIER_NAME_LENA", "@NAME_SUB_4"}},
+      {"DUNGEON_ERROR_QUEST", {"Clear stage 1-10"}},
+      {"DUNGEON_ERROR_STAGE_CLEAR", {"Normal Chapter 2"}},
+      {"DUNGEON_SWEEP_CONFIRM", {"@DUNGEON_DWARF", "@EQUIPMENT_STONE 10,000"}},
   };
   return rows;
 }

@@ -2,6 +2,7 @@
 
 #include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/dungeon/dungeon_monster_rule.h"
+#include "src/features/dungeon/dungeon_scene_listener.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
 #include "src/features/dungeon/dwarf/local_data.h"
 #include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
@@ -29,10 +30,13 @@ void dungeon_registration::add(tenthwave::registrar& io_registrar) {
       kind::DUNGEON_DWARF, timer::SAVE_DELAY_DUNGEON_DWARF, 0.5f, ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance());
   static ns_save_data::record_store_save_kind<ns_dungeon::flame::dungeon_flame_info_mgr> flame(
       kind::DUNGEON_FLAME, timer::SAVE_DELAY_DUNGEON_FLAME, 0.5f, ns_dungeon::flame::dungeon_flame_info_mgr::instance());
+  static ns_save_data::record_store_save_kind<ns_dungeon::gate::dungeon_gate_info_mgr> gate(
+      kind::DUNGEON_GATE, timer::SAVE_DELAY_DUNGEON_GATE, 0.5f, ns_dungeon::gate::dungeon_gate_info_mgr::instance());
   static ns_save_data::record_store_save_kind<ns_dungeon::vorun::dungeon_vorun_info_mgr> vorun(
       kind::DUNGEON_VORUN, timer::SAVE_DELAY_DUNGEON_VORUN, 0.5f, ns_dungeon::vorun::dungeon_vorun_info_mgr::instance());
   io_registrar.save_kind(kind::DUNGEON_DWARF, &dwarf);
   io_registrar.save_kind(kind::DUNGEON_FLAME, &flame);
+  io_registrar.save_kind(kind::DUNGEON_GATE, &gate);
   io_registrar.save_kind(kind::DUNGEON_VORUN, &vorun);
   using brief = ns_record::record_brief_data;
   static ns_save_data::count_part<ns_dungeon::dwarf::dungeon_dwarf_info_mgr::saved_data> dwarf_part(
@@ -68,7 +72,10 @@ void dungeon_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.scene_namer(ns_scene::scene_enum::type::DUNGEON, [](ns_scene::scene_enum::index in_scene) {
     return ns_dungeon::dungeon_mgr::instance().str_name(in_scene);
   });
+  // Until their battle scenes come, entering a dungeon says so and goes back to the campaign.
+  io_registrar.listener(ns_dungeon::dungeon_scene_listener::instance());
   io_registrar.reset([] {
+    ns_dungeon::dungeon_mgr::instance().init();
     ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance().init();
     ns_dungeon::flame::dungeon_flame_info_mgr::instance().init();
     ns_dungeon::gate::dungeon_gate_info_mgr::instance().init();
