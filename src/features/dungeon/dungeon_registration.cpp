@@ -10,6 +10,8 @@
 #include "src/features/dungeon/gate/dungeon_gate_info_mgr.h"
 #include "src/features/dungeon/gate/local_data.h"
 #include "src/features/dungeon/team/util_make_reserved_dungeon_dwarf.h"
+#include "src/features/dungeon/ui/overview/dungeon_overview.h"
+#include "src/features/dungeon/ui/select/dungeon_select.h"
 #include "src/features/dungeon/team/util_make_reserved_dungeon_flame.h"
 #include "src/features/dungeon/team/util_make_reserved_dungeon_gate.h"
 #include "src/features/dungeon/team/util_make_reserved_dungeon_vorun.h"
