@@ -304,6 +304,21 @@ int distance(const std::uint8_t* a, const std::uint8_t* b) {
   return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
 }
 
+// Pixels of a box (left, top, right, bottom, from the top) far from its top left corner's colour:
+// glyphs drawn on a plain ground. -1 for an empty box.
+int glyphs_in(const engine::rgba_image& in_shot, const std::array<int, 4>& in_box) {
+  const auto [x0, y0, x1, y1] = in_box;
+  if (x1 <= x0 || y1 <= y0) return -1;
+  const std::uint8_t* ground = in_shot.at(x0 + 1, y0 + 1);
+  int glyph = 0;
+  for (int y = std::max(0, y0); y < std::min(in_shot.height, y1); ++y) {
+    for (int px = std::max(0, x0); px < std::min(in_shot.width, x1); ++px) {
+      glyph += distance(in_shot.at(px, y), ground) > 120 ? 1 : 0;
+    }
+  }
+  return glyph;
+}
+
 // Opens the dungeon select popup from the HUD's dungeon button with the mouse, clicks its dwarf
 // cell, and ends the run half a second after the dwarf overview stands, noting its level text's
 // box in window pixels (from the top).
@@ -626,15 +641,7 @@ TEST_F(WindowRunTest, TheShopOpensFromTheHudAndShowsTheStarStoneTabInARealWindow
   ASSERT_EQ(shot->width, 1360);
   // The shop's window stands out from the darkened corner, and the first row's title holds glyphs.
   EXPECT_GT(distance(shot->at(680, 384), shot->at(20, 20)), 30);
-  const auto [x0, y0, x1, y1] = shop_starstone_opener::title_box;
-  ASSERT_GT(x1, x0);
-  ASSERT_GT(y1, y0);
-  const std::uint8_t* ground = shot->at(x0 + 1, y0 + 1);
-  int glyph = 0;
-  for (int y = std::max(0, y0); y < std::min(768, y1); ++y) {
-    for (int px = std::max(0, x0); px < std::min(1360, x1); ++px) glyph += distance(shot->at(px, y), ground) > 120 ? 1 : 0;
-  }
-  EXPECT_GT(glyph, 10) << shop_starstone_opener::title;
+  EXPECT_GT(glyphs_in(*shot, shop_starstone_opener::title_box), 10) << shop_starstone_opener::title;
 }
 
 // The HUD's dungeon button opens the select popup, whose dwarf cell a mouse click opens: the dwarf
@@ -674,15 +681,7 @@ TEST_F(WindowRunTest, TheDungeonButtonLeadsToTheDwarfOverviewInARealWindow) {
   ASSERT_EQ(shot->width, 1360);
   // The overview's window stands out from the darkened corner, and the level text holds glyphs.
   EXPECT_GT(distance(shot->at(680, 384), shot->at(20, 20)), 30);
-  const auto [x0, y0, x1, y1] = dwarf_overview_opener::lv_box;
-  ASSERT_GT(x1, x0);
-  ASSERT_GT(y1, y0);
-  const std::uint8_t* ground = shot->at(x0 + 1, y0 + 1);
-  int glyph = 0;
-  for (int y = std::max(0, y0); y < std::min(768, y1); ++y) {
-    for (int px = std::max(0, x0); px < std::min(1360, x1); ++px) glyph += distance(shot->at(px, y), ground) > 120 ? 1 : 0;
-  }
-  EXPECT_GT(glyph, 10) << dwarf_overview_opener::lv_text;
+  EXPECT_GT(glyphs_in(*shot, dwarf_overview_opener::lv_box), 10) << dwarf_overview_opener::lv_text;
 }
 
 // A new player's way in, in the window: the title and the loading gauge, then the opening
