@@ -14,6 +14,7 @@
 #include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
 #include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
+#include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
 #include "src/features/dungeon/ui/overview/dungeon_overview.h"
 #include "src/features/dungeon/ui/select/dungeon_select.h"
 #include "src/features/party/party_mgr.h"
@@ -21,6 +22,7 @@
 #include "src/model/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/model/battle/party/party_info_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/model/player/reward_mgr.h"
 #include "src/model/player/user_info_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "tests/features/dungeon/dungeon_popup_stand_in.h"
@@ -78,7 +80,7 @@ class DungeonScreensTest : public tw_battle::game_scene_fixture {
   }
   // Levels 1..in_count unlocked, with that best run.
   template <class Store>
-  static void unlock(Store& io_store, int in_count, std::int64_t in_best = 0) {
+  static void unlock(Store& io_store, int in_count, [[maybe_unused]] std::int64_t in_best = 0) {
     typename Store::saved_data record;
     using info = typename decltype(record.items)::value_type::element_type;
     for (int lv = 1; lv <= in_count; ++lv) {
@@ -86,7 +88,9 @@ class DungeonScreensTest : public tw_battle::game_scene_fixture {
       item->lv = lv;
       record.items.add(lv, item);
     }
-    record.reward_best = lib_infinity_number::infinity_number(in_best);
+    if constexpr (requires { record.reward_best; }) {
+      record.reward_best = lib_infinity_number::infinity_number(in_best);
+    }
     ASSERT_TRUE(io_store.load_from_data(serializer::ObjectToByteArraySerialize(record)));
   }
   template <class Popup>
@@ -325,6 +329,34 @@ TEST_F(DungeonScreensTest, the_deck_panel_shows_the_dungeon_set_and_a_copy_chang
   EXPECT_EQ(parties.get_party_info(scene::DUNGEON_DWARF, 0)->get_party_soldier_index(0),
             parties.get_party_info(scene::GAME, 0)->get_party_soldier_index(0));
   EXPECT_EQ(parties.get_party_info(scene::DUNGEON_FLAME, 0)->get_party_soldier_index(0), before_flame);
+}
+
+TEST_F(DungeonScreensTest, the_vorun_overview_offers_its_highest_level_with_its_clear_reward) {
+  unlock(ns_dungeon::vorun::dungeon_vorun_info_mgr::instance(), 2);
+  tw_dungeon::add_stand_in(index::DUNGEON_ENTER);
+  tw_dungeon::add_stand_in(index::DUNGEON_INFO_VORUN);
+  auto* popup = open_overview<overview::dungeon_overview_vorun>(dungeon::VORUN, index::DUNGEON_OVERVIEW_VORUN);
+  ASSERT_NE(popup, nullptr);
+  const ns_dungeon::dungeon_mgr& mgr = ns_dungeon::dungeon_mgr::instance();
+  EXPECT_EQ(popup->select_lv(), 2);
+  EXPECT_NE(text_of(popup->txt_title()).find(mgr.str_name(dungeon::VORUN) + " " + mgr.str_lv(2)), std::string::npos);
+  EXPECT_NE(text_of(popup->txt_title()).find("#FF0000"), std::string::npos);
+  // Level 2 pays five weapon pick keys.
+  EXPECT_EQ(text_of(popup->txt_reward()),
+            ns_reward::reward_mgr::instance().str_reward(mgr.get_reward_data(dungeon::VORUN, 2).get(), true));
+  EXPECT_NE(text_of(popup->txt_reward()).find("5"), std::string::npos);
+
+  ASSERT_TRUE(tap_path(popup, "window/btn_info"));
+  const auto* info = tw_dungeon::shown_params<ns_dungeon::info_vorun_params>(index::DUNGEON_INFO_VORUN);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->lv, 2);
+  popups().hide(index::DUNGEON_INFO_VORUN, false);
+  run(2);
+  ASSERT_TRUE(tap_path(popup, "window/btn_enter"));
+  const auto* enter = tw_dungeon::shown_params<ns_dungeon::enter_params>(index::DUNGEON_ENTER);
+  ASSERT_NE(enter, nullptr);
+  EXPECT_EQ(enter->dungeon, dungeon::VORUN);
+  EXPECT_EQ(enter->lv, 2);
 }
 
 }  // namespace

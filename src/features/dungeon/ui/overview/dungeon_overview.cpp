@@ -334,7 +334,7 @@ void dungeon_overview_vorun::init() {
   u.check_null(TAG, img_pic_.get(), "img_pic");
 }
 
-int dungeon_overview_vorun::select_lv() const { return dungeon_mgr::instance().get_last_lv(DUNGEON_INDEX); }
+int dungeon_overview_vorun::select_lv() const { return std::max(1, dungeon_mgr::instance().get_last_lv(DUNGEON_INDEX)); }
 
 bool dungeon_overview_vorun::set_info(const obj_list&) {
   const int lv = open_lv();
