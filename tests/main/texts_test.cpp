@@ -270,6 +270,7 @@ const std::vector<sample>& samples() {
       {"DUNGEON_ERROR_QUEST", {"Clear stage 1-10"}},
       {"DUNGEON_ERROR_STAGE_CLEAR", {"Normal Chapter 2"}},
       {"DUNGEON_SWEEP_CONFIRM", {"@DUNGEON_DWARF", "@EQUIPMENT_STONE 10,000"}},
+      {"DUNGEON_DWARF_HELP", {"10"}},
   };
   return rows;
 }

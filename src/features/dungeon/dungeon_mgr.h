@@ -159,6 +159,12 @@ class dungeon_mgr {
   // The best run's reward times in_count; null below 1 or for the vorun dungeon (no sweep).
   std::shared_ptr<number> get_reward_best(dungeon_enum::index in_dungeon_index, int in_count) const;
 
+  // Each dungeon's rules, for the screens that read their progress (the overviews).
+  const util_dwarf& rules_dwarf() const { return util_dwarf_; }
+  const util_flame& rules_flame() const { return util_flame_; }
+  const util_gate& rules_gate() const { return util_gate_; }
+  const util_vorun& rules_vorun() const { return util_vorun_; }
+
   // ---- Monster buffs.
   // The monsters' defence element of a level: dwarf floor((lv - 1) / 5) mod 6, flame and vorun
   // (lv - 1) mod 6; NONE below level 1.

@@ -4,6 +4,7 @@
 // rows whose real screens belong to later subsystems.
 #pragma once
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,7 +35,9 @@ class test_popup : public ns_popup::popup {
     if (!in_obj_list) return false;
     ++set_info_count;
     last_list = in_obj_list;
-    return util_mgr::instance().convert_to_type<bool>(in_obj_list, 0, true);
+    // A parameter struct in entry 0 is accepted like any other entry.
+    const bool* accept = in_obj_list->empty() ? nullptr : std::any_cast<bool>(&in_obj_list->front());
+    return !accept || *accept;
   }
 
  protected:

@@ -12,6 +12,7 @@
 #include "src/model/player/reward_mgr.h"
 #include "src/model/player/ui/goods/controller.h"
 #include "src/model/player/ui/player_templates.h"
+#include "src/features/dungeon/dungeon_popup_params.h"
 #include "tests/model/player/ui/view_fixture.h"
 
 namespace {
@@ -94,6 +95,9 @@ TEST_F(GoodsHelpTest, DungeonStonesLeadToTheirDungeonUnlessItIsBeingPlayed) {
   EXPECT_FALSE(popups().is_show(index::REWARD_TAKE_RESULT_SINGLE));
   ASSERT_TRUE(popups().is_show(index::DUNGEON_OVERVIEW_FLAME));
   EXPECT_EQ(held(index::DUNGEON_OVERVIEW_FLAME)->set_info_count, 1);
+  const auto* opened = ns_popup::popup::params_of<ns_dungeon::overview_params>(held(index::DUNGEON_OVERVIEW_FLAME)->last_list);
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->dungeon, ns_dungeon::dungeon_enum::index::FLAME);
   back_and_settle();
 
   // Inside the flame dungeon it only closes.
