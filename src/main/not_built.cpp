@@ -33,7 +33,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
         popup::DUNGEON_SWEEP_FLAME, popup::DUNGEON_OVERVIEW_GATE, popup::DUNGEON_RESULT_GATE,
         popup::DUNGEON_SWEEP_GATE, popup::DUNGEON_OVERVIEW_VORUN, popup::DUNGEON_RESULT_VORUN,
         popup::DUNGEON_INFO_VORUN},
-       {"src/features/dungeon/dungeon_mgr.h", "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h",
+       {"src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h",
         "src/features/dungeon/flame/dungeon_flame_info_mgr.h", "src/features/dungeon/gate/dungeon_gate_info_mgr.h",
         "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h", "src/features/berserker_equip/berserker_equip_mgr.h"}},
       {"PvP, the raid and the rankings",

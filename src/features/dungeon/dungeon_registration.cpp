@@ -2,6 +2,7 @@
 
 #include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/dungeon/dungeon_monster_rule.h"
+#include "src/features/dungeon/dungeon_scene_listener.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
 #include "src/features/dungeon/dwarf/local_data.h"
 #include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
@@ -68,7 +69,10 @@ void dungeon_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.scene_namer(ns_scene::scene_enum::type::DUNGEON, [](ns_scene::scene_enum::index in_scene) {
     return ns_dungeon::dungeon_mgr::instance().str_name(in_scene);
   });
+  // Until their battle scenes come, entering a dungeon says so and goes back to the campaign.
+  io_registrar.listener(ns_dungeon::dungeon_scene_listener::instance());
   io_registrar.reset([] {
+    ns_dungeon::dungeon_mgr::instance().init();
     ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance().init();
     ns_dungeon::flame::dungeon_flame_info_mgr::instance().init();
     ns_dungeon::gate::dungeon_gate_info_mgr::instance().init();
