@@ -2,6 +2,7 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/finger.h"
 #include "src/features/hero/ui/hero_manage.h"
 #include "src/features/hero/ui/levelup/item.h"
@@ -45,6 +46,17 @@ std::int64_t attack_lv() {
 engine::game_object* shown(engine::app& in_app, const char* in_name) {
   engine::game_object* obj = in_app.find(in_name);
   return obj && obj->active_in_hierarchy() ? obj : nullptr;
+}
+
+// The HUD's object of that name when a player's tap would reach it: on screen and the top-most
+// thing under its centre (a popup over the HUD takes the tap and would close).
+engine::game_object* reachable(engine::app& in_app, const char* in_name) {
+  engine::game_object* obj = shown(in_app, in_name);
+  if (!obj) return nullptr;
+  const auto hits = finger::ensure_event_system().raycast_all(finger::screen_point_of(*obj));
+  if (hits.empty() || !hits.front().game_obj) return nullptr;
+  const engine::transform& top = hits.front().game_obj->transform();
+  return &top == &obj->transform() || top.is_child_of(obj->transform()) ? obj : nullptr;
 }
 
 // The attack line of the hero popup's level-up page, once the popup shows it.
@@ -112,7 +124,7 @@ bool campaign_stand_in::challenge() {
   if (game_info_mgr::instance().boss_battle_type() != game_enum::boss_battle_type::MANUAL) return false;
   if (place.is_current_boss_battle() || ns_stage::stage_mgr::instance().is_try_cooltime_exist()) return false;
   if (!looped_ && !bought_since_loss_) return false;
-  engine::game_object* btn = shown(app(), "btn_boss_battle");
+  engine::game_object* btn = reachable(app(), "btn_boss_battle");
   if (!btn || !finger::click(btn) || !place.is_current_boss_battle()) return false;
   ++challenges_;
   looped_ = false;

@@ -1,6 +1,12 @@
 #include "src/features/party/party_mgr.h"
 
+#include "src/features/party/party_enum.h"
+#include "src/features/party/party_popup_params.h"
+#include "src/features/party/party_save_info_mgr.h"
+#include "src/services/app/popup/popup_mgr.h"
+#include "src/services/app/scene/scene_mgr.h"
 #include "src/services/app/shell/esc_input_checker.h"
+#include "src/services/game/lang_mgr.h"
 
 namespace ns_party {
 
@@ -46,6 +52,45 @@ bool party_mgr::reset_deploy(bool in_need_dispatch) {
     esc->remove_item(ns_input_checker::esc_input_enum::type::PARTY_DEPLOY, -1);
   }
   return true;
+}
+
+std::string party_mgr::str_party(scene_index in_scene_index, int in_set_index) const {
+  if (in_scene_index == scene_index::NONE) return "";
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (!scenes) return "";
+  const std::string name = scenes->str_name(in_scene_index);
+  const std::string set = str_set_index(in_set_index);
+  if (!scenes->is_pvp_scene(in_scene_index) || set.empty()) return name;
+  return lang_mgr::fill_placeholders("{0}-{1}", {name, set});
+}
+
+std::string party_mgr::str_set_index(int in_set_index) {
+  switch (in_set_index) {
+    case party_enum::PVP_SET_INDEX_ATTACK:
+      return lang_mgr::instance().get_text("SET_INDEX_ATTACK");
+    case party_enum::PVP_SET_INDEX_DEFENSE:
+      return lang_mgr::instance().get_text("SET_INDEX_DEFENSE");
+    default:
+      return "";
+  }
+}
+
+bool party_mgr::show_save_popup(party_info* in_party) const {
+  if (!in_party) return false;
+  return ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::PARTY_SAVE,
+                                              ns_popup::popup::with(party_params{in_party}));
+}
+
+bool party_mgr::show_load_popup(party_info* in_party) const {
+  if (!in_party) return false;
+  return ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::PARTY_LOAD,
+                                              ns_popup::popup::with(party_params{in_party}));
+}
+
+bool party_mgr::show_party_name_set(int in_slot) const {
+  if (in_slot < 0) return false;
+  return ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::PARTY_NAME_SET,
+                                              ns_popup::popup::with(slot_params{in_slot}));
 }
 
 }  // namespace ns_party

@@ -67,13 +67,17 @@ class party_mgr {
                                                                   ns_team::team_enum::team_type in_team) const {
     return util_global_buff_.make_party_buff(in_scene_index, in_team);
   }
-  // The label of a party: "" for now.
-  // least form: no party labels (the scene and set names come with the party rules).
-  std::string str_party(scene_index in_scene_index, int in_set_index) const {
-    (void)in_scene_index;
-    (void)in_set_index;
-    return "";
-  }
+  // The label of a party: "" for scene NONE, else the scene's name, and in a PvP scene whose set
+  // has a label "{scene}-{set}".
+  std::string str_party(scene_index in_scene_index, int in_set_index) const;
+  // "SET_INDEX_ATTACK" for set 0, "SET_INDEX_DEFENSE" for set 1, "" for any other.
+  static std::string str_set_index(int in_set_index);
+
+  // The save, load and name popups (PARTY_SAVE, PARTY_LOAD over the party being edited,
+  // PARTY_NAME_SET over a slot); false, nothing opened, for a null party or a negative slot.
+  bool show_save_popup(party_info* in_party) const;
+  bool show_load_popup(party_info* in_party) const;
+  bool show_party_name_set(int in_slot) const;
   bool is_deploy_slot_mode() const { return deploy_set_index_ >= 0 && deploy_slot_ >= 0; }
   bool is_deploy_soldier_mode() const { return deploy_soldier_index_ != soldier_index::NONE; }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/services/app/popup/ui/popup_template_kit.h"
+#include "src/services/game/lang_mgr.h"
 #include "src/services/app/ui/btn/btn_buy.h"
 #include "src/services/app/ui/btn/btn_buy_continuity.h"
 #include "src/services/app/ui/pic/property.h"
@@ -86,6 +87,12 @@ manage::party::party* make_party(game_object* in_contents) {
   auto* buff = kit::make_text(panel, "txt_party_buff", {0.0f, -120.0f}, {440.0f, 200.0f});
   auto* p = panel->add_component<manage::party::party>();
   p->set_widgets(slots, help, buff);
+  // The saved parties: save this party into a slot, or load one into it.
+  using party_t = manage::party::party;
+  kit::make_button(panel, "btn_save", {-110.0f, -290.0f}, p, &party_t::onSaveClick, {180.0f, 60.0f},
+                   lang_mgr::instance().get_text("SAVE"));
+  kit::make_button(panel, "btn_load", {110.0f, -290.0f}, p, &party_t::onLoadClick, {180.0f, 60.0f},
+                   lang_mgr::instance().get_text("LOAD"));
   return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include "src/model/battle/rules/ability/ability_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/features/party/party_mgr.h"
@@ -88,6 +89,18 @@ bool party::refresh_party_buff() {
   }
   if (text.empty()) text = lang_mgr::instance().get_text("PARTY_BUFF_HELP");
   return util_mgr::instance().set_text(txt_party_buff_.get(), text, "");
+}
+
+void party::onSaveClick() {
+  ns_sound::sound_helper::instance().play_effect_btn_click();
+  ns_party::party_mgr::instance().show_save_popup(
+      ns_party::party_info_mgr_my::instance().get_party_info(scene_index_, set_index_));
+}
+
+void party::onLoadClick() {
+  ns_sound::sound_helper::instance().play_effect_btn_click();
+  ns_party::party_mgr::instance().show_load_popup(
+      ns_party::party_info_mgr_my::instance().get_party_info(scene_index_, set_index_));
 }
 
 void party::rebuild_or_stale() {

@@ -1,5 +1,6 @@
 // ns_soldier::manage::party::party: the party panel of the soldier manage popup: the three slots
-// of one party, the help line for what to do next and the property bonus the party gives.
+// of one party, the help line for what to do next, the property bonus the party gives and the
+// buttons that save the party into a saved-party slot or load one into it.
 // Rebuilt on every party or soldier change while shown; a change while hidden rebuilds it at the
 // next show.
 #pragma once
@@ -31,7 +32,9 @@ class party : public ns_custom::callback::ComponentCustomCallback {
   bool refresh_list();
   bool set_help();
   bool refresh_party_buff();
-  // least form: no party save or load buttons (the saved parties come with the party rules).
+  // The click sound and the save or load popup over the party shown (none without one).
+  void onSaveClick();
+  void onLoadClick();
 
   void onSoldierRefresh(ns_unit::soldier::soldier_enum::index in_index);
   void onPartyRefresh(scene_index_t in_scene_index, int in_set_index, int in_slot);
@@ -45,6 +48,8 @@ class party : public ns_custom::callback::ComponentCustomCallback {
   list* get_list() const { return list_.get(); }
   engine::ui::text* txt_help() const { return txt_help_.get(); }
   engine::ui::text* txt_party_buff() const { return txt_party_buff_.get(); }
+  scene_index_t get_scene_index() const { return scene_index_; }
+  int set_index() const { return set_index_; }
   bool need_refresh() const { return need_refresh_; }
 
  protected:
