@@ -77,7 +77,8 @@ void dungeon_enter::build(engine::game_object& in_root) {
   auto* toggle = kit::make_button(window, "btn_auto", {-150.0f, -130.0f}, p, &dungeon_enter::onAutoClick);
   kit::set_label(toggle, lang_mgr::instance().get_text("AUTO_PLAY"));
   auto* tick = kit::make_image(&toggle->game_obj(), "img_auto_check", {-60.0f, 0.0f}, {30.0f, 30.0f});
-  kit::make_button(window, "btn_enter", {150.0f, -130.0f}, p, &dungeon_enter::onEnterClick);
+  kit::set_label(kit::make_button(window, "btn_enter", {150.0f, -130.0f}, p, &dungeon_enter::onEnterClick),
+                 lang_mgr::instance().get_text("START"));
   kit::make_button(window, "btn_close", {270.0f, 150.0f}, static_cast<ns_popup::popup*>(p),
                    &ns_popup::popup::onCloseClick);
   p->set_widgets(desc, tick);

@@ -141,9 +141,12 @@ void dungeon_result::build(engine::game_object& in_root, dungeon_enum::index in_
     w.txt_record = kit::make_text(window, is_gate ? "txt_kill_count" : "txt_record", {0.0f, -20.0f}, {600.0f, 40.0f});
   }
   w.txt_reward = kit::make_text(window, "txt_reward", {is_gate ? 40.0f : 0.0f, -80.0f}, {560.0f, 40.0f});
-  kit::make_button(window, "btn_restart", {-130.0f, -200.0f}, p, &dungeon_result::onRestartClick);
-  kit::make_button(window, "btn_close", {130.0f, -200.0f}, static_cast<ns_popup::popup*>(p),
-                   &ns_popup::popup::onCloseClick);
+  const lang_mgr& lang = lang_mgr::instance();
+  kit::set_label(kit::make_button(window, "btn_restart", {-130.0f, -200.0f}, p, &dungeon_result::onRestartClick),
+                 lang.get_text("RESTART"));
+  kit::set_label(kit::make_button(window, "btn_close", {130.0f, -200.0f}, static_cast<ns_popup::popup*>(p),
+                                  &ns_popup::popup::onCloseClick),
+                 lang.get_text("CLOSE"));
   p->set_widgets(in_dungeon, w);
 }
 
