@@ -1,6 +1,6 @@
 // ns_dungeon::dungeon_reward_saved_data<Info, Name>: the record of a dungeon whose store keeps its
 // best run: the unlocked levels (`items`, keyed by level in unlock order) and `reward_best`, the
-// largest reward of a single run. The dwarf and flame dungeons save it under their own names.
+// largest reward of a single run. The dwarf, flame and gate dungeons save it under their own names.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,8 @@ namespace ns_dungeon {
 
 template <class Info, const char* Name>
 struct dungeon_reward_saved_data {
+  using entry = Info;
+
   data_struct<std::int32_t, std::shared_ptr<Info>> items;
   lib_infinity_number::infinity_number reward_best;
 

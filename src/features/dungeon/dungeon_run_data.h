@@ -21,6 +21,9 @@ class dungeon_run_data {
   // The fields of a file record; false for none.
   bool load(const dungeon_run_json_data* in_data);
 
+ protected:
+  void set_reward_boss(const lib_infinity_number::infinity_number& in_value) { reward_boss_ = in_value; }
+
  private:
   int lv_ = -1;
   int monster_count_ = -1;

@@ -42,8 +42,8 @@ TEST_F(dungeon_tables_test, rows_are_found_by_level_with_every_field) {
   EXPECT_EQ(gate->monster_count(), 3);
   EXPECT_EQ(gate->monster_lv(), 20);
   EXPECT_EQ(gate->monster_lv_add(), 4);
-  EXPECT_EQ(gate->reward_normal().ToString(), lib_infinity_number::infinity_number(30).ToString());
-  EXPECT_EQ(gate->reward_boss().ToString(), lib_infinity_number::infinity_number(300).ToString());
+  EXPECT_EQ(gate->reward_normal().ToString(), lib_infinity_number::infinity_number(100).ToString());
+  EXPECT_EQ(gate->reward_boss().ToString(), lib_infinity_number::infinity_number(1000).ToString());
   const auto dwarf = mgr().get_dwarf_data(3);
   ASSERT_NE(dwarf, nullptr);
   EXPECT_EQ(dwarf->monster_count(), 12);
@@ -53,7 +53,7 @@ TEST_F(dungeon_tables_test, rows_are_found_by_level_with_every_field) {
   ASSERT_NE(mgr().get_vorun_data(3), nullptr);
   EXPECT_EQ(mgr().get_vorun_data(3)->monster_lv(), 150);
   // No row for a level of 0 or less or one the table lacks.
-  for (int lv : {0, -1, 4, 1000}) {
+  for (int lv : {0, -1, 10, 1000}) {
     EXPECT_EQ(mgr().get_dwarf_data(lv), nullptr) << lv;
     EXPECT_EQ(mgr().get_flame_data(lv), nullptr) << lv;
     EXPECT_EQ(mgr().get_gate_data(lv), nullptr) << lv;

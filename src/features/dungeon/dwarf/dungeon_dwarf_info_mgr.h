@@ -1,14 +1,17 @@
-// ns_dungeon::dwarf::dungeon_dwarf_info_mgr: the player's dwarf dungeon (save kind
-// DUNGEON_DWARF): the unlocked levels in unlock order, the best run's reward, and the level being
-// played, with the run's count of dwarfs made and the dwarf-king chance. Lazy process-wide
-// singleton, main thread only.
-// least form: no runs or sweeps (they come with the dungeon); the record is saved as it stands.
+// ns_dungeon::dwarf::dungeon_dwarf_info_mgr: the player's dwarf dungeon (save kind DUNGEON_DWARF):
+// the unlocked levels in unlock order and the best run's reward (saved), the level being played,
+// the run's kills of normal dwarfs and of dwarf kings, the count of dwarfs made and the
+// dwarf-king chance (not saved). A run is cleared when every dwarf of its level is killed, kings
+// included. Lazy process-wide singleton, main thread only.
 #pragma once
 
-#include "src/framework/core/record_store.h"
-#include "src/framework/core/serializer.h"
+#include <memory>
+
+#include "src/features/dungeon/dungeon_best_store.h"
 #include "src/features/dungeon/dungeon_lv_info.h"
 #include "src/features/dungeon/dungeon_reward_saved_data.h"
+#include "src/features/dungeon/dwarf/local_data.h"
+#include "src/framework/core/serializer.h"
 
 namespace ns_dungeon::dwarf {
 
@@ -16,41 +19,46 @@ inline constexpr char dungeon_dwarf_info_name[] = "ns_dungeon.dwarf.dungeon_dwar
 inline constexpr char dungeon_dwarf_info_mgr_saved_data_name[] = "ns_dungeon.dwarf.dungeon_dwarf_info_mgr+saved_data";
 using dungeon_dwarf_info = dungeon_lv_info<dungeon_dwarf_info_name>;
 
-class dungeon_dwarf_info_mgr
-    : public record_store<dungeon_reward_saved_data<dungeon_dwarf_info, dungeon_dwarf_info_mgr_saved_data_name>> {
+using dungeon_dwarf_saved_data = dungeon_reward_saved_data<dungeon_dwarf_info, dungeon_dwarf_info_mgr_saved_data_name>;
+
+class dungeon_dwarf_info_mgr : public dungeon_best_store<dungeon_dwarf_saved_data, local_data> {
  public:
   static constexpr const char* TAG = "ns_dungeon.dwarf.dungeon_dwarf_info_mgr";
 
   static dungeon_dwarf_info_mgr& instance();
 
-  // The unlocked levels.
-  int count() const { return data_.count(); }
-  // A fresh record and level 1 played.
+  // A fresh record, level 1 played and every counter at 0.
   void init() {
-    record_store::init();
-    select_lv_ = 1;
+    dungeon_best_store::init();
     make_count_ = 0;
   }
-  // The level being played: set by the dungeon's entry, 1 at start, not saved.
-  int select_lv() const { return select_lv_; }
-  void set_select_lv(int in_lv) { select_lv_ = in_lv; }
-  const lib_infinity_number::infinity_number& reward_best() const { return data_.reward_best; }
+  // A new run: the kills and the dwarfs made back to 0, then one more refresh; true.
+  bool reset_game_info() {
+    make_count_ = 0;
+    return dungeon_best_store::reset_game_info();
+  }
 
   // The selected level's monster count; -1 without its table row.
   int monster_count() const;
-  // Dwarfs made in this run.
+  // Dwarfs made in this run (no refresh, not saved).
   int make_count() const { return make_count_; }
   void set_make_count(int in_count) { make_count_ = in_count; }
   // Dwarfs still to make: monster_count - make_count; -1 without the level's row.
   int make_remain_count() const;
+  // Dwarfs of the level not yet killed, kings included; -1 without the level's row.
+  int monster_remain_count() const;
+  // Normal kills times the row's normal reward plus king kills times its king reward; 0 without
+  // a row for the selected level; null when more dwarfs were killed than the level has.
+  std::shared_ptr<number> reward_current() const;
+  // Every dwarf of the level killed; false without the level's row.
+  bool is_clear_game() const;
   // The chance that a made dwarf is the dwarf king: 0.2 plus my side's team-wide
   // DUNGEON_DWARF_KING_PROB_ADD in the dwarf scene.
   float boss_prob() const;
 
  private:
-  dungeon_dwarf_info_mgr() = default;
+  dungeon_dwarf_info_mgr();
 
-  int select_lv_ = 1;
   int make_count_ = 0;
 };
 

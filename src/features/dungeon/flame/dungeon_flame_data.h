@@ -5,6 +5,9 @@
 
 namespace ns_dungeon::flame {
 
-class dungeon_flame_data : public dungeon_run_data {};
+class dungeon_flame_data : public dungeon_run_data {
+ public:
+  static constexpr const char* TAG = "ns_dungeon.flame.dungeon_flame_data";
+};
 
 }  // namespace ns_dungeon::flame

@@ -13,4 +13,8 @@ dungeon_flame_info_mgr& dungeon_flame_info_mgr::instance() {
   return mgr;
 }
 
+dungeon_flame_info_mgr::dungeon_flame_info_mgr()
+    : dungeon_line_store(ns_save_data::save_data_enum::type::DUNGEON_FLAME,
+                         ns_timer::timer_enum::type::SAVE_DELAY_DUNGEON_FLAME) {}
+
 }  // namespace ns_dungeon::flame

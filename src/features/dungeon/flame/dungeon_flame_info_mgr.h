@@ -1,13 +1,14 @@
 // ns_dungeon::flame::dungeon_flame_info_mgr: the player's flame dungeon (save kind DUNGEON_FLAME):
-// the unlocked levels in unlock order, the best run's reward, and the level being played. Lazy
-// process-wide singleton, main thread only.
-// least form: no runs or sweeps (they come with the dungeon); the record is saved as it stands.
+// the unlocked levels in unlock order and the best run's reward (saved), the level being played
+// and the run's normal and boss kills (not saved). A run is a line of normal monsters ending in
+// the boss (ELIA). Lazy process-wide singleton, main thread only.
 #pragma once
 
-#include "src/framework/core/serializer.h"
+#include "src/features/dungeon/dungeon_best_store.h"
 #include "src/features/dungeon/dungeon_lv_info.h"
-#include "src/features/dungeon/dungeon_lv_store.h"
 #include "src/features/dungeon/dungeon_reward_saved_data.h"
+#include "src/features/dungeon/flame/local_data.h"
+#include "src/framework/core/serializer.h"
 
 namespace ns_dungeon::flame {
 
@@ -15,17 +16,16 @@ inline constexpr char dungeon_flame_info_name[] = "ns_dungeon.flame.dungeon_flam
 inline constexpr char dungeon_flame_info_mgr_saved_data_name[] = "ns_dungeon.flame.dungeon_flame_info_mgr+saved_data";
 using dungeon_flame_info = dungeon_lv_info<dungeon_flame_info_name>;
 
-class dungeon_flame_info_mgr
-    : public dungeon_lv_store<dungeon_reward_saved_data<dungeon_flame_info, dungeon_flame_info_mgr_saved_data_name>> {
+using dungeon_flame_saved_data = dungeon_reward_saved_data<dungeon_flame_info, dungeon_flame_info_mgr_saved_data_name>;
+
+class dungeon_flame_info_mgr : public dungeon_line_store<dungeon_flame_saved_data, local_data> {
  public:
   static constexpr const char* TAG = "ns_dungeon.flame.dungeon_flame_info_mgr";
 
   static dungeon_flame_info_mgr& instance();
 
-  const lib_infinity_number::infinity_number& reward_best() const { return data_.reward_best; }
-
  private:
-  dungeon_flame_info_mgr() = default;
+  dungeon_flame_info_mgr();
 };
 
 }  // namespace ns_dungeon::flame

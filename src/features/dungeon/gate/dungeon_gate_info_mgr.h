@@ -1,29 +1,34 @@
-// ns_dungeon::gate::dungeon_gate_info_mgr: the player's gate dungeon: the level being played.
-// Lazy process-wide singleton, main thread only.
-// least form: no unlocked levels, rewards, run counters or saving (they come with the dungeon's runs).
+// ns_dungeon::gate::dungeon_gate_info_mgr: the player's gate dungeon (save kind DUNGEON_GATE): the
+// unlocked levels in unlock order and the best run's reward (saved), the level being played and
+// the run's normal and boss kills (not saved). A run is a line of normal monsters ending in the
+// boss. Lazy process-wide singleton, main thread only.
 #pragma once
+
+#include "src/features/dungeon/dungeon_best_store.h"
+#include "src/features/dungeon/dungeon_lv_info.h"
+#include "src/features/dungeon/dungeon_reward_saved_data.h"
+#include "src/features/dungeon/gate/local_data.h"
+#include "src/framework/core/serializer.h"
 
 namespace ns_dungeon::gate {
 
-class dungeon_gate_info_mgr {
+inline constexpr char dungeon_gate_info_name[] = "ns_dungeon.gate.dungeon_gate_info";
+inline constexpr char dungeon_gate_info_mgr_saved_data_name[] = "ns_dungeon.gate.dungeon_gate_info_mgr+saved_data";
+using dungeon_gate_info = dungeon_lv_info<dungeon_gate_info_name>;
+
+using dungeon_gate_saved_data = dungeon_reward_saved_data<dungeon_gate_info, dungeon_gate_info_mgr_saved_data_name>;
+
+class dungeon_gate_info_mgr : public dungeon_line_store<dungeon_gate_saved_data, local_data> {
  public:
   static constexpr const char* TAG = "ns_dungeon.gate.dungeon_gate_info_mgr";
 
-  static dungeon_gate_info_mgr& instance() {
-    static dungeon_gate_info_mgr mgr;
-    return mgr;
-  }
-
-  // Level 1 played.
-  void init() { select_lv_ = 1; }
-  // The level being played: set by the dungeon's entry, 1 at start, not saved.
-  int select_lv() const { return select_lv_; }
-  void set_select_lv(int in_lv) { select_lv_ = in_lv; }
+  static dungeon_gate_info_mgr& instance();
 
  private:
-  dungeon_gate_info_mgr() = default;
-
-  int select_lv_ = 1;
+  dungeon_gate_info_mgr();
 };
 
 }  // namespace ns_dungeon::gate
+
+// The record's codecs are built once, in dungeon_gate_info_mgr.cpp.
+extern template struct serializer::record<ns_dungeon::gate::dungeon_gate_info_mgr::saved_data>;

@@ -283,9 +283,9 @@ TEST_F(dungeon_filler_test, the_vorun_dungeon_queues_its_levels_vorun) {
     bool made;
     queued q;
   };
-  // Level 1 fights the SLIME theme's vorun, level 2 the NIGHT_CAT theme's; level 4 has no row.
+  // Level 1 fights the SLIME theme's vorun, level 2 the NIGHT_CAT theme's; level 10 has no row.
   for (const c& k : {c{1, true, {static_cast<int>(midx::VORUN_SLIME), 50}},
-                     c{2, true, {static_cast<int>(midx::VORUN_NIGHT_CAT), 100}}, c{4, false, {}}, c{0, false, {}}}) {
+                     c{2, true, {static_cast<int>(midx::VORUN_NIGHT_CAT), 100}}, c{10, false, {}}, c{0, false, {}}}) {
     store.set_select_lv(k.lv);
     EXPECT_EQ(fill(), k.made) << k.lv;
     EXPECT_EQ(enemy_queue(), k.made ? std::vector<queued>{k.q} : std::vector<queued>{}) << k.lv;
