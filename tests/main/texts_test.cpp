@@ -258,6 +258,7 @@ const std::vector<sample>& samples() {
       {"SKILL_DESC_BERSERKER_ONLY", {"@BERSERKER_NAME_SLIME"}},
       {"LOADING_GAUGE", {"..", "42"}},
       {"REVIVAL_NOTI", {"@SOLDIER_NAME_LENA", "@NAME_SUB_4"}},
+      {"DUNGEON_DWARF_HELP", {"10"}},
   };
   return rows;
 }

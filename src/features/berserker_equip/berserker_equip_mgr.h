@@ -1,7 +1,7 @@
 // ns_berserker_equip::berserker_equip_mgr: the entry screens and the game-entry step use to equip
 // a berserker form in a scene's set (util_equip), and the deferred refresh event the screens
-// follow. Plain process-wide manager, main thread only.
-// least form: no picture strip of a set's form on the dungeon and PvP deck panels (it comes with the deck screens).
+// follow (the deck panels' form strip, ui/berserker_equip_list, redraws on it). Plain process-wide
+// manager, main thread only.
 #pragma once
 
 #include <memory>

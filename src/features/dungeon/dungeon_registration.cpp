@@ -10,6 +10,8 @@
 #include "src/features/dungeon/gate/dungeon_gate_info_mgr.h"
 #include "src/features/dungeon/gate/local_data.h"
 #include "src/features/dungeon/team/util_make_reserved_dungeon_dwarf.h"
+#include "src/features/dungeon/ui/overview/dungeon_overview.h"
+#include "src/features/dungeon/ui/select/dungeon_select.h"
 #include "src/features/dungeon/team/util_make_reserved_dungeon_flame.h"
 #include "src/features/dungeon/team/util_make_reserved_dungeon_gate.h"
 #include "src/features/dungeon/team/util_make_reserved_dungeon_vorun.h"
@@ -35,7 +37,10 @@ void dungeon_registration::add(tenthwave::registrar& io_registrar) {
       kind::DUNGEON_VORUN, timer::SAVE_DELAY_DUNGEON_VORUN, 0.5f, ns_dungeon::vorun::dungeon_vorun_info_mgr::instance());
   io_registrar.save_kind(kind::DUNGEON_DWARF, &dwarf);
   io_registrar.save_kind(kind::DUNGEON_FLAME, &flame);
+  static ns_save_data::record_store_save_kind<ns_dungeon::gate::dungeon_gate_info_mgr> gate(
+      kind::DUNGEON_GATE, timer::SAVE_DELAY_DUNGEON_GATE, 0.5f, ns_dungeon::gate::dungeon_gate_info_mgr::instance());
   io_registrar.save_kind(kind::DUNGEON_VORUN, &vorun);
+  io_registrar.save_kind(kind::DUNGEON_GATE, &gate);
   using brief = ns_record::record_brief_data;
   static ns_save_data::count_part<ns_dungeon::dwarf::dungeon_dwarf_info_mgr::saved_data> dwarf_part(
       kind::DUNGEON_DWARF, &brief::set_dungeon_dwarf_count, &brief::dungeon_dwarf_count,

@@ -14,6 +14,7 @@
 #include "src/framework/core/util_mgr.h"
 #include "src/features/grow_pass/grow_pass_mgr.h"
 #include "src/features/attendance/attendance_mgr.h"
+#include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/option/ui/option.h"
 #include "src/features/shop/shop_mgr.h"
 #include "src/features/trophy/trophy_mgr.h"
@@ -174,7 +175,7 @@ void hud::onTrophyClick() {
 void hud::onDungeonClick() {
   if (ns_stage::stage_mgr::instance().check_boss_battle_ing()) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  open(popups().show_using_params(index::DUNGEON_SELECT, 0));
+  open(ns_dungeon::dungeon_mgr::instance().show_select(ns_dungeon::select::tab_type::DUNGEON));
 }
 
 void hud::onShopClick() {
