@@ -34,6 +34,9 @@
 #include "src/main/idle_runner.h"
 #include "src/main/login_stand_in.h"
 #include "src/features/login/ui/loading_gauge.h"
+#include "src/features/dungeon/dungeon_mgr.h"
+#include "src/features/dungeon/ui/overview/dungeon_overview.h"
+#include "src/features/dungeon/ui/select/dungeon_select.h"
 #include "src/features/shop/ui/manage/shop_manage.h"
 #include "src/features/shop/ui/manage/starstone/part_starstone.h"
 #include "tests/engine/window/xvfb_server.h"
@@ -300,6 +303,58 @@ class hud_fit_checker final : public engine::component {
 int distance(const std::uint8_t* a, const std::uint8_t* b) {
   return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
 }
+
+// Opens the dungeon select popup from the HUD's dungeon button with the mouse, clicks its dwarf
+// cell, and ends the run half a second after the dwarf overview stands, noting its level text's
+// box in window pixels (from the top).
+class dwarf_overview_opener final : public engine::component {
+ protected:
+  void update() override {
+    if (app().active_scene() != "game") return;
+    auto& popups = ns_popup::popup_mgr::instance();
+    using index = ns_popup::popup_enum::index;
+    auto* overview = dynamic_cast<ns_dungeon::overview::dungeon_overview_dwarf*>(popups.get_item(index::DUNGEON_OVERVIEW_DWARF));
+    if (!overview) {
+      auto* select = dynamic_cast<ns_dungeon::select::dungeon_select*>(popups.get_item(index::DUNGEON_SELECT));
+      if (!select) {
+        click_again_at("btn_dungeon", app().find("btn_dungeon"));
+        return;
+      }
+      if (select->state() != ns_popup::popup_enum::state::NORMAL) return;
+      auto* page = dynamic_cast<ns_dungeon::select::part_select*>(select->part()->get_part(ns_dungeon::select::tab_type::DUNGEON));
+      auto* cell = page && page->get_list() ? page->get_list()->GetItemType(0) : nullptr;
+      click_again_at("dwarf", cell ? &cell->game_obj() : nullptr);
+      return;
+    }
+    if (overview->state() != ns_popup::popup_enum::state::NORMAL || !overview->input() || !overview->input()->txt()) return;
+    if (shown_at_ < 0.0) shown_at_ = app().unscaled_time();
+    if (app().unscaled_time() - shown_at_ < 0.5) return;
+    const engine::rect r = engine::ui::rect_transform::of(overview->input()->txt()->game_obj()).world_rect();
+    lv_box = {static_cast<int>(r.x), 768 - static_cast<int>(r.y + r.height), static_cast<int>(r.x + r.width),
+              768 - static_cast<int>(r.y)};
+    lv_text = overview->input()->txt()->get_text();
+    shown = true;
+    app().quit();
+  }
+
+  void click_again_at(const char* in_what, engine::game_object* in_obj) {
+    if (!in_obj || app().unscaled_time() - clicked_at_ < 1.0) return;
+    push_mouse_click(engine::ui::screen_point_of(*in_obj));
+    clicked.push_back(in_what);
+    clicked_at_ = app().unscaled_time();
+  }
+
+ public:
+  static inline bool shown = false;
+  static inline std::vector<std::string> clicked;
+  static inline std::string lv_text;
+  // The level text: left, top, right, bottom.
+  static inline std::array<int, 4> lv_box{};
+
+ private:
+  double clicked_at_ = -10.0;
+  double shown_at_ = -1.0;
+};
 
 class WindowRunTest : public ::testing::Test {
  protected:
@@ -580,6 +635,54 @@ TEST_F(WindowRunTest, TheShopOpensFromTheHudAndShowsTheStarStoneTabInARealWindow
     for (int px = std::max(0, x0); px < std::min(1360, x1); ++px) glyph += distance(shot->at(px, y), ground) > 120 ? 1 : 0;
   }
   EXPECT_GT(glyph, 10) << shop_starstone_opener::title;
+}
+
+// The HUD's dungeon button opens the select popup, whose dwarf cell a mouse click opens: the dwarf
+// overview with its level text drawn in the window.
+TEST_F(WindowRunTest, TheDungeonButtonLeadsToTheDwarfOverviewInARealWindow) {
+  window_test::xvfb_server x;
+  std::string error;
+  if (!x.start(error)) GTEST_SKIP() << error;
+
+  tenthwave::run_options o;
+  o.display = tenthwave::display_mode::window;
+  o.seconds = 600.0;  // a guard only: the opener ends the run once the overview shows
+  o.seconds_given = true;
+  o.data_dir = (dir_ / "data").string();
+  o.screenshot = (dir_ / "dwarf.png").string();
+  std::ostringstream log;
+  dwarf_overview_opener::shown = false;
+  dwarf_overview_opener::clicked.clear();
+  const int rc = tenthwave::run_game(o, log, [&log](engine::app&) {
+    auto* holder = engine::game_object::create("dwarf_overview_opener");
+    holder->dont_destroy_on_load();
+    holder->add_component<dwarf_overview_opener>();
+    holder->add_component<tenthwave::login_stand_in>(log)->set_acts_for_player(true);
+  });
+  ASSERT_EQ(rc, 0) << log.str();
+  ASSERT_TRUE(dwarf_overview_opener::shown) << log.str();
+  ASSERT_FALSE(dwarf_overview_opener::clicked.empty());
+  EXPECT_EQ(dwarf_overview_opener::clicked.front(), "btn_dungeon");
+  EXPECT_EQ(dwarf_overview_opener::clicked.back(), "dwarf");
+  EXPECT_NE(dwarf_overview_opener::lv_text.find(ns_dungeon::dungeon_mgr::instance().str_name(ns_dungeon::dungeon_enum::index::DWARF)),
+            std::string::npos);
+  if (const char* keep = std::getenv("TW_KEEP_SCREENSHOT")) {
+    std::filesystem::copy_file(dir_ / "dwarf.png", keep, std::filesystem::copy_options::overwrite_existing);
+  }
+  const auto shot = engine::png::read_file(dir_ / "dwarf.png");
+  ASSERT_TRUE(shot) << log.str();
+  ASSERT_EQ(shot->width, 1360);
+  // The overview's window stands out from the darkened corner, and the level text holds glyphs.
+  EXPECT_GT(distance(shot->at(680, 384), shot->at(20, 20)), 30);
+  const auto [x0, y0, x1, y1] = dwarf_overview_opener::lv_box;
+  ASSERT_GT(x1, x0);
+  ASSERT_GT(y1, y0);
+  const std::uint8_t* ground = shot->at(x0 + 1, y0 + 1);
+  int glyph = 0;
+  for (int y = std::max(0, y0); y < std::min(768, y1); ++y) {
+    for (int px = std::max(0, x0); px < std::min(1360, x1); ++px) glyph += distance(shot->at(px, y), ground) > 120 ? 1 : 0;
+  }
+  EXPECT_GT(glyph, 10) << dwarf_overview_opener::lv_text;
 }
 
 // A new player's way in, in the window: the title and the loading gauge, then the opening

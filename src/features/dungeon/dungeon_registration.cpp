@@ -10,12 +10,12 @@
 #include "src/features/dungeon/gate/dungeon_gate_info_mgr.h"
 #include "src/features/dungeon/gate/local_data.h"
 #include "src/features/dungeon/team/util_make_reserved_dungeon_dwarf.h"
-#include "src/features/dungeon/ui/overview/dungeon_overview.h"
-#include "src/features/dungeon/ui/select/dungeon_select.h"
 #include "src/features/dungeon/team/util_make_reserved_dungeon_flame.h"
 #include "src/features/dungeon/team/util_make_reserved_dungeon_gate.h"
 #include "src/features/dungeon/team/util_make_reserved_dungeon_vorun.h"
 #include "src/features/dungeon/ui/dungeon_popup_rows.h"
+#include "src/features/dungeon/ui/overview/dungeon_overview.h"
+#include "src/features/dungeon/ui/select/dungeon_select.h"
 #include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
 #include "src/features/dungeon/vorun/local_data.h"
 #include "src/services/registrar.h"
@@ -78,6 +78,21 @@ void dungeon_registration::add(tenthwave::registrar& io_registrar) {
   ns_dungeon::ui::add_run_popups(io_registrar);
   // Until their battle scenes come, entering a dungeon says so and goes back to the campaign.
   io_registrar.listener(ns_dungeon::dungeon_scene_listener::instance());
+  // The select popup and the overviews.
+  using popup = ns_popup::popup_enum::index;
+  using layer = ns_popup::popup_enum::layer;
+  namespace overview = ns_dungeon::overview;
+  io_registrar.templates(&ns_dungeon::select::dungeon_select::register_templates);
+  io_registrar.popup({.index = popup::DUNGEON_SELECT, .path = "dungeon", .file = "dungeon_select", .layer = layer::POPUP_FULL},
+                     &ns_dungeon::select::dungeon_select::build);
+  io_registrar.popup({.index = popup::DUNGEON_OVERVIEW_DWARF, .path = "dungeon", .file = "dungeon_overview_dwarf"},
+                     &overview::dungeon_overview_dwarf::build);
+  io_registrar.popup({.index = popup::DUNGEON_OVERVIEW_FLAME, .path = "dungeon", .file = "dungeon_overview_flame"},
+                     &overview::dungeon_overview_flame::build);
+  io_registrar.popup({.index = popup::DUNGEON_OVERVIEW_GATE, .path = "dungeon", .file = "dungeon_overview_gate"},
+                     &overview::dungeon_overview_gate::build);
+  io_registrar.popup({.index = popup::DUNGEON_OVERVIEW_VORUN, .path = "dungeon", .file = "dungeon_overview_vorun"},
+                     &overview::dungeon_overview_vorun::build);
   io_registrar.reset([] {
     ns_dungeon::dungeon_mgr::instance().init();
     ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance().init();

@@ -5,6 +5,7 @@
 #include "src/features/berserker_equip/berserker_equip_info.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/berserker_equip/berserker_equip_mgr.h"
+#include "src/features/hero/ui/hero_template_kit.h"
 #include "src/model/battle/unit/hero/hero_mgr.h"
 #include "src/services/app/popup/popup_enum.h"
 #include "src/services/app/popup/ui/popup_template_kit.h"
@@ -17,16 +18,9 @@ berserker_equip_list* berserker_equip_list::build(engine::game_object* in_parent
   using kit = popup_template_kit;
   auto* obj = kit::make_box(in_parent, "berserker_equip_list", {0.0f, 0.0f}, in_size);
   auto* strip = obj->add_component<berserker_equip_list>();
-  auto* box = kit::make_box(obj, "pic", {0.0f, 0.0f}, in_size);
-  box->add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.1f));
-  auto* btn = box->add_component<engine::ui::button>();
-  auto* pic = box->add_component<ns_pic::pic_berserker>();
-  pic->set_btn(btn);
-  pic->set_use_btn(true);
-  pic->set_obj_layer(kit::make_box(box, "obj_layer", {0.0f, 0.0f}, in_size));
-  pic->set_transform_unit(
-      kit::make_box(box, "unit", {0.0f, in_size.y / 2.0f - 10.0f}, {in_size.x, in_size.y - 30.0f}));
-  pic->set_txt_lv(kit::make_text(box, "txt_lv", {0.0f, -in_size.y / 2.0f + 12.0f}, {in_size.x, 24.0f}));
+  auto* btn = obj->add_component<engine::ui::button>();
+  obj->add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.1f));
+  ns_pic::pic_berserker* pic = hero_template_kit::make_pic_berserker(obj, {0.0f, 0.0f}, in_size, btn);
   strip->set_pic(pic);
   engine::ref<berserker_equip_list> target(strip);
   btn->on_click().add([target] {

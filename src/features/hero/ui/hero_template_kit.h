@@ -11,6 +11,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "src/services/app/popup/ui/popup_template_kit.h"
+#include "src/services/app/ui/pic/pic_berserker.h"
+#include "src/services/app/ui/pic/pic_skill.h"
 
 namespace hero_template_kit {
 
@@ -22,6 +24,15 @@ using kit = popup_template_kit;
 // berserker), all within the window's right part.
 inline constexpr vec2 TAB_SIZE{108.0f, 56.0f};
 inline vec2 tab_pos(int in_slot) { return {-228.0f + 114.0f * static_cast<float>(in_slot), 0.0f}; }
+
+// A hero skill picture: its image, level text, equipped and berserker marks, element symbols,
+// the spinning ring, and a button (used only where the picture takes taps). The skill strips of
+// the deck panels use it too.
+ns_pic::pic_skill* make_pic_skill(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size,
+                                  bool in_use_btn);
+// A berserker picture: the hero's figure in the form, its level, the owned layer and the equipped
+// mark. Its button is in_btn, which takes the tap.
+ns_pic::pic_berserker* make_pic_berserker(game_object* in_parent, vec2 in_pos, vec2 in_size, engine::ui::button* in_btn);
 
 // A red dot in the tab's top right corner.
 template <class Alarm>

@@ -24,15 +24,8 @@
 #include "src/features/hero/ui/skill/slot.h"
 #include "src/features/hero/ui/skill_brief.h"
 
-namespace {
-
-using namespace hero_template_kit;
-namespace manage = ns_hero::manage;
-
-// A hero skill picture: its image, level text, equipped and berserker marks, element symbols,
-// the spinning ring, and a button (used only where the picture takes taps).
-ns_pic::pic_skill* make_pic_skill(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size,
-                                  bool in_use_btn) {
+ns_pic::pic_skill* hero_template_kit::make_pic_skill(engine::game_object* in_parent, const char* in_name,
+                                                    engine::vec2 in_pos, engine::vec2 in_size, bool in_use_btn) {
   auto* obj = kit::make_box(in_parent, in_name, in_pos, in_size);
   // The frame takes the press even when the skill has no picture.
   obj->add_component<engine::ui::image>()->set_color(engine::color(0.2f, 0.2f, 0.3f, 1.0f));
@@ -61,6 +54,11 @@ ns_pic::pic_skill* make_pic_skill(game_object* in_parent, const char* in_name, v
   pic->set_use_equip(true);
   return pic;
 }
+
+namespace {
+
+using namespace hero_template_kit;
+namespace manage = ns_hero::manage;
 
 void build_skill_item(game_object& root) {
   kit::make_row_root(root, {560.0f, 96.0f});

@@ -9,6 +9,7 @@
 #include "src/features/berserker_equip/ui/berserker_equip_list.h"
 #include "src/features/dungeon/ui/overview/dungeon_overview.h"
 #include "src/features/equipment_equip/ui/equipment_equip_list.h"
+#include "src/features/hero/ui/hero_template_kit.h"
 #include "src/features/party/ui/party_templates.h"
 #include "src/features/skill_equip/skill_equip_enum.h"
 #include "src/features/skill_equip/ui/skill_equip_list.h"
@@ -64,11 +65,7 @@ ns_skill_equip::skill_equip_list* make_skill_strip(game_object* in_parent, vec2 
   std::vector<ns_pic::pic_skill*> pics;
   for (int i = 0; i < SLOTS; ++i) {
     const float x = (static_cast<float>(i) - (SLOTS - 1) / 2.0f) * (SIZE + 10.0f);
-    auto* cell = kit::make_box(obj, "pic", {x, 0.0f}, {SIZE, SIZE});
-    cell->add_component<engine::ui::image>()->set_color(engine::color(0.2f, 0.2f, 0.3f, 1.0f));
-    auto* pic = cell->add_component<ns_pic::pic_skill>();
-    pic->set_img_pic(kit::make_image(cell, "img_pic", {0.0f, 0.0f}, {SIZE, SIZE}));
-    pic->set_txt_lv(kit::make_text(cell, "txt_lv", {0.0f, -SIZE / 2.0f + 10.0f}, {SIZE, 20.0f}));
+    ns_pic::pic_skill* pic = hero_template_kit::make_pic_skill(obj, "pic", {x, 0.0f}, {SIZE, SIZE}, false);
     pics.push_back(pic);
   }
   strip->set_items(pics);

@@ -16,17 +16,8 @@
 #include "src/features/hero/ui/berserker/part_berserker.h"
 #include "src/features/hero/ui/hero_template_kit.h"
 
-namespace {
-
-using engine::game_object;
-using engine::vec2;
-using kit = popup_template_kit;
-namespace manage = ns_hero::manage;
-namespace bz = ns_hero::manage::berserker;
-
-// A berserker picture: the hero's figure in the form, its level, the owned layer and the equipped
-// mark. Its button is the cell's, which takes the tap.
-ns_pic::pic_berserker* make_pic(game_object* in_parent, vec2 in_pos, vec2 in_size, engine::ui::button* in_btn) {
+ns_pic::pic_berserker* hero_template_kit::make_pic_berserker(game_object* in_parent, vec2 in_pos, vec2 in_size,
+                                                            engine::ui::button* in_btn) {
   auto* obj = kit::make_box(in_parent, "pic", in_pos, in_size);
   auto* pic = obj->add_component<ns_pic::pic_berserker>();
   pic->set_btn(in_btn);
@@ -42,6 +33,14 @@ ns_pic::pic_berserker* make_pic(game_object* in_parent, vec2 in_pos, vec2 in_siz
   return pic;
 }
 
+namespace {
+
+using engine::game_object;
+using engine::vec2;
+using kit = popup_template_kit;
+namespace manage = ns_hero::manage;
+namespace bz = ns_hero::manage::berserker;
+
 void build_item(game_object& root) {
   auto& rt = engine::ui::rect_transform::of(root);
   rt.set_anchors({0.0f, 1.0f}, {0.0f, 1.0f});
@@ -50,7 +49,7 @@ void build_item(game_object& root) {
   root.add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.12f));
   auto* btn = root.add_component<engine::ui::button>();
   auto* cell = root.add_component<bz::item>();
-  auto* pic = make_pic(&root, {0.0f, 0.0f}, {160.0f, 180.0f}, btn);
+  auto* pic = hero_template_kit::make_pic_berserker(&root, {0.0f, 0.0f}, {160.0f, 180.0f}, btn);
   auto* select = kit::make_image(&root, "img_select", {0.0f, 0.0f}, {170.0f, 190.0f});
   select->set_color(engine::color(1.0f, 0.85f, 0.2f, 0.35f));
   select->set_raycast_target(false);
