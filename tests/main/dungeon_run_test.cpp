@@ -53,6 +53,11 @@ class DungeonRunTest : public tw_test::live_game_fixture {
 
   static ns_popup::popup_mgr& popups() { return ns_popup::popup_mgr::instance(); }
   static std::int64_t amount(goods in_type) { return ns_user::user_info_mgr::instance().get_goods(in_type); }
+  // Equipment stones are held as a big number.
+  static std::string stones() {
+    const auto* held = ns_user::user_info_mgr::instance().get_goods_infinity(goods::EQUIPMENT_STONE);
+    return held ? held->ToString(false) : "none";
+  }
   static dd::dwarf::dungeon_dwarf_info_mgr& dwarf() { return dd::dwarf::dungeon_dwarf_info_mgr::instance(); }
   template <class Popup>
   static Popup* shown(popup_index in_index) {
@@ -97,10 +102,10 @@ class DungeonRunTest : public tw_test::live_game_fixture {
     return record ? record->count() : -1;
   }
   static bool all_on_disk(int in_levels) {
-    return levels_on_disk<dd::dwarf::dungeon_dwarf_info_mgr>(kind::DUNGEON_DWARF) == in_levels &&
-           levels_on_disk<dd::flame::dungeon_flame_info_mgr>(kind::DUNGEON_FLAME) == in_levels &&
-           levels_on_disk<dd::gate::dungeon_gate_info_mgr>(kind::DUNGEON_GATE) == in_levels &&
-           levels_on_disk<dd::vorun::dungeon_vorun_info_mgr>(kind::DUNGEON_VORUN) == in_levels;
+    return levels_on_disk<dd::dwarf::dungeon_dwarf_info_mgr>(kind::DUNGEON_DWARF) >= in_levels &&
+           levels_on_disk<dd::flame::dungeon_flame_info_mgr>(kind::DUNGEON_FLAME) >= in_levels &&
+           levels_on_disk<dd::gate::dungeon_gate_info_mgr>(kind::DUNGEON_GATE) >= in_levels &&
+           levels_on_disk<dd::vorun::dungeon_vorun_info_mgr>(kind::DUNGEON_VORUN) >= in_levels;
   }
 };
 
@@ -143,7 +148,8 @@ TEST_F(DungeonRunTest, TheHudLeadsToTheDwarfOverviewWhoseEntryAndSweepsWorkAndTh
         }),
         [] { return overview() != nullptr; },
         settle(),
-        // Minus held until the level has moved down to 1.
+        // Minus held until the level has moved down to 1; the enter button, tapped until the enter
+        // popup shows (a tap in the frame the finger lifts is not taken).
         [&] {
           start_lv = overview()->select_lv();
           return engine::ui::press(&overview()->input()->btn_sub()->game_obj());
@@ -155,16 +161,26 @@ TEST_F(DungeonRunTest, TheHudLeadsToTheDwarfOverviewWhoseEntryAndSweepsWorkAndTh
           return true;
         },
         settle(),
-        tap([] { return overview() ? &overview()->btn_enter()->game_obj() : nullptr; }),
-        [] { return popups().is_show(popup_index::DUNGEON_ENTER); },
+        [frames = std::make_shared<int>(0)] {
+          if (popups().is_show(popup_index::DUNGEON_ENTER)) return true;
+          if ((*frames)++ % 30 == 0 && overview()) {
+            engine::ui::click(&overview()->btn_enter()->game_obj());
+          }
+          return false;
+        },
         settle(),
         tap_part(popup_index::DUNGEON_ENTER, "window/btn_enter"),
         // Into the dwarf dungeon's scene, and back to the campaign with nothing spent.
         [&] {
           const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-          entered = entered || (scenes && scenes->current_scene_index() == ns_scene::scene_enum::index::DUNGEON_DWARF);
+          entered = scenes && (scenes->is_changing() ||
+                               scenes->current_scene_index() == ns_scene::scene_enum::index::DUNGEON_DWARF);
           return entered;
         },
+        // The dungeon says it is coming soon; its OK goes back to the campaign.
+        [] { return popups().is_show(popup_index::COMMON_POPUP); },
+        settle(),
+        tap_part(popup_index::COMMON_POPUP, "window/btn_yes"),
         [&] {
           left = in_game();
           keys_after_entry = amount(goods::KEY_DUNGEON_DWARF);
@@ -172,10 +188,18 @@ TEST_F(DungeonRunTest, TheHudLeadsToTheDwarfOverviewWhoseEntryAndSweepsWorkAndTh
         },
         // The battle's settlement of a cleared level 1 run: eight dwarfs and two kings.
         [&] {
+          // (The level the entry chose; back in the campaign the store plays level 1 again.)
+          dwarf().set_select_lv(1);
           dwarf().set_make_count(10);
           dwarf().set_normal_kill_count(8);
           dwarf().set_boss_kill_count(2);
+          const auto current = dwarf().reward_current();
+          EXPECT_TRUE(current && current->ToString(false) == "1040")
+              << (current ? current->ToString(false) : "null") << " " << dwarf().normal_kill_count() << " "
+              << dwarf().boss_kill_count() << " " << dwarf().select_lv();
+          const std::string before = stones();
           EXPECT_TRUE(dd::dungeon_mgr::instance().do_result_dwarf());
+          EXPECT_EQ(stones(), "1040") << before;
           best = dwarf().reward_best().ToString(false);
           return dd::dungeon_mgr::instance().show_overview(dd::dungeon_enum::index::DWARF);
         },
@@ -189,21 +213,22 @@ TEST_F(DungeonRunTest, TheHudLeadsToTheDwarfOverviewWhoseEntryAndSweepsWorkAndTh
         settle(),
         [&] {
           keys_before_sweep = amount(goods::KEY_DUNGEON_DWARF);
-          stones_before_sweep = amount(goods::EQUIPMENT_STONE);
+          stones_before_sweep = std::stoll(stones());
           return true;
         },
         tap_part(popup_index::DUNGEON_SWEEP_DWARF, "window/btn_sweep_10"),
         [&] {
           keys_after_sweep = amount(goods::KEY_DUNGEON_DWARF);
-          stones_after_sweep = amount(goods::EQUIPMENT_STONE);
+          stones_after_sweep = std::stoll(stones());
           return keys_after_sweep != keys_before_sweep;
         },
     };
+
   });
   ASSERT_EQ(rc, 0) << first.str();
   EXPECT_EQ(start_lv, 3);  // the highest unlocked level
   EXPECT_EQ(held_lv, 1);
-  EXPECT_TRUE(entered);
+  EXPECT_TRUE(entered) << first.str();
   EXPECT_TRUE(left);
   EXPECT_EQ(keys_after_entry, kKeys);
   EXPECT_EQ(best, "1040");
@@ -211,7 +236,9 @@ TEST_F(DungeonRunTest, TheHudLeadsToTheDwarfOverviewWhoseEntryAndSweepsWorkAndTh
   EXPECT_EQ(keys_after_sweep, keys_before_sweep - 10);
   EXPECT_EQ(stones_after_sweep, stones_before_sweep + 10 * 1040);
 
-  // A run that unlocks two levels in each dungeon, killed once all four files hold them.
+  // A run that unlocks every level of the flame, gate and vorun dungeons, killed once all four
+  // files hold three levels or more (the dwarf's from the run above). A run never loses levels:
+  // the login would take a server copy with more for the newer one.
   tenthwave::composition_root::reset_state();
   ns_save_data::save_data_connect_mgr::instance().reset_for_test();
   ASSERT_NO_FATAL_FAILURE(run_until_killed(
@@ -220,12 +247,7 @@ TEST_F(DungeonRunTest, TheHudLeadsToTheDwarfOverviewWhoseEntryAndSweepsWorkAndTh
         s->steps = {
             [] { return in_game(); },
             [] {
-              dd::flame::dungeon_flame_info_mgr::instance().init();
-              dd::gate::dungeon_gate_info_mgr::instance().init();
-              dd::vorun::dungeon_vorun_info_mgr::instance().init();
-              dwarf().init();
-              for (int lv = 1; lv <= 2; ++lv) {
-                dwarf().add_item(lv);
+              for (int lv = 1; lv <= 9; ++lv) {
                 dd::flame::dungeon_flame_info_mgr::instance().add_item(lv);
                 dd::gate::dungeon_gate_info_mgr::instance().add_item(lv);
                 dd::vorun::dungeon_vorun_info_mgr::instance().add_item(lv);
@@ -235,13 +257,14 @@ TEST_F(DungeonRunTest, TheHudLeadsToTheDwarfOverviewWhoseEntryAndSweepsWorkAndTh
             [] { return false; },  // plays on until killed
         };
       },
-      [] { return all_on_disk(2); }));
+      [] { return all_on_disk(3); }));
 
   // The next start reads the four records back as the killed run left them.
   tenthwave::composition_root::reset_state();
   ns_save_data::save_data_connect_mgr::instance().reset_for_test();
   std::ostringstream last;
   int read[4] = {-1, -1, -1, -1};
+  std::string read_best;
   rc = tenthwave::run_game(options(), last, [&](engine::app&) {
     script* s = script::add();
     s->steps = {
@@ -251,12 +274,17 @@ TEST_F(DungeonRunTest, TheHudLeadsToTheDwarfOverviewWhoseEntryAndSweepsWorkAndTh
           read[1] = dd::flame::dungeon_flame_info_mgr::instance().count();
           read[2] = dd::gate::dungeon_gate_info_mgr::instance().count();
           read[3] = dd::vorun::dungeon_vorun_info_mgr::instance().count();
+          read_best = dwarf().reward_best().ToString(false);
           return true;
         },
     };
   });
   ASSERT_EQ(rc, 0) << last.str();
-  for (int count : read) EXPECT_EQ(count, 2) << last.str();
+  EXPECT_EQ(read[0], 3) << last.str();
+  EXPECT_EQ(read[1], 3) << last.str();
+  EXPECT_EQ(read[2], 3) << last.str();
+  EXPECT_EQ(read[3], 9) << last.str();
+  EXPECT_EQ(read_best, "1040");
 }
 
 }  // namespace

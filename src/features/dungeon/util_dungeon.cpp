@@ -221,11 +221,15 @@ void util_dwarf::set_select_lv(int in_lv) const { dwarf::dungeon_dwarf_info_mgr:
 bool util_dwarf::is_unlocked(int in_lv) const {
   return dwarf::dungeon_dwarf_info_mgr::instance().data().items.get_item(in_lv) != nullptr;
 }
-bool util_dwarf::add_item(int) const { return false; }
-bool util_dwarf::is_clear_game() const { return false; }
-std::shared_ptr<util_dwarf::number> util_dwarf::reward_current() const { return nullptr; }
+bool util_dwarf::add_item(int in_lv) const { return dwarf::dungeon_dwarf_info_mgr::instance().add_item(in_lv); }
+bool util_dwarf::is_clear_game() const { return dwarf::dungeon_dwarf_info_mgr::instance().is_clear_game(); }
+std::shared_ptr<util_dwarf::number> util_dwarf::reward_current() const {
+  return dwarf::dungeon_dwarf_info_mgr::instance().reward_current();
+}
 util_dwarf::number util_dwarf::reward_best() const { return dwarf::dungeon_dwarf_info_mgr::instance().reward_best(); }
-void util_dwarf::set_reward_best(const number&) const {}
+void util_dwarf::set_reward_best(const number& in_value) const {
+  dwarf::dungeon_dwarf_info_mgr::instance().set_reward_best(&in_value);
+}
 void util_dwarf::add_sweep_record(std::int64_t in_count) const {
   ns_record::record_info_mgr& records = ns_record::record_info_mgr::instance();
   records.set_sweep_dungeon_dwarf(records.sweep_dungeon_dwarf() + in_count);
@@ -245,11 +249,15 @@ void util_flame::set_select_lv(int in_lv) const { flame::dungeon_flame_info_mgr:
 bool util_flame::is_unlocked(int in_lv) const {
   return flame::dungeon_flame_info_mgr::instance().data().items.get_item(in_lv) != nullptr;
 }
-bool util_flame::add_item(int) const { return false; }
-bool util_flame::is_clear_game() const { return false; }
-std::shared_ptr<util_flame::number> util_flame::reward_current() const { return nullptr; }
+bool util_flame::add_item(int in_lv) const { return flame::dungeon_flame_info_mgr::instance().add_item(in_lv); }
+bool util_flame::is_clear_game() const { return flame::dungeon_flame_info_mgr::instance().is_clear_game(); }
+std::shared_ptr<util_flame::number> util_flame::reward_current() const {
+  return flame::dungeon_flame_info_mgr::instance().reward_current();
+}
 util_flame::number util_flame::reward_best() const { return flame::dungeon_flame_info_mgr::instance().reward_best(); }
-void util_flame::set_reward_best(const number&) const {}
+void util_flame::set_reward_best(const number& in_value) const {
+  flame::dungeon_flame_info_mgr::instance().set_reward_best(&in_value);
+}
 void util_flame::add_sweep_record(std::int64_t in_count) const {
   ns_record::record_info_mgr& records = ns_record::record_info_mgr::instance();
   records.set_sweep_dungeon_flame(records.sweep_dungeon_flame() + in_count);
@@ -265,12 +273,18 @@ util_gate::util_gate()
 bool util_gate::has_row(int in_lv) const { return dungeon_mgr::instance().get_gate_data(in_lv) != nullptr; }
 int util_gate::select_lv() const { return gate::dungeon_gate_info_mgr::instance().select_lv(); }
 void util_gate::set_select_lv(int in_lv) const { gate::dungeon_gate_info_mgr::instance().set_select_lv(in_lv); }
-bool util_gate::is_unlocked(int) const { return false; }
-bool util_gate::add_item(int) const { return false; }
-bool util_gate::is_clear_game() const { return false; }
-std::shared_ptr<util_gate::number> util_gate::reward_current() const { return nullptr; }
-util_gate::number util_gate::reward_best() const { return number(); }
-void util_gate::set_reward_best(const number&) const {}
+bool util_gate::is_unlocked(int in_lv) const {
+  return gate::dungeon_gate_info_mgr::instance().data().items.get_item(in_lv) != nullptr;
+}
+bool util_gate::add_item(int in_lv) const { return gate::dungeon_gate_info_mgr::instance().add_item(in_lv); }
+bool util_gate::is_clear_game() const { return gate::dungeon_gate_info_mgr::instance().is_clear_game(); }
+std::shared_ptr<util_gate::number> util_gate::reward_current() const {
+  return gate::dungeon_gate_info_mgr::instance().reward_current();
+}
+util_gate::number util_gate::reward_best() const { return gate::dungeon_gate_info_mgr::instance().reward_best(); }
+void util_gate::set_reward_best(const number& in_value) const {
+  gate::dungeon_gate_info_mgr::instance().set_reward_best(&in_value);
+}
 bool util_gate::show_sweep(const number* in_reward) const { return dungeon_mgr::instance().show_sweep_gate(in_reward); }
 
 // ---- Vorun.
@@ -320,7 +334,7 @@ void util_vorun::set_select_lv(int in_lv) const { vorun::dungeon_vorun_info_mgr:
 bool util_vorun::is_unlocked(int in_lv) const {
   return vorun::dungeon_vorun_info_mgr::instance().data().items.get_item(in_lv) != nullptr;
 }
-bool util_vorun::add_item(int) const { return false; }
-bool util_vorun::is_clear_game() const { return false; }
+bool util_vorun::add_item(int in_lv) const { return vorun::dungeon_vorun_info_mgr::instance().add_item(in_lv); }
+bool util_vorun::is_clear_game() const { return vorun::dungeon_vorun_info_mgr::instance().is_clear_game(); }
 
 }  // namespace ns_dungeon
