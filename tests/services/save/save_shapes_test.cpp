@@ -29,6 +29,7 @@
 #include "src/features/collection/collection_info_mgr.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
 #include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
+#include "src/features/dungeon/gate/dungeon_gate_info_mgr.h"
 #include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
 #include "src/features/equipment/local_data.h"
@@ -129,6 +130,11 @@ class SaveShapesTest : public player_fixture {
     flame.reward_best = lib_infinity_number::infinity_number(std::int64_t{5000});
     ASSERT_TRUE(ns_dungeon::flame::dungeon_flame_info_mgr::instance().load_from_data(
         serializer::ObjectToByteArraySerialize(flame)));
+    ns_dungeon::gate::dungeon_gate_info_mgr::saved_data gate;
+    gate.items.add(1, std::make_shared<ns_dungeon::gate::dungeon_gate_info>());
+    gate.reward_best = lib_infinity_number::infinity_number(std::int64_t{5000});
+    ASSERT_TRUE(ns_dungeon::gate::dungeon_gate_info_mgr::instance().load_from_data(
+        serializer::ObjectToByteArraySerialize(gate)));
     load_one(ns_dungeon::vorun::dungeon_vorun_info_mgr::instance(), 1,
              std::make_shared<ns_dungeon::vorun::dungeon_vorun_info>());
     load_one(ns_grow_pass::grow_pass_info_mgr::instance(), 0, std::make_shared<ns_grow_pass::grow_pass_info>());
@@ -294,6 +300,10 @@ const std::map<std::string, std::vector<member>> kRecords = {
      {{"items", "data_struct`2[[System.Int32],[ns_dungeon.flame.dungeon_flame_info]]"},
       {"reward_best", "lib_infinity_number.infinity_number"}}},
     {"ns_dungeon.flame.dungeon_flame_info", {{"lv", "Int32"}}},
+    {"ns_dungeon.gate.dungeon_gate_info_mgr+saved_data",
+     {{"items", "data_struct`2[[System.Int32],[ns_dungeon.gate.dungeon_gate_info]]"},
+      {"reward_best", "lib_infinity_number.infinity_number"}}},
+    {"ns_dungeon.gate.dungeon_gate_info", {{"lv", "Int32"}}},
     {"ns_grow_pass.grow_pass_info_mgr+saved_data",
      {{"items", "data_struct`2[[System.Int32],[ns_grow_pass.grow_pass_info]]"}}},
     {"ns_grow_pass.grow_pass_info",
@@ -379,6 +389,8 @@ const std::map<std::string, std::string> kTables = {
     {"[[System.Int32],[ns_dungeon.dwarf.dungeon_dwarf_info]]",
      "System.Collections.Generic.GenericEqualityComparer`1[[System.Int32]]"},
     {"[[System.Int32],[ns_dungeon.flame.dungeon_flame_info]]",
+     "System.Collections.Generic.GenericEqualityComparer`1[[System.Int32]]"},
+    {"[[System.Int32],[ns_dungeon.gate.dungeon_gate_info]]",
      "System.Collections.Generic.GenericEqualityComparer`1[[System.Int32]]"},
     {"[[System.Int32],[ns_grow_pass.grow_pass_info]]",
      "System.Collections.Generic.GenericEqualityComparer`1[[System.Int32]]"},
