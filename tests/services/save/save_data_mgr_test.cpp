@@ -129,14 +129,14 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
     EXPECT_EQ(not_a_kind.count(), 2);
   }
   EXPECT_EQ(mgr_->index_list(), expected);
-  ASSERT_EQ(mgr_->get_item(kind::DUNGEON_GATE), nullptr);
+  ASSERT_EQ(mgr_->get_item(kind::CHAT_BLOCK), nullptr);
   {
-    tw_test::expect_error unregistered("save : kind DUNGEON_GATE is not registered");
-    tw_test::expect_error no_manager("save failed : DUNGEON_GATE: no manager");
-    EXPECT_FALSE(mgr_->save(kind::DUNGEON_GATE));
+    tw_test::expect_error unregistered("save : kind CHAT_BLOCK is not registered");
+    tw_test::expect_error no_manager("save failed : CHAT_BLOCK: no manager");
+    EXPECT_FALSE(mgr_->save(kind::CHAT_BLOCK));
   }
-  EXPECT_EQ(mgr_->last_error(), "DUNGEON_GATE: no manager");
-  EXPECT_FALSE(fs::exists(path(kind::DUNGEON_GATE)));
+  EXPECT_EQ(mgr_->last_error(), "CHAT_BLOCK: no manager");
+  EXPECT_FALSE(fs::exists(path(kind::CHAT_BLOCK)));
 }
 
 TEST_F(SaveDataTest, UserRecordReadsTheIndependentWritersVector) {
