@@ -13,6 +13,7 @@
 #include "src/features/dungeon/team/util_make_reserved_dungeon_flame.h"
 #include "src/features/dungeon/team/util_make_reserved_dungeon_gate.h"
 #include "src/features/dungeon/team/util_make_reserved_dungeon_vorun.h"
+#include "src/features/dungeon/ui/dungeon_popup_rows.h"
 #include "src/features/dungeon/ui/overview/dungeon_overview.h"
 #include "src/features/dungeon/ui/select/dungeon_select.h"
 #include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
@@ -74,6 +75,7 @@ void dungeon_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.scene_namer(ns_scene::scene_enum::type::DUNGEON, [](ns_scene::scene_enum::index in_scene) {
     return ns_dungeon::dungeon_mgr::instance().str_name(in_scene);
   });
+  ns_dungeon::ui::add_run_popups(io_registrar);
   // Until their battle scenes come, entering a dungeon says so and goes back to the campaign.
   io_registrar.listener(ns_dungeon::dungeon_scene_listener::instance());
   // The select popup and the overviews.

@@ -72,8 +72,9 @@ std::string monster_buff::str_property(const ns_unit::unit& in_unit) {
                                     u.str_color(ns_property::property_mgr::instance().str_name(property), VALUE_COLOR));
 }
 
-std::string monster_buff::str_ability(const ns_unit::unit& in_unit) {
-  const ns_ability::ability_container* container = in_unit.ability_data();
+std::string monster_buff::str_ability(const ns_unit::unit& in_unit) { return str_ability(in_unit.ability_data()); }
+
+std::string monster_buff::str_ability(const ns_ability::ability_container* container) {
   const std::vector<ability_index>* indices = container ? container->index_list() : nullptr;
   if (!indices) return {};
   const auto& abilities = ns_ability::ability_mgr::instance();

@@ -10,6 +10,9 @@
 #include "engine/core/component.h"
 #include "src/model/battle/rules/ability_enum.h"
 
+namespace ns_ability {
+class ability_container;
+}
 namespace ns_unit {
 class unit;
 }
@@ -31,6 +34,9 @@ class monster_buff : public engine::component {
   static std::string str_buff();
   static std::string str_property(const ns_unit::unit& in_unit);
   static std::string str_ability(const ns_unit::unit& in_unit);
+  // One line per ability the container holds (a full record by its description, a summed value by
+  // its resistance or plain text), zero values skipped; "" for none.
+  static std::string str_ability(const ns_ability::ability_container* in_container);
   static std::string str_resistance(ns_ability::ability_enum::index in_index, float in_value);
 
   void set_txt_info(engine::ui::text* in_txt) { txt_info_ = in_txt; }
