@@ -264,6 +264,10 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   login_stand_in* stand_in = persistent->add_component<login_stand_in>(out);
   campaign_stand_in* player = persistent->add_component<campaign_stand_in>(out);
   quest_stand_in* quests = persistent->add_component<quest_stand_in>(out);
+  // The two players share the screen: the campaign's waits for a quest visit to end, and no quest
+  // visit starts while the campaign's hero popup visit is due.
+  player->set_waits_while([quests] { return quests->is_busy(); });
+  quests->set_waits_while([player] { return player->is_busy(); });
   login_progress progress_lines(out);
   lang_choice language(options.lang, out);
   // Every scene change stops the auto save; the game scene's arrival starts its period again.

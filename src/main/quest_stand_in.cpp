@@ -191,19 +191,23 @@ void quest_stand_in::update() {
   if (!acts_for_player_ || !in_campaign()) return;
   const double now = app().unscaled_time();
   if (now < next_act_) return;
-  if (act()) next_act_ = now + ACT_EVERY_SEC;
+  act();
+  next_act_ = now + ACT_EVERY_SEC;
 }
 
 bool quest_stand_in::act() {
   if (closing_) {
-    if (popups().is_show_anything()) {
-      if (++waits_ > MAX_WAITS) {
-        waits_ = 0;
-        finger::back_key();
-      }
+    // The guide that a lost boss brings is the campaign's player's to answer.
+    if (popups().is_show_anything_except(popup::STAGE_GUIDE_FAIL)) {
+      if (++waits_ % CLOSE_EVERY_ACTS == 0) finger::back_key();
       return false;
     }
     closing_ = false;
+  }
+  // A lost boss sends the campaign's player to the hero popup: the visit makes way and comes back.
+  if (at_ < visit_.size() && waits_while_ && waits_while_()) {
+    end_visit(true);
+    return true;
   }
   if (at_ < visit_.size()) {
     if (visit_[at_]()) {
@@ -215,8 +219,8 @@ bool quest_stand_in::act() {
     if (++waits_ > MAX_WAITS) end_visit(false);
     return false;
   }
-  // Nothing is started over another screen (the campaign's own visits among them).
-  if (popups().is_show_anything()) return false;
+  // Nothing is started over another screen or while the campaign's player has a visit due.
+  if (popups().is_show_anything() || (waits_while_ && waits_while_())) return false;
   if (claim()) return true;
   if (chain().current_state() != quest_state::ING) return false;
   const auto current = static_cast<quest>(chain().current_index());
@@ -303,9 +307,9 @@ std::vector<quest_stand_in::step> quest_stand_in::plan_attack_levelup() {
             if (!done && btn && finger::press(btn)) finger::release();
             if (!done && attack_lv() > lv) return false;
             const std::int64_t bought = attack_lv() - *lv_before;
-            note(bought > 0 ? "levels the hero's attack up " + std::to_string(bought) + " times for the quest (lv " +
+            note(bought > 0 ? "buys " + std::to_string(bought) + " attack levels for the quest (lv " +
                                   std::to_string(*lv_before) + " to " + std::to_string(attack_lv()) + ")"
-                            : std::string("cannot pay an attack level for the quest yet"));
+                            : std::string("lacks the gold for an attack level for the quest"));
             return true;
           }};
 }
@@ -355,7 +359,10 @@ std::vector<quest_stand_in::step> quest_stand_in::plan_pick(int in_pick_kind, co
   const auto kind = static_cast<pick_kind>(in_pick_kind);
   const std::int64_t stones = ns_user::user_info_mgr::instance().starstone();
   if (stones < ns_pick::pick_mgr::COST_STAR_STONE_NORMAL) {
-    if (first_try_) note("cannot pay a " + std::string(in_what) + " draw yet (star stones " + std::to_string(stones) + ")");
+    if (first_try_) {
+      note("lacks the star stones for a " + std::string(in_what) + " draw (" + std::to_string(stones) + " of " +
+           std::to_string(ns_pick::pick_mgr::COST_STAR_STONE_NORMAL) + ")");
+    }
     return {};
   }
   auto stones_before = std::make_shared<std::int64_t>(stones);

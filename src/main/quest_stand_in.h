@@ -12,6 +12,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -25,11 +26,17 @@ class quest_stand_in final : public engine::component {
   static constexpr double ACT_EVERY_SEC = 0.25;
   // Acts a visit may wait on a screen that does not come before it gives up.
   static constexpr int MAX_WAITS = 40;
+  // Acts between two presses of the back key while the visit's screens close.
+  static constexpr int CLOSE_EVERY_ACTS = 4;
   // Seconds before a quest that could not be done is tried again.
   static constexpr double RETRY_AFTER_SEC = 20.0;
 
   explicit quest_stand_in(std::ostream& out) : out_(out) {}
   void set_acts_for_player(bool in_value) { acts_for_player_ = in_value; }
+  // While this holds, another stand-in has a visit due or under way: no visit starts.
+  void set_waits_while(std::function<bool()> in_busy) { waits_while_ = std::move(in_busy); }
+  // A visit (or the closing of its screens) is under way.
+  bool is_busy() const { return at_ < visit_.size() || closing_; }
 
   int claims() const { return claims_; }
 
@@ -55,6 +62,7 @@ class quest_stand_in final : public engine::component {
 
   std::ostream& out_;
   bool acts_for_player_ = false;
+  std::function<bool()> waits_while_;
   double next_act_ = 0.0;
   std::vector<step> visit_;
   std::size_t at_ = 0;
