@@ -349,7 +349,7 @@ std::vector<quest_stand_in::step> quest_stand_in::plan_growth() {
           tap([] { return in_popup(popup::COMMON_CONFIRM_POPUP, "window/btn_confirm"); }),
           [this, lv_before] {
             if (growth_attack_lv() == *lv_before) return false;
-            note("grows the hero's attack " + std::to_string(growth_attack_lv() - *lv_before) + " points (lv " +
+            note("grows the hero's attack by " + std::to_string(growth_attack_lv() - *lv_before) + " (lv " +
                  std::to_string(*lv_before) + " to " + std::to_string(growth_attack_lv()) + ")");
             return true;
           }};

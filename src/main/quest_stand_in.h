@@ -2,8 +2,8 @@
 // for the player who does: when the HUD's quest box shows a finished quest it taps the box to take
 // the reward, and for the current quest it does what the quest asks where the screen offers it:
 // the hero's attack level-ups and growth in the hero popup, the boss mode toggle, a soldier or
-// weapon draw from the shop's gacha tab, and a look at the party panel, the attendance, mission
-// and grow pass popups from the HUD. It only touches what is on screen, through the finger
+// weapon draw from the shop's gacha tab, a drawn weapon's equip button, and a look at the party
+// panel, the attendance, mission and grow pass popups from the HUD. It only touches what is on screen, through the finger
 // driver, starts nothing while another popup stands, and does nothing until the run says it acts
 // for the player. The boss challenges and stage clears are the campaign stand-in's. Prints one
 // line per act.

@@ -64,6 +64,7 @@ TEST_F(QuestRunTest, AtSpeedStageOneOneClearsItsQuestAndTheBoxTakesTheReward) {
   std::ostringstream first;
   std::int64_t stones_before = -1;
   std::int64_t paid = -1;
+  std::int64_t paid_when_reached = -1;
   std::string box_text;
   int reached = -1;
   int rc = tenthwave::run_game(o, first, [&](engine::app&) {
@@ -83,14 +84,20 @@ TEST_F(QuestRunTest, AtSpeedStageOneOneClearsItsQuestAndTheBoxTakesTheReward) {
               ns_unit::hero::hero_enum::levelup_index::ATTACK, 10));
           return true;
         },
-        // The boss falls and the stage's quest is complete; the box offers the reward.
-        [] { return chain().current_state() == state::COMPLETE; },
         [&] {
-          EXPECT_EQ(chain().current_index(), static_cast<int>(quest::STAGE_CLEAR_1_1));
           stones_before = star_stones();
           paid = chain().current_data()->reward_data().value();
-          box()->onProcessClick();
+          return true;
+        },
+        // The boss falls and the stage's quest is complete; the box offers the reward, which the
+        // headless player may take first.
+        [&] {
+          if (chain().current_index() == static_cast<int>(quest::STAGE_CLEAR_1_1)) {
+            if (chain().current_state() != state::COMPLETE) return false;
+            box()->onProcessClick();
+          }
           reached = chain().current_index();
+          paid_when_reached = star_stones() - stones_before;
           return true;
         },
         // The box follows the chain a frame later: it names the next quest.
@@ -103,7 +110,8 @@ TEST_F(QuestRunTest, AtSpeedStageOneOneClearsItsQuestAndTheBoxTakesTheReward) {
   ASSERT_EQ(rc, 0) << first.str();
   // The next quest (the boss mode is already AUTO, so it is complete on arrival) and paid.
   EXPECT_EQ(reached, static_cast<int>(quest::BOSS_AUTO_SET)) << first.str();
-  EXPECT_EQ(star_stones(), stones_before + paid);
+  EXPECT_EQ(paid_when_reached, paid);
+  const int at_end = chain().current_index();
 
   // A new start on the same files and server loads the chain where it was left.
   reset_player();
@@ -116,7 +124,8 @@ TEST_F(QuestRunTest, AtSpeedStageOneOneClearsItsQuestAndTheBoxTakesTheReward) {
     s->steps = {[] { return in_game(); }};
   });
   ASSERT_EQ(rc, 0) << second.str();
-  EXPECT_EQ(loaded, static_cast<int>(quest::BOSS_AUTO_SET)) << second.str();
+  EXPECT_EQ(loaded, at_end) << second.str();
+  EXPECT_GE(loaded, static_cast<int>(quest::BOSS_AUTO_SET)) << second.str();
 }
 
 }  // namespace
