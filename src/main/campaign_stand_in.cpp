@@ -84,7 +84,7 @@ void campaign_stand_in::update() {
   const auto& place = ns_stage::stage_info_mgr::instance();
   watch({place.current_lv(), place.current_chapter(), place.current_stage(), place.current_wave()});
   const double now = app().unscaled_time();
-  if (now < next_act_) return;
+  if (now < next_act_ || (waits_while_ && waits_while_())) return;
   if (act()) next_act_ = now + ACT_EVERY_SEC;
 }
 

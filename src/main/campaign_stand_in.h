@@ -7,8 +7,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "engine/core/component.h"
 
@@ -23,6 +25,10 @@ class campaign_stand_in final : public engine::component {
 
   explicit campaign_stand_in(std::ostream& out) : out_(out) {}
   void set_acts_for_player(bool in_value) { acts_for_player_ = in_value; }
+  // While this holds, another stand-in is in the middle of a visit: this one waits.
+  void set_waits_while(std::function<bool()> in_busy) { waits_while_ = std::move(in_busy); }
+  // A visit of the hero popup is due or under way.
+  bool is_busy() const { return wants_levelup_ || closing_popup_; }
 
   int challenges() const { return challenges_; }
   int bosses_beaten() const { return bosses_beaten_; }
@@ -47,6 +53,7 @@ class campaign_stand_in final : public engine::component {
 
   std::ostream& out_;
   bool acts_for_player_ = false;
+  std::function<bool()> waits_while_;
   double next_act_ = 0.0;
   place_seen seen_;
   bool looped_ = false;          // the waves went round since the last challenge

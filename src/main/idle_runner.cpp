@@ -33,6 +33,7 @@
 #include "src/main/lang_choice.h"
 #include "src/main/login_progress.h"
 #include "src/main/login_stand_in.h"
+#include "src/main/quest_stand_in.h"
 #include "src/main/server_child.h"
 #include "src/model/player/goods_enum.h"
 #include "src/model/player/goods_mgr.h"
@@ -262,6 +263,11 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   server_watch* watch = persistent->add_component<server_watch>(out, &transport);
   login_stand_in* stand_in = persistent->add_component<login_stand_in>(out);
   campaign_stand_in* player = persistent->add_component<campaign_stand_in>(out);
+  quest_stand_in* quests = persistent->add_component<quest_stand_in>(out);
+  // The two players share the screen: the campaign's waits for a quest visit to end, and no quest
+  // visit starts while the campaign's hero popup visit is due.
+  player->set_waits_while([quests] { return quests->is_busy(); });
+  quests->set_waits_while([player] { return player->is_busy(); });
   login_progress progress_lines(out);
   lang_choice language(options.lang, out);
   // Every scene change stops the auto save; the game scene's arrival starts its period again.
@@ -290,10 +296,11 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   }
   if (on_started) on_started(app);
   // The campaign's player plays only the run's own frames: a fixture's on_started plays as it likes.
-  const int frames_rc = frame_driver::run(app, options, out, [watch, stand_in, player] {
+  const int frames_rc = frame_driver::run(app, options, out, [watch, stand_in, player, quests] {
     watch->set_acts_for_player(true);
     stand_in->set_acts_for_player(true);
     player->set_acts_for_player(true);
+    quests->set_acts_for_player(true);
   });
   // The state the run ends with, which the saves below write: the last once-a-second line may be
   // up to a second older.

@@ -406,6 +406,14 @@ TEST_F(IdleRunnerTest, AtAHundredfoldSpeedTheLoginStillReachesTheCampaign) {
   EXPECT_EQ(read_log().find("connection lost"), std::string::npos) << read_log();
 }
 
+// A new player in a process of its own (no test's reset before it) starts the quest chain at its
+// first quest, which the headless player claims once the first monsters fall.
+TEST_F(IdleRunnerTest, ANewPlayersFirstProcessStartsTheQuestChain) {
+  ASSERT_TRUE(kill_when(20.0f, [this] {
+    return read_log().find("player: claims the quest HUNT_NORMAL_1 (500 gold)") != std::string::npos;
+  })) << read_log();
+}
+
 // A long run killed partway has saved as it went: the play record on disk keeps up with the run,
 // and the next run continues from there. The long form (TW_LONG_TESTS=1) plays on past the auto
 // save (600 s of the unscaled clock), which has then written every kind.

@@ -1,7 +1,7 @@
 // The quest chain in the game started as ./play starts it, against a server the test runs: at
 // speed the main stage clears stage 1-1, which completes the chain's stage-clear quest; the HUD's
 // quest box takes its reward and the chain moves on, and the game started again on the same data
-// folder loads the chain where it was left.
+// folder loads the chain where it was left. The headless player follows the chain on its own.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -17,7 +17,9 @@
 #include "src/model/battle/scene_game/ui/hud_builder.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
 #include "src/model/battle/unit/hero/hero_levelup_info_mgr.h"
+#include "src/model/player/goods_enum.h"
 #include "src/model/player/user_info_mgr.h"
+#include "src/services/game/game_enum.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/game_mgr.h"
 #include "src/services/save/save_data_connect_mgr.h"
@@ -64,6 +66,7 @@ TEST_F(QuestRunTest, AtSpeedStageOneOneClearsItsQuestAndTheBoxTakesTheReward) {
   std::ostringstream first;
   std::int64_t stones_before = -1;
   std::int64_t paid = -1;
+  std::int64_t paid_when_reached = -1;
   std::string box_text;
   int reached = -1;
   int rc = tenthwave::run_game(o, first, [&](engine::app&) {
@@ -83,14 +86,20 @@ TEST_F(QuestRunTest, AtSpeedStageOneOneClearsItsQuestAndTheBoxTakesTheReward) {
               ns_unit::hero::hero_enum::levelup_index::ATTACK, 10));
           return true;
         },
-        // The boss falls and the stage's quest is complete; the box offers the reward.
-        [] { return chain().current_state() == state::COMPLETE; },
         [&] {
-          EXPECT_EQ(chain().current_index(), static_cast<int>(quest::STAGE_CLEAR_1_1));
           stones_before = star_stones();
           paid = chain().current_data()->reward_data().value();
-          box()->onProcessClick();
+          return true;
+        },
+        // The boss falls and the stage's quest is complete; the box offers the reward, which the
+        // headless player may take first.
+        [&] {
+          if (chain().current_index() == static_cast<int>(quest::STAGE_CLEAR_1_1)) {
+            if (chain().current_state() != state::COMPLETE) return false;
+            box()->onProcessClick();
+          }
           reached = chain().current_index();
+          paid_when_reached = star_stones() - stones_before;
           return true;
         },
         // The box follows the chain a frame later: it names the next quest.
@@ -103,7 +112,8 @@ TEST_F(QuestRunTest, AtSpeedStageOneOneClearsItsQuestAndTheBoxTakesTheReward) {
   ASSERT_EQ(rc, 0) << first.str();
   // The next quest (the boss mode is already AUTO, so it is complete on arrival) and paid.
   EXPECT_EQ(reached, static_cast<int>(quest::BOSS_AUTO_SET)) << first.str();
-  EXPECT_EQ(star_stones(), stones_before + paid);
+  EXPECT_EQ(paid_when_reached, paid);
+  const int at_end = chain().current_index();
 
   // A new start on the same files and server loads the chain where it was left.
   reset_player();
@@ -116,7 +126,58 @@ TEST_F(QuestRunTest, AtSpeedStageOneOneClearsItsQuestAndTheBoxTakesTheReward) {
     s->steps = {[] { return in_game(); }};
   });
   ASSERT_EQ(rc, 0) << second.str();
-  EXPECT_EQ(loaded, static_cast<int>(quest::BOSS_AUTO_SET)) << second.str();
+  EXPECT_EQ(loaded, at_end) << second.str();
+  EXPECT_GE(loaded, static_cast<int>(quest::BOSS_AUTO_SET)) << second.str();
+}
+
+// Where each line of the log starts, in order; npos for a line that is not there.
+std::size_t line_at(const std::string& in_log, const std::string& in_line, std::size_t in_from = 0) {
+  return in_log.find("player: " + in_line, in_from);
+}
+
+// The headless run's own player, from a fresh folder: it claims each finished quest from the box
+// and does what the next one asks by finger (the hero's attack and growth, the boss mode, the
+// gacha draws, the party panel, the weapon equip and the HUD's popups) until the chain is past
+// the grow pass.
+TEST_F(QuestRunTest, TheHeadlessPlayerFollowsTheChainPastTheGrowPass) {
+  ASSERT_NO_FATAL_FAILURE(start_server(0));
+  tenthwave::run_options o = options();
+  o.seconds = 3600;  // a guard only: the script ends the run once the chain is far enough
+  o.speed = 20;
+  std::ostringstream out;
+  int first_quest = -2;
+  ASSERT_EQ(tenthwave::run_game(o, out, [&](engine::app&) {
+              first_quest = chain().current_index();
+              auto* steps = tw_test::script::add();
+              // A new player earns no star stones before the two gacha quests, which ask for ten
+              // draws each: the wallet holds two ten-plus-one draws.
+              steps->steps.push_back([] {
+                return in_game() && ns_user::user_info_mgr::instance().add_goods(
+                                        ns_goods::goods_enum::goods_type::STAR_STONE, 2000, true, "test");
+              });
+              steps->steps.push_back([] { return chain().current_index() > static_cast<int>(quest::GROW_PASS_VIEW); });
+            }),
+            0)
+      << out.str();
+  const std::string log = out.str();
+  // A new player starts the chain at its first quest.
+  EXPECT_EQ(first_quest, static_cast<int>(quest::HUNT_NORMAL_1));
+  // Every quest up to the grow pass was claimed from the box, in the chain's order.
+  std::size_t at = 0;
+  for (int q = 0; q <= static_cast<int>(quest::GROW_PASS_VIEW); ++q) {
+    const std::string name(ns_quest::quest_enum::INDEX_NAMES.name(static_cast<quest>(q)));
+    const std::size_t claimed = line_at(log, "claims the quest " + name + " (", at);
+    ASSERT_NE(claimed, std::string::npos) << name << "\n" << log;
+    at = claimed;
+  }
+  // What the quests asked was done on screen, each with its line.
+  for (const char* act : {"grows the hero's attack", "sets the boss mode to auto", "draws from the soldier gacha for 1000",
+                          "opens the party panel", "draws from the weapon gacha for 1000", "equips a drawn weapon",
+                          "opens the attendance popup", "opens the mission popup", "opens the grow pass popup"}) {
+    EXPECT_NE(line_at(log, act), std::string::npos) << act << "\n" << log;
+  }
+  EXPECT_EQ(game_info_mgr::instance().boss_battle_type(), game_enum::boss_battle_type::AUTO);
+  EXPECT_EQ(log.find("gives up"), std::string::npos) << log;
 }
 
 }  // namespace

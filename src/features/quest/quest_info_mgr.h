@@ -75,7 +75,9 @@ class quest_info_mgr : public record_store<quest_info_mgr_saved_data> {
   bool save(bool in_is_direct) const;
 
  private:
-  quest_info_mgr() = default;
+  // A new player, whose QUEST file is written from this state at the first start, begins the
+  // chain at its first quest, started.
+  quest_info_mgr() { data_ = quest_info_mgr_saved_data{quest_enum::index::HUNT_NORMAL_1, 0, true}; }
 
   quest_enum::step current_step_ = quest_enum::step::NONE;
 };
