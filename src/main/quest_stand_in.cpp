@@ -1,5 +1,8 @@
 #include "src/main/quest_stand_in.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <cstdint>
 #include <memory>
 
@@ -100,6 +103,20 @@ ns_quest::brief::quest_brief* quest_box() {
   return hud ? hud->get_component_in_children<ns_quest::brief::quest_brief>(true) : nullptr;
 }
 
+// Whether every popup on screen is one a quest's visit opens: a screen somebody else opened (the
+// game by itself, or a player's script) is never closed or tapped through by a visit.
+bool only_visit_popups() {
+  static constexpr popup VISIT_POPUPS[] = {popup::HERO_MANAGE,       popup::COMMON_CONFIRM_POPUP,
+                                           popup::SHOP_MANAGE,       popup::PICK_RESULT,
+                                           popup::SOLDIER_MANAGE,    popup::EQUIPMENT_MANAGE,
+                                           popup::ATTENDANCE_MANAGE, popup::MISSION_MANAGE,
+                                           popup::GROW_PASS_MANAGE};
+  for (popup shown : popups().showing_index_list()) {
+    if (std::find(std::begin(VISIT_POPUPS), std::end(VISIT_POPUPS), shown) == std::end(VISIT_POPUPS)) return false;
+  }
+  return true;
+}
+
 // The popup's object while it is shown.
 engine::game_object* shown_popup(popup in_popup) {
   ns_popup::popup* p = popups().is_show(in_popup) ? popups().get_item(in_popup) : nullptr;
@@ -197,12 +214,20 @@ void quest_stand_in::update() {
 
 bool quest_stand_in::act() {
   if (closing_) {
-    // The guide that a lost boss brings is the campaign's player's to answer.
-    if (popups().is_show_anything_except(popup::STAGE_GUIDE_FAIL)) {
+    // The guide that a lost boss brings is the campaign's player's to answer; a screen somebody
+    // else opened meanwhile is left to them.
+    if (popups().is_show_anything_except(popup::STAGE_GUIDE_FAIL) && only_visit_popups()) {
       if (++waits_ % CLOSE_EVERY_ACTS == 0) finger::back_key();
       return false;
     }
     closing_ = false;
+  }
+  // Somebody else opened a screen over the visit: the visit breaks off without touching it.
+  if (at_ < visit_.size() && !only_visit_popups()) {
+    visit_.clear();
+    at_ = 0;
+    waits_ = 0;
+    return false;
   }
   // A lost boss sends the campaign's player to the hero popup: the visit makes way and comes back.
   if (at_ < visit_.size() && waits_while_ && waits_while_()) {
@@ -260,7 +285,7 @@ void quest_stand_in::end_visit(bool in_done) {
   waits_ = 0;
   // A quest that asks for more (another draw) goes on at once; a failed one waits.
   if (in_done) retry_at_ = 0.0;
-  if (popups().is_show_anything()) {
+  if (popups().is_show_anything() && only_visit_popups()) {
     finger::back_key();
     closing_ = true;
   }
