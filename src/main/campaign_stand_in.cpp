@@ -148,7 +148,21 @@ bool campaign_stand_in::level_up() {
   }
   ns_hero::manage::levelup::item* row = attack_row();
   engine::component* btn = row ? row->btn_levelup() : nullptr;
-  if (!btn || !btn->game_obj().active_in_hierarchy()) return false;  // still opening
+  if (!btn || !btn->game_obj().active_in_hierarchy()) {
+    // Still opening, or on another tab (the popup opens on the tab the current quest's guide
+    // points to): the level-up tab is tapped; a popup that stays without the row is closed after
+    // a while, and the next act opens it again.
+    const double now = app().unscaled_time();
+    if (row_missing_since_ < 0.0) row_missing_since_ = now;
+    if (now - row_missing_since_ < ROW_WAIT_SEC) {
+      engine::game_object* tab = shown(app(), "item_levelup");
+      return tab && finger::click(tab);
+    }
+    row_missing_since_ = -1.0;
+    finger::back_key();
+    return true;
+  }
+  row_missing_since_ = -1.0;
   const std::int64_t lv_before = attack_lv();
   const std::string gold_before = gold_text();
   // One tap buys one level; the button refuses once the gold is short.

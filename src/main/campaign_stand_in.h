@@ -20,6 +20,9 @@ class campaign_stand_in final : public engine::component {
  public:
   // Seconds of unscaled time between two acts, so the screen can follow each.
   static constexpr double ACT_EVERY_SEC = 0.25;
+  // Seconds of unscaled time the hero popup may stand without its level-up row (opening, or left
+  // on another tab) before it is closed and opened again.
+  static constexpr double ROW_WAIT_SEC = 3.0;
   // Taps of the level-up button in one visit of the hero popup at most.
   static constexpr int MAX_TAPS = 500;
 
@@ -60,6 +63,7 @@ class campaign_stand_in final : public engine::component {
   bool wants_levelup_ = false;   // a boss was lost: spend the gold before the next try
   bool bought_since_loss_ = false;
   bool closing_popup_ = false;   // the back key was sent to the hero popup
+  double row_missing_since_ = -1.0;  // the hero popup stands without its level-up row (another tab)
   int challenges_ = 0;
   int bosses_beaten_ = 0;
   int bosses_lost_ = 0;

@@ -103,8 +103,9 @@ ns_quest::brief::quest_brief* quest_box() {
   return hud ? hud->get_component_in_children<ns_quest::brief::quest_brief>(true) : nullptr;
 }
 
-// Whether every popup on screen is one a quest's visit opens: a screen somebody else opened (the
-// game by itself, or a player's script) is never closed or tapped through by a visit.
+// Whether every popup on screen is one a quest's visit opens (or the lost boss's guide): a screen
+// somebody else opened (the game by itself, or a player's script) is never closed or tapped
+// through by a visit.
 bool only_visit_popups() {
   static constexpr popup VISIT_POPUPS[] = {popup::HERO_MANAGE,       popup::COMMON_CONFIRM_POPUP,
                                            popup::SHOP_MANAGE,       popup::PICK_RESULT,
@@ -112,6 +113,8 @@ bool only_visit_popups() {
                                            popup::ATTENDANCE_MANAGE, popup::MISSION_MANAGE,
                                            popup::GROW_PASS_MANAGE};
   for (popup shown : popups().showing_index_list()) {
+    // The guide a lost boss brings is the campaign's player's, who answers it.
+    if (shown == popup::STAGE_GUIDE_FAIL) continue;
     if (std::find(std::begin(VISIT_POPUPS), std::end(VISIT_POPUPS), shown) == std::end(VISIT_POPUPS)) return false;
   }
   return true;
@@ -216,11 +219,18 @@ bool quest_stand_in::act() {
   if (closing_) {
     // The guide that a lost boss brings is the campaign's player's to answer; a screen somebody
     // else opened meanwhile is left to them.
-    if (popups().is_show_anything_except(popup::STAGE_GUIDE_FAIL) && only_visit_popups()) {
+    if (popups().is_show_anything_except(popup::STAGE_GUIDE_FAIL) && only_visit_popups() && waits_ < MAX_WAITS) {
       if (++waits_ % CLOSE_EVERY_ACTS == 0) finger::back_key();
       return false;
     }
+    // Closed, or a popup the back key does not close: either way the campaign's player goes on.
     closing_ = false;
+    waits_ = 0;
+  }
+  // A lost boss sends the campaign's player to the hero popup: the visit makes way and comes back.
+  if (at_ < visit_.size() && waits_while_ && waits_while_()) {
+    end_visit(true);
+    return true;
   }
   // Somebody else opened a screen over the visit: the visit breaks off without touching it.
   if (at_ < visit_.size() && !only_visit_popups()) {
@@ -228,11 +238,6 @@ bool quest_stand_in::act() {
     at_ = 0;
     waits_ = 0;
     return false;
-  }
-  // A lost boss sends the campaign's player to the hero popup: the visit makes way and comes back.
-  if (at_ < visit_.size() && waits_while_ && waits_while_()) {
-    end_visit(true);
-    return true;
   }
   if (at_ < visit_.size()) {
     if (visit_[at_]()) {
