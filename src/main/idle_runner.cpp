@@ -296,11 +296,12 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   }
   if (on_started) on_started(app);
   // The campaign's player plays only the run's own frames: a fixture's on_started plays as it likes.
-  const int frames_rc = frame_driver::run(app, options, out, [watch, stand_in, player, quests] {
+  const bool follows_quests = !on_started || options.quest_player;
+  const int frames_rc = frame_driver::run(app, options, out, [watch, stand_in, player, quests, follows_quests] {
     watch->set_acts_for_player(true);
     stand_in->set_acts_for_player(true);
     player->set_acts_for_player(true);
-    quests->set_acts_for_player(true);
+    quests->set_acts_for_player(follows_quests);
   });
   // The state the run ends with, which the saves below write: the last once-a-second line may be
   // up to a second older.

@@ -28,6 +28,9 @@ struct run_options {
   std::string screenshot;                         // a PNG of the last frame is written here when set
   std::string server_url;                         // a game server to use; empty: start the local one
   lang_enum::lang_type lang = lang_enum::lang_type::NONE;  // the player's language to set; NONE: the saved one
+  // A plain run's player follows the quest chain; a run a fixture drives (on_started given) leaves
+  // the screens to the fixture's own steps unless this asks for the quest player too.
+  bool quest_player = false;
 };
 
 // Parses "--seconds N", "--speed X", "--data-dir D", "--window", "--headless",

@@ -144,6 +144,7 @@ TEST_F(QuestRunTest, TheHeadlessPlayerFollowsTheChainPastTheGrowPass) {
   tenthwave::run_options o = options();
   o.seconds = 3600;  // a guard only: the script ends the run once the chain is far enough
   o.speed = 20;
+  o.quest_player = true;
   std::ostringstream out;
   int first_quest = -2;
   ASSERT_EQ(tenthwave::run_game(o, out, [&](engine::app&) {
