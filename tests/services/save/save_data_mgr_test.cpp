@@ -114,6 +114,7 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
   EXPECT_TRUE(fs::is_empty(dir_));
 
   // Providers registered late still land in registry order.
+  ns_save_data::save_data_mgr::register_kind(kind::TUTORIAL, nullptr);
   std::vector<kind> expected = mgr_->index_list();
   fake_item tutorial, ad;
   add_fake(kind::TUTORIAL, tutorial);
