@@ -27,7 +27,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
        {"src/features/pvp/pvp_mgr.h", "src/features/raid/raid_mgr.h", "src/features/raid/nightcat/raid_nightcat_mgr.h"}},
       {"the social features and settings",
        {},
-       {kind::TUTORIAL, kind::CHAT_BLOCK},
+       {kind::TUTORIAL},
        {popup::CHAT_MANAGE, popup::CHAT_BLOCK_MANAGE, popup::CHAT_BLOCK_ME, popup::PROFILE_MANAGE,
         popup::PROFILE_BRIEF, popup::PROFILE_MONSTER, popup::COUPON_USE},
        {"src/features/chat/chat_mgr.h", "src/features/tutorial/tutorial_mgr.h", "src/features/option/ui/option.cpp"}},
