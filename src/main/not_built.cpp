@@ -28,9 +28,8 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
       {"the social features and settings",
        {},
        {kind::TUTORIAL},
-       {popup::CHAT_MANAGE, popup::CHAT_BLOCK_MANAGE, popup::CHAT_BLOCK_ME, popup::PROFILE_MANAGE,
-        popup::PROFILE_BRIEF, popup::PROFILE_MONSTER, popup::COUPON_USE},
-       {"src/features/chat/chat_mgr.h", "src/features/tutorial/tutorial_mgr.h", "src/features/option/ui/option.cpp"}},
+       {popup::PROFILE_MANAGE, popup::PROFILE_BRIEF, popup::PROFILE_MONSTER, popup::COUPON_USE},
+       {"src/features/chat/ui/manage/item.cpp", "src/features/tutorial/tutorial_mgr.h", "src/features/option/ui/option.cpp"}},
   };
   return list;
 }
