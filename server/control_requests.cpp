@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "server/bad_request.h"
+#include "server/chat_requests.h"
 #include "server/event_requests.h"
 #include "server/goods_period_requests.h"
 #include "server/notice_requests.h"
@@ -96,6 +97,18 @@ answer ban(const form& f, control_requests::targets& t) {
   return t.db.write([&](sql_connection& db) {
     require_account(db, uid);
     db.prepare("UPDATE account SET banned = ?2 WHERE uid = ?1").bind_all(uid, banned).run();
+    return answer().add(1);
+  });
+}
+
+// uid, seconds (0 to ten years): the account may not chat for that long from now; 0 lifts the
+// chat ban. Not the account ban above. "|1".
+answer chat_ban(const form& f, control_requests::targets& t) {
+  const std::string& uid = f.token_text("uid", 32);
+  const std::int64_t seconds = f.number_in("seconds", 0, chat_requests::MAX_BAN_SEC);
+  return t.db.write([&](sql_connection& db) {
+    require_account(db, uid);
+    chat_requests::set_ban(db, uid, seconds, t.now);
     return answer().add(1);
   });
 }
@@ -229,6 +242,7 @@ answer control_requests::run(std::string_view in_action, const form& in_fields, 
   if (in_action == "maintenance") return maintenance(in_fields, in_targets);
   if (in_action == "settings") return settings(in_fields, in_targets);
   if (in_action == "ban") return ban(in_fields, in_targets);
+  if (in_action == "chat_ban") return chat_ban(in_fields, in_targets);
   if (in_action == "reserve_save") return reserve_save(in_fields, in_targets);
   if (in_action == "reserve_reward") return reserve_reward(in_fields, in_targets);
   if (in_action == "stats") return stats(in_fields, in_targets);

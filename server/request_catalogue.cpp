@@ -7,6 +7,7 @@
 #include "server/ad_requests.h"
 #include "server/attendance_requests.h"
 #include "server/buff_requests.h"
+#include "server/chat_requests.h"
 #include "server/event_requests.h"
 #include "server/goods_period_requests.h"
 #include "server/log_requests.h"
@@ -29,14 +30,13 @@ constexpr std::string_view LATER[] = {
     "pvp_basic_reward_take_req", "pvp_basic_enable_req", "pvp_basic_standard_get_req", "pvp_basic_find_enemy_req",
     "pvp_basic_start_req", "pvp_basic_end_req", "pvp_basic_battle_result_get_req", "pvp_basic_hof_get_req",
     "enemy_get_req",
-    "coupon_use_req", "chat_block_get_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
+    "coupon_use_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
     "raid_nightcat_reward_take_req", "raid_nightcat_hp_get_req", "raid_nightcat_end_req",
     "raid_nightcat_ranking_get_req", "raid_nightcat_record_get_req",
     "pvp_basic_record_get_req",
     // the ranking and chat server's requests (served at the same address)
     "ranking_stage_get_redis_req", "ranking_stage_my_record_get_redis_req", "ranking_stage_set_redis_req",
-    "ranking_stage_near_user_get_redis_req", "ranking_stage_user_get_redis_req", "chat_add_redis_req",
-    "chat_get_redis_req", "chat_ranking_get_redis_req"};
+    "ranking_stage_near_user_get_redis_req", "ranking_stage_user_get_redis_req"};
 
 // The operator console's requests: an operator tool talks to its own server, never to this one.
 constexpr std::string_view OPERATOR[] = {"op_tool_load_req",         "op_tool_uid_get_using_nickname_req",
@@ -69,6 +69,7 @@ request_catalogue request_catalogue::with_all_handlers() {
   offline_requests::add_to(c);
   notice_requests::add_to(c);
   event_requests::add_to(c);
+  chat_requests::add_to(c);
   return c;
 }
 

@@ -204,6 +204,28 @@ CREATE TABLE event_schedule (
   end_at   BIGINT NOT NULL
 );
 )sql",
+    // The chat: each message with its channel, the sender's language, account and nickname, the
+    // level and pictures it was sent with and the server time it arrived (read in (time, id)
+    // order); and each account's chat ban, until a server time.
+    R"sql(
+CREATE TABLE IF NOT EXISTS chat (
+  id          INTEGER PRIMARY KEY,
+  channel     INTEGER NOT NULL,
+  lang        INTEGER NOT NULL,
+  uid         TEXT NOT NULL REFERENCES account(uid),
+  name        TEXT NOT NULL,
+  msg         TEXT NOT NULL,
+  lv          BIGINT NOT NULL,
+  armor_index BIGINT NOT NULL,
+  badge_index BIGINT NOT NULL,
+  sent_at     BIGINT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS chat_by_channel ON chat (channel, sent_at, id);
+CREATE TABLE IF NOT EXISTS chat_ban (
+  uid      TEXT PRIMARY KEY REFERENCES account(uid),
+  until_at BIGINT NOT NULL
+);
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

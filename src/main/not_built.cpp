@@ -27,10 +27,9 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
        {"src/features/pvp/pvp_mgr.h", "src/features/raid/raid_mgr.h", "src/features/raid/nightcat/raid_nightcat_mgr.h"}},
       {"the social features and settings",
        {},
-       {kind::CHAT_BLOCK},
-       {popup::CHAT_MANAGE, popup::CHAT_BLOCK_MANAGE, popup::CHAT_BLOCK_ME, popup::PROFILE_MANAGE,
-        popup::PROFILE_BRIEF, popup::PROFILE_MONSTER, popup::COUPON_USE},
-       {"src/features/chat/chat_mgr.h", "src/features/option/ui/option.cpp"}},
+       {},
+       {popup::PROFILE_MANAGE, popup::PROFILE_BRIEF, popup::PROFILE_MONSTER, popup::COUPON_USE},
+       {"src/features/chat/ui/manage/item.cpp", "src/features/option/ui/option.cpp"}},
   };
   return list;
 }

@@ -71,9 +71,9 @@ bool scene_game::refresh(bool in_is_init) const {
   // background), the seasonal events (the general refresh again every 600 s, and the santa_slime2
   // event's time), and on entering the daily missions' reset, the waiting mail's count, the
   // running period goods, the attendance state, the cards left on finished trophies paid back
-  // and the current quest completed when its goal already holds.
+  // and the current quest completed when its goal already holds; the chat ticker polls at once
+  // and starts its refresh timer.
   game_event_mgr::instance().dispatch_game_scene_refresh(in_is_init);
-  // least form: the chat refresh timer comes with the chat.
   return true;
 }
 

@@ -39,6 +39,7 @@
 #include "src/model/battle/scene_ingame/ui/stage_name.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/features/buff_bless/ui/btn_buff_bless_goldy.h"
+#include "src/features/chat/ui/brief/chat_brief.h"
 #include "src/features/newbie_buff/ui/btn_newbie_buff.h"
 #include "src/features/newbie_buff/ui/newbie_buff_notice.h"
 #include "src/features/event/ui/btn_event.h"
@@ -479,6 +480,8 @@ hud* hud_builder::build() {
   ns_event::btn_santa_slime2::build(root, -470.0f, 130.0f);
   // The quest box under the blessing.
   ns_quest::brief::quest_brief::build(root, -490.0f, 40.0f);
+  // The chat ticker above the menu.
+  ns_chat::brief::chat_brief::build(root, -300.0f, -285.0f);
 
   engine::templates::instantiate(player_templates::GOODS_BAR, root);
   // The colour overlays over everything the HUD shows: the skill objects' blink and the berserker
