@@ -66,6 +66,7 @@
 #include "src/features/trophy/trophy_registration.h"
 #include "src/features/tutorial/tutorial_registration.h"
 #include "src/features/lang_select/lang_select_registration.h"
+#include "src/features/profile/profile_registration.h"
 #include "src/main/persistent_objects.h"
 #include "src/main/scene_leave_listener.h"
 #include "src/services/net/http_connect_best_abstract.h"
@@ -133,6 +134,7 @@ registrar composition_root::registrations() {
   trophy_registration::add(r);
   tutorial_registration::add(r);
   lang_select_registration::add(r);
+  profile_registration::add(r);
   // The count-downs that stop when a scene is left, in their order across the features.
   r.listener(scene_leave_listener::instance());
   return r;

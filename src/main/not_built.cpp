@@ -28,8 +28,8 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
       {"the social features and settings",
        {},
        {},
-       {popup::PROFILE_MANAGE, popup::PROFILE_BRIEF, popup::PROFILE_MONSTER, popup::COUPON_USE},
-       {"src/features/chat/ui/manage/item.cpp", "src/features/option/ui/option.cpp"}},
+       {popup::COUPON_USE},
+       {"src/features/option/ui/option.cpp"}},
   };
   return list;
 }

@@ -101,6 +101,8 @@ manage::overview::overview* make_overview(game_object* in_contents) {
   auto* stats = stat_obj->add_component<manage::overview::stat::stat_overview>();
   stats->set_list(kit::make_list<manage::overview::stat::list>(stat_obj, hero_templates::STAT_ITEM, {0.0f, 0.0f},
                                                                {440.0f, 400.0f}));
+  kit::make_button(stat_obj, "btn_detail", {170.0f, 190.0f}, stats, &manage::overview::stat::stat_overview::onDetailClick,
+                   {100.0f, 40.0f}, lang_mgr::instance().get_text("DETAIL"));
   // The skill tab's slots take the stat rows' place.
   auto* skill_obj = kit::make_box(panel, "skill_overview", {0.0f, -110.0f}, {440.0f, 420.0f});
   auto* skills = skill_obj->add_component<manage::overview::skill_overview>();

@@ -1,6 +1,8 @@
 #include "src/features/chat/ui/manage/item.h"
 
+#include "src/features/chat/chat_mgr.h"
 #include "src/features/chat/ui/chat_widgets.h"
+#include "src/features/profile/profile_mgr.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/model/battle/unit/unit_mgr.h"
 #include "src/services/app/popup/ui/popup_template_kit.h"
@@ -61,7 +63,14 @@ bool item::set_crown(const std::string& in_uid) { return widgets::set_crown(img_
 void item::onClick() {
   if (!data() || !data()->chat_info() || game_info_mgr::instance().is_scrolling()) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  // least form: the sender's card opens here once the player profiles are in.
+  const chat_info& msg = *data()->chat_info();
+  ns_profile::brief_params card;
+  card.uid = msg.uid();
+  card.name = msg.name();
+  card.armor_index = msg.armor_index();
+  card.badge_index = static_cast<ns_badge::badge_enum::index>(msg.badge_index());
+  card.str_rank = chat_mgr::instance().str_rank(msg.uid());
+  ns_profile::profile_mgr::instance().show_brief(card);
 }
 
 void item::build(engine::game_object& in_root) {

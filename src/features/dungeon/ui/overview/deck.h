@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/vec2.h"
 #include "src/features/berserker_equip/ui/berserker_equip_list.h"
 #include "src/features/equipment_equip/ui/equipment_equip_list.h"
 #include "src/features/party/ui/party_list.h"
@@ -27,6 +28,10 @@ class deck : public engine::component {
     ns_berserker_equip::berserker_equip_list* berserker = nullptr;
     ns_skill_equip::skill_equip_list* skill = nullptr;
   };
+
+  // A 960 x 300 panel at in_pos under the parent with the four strips: party row above,
+  // equipment, berserker form and skills below.
+  static deck* make(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos);
 
   // Binds the four strips to that set and fills them; true.
   bool set_info(team_type in_team, scene_index in_scene_index, int in_set_index);
