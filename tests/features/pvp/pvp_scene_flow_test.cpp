@@ -20,7 +20,7 @@
 #include "src/services/save/save_data_enum.h"
 #include "src/services/save/save_data_interface.h"
 #include "src/services/save/util_server.h"
-#include "tests/model/battle/headless_battle.h"
+#include "tests/features/pvp/headless_pvp_battle.h"
 #include "tests/model/battle/stage/stage_fixture.h"
 
 namespace {
@@ -31,73 +31,32 @@ using scene_index = ns_scene::scene_enum::index;
 
 class pvp_scene_flow_test : public stage_fixture {
  protected:
-  static constexpr float DT = 1.0f / 30.0f;
-
   void SetUp() override {
     stage_fixture::SetUp();
-    ASSERT_TRUE(game_mgr::instance().load_json_data());
-    tw_battle::headless_battle::starter_party();
-    reach(1, 3, 1);  // PvP opens past chapter 2
-    ns_user::user_info_mgr::instance().add_goods(ns_goods::goods_enum::goods_type::KEY_PVP_BASIC, 3, false, "t");
+    battle_ = std::make_unique<tw_pvp::headless_pvp_battle>(*app_);
   }
   void TearDown() override {
+    battle_.reset();
     ns_pvp_basic::pvp_basic_mgr::instance().reset();
     stage_fixture::TearDown();
   }
 
-  // The opponent: the player's own save through the opponent stores, with a server record.
-  static void load_mirror_opponent() {
-    ns_save_data::save_data_mgr* saves = ns_save_data::save_data_mgr::instance();
-    ASSERT_NE(saves, nullptr);
-    ns_save_data::util_server::blob_table table;
-    for (auto kind : ns_save_data::save_data_enum::enemy_order()) {
-      if (ns_save_data::save_data_interface* mine = saves->get_item(kind)) table.add(kind, mine->save_to_data());
-    }
-    ASSERT_TRUE(saves->load_all_enemy(ns_save_data::util_server::make_save_text(table)));
-    auto& enemy = ns_pvp_basic::pvp_basic_mgr::instance().enemy_info();
-    enemy.uid = "opponent-1";
-    enemy.name = "Rival";
-  }
-
-  ns_scene_pvp_basic::scene_pvp_basic* scene() const {
-    engine::game_object* obj = app_->find(ns_scene::scene_builders::CONTROLLER_NAME);
-    return obj ? obj->get_component<ns_scene_pvp_basic::scene_pvp_basic>() : nullptr;
-  }
-  pvp_state current() const {
-    const auto* s = scene();
-    const auto* b = s ? s->brain_concrete() : nullptr;
-    return b ? b->current_state_type() : pvp_state::NONE;
-  }
-  bool enter_scene() {
-    if (!scenes().change_scene(scene_index::PVP_BASIC, false, false, false, false)) return false;
-    const bool ready = step_until([this] { return scene() && scene()->is_ready(); }, 600);
-    std::erase(seen_, pvp_state::NONE);  // the frames before the scene's first reset
-    return ready;
-  }
-  void step() {
-    app_->run_frames(1, DT);
-    const pvp_state now = current();
-    if (seen_.empty() || seen_.back() != now) seen_.push_back(now);
-  }
-  template <class Condition>
-  bool step_until(Condition&& in_condition, int in_max_frames) {
-    for (int i = 0; i < in_max_frames; ++i) {
-      step();
-      if (in_condition()) return true;
-    }
-    return false;
-  }
+  pvp_state current() const { return battle_->state(); }
   bool sent(const char* in_name) const {
     const auto names = server_requests();
     return std::find(names.begin(), names.end(), in_name) != names.end();
   }
+  template <class Condition>
+  bool step_until(Condition&& in_condition, int in_max_frames) {
+    return battle_->run_until(std::forward<Condition>(in_condition), in_max_frames);
+  }
+  void step() { battle_->step(); }
 
-  std::vector<pvp_state> seen_;
+  std::unique_ptr<tw_pvp::headless_pvp_battle> battle_;
 };
 
 TEST_F(pvp_scene_flow_test, a_battle_against_a_loaded_opponent_walks_in_starts_fights_and_hands_over_its_result) {
-  load_mirror_opponent();
-  ASSERT_TRUE(enter_scene());
+  ASSERT_TRUE(battle_->set_up(7));
   ASSERT_TRUE(step_until([this] { return current() == pvp_state::BATTLE; }, 900));
   const std::vector<pvp_state> to_battle = {pvp_state::SETTING, pvp_state::MAKE_ENEMY_TEAM, pvp_state::MAKE_MY_TEAM, pvp_state::MAKE_ETC,
                                         pvp_state::MOVE,    pvp_state::READY,           pvp_state::BATTLE};
@@ -105,11 +64,11 @@ TEST_F(pvp_scene_flow_test, a_battle_against_a_loaded_opponent_walks_in_starts_f
   // frames saw comes in this order, the walk-in and the fight among it.
   std::vector<pvp_state> expected;
   for (pvp_state s : to_battle) {
-    if (std::find(seen_.begin(), seen_.end(), s) != seen_.end()) expected.push_back(s);
+    if (std::find(battle_->seen.begin(), battle_->seen.end(), s) != battle_->seen.end()) expected.push_back(s);
   }
-  EXPECT_EQ(seen_, expected);
+  EXPECT_EQ(battle_->seen, expected);
   for (pvp_state s : {pvp_state::MOVE, pvp_state::BATTLE}) {
-    EXPECT_NE(std::find(seen_.begin(), seen_.end(), s), seen_.end()) << static_cast<int>(s);
+    EXPECT_NE(std::find(battle_->seen.begin(), battle_->seen.end(), s), battle_->seen.end()) << static_cast<int>(s);
   }
   // Both heroes stand, the opponent's from the opponent's stores; the start went to the server.
   const auto& units = ns_unit::unit_mgr::instance();
@@ -125,13 +84,20 @@ TEST_F(pvp_scene_flow_test, a_battle_against_a_loaded_opponent_walks_in_starts_f
   auto* enemy_view = app_->find("hero_view_enemy")->get_component<ns_scene_pvp_basic::hero_view_pvp>();
   ASSERT_NE(enemy_view, nullptr);
   EXPECT_NE(enemy_view->txt_info()->get_text().find("Rival"), std::string::npos);
+  EXPECT_EQ(enemy_view->team(), team::ENEMY_TEAM);
+  EXPECT_TRUE(hud->obj_start()->active_self());  // the VS caption at READY
+  // The opponent's picture opens nothing.
+  enemy_view->onPicClick();
+  frames(1);
+  EXPECT_FALSE(popups().is_show(ns_popup::popup_enum::index::PROFILE_MANAGE));
   step();
   EXPECT_FALSE(hud->remain_time_widget()->txt_value()->get_text().empty());
 
   // The fight ends within its 30 seconds (time-up included); the caption holds 2 s of real time.
   ASSERT_TRUE(step_until([this] { return current() == pvp_state::CLEAR || current() == pvp_state::FAIL; },
-                         static_cast<int>(31.0f / DT)));
+                         static_cast<int>(31.0f / tw_pvp::headless_pvp_battle::DT)));
   const bool won = current() == pvp_state::CLEAR;
+  EXPECT_TRUE((won ? hud->obj_win() : hud->obj_lose())->active_self());
   EXPECT_FALSE(game_info_mgr::instance().is_game_ing());
   int caption_frames = 0;
   ASSERT_TRUE(step_until(
@@ -148,11 +114,19 @@ TEST_F(pvp_scene_flow_test, a_battle_against_a_loaded_opponent_walks_in_starts_f
   // The scene stays in its result until it is left.
   for (int i = 0; i < 30; ++i) step();
   EXPECT_EQ(current(), won ? pvp_state::CLEAR_RESULT : pvp_state::FAIL_RESULT);
+
+  // Another opponent loaded while the scene is current: the flow starts again at SETTING.
+  drop_requests();
+  ASSERT_TRUE(battle_->next_battle());
+  ASSERT_TRUE(battle_->run_to_result());
+  EXPECT_TRUE(battle_->saw(pvp_state::MOVE));
+  EXPECT_TRUE(battle_->saw(pvp_state::BATTLE));
+  EXPECT_TRUE(sent("pvp_basic_start_req"));
+  EXPECT_TRUE(sent("pvp_basic_end_req"));
 }
 
 TEST_F(pvp_scene_flow_test, the_give_up_loses_and_the_caption_keeps_its_real_time_at_high_speed) {
-  load_mirror_opponent();
-  ASSERT_TRUE(enter_scene());
+  ASSERT_TRUE(battle_->set_up(7));
   ASSERT_TRUE(step_until([this] { return current() == pvp_state::BATTLE; }, 900));
   game_info_mgr::instance().set_game_speed(5.0f);
   game_event_mgr::instance().dispatch_giveup();
@@ -169,12 +143,13 @@ TEST_F(pvp_scene_flow_test, the_give_up_loses_and_the_caption_keeps_its_real_tim
 }
 
 TEST_F(pvp_scene_flow_test, a_start_the_rules_refuse_sends_nothing_and_goes_back_to_the_main_game) {
-  load_mirror_opponent();
-  ns_user::user_info_mgr::instance().sub_goods(ns_goods::goods_enum::goods_type::KEY_PVP_BASIC, 3, false, false, "t");
-  ASSERT_TRUE(enter_scene());
+  ASSERT_TRUE(battle_->set_up(7));
+  ASSERT_NE(current(), pvp_state::READY);
+  ns_user::user_info_mgr::instance().sub_goods(ns_goods::goods_enum::goods_type::KEY_PVP_BASIC,
+                                               tw_pvp::headless_pvp_battle::KEYS, false, false, "t");
   ASSERT_TRUE(step_until([this] { return scenes().current_scene_index() == scene_index::GAME; }, 900));
   EXPECT_FALSE(sent("pvp_basic_start_req"));
-  EXPECT_EQ(std::find(seen_.begin(), seen_.end(), pvp_state::BATTLE), seen_.end());
+  EXPECT_EQ(std::find(battle_->seen.begin(), battle_->seen.end(), pvp_state::BATTLE), battle_->seen.end());
 }
 
 }  // namespace
