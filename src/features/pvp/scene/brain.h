@@ -2,47 +2,29 @@
 // (empty) game data.
 #pragma once
 
-#include <memory>
-
 #include "src/features/pvp/scene/enums.h"
-#include "src/framework/core/state_helper.h"
-#include "src/model/battle/scene_ingame/brain_abstract.h"
+#include "src/model/battle/scene_ingame/brain_states.h"
 
 namespace ns_scene_pvp_basic {
 
+class brain;
 class game_data;
 class scene_pvp_basic;
 
-class brain : public ns_scene_ingame::brain_abstract {
+class brain : public ns_scene_ingame::brain_states<brain, scene_pvp_basic, enums::state_type, game_data> {
  public:
   static constexpr const char* TAG = "ns_scene_pvp_basic.brain";
-  using state_type = enums::state_type;
-  using helper = ::state_helper<scene_pvp_basic*>;
-  using state_ptr = helper::state_ptr;
 
   explicit brain(ns_scene_ingame::scene_ingame_abstract* in_scene) { init(in_scene); }
-  ~brain() override;
 
-  bool update_state(float in_time_elapsed) override;
   // True exactly while BATTLE is current.
   bool is_battle_mode() const override { return current_state_type() == state_type::BATTLE; }
 
   // A new state of the type's class; null for NONE, END or any other value.
   static state_ptr make_state(state_type in_type);
-  bool init_state();
-  bool change_state(state_type in_type, state_type in_check_current_type) const;
-  state_ptr get_state(state_type in_type) const;
-  state_type current_state_type() const;
-  state_type prev_state_type() const;
-  state_ptr current_state() const;
-  ns_scene_pvp_basic::game_data* game_data_concrete() const;
-  helper* states() const { return state_helper_.get(); }
 
  protected:
   void init(ns_scene_ingame::scene_ingame_abstract* in_scene) override;
-
- private:
-  std::unique_ptr<helper> state_helper_;
 };
 
 }  // namespace ns_scene_pvp_basic
