@@ -30,6 +30,7 @@ class scene_dungeon : public ns_scene_ingame::scene_ingame_abstract {
   // The run's limit in seconds; every dungeon names its own.
   virtual float total_time() const { return 0.0f; }
   float remain_time() const { return total_time() - current_time_; }
+  float time_limit() const override { return total_time(); }
   // The brain's game data when it is a dungeon's, else null.
   ns_scene_dungeon::game_data_dungeon* game_data_dungeon() const;
   ns_scene_dungeon::controller_dungeon* controller_dungeon() const;
