@@ -1,7 +1,10 @@
 #include "src/features/pvp/pvp_registration.h"
 
 #include "src/features/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
+#include "src/features/pvp/pvp_game_entry_listener.h"
 #include "src/features/pvp/pvp_mgr.h"
+#include "src/features/pvp/ui/overview/pvp_basic_overview.h"
+#include "src/features/pvp/ui/result/pvp_basic_result.h"
 #include "src/model/battle/objects/team/util_make_reserved_pvp_basic.h"
 #include "src/services/registrar.h"
 
@@ -12,6 +15,23 @@ void pvp_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.scene_namer(ns_scene::scene_enum::type::PVP, [](ns_scene::scene_enum::index in_scene) {
     return ns_pvp::pvp_mgr::instance().str_name(in_scene);
   });
+  // What the main stage's scene leaves to PvP when it starts.
+  io_registrar.listener(ns_pvp_basic::pvp_game_entry_listener::instance());
+  // The lobby and the result popups.
+  using popup = ns_popup::popup_enum::index;
+  using layer = ns_popup::popup_enum::layer;
+  io_registrar.templates(&ns_pvp_basic::overview::pvp_basic_overview::register_templates);
+  io_registrar.popup({.index = popup::PVP_BASIC_OVERVIEW, .path = "pvp_basic", .file = "pvp_basic_overview", .layer = layer::POPUP},
+                     &ns_pvp_basic::overview::pvp_basic_overview::build);
+  io_registrar.popup({.index = popup::PVP_BASIC_RESULT, .path = "pvp_basic", .file = "pvp_basic_result", .layer = layer::POPUP,
+                      .goods = true, .back = false},
+                     &ns_pvp_basic::result::pvp_basic_result::build);
+  io_registrar.popup({.index = popup::PVP_BASIC_SEASON_RESULT, .path = "pvp_basic", .file = "pvp_basic_season_result",
+                      .layer = layer::POPUP, .back = false},
+                     &ns_pvp_basic::season_result::pvp_basic_season_result::build);
+  io_registrar.popup({.index = popup::PVP_BASIC_DAILY_RESULT, .path = "pvp_basic", .file = "pvp_basic_daily_result",
+                      .layer = layer::POPUP, .back = false},
+                     &ns_pvp_basic::basic_result::pvp_basic_daily_result::build);
   io_registrar.reset([] {
     ns_pvp_basic::pvp_basic_season_end_cooltime_info_mgr::instance().stop_timer();
   });

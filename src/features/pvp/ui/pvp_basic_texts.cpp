@@ -58,8 +58,7 @@ std::string str_result_score(int in_score, int in_score_diff, int in_rank) {
   const std::string change =
       lang_mgr::fill_placeholders("({0}{1})", {won ? "+" : "", num(in_score_diff)});
   return lang_mgr::fill_placeholders(
-      "{0} / {1}{2}", {ns_ranking::ranking_mgr::instance().str_rank(in_rank),
-                       lang_mgr::fill_placeholder(text("SCORE"), 0, num(in_score)),
+      "{0} / {1}{2}", {ns_ranking::ranking_mgr::instance().str_rank(in_rank), ns_pvp::pvp_mgr::instance().str_score(in_score),
                        color(change, won ? ns_pvp::pvp_enum::STR_COLOR_WIN : ns_pvp::pvp_enum::STR_COLOR_LOSE)});
 }
 

@@ -41,19 +41,19 @@ void item::set_widgets(const widgets& in_w) {
 }
 
 bool item::refresh() {
-  if (!data() || !data()->data) return false;
-  const hall_of_fame_data& row = *data()->data;
+  if (!data()) return false;
+  const hall_of_fame_data& row = data()->data;
   const util_mgr& u = util_mgr::instance();
-  if (txt_period_) txt_period_->set_text(lang_mgr::fill_placeholder(text("PVP_BASIC_CHAMPION"), 0, u.str_num(row.period())));
-  if (txt_score_) txt_score_->set_text(str_score(row.score()));
-  if (txt_record_) txt_record_->set_text(ui::str_win_lose4(row.win(), row.lose()));
+  if (txt_period_) txt_period_->set_text(lang_mgr::fill_placeholder(text("PVP_BASIC_CHAMPION"), 0, u.str_num(row.period)));
+  if (txt_score_) txt_score_->set_text(str_score(row.score));
+  if (txt_record_) txt_record_->set_text(ui::str_win_lose4(row.win, row.lose));
   if (txt_name_) {
     txt_name_->set_text(lang_mgr::fill_placeholders(
-        "{0} {1}", {ns_unit::unit_mgr::instance().str_lv(row.hero_lv()),
-                    u.escape_rich_text(util_lang::instance().str_name_brief(row.name(), 10))}));
+        "{0} {1}", {ns_unit::unit_mgr::instance().str_lv(row.hero_lv),
+                    u.escape_rich_text(util_lang::instance().str_name_brief(row.name, 10))}));
   }
-  if (pic_hero_) pic_hero_->set_info(row.armor_index(), row.badge_index());
-  const ns_unit::soldier::soldier_enum::index soldiers[3] = {row.soldier1(), row.soldier2(), row.soldier3()};
+  if (pic_hero_) pic_hero_->set_info(row.armor_index, row.badge_index);
+  const ns_unit::soldier::soldier_enum::index soldiers[3] = {row.soldier1, row.soldier2, row.soldier3};
   for (int i = 0; i < 3; ++i) {
     engine::ui::image* img = img_soldier_[i].get();
     if (!img) continue;
@@ -64,10 +64,10 @@ bool item::refresh() {
   return true;
 }
 
-bool list::make_items(const std::vector<std::shared_ptr<const hall_of_fame_data>>& in_rows) {
+bool list::make_items(const pvp_basic_mgr::rows<hall_of_fame_data>& in_rows) {
   if (!data_items()) return false;
-  for (const auto& row : in_rows) {
-    if (row) AddDataItem(std::make_shared<item_data>(row));
+  if (in_rows) {
+    for (const hall_of_fame_data& row : *in_rows) AddDataItem(std::make_shared<item_data>(row));
   }
   ViewUpdate(true);
   return true;
@@ -97,7 +97,7 @@ bool part_hall_of_fame::refresh(const obj_list&) {
   return true;
 }
 
-void part_hall_of_fame::onHallOfFameRefresh(const std::vector<std::shared_ptr<const hall_of_fame_data>>& in_rows) {
+void part_hall_of_fame::onHallOfFameRefresh(pvp_basic_mgr::rows<hall_of_fame_data> in_rows) {
   if (list_) list_->make_items(in_rows);
 }
 
@@ -116,23 +116,23 @@ void item::set_widgets(const widgets& in_w) {
 }
 
 bool item::refresh() {
-  if (!data() || !data()->data) return false;
-  const battle_result_data& row = *data()->data;
+  if (!data()) return false;
+  const battle_result_data& row = data()->data;
   const std::string& uid = game_info_mgr::instance().uid();
   if (uid.empty()) return false;
   bool is_attack = false;
   int own_score = 0;
   int own_diff = 0;
   int enemy_score = 0;
-  if (uid == row.left_uid()) {
+  if (uid == row.left_uid) {
     is_attack = true;
-    own_score = row.left_score();
-    own_diff = row.left_score_diff();
-    enemy_score = row.right_score();
-  } else if (uid == row.right_uid()) {
-    own_score = row.right_score();
-    own_diff = row.right_score_diff();
-    enemy_score = row.left_score();
+    own_score = row.left_score;
+    own_diff = row.left_score_diff;
+    enemy_score = row.right_score;
+  } else if (uid == row.right_uid) {
+    own_score = row.right_score;
+    own_diff = row.right_score_diff;
+    enemy_score = row.left_score;
   } else {
     return false;
   }
@@ -145,19 +145,17 @@ bool item::refresh() {
   if (txt_attack_type_) txt_attack_type_->set_text(text(is_attack ? "TAB_ATTACK" : "TAB_DEFENSE"));
   if (txt_score_) txt_score_->set_text(lang_mgr::fill_placeholders("{0}({1})", {str_score(own_score), ui::str_score_change(own_diff)}));
   if (txt_enemy_) {
-    txt_enemy_->set_text(lang_mgr::fill_placeholders("{0}({1})", {u.escape_rich_text(row.enemy_name()), str_score(enemy_score)}));
+    txt_enemy_->set_text(lang_mgr::fill_placeholders("{0}({1})", {u.escape_rich_text(row.enemy_name), str_score(enemy_score)}));
   }
-  if (txt_time_) txt_time_->set_text(u.escape_rich_text(row.time()));
+  if (txt_time_) txt_time_->set_text(u.escape_rich_text(row.time));
   return true;
 }
 
-bool list::make_items(const std::vector<std::shared_ptr<const battle_result_data>>& in_rows) {
+bool list::make_items(const pvp_basic_mgr::rows<battle_result_data>& in_rows) {
   if (!data_items()) return false;
   RecycleAll();
-  if (in_rows.empty()) return true;
-  for (const auto& row : in_rows) {
-    if (row) AddDataItem(std::make_shared<item_data>(row));
-  }
+  if (!in_rows || in_rows->empty()) return true;
+  for (const battle_result_data& row : *in_rows) AddDataItem(std::make_shared<item_data>(row));
   ViewUpdate(true);
   return true;
 }
@@ -200,13 +198,13 @@ bool part_battle_result::refresh(const obj_list&) {
 }
 
 bool part_battle_result::set_record() {
-  const pvp_basic_user_info* info = pvp_basic_mgr::instance().my_info();
-  if (!txt_record_ || !info) return false;
-  txt_record_->set_text(lang_mgr::fill_placeholder(text("PVP_BATTLE_RESULT_RECORD"), 0, ui::str_win_lose(info->win(), info->lose())));
+  if (!txt_record_) return false;
+  const pvp_basic_user_info& info = pvp_basic_mgr::instance().my_info();
+  txt_record_->set_text(lang_mgr::fill_placeholder(text("PVP_BATTLE_RESULT_RECORD"), 0, ui::str_win_lose(info.win, info.lose)));
   return true;
 }
 
-void part_battle_result::onBattleResultRefresh(const std::vector<std::shared_ptr<const battle_result_data>>& in_rows) {
+void part_battle_result::onBattleResultRefresh(pvp_basic_mgr::rows<battle_result_data> in_rows) {
   if (list_) list_->make_items(in_rows);
 }
 

@@ -27,9 +27,9 @@ namespace hof {
 
 class item_data : public ListView::ListViewItemInspectorData {
  public:
-  explicit item_data(std::shared_ptr<const hall_of_fame_data> in_data) : data(std::move(in_data)) {}
-  int period() const { return data ? data->period() : -1; }
-  std::shared_ptr<const hall_of_fame_data> data;
+  explicit item_data(hall_of_fame_data in_data) : data(std::move(in_data)) {}
+  int period() const { return data.period; }
+  hall_of_fame_data data;
 };
 
 class item : public ListView::ListViewItem<item_data> {
@@ -65,8 +65,8 @@ class item : public ListView::ListViewItem<item_data> {
 class list : public ListView::ListViewControllerUI_V<item_data, item> {
  public:
   static constexpr const char* TAG = "ns_pvp_basic.overview.hof.list";
-  // Appends the non-null rows in order and redraws; false without the list set up.
-  bool make_items(const std::vector<std::shared_ptr<const hall_of_fame_data>>& in_rows);
+  // Appends the rows in order and redraws; false without the list set up.
+  bool make_items(const pvp_basic_mgr::rows<hall_of_fame_data>& in_rows);
   // The period of the last row; -1 without rows.
   int last_period() const;
 };
@@ -88,7 +88,7 @@ class part_hall_of_fame : public part_abstract {
   bool remove_event() override;
 
  private:
-  void onHallOfFameRefresh(const std::vector<std::shared_ptr<const hall_of_fame_data>>& in_rows);
+  void onHallOfFameRefresh(pvp_basic_mgr::rows<hall_of_fame_data> in_rows);
   engine::ref<list> list_;
 };
 
@@ -98,8 +98,8 @@ namespace battle_result {
 
 class item_data : public ListView::ListViewItemInspectorData {
  public:
-  explicit item_data(std::shared_ptr<const battle_result_data> in_data) : data(std::move(in_data)) {}
-  std::shared_ptr<const battle_result_data> data;
+  explicit item_data(battle_result_data in_data) : data(std::move(in_data)) {}
+  battle_result_data data;
 };
 
 class item : public ListView::ListViewItem<item_data> {
@@ -133,8 +133,8 @@ class item : public ListView::ListViewItem<item_data> {
 class list : public ListView::ListViewControllerUI_V<item_data, item> {
  public:
   static constexpr const char* TAG = "ns_pvp_basic.overview.battle_result.list";
-  // Recycles every row, then one per non-null record; false without the list set up.
-  bool make_items(const std::vector<std::shared_ptr<const battle_result_data>>& in_rows);
+  // Recycles every row, then one per record; false without the list set up.
+  bool make_items(const pvp_basic_mgr::rows<battle_result_data>& in_rows);
 };
 
 class part_battle_result : public part_abstract {
@@ -155,7 +155,7 @@ class part_battle_result : public part_abstract {
   bool remove_event() override;
 
  private:
-  void onBattleResultRefresh(const std::vector<std::shared_ptr<const battle_result_data>>& in_rows);
+  void onBattleResultRefresh(pvp_basic_mgr::rows<battle_result_data> in_rows);
   void onMyInfoRefresh(ns_scene::scene_enum::index) { set_record(); }
   engine::ref<engine::ui::text> txt_title_;
   engine::ref<engine::ui::text> txt_record_;

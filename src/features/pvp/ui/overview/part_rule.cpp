@@ -62,7 +62,7 @@ bool reward_item::set_info(int in_rank, int in_next_rank, const ns_reward::rewar
 }
 
 const ns_reward::reward_data* item_data::reward_data() const {
-  return standard_reward_data ? standard_reward_data->reward_data() : nullptr;
+  return standard_reward_data ? &standard_reward_data->reward : nullptr;
 }
 
 bool item::refresh() {
@@ -100,7 +100,7 @@ std::string str_score_rule(const char* in_key, attack in_attack_type, sub in_sub
   const auto win = standards.get_score_item(in_attack_type, result::WIN, in_sub_type);
   const auto lose = standards.get_score_item(in_attack_type, result::LOSE, in_sub_type);
   if (!win || !lose) return std::string();
-  return lang_mgr::fill_placeholders(rule, {ui::str_signed_score(win->score()), ui::str_signed_score(lose->score())});
+  return lang_mgr::fill_placeholders(rule, {ui::str_signed_score(win->score), ui::str_signed_score(lose->score)});
 }
 
 void score::part_score::init() {

@@ -45,8 +45,8 @@ class item_data : public ListView::ListViewItemInspectorData {
  public:
   item_data(std::shared_ptr<const standard_data_reward> in_current, std::shared_ptr<const standard_data_reward> in_next)
       : standard_reward_data(std::move(in_current)), next_standard_reward_data(std::move(in_next)) {}
-  int current_rank() const { return standard_reward_data ? standard_reward_data->rank() : -1; }
-  int next_rank() const { return next_standard_reward_data ? next_standard_reward_data->rank() : -1; }
+  int current_rank() const { return standard_reward_data ? standard_reward_data->rank : -1; }
+  int next_rank() const { return next_standard_reward_data ? next_standard_reward_data->rank : -1; }
   const ns_reward::reward_data* reward_data() const;
 
   std::shared_ptr<const standard_data_reward> standard_reward_data;

@@ -2,7 +2,6 @@
 
 #include "src/features/deck/deck_mgr.h"
 #include "src/features/pvp/pvp_basic_daily_end_cooltime_info_mgr.h"
-#include "src/features/pvp/pvp_basic_enum.h"
 #include "src/features/pvp/pvp_basic_mgr.h"
 #include "src/features/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
 #include "src/features/pvp/pvp_enum.h"
@@ -150,18 +149,17 @@ bool part_stage::set_time() {
 }
 
 bool part_stage::set_my_info() {
-  const pvp_basic_user_info* info = pvp_basic_mgr::instance().my_info();
-  if (!info) return false;
+  const pvp_basic_user_info* info = &pvp_basic_mgr::instance().my_info();
   const util_mgr& u = util_mgr::instance();
   if (txt_score_) {
     txt_score_->set_text(lang_mgr::fill_placeholders(
-        "{0}({1})({2})", {ns_pvp::pvp_mgr::instance().str_score(info->score()),
-                          ns_ranking::ranking_mgr::instance().str_rank(info->rank()),
-                          ui::str_win_lose(info->win(), info->lose())}));
+        "{0}({1})({2})", {ns_pvp::pvp_mgr::instance().str_score(info->score),
+                          ns_ranking::ranking_mgr::instance().str_rank(info->rank),
+                          ui::str_win_lose(info->win, info->lose)}));
   }
   if (txt_attack_count_) {
-    std::string count = lang_mgr::fill_placeholder(text("COUNT_UNIT"), 0, u.str_num(info->attack()));
-    if (info->attack() < pvp_basic_enum::REWARD_ENABLE_ATTACK_COUNT) count = u.str_color(count, "#FF0000");
+    std::string count = lang_mgr::fill_placeholder(text("COUNT_UNIT"), 0, u.str_num(info->attack));
+    if (info->attack < pvp_basic_enum::REWARD_ENABLE_ATTACK_COUNT) count = u.str_color(count, "#FF0000");
     txt_attack_count_->set_text(lang_mgr::fill_placeholders(
         "{0}/{1}", {count, lang_mgr::fill_placeholder(text("COUNT_UNIT"), 0, reward_attack_count())}));
   }

@@ -1,8 +1,8 @@
 #include "src/features/pvp/ui/overview/pvp_basic_overview.h"
 
 #include "src/features/pvp/pvp_basic_connect_mgr.h"
-#include "src/features/pvp/pvp_basic_enum.h"
 #include "src/features/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
+#include "src/features/pvp/pvp_enum.h"
 #include "src/features/pvp/pvp_mgr.h"
 #include "src/features/pvp/standard_data_mgr.h"
 #include "src/framework/core/util_input.h"
@@ -63,7 +63,7 @@ bool pvp_basic_overview::set_info(const obj_list& in_obj_list) {
   if (!p) return false;
   // The decks shown carry the player's team-wide buffs of the PvP scene.
   ns_global_buff::global_buff_mgr::instance().refresh_all(SCENE_INDEX, ns_team::team_enum::team_type::MY_TEAM, false);
-  if (part_base_) part_base_->set_type(p->tab, false);
+  if (part_base_) part_base_->set_type(p->type, false);
   refresh_current_part();
   pvp_basic_connect_mgr& connect = pvp_basic_connect_mgr::instance();
   if (!standard_data_mgr::instance().is_score_exist()) connect.standard_get();

@@ -21,8 +21,8 @@ class pvp_basic_overview : public ns_popup::popup {
  public:
   static constexpr const char* TAG = "ns_pvp_basic.overview.pvp_basic_overview";
   static constexpr ns_scene::scene_enum::index SCENE_INDEX = ns_scene::scene_enum::index::PVP_BASIC;
-  using type = ns_pvp_basic::overview_type;
-  using params = ns_pvp_basic::overview_params;
+  using type = overview_type;
+  using params = overview_params;
 
   bool set_info(const obj_list& in_obj_list) override;
   bool hide(bool in_use_tween) override;
