@@ -15,7 +15,7 @@ namespace {
 
 std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_key); }
 std::string num(std::int64_t in_value) { return util_mgr::instance().str_num(in_value); }
-std::string color(const std::string& in_text, const char* in_color) {
+std::string color(const std::string& in_text, std::string_view in_color) {
   return util_mgr::instance().str_color(in_text, in_color);
 }
 

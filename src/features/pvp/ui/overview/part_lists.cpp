@@ -59,7 +59,7 @@ bool item::refresh() {
     if (!img) continue;
     engine::sprites::sprite_ptr sprite = ns_unit::soldier::soldier_mgr::instance().get_pic_icon(soldiers[i]);
     if (!sprite) sprite = sprite_slot_empty_;
-    pic_draw::show_sprite(img, sprite);
+    ns_pic::pic_draw::show_sprite(img, sprite);
   }
   return true;
 }

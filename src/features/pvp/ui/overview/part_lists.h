@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/render/sprites.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/features/pvp/pvp_basic_mgr.h"

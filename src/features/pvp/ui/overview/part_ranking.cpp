@@ -74,7 +74,7 @@ bool rank_widgets::set_info(const ranked& in_ranked) {
     if (!img) continue;
     engine::sprites::sprite_ptr sprite = ns_unit::soldier::soldier_mgr::instance().get_pic_icon(in_ranked.soldiers[i]);
     if (!sprite) sprite = sprite_slot_empty_;
-    pic_draw::show_sprite(img, sprite);
+    ns_pic::pic_draw::show_sprite(img, sprite);
   }
   return true;
 }

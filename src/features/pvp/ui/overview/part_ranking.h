@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/ref.h"
+#include "engine/render/sprites.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "src/features/pvp/pvp_basic_mgr.h"

@@ -1,6 +1,5 @@
 #include "src/features/pvp/ui/overview/part_rule.h"
 
-#include "src/features/pvp/pvp_basic_enum.h"
 #include "src/features/pvp/pvp_basic_mgr.h"
 #include "src/features/pvp/ui/pvp_basic_texts.h"
 #include "src/framework/core/util_mgr.h"

@@ -88,7 +88,7 @@ bool part_stage::remove_event() {
 
 bool part_stage::refresh(const obj_list& in_obj_list) {
   if (!in_obj_list || in_obj_list->empty()) return false;
-  const scene_index scene = util_mgr::unpack<scene_index>(in_obj_list, 0, scene_index::NONE);
+  const scene_index scene = util_mgr::instance().unpack<scene_index>(in_obj_list, 0, scene_index::NONE);
   if (scene == scene_index::NONE) return false;
   scene_index_ = scene;
   if (is_first_refresh_) {
