@@ -5,6 +5,7 @@
 
 #include "server/bad_request.h"
 #include "server/event_requests.h"
+#include "server/pvp_requests.h"
 #include "server/goods_period_requests.h"
 #include "server/notice_requests.h"
 #include "server/server_day.h"
@@ -207,6 +208,18 @@ answer event(const form& f, control_requests::targets& t) {
   });
 }
 
+// start, end (seconds since 1970 on the server's clock, the offset counted): a new PvP season
+// from start to just before end, numbered one past the last; end not after start ends the running
+// season at start instead (none running: 400). "|1|N": N the season set.
+answer pvp_season(const form& f, control_requests::targets& t) {
+  const std::int64_t start = f.number_in("start", 0, event_requests::MAX_TIME);
+  const std::int64_t end = f.number_in("end", 0, event_requests::MAX_TIME);
+  const std::int64_t season =
+      t.db.write([&](sql_connection& db) { return pvp_requests::set_season(db, start, end); });
+  if (season < 0) throw bad_request("no PvP season runs at " + std::to_string(start));
+  return answer().add(1).add(season);
+}
+
 // "|1|W|F": the state-changing requests committed since the server started, and the flushes
 // (group commits) that held them.
 answer stats(const form&, control_requests::targets& t) {
@@ -238,9 +251,10 @@ answer control_requests::run(std::string_view in_action, const form& in_fields, 
   if (in_action == "period_record") return period_record(in_fields, in_targets);
   if (in_action == "notice") return notice(in_fields, in_targets);
   if (in_action == "event") return event(in_fields, in_targets);
+  if (in_action == "pvp_season") return pvp_season(in_fields, in_targets);
   throw bad_request("unknown control action " + std::string(in_action) +
                         " (fault, maintenance, settings, ban, reserve_save, reserve_reward, stats, mail, clock, "
-                        "purchase_record, period_record, notice, event)",
+                        "purchase_record, period_record, notice, event, pvp_season)",
                     404);
 }
 

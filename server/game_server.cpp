@@ -15,6 +15,8 @@
 
 #include "server/bad_request.h"
 #include "server/control_requests.h"
+#include "server/pvp_requests.h"
+#include "server/pvp_seed.h"
 #include "server/fault_table.h"
 #include "server/form_reader.h"
 #include "server/offline_requests.h"
@@ -120,6 +122,17 @@ struct game_server::impl {
     settings.set_terms_version(opts.terms_version);
     settings.set_day_start_sec(opts.day_start_sec);
     if (!opts.clock) opts.clock = system_seconds;
+    if (opts.seed_opponents > 0) seed_opponents();
+  }
+
+  // The built-in opponents asked for that the database lacks, logged.
+  void seed_opponents() {
+    const std::vector<pvp_requests::seed> seeds = pvp_seeds(opts.seed_opponents);
+    const std::int64_t now = opts.clock();
+    const int written = db.write([&](sql_connection& c) { return pvp_requests::seed_opponents(c, seeds, now); });
+    std::string uids;
+    for (const auto& s : seeds) uids += (uids.empty() ? "" : ", ") + s.uid;
+    log("seeded " + std::to_string(written) + " PvP opponents (of " + uids + ")");
   }
 
   void log(const std::string& in_line) {

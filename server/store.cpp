@@ -204,6 +204,87 @@ CREATE TABLE event_schedule (
   end_at   BIGINT NOT NULL
 );
 )sql",
+    // PvP: the seasons (start to just before end on the server's clock), each account's standing
+    // in a season and on a server day with the team it last fought with, the opponent each
+    // account was last given, the battles (open until scored), the ended periods whose rewards
+    // were taken, and the score and reward standards (kind 0 score rows: attack type, result,
+    // score comparison, change; kinds 1 season and 2 day rewards: from rank, reward type, index,
+    // amount).
+    R"sql(
+CREATE TABLE IF NOT EXISTS pvp_season (
+  season   INTEGER PRIMARY KEY,
+  start_at BIGINT NOT NULL,
+  end_at   BIGINT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS pvp_score (
+  season     INTEGER NOT NULL,
+  uid        TEXT NOT NULL REFERENCES account(uid),
+  score      INTEGER NOT NULL,
+  win        INTEGER NOT NULL DEFAULT 0,
+  lose       INTEGER NOT NULL DEFAULT 0,
+  attack     INTEGER NOT NULL DEFAULT 0,
+  hero_lv    BIGINT NOT NULL DEFAULT -1,
+  weapon     INTEGER NOT NULL DEFAULT -1,
+  armor      INTEGER NOT NULL DEFAULT -1,
+  soldier1   INTEGER NOT NULL DEFAULT -1,
+  soldier2   INTEGER NOT NULL DEFAULT -1,
+  soldier3   INTEGER NOT NULL DEFAULT -1,
+  badge      INTEGER NOT NULL DEFAULT -1,
+  party_show INTEGER NOT NULL DEFAULT 1,
+  PRIMARY KEY (season, uid)
+);
+CREATE INDEX IF NOT EXISTS pvp_score_by_score ON pvp_score(season, score);
+CREATE TABLE IF NOT EXISTS pvp_daily (
+  day   BIGINT NOT NULL,
+  uid   TEXT NOT NULL REFERENCES account(uid),
+  score INTEGER NOT NULL DEFAULT 0,
+  win   INTEGER NOT NULL DEFAULT 0,
+  lose  INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (day, uid)
+);
+CREATE TABLE IF NOT EXISTS pvp_opponent (
+  uid       TEXT PRIMARY KEY REFERENCES account(uid),
+  enemy_uid TEXT NOT NULL REFERENCES account(uid)
+);
+CREATE TABLE IF NOT EXISTS pvp_battle (
+  id               INTEGER PRIMARY KEY,
+  uid              TEXT NOT NULL REFERENCES account(uid),
+  enemy_uid        TEXT NOT NULL REFERENCES account(uid),
+  season           INTEGER NOT NULL,
+  day              BIGINT NOT NULL,
+  started_at       BIGINT NOT NULL,
+  ended_at         BIGINT,
+  result           INTEGER,
+  score_before     INTEGER,
+  score_after      INTEGER,
+  enemy_score_before INTEGER,
+  enemy_score_after  INTEGER
+);
+CREATE INDEX IF NOT EXISTS pvp_battle_open ON pvp_battle(uid, ended_at);
+CREATE INDEX IF NOT EXISTS pvp_battle_by_enemy ON pvp_battle(enemy_uid, id);
+CREATE TABLE IF NOT EXISTS pvp_reward_taken (
+  uid    TEXT NOT NULL REFERENCES account(uid),
+  kind   INTEGER NOT NULL,
+  period BIGINT NOT NULL,
+  PRIMARY KEY (uid, kind, period)
+);
+CREATE TABLE IF NOT EXISTS pvp_standard (
+  kind INTEGER NOT NULL,
+  a    INTEGER NOT NULL,
+  b    INTEGER NOT NULL,
+  c    INTEGER NOT NULL,
+  d    BIGINT NOT NULL,
+  PRIMARY KEY (kind, a, b, c)
+);
+INSERT INTO pvp_standard (kind, a, b, c, d) VALUES
+  (0, 1, 1, 0, 15), (0, 1, 1, 1, 12), (0, 1, 1, 2, 10),
+  (0, 1, 0, 0, -5), (0, 1, 0, 1, -7), (0, 1, 0, 2, -10),
+  (0, 0, 1, 0, 5), (0, 0, 1, 1, 4), (0, 0, 1, 2, 3),
+  (0, 0, 0, 0, -3), (0, 0, 0, 1, -5), (0, 0, 0, 2, -7),
+  (1, 1, 0, 1, 1000), (1, 2, 0, 1, 500), (1, 4, 0, 1, 300), (1, 11, 0, 1, 100),
+  (2, 1, 0, 1, 100), (2, 2, 0, 1, 50), (2, 4, 0, 1, 30), (2, 11, 0, 1, 10)
+ON CONFLICT DO NOTHING;
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

@@ -230,6 +230,9 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
       server_url = local_server.url();
       out << "server: started the local game server (pid " << local_server.pid() << ") at " << server_url
           << ", database " << db << '\n';
+      if (local_server.seeded_opponents() > 0) {
+        out << "server: a new database with " << local_server.seeded_opponents() << " PvP opponents to fight\n";
+      }
     } else {
       out << "server: could not start the local game server: " << error << '\n';
     }

@@ -119,6 +119,12 @@ bool server_child::start(const std::string& in_executable, const std::string& in
   // copy of a threaded process.
   std::vector<std::string> args = {in_executable, "--host", "127.0.0.1", "--port", std::to_string(in_port), "--db",
                                    in_db};
+  // A new database offers the player opponents to fight from the start.
+  seeded_opponents_ = access(in_db.c_str(), F_OK) == 0 ? 0 : SEED_OPPONENTS;
+  if (seeded_opponents_ > 0) {
+    args.push_back("--seed-opponents");
+    args.push_back(std::to_string(seeded_opponents_));
+  }
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -1,8 +1,13 @@
 #include "src/features/pvp/pvp_registration.h"
 
+#include "src/features/pvp/pvp_basic_connect_mgr.h"
+#include "src/features/pvp/pvp_basic_daily_end_cooltime_info_mgr.h"
+#include "src/features/pvp/pvp_basic_mgr.h"
 #include "src/features/pvp/pvp_basic_season_end_cooltime_info_mgr.h"
-#include "src/features/pvp/pvp_game_entry_listener.h"
+#include "src/features/pvp/pvp_connect_mgr.h"
+#include "src/features/pvp/pvp_listener.h"
 #include "src/features/pvp/pvp_mgr.h"
+#include "src/features/pvp/standard_data_mgr.h"
 #include "src/features/pvp/ui/overview/pvp_basic_overview.h"
 #include "src/features/pvp/ui/result/pvp_basic_result.h"
 #include "src/model/battle/objects/team/util_make_reserved_pvp_basic.h"
@@ -15,8 +20,7 @@ void pvp_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.scene_namer(ns_scene::scene_enum::type::PVP, [](ns_scene::scene_enum::index in_scene) {
     return ns_pvp::pvp_mgr::instance().str_name(in_scene);
   });
-  // What the main stage's scene leaves to PvP when it starts.
-  io_registrar.listener(ns_pvp_basic::pvp_game_entry_listener::instance());
+  io_registrar.listener(ns_pvp_basic::pvp_listener::instance());
   // The lobby and the result popups.
   using popup = ns_popup::popup_enum::index;
   using layer = ns_popup::popup_enum::layer;
@@ -34,5 +38,12 @@ void pvp_registration::add(tenthwave::registrar& io_registrar) {
                      &ns_pvp_basic::basic_result::pvp_basic_daily_result::build);
   io_registrar.reset([] {
     ns_pvp_basic::pvp_basic_season_end_cooltime_info_mgr::instance().stop_timer();
+    ns_pvp_basic::pvp_basic_daily_end_cooltime_info_mgr::instance().stop_timer();
+    ns_pvp_basic::pvp_basic_mgr& model = ns_pvp_basic::pvp_basic_mgr::instance();
+    model.reset();
+    model.set_season(-1);
+    ns_pvp_basic::standard_data_mgr::instance().reset();
+    ns_pvp_basic::pvp_basic_connect_mgr::instance().init();
+    ns_pvp::pvp_connect_mgr::instance().init();
   });
 }

@@ -269,9 +269,6 @@ bool game_event_mgr::dispatch_stage_select(int in_lv, int in_chapter, int in_sta
 }
 
 bool game_event_mgr::dispatch_game_scene_refresh(bool in_is_init) { return event_game_scene_refresh.raise(in_is_init); }
-bool game_event_mgr::dispatch_game_scene_enter(ns_scene::scene_enum::index in_prev_scene) {
-  return event_game_scene_enter.raise(in_prev_scene);
-}
 
 bool game_event_mgr::dispatch_record_badge_reach(int in_badge_index) {
   return event_record_badge_reach.raise(in_badge_index);

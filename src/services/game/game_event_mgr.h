@@ -151,9 +151,6 @@ class game_event_mgr {
   // The main stage refreshes what the server keeps for it: on entering (is_init) and when the
   // server time arrives.
   using delegate_game_scene_refresh = void(bool);
-  // The main stage's scene has started, entered from that scene (the login, the data load, a
-  // side mode's battle): the side modes settle what the scene left behind.
-  using delegate_game_scene_enter = void(ns_scene::scene_enum::index);
   // A play record reached the threshold of its badge (a badge_enum::index).
   using delegate_record_badge_reach = void(int);
   // An enemy monster of that type (a monster_enum::type) was killed where kills count: the main
@@ -257,7 +254,6 @@ class game_event_mgr {
   ns_custom::event<delegate_wave_clear> event_wave_clear;
   ns_custom::event<delegate_stage_select> event_stage_select;
   ns_custom::event<delegate_game_scene_refresh> event_game_scene_refresh;
-  ns_custom::event<delegate_game_scene_enter> event_game_scene_enter;
   ns_custom::event<delegate_record_badge_reach> event_record_badge_reach;
   ns_custom::event<delegate_monster_hunt> event_monster_hunt;
 
@@ -355,7 +351,6 @@ class game_event_mgr {
   bool dispatch_wave_clear();
   bool dispatch_stage_select(int in_lv, int in_chapter, int in_stage);
   bool dispatch_game_scene_refresh(bool in_is_init);
-  bool dispatch_game_scene_enter(ns_scene::scene_enum::index in_prev_scene);
   bool dispatch_record_badge_reach(int in_badge_index);
   bool dispatch_monster_hunt(int in_monster_type);
 

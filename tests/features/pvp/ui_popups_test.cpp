@@ -11,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "src/features/pvp/pvp_basic_connect_mgr.h"
 #include "src/features/pvp/pvp_basic_mgr.h"
-#include "src/features/pvp/pvp_game_entry_listener.h"
 #include "src/features/pvp/pvp_mgr.h"
 #include "src/features/pvp/standard_data_mgr.h"
 #include "src/features/ranking/ranking_mgr.h"
@@ -421,16 +420,6 @@ TEST_F(pvp_popups_test, the_hall_of_fame_asks_once_from_the_newest_period_and_ap
   tap(index::PVP_BASIC_OVERVIEW, "contents/content/tab/item_stage");
   tap(index::PVP_BASIC_OVERVIEW, "contents/content/tab/item_hof");
   EXPECT_FALSE(queued(connect::HOF_GET));
-}
-
-TEST_F(pvp_popups_test, back_from_a_pvp_battle_the_lobby_opens_again) {
-  ns_pvp_basic::pvp_game_entry_listener::instance().onGameSceneEnter(ns_scene::scene_enum::index::PVP_BASIC);
-  settle();
-  ASSERT_TRUE(shown(index::PVP_BASIC_OVERVIEW));
-  auto* lobby = popup_of<overview::pvp_basic_overview>(index::PVP_BASIC_OVERVIEW);
-  EXPECT_EQ(lobby->part()->current_type(), tab::STAGE);
-  // Its end was sent already (no opponent left): nothing more goes out.
-  EXPECT_FALSE(queued(ns_pvp_basic::pvp_basic_connect_mgr::END));
 }
 
 }  // namespace

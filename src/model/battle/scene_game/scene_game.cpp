@@ -82,17 +82,16 @@ bool scene_game::set_after_scene_change() const {
   if (!scenes) return false;
   using scene = ns_scene::scene_enum::index;
   const scene prev = scenes->prev_scene_index();
-  const bool is_from_login = prev == scene::LOGIN || prev == scene::DATA_LOAD;
-  // The login's version check let an older client in: the optional update is offered here.
-  if (is_from_login && game_info_mgr::instance().version_state() == logic::enums::VERSION_STATE::NEED_MINOR_UPDATE) {
-    ns_network::session::instance().show_update_minor_popup();
+  if (prev == scene::LOGIN || prev == scene::DATA_LOAD) {
+    // The login's version check let an older client in: the optional update is offered here.
+    if (game_info_mgr::instance().version_state() == logic::enums::VERSION_STATE::NEED_MINOR_UPDATE) {
+      ns_network::session::instance().show_update_minor_popup();
+    }
+    // PvP reports its kept result and takes its rewards on entry by itself (its listener hears
+    // the game scene's refresh). least form: the raid reward taken on entry comes with the raid.
+    return true;
   }
-  // PvP hears where the scene came from: from the login it reports the battle a restart cut short
-  // and takes the finished season's and day's results; from its battle it reports that battle and
-  // opens its lobby again.
-  game_event_mgr::instance().dispatch_game_scene_enter(prev);
-  // least form: the raid reward taken on entry comes with the raid.
-  return is_from_login || prev == scene::PVP_BASIC;
+  return prev == scene::PVP_BASIC;
 }
 
 bool scene_game::reset(bool in_use_reset_time) {
