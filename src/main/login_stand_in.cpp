@@ -1,5 +1,7 @@
 #include "src/main/login_stand_in.h"
 
+#include <utility>
+
 #include "engine/core/app.h"
 #include "engine/input/input.h"
 #include "src/services/app/popup/popup_mgr.h"
@@ -13,6 +15,7 @@
 #include "src/features/attendance/ui/normal_page.h"
 #include "src/features/login/scene_login.h"
 #include "src/features/offline_reward/ui/offline_mode_result.h"
+#include "src/features/pvp/ui/result/pvp_basic_result.h"
 #include "src/features/story/ui/story_viewer.h"
 #include "src/services/net/ui/nickname_make_popup.h"
 #include "src/services/net/ui/server_load_confirm.h"
@@ -147,6 +150,22 @@ bool login_stand_in::act() {
       offline && popups.is_show(popup::OFFLINE_MODE_RESULT) && !offline->did_click()) {
     note("takes the offline reward");
     offline->onConfirmClick();
+    return true;
+  }
+  // The PvP results that open by themselves: the battle reported on entering the game (its
+  // confirm goes on to the campaign), and the ended season's and day's standings.
+  if (auto* result = dynamic_cast<ns_pvp_basic::result::pvp_basic_result*>(popups.get_item(popup::PVP_BASIC_RESULT));
+      result && popups.is_show(popup::PVP_BASIC_RESULT) && !result->did_click()) {
+    note("confirms the PvP battle result");
+    result->onConfirmClick();
+    return true;
+  }
+  for (const auto& [index, line] : {std::pair{popup::PVP_BASIC_SEASON_RESULT, "closes the PvP season result"},
+                                    std::pair{popup::PVP_BASIC_DAILY_RESULT, "closes the PvP daily result"}}) {
+    ns_popup::popup* period = popups.get_item(index);
+    if (!period || !popups.is_show(index) || period->did_click()) continue;
+    note(line);
+    period->onCloseClick();
     return true;
   }
   // The seasonal event's overview opens by itself on entering the game while the event runs.

@@ -4,9 +4,11 @@
 // events; the panel only binds them.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/core/vec2.h"
 #include "src/features/berserker_equip/ui/berserker_equip_list.h"
 #include "src/features/equipment_equip/ui/equipment_equip_list.h"
 #include "src/features/party/ui/party_list.h"
@@ -28,10 +30,6 @@ class deck : public engine::component {
     ns_berserker_equip::berserker_equip_list* berserker = nullptr;
     ns_skill_equip::skill_equip_list* skill = nullptr;
   };
-
-  // A 960 x 300 panel at in_pos under the parent with the four strips: party row above,
-  // equipment, berserker form and skills below.
-  static deck* make(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos);
 
   // Binds the four strips to that set and fills them; true.
   bool set_info(team_type in_team, scene_index in_scene_index, int in_set_index);
@@ -57,5 +55,9 @@ class deck : public engine::component {
   scene_index scene_index_ = scene_index::NONE;
   int set_index_ = -1;
 };
+
+// A deck panel of 960 x 300 at pos from its parent's centre: the party row, then equipment, form
+// and skills, and the deck copy button, whose tap calls in_on_copy.
+deck* make_deck_panel(engine::game_object* in_parent, engine::vec2 in_pos, const std::function<void()>& in_on_copy);
 
 }  // namespace ns_dungeon::overview

@@ -106,7 +106,11 @@ void item::onClick() {
     return;
   }
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  // PvP and the raid come later.
+  if (data()->tab == tab_type::PVP) {
+    ns_pvp::pvp_mgr::instance().show_overview(static_cast<ns_pvp::pvp_enum::index>(data()->index));
+    return;
+  }
+  // The raid comes later.
   game_mgr::instance().show_coming_soon_popup(txt_title_ ? txt_title_->get_text() : std::string());
 }
 
