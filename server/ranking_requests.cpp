@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -92,6 +93,46 @@ answer stage_set(request_context& in) {
   });
 }
 
+// Where a record goes on a level's board: its new rank, and the ranks that move one down to make
+// room (from .. to, none when from > to).
+struct placement {
+  std::int64_t rank = 1;
+  std::int64_t shift_from = 1;
+  std::int64_t shift_to = 0;
+};
+
+// A record only ever moves up (its stage never falls), so it lands just before the first other
+// row ranked after its new place, found by one seek of the board's order; the rows between that
+// one and its old place (every row after it, for a new record) move one down.
+placement place(sql_connection& io_db, const std::string& in_uid, std::int64_t in_lv, std::int64_t in_stage,
+                std::int64_t in_set_at, std::int64_t in_old_rank) {
+  sql_statement worse = io_db.prepare(
+      "SELECT rank FROM ranking_stage_board WHERE lv = ?1 AND uid <> ?4 AND (stage < ?2 OR (stage = ?2 AND "
+      "(set_at > ?3 OR (set_at = ?3 AND uid > ?4)))) ORDER BY stage DESC, set_at, uid LIMIT 1");
+  worse.bind_all(in_lv, in_stage, in_set_at, in_uid);
+  placement p;
+  if (!worse.step()) {
+    // Nobody after it: last (where it was, or after the last row).
+    if (in_old_rank > 0) {
+      p.rank = in_old_rank;
+    } else {
+      sql_statement last = io_db.prepare("SELECT MAX(rank) FROM ranking_stage_board WHERE lv = ?1");
+      last.bind_all(in_lv);
+      p.rank = last.step() && !last.column_is_null(0) ? last.column_int(0) + 1 : 1;
+    }
+    return p;
+  }
+  const std::int64_t first_after = worse.column_int(0);
+  if (in_old_rank > 0 && in_old_rank < first_after) {
+    p.rank = in_old_rank;  // it passed nobody
+    return p;
+  }
+  p.rank = first_after;
+  p.shift_from = first_after;
+  p.shift_to = in_old_rank > 0 ? in_old_rank - 1 : std::numeric_limits<std::int64_t>::max();
+  return p;
+}
+
 // Fields uid, lv, stage, redis_type, name (may be left out), hero_lv, weapon, armor,
 // soldier1..3, badge, view_party: "|1|lv|R", R the account's rank now. The stage goes on the
 // board only up to the best the game server holds for the account and level, and never lowers
@@ -108,20 +149,35 @@ answer stage_set_redis(request_context& in) {
     best.bind_all(uid, lv);
     if (!best.step()) return answer().add(0);
     const std::int64_t allowed = std::min(stage, best.column_int(0));
+    sql_statement old = db.prepare("SELECT stage, set_at, rank FROM ranking_stage_board WHERE uid = ?1 AND lv = ?2");
+    old.bind_all(uid, lv);
+    const bool had = old.step();
+    const std::int64_t old_stage = had ? old.column_int(0) : 0;
+    const std::int64_t old_rank = had ? old.column_int(2) : -1;
+    const bool moves = !had || allowed > old_stage;
+    const std::int64_t new_stage = moves ? allowed : old_stage;
+    const std::int64_t set_at = moves ? in.now : old.column_int(1);
+    std::int64_t rank = old_rank;
+    if (moves) {
+      const placement p = place(db, uid, lv, new_stage, set_at, old_rank);
+      if (p.shift_from <= p.shift_to) {
+        db.prepare("UPDATE ranking_stage_board SET rank = rank + 1 WHERE lv = ?1 AND rank BETWEEN ?2 AND ?3")
+            .bind_all(lv, p.shift_from, p.shift_to)
+            .run();
+      }
+      rank = p.rank;
+    }
     db.prepare(
           "INSERT INTO ranking_stage_board (uid, lv, stage, set_at, name, hero_lv, weapon, armor, soldier1, "
-          "soldier2, soldier3, badge, view_party) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
-          "ON CONFLICT (uid, lv) DO UPDATE SET name = excluded.name, hero_lv = excluded.hero_lv, "
-          "weapon = excluded.weapon, armor = excluded.armor, soldier1 = excluded.soldier1, "
-          "soldier2 = excluded.soldier2, soldier3 = excluded.soldier3, badge = excluded.badge, "
-          "view_party = excluded.view_party, "
-          "set_at = CASE WHEN excluded.stage > ranking_stage_board.stage THEN excluded.set_at "
-          "ELSE ranking_stage_board.set_at END, "
-          "stage = MAX(excluded.stage, ranking_stage_board.stage)")
-        .bind_all(uid, lv, allowed, in.now, nickname_of(db, uid), t.hero_lv, t.weapon, t.armor, t.soldier1,
-                  t.soldier2, t.soldier3, t.badge, view_party)
+          "soldier2, soldier3, badge, view_party, rank) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, "
+          "?13, ?14) ON CONFLICT (uid, lv) DO UPDATE SET stage = excluded.stage, set_at = excluded.set_at, "
+          "name = excluded.name, hero_lv = excluded.hero_lv, weapon = excluded.weapon, armor = excluded.armor, "
+          "soldier1 = excluded.soldier1, soldier2 = excluded.soldier2, soldier3 = excluded.soldier3, "
+          "badge = excluded.badge, view_party = excluded.view_party, rank = excluded.rank")
+        .bind_all(uid, lv, new_stage, set_at, nickname_of(db, uid), t.hero_lv, t.weapon, t.armor, t.soldier1,
+                  t.soldier2, t.soldier3, t.badge, view_party, rank)
         .run();
-    return answer().add(1).add(lv).add(ranking_requests::rank_of(db, uid, lv));
+    return answer().add(1).add(lv).add(rank);
   });
 }
 
@@ -134,9 +190,10 @@ answer stage_user_get(request_context& in) {
       [&](sql_connection& db) { return answer().add(1).add(lv).add(ranking_requests::rank_of(db, uid, lv)); });
 }
 
+// A level's rows from a rank on, in rank order.
 constexpr const char* BOARD_COLUMNS =
-    "SELECT uid, stage, name, hero_lv, weapon, armor, soldier1, soldier2, soldier3, badge, view_party "
-    "FROM ranking_stage_board WHERE lv = ?1 ORDER BY stage DESC, set_at, uid LIMIT ?2 OFFSET ?3";
+    "SELECT uid, stage, name, hero_lv, weapon, armor, soldier1, soldier2, soldier3, badge, view_party, rank "
+    "FROM ranking_stage_board WHERE lv = ?1 AND rank >= ?3 ORDER BY rank LIMIT ?2";
 
 // Fields uid, lv, redis_type: "|1|" rows uid|name|stage|rank|armor|badge "|end": up to three
 // players ranked next to the account, the closest first taken (above before below), in rank
@@ -150,14 +207,15 @@ answer stage_near_user_get(request_context& in) {
     const int n = ranking_requests::NEAR_USERS;
     const std::int64_t first = mine < 1 ? 1 : std::max<std::int64_t>(1, mine - n);
     sql_statement s = db.prepare(BOARD_COLUMNS);
-    s.bind_all(lv, std::int64_t{2 * n + 1}, first - 1);
+    s.bind_all(lv, std::int64_t{2 * n + 1}, first);
     struct near {
       std::int64_t rank;
       std::string uid, name;
       std::int64_t stage, armor, badge;
     };
     std::vector<near> rows;
-    for (std::int64_t rank = first; s.step(); ++rank) {
+    while (s.step()) {
+      const std::int64_t rank = s.column_int(11);
       if (rank == mine) continue;
       rows.push_back({rank, s.column_text(0), clean_name(s.column_text(2)), s.column_int(1), s.column_int(5),
                       s.column_int(9)});
@@ -185,10 +243,10 @@ answer stage_get(request_context& in) {
   require_redis_type(in.fields);
   return in.db.read([&](sql_connection& db) {
     sql_statement s = db.prepare(BOARD_COLUMNS);
-    s.bind_all(lv, count, start - 1);
+    s.bind_all(lv, count, start);
     answer a;
     a.add(1).add(lv);
-    for (std::int64_t rank = start; s.step(); ++rank) a.add(s.column_text(0)).add(rank).add(s.column_int(1)).add(packed_team(s, 2));
+    while (s.step()) a.add(s.column_text(0)).add(s.column_int(11)).add(s.column_int(1)).add(packed_team(s, 2));
     return a.end();
   });
 }
@@ -203,10 +261,10 @@ answer stage_my_record_get(request_context& in) {
     answer a;
     a.add(1);
     sql_statement s = db.prepare(
-        "SELECT stage, name, hero_lv, weapon, armor, soldier1, soldier2, soldier3, badge, view_party "
+        "SELECT stage, name, hero_lv, weapon, armor, soldier1, soldier2, soldier3, badge, view_party, rank "
         "FROM ranking_stage_board WHERE uid = ?1 AND lv = ?2");
     s.bind_all(uid, lv);
-    if (s.step()) a.add(lv).add(ranking_requests::rank_of(db, uid, lv)).add(s.column_int(0)).add(packed_team(s, 1));
+    if (s.step()) a.add(lv).add(s.column_int(10)).add(s.column_int(0)).add(packed_team(s, 1));
     return a.end();
   });
 }
@@ -214,17 +272,9 @@ answer stage_my_record_get(request_context& in) {
 }  // namespace
 
 std::int64_t ranking_requests::rank_of(sql_connection& io_db, const std::string& in_uid, std::int64_t in_lv) {
-  sql_statement mine = io_db.prepare("SELECT stage, set_at FROM ranking_stage_board WHERE uid = ?1 AND lv = ?2");
+  sql_statement mine = io_db.prepare("SELECT rank FROM ranking_stage_board WHERE uid = ?1 AND lv = ?2");
   mine.bind_all(in_uid, in_lv);
-  if (!mine.step()) return -1;
-  const std::int64_t stage = mine.column_int(0);
-  const std::int64_t set_at = mine.column_int(1);
-  sql_statement ahead = io_db.prepare(
-      "SELECT COUNT(*) FROM ranking_stage_board WHERE lv = ?1 AND (stage > ?2 OR (stage = ?2 AND "
-      "(set_at < ?3 OR (set_at = ?3 AND uid < ?4))))");
-  ahead.bind_all(in_lv, stage, set_at, in_uid);
-  ahead.step();
-  return ahead.column_int(0) + 1;
+  return mine.step() ? mine.column_int(0) : -1;
 }
 
 void ranking_requests::add_to(request_catalogue& out_catalogue) {

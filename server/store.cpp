@@ -206,7 +206,8 @@ CREATE TABLE event_schedule (
 )sql",
     // The stage ranking: the best record the game server holds per account and level (the stage
     // counted with chapter and the team it was reached with), and the ranking board the ranking
-    // requests list, ordered by stage (highest first), then by who reached it first.
+    // requests list, ordered by stage (highest first), then by who reached it first, each row
+    // keeping its rank in that order so that a page is read by rank.
     R"sql(
 CREATE TABLE IF NOT EXISTS ranking_stage_best (
   uid      TEXT NOT NULL REFERENCES account(uid),
@@ -236,9 +237,11 @@ CREATE TABLE IF NOT EXISTS ranking_stage_board (
   soldier3   INTEGER NOT NULL,
   badge      INTEGER NOT NULL,
   view_party INTEGER NOT NULL,
+  rank       INTEGER NOT NULL,
   PRIMARY KEY (uid, lv)
 );
 CREATE INDEX IF NOT EXISTS ranking_stage_board_order ON ranking_stage_board (lv, stage DESC, set_at, uid);
+CREATE INDEX IF NOT EXISTS ranking_stage_board_rank ON ranking_stage_board (lv, rank);
 )sql",
 };
 

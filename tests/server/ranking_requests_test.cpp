@@ -110,6 +110,21 @@ TEST_F(RankingRequestsTest, PagesRanksAndNearPlayersFollowTheBoardsOrder) {
   // A player who passes the others moves up; reaching a stage later ranks after who was there.
   record(late, 3, 95);
   EXPECT_EQ(ask("ranking_stage_user_get_redis_req", late, 3).items, (items{"", "1", "3", "2"}));
+  // After moves up, new entries and a record that passes nobody, the whole board still reads in
+  // order with ranks 1 to n.
+  record(players[9], 3, 15);   // from 10 to 15: passes nobody
+  record(players[8], 3, 99);   // from 10 to 2
+  const account fresh = player("fresh");
+  record(fresh, 3, 45);        // enters between 50 and 40
+  const items all = page(3, 1, 100).items;
+  ASSERT_EQ((all.size() - 4) % 4, 0u) << page(3, 1, 100).body;
+  std::vector<int> stages;
+  for (std::size_t i = 3, r = 1; i + 3 < all.size(); i += 4, ++r) {
+    EXPECT_EQ(all[i + 1], std::to_string(r));
+    stages.push_back(std::stoi(all[i + 2]));
+  }
+  EXPECT_EQ(stages, (std::vector<int>{100, 99, 95, 90, 80, 70, 60, 50, 45, 40, 30, 15}));
+  EXPECT_EQ(ask("ranking_stage_user_get_redis_req", fresh, 3).items, (items{"", "1", "3", "9"}));
 }
 
 TEST_F(RankingRequestsTest, MalformedFieldsAreRefused) {
