@@ -54,7 +54,11 @@ rank_entry to_entry(const ranking_data_stage& in_row) {
   return e;
 }
 
-rank_entry to_entry(const ns_pvp_basic::ranking_data_pvp_basic& in_row) {
+namespace {
+
+// A PvP ranking row and a PvP record carry the same fields.
+template <class PvpRow>
+rank_entry pvp_entry(const PvpRow& in_row) {
   rank_entry e;
   e.uid = in_row.uid;
   e.name = in_row.name;
@@ -70,21 +74,11 @@ rank_entry to_entry(const ns_pvp_basic::ranking_data_pvp_basic& in_row) {
   return e;
 }
 
-rank_entry to_entry(const ns_pvp::pvp_user_info& in_record) {
-  rank_entry e;
-  e.uid = in_record.uid;
-  e.name = in_record.name;
-  e.rank = in_record.rank;
-  e.hero_lv = in_record.hero_lv;
-  e.desc = ns_pvp::pvp_mgr::instance().str_score(in_record.score);
-  e.weapon_index = in_record.weapon_index;
-  e.armor_index = in_record.armor_index;
-  e.soldier[0] = static_cast<int>(in_record.soldier1);
-  e.soldier[1] = static_cast<int>(in_record.soldier2);
-  e.soldier[2] = static_cast<int>(in_record.soldier3);
-  e.badge_index = static_cast<int>(in_record.badge_index);
-  return e;
-}
+}  // namespace
+
+rank_entry to_entry(const ns_pvp_basic::ranking_data_pvp_basic& in_row) { return pvp_entry(in_row); }
+
+rank_entry to_entry(const ns_pvp::pvp_user_info& in_record) { return pvp_entry(in_record); }
 
 // ---- part_stage ----
 
