@@ -116,10 +116,10 @@ TEST_F(WireTest, BadInputIsAnsweredWithAnErrorAndChangesNothing) {
 
 TEST_F(WireTest, CatalogueNamesNotModelledAnswerAnEmptyGroup) {
   for (const char* name :
-       {"coupon_use_req", "chat_block_get_req", "ranking_stage_get_redis_req"})
+       {"coupon_use_req", "raid_nightcat_info_get_req", "raid_nightcat_end_req"})
     EXPECT_EQ(post(name, {{"uid", "1"}, {"redis_type", "r"}}).items, (items{"", "1", "end"})) << name;
   server_.reset();
-  EXPECT_NE(log_.str().find("not modelled: chat_block_get_req"), std::string::npos);
+  EXPECT_NE(log_.str().find("not modelled: coupon_use_req"), std::string::npos);
 }
 
 TEST_F(WireTest, MultipartFormsAreReadByName) {

@@ -1,7 +1,10 @@
 #include "src/features/raid/raid_registration.h"
 
+#include "src/features/raid/nightcat/raid_nightcat_connect_mgr.h"
+#include "src/features/raid/nightcat/raid_nightcat_cooltime_info_mgr.h"
 #include "src/features/raid/nightcat/raid_nightcat_mgr.h"
 #include "src/features/raid/nightcat/raid_nightcat_monster_rule.h"
+#include "src/features/raid/nightcat/standard_data_mgr.h"
 #include "src/features/raid/raid_mgr.h"
 #include "src/model/battle/objects/team/util_make_reserved_raid_nightcat.h"
 #include "src/services/registrar.h"
@@ -17,5 +20,11 @@ void raid_registration::add(tenthwave::registrar& io_registrar) {
   });
   io_registrar.reset([] {
     ns_raid_nightcat::raid_nightcat_mgr::instance().init();
+    ns_raid_nightcat::raid_nightcat_connect_mgr::instance().init();
+    ns_raid_nightcat::standard_data_mgr::instance().init();
+    ns_raid_nightcat::raid_nightcat_start_cooltime_info_mgr::instance().stop_timer();
+    ns_raid_nightcat::raid_nightcat_end_cooltime_info_mgr::instance().stop_timer();
+    ns_raid::raid_mgr::instance().event_start_fail.clear();
+    ns_raid::raid_mgr::instance().event_info_refresh.clear();
   });
 }
