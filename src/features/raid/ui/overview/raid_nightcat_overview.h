@@ -95,7 +95,8 @@ class part_stage : public part_abstract {
 
 namespace ranking {
 
-// The season ranking's page: empty in this build (the ranking page comes with the rankings).
+// The season ranking's page.
+// least form: the ranking's rows come with the raid ranking page; the page stays empty until then.
 class part_ranking : public part_abstract {
  public:
   static constexpr const char* TAG = "ns_raid_nightcat.overview.ranking.part_ranking";
