@@ -25,6 +25,7 @@
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/game/conf.h"
+#include "src/services/game/timer.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/services/net/packet_enum.h"
@@ -100,6 +101,16 @@ class RaidTest : public tw_battle::game_scene_fixture {
     popups().hide(index::COMMON_POPUP, false);
     run(2);
   }
+  // The random delays before a refresh that the count-downs' ends left waiting.
+  static int pending_delays() {
+    const auto* table = ns_timer::timer::instance() ? ns_timer::timer::instance()->items() : nullptr;
+    int n = 0;
+    for (int id : table ? table->index_list() : std::vector<int>()) {
+      const auto item = table->get_item(id);
+      if (item && item->type() == ns_timer::timer_enum::type::DELAY_RAID_NIGHTCAT_ENABLE_GET_SEND) ++n;
+    }
+    return n;
+  }
   static bool indicator_shown() {
     auto* canvas = loading_obj_mgr::instance();
     return canvas && canvas->indicator() && canvas->indicator()->game_obj().active_self();
@@ -171,6 +182,43 @@ TEST_F(RaidTest, the_state_answer_writes_the_season_then_refuses_what_it_must) {
   connect().onInfoGetAns(&refused);
   EXPECT_EQ(mgr().season(), 5);
   EXPECT_EQ(common_popup_desc(), text("PVP_MAINTENANCE"));
+}
+
+TEST_F(RaidTest, the_count_downs_tell_their_seconds_and_two_ends_close_together_ask_once) {
+  struct listener {
+    std::vector<int> start;
+    std::vector<int> end;
+    void on_start(int in_sec) { start.push_back(in_sec); }
+    void on_end(int in_sec) { end.push_back(in_sec); }
+  } heard;
+  mgr().event_start_cooltime_refresh.add(&heard, &listener::on_start);
+  mgr().event_end_cooltime_refresh.add(&heard, &listener::on_end);
+  raid_nightcat_start_cooltime_info_mgr& start = raid_nightcat_start_cooltime_info_mgr::instance();
+  raid_nightcat_end_cooltime_info_mgr& end = raid_nightcat_end_cooltime_info_mgr::instance();
+  // Stopping an idle count-down tells nothing; a running one tells -1 once.
+  end.stop_timer();
+  EXPECT_TRUE(heard.end.empty());
+  ASSERT_TRUE(end.start_timer(2.0f));
+  ASSERT_TRUE(start.start_timer(2.5f));
+  ASSERT_FALSE(heard.start.empty());
+  EXPECT_EQ(heard.start.back(), 2);
+  // Both end within a second of each other: the second restarts the one shared delay (at least a
+  // second), and one refresh follows it.
+  run(static_cast<int>(2.8f / hb::DT));
+  EXPECT_FALSE(start.is_playing());
+  EXPECT_FALSE(end.is_playing());
+  EXPECT_EQ(pending_delays(), 1);
+  EXPECT_TRUE(sent(packet::RAID_NIGHTCAT_INFO_GET_REQ).empty());
+  run(static_cast<int>(5.5f / hb::DT));
+  EXPECT_EQ(pending_delays(), 0);
+  EXPECT_EQ(sent(packet::RAID_NIGHTCAT_INFO_GET_REQ).size(), 1u);
+  EXPECT_EQ(held_field(sent(packet::RAID_NIGHTCAT_INFO_GET_REQ)[0], "type"), "0");
+  ASSERT_TRUE(start.start_timer(30.0f));
+  heard.start.clear();
+  ASSERT_TRUE(start.stop_timer());
+  EXPECT_EQ(heard.start, (std::vector<int>{-1}));
+  mgr().event_start_cooltime_refresh.remove(&heard, &listener::on_start);
+  mgr().event_end_cooltime_refresh.remove(&heard, &listener::on_end);
 }
 
 TEST_F(RaidTest, a_battle_start_needs_a_raid_key_a_refresh_does_not) {
@@ -283,6 +331,11 @@ TEST_F(RaidTest, ranking_pages_stop_after_an_empty_one_until_a_reset) {
   const items page{"", "1", "u1", "1,2", "5", "cat", "0", "9", "1", "2", "3", "u2", "0,7", "6", "dog", "0", "8", "-1", "-1", "-1", "end"};
   connect().onRankingGetAns(&page);
   EXPECT_EQ(heard.ranks, (std::vector<int>{5, 6}));
+  // A name is shown with its rich-text tags escaped.
+  const ranking_data_raid_nightcat tagged("u3", "<b>cat</b>", number(), 1, 0, 1, -1, -1,
+                                          static_cast<ns_badge::badge_enum::index>(-1));
+  EXPECT_EQ(tagged.str_name(), util_mgr::instance().escape_rich_text("<b>cat</b>"));
+  EXPECT_NE(tagged.str_name(), tagged.name());
   drop_sent();
   const items empty{"", "1", "end"};
   connect().onRankingGetAns(&empty);
