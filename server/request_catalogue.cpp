@@ -15,6 +15,7 @@
 #include "server/notice_requests.h"
 #include "server/offline_requests.h"
 #include "server/raid_requests.h"
+#include "server/ranking_requests.h"
 #include "server/save_requests.h"
 #include "server/server_state_requests.h"
 #include "server/shop_requests.h"
@@ -26,15 +27,14 @@ namespace {
 // least form: the game's requests whose features come later answer "|1|end" (an empty success)
 // and are logged; each lacks its own handler, fields, answer rows and codes until it is modelled.
 constexpr std::string_view LATER[] = {
-    "ranking_stage_set_req", "pvp_basic_ranking_get_req",
+    "pvp_basic_ranking_get_req",
     "pvp_basic_reward_take_req", "pvp_basic_enable_req", "pvp_basic_standard_get_req", "pvp_basic_find_enemy_req",
     "pvp_basic_start_req", "pvp_basic_end_req", "pvp_basic_battle_result_get_req", "pvp_basic_hof_get_req",
     "enemy_get_req",
     "coupon_use_req", "chat_block_get_req",
     "pvp_basic_record_get_req",
     // the ranking and chat server's requests (served at the same address)
-    "ranking_stage_get_redis_req", "ranking_stage_my_record_get_redis_req", "ranking_stage_set_redis_req",
-    "ranking_stage_near_user_get_redis_req", "ranking_stage_user_get_redis_req", "chat_add_redis_req",
+    "chat_add_redis_req",
     "chat_get_redis_req", "chat_ranking_get_redis_req"};
 
 // The operator console's requests: an operator tool talks to its own server, never to this one.
@@ -69,6 +69,7 @@ request_catalogue request_catalogue::with_all_handlers() {
   notice_requests::add_to(c);
   event_requests::add_to(c);
   raid_requests::add_to(c);
+  ranking_requests::add_to(c);
   return c;
 }
 

@@ -243,6 +243,45 @@ CREATE TABLE IF NOT EXISTS raid_reward_taken (
 INSERT OR IGNORE INTO mail_text (text_type, lang_type, text) VALUES
   (4, 0, '레이드 시즌 보상입니다.'), (4, 1, 'Your raid season reward.');
 )sql",
+    // The stage ranking: the best record the game server holds per account and level (the stage
+    // counted with chapter and the team it was reached with), and the ranking board the ranking
+    // requests list, ordered by stage (highest first), then by who reached it first, each row
+    // keeping its rank in that order so that a page is read by rank.
+    R"sql(
+CREATE TABLE IF NOT EXISTS ranking_stage_best (
+  uid      TEXT NOT NULL REFERENCES account(uid),
+  lv       INTEGER NOT NULL,
+  stage    INTEGER NOT NULL,
+  hero_lv  BIGINT NOT NULL,
+  weapon   INTEGER NOT NULL,
+  armor    INTEGER NOT NULL,
+  soldier1 INTEGER NOT NULL,
+  soldier2 INTEGER NOT NULL,
+  soldier3 INTEGER NOT NULL,
+  badge    INTEGER NOT NULL,
+  set_at   BIGINT NOT NULL,
+  PRIMARY KEY (uid, lv)
+);
+CREATE TABLE IF NOT EXISTS ranking_stage_board (
+  uid        TEXT NOT NULL REFERENCES account(uid),
+  lv         INTEGER NOT NULL,
+  stage      INTEGER NOT NULL,
+  set_at     BIGINT NOT NULL,
+  name       TEXT NOT NULL,
+  hero_lv    BIGINT NOT NULL,
+  weapon     INTEGER NOT NULL,
+  armor      INTEGER NOT NULL,
+  soldier1   INTEGER NOT NULL,
+  soldier2   INTEGER NOT NULL,
+  soldier3   INTEGER NOT NULL,
+  badge      INTEGER NOT NULL,
+  view_party INTEGER NOT NULL,
+  rank       INTEGER NOT NULL,
+  PRIMARY KEY (uid, lv)
+);
+CREATE INDEX IF NOT EXISTS ranking_stage_board_order ON ranking_stage_board (lv, stage DESC, set_at, uid);
+CREATE INDEX IF NOT EXISTS ranking_stage_board_rank ON ranking_stage_board (lv, rank);
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

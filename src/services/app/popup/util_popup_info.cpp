@@ -31,7 +31,6 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::UPDATE_MAJOR, .path = "session", .file = "update_major_popup", .layer = layer::NOTICE, .back = false},
     {.index = index::UPDATE_MINOR, .path = "session", .file = "update_minor_popup", .layer = layer::NOTICE},
     {.index = index::SERVICE_TERMS, .path = "service_terms", .file = "service_terms_popup", .layer = layer::POPUP_COMMON, .back = false},
-    {.index = index::RANKING_MANAGE, .path = "ranking", .file = "ranking_manage", .layer = layer::POPUP},
     {.index = index::CHAT_MANAGE, .path = "chat", .file = "chat_manage", .layer = layer::POPUP},
     {.index = index::CHAT_BLOCK_MANAGE, .path = "chat", .file = "chat_block_manage", .layer = layer::POPUP},
     {.index = index::CHAT_BLOCK_ME, .path = "chat", .file = "chat_block_me", .layer = layer::POPUP},

@@ -4,7 +4,7 @@
 // "part_ranking", "part_rule" under "contents" / "content"):
 //   STAGE: the raid key cost, the deck of the raid's set 0 with its copy, the season line, the own
 //     score with rank, the boss's HP left and the start button;
-//   RANKING: the season ranking (an empty page in this build);
+//   RANKING: the season ranking (ranking::part_ranking, its own page);
 //   RULE: the rule text and the success and failure reward tables by rank.
 // The lobby holds no raid state: it shows what raid_nightcat_mgr and standard_data_mgr hold, asks
 // raid_nightcat_connect_mgr for fresh data each time it is shown, and redraws on their events.
@@ -92,22 +92,6 @@ class part_stage : public part_abstract {
 };
 
 }  // namespace stage
-
-namespace ranking {
-
-// The season ranking's page.
-// least form: the ranking's rows come with the raid ranking page; the page stays empty until then.
-class part_ranking : public part_abstract {
- public:
-  static constexpr const char* TAG = "ns_raid_nightcat.overview.ranking.part_ranking";
-  void init() override {}
-  bool refresh(const obj_list&) override {
-    is_first_refresh_ = false;
-    return true;
-  }
-};
-
-}  // namespace ranking
 
 namespace rule {
 

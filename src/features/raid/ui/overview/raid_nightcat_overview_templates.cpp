@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/features/raid/ui/overview/raid_nightcat_overview.h"
+#include "src/features/raid/ui/raid_ranking_page.h"
 #include "src/services/app/popup/ui/popup_template_kit.h"
 #include "src/services/app/ui/btn/btn_buy.h"
 #include "src/services/game/lang_mgr.h"
@@ -50,11 +51,6 @@ void make_stage(game_object* in_content, raid_nightcat_overview* in_popup) {
   kit::make_button(&w.deck->game_obj(), "btn_deck_copy", {390.0f, -75.0f}, part, &stage::part_stage::onDeckCopyClick,
                    {150.0f, 60.0f}, lang_mgr::instance().get_text("DUNGEON_DECK_COPY"));
   part->set_widgets(w);
-}
-
-// The ranking page (its own class; an empty page until it is built).
-void make_ranking(game_object* in_content) {
-  kit::make_box(in_content, "part_ranking", {0.0f, -40.0f}, PAGE)->add_component<ranking::part_ranking>();
 }
 
 void make_reward_page(game_object* in_rule, const char* in_name, ns_raid::raid_enum::REWARD_TYPE in_type) {
@@ -101,12 +97,15 @@ void raid_nightcat_overview::build(game_object& in_root) {
   kit::make_tab(tab, "item_ranking", {0.0f, 0.0f}, {200.0f, 56.0f});
   kit::make_tab(tab, "item_rule", {220.0f, 0.0f}, {200.0f, 56.0f});
   make_stage(content, p);
-  make_ranking(content);
+  ranking::part_ranking::make(content);
   make_rule(content);
   kit::make_button(window, "btn_close", {500.0f, 350.0f}, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick,
                    {80.0f, 60.0f}, "X");
 }
 
-void raid_nightcat_overview::register_templates() { engine::templates::add(rule::list::ITEM_TEMPLATE, build_reward_item); }
+void raid_nightcat_overview::register_templates() {
+  engine::templates::add(rule::list::ITEM_TEMPLATE, build_reward_item);
+  ranking::part_ranking::register_templates();
+}
 
 }  // namespace ns_raid_nightcat::overview
