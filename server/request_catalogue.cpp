@@ -16,6 +16,7 @@
 #include "server/notice_requests.h"
 #include "server/offline_requests.h"
 #include "server/pvp_requests.h"
+#include "server/raid_requests.h"
 #include "server/ranking_requests.h"
 #include "server/save_requests.h"
 #include "server/server_state_requests.h"
@@ -28,9 +29,7 @@ namespace {
 // least form: the game's requests whose features come later answer "|1|end" (an empty success)
 // and are logged; each lacks its own handler, fields, answer rows and codes until it is modelled.
 constexpr std::string_view LATER[] = {
-    "coupon_use_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
-    "raid_nightcat_reward_take_req", "raid_nightcat_hp_get_req", "raid_nightcat_end_req",
-    "raid_nightcat_ranking_get_req", "raid_nightcat_record_get_req"};
+    "coupon_use_req",
 
 // The operator console's requests: an operator tool talks to its own server, never to this one.
 constexpr std::string_view OPERATOR[] = {"op_tool_load_req",         "op_tool_uid_get_using_nickname_req",
@@ -65,6 +64,7 @@ request_catalogue request_catalogue::with_all_handlers() {
   event_requests::add_to(c);
   chat_requests::add_to(c);
   pvp_requests::add_to(c);
+  raid_requests::add_to(c);
   ranking_requests::add_to(c);
   return c;
 }

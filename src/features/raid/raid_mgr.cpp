@@ -6,6 +6,7 @@
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/game/game_info_mgr.h"
+#include "src/services/game/game_mgr.h"
 #include "src/services/game/lang_mgr.h"
 
 namespace ns_raid {
@@ -55,7 +56,11 @@ bool raid_mgr::show_error_popup(scene_index in_scene, raid_enum::ERROR in_error)
 bool raid_mgr::set_fail_ingame(int, int) {
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
   if (!scenes || !scenes->is_current_scene_raid()) return false;
-  game_info_mgr::instance().set_is_pause(true);
+  // Paused with nothing said, the player would sit in the battle's result for ever: the error is
+  // told, the game runs again and leaves for the campaign.
+  ns_notice::notice_mgr::instance().show_error_notice("");
+  game_info_mgr::instance().set_is_pause(false);
+  game_mgr::instance().enter_game();
   return true;
 }
 

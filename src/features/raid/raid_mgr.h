@@ -37,8 +37,9 @@ class raid_mgr {
   // "RAID_ERROR_MONSTER_DEAD", others "PVP_FAIL" with the error's number. VERSION shows nothing
   // and answers false (the caller opens the update popup).
   bool show_error_popup(scene_index in_scene, raid_enum::ERROR in_error) const;
-  // A failure during a raid battle: pauses the running raid scene (true); false, nothing
-  // changed, in any other scene.
+  // A failure during a raid battle (its end report stopped or answered short): in a raid scene
+  // the error notice, the game unpaused and back to the campaign (true); false, nothing changed,
+  // in any other scene.
   bool set_fail_ingame(int in_reason, int in_code);
 
   // The "RAID_NIGHT_CAT" text for the RAID_NIGHTCAT scene, else "".

@@ -417,16 +417,17 @@ void raid_nightcat_connect_mgr::onHpGetAns(const answer_items* in_items) {
   def.score_view = str_all_groups(total);
   def.score = raid_nightcat_mgr::convert_to_score(&total);
   def.damage = str_all_groups(*damage_);
-  if (!battle_end_step2(def)) fail_battle_end();
+  // A damage below 1 has no text the server could count.
+  if (def.damage.empty() || !battle_end_step2(def)) fail_battle_end();
 }
 
 void raid_nightcat_connect_mgr::onBattleEndAns(const answer_items* in_items) {
-  ns_network::session::instance().hide_loading();
   const std::optional<end_ans> ans = end_ans::parse(in_items);
   if (!ans) {
     fail_battle_end();
     return;
   }
+  ns_network::session::instance().hide_loading();
   raid_nightcat_mgr& mgr = raid_nightcat_mgr::instance();
   if (!mgr.show_result(&ans->score_total, &mgr.monster_damage(), ans->rank,
                        ans->monster_hp ? &*ans->monster_hp : nullptr)) {
@@ -442,7 +443,10 @@ void raid_nightcat_connect_mgr::onRewardTakeAns(const answer_items* in_items) {
   if (ans->reward.value() > 0) ns_message_box::message_box_connect_mgr::instance().count_get();
 }
 
-void raid_nightcat_connect_mgr::fail_battle_end() { ns_raid::raid_mgr::instance().set_fail_ingame(-1, -1); }
+void raid_nightcat_connect_mgr::fail_battle_end() {
+  ns_network::session::instance().hide_loading();
+  ns_raid::raid_mgr::instance().set_fail_ingame(-1, -1);
+}
 
 void raid_nightcat_connect_mgr::init() {
   is_ranking_get_end_ = false;

@@ -32,19 +32,20 @@ bool begin_enable_get_delay() {
                                 true);
 }
 
+void raid_nightcat_cooltime_abstract::onComplete(kind) { begin_enable_get_delay(); }
+
+void raid_nightcat_cooltime_abstract::onUpdateSec(kind) {
+  (raid_nightcat_mgr::instance().*dispatch_)(static_cast<int>(cooltime_remain_sec()));
+}
+
 raid_nightcat_start_cooltime_info_mgr& raid_nightcat_start_cooltime_info_mgr::instance() {
   static raid_nightcat_start_cooltime_info_mgr mgr;
   return mgr;
 }
 
 raid_nightcat_start_cooltime_info_mgr::raid_nightcat_start_cooltime_info_mgr()
-    : cooltime_abstract(kind::RAID_NIGHTCAT_START_COOLTIME, true) {}
-
-void raid_nightcat_start_cooltime_info_mgr::onComplete(kind) { begin_enable_get_delay(); }
-
-void raid_nightcat_start_cooltime_info_mgr::onUpdateSec(kind) {
-  raid_nightcat_mgr::instance().dispatch_start_cooltime_refresh(static_cast<int>(cooltime_remain_sec()));
-}
+    : raid_nightcat_cooltime_abstract(kind::RAID_NIGHTCAT_START_COOLTIME,
+                                      &raid_nightcat_mgr::dispatch_start_cooltime_refresh) {}
 
 raid_nightcat_end_cooltime_info_mgr& raid_nightcat_end_cooltime_info_mgr::instance() {
   static raid_nightcat_end_cooltime_info_mgr mgr;
@@ -52,12 +53,6 @@ raid_nightcat_end_cooltime_info_mgr& raid_nightcat_end_cooltime_info_mgr::instan
 }
 
 raid_nightcat_end_cooltime_info_mgr::raid_nightcat_end_cooltime_info_mgr()
-    : cooltime_abstract(kind::RAID_NIGHTCAT_END_COOLTIME, true) {}
-
-void raid_nightcat_end_cooltime_info_mgr::onComplete(kind) { begin_enable_get_delay(); }
-
-void raid_nightcat_end_cooltime_info_mgr::onUpdateSec(kind) {
-  raid_nightcat_mgr::instance().dispatch_end_cooltime_refresh(static_cast<int>(cooltime_remain_sec()));
-}
+    : raid_nightcat_cooltime_abstract(kind::RAID_NIGHTCAT_END_COOLTIME, &raid_nightcat_mgr::dispatch_end_cooltime_refresh) {}
 
 }  // namespace ns_raid_nightcat

@@ -12,29 +12,37 @@
 
 namespace ns_raid_nightcat {
 
-class raid_nightcat_start_cooltime_info_mgr : public ns_cooltime::cooltime_abstract {
+class raid_nightcat_mgr;
+
+// What both count-downs do; each names its timer kind and the refresh event it raises.
+class raid_nightcat_cooltime_abstract : public ns_cooltime::cooltime_abstract {
  public:
-  static constexpr const char* TAG = "ns_raid_nightcat.raid_nightcat_start_cooltime_info_mgr";
-
-  static raid_nightcat_start_cooltime_info_mgr& instance();
-
   void onComplete(kind in_timer_type) override;
   void onUpdate(kind, float) override {}
   void onUpdateSec(kind in_timer_type) override;
+
+ protected:
+  using dispatcher = bool (raid_nightcat_mgr::*)(int) const;
+  raid_nightcat_cooltime_abstract(kind in_timer_type, dispatcher in_dispatch)
+      : cooltime_abstract(in_timer_type, true), dispatch_(in_dispatch) {}
+
+ private:
+  dispatcher dispatch_;
+};
+
+class raid_nightcat_start_cooltime_info_mgr final : public raid_nightcat_cooltime_abstract {
+ public:
+  static constexpr const char* TAG = "ns_raid_nightcat.raid_nightcat_start_cooltime_info_mgr";
+  static raid_nightcat_start_cooltime_info_mgr& instance();
 
  private:
   raid_nightcat_start_cooltime_info_mgr();
 };
 
-class raid_nightcat_end_cooltime_info_mgr : public ns_cooltime::cooltime_abstract {
+class raid_nightcat_end_cooltime_info_mgr final : public raid_nightcat_cooltime_abstract {
  public:
   static constexpr const char* TAG = "ns_raid_nightcat.raid_nightcat_end_cooltime_info_mgr";
-
   static raid_nightcat_end_cooltime_info_mgr& instance();
-
-  void onComplete(kind in_timer_type) override;
-  void onUpdate(kind, float) override {}
-  void onUpdateSec(kind in_timer_type) override;
 
  private:
   raid_nightcat_end_cooltime_info_mgr();

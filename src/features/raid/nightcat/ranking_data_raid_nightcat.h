@@ -7,6 +7,7 @@
 
 #include "src/features/badge/badge_enum.h"
 #include "src/framework/core/infinity_number.h"
+#include "src/framework/core/util_mgr.h"
 
 namespace ns_raid_nightcat {
 
@@ -31,6 +32,9 @@ class ranking_data_raid_nightcat {
 
   const std::string& uid() const { return uid_; }
   const std::string& name() const { return name_; }
+  // The name as a screen shows it: a nickname is the player's own text, so its rich-text tags are
+  // escaped.
+  std::string str_name() const { return util_mgr::instance().escape_rich_text(name_); }
   int db_index() const { return db_index_; }
   // The season's total damage.
   const number& score() const { return score_; }

@@ -35,9 +35,6 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::COUPON_USE, .path = "coupon", .file = "coupon_use", .layer = layer::POPUP},
     {.index = index::PROPERTY_OVERVIEW, .path = "property", .file = "property_overview", .layer = layer::POPUP},
     {.index = index::GOODS_HELP, .path = "goods", .file = "goods_help", .layer = layer::POPUP, .goods = true},
-    {.index = index::RAID_NIGHTCAT_LOBBY, .path = "raid_nightcat", .file = "raid_nightcat_overview", .layer = layer::POPUP},
-    {.index = index::RAID_NIGHTCAT_RESULT, .path = "raid_nightcat", .file = "raid_nightcat_result", .layer = layer::POPUP, .back = false},
-    {.index = index::RAID_NIGHTCAT_RESULT_PERIOD, .path = "raid_nightcat", .file = "raid_nightcat_result_period", .layer = layer::POPUP, .back = false},
 };
 // clang-format on
 

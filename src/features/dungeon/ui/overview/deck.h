@@ -31,6 +31,10 @@ class deck : public engine::component {
     ns_skill_equip::skill_equip_list* skill = nullptr;
   };
 
+  // The panel under in_parent ("deck": the party row, then equipment, form and skills) without a
+  // copy button.
+  static deck* build_panel(engine::game_object* in_parent, engine::vec2 in_pos);
+
   // Binds the four strips to that set and fills them; true.
   bool set_info(team_type in_team, scene_index in_scene_index, int in_set_index);
   // One strip from the bound set; false when that strip is missing.

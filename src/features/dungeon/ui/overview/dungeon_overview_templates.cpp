@@ -125,6 +125,12 @@ dungeon_overview_lv::widgets make_lv_layout(game_object* window, dungeon_overvie
 
 }  // namespace
 
+deck* deck::build_panel(game_object* in_parent, vec2 in_pos) {
+  deck* d = make_deck_panel(in_parent, in_pos, [] {});
+  if (engine::transform* copy = d->transform().find("btn_deck_copy")) copy->game_obj().destroy();
+  return d;
+}
+
 deck* make_deck_panel(game_object* in_parent, vec2 in_pos, const std::function<void()>& in_on_copy) {
   auto* panel = kit::make_box(in_parent, "deck", in_pos, {960.0f, 300.0f});
   panel->add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.08f));

@@ -136,9 +136,7 @@ void profile_manage::build(game_object& in_root) {
   hw.txt_lv = kit::make_text(header_obj, "txt_lv", {-90.0f, 120.0f}, {420.0f, 40.0f});
   hw.txt_stage = kit::make_text(header_obj, "txt_stage", {-90.0f, 80.0f}, {420.0f, 40.0f});
   hw.txt_badge = kit::make_text(header_obj, "txt_badge", {300.0f, 120.0f}, {300.0f, 40.0f});
-  hw.deck = ns_dungeon::overview::make_deck_panel(header_obj, {0.0f, -110.0f}, [] {});
-  // The profile shows the deck; copying it is the dungeon screens' business.
-  if (engine::transform* copy = hw.deck->transform().find("btn_deck_copy")) copy->game_obj().set_active(false);
+  hw.deck = ns_dungeon::overview::deck::build_panel(header_obj, {0.0f, -110.0f});
   header->set_widgets(hw);
 
   auto* contents = kit::make_box(&in_root, "contents", {0.0f, 0.0f}, {960.0f, 1180.0f});
