@@ -7,6 +7,7 @@
 #include "server/event_requests.h"
 #include "server/goods_period_requests.h"
 #include "server/notice_requests.h"
+#include "server/raid_requests.h"
 #include "server/server_day.h"
 #include "server/shop_requests.h"
 
@@ -222,6 +223,23 @@ answer notice(const form& f, control_requests::targets& t) {
   return answer().add(1);
 }
 
+// start, end (seconds since 1970 on the server's clock, the offset counted; end after start), lv,
+// hp (the boss's hit points, a big-number text above zero): books the next raid season, its boss
+// at full hit points. "|1|S", S its number; a season beginning before the last one ends is refused.
+answer raid_season(const form& f, control_requests::targets& t) {
+  const std::int64_t start = f.number_in("start", 0, raid_requests::MAX_TIME);
+  const std::int64_t end = f.number_in("end", start + 1, raid_requests::MAX_TIME);
+  const std::int64_t lv = f.number_in("lv", 1, raid_requests::MAX_LV);
+  const std::string& hp = f.token_text("hp", 32 * 1024);
+  return t.db.write([&](sql_connection& db) {
+    if (!raid_requests::book_season(db, start, end, lv, hp))
+      throw bad_request("no raid season booked: hp is not above zero, or it begins before the last one ends");
+    sql_statement s = db.prepare("SELECT MAX(season) FROM raid_season");
+    s.step();
+    return answer().add(1).add(s.column_int(0));
+  });
+}
+
 }  // namespace
 
 answer control_requests::run(std::string_view in_action, const form& in_fields, targets& in_targets) {
@@ -238,9 +256,10 @@ answer control_requests::run(std::string_view in_action, const form& in_fields, 
   if (in_action == "period_record") return period_record(in_fields, in_targets);
   if (in_action == "notice") return notice(in_fields, in_targets);
   if (in_action == "event") return event(in_fields, in_targets);
+  if (in_action == "raid_season") return raid_season(in_fields, in_targets);
   throw bad_request("unknown control action " + std::string(in_action) +
                         " (fault, maintenance, settings, ban, reserve_save, reserve_reward, stats, mail, clock, "
-                        "purchase_record, period_record, notice, event)",
+                        "purchase_record, period_record, notice, event, raid_season)",
                     404);
 }
 

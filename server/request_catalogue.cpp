@@ -14,6 +14,7 @@
 #include "server/mission_requests.h"
 #include "server/notice_requests.h"
 #include "server/offline_requests.h"
+#include "server/raid_requests.h"
 #include "server/save_requests.h"
 #include "server/server_state_requests.h"
 #include "server/shop_requests.h"
@@ -29,9 +30,7 @@ constexpr std::string_view LATER[] = {
     "pvp_basic_reward_take_req", "pvp_basic_enable_req", "pvp_basic_standard_get_req", "pvp_basic_find_enemy_req",
     "pvp_basic_start_req", "pvp_basic_end_req", "pvp_basic_battle_result_get_req", "pvp_basic_hof_get_req",
     "enemy_get_req",
-    "coupon_use_req", "chat_block_get_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
-    "raid_nightcat_reward_take_req", "raid_nightcat_hp_get_req", "raid_nightcat_end_req",
-    "raid_nightcat_ranking_get_req", "raid_nightcat_record_get_req",
+    "coupon_use_req", "chat_block_get_req",
     "pvp_basic_record_get_req",
     // the ranking and chat server's requests (served at the same address)
     "ranking_stage_get_redis_req", "ranking_stage_my_record_get_redis_req", "ranking_stage_set_redis_req",
@@ -69,6 +68,7 @@ request_catalogue request_catalogue::with_all_handlers() {
   offline_requests::add_to(c);
   notice_requests::add_to(c);
   event_requests::add_to(c);
+  raid_requests::add_to(c);
   return c;
 }
 

@@ -204,6 +204,45 @@ CREATE TABLE event_schedule (
   end_at   BIGINT NOT NULL
 );
 )sql",
+    // The night cat raid: the seasons booked (each with the shared boss's hit points left and
+    // full as big-number texts), each player's season total, the end attempts already counted
+    // (with the answer they got) and the season rewards taken; the season reward's mail text.
+    R"sql(
+CREATE TABLE IF NOT EXISTS raid_season (
+  season   INTEGER PRIMARY KEY,
+  lv       INTEGER NOT NULL,
+  start_at BIGINT NOT NULL,
+  end_at   BIGINT NOT NULL,
+  hp       TEXT NOT NULL,
+  hp_max   TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS raid_total (
+  season     INTEGER NOT NULL REFERENCES raid_season(season),
+  uid        TEXT NOT NULL REFERENCES account(uid),
+  total      TEXT NOT NULL,
+  updated_at BIGINT NOT NULL,
+  hero_lv    INTEGER NOT NULL,
+  weapon     INTEGER NOT NULL,
+  armor      INTEGER NOT NULL,
+  badge      INTEGER NOT NULL,
+  PRIMARY KEY (season, uid)
+);
+CREATE TABLE IF NOT EXISTS raid_attempt (
+  uid     TEXT NOT NULL REFERENCES account(uid),
+  attempt TEXT NOT NULL,
+  answer  TEXT NOT NULL,
+  made_at BIGINT NOT NULL,
+  PRIMARY KEY (uid, attempt)
+);
+CREATE TABLE IF NOT EXISTS raid_reward_taken (
+  season   INTEGER NOT NULL REFERENCES raid_season(season),
+  uid      TEXT NOT NULL REFERENCES account(uid),
+  taken_at BIGINT NOT NULL,
+  PRIMARY KEY (season, uid)
+);
+INSERT OR IGNORE INTO mail_text (text_type, lang_type, text) VALUES
+  (4, 0, '레이드 시즌 보상입니다.'), (4, 1, 'Your raid season reward.');
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

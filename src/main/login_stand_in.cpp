@@ -13,6 +13,7 @@
 #include "src/features/attendance/ui/normal_page.h"
 #include "src/features/login/scene_login.h"
 #include "src/features/offline_reward/ui/offline_mode_result.h"
+#include "src/features/raid/ui/result/raid_nightcat_result.h"
 #include "src/features/story/ui/story_viewer.h"
 #include "src/services/net/ui/nickname_make_popup.h"
 #include "src/services/net/ui/server_load_confirm.h"
@@ -154,6 +155,22 @@ bool login_stand_in::act() {
       overview && overview->state() == ns_popup::popup_enum::state::NORMAL) {
     note("closes the santa_slime2 event overview");
     overview->onCloseClick();
+    return true;
+  }
+  // The raid's results open by themselves: a battle's at its end (back to the campaign), an ended
+  // season's on entering the game (closed; its reward waits in the mailbox).
+  if (auto* result = dynamic_cast<ns_raid_nightcat::result::raid_nightcat_result*>(
+          popups.get_item(popup::RAID_NIGHTCAT_RESULT));
+      result && result->state() == ns_popup::popup_enum::state::NORMAL && !result->did_click()) {
+    note("leaves the raid result (" + (result->txt_score_total() ? result->txt_score_total()->get_text() : "") + ", " +
+         (result->txt_rank() ? result->txt_rank()->get_text() : "") + ")");
+    result->onWorldMapClick();
+    return true;
+  }
+  if (auto* period = popups.get_item(popup::RAID_NIGHTCAT_RESULT_PERIOD);
+      period && period->state() == ns_popup::popup_enum::state::NORMAL && !period->did_click()) {
+    note("closes the raid season result");
+    period->onCloseClick();
     return true;
   }
   ns_scene_login::scene_login* login = login_scene();

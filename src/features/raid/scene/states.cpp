@@ -51,13 +51,10 @@ void reserve(ns_team::team_abstract* in_team) {
   if (in_team && !in_team->make_reserved_items(true)) game_mgr::instance().enter_game();
 }
 
-// The attempt's damage, handed to the raid model.
-std::optional<number>& pending_damage() {
-  static std::optional<number> damage;
-  return damage;
+// The attempt's damage into the raid model; a damage that cannot be told is kept as none (0).
+void write_damage(const std::optional<number>& in_damage) {
+  ns_raid_nightcat::raid_nightcat_mgr::instance().set_monster_damage(in_damage ? *in_damage : number());
 }
-void write_damage(std::optional<number> in_damage) { pending_damage() = std::move(in_damage); }
-bool report_damage() { return pending_damage().has_value(); }
 
 }  // namespace
 
@@ -275,10 +272,16 @@ void state_end_abstract::execute(scene_raid_nightcat* in_scene, float in_time_el
   in_scene->change_state(enums::state_type::RESULT, own_type());
 }
 
-std::optional<number> state_clear::damage() const { return ns_raid_nightcat::raid_nightcat_mgr::instance().monster_hp(); }
+std::optional<number> state_clear::damage() const {
+  const number* start = ns_raid_nightcat::raid_nightcat_mgr::instance().monster_hp();
+  if (!start) return std::nullopt;
+  return *start;
+}
 
 std::optional<number> state_fail::damage() const {
-  number left = ns_raid_nightcat::raid_nightcat_mgr::instance().monster_hp();
+  const number* start = ns_raid_nightcat::raid_nightcat_mgr::instance().monster_hp();
+  if (!start) return std::nullopt;
+  number left = *start;
   const ns_team::util_team_abstract* enemy = util_team(team::ENEMY_TEAM);
   const ns_unit::unit* boss = enemy ? enemy->get_alive_unit() : nullptr;
   // No boss standing: the allies finished it after the hero fell, so all of its hp was dealt.
@@ -292,7 +295,10 @@ std::optional<number> state_fail::damage() const {
 
 void state_result::enter(scene_raid_nightcat* in_scene) {
   if (!in_scene || !in_scene->game_data()) return;
-  report_damage();
+  ns_raid_nightcat::raid_nightcat_mgr& raid = ns_raid_nightcat::raid_nightcat_mgr::instance();
+  // No damage, nothing to report: the boss's hp is not even asked for.
+  if (raid.monster_damage().is_empty()) return;
+  raid.set_result(&raid.monster_damage());
 }
 
 // --- SCENE_CHANGE ---

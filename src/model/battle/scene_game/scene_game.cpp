@@ -87,7 +87,9 @@ bool scene_game::set_after_scene_change() const {
     if (game_info_mgr::instance().version_state() == logic::enums::VERSION_STATE::NEED_MINOR_UPDATE) {
       ns_network::session::instance().show_update_minor_popup();
     }
-    // least form: the PvP result and the raid reward taken on entry come with PvP and the raid.
+    // The raid's ended season reward is asked for on this entry by the raid's listener (the game
+    // scene's refresh).
+    // least form: the PvP result taken on entry comes with PvP.
     return true;
   }
   return prev == scene::PVP_BASIC;

@@ -46,9 +46,6 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::PVP_BASIC_RESULT, .path = "pvp_basic", .file = "pvp_basic_result", .layer = layer::POPUP, .goods = true, .back = false},
     {.index = index::PVP_BASIC_SEASON_RESULT, .path = "pvp_basic", .file = "pvp_basic_season_result", .layer = layer::POPUP, .back = false},
     {.index = index::PVP_BASIC_DAILY_RESULT, .path = "pvp_basic", .file = "pvp_basic_daily_result", .layer = layer::POPUP, .back = false},
-    {.index = index::RAID_NIGHTCAT_LOBBY, .path = "raid_nightcat", .file = "raid_nightcat_overview", .layer = layer::POPUP},
-    {.index = index::RAID_NIGHTCAT_RESULT, .path = "raid_nightcat", .file = "raid_nightcat_result", .layer = layer::POPUP, .back = false},
-    {.index = index::RAID_NIGHTCAT_RESULT_PERIOD, .path = "raid_nightcat", .file = "raid_nightcat_result_period", .layer = layer::POPUP, .back = false},
 };
 // clang-format on
 

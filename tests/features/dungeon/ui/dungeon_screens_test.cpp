@@ -126,7 +126,7 @@ TEST_F(DungeonScreensTest, the_hud_button_opens_the_dungeon_tab_whose_cells_open
   EXPECT_NE(shown<overview::dungeon_overview_dwarf>(index::DUNGEON_OVERVIEW_DWARF), nullptr);
 }
 
-TEST_F(DungeonScreensTest, opened_on_pvp_the_dungeon_page_waits_and_pvp_and_the_raid_are_not_available) {
+TEST_F(DungeonScreensTest, opened_on_pvp_the_dungeon_page_waits_pvp_is_not_available_and_the_raid_opens_its_lobby) {
   ASSERT_TRUE(ns_dungeon::dungeon_mgr::instance().show_select(select::tab_type::PVP));
   run(12);
   auto* popup = shown<select::dungeon_select>(index::DUNGEON_SELECT);
@@ -139,8 +139,9 @@ TEST_F(DungeonScreensTest, opened_on_pvp_the_dungeon_page_waits_and_pvp_and_the_
     select::list* cells = page_list(popup, tab);
     ASSERT_EQ(cells->data_count(), 1) << static_cast<int>(tab);
     ASSERT_TRUE(tap(cells->GetItemType(0)));
-    EXPECT_TRUE(popups().is_show(index::COMMON_POPUP)) << static_cast<int>(tab);
-    popups().hide(index::COMMON_POPUP, false);
+    const index opened = tab == select::tab_type::RAID ? index::RAID_NIGHTCAT_LOBBY : index::COMMON_POPUP;
+    EXPECT_TRUE(popups().is_show(opened)) << static_cast<int>(tab);
+    popups().hide(opened, false);
     run(2);
   }
   popup->set_part(select::tab_type::DUNGEON);

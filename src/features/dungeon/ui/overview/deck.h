@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "src/features/berserker_equip/ui/berserker_equip_list.h"
 #include "src/features/equipment_equip/ui/equipment_equip_list.h"
@@ -27,6 +28,10 @@ class deck : public engine::component {
     ns_berserker_equip::berserker_equip_list* berserker = nullptr;
     ns_skill_equip::skill_equip_list* skill = nullptr;
   };
+
+  // The panel's template under in_parent ("deck": the party row, then equipment, form and skills);
+  // the owner adds its copy button.
+  static deck* build_panel(engine::game_object* in_parent, engine::vec2 in_pos);
 
   // Binds the four strips to that set and fills them; true.
   bool set_info(team_type in_team, scene_index in_scene_index, int in_set_index);

@@ -77,11 +77,10 @@ ns_skill_equip::skill_equip_list* make_skill_strip(game_object* in_parent, vec2 
   return strip;
 }
 
-// The deck panel along the window's bottom: the party row, then equipment, form and skills, and
-// the deck copy button.
-template <class T>
-deck* make_deck(game_object* in_window, T* in_owner) {
-  auto* panel = kit::make_box(in_window, "deck", {0.0f, -150.0f}, {960.0f, 300.0f});
+}  // namespace
+
+deck* deck::build_panel(game_object* in_parent, vec2 in_pos) {
+  auto* panel = kit::make_box(in_parent, "deck", in_pos, {960.0f, 300.0f});
   panel->add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.08f));
   auto* d = panel->add_component<deck>();
   deck::widgets w;
@@ -92,7 +91,17 @@ deck* make_deck(game_object* in_window, T* in_owner) {
   w.berserker = ns_berserker_equip::berserker_equip_list::build(berserker_box, {110.0f, 130.0f});
   w.skill = make_skill_strip(panel, {170.0f, -75.0f});
   d->set_widgets(w);
-  kit::make_button(panel, "btn_deck_copy", {390.0f, -75.0f}, in_owner, &T::onDeckCopyClick, {150.0f, 60.0f},
+  return d;
+}
+
+namespace {
+
+// The deck panel along the window's bottom: the party row, then equipment, form and skills, and
+// the deck copy button.
+template <class T>
+deck* make_deck(game_object* in_window, T* in_owner) {
+  deck* d = deck::build_panel(in_window, {0.0f, -150.0f});
+  kit::make_button(&d->game_obj(), "btn_deck_copy", {390.0f, -75.0f}, in_owner, &T::onDeckCopyClick, {150.0f, 60.0f},
                    lang_mgr::instance().get_text("DUNGEON_DECK_COPY"));
   return d;
 }
