@@ -21,6 +21,7 @@
 #include "src/model/player/user_info_mgr.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/app/scene/ui/scene_builders.h"
+#include "tests/held_requests.h"
 #include "tests/model/battle/game_scene_fixture.h"
 
 namespace tw_raid {
@@ -33,10 +34,15 @@ class raid_scene_fixture : public tw_battle::game_scene_fixture {
   using scene_index = ns_scene::scene_enum::index;
 
   // The GAME scene, then the raid with the boss at in_hp of in_hp_max and in_keys raid keys.
-  void enter_raid(std::int64_t in_hp, std::int64_t in_hp_max, std::int64_t in_keys, std::uint64_t in_seed = 7) {
+  // Without the deck copied the raid's set holds no weapon: the hero deals no damage (and the
+  // allies never do).
+  void enter_raid(std::int64_t in_hp, std::int64_t in_hp_max, std::int64_t in_keys, bool in_copy_deck = true,
+                  std::uint64_t in_seed = 7) {
     set_up_game(in_seed);
     // The lobby copies the main stage's deck into the raid's set before the battle.
-    ASSERT_TRUE(ns_deck::deck_mgr::instance().deck_copy(scene_index::GAME, scene_index::RAID_NIGHTCAT, 0));
+    if (in_copy_deck) {
+      ASSERT_TRUE(ns_deck::deck_mgr::instance().deck_copy(scene_index::GAME, scene_index::RAID_NIGHTCAT, 0));
+    }
     ns_raid_nightcat::raid_nightcat_mgr::instance().set_monster_hp(number(in_hp), number(in_hp_max));
     auto& user = ns_user::user_info_mgr::instance();
     if (user.key_raid() > 0) user.key_raid_sub(user.key_raid(), false, "test");
@@ -45,7 +51,17 @@ class raid_scene_fixture : public tw_battle::game_scene_fixture {
     }
     ASSERT_TRUE(battle_mgr::instance().next_battle_scene(scene_index::RAID_NIGHTCAT, true));
     ASSERT_TRUE(step_until([&] { return raid() != nullptr; }, 600));
+    // The raid's requests stay held for the test to read.
+    ASSERT_NE(hold_player_requests(), nullptr);
   }
+  // Whether a request of that name is held.
+  static bool is_sent(const char* in_name) {
+    for (const held_request& r : held_requests(lib_network::http_connect_best::instance())) {
+      if (r.name == in_name) return true;
+    }
+    return false;
+  }
+  static std::string damage() { return ns_raid_nightcat::raid_nightcat_mgr::instance().monster_damage().ToString(false); }
 
   ns_scene_raid_nightcat::scene_raid_nightcat* raid() const {
     engine::game_object* obj = app_->find(ns_scene::scene_builders::CONTROLLER_NAME);
