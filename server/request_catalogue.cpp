@@ -7,6 +7,7 @@
 #include "server/ad_requests.h"
 #include "server/attendance_requests.h"
 #include "server/buff_requests.h"
+#include "server/coupon_requests.h"
 #include "server/event_requests.h"
 #include "server/goods_period_requests.h"
 #include "server/log_requests.h"
@@ -30,7 +31,7 @@ constexpr std::string_view LATER[] = {
     "pvp_basic_reward_take_req", "pvp_basic_enable_req", "pvp_basic_standard_get_req", "pvp_basic_find_enemy_req",
     "pvp_basic_start_req", "pvp_basic_end_req", "pvp_basic_battle_result_get_req", "pvp_basic_hof_get_req",
     "enemy_get_req",
-    "coupon_use_req", "chat_block_get_req",
+    "chat_block_get_req",
     "pvp_basic_record_get_req",
     // the ranking and chat server's requests (served at the same address)
     "ranking_stage_get_redis_req", "ranking_stage_my_record_get_redis_req", "ranking_stage_set_redis_req",
@@ -59,6 +60,7 @@ request_catalogue request_catalogue::with_all_handlers() {
   save_requests::add_to(c);
   log_requests::add_to(c);
   buff_requests::add_to(c);
+  coupon_requests::add_to(c);
   mail_requests::add_to(c);
   mission_requests::add_to(c);
   ad_requests::add_to(c);
