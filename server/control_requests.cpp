@@ -5,6 +5,7 @@
 
 #include "server/bad_request.h"
 #include "server/chat_requests.h"
+#include "server/coupon_requests.h"
 #include "server/event_requests.h"
 #include "server/pvp_requests.h"
 #include "server/goods_period_requests.h"
@@ -266,6 +267,32 @@ answer raid_season(const form& f, control_requests::targets& t) {
   });
 }
 
+// A coupon: code (1 to 64 bytes, the text a player types, blanks included), then either type (the
+// number of a type seeded before: the code joins it) or name, use_type (0 to 3), expires (seconds
+// since 1970 on the server's clock, 0 for none) and the reward reward_type, reward_index, amount
+// (a new type with that reward). "|1|T", T the code's type; a code that exists is refused.
+answer coupon_seed(const form& f, control_requests::targets& t) {
+  const std::string& code = f.text("code", coupon_requests::MAX_CODE);
+  if (code.find('|') != std::string::npos) throw bad_request("field code holds characters it may not");
+  const bool is_new_type = !f.find("type");
+  const std::int64_t type = is_new_type ? -1 : f.number_in("type", 1, INT64_MAX);
+  const std::string name = is_new_type ? f.text("name", 128) : std::string();
+  const std::int64_t rule = is_new_type ? f.number_in("use_type", 0, 3) : 0;
+  const std::int64_t expires = is_new_type ? f.number_in("expires", 0, INT64_MAX) : 0;
+  const std::int64_t reward_type = is_new_type ? f.number_in("reward_type", 0, 1 << 30) : 0;
+  const std::int64_t reward_index = is_new_type ? f.number_in("reward_index", 0, 1 << 30) : 0;
+  const std::int64_t amount = is_new_type ? f.number_in("amount", 1, INT64_MAX) : 0;
+  return t.db.write([&](sql_connection& db) {
+    std::int64_t no = type;
+    if (is_new_type) {
+      no = coupon_requests::add_type(db, name, static_cast<coupon_requests::use_type>(rule), expires);
+      coupon_requests::add_reward(db, no, reward_type, reward_index, amount);
+    }
+    if (!coupon_requests::add_code(db, code, no)) throw bad_request("no coupon seeded: the code exists or the type does not");
+    return answer().add(1).add(no);
+  });
+}
+
 }  // namespace
 
 answer control_requests::run(std::string_view in_action, const form& in_fields, targets& in_targets) {
@@ -285,9 +312,10 @@ answer control_requests::run(std::string_view in_action, const form& in_fields, 
   if (in_action == "event") return event(in_fields, in_targets);
   if (in_action == "pvp_season") return pvp_season(in_fields, in_targets);
   if (in_action == "raid_season") return raid_season(in_fields, in_targets);
+  if (in_action == "coupon_seed") return coupon_seed(in_fields, in_targets);
   throw bad_request("unknown control action " + std::string(in_action) +
                         " (fault, maintenance, settings, ban, reserve_save, reserve_reward, stats, mail, clock, "
-                        "purchase_record, period_record, notice, event, pvp_season, raid_season)",
+                        "purchase_record, period_record, notice, event, pvp_season, raid_season, coupon_seed)",
                     404);
 }
 

@@ -163,13 +163,8 @@ struct game_server::impl {
 };
 
 void game_server::impl::run_game(const form& fields, httplib::Response& res, const std::string& name,
-                                 request_catalogue::kind kind) {
+                                 request_catalogue::kind) {
   try {
-    if (kind == request_catalogue::kind::not_modelled) {
-      log("not modelled: " + name + " (answered |1|end)");
-      set_text(res, 200, answer().add(1).end().text());
-      return;
-    }
     request_context context{fields, db, settings, opts.clock() + settings.clock_offset()};
     set_text(res, 200, (*catalogue.find(name))(context).text());
     // Marked after the answer is made, so that a login measures the gap before itself.

@@ -8,6 +8,7 @@
 #include "server/attendance_requests.h"
 #include "server/buff_requests.h"
 #include "server/chat_requests.h"
+#include "server/coupon_requests.h"
 #include "server/event_requests.h"
 #include "server/goods_period_requests.h"
 #include "server/log_requests.h"
@@ -25,11 +26,6 @@
 namespace tw_server {
 
 namespace {
-
-// least form: the game's requests whose features come later answer "|1|end" (an empty success)
-// and are logged; each lacks its own handler, fields, answer rows and codes until it is modelled.
-constexpr std::string_view LATER[] = {
-    "coupon_use_req",
 
 // The operator console's requests: an operator tool talks to its own server, never to this one.
 constexpr std::string_view OPERATOR[] = {"op_tool_load_req",         "op_tool_uid_get_using_nickname_req",
@@ -53,6 +49,7 @@ request_catalogue request_catalogue::with_all_handlers() {
   save_requests::add_to(c);
   log_requests::add_to(c);
   buff_requests::add_to(c);
+  coupon_requests::add_to(c);
   mail_requests::add_to(c);
   mission_requests::add_to(c);
   ad_requests::add_to(c);
@@ -75,7 +72,6 @@ void request_catalogue::add(std::string in_name, handler in_handler) {
 
 request_catalogue::kind request_catalogue::kind_of(std::string_view in_name) const {
   if (handlers_.find(in_name) != handlers_.end()) return kind::modelled;
-  if (listed(in_name, LATER)) return kind::not_modelled;
   if (listed(in_name, OPERATOR)) return kind::operator_only;
   return kind::unknown;
 }

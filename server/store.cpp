@@ -385,6 +385,34 @@ CREATE TABLE IF NOT EXISTS ranking_stage_board (
 CREATE INDEX IF NOT EXISTS ranking_stage_board_order ON ranking_stage_board (lv, stage DESC, set_at, uid);
 CREATE INDEX IF NOT EXISTS ranking_stage_board_rank ON ranking_stage_board (lv, rank);
 )sql",
+    // Coupons: the types (a name, the use rule of coupon_requests::use_type, an expiry in seconds
+    // since 1970 on the server's clock, 0 for none), each type's rewards, the codes and every use.
+    R"sql(
+CREATE TABLE IF NOT EXISTS coupon_type (
+  no         INTEGER PRIMARY KEY,
+  name       TEXT NOT NULL,
+  use_type   INTEGER NOT NULL,
+  expires_at BIGINT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS coupon_reward (
+  type_no      INTEGER NOT NULL REFERENCES coupon_type(no),
+  reward_type  INTEGER NOT NULL,
+  reward_index INTEGER NOT NULL,
+  amount       BIGINT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS coupon_code (
+  code    TEXT PRIMARY KEY,
+  type_no INTEGER NOT NULL REFERENCES coupon_type(no)
+);
+CREATE TABLE IF NOT EXISTS coupon_use (
+  code    TEXT NOT NULL REFERENCES coupon_code(code),
+  uid     TEXT NOT NULL REFERENCES account(uid),
+  type_no INTEGER NOT NULL REFERENCES coupon_type(no),
+  used_at BIGINT NOT NULL,
+  PRIMARY KEY (code, uid)
+);
+CREATE INDEX IF NOT EXISTS coupon_use_by_type ON coupon_use (type_no, uid);
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));
