@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -17,11 +18,14 @@
 #include "src/features/chat/chat_mgr.h"
 #include "src/features/chat/ui/brief/chat_brief.h"
 #include "src/features/chat/ui/manage/chat_manage.h"
+#include "engine/window/png.h"
 #include "src/main/idle_runner.h"
+#include "src/main/login_stand_in.h"
 #include "src/model/battle/scene_game/ui/hud_builder.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/game/game_info_mgr.h"
 #include "tests/main/live_server_fixture.h"
+#include "tests/engine/window/xvfb_server.h"
 #include "tests/main/script.h"
 
 namespace {
@@ -138,6 +142,53 @@ TEST_F(ChatRunTest, AMessageReachesTheOtherPlayersTickerAndBlockingTakesItsRowsO
   EXPECT_EQ(rows_before, 1);
   EXPECT_EQ(rows_after, 0);
   EXPECT_EQ(stored_after, 1);  // the message stays stored; only the list hides it
+}
+
+// The chat popup in a real window (an X server of its own): a new player sends a message from the
+// field and the list shows it; the run ends with a screenshot (TW_KEEP_SCREENSHOT=FILE keeps it).
+TEST_F(ChatRunTest, TheChatPopupShowsInARealWindow) {
+  window_test::xvfb_server x;
+  std::string error;
+  if (!x.start(error)) GTEST_SKIP() << error;
+  ASSERT_NO_FATAL_FAILURE(start_server(0));
+  tenthwave::run_options o = options_in("w");
+  o.display = tenthwave::display_mode::window;
+  o.seconds = 600.0;  // a guard only: the script ends the run once the message shows
+  o.seconds_given = true;
+  o.screenshot = (dir_ / "chat.png").string();
+  std::ostringstream log;
+  int rows = -1;
+  const int rc = tenthwave::run_game(o, log, [&](engine::app&) {
+    auto* holder = engine::game_object::create("chat_window_player");
+    holder->dont_destroy_on_load();
+    holder->add_component<tenthwave::login_stand_in>(log)->set_acts_for_player(true);
+    script* s = script::add();
+    s->steps = {
+        [] { return in_game() && ticker() != nullptr; },
+        [] { return ns_chat::chat_mgr::instance().show_manage(ns_chat::chat_enum::type::NORMAL); },
+        [] { return chat_popup() != nullptr; },
+        tw_test::steps::settle(),
+        [] {
+          chat_popup()->input()->input_text()->set_text(SENT);
+          engine::transform* send = chat_popup()->game_obj().transform().find("window/contents/part_normal/btn_send");
+          return send && engine::ui::click(&send->game_obj());
+        },
+        [&] {
+          if (!chat_popup() || chat_popup()->part()->get_list()->data_count() < 1) return false;
+          rows = chat_popup()->part()->get_list()->data_count();
+          return true;
+        },
+        tw_test::steps::settle(),
+    };
+  });
+  ASSERT_EQ(rc, 0) << log.str();
+  EXPECT_EQ(rows, 1);
+  if (const char* keep = std::getenv("TW_KEEP_SCREENSHOT")) {
+    std::filesystem::copy_file(dir_ / "chat.png", keep, std::filesystem::copy_options::overwrite_existing);
+  }
+  const auto shot = engine::png::read_file(dir_ / "chat.png");
+  ASSERT_TRUE(shot) << log.str();
+  EXPECT_GT(shot->width, 0);
 }
 
 }  // namespace
