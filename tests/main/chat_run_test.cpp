@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
@@ -57,6 +59,20 @@ class ChatRunTest : public tw_test::live_game_fixture {
     }
     return false;
   }
+  // A new player's way to the chat popup, where it types the message and sends it.
+  static std::vector<std::function<bool()>> send_steps() {
+    return {
+        [] { return in_game() && ticker() != nullptr; },
+        [] { return ns_chat::chat_mgr::instance().show_manage(ns_chat::chat_enum::type::NORMAL); },
+        [] { return chat_popup() != nullptr; },
+        tw_test::steps::settle(),
+        [] {
+          chat_popup()->input()->input_text()->set_text(SENT);
+          engine::transform* send = chat_popup()->game_obj().transform().find("window/contents/part_normal/btn_send");
+          return send && engine::ui::click(&send->game_obj());
+        },
+    };
+  }
   // A run of its own data folder.
   tenthwave::run_options options_in(const char* in_folder) const {
     tenthwave::run_options o = options();
@@ -76,18 +92,8 @@ TEST_F(ChatRunTest, AMessageReachesTheOtherPlayersTickerAndBlockingTakesItsRowsO
     std::ostringstream out;
     const int rc = tenthwave::run_game(options_in("a"), out, [](engine::app&) {
       script* s = script::add();
-      s->steps = {
-          [] { return in_game() && ticker() != nullptr; },
-          [] { return ns_chat::chat_mgr::instance().show_manage(ns_chat::chat_enum::type::NORMAL); },
-          [] { return chat_popup() != nullptr; },
-          tw_test::steps::settle(),
-          [] {
-            chat_popup()->input()->input_text()->set_text(SENT);
-            engine::transform* send = chat_popup()->game_obj().transform().find("window/contents/part_normal/btn_send");
-            return send && engine::ui::click(&send->game_obj());
-          },
-          [] { return stored_own_message(); },
-      };
+      s->steps = send_steps();
+      s->steps.push_back([] { return stored_own_message(); });
     });
     ::_exit(rc == 0 ? 0 : 1);
   }
@@ -163,23 +169,15 @@ TEST_F(ChatRunTest, TheChatPopupShowsInARealWindow) {
     holder->dont_destroy_on_load();
     holder->add_component<tenthwave::login_stand_in>(log)->set_acts_for_player(true);
     script* s = script::add();
-    s->steps = {
-        [] { return in_game() && ticker() != nullptr; },
-        [] { return ns_chat::chat_mgr::instance().show_manage(ns_chat::chat_enum::type::NORMAL); },
-        [] { return chat_popup() != nullptr; },
-        tw_test::steps::settle(),
-        [] {
-          chat_popup()->input()->input_text()->set_text(SENT);
-          engine::transform* send = chat_popup()->game_obj().transform().find("window/contents/part_normal/btn_send");
-          return send && engine::ui::click(&send->game_obj());
-        },
+    s->steps = send_steps();
+    s->steps.insert(s->steps.end(), {
         [&] {
           if (!chat_popup() || chat_popup()->part()->get_list()->data_count() < 1) return false;
           rows = chat_popup()->part()->get_list()->data_count();
           return true;
         },
         tw_test::steps::settle(),
-    };
+    });
   });
   ASSERT_EQ(rc, 0) << log.str();
   EXPECT_EQ(rows, 1);

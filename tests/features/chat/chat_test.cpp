@@ -391,4 +391,38 @@ TEST_F(chat_test, the_open_popup_reads_the_newest_page_then_what_is_newer_every_
   EXPECT_TRUE(ticker->strip()->active_self());
 }
 
+TEST_F(chat_test, an_older_page_keeps_the_rows_on_screen_and_new_rows_below_show_the_arrow) {
+  std::vector<std::string> rows;
+  for (int i = 100; i < 120; ++i) rows.push_back(row("u", "m" + std::to_string(i), i, i));
+  read(add_type::LAST, rows);
+  ASSERT_TRUE(chat_mgr::instance().show_manage(chat_enum::type::NORMAL));
+  settle();
+  auto* p = held<manage::chat_manage>(index::CHAT_MANAGE);
+  ASSERT_NE(p, nullptr);
+  auto* list = p->part()->get_list();
+  ASSERT_EQ(list->data_count(), 20);
+  EXPECT_TRUE(list->is_at_btm());  // a first showing lands at the bottom
+  ASSERT_LT(list->min_scroll_offset(), -300.0f);
+  // Scrolled up a little: an older page goes in above without moving what is on screen.
+  list->scrollOffset = list->min_scroll_offset() + 200.0f;
+  list->ViewUpdate(true);
+  const float from_bottom = list->min_scroll_offset() - list->scrollOffset;
+  std::vector<std::string> older;
+  for (int i = 90; i < 100; ++i) older.push_back(row("u", "m" + std::to_string(i), i, i));
+  read(add_type::FIRST, older);
+  frames(2);
+  ASSERT_EQ(list->data_count(), 30);
+  EXPECT_FLOAT_EQ(list->min_scroll_offset() - list->scrollOffset, from_bottom);
+  // A new message below while scrolled up: the view stays, the arrow shows with its dot.
+  read(add_type::LAST, {row("v", "newest", 200, 200)});
+  frames(2);
+  EXPECT_FALSE(list->is_at_btm());
+  EXPECT_TRUE(p->part()->arrow()->is_shown());
+  EXPECT_TRUE(shown(p->part()->arrow()->img_alarm()));
+  // The arrow moves the list to the bottom and goes.
+  p->part()->onArrowClick();
+  EXPECT_TRUE(list->is_at_btm());
+  EXPECT_FALSE(p->part()->arrow()->is_shown());
+}
+
 }  // namespace
