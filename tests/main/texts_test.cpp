@@ -217,6 +217,7 @@ const std::vector<sample>& samples() {
       {"AD_RESET_HELP", {"3h 20m"}},
       {"PERIOD_DAY", {"3"}, shape::piece},
       {"PERIOD_HELP_1", {"05:12:09"}},
+      {"CHAT_BLOCK_NOTICE", {"1d 1h"}},
       {"OFFLINE_MODE_TIME_MAX", {"24"}},
       {"STAGE_PASS", {"2"}},
       {"ACC_ACC", {"@EQUIPMENT_NAME_0"}},

@@ -92,21 +92,21 @@ void chat_manage::dispose() {
 void chat_manage::build(engine::game_object& in_root) {
   using kit = popup_template_kit;
   const lang_mgr& texts = lang_mgr::instance();
-  auto* window = kit::make_popup_window(in_root, {760.0f, 1100.0f});
+  auto* window = kit::make_popup_window(in_root, {760.0f, 700.0f});
   auto* p = in_root.add_component<chat_manage>();
-  kit::make_text(window, "txt_title", {0.0f, 510.0f}, {500.0f, 50.0f})->set_text(texts.get_text("CHAT"));
-  kit::make_button(window, "btn_close", {330.0f, 510.0f}, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick,
+  kit::make_text(window, "txt_title", {0.0f, 315.0f}, {500.0f, 50.0f})->set_text(texts.get_text("CHAT"));
+  kit::make_button(window, "btn_close", {330.0f, 315.0f}, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick,
                    {80.0f, 60.0f}, "X");
-  auto* contents = kit::make_box(window, "contents", {0.0f, -20.0f}, {740.0f, 1000.0f});
-  auto* tab = kit::make_box(contents, "tab", {-250.0f, 460.0f}, {220.0f, 60.0f});
+  auto* contents = kit::make_box(window, "contents", {0.0f, -25.0f}, {740.0f, 630.0f});
+  auto* tab = kit::make_box(contents, "tab", {-250.0f, 275.0f}, {220.0f, 60.0f});
   kit::make_button(tab, "item_normal", {0.0f, 0.0f}, p, &chat_manage::onClickTabNormal, {200.0f, 56.0f},
                    texts.get_text("CHAT"));
-  kit::make_button(contents, "btn_block_list", {250.0f, 460.0f}, p, &chat_manage::onBlockListClick, {220.0f, 56.0f},
+  kit::make_button(contents, "btn_block_list", {250.0f, 275.0f}, p, &chat_manage::onBlockListClick, {220.0f, 56.0f},
                    texts.get_text("CHAT_BLOCK_LIST"));
-  auto* page = kit::make_box(contents, "part_normal", {0.0f, -20.0f}, {740.0f, 900.0f});
-  auto* rows = kit::make_list<normal::list>(page, normal::list::ITEM_TEMPLATE, {0.0f, 60.0f}, {720.0f, 760.0f});
+  auto* page = kit::make_box(contents, "part_normal", {0.0f, -35.0f}, {740.0f, 540.0f});
+  auto* rows = kit::make_list<normal::list>(page, normal::list::ITEM_TEMPLATE, {0.0f, 45.0f}, {720.0f, 420.0f});
   auto* part = page->add_component<normal::part_normal>();
-  auto* arrow_obj = kit::make_box(page, "arrow_recent", {300.0f, -280.0f}, {80.0f, 80.0f});
+  auto* arrow_obj = kit::make_box(page, "arrow_recent", {300.0f, -130.0f}, {80.0f, 80.0f});
   arrow_obj->add_component<engine::ui::image>()->set_color(engine::color(0.2f, 0.5f, 0.9f, 0.9f));
   kit::make_text(arrow_obj, "Text", {0.0f, 0.0f}, {80.0f, 80.0f})->set_text("v");
   auto* arrow = arrow_obj->add_component<arrow_recent>();
@@ -119,7 +119,7 @@ void chat_manage::build(engine::game_object& in_root) {
   });
   arrow_obj->set_active(false);
   part->set_widgets(rows, arrow);
-  auto* field_box = kit::make_box(page, "input_msg", {-90.0f, -400.0f}, {540.0f, 70.0f});
+  auto* field_box = kit::make_box(page, "input_msg", {-90.0f, -215.0f}, {540.0f, 70.0f});
   field_box->add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.9f));
   auto* field = field_box->add_component<engine::ui::input_field>();
   auto* field_text = kit::make_text(field_box, "Text", {0.0f, 0.0f}, {520.0f, 60.0f});
@@ -128,7 +128,7 @@ void chat_manage::build(engine::game_object& in_root) {
   field->set_character_limit(input_msg::CHARACTER_LIMIT);
   auto* input = field_box->add_component<input_msg>();
   input->set_input_text(field);
-  kit::make_button(page, "btn_send", {280.0f, -400.0f}, input, &input_msg::onSendClick, {160.0f, 70.0f},
+  kit::make_button(page, "btn_send", {280.0f, -215.0f}, input, &input_msg::onSendClick, {160.0f, 70.0f},
                    texts.get_text("CHAT_SEND"));
   p->set_widgets(part, input);
 }
