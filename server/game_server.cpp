@@ -157,7 +157,8 @@ void game_server::impl::run_game(const form& fields, httplib::Response& res, con
       set_text(res, 200, answer().add(1).end().text());
       return;
     }
-    request_context context{fields, db, settings, opts.clock() + settings.clock_offset()};
+    request_context context{fields, db, settings, opts.clock() + settings.clock_offset(),
+                            [this](const std::string& in_line) { log(in_line); }};
     set_text(res, 200, (*catalogue.find(name))(context).text());
     // Marked after the answer is made, so that a login measures the gap before itself.
     if (name != "login_req") offline_requests::note_request(db, fields, context.now);
