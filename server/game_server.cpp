@@ -169,7 +169,8 @@ struct game_server::impl {
 void game_server::impl::run_game(const form& fields, httplib::Response& res, const std::string& name,
                                  request_catalogue::kind) {
   try {
-    request_context context{fields, db, settings, opts.clock() + settings.clock_offset()};
+    request_context context{fields, db, settings, opts.clock() + settings.clock_offset(),
+                            [this](const std::string& in_line) { log(in_line); }};
     set_text(res, 200, (*catalogue.find(name))(context).text());
     // Marked after the answer is made, so that a login measures the gap before itself.
     if (name != "login_req") offline_requests::note_request(db, fields, context.now);
@@ -205,7 +206,8 @@ void game_server::impl::answer_operator(const httplib::Request& req, httplib::Re
     return set_text(res, 200, answer().add(-1).text());
   }
   try {
-    request_context context{fields, db, settings, opts.clock() + settings.clock_offset()};
+    request_context context{fields, db, settings, opts.clock() + settings.clock_offset(),
+                            [this](const std::string& in_line) { log(in_line); }};
     set_text(res, 200, (*operator_catalogue.find(name))(context).text());
     if (opts.log_requests) log("operator " + name);
   } catch (const bad_request& e) {

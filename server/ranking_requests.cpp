@@ -75,8 +75,11 @@ answer stage_set(request_context& in) {
   const std::int64_t lv = read_lv(in.fields);
   const std::int64_t stage = in.fields.number_in("stage", 1, ranking_requests::MAX_STAGE);
   const team t = read_team(in.fields);
-  return in.db.write([&](sql_connection& db) {
+  bool stored = false;
+  std::string who;
+  answer a = in.db.write([&](sql_connection& db) {
     const std::string uid = require_player(db, in.fields);
+    who = uid;
     db.prepare(
           "INSERT INTO ranking_stage_best (uid, lv, stage, hero_lv, weapon, armor, soldier1, soldier2, soldier3, "
           "badge, set_at) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11) "
@@ -86,11 +89,16 @@ answer stage_set(request_context& in) {
           "set_at = excluded.set_at WHERE excluded.stage > ranking_stage_best.stage")
         .bind_all(uid, lv, stage, t.hero_lv, t.weapon, t.armor, t.soldier1, t.soldier2, t.soldier3, t.badge, in.now)
         .run();
+    stored = db.changes() > 0;
     sql_statement best = db.prepare("SELECT stage FROM ranking_stage_best WHERE uid = ?1 AND lv = ?2");
     best.bind_all(uid, lv);
     best.step();
     return answer().add(1).add(lv).add(best.column_int(0));
   });
+  if (stored && in.note)
+    in.note("ranking_stage_set_req: stored stage " + std::to_string(stage) + " on level " + std::to_string(lv) +
+            " for " + who);
+  return a;
 }
 
 // Where a record goes on a level's board: its new rank, and the ranks that move one down to make

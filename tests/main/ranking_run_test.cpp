@@ -92,7 +92,7 @@ TEST_F(RankingRunTest, ABossClearRanksThePlayerOnTheMinimapAndInTheRankingPopup)
   // The server kept the record: both steps of the clear's chain answered.
   std::ifstream log(dir_ / "server.log");
   const std::string text{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
-  EXPECT_NE(text.find("POST /handler/ranking_stage_set_req.php 200"), std::string::npos);
+  EXPECT_NE(text.find("ranking_stage_set_req: stored stage "), std::string::npos) << text;
   EXPECT_NE(text.find("POST /handler/ranking_stage_set_redis_req.php 200"), std::string::npos);
 }
 

@@ -255,6 +255,8 @@ const std::vector<sample>& samples() {
       {"STAGE_MAX", {"3", ""}},
       {"STAGE_SELECT_REWARD_TITLE", {"2", "5"}},
       {"PVP_RESULT", {"@WIN2"}},
+      {"PVP_BATTLE_RANKING_TITLE", {"@PVP_BASIC"}},
+      {"PVP_BATTLE_RANKING_RECORD", {"#12"}},
       {"RANK", {"4"}, shape::piece},
       {"ATTENDANCE_DAY", {"12"}, shape::piece},
       {"COUPON_ERROR_QUEST", {"First Steps"}},

@@ -72,6 +72,12 @@ TEST_F(RankingRequestsTest, TheGameServerKeepsTheBestAndTheBoardNeverPassesIt) {
   wrong.token = std::string(64, 'a');
   EXPECT_EQ(set(wrong, 1, 500).items, (items{"", "-1"}));
   EXPECT_EQ(set(a, 1, 150).items, (items{"", "1", "1", "150"}));
+  // The log names each stored record once (the lower and refused ones store nothing).
+  server_.reset();
+  const std::string log = log_.str();
+  const std::string line = "ranking_stage_set_req: stored stage 150 on level 1 for " + a.uid;
+  ASSERT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find(line, log.find(line) + 1), std::string::npos);
 }
 
 TEST_F(RankingRequestsTest, PagesRanksAndNearPlayersFollowTheBoardsOrder) {

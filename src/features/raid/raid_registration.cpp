@@ -10,6 +10,7 @@
 #include "src/features/raid/scene/ui/scene_raid_nightcat_builder.h"
 #include "src/features/raid/ui/overview/raid_nightcat_overview.h"
 #include "src/features/raid/ui/result/raid_nightcat_result.h"
+#include "src/features/raid/ui/raid_ranking_page.h"
 #include "src/model/battle/objects/team/util_make_reserved_raid_nightcat.h"
 #include "src/services/registrar.h"
 
@@ -21,6 +22,8 @@ void raid_registration::add(tenthwave::registrar& io_registrar) {
   io_registrar.scene_monster_rule(boss_hp);
   // The RAID_NIGHTCAT scene is the night cat raid's battle (over the shell's empty scene).
   io_registrar.scenes(&ns_scene_raid_nightcat::scene_raid_nightcat_builder::register_scene);
+  // The lobby's ranking page's list row.
+  io_registrar.templates(&ns_raid_nightcat::overview::ranking::part_ranking::register_templates);
   io_registrar.scene_namer(ns_scene::scene_enum::type::RAID, [](ns_scene::scene_enum::index in_scene) {
     return ns_raid::raid_mgr::instance().str_name(in_scene);
   });

@@ -203,8 +203,8 @@ TEST_F(RankingManageTest, ThePopupNeedsItsParametersAndThePvpTabAsksForItsOwn) {
 TEST_F(RankingManageTest, TheRaidRankingPageSplitsPagesAndShowsTheOwnRank) {
   using ns_raid_nightcat::ranking_data_raid_nightcat;
   namespace raid = ns_raid_nightcat::overview::ranking;
-  // The page made as the lobby's template makes it.
-  raid::part_ranking::register_templates();
+  // The page made as the lobby's template makes it (its row template comes with the raid's
+  // registration).
   engine::templates::add("test/raid_lobby_content", [](engine::game_object& in_root) { raid::part_ranking::make(&in_root); });
   engine::game_object* root = engine::templates::instantiate("test/raid_lobby_content", nullptr);
   ASSERT_NE(root, nullptr);
