@@ -3,10 +3,13 @@
 // shows the boss's HP the server holds; its start enters the raid scene; the battle's end (the
 // damage the raid scene hands over) is reported, and the server's boss HP falls by exactly that
 // damage while the result popup shows the total and rank the server answered; the headless
-// player leaves it for the campaign.
+// player leaves it for the campaign. Entering the game from the login asked for an ended
+// season's reward.
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -168,6 +171,13 @@ TEST_F(RaidRunTest, TheLobbyEntersTheRaidAndTheServerTakesExactlyTheDamageReport
   EXPECT_EQ(hp_after, "0,9999999800");
   EXPECT_EQ(total_after, "1,1/0,700");
   EXPECT_EQ(rank_after, 1);
+  // Entering the game from the login asked for an ended season's reward; both report steps and
+  // the end were answered.
+  std::ifstream log(dir_ / "server.log");
+  const std::string text{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+  for (const char* name : {"raid_nightcat_reward_take_req", "raid_nightcat_hp_get_req", "raid_nightcat_end_req"}) {
+    EXPECT_NE(text.find(std::string("POST /handler/") + name + ".php 200"), std::string::npos) << name;
+  }
 }
 
 }  // namespace

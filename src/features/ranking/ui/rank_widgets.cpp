@@ -1,6 +1,7 @@
 #include "src/features/ranking/ui/rank_widgets.h"
 
 #include "engine/ui/button.h"
+#include "src/features/profile/profile_mgr.h"
 #include "src/features/ranking/ranking_mgr.h"
 #include "src/framework/core/enums.h"
 #include "src/framework/core/util_mgr.h"
@@ -23,9 +24,24 @@ constexpr const char* SLOT_EMPTY = "slot-type5";
 
 void play_click() { ns_sound::sound_helper::instance().play_effect_btn_click(); }
 
-// The player profiles are opened from here alone.
-// least form: the profile brief and card open once the profiles are built; a tap plays the click.
-void open_profile(const std::string& in_uid) { (void)in_uid; }
+// A ranked player's card (the player's own row opens the own profile instead).
+void open_card(const rank_entry& in_entry) {
+  ns_profile::brief_params card;
+  card.uid = in_entry.uid;
+  card.name = in_entry.name;
+  card.rank = in_entry.rank;
+  card.armor_index = in_entry.armor_index;
+  card.lv = in_entry.lv;
+  card.chapter = in_entry.chapter;
+  card.stage = in_entry.stage;
+  card.badge_index = static_cast<ns_badge::badge_enum::index>(in_entry.badge_index);
+  ns_profile::profile_mgr::instance().show_brief(card);
+}
+
+// A profile by uid: the player's own opens; another's hears that it is coming soon.
+void open_profile(const std::string& in_uid) {
+  ns_profile::profile_mgr::instance().show_manage(in_uid, ns_profile::manage::manage_type::STAT);
+}
 
 engine::sprites::sprite_ptr slot_empty(const engine::sprites::sprite_ptr& in_set) {
   if (in_set) return in_set;
@@ -112,7 +128,7 @@ void rank_item::reset() {
 void rank_item::onProfileClick() {
   if (!has_entry_ || game_info_mgr::instance().is_scrolling()) return;
   play_click();
-  open_profile(entry_.uid);
+  open_card(entry_);
 }
 
 // ---- item and list ----
