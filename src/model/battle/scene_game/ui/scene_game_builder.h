@@ -14,7 +14,7 @@ class scene_game_builder {
  public:
   // Replaces the GAME scene's builder.
   static void register_scene(engine::app& in_app);
-  // The effect, particle, damage-number and kill-counter lists a battle scene shows its hits with.
+  // The battle's effect, particle, damage-number and kill-counter lists (every battle scene's).
   static void build_battle_visuals();
 };
 
