@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "src/features/dungeon/scene/background.h"
 #include "src/features/pvp/pvp_basic_mgr.h"
 #include "src/features/pvp/scene/controller.h"
 #include "src/features/pvp/scene/scene_pvp_basic.h"
@@ -77,6 +78,9 @@ TEST_F(pvp_scene_flow_test, a_battle_against_a_loaded_opponent_walks_in_starts_f
   EXPECT_LT(units.get_hero(team::MY_TEAM)->x(), units.get_hero(team::ENEMY_TEAM)->x());
   EXPECT_TRUE(sent("pvp_basic_start_req"));
   EXPECT_TRUE(game_info_mgr::instance().is_game_ing());
+  // The battle stands on the dungeons' scenery, placed at the first battle.
+  ASSERT_NE(battle_->scene()->background(), nullptr);
+  EXPECT_NE(battle_->scene()->background()->chapter_current(), nullptr);
 
   // The panels show both sides; the count-down runs.
   auto* hud = app_->find("hud_canvas")->get_component<ns_scene_pvp_basic::hud>();

@@ -10,6 +10,8 @@
 #include "src/model/battle/objects/berserker/berserker_cooltime_mgr.h"
 #include "src/model/battle/objects/team/util_team_enemy.h"
 #include "src/model/battle/unit/unit.h"
+#include "src/features/dungeon/dungeon_popup_params.h"
+#include "src/services/app/popup/popup.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/app/scene/scene_mgr.h"
 #include "src/services/app/shell/camera_mgr.h"
@@ -64,11 +66,13 @@ void controller_dungeon::onTouchBackBtn() {
     return;
   }
   const lang_mgr& texts = lang_mgr::instance();
-  logic::enums::callback yes = [this] { onDungeonExitYes(); };
-  logic::enums::callback no = [this] { onDungeonExitNo(); };
-  popups.show_using_params(popup_enum::index::DUNGEON_EXIT_CONFIRM, texts.get_text("EXIT"),
-                           texts.get_text(is_result_mode() ? "DUNGEON_EXIT_CONFIRM2" : "DUNGEON_EXIT_CONFIRM"),
-                           texts.get_text("YES"), yes, no);
+  popups.show(popup_enum::index::DUNGEON_EXIT_CONFIRM,
+              ns_popup::popup::with(ns_dungeon::exit_confirm_params{
+                  .title = texts.get_text("EXIT"),
+                  .desc = texts.get_text(is_result_mode() ? "DUNGEON_EXIT_CONFIRM2" : "DUNGEON_EXIT_CONFIRM"),
+                  .yes_text = texts.get_text("YES"),
+                  .on_yes = [this] { onDungeonExitYes(); },
+                  .on_no = [this] { onDungeonExitNo(); }}));
 }
 
 void controller_dungeon::onExitYes() {

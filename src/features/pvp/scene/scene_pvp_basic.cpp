@@ -1,6 +1,7 @@
 #include "src/features/pvp/scene/scene_pvp_basic.h"
 
 #include "src/features/badge_equip/badge_equip_info_mgr.h"
+#include "src/features/dungeon/scene/background.h"
 #include "src/features/berserker_equip/berserker_equip_info_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
 #include "src/features/pvp/pvp_enum.h"
@@ -19,6 +20,8 @@ using scene_index = ns_scene::scene_enum::index;
 }  // namespace
 
 scene_pvp_basic::~scene_pvp_basic() = default;
+
+void scene_pvp_basic::set_background(ns_scene_dungeon::background* in_background) { background_ = in_background; }
 
 ns_scene_pvp_basic::controller* scene_pvp_basic::controller_concrete() const {
   return dynamic_cast<ns_scene_pvp_basic::controller*>(controller_.get());

@@ -7,10 +7,15 @@
 
 #include <memory>
 
+#include "engine/core/ref.h"
 #include "src/features/pvp/scene/brain.h"
 #include "src/features/pvp/scene/enums.h"
 #include "src/model/battle/scene_ingame/scene_ingame_abstract.h"
 #include "src/services/game/team_enum.h"
+
+namespace ns_scene_dungeon {
+class background;
+}  // namespace ns_scene_dungeon
 
 namespace ns_scene_pvp_basic {
 
@@ -30,6 +35,10 @@ class scene_pvp_basic : public ns_scene_ingame::scene_ingame_abstract {
   ns_scene_pvp_basic::controller* controller_concrete() const;
   ns_scene_pvp_basic::game_data* game_data_concrete() const;
   ui_scene* get_ui_scene() const { return ui_scene_.get(); }
+  // The scenery the battle stands on (the dungeons' own), placed at the first battle; none is
+  // fine.
+  ns_scene_dungeon::background* background() const { return background_.get(); }
+  void set_background(ns_scene_dungeon::background* in_background);
 
   bool change_state(state_type in_type, state_type in_check_current_type) const;
   ns_scene_pvp_basic::brain::state_ptr get_state(state_type in_type) const;
@@ -50,6 +59,7 @@ class scene_pvp_basic : public ns_scene_ingame::scene_ingame_abstract {
 
  private:
   std::shared_ptr<ui_scene> ui_scene_;
+  engine::ref<ns_scene_dungeon::background> background_;
 };
 
 }  // namespace ns_scene_pvp_basic

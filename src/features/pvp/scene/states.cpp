@@ -1,6 +1,7 @@
 #include "src/features/pvp/scene/states.h"
 
 #include "engine/render/camera.h"
+#include "src/features/dungeon/scene/background.h"
 #include "src/features/pvp/pvp_basic_connect_mgr.h"
 #include "src/features/pvp/pvp_basic_mgr.h"
 #include "src/features/pvp/scene/controller.h"
@@ -61,6 +62,8 @@ void state_setting::enter(scene_pvp_basic* in_scene) {
   }
   c->refresh_game_data_after_global_buff_setting();
   c->set_ui_visible(false);
+  // The scenery is placed once, at the scene's first battle.
+  if (ns_scene_dungeon::background* bg = in_scene->background(); bg && bg->refresh(false)) bg->set_normal_mode();
   in_scene->change_state(type::MAKE_ENEMY_TEAM, type::SETTING);
 }
 

@@ -66,11 +66,14 @@ class dungeon_scene_fixture : public app_fixture {
 
   // The tables, the starter party, the level unlocked and selected with in_keys keys, then the
   // dungeon's scene until its first reset ran; false when a step fails.
-  bool enter(dungeon in_dungeon, int in_lv, std::int64_t in_keys = 5, std::uint64_t in_seed = 7) {
+  bool enter(dungeon in_dungeon, int in_lv, std::int64_t in_keys = 5, int in_attack_lv = 300, std::uint64_t in_seed = 7) {
     if (!game_mgr::instance().did_load_json_data() && !game_mgr::instance().load_json_data()) return false;
     auto& place = ns_stage::stage_info_mgr::instance();
     if (!place.get_item(1)) place.add_item(1);
     tw_battle::headless_battle::starter_party();
+    // A hero strong enough to clear the shipped first levels inside their limits.
+    ns_unit::hero::hero_levelup_info_mgr_my::instance().add_item(ns_unit::hero::hero_enum::levelup_index::ATTACK,
+                                                                 in_attack_lv);
     // The player's campaign deck, copied into the dungeon's set as the overview's deck panel does
     // (without an armour the hero fires nothing).
     ns_deck::deck_mgr::instance().deck_copy(scene_index::GAME, scene_of(in_dungeon), -1);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "src/features/mission/mission/mission_info_mgr.h"
+#include "src/features/quest/quest_info_mgr.h"
+#include "src/framework/core/serializer.h"
 #include "src/model/player/record_info_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "tests/features/dungeon/scene/dungeon_scene_fixture.h"
@@ -31,6 +33,12 @@ class dungeon_scene_flow_test : public dungeon_scene_fixture {
       case dungeon::VORUN: return ns_dungeon::vorun::dungeon_vorun_info_mgr::instance().is_clear_game();
       default: return false;
     }
+  }
+  // The quest chain past the quest that opens the dwarf dungeon.
+  static void open_dwarf() {
+    ns_quest::quest_info_mgr_saved_data at;
+    at.current_index = static_cast<ns_quest::quest_enum::index>(ns_dungeon::dungeon_enum::QUEST_INDEX_DWARF + 1);
+    EXPECT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(at)));
   }
   static int last_lv(dungeon in_dungeon) { return ns_dungeon::dungeon_mgr::instance().get_last_lv(in_dungeon); }
   static std::int64_t play_record(dungeon in_dungeon) {
@@ -87,8 +95,30 @@ TEST_F(dungeon_scene_flow_test, each_dungeon_runs_from_setting_to_result_and_spe
     EXPECT_EQ(frames, 30);
     EXPECT_EQ(keys(), 4);
     EXPECT_EQ(last_lv(r.d), 2);
-    EXPECT_TRUE(ns_popup::popup_mgr::instance().is_show(ns_scene_dungeon::dungeon_run::def(r.d).result));
+    const popup result = ns_scene_dungeon::dungeon_run::def(r.d).result;
+    EXPECT_TRUE(run_until([&] { return ns_popup::popup_mgr::instance().is_show(result); }, 60));
   }
+}
+
+// With the auto switch on, a cleared run enters again by itself one second after CLEAR, at the
+// level it just unlocked, without showing RESULT, and spends another key at its BATTLE; with no key
+// left the re-entry is refused quietly and RESULT shows.
+TEST_F(dungeon_scene_flow_test, a_cleared_run_enters_again_at_the_last_level_while_the_switch_is_on) {
+  open_dwarf();
+  ASSERT_TRUE(enter(dungeon::DWARF, 1, 2));
+  ns_dungeon::dungeon_mgr::instance().set_is_enter_auto(true);
+  auto& store = ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance();
+  ASSERT_TRUE(run_until([&] { return current() == state::CLEAR; }, 30 * 90)) << names(seen);
+  EXPECT_EQ(keys(), 1);
+  seen.clear();
+  ASSERT_TRUE(run_until([&] { return current() == state::BATTLE; }, 30 * 30)) << names(seen);
+  EXPECT_EQ(names(seen), "CLEAR READY BATTLE ");
+  EXPECT_EQ(store.select_lv(), 2);
+  EXPECT_EQ(keys(), 0);
+  EXPECT_FALSE(ns_popup::popup_mgr::instance().is_show(popup::DUNGEON_RESULT_DWARF));
+  // The second run (no key left for a third) shows its result.
+  ASSERT_TRUE(run_until([&] { return current() == state::RESULT; }, 30 * 90)) << names(seen);
+  EXPECT_EQ(store.select_lv(), 2);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ ns_scene_ingame::chapter* make_chapter(game_object* in_parent, const char* in_pa
 }
 
 // The scenery on its own object under the controller; its parts are set before it wakes.
-background* build_background() {
+background* make_background() {
   auto* obj = game_object::create("background");
   obj->set_active(false);
   auto* bg = obj->add_component<background>();
@@ -165,7 +165,7 @@ void register_scene(engine::app& in_app, ns_scene::scene_enum::index in_index) {
     cam->set_tag(engine::camera::main_camera_tag);
     cam->add_component<engine::camera>();
     auto* root = game_object::create(ns_scene::scene_builders::CONTROLLER_NAME);
-    root->add_component<Scene>()->set_background(build_background());
+    root->add_component<Scene>()->set_background(make_background());
     popup_layers::build();
     game_object::create("skill_obj_list")->add_component<ns_skill_obj::skill_obj_list>();
     game_object::create(ns_scene::scene_builders::BULLET_LIST_NAME)->add_component<ns_bullet::bullet_list>();
@@ -177,6 +177,8 @@ void register_scene(engine::app& in_app, ns_scene::scene_enum::index in_index) {
 }
 
 }  // namespace
+
+background* scene_dungeon_builder::build_background() { return make_background(); }
 
 void scene_dungeon_builder::register_scenes(engine::app& in_app) {
   using scene = ns_scene::scene_enum::index;

@@ -12,6 +12,8 @@ class app;
 
 namespace ns_scene_dungeon {
 
+class background;
+
 class scene_dungeon_builder {
  public:
   static constexpr const char* HUD_CANVAS_NAME = "hud_canvas";
@@ -23,6 +25,8 @@ class scene_dungeon_builder {
 
   // Replaces the four dungeon scenes' empty builders.
   static void register_scenes(engine::app& in_app);
+  // The scenery on its own object (the PvP battle stands on it too).
+  static background* build_background();
 };
 
 }  // namespace ns_scene_dungeon

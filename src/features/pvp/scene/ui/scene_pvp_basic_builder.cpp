@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/features/dungeon/scene/ui/remain_time.h"
+#include "src/features/dungeon/ui/scene/scene_dungeon_builder.h"
 #include "src/features/pvp/scene/scene_pvp_basic.h"
 #include "src/features/pvp/scene/ui/hero_view_pvp.h"
 #include "src/features/pvp/scene/ui/hud.h"
@@ -131,7 +132,8 @@ void scene_pvp_basic_builder::register_scene(engine::app& in_app) {
     auto* cam = game_object::create("Main Camera");
     cam->set_tag(engine::camera::main_camera_tag);
     cam->add_component<engine::camera>();
-    game_object::create(ns_scene::scene_builders::CONTROLLER_NAME)->add_component<scene_pvp_basic>();
+    auto* root = game_object::create(ns_scene::scene_builders::CONTROLLER_NAME);
+    root->add_component<scene_pvp_basic>()->set_background(ns_scene_dungeon::scene_dungeon_builder::build_background());
     popup_layers::build();
     game_object::create("skill_obj_list")->add_component<ns_skill_obj::skill_obj_list>();
     game_object::create(ns_scene::scene_builders::BULLET_LIST_NAME)->add_component<ns_bullet::bullet_list>();
