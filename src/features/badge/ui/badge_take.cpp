@@ -57,8 +57,10 @@ bool badge_take::set_info(const obj_list& in_obj_list) {
 void badge_take::onViewClick() {
   if (did_click() || badge_index_ == badge_enum::index::NONE) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  ns_profile::profile_mgr::instance().show_manage(game_info_mgr::instance().uid(),
-                                                  ns_profile::manage::manage_type::BADGE);
+  if (!ns_profile::profile_mgr::instance().show_manage(game_info_mgr::instance().uid(),
+                                                       ns_profile::manage::manage_type::BADGE)) {
+    game_mgr::instance().show_coming_soon_popup("");
+  }
   hide(true);
 }
 

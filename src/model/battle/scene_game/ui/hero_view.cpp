@@ -125,8 +125,10 @@ void hero_view::onBerserkerTimeRefresh(team_type in_team, float in_remaining, fl
 
 void hero_view::onPicClick() {
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  ns_profile::profile_mgr::instance().show_manage(game_info_mgr::instance().uid(),
-                                                  ns_profile::manage::manage_type::STAT);
+  if (!ns_profile::profile_mgr::instance().show_manage(game_info_mgr::instance().uid(),
+                                                       ns_profile::manage::manage_type::STAT)) {
+    game_mgr::instance().show_coming_soon_popup("");
+  }
 }
 
 }  // namespace ns_scene_game

@@ -96,8 +96,10 @@ void stage_guide_fail::onTIpEquipmentClick() {
 
 void stage_guide_fail::onTIpPropertyClick() {
   if (!close_for_tip()) return;
-  ns_profile::profile_mgr::instance().show_manage(game_info_mgr::instance().uid(),
-                                                  ns_profile::manage::manage_type::PROPERTY);
+  if (!ns_profile::profile_mgr::instance().show_manage(game_info_mgr::instance().uid(),
+                                                       ns_profile::manage::manage_type::PROPERTY)) {
+    game_mgr::instance().show_coming_soon_popup("");
+  }
 }
 
 void stage_guide_fail::onHideForever() {
