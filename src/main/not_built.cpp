@@ -28,8 +28,8 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
        {},
        {kind::TUTORIAL, kind::CHAT_BLOCK},
        {popup::CHAT_MANAGE, popup::CHAT_BLOCK_MANAGE, popup::CHAT_BLOCK_ME, popup::PROFILE_MANAGE,
-        popup::PROFILE_BRIEF, popup::PROFILE_MONSTER, popup::COUPON_USE},
-       {"src/features/chat/chat_mgr.h", "src/features/tutorial/tutorial_mgr.h", "src/features/option/ui/option.cpp"}},
+        popup::PROFILE_BRIEF, popup::PROFILE_MONSTER},
+       {"src/features/chat/chat_mgr.h", "src/features/tutorial/tutorial_mgr.h"}},
   };
   return list;
 }

@@ -39,7 +39,6 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::PROFILE_BRIEF, .path = "profile", .file = "profile_brief", .layer = layer::POPUP},
     {.index = index::PROFILE_MONSTER, .path = "profile", .file = "profile_monster", .layer = layer::POPUP},
     {.index = index::STORY_VIEWER, .path = "story", .file = "story_viewer", .layer = layer::POPUP},
-    {.index = index::COUPON_USE, .path = "coupon", .file = "coupon_use", .layer = layer::POPUP},
     {.index = index::PROPERTY_OVERVIEW, .path = "property", .file = "property_overview", .layer = layer::POPUP},
     {.index = index::GOODS_HELP, .path = "goods", .file = "goods_help", .layer = layer::POPUP, .goods = true},
     {.index = index::PVP_BASIC_OVERVIEW, .path = "pvp_basic", .file = "pvp_basic_overview", .layer = layer::POPUP},
