@@ -32,23 +32,37 @@ namespace {
 
 constexpr double GAME_SECONDS = 600.0;
 
+// The CPU time of this thread, in seconds.
+double thread_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The game started as ./play starts it, before its first scene.
+std::unique_ptr<engine::app> start_app() {
+  auto a = std::make_unique<engine::app>();
+  game_info_mgr::instance().init();
+  tenthwave::composition_root::register_content(*a);
+  tenthwave::composition_root::build_services();
+  tenthwave::composition_root::build_player_data();
+  return a;
+}
+
+void stop_app(std::unique_ptr<engine::app>& io_app) {
+  io_app.reset();
+  battle_mgr::instance().dispose_team();
+  ns_unit::unit_pool::instance().dispose();
+}
+
 void BM_MainStage600s(benchmark::State& state) {
   engine::resources::set_root(TW_BENCH_RES_DIR);
   const int frames = static_cast<int>(GAME_SECONDS / tw_battle::headless_battle::DT);
   double wall = 0.0, cpu = 0.0;
-  const auto thread_seconds = [] {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-  };
   std::int64_t deaths = 0, clears = 0, fails = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto a = std::make_unique<engine::app>();
-    game_info_mgr::instance().init();
-    tenthwave::composition_root::register_content(*a);
-    tenthwave::composition_root::build_services();
-    tenthwave::composition_root::build_player_data();
+    std::unique_ptr<engine::app> a = start_app();
     {
       tw_battle::headless_battle battle(*a);
       if (!battle.set_up(42)) {
@@ -66,9 +80,7 @@ void BM_MainStage600s(benchmark::State& state) {
       clears += battle.clears;
       fails += battle.fails;
     }
-    a.reset();
-    battle_mgr::instance().dispose_team();
-    ns_unit::unit_pool::instance().dispose();
+    stop_app(a);
     state.ResumeTiming();
   }
   const double runs = static_cast<double>(state.iterations());
@@ -95,19 +107,10 @@ void BM_RaidNightCat60s(benchmark::State& state) {
   engine::resources::set_root(TW_BENCH_RES_DIR);
   const int frames = static_cast<int>(RAID_SECONDS / tw_battle::headless_battle::DT);
   double wall = 0.0, cpu = 0.0;
-  const auto thread_seconds = [] {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-  };
   double allies = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto a = std::make_unique<engine::app>();
-    game_info_mgr::instance().init();
-    tenthwave::composition_root::register_content(*a);
-    tenthwave::composition_root::build_services();
-    tenthwave::composition_root::build_player_data();
+    std::unique_ptr<engine::app> a = start_app();
     {
       tw_battle::headless_battle battle(*a);
       if (!battle.set_up(42)) {
@@ -139,9 +142,7 @@ void BM_RaidNightCat60s(benchmark::State& state) {
       wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
       state.PauseTiming();
     }
-    a.reset();
-    battle_mgr::instance().dispose_team();
-    ns_unit::unit_pool::instance().dispose();
+    stop_app(a);
     state.ResumeTiming();
   }
   const double runs = static_cast<double>(state.iterations());
