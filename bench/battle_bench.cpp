@@ -9,6 +9,10 @@
 // stores) on the real PVP_BASIC scene, from the walk-in to the result handed over, one after
 // another in the same scene as the game plays them, with the seed fixed: the same x_real_time of
 // the battle's game seconds, reported next to the main stage's figure in the same run.
+//
+// BM_RaidNightCat60s times one raid attempt the same way: the boss with more hit points than
+// an attempt can take, the player's team, the allied third side of 100 heroes and soldiers, for
+// the attempt's 60 s of battle time from the moment BATTLE begins.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +22,14 @@
 #include <string>
 
 #include "engine/core/app.h"
+#include "engine/core/game_object.h"
+#include "src/features/deck/deck_mgr.h"
+#include "src/features/raid/nightcat/raid_nightcat_mgr.h"
+#include "src/features/raid/scene/brain.h"
+#include "src/features/raid/scene/scene_raid_nightcat.h"
+#include "src/model/battle/objects/team/team_abstract.h"
+#include "src/model/player/user_info_mgr.h"
+#include "src/services/app/scene/ui/scene_builders.h"
 #include "engine/resources/resources.h"
 #include "src/model/battle/objects/battle_mgr.h"
 #include "src/model/battle/unit/unit_pool.h"
@@ -40,6 +52,29 @@ double thread_seconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
+// The CPU time of this thread, in seconds.
+double thread_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The game started as ./play starts it, before its first scene.
+std::unique_ptr<engine::app> start_app() {
+  auto a = std::make_unique<engine::app>();
+  game_info_mgr::instance().init();
+  tenthwave::composition_root::register_content(*a);
+  tenthwave::composition_root::build_services();
+  tenthwave::composition_root::build_player_data();
+  return a;
+}
+
+void stop_app(std::unique_ptr<engine::app>& io_app) {
+  io_app.reset();
+  battle_mgr::instance().dispose_team();
+  ns_unit::unit_pool::instance().dispose();
+}
+
 void BM_MainStage600s(benchmark::State& state) {
   engine::resources::set_root(TW_BENCH_RES_DIR);
   const int frames = static_cast<int>(GAME_SECONDS / tw_battle::headless_battle::DT);
@@ -47,11 +82,7 @@ void BM_MainStage600s(benchmark::State& state) {
   std::int64_t deaths = 0, clears = 0, fails = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto a = std::make_unique<engine::app>();
-    game_info_mgr::instance().init();
-    tenthwave::composition_root::register_content(*a);
-    tenthwave::composition_root::build_services();
-    tenthwave::composition_root::build_player_data();
+    std::unique_ptr<engine::app> a = start_app();
     {
       tw_battle::headless_battle battle(*a);
       if (!battle.set_up(42)) {
@@ -69,9 +100,7 @@ void BM_MainStage600s(benchmark::State& state) {
       clears += battle.clears;
       fails += battle.fails;
     }
-    a.reset();
-    battle_mgr::instance().dispose_team();
-    ns_unit::unit_pool::instance().dispose();
+    stop_app(a);
     state.ResumeTiming();
   }
   const double runs = static_cast<double>(state.iterations());
@@ -144,5 +173,64 @@ void BM_PvpBattles(benchmark::State& state) {
   state.counters["battles"] = static_cast<double>(battles);
 }
 BENCHMARK(BM_PvpBattles)->Unit(benchmark::kMillisecond)->Iterations(1);
+constexpr double RAID_SECONDS = 60.0;
+
+ns_scene_raid_nightcat::enums::state_type raid_state(engine::app& in_app) {
+  engine::game_object* obj = in_app.find(ns_scene::scene_builders::CONTROLLER_NAME);
+  const auto* scene = obj ? obj->get_component<ns_scene_raid_nightcat::scene_raid_nightcat>() : nullptr;
+  const auto* brain = scene ? scene->brain_concrete() : nullptr;
+  return brain ? brain->current_state_type() : ns_scene_raid_nightcat::enums::state_type::NONE;
+}
+
+void BM_RaidNightCat60s(benchmark::State& state) {
+  using scene = ns_scene::scene_enum::index;
+  using raid_state_type = ns_scene_raid_nightcat::enums::state_type;
+  engine::resources::set_root(TW_BENCH_RES_DIR);
+  const int frames = static_cast<int>(RAID_SECONDS / tw_battle::headless_battle::DT);
+  double wall = 0.0, cpu = 0.0;
+  double allies = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<engine::app> a = start_app();
+    {
+      tw_battle::headless_battle battle(*a);
+      if (!battle.set_up(42)) {
+        state.SkipWithError("the main stage could not be started");
+        return;
+      }
+      // As the lobby enters it: the deck copied, the boss's hp from the server, a key.
+      ns_deck::deck_mgr::instance().deck_copy(scene::GAME, scene::RAID_NIGHTCAT, 0);
+      const lib_infinity_number::infinity_number hp(1'000'000'000'000LL);
+      ns_raid_nightcat::raid_nightcat_mgr::instance().set_monster_hp(hp, hp);
+      ns_user::user_info_mgr::instance().key_raid_add(1, false, "bench");
+      battle_mgr::instance().next_battle_scene(scene::RAID_NIGHTCAT, true);
+      for (int i = 0; i < 1200 && raid_state(*a) != raid_state_type::BATTLE; ++i) {
+        a->run_frames(1, tw_battle::headless_battle::DT);
+      }
+      if (raid_state(*a) != raid_state_type::BATTLE) {
+        state.SkipWithError("the raid battle did not start");
+        return;
+      }
+      const ns_team::team_abstract* other = battle_mgr::instance().other_team();
+      allies += other ? other->get_alive_unit_count(false, false) : 0;
+      state.ResumeTiming();
+      const auto begin = std::chrono::steady_clock::now();
+      const double cpu_begin = thread_seconds();
+      for (int i = 0; i < frames && raid_state(*a) == raid_state_type::BATTLE; ++i) {
+        a->run_frames(1, tw_battle::headless_battle::DT);
+      }
+      cpu += thread_seconds() - cpu_begin;
+      wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      state.PauseTiming();
+    }
+    stop_app(a);
+    state.ResumeTiming();
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["x_real_time"] = cpu > 0.0 ? RAID_SECONDS * runs / cpu : 0.0;
+  state.counters["x_real_time_wall"] = wall > 0.0 ? RAID_SECONDS * runs / wall : 0.0;
+  state.counters["allies"] = allies / runs;
+}
+BENCHMARK(BM_RaidNightCat60s)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

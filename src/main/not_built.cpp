@@ -18,11 +18,6 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
        {},
        {},
        {"src/services/net/util_platform.h", "src/services/net/type_play_store.h"}},
-      {"the social features and settings",
-       {},
-       {},
-       {popup::COUPON_USE},
-       {"src/features/option/ui/option.cpp"}},
   };
   return list;
 }

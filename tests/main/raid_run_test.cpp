@@ -1,10 +1,9 @@
 // The night cat raid as a player meets it in the game started as ./play starts it, against a
 // server the test runs with a season booked: the dungeon select's raid cell opens the lobby, which
-// shows the boss's HP the server holds; its start enters the raid scene; the battle's end (the
-// damage the raid scene hands over) is reported, and the server's boss HP falls by exactly that
-// damage while the result popup shows the total and rank the server answered; the headless
-// player leaves it for the campaign. Entering the game from the login asked for an ended
-// season's reward.
+// shows the boss's HP the server holds; the player copies the main stage's deck and starts; the
+// raid scene spends the key at READY and fights its 60 s; the damage its attempt dealt is
+// reported, and the server's boss HP falls by exactly that damage while the result popup shows
+// the total and rank the server answered; the headless player leaves it for the campaign.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -23,6 +22,8 @@
 #include "src/features/raid/nightcat/raid_nightcat_connect_mgr.h"
 #include "src/features/raid/nightcat/raid_nightcat_mgr.h"
 #include "src/features/raid/raid_mgr.h"
+#include "src/features/raid/scene/brain.h"
+#include "src/features/raid/scene/scene_raid_nightcat.h"
 #include "src/features/raid/ui/overview/raid_nightcat_overview.h"
 #include "src/features/raid/ui/result/raid_nightcat_result.h"
 #include "src/framework/core/util_infinity_number.h"
@@ -31,6 +32,7 @@
 #include "src/model/player/user_info_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/app/scene/scene_mgr.h"
+#include "src/services/app/scene/ui/scene_builders.h"
 #include "tests/main/live_server_fixture.h"
 #include "tests/main/script.h"
 
@@ -86,8 +88,16 @@ TEST_F(RaidRunTest, TheLobbyEntersTheRaidAndTheServerTakesExactlyTheDamageReport
     int* count;
     void on() { ++*count; }
   } heard{&info_refreshes};
-  const number damage = *lib_infinity_number::util_infinity_number::instance().convert_from_str("1,1/0,700");
-  int rc = tenthwave::run_game(options(), out, [&](engine::app&) {
+  std::int64_t keys_before = -1;
+  std::int64_t keys_in_battle = -1;
+  std::string damage;
+  int rc = tenthwave::run_game(options(), out, [&](engine::app& in_app) {
+    const auto raid_state = [app = &in_app] {
+      engine::game_object* obj = app->find(ns_scene::scene_builders::CONTROLLER_NAME);
+      const auto* s = obj ? obj->get_component<ns_scene_raid_nightcat::scene_raid_nightcat>() : nullptr;
+      const auto* b = s ? s->brain_concrete() : nullptr;
+      return b ? b->current_state_type() : ns_scene_raid_nightcat::enums::state_type::NONE;
+    };
     script* s = script::add();
     s->steps = {
         [] { return in_game(); },
@@ -115,7 +125,19 @@ TEST_F(RaidRunTest, TheLobbyEntersTheRaidAndTheServerTakesExactlyTheDamageReport
           return true;
         },
         settle(),
-        // The start: the answer changes to the raid scene.
+        // The player copies the main stage's deck into the raid's, then starts: the answer
+        // changes to the raid scene.
+        [&] {
+          auto* lobby = shown<raid::overview::raid_nightcat_overview>(popup_index::RAID_NIGHTCAT_LOBBY);
+          auto* stage = lobby ? dynamic_cast<raid::overview::stage::part_stage*>(
+                                    lobby->part()->get_part(raid::overview::type::STAGE))
+                              : nullptr;
+          if (!stage) return false;
+          stage->onDeckCopyClick();
+          keys_before = ns_user::user_info_mgr::instance().key_raid();
+          return true;
+        },
+        settle(),
         [] {
           auto* lobby = shown<raid::overview::raid_nightcat_overview>(popup_index::RAID_NIGHTCAT_LOBBY);
           if (lobby) lobby->onStartClick();
@@ -126,11 +148,18 @@ TEST_F(RaidRunTest, TheLobbyEntersTheRaidAndTheServerTakesExactlyTheDamageReport
           entered = scenes && scenes->current_scene_index() == scene::RAID_NIGHTCAT && !scenes->is_changing();
           return entered;
         },
-        settle(),
-        // The raid battle's end, as its result state hands the damage over.
-        [&] {
-          raid::raid_nightcat_mgr::instance().set_monster_damage(damage);
-          return raid::raid_nightcat_mgr::instance().set_result(&damage);
+        // The key is spent at READY, before the battle.
+        [&, raid_state] {
+          if (raid_state() != ns_scene_raid_nightcat::enums::state_type::BATTLE) return false;
+          keys_in_battle = ns_user::user_info_mgr::instance().key_raid();
+          return true;
+        },
+        // The attempt ends (time-up: the boss has far more HP than 60 s take) and its result state
+        // hands the damage over.
+        [&, raid_state] {
+          if (raid_state() != ns_scene_raid_nightcat::enums::state_type::RESULT) return false;
+          damage = text_form(&raid::raid_nightcat_mgr::instance().monster_damage());
+          return true;
         },
         [&] {
           auto* result = shown<raid::result::raid_nightcat_result>(popup_index::RAID_NIGHTCAT_RESULT);
@@ -165,11 +194,18 @@ TEST_F(RaidRunTest, TheLobbyEntersTheRaidAndTheServerTakesExactlyTheDamageReport
   const number full = *n.convert_from_str("1,2/0,500");
   EXPECT_EQ(hp_line, n.str_num(&full) + "/" + n.str_num(&full));
   EXPECT_TRUE(entered);
-  EXPECT_EQ(total_shown, n.str_num(&damage));
+  EXPECT_EQ(keys_before, 1);
+  EXPECT_EQ(keys_in_battle, 0);
+  const std::shared_ptr<number> dealt_ptr = n.convert_from_str(damage);
+  ASSERT_NE(dealt_ptr, nullptr) << damage;
+  const number* dealt = dealt_ptr.get();
+  EXPECT_FALSE(dealt->is_empty()) << "the hero with the main stage's deck deals damage";
+  EXPECT_EQ(total_shown, n.str_num(dealt));
   EXPECT_EQ(rank_shown, ns_ranking::ranking_mgr::instance().str_rank(1));
-  // 1,2/0,500 less 1,1/0,700: one group borrowed.
-  EXPECT_EQ(hp_after, "0,9999999800");
-  EXPECT_EQ(total_after, "1,1/0,700");
+  number left = full;
+  left.sub(dealt, false, true);
+  EXPECT_EQ(hp_after, text_form(&left));
+  EXPECT_EQ(total_after, damage);
   EXPECT_EQ(rank_after, 1);
   // Entering the game from the login asked for an ended season's reward; both report steps and
   // the end were answered.

@@ -32,7 +32,6 @@ constexpr util_popup_info::row ROWS[] = {
     {.index = index::UPDATE_MINOR, .path = "session", .file = "update_minor_popup", .layer = layer::NOTICE},
     {.index = index::SERVICE_TERMS, .path = "service_terms", .file = "service_terms_popup", .layer = layer::POPUP_COMMON, .back = false},
     {.index = index::STORY_VIEWER, .path = "story", .file = "story_viewer", .layer = layer::POPUP},
-    {.index = index::COUPON_USE, .path = "coupon", .file = "coupon_use", .layer = layer::POPUP},
     {.index = index::PROPERTY_OVERVIEW, .path = "property", .file = "property_overview", .layer = layer::POPUP},
     {.index = index::GOODS_HELP, .path = "goods", .file = "goods_help", .layer = layer::POPUP, .goods = true},
 };

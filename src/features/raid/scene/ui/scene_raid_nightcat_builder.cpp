@@ -16,6 +16,7 @@
 #include "src/model/battle/scene_game/background.h"
 #include "src/model/battle/scene_game/ui/scene_game_builder.h"
 #include "src/model/battle/scene_ingame/ui/boss_gauge_time.h"
+#include "src/model/battle/scene_ingame/ui/hud_widgets.h"
 #include "src/services/app/popup/popup_layers.h"
 #include "src/services/app/popup/ui/popup_template_kit.h"
 #include "src/services/app/scene/ui/scene_builders.h"
@@ -55,29 +56,8 @@ ns_scene_dungeon::background* build_background() {
   return bg;
 }
 
-engine::ui::text* make_caption(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size, int in_px,
-                               const std::string& in_text) {
-  auto* txt = kit::make_text(in_parent, in_name, in_pos, in_size);
-  txt->set_font_size(in_px);
-  txt->set_alignment(engine::ui::text_anchor::middle_center);
-  txt->set_text(in_text);
-  return txt;
-}
-
-gauge* make_gauge(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size, engine::color in_fill) {
-  auto* obj = kit::make_box(in_parent, in_name, in_pos, in_size);
-  auto* back = obj->add_component<engine::ui::image>();
-  back->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.6f));
-  back->set_raycast_target(false);
-  auto* fill = kit::make_image(obj, "img_gauge", {0.0f, 0.0f}, in_size);
-  fill->set_color(in_fill);
-  fill->set_type(engine::ui::image_type::filled);
-  fill->set_fill_method(engine::ui::fill_method::horizontal);
-  auto* g = obj->add_component<gauge>();
-  g->set_img_gauge(fill);
-  g->set_txt(make_caption(obj, "txt", {0.0f, 0.0f}, in_size, 18, ""));
-  return g;
-}
+using ns_scene_ingame::make_caption;
+using ns_scene_ingame::make_gauge;
 
 void build_hud() {
   auto* root = game_object::create(scene_raid_nightcat_builder::HUD_CANVAS_NAME);
