@@ -100,7 +100,10 @@ TEST_F(ChatRunTest, AMessageReachesTheOtherPlayersTickerAndBlockingTakesItsRowsO
     std::string shown_text, sender_uid;
     int rows_before = -1, rows_after = -1, stored_after = -1;
     std::ostringstream out;
-    const int rc = tenthwave::run_game(options_in("b"), out, [&](engine::app&) {
+    // Headless frames run faster than the sender's process starts: a long guard of game time.
+    tenthwave::run_options o = options_in("b");
+    o.seconds = 100000.0;
+    const int rc = tenthwave::run_game(o, out, [&](engine::app&) {
       script* s = script::add();
       s->steps = {
           [&] {
