@@ -4,6 +4,7 @@
 // opens the chat popup with the message in its list, and blocking the sender takes their rows
 // out of it.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,8 +73,25 @@ class ChatRunTest : public tw_test::live_game_fixture {
         tw_test::steps::settle(),
         [] {
           chat_popup()->input()->input_text()->set_text(SENT);
-          engine::transform* send = chat_popup()->game_obj().transform().find("window/contents/part_normal/btn_send");
-          return send && engine::ui::click(&send->game_obj());
+          return true;
+        },
+        // Taps send until the field is cleared: a screen the game opened by itself over the
+        // popup takes a tap meant for the button.
+        [] {
+          ns_chat::manage::chat_manage* p = chat_popup();
+          if (!p) return false;
+          if (p->input()->msg().empty()) return true;
+          engine::transform* send = p->game_obj().transform().find("window/contents/part_normal/btn_send");
+          if (send) engine::ui::click(&send->game_obj());
+          auto& popups = ns_popup::popup_mgr::instance();
+          if (const auto* held = popups.index_list()) {
+            std::vector<popup_index> others;
+            for (popup_index i : *held) {
+              if (i != popup_index::CHAT_MANAGE) others.push_back(i);
+            }
+            if (!others.empty()) popups.hide_all(others);
+          }
+          return false;
         },
     };
   }
@@ -124,8 +142,19 @@ TEST_F(ChatRunTest, AMessageReachesTheOtherPlayersTickerAndBlockingTakesItsRowsO
             sender_uid = t->shown()->uid();
             return true;
           },
-          tw_test::steps::tap([] { return ticker()->strip(); }),
-          [] { return chat_popup() != nullptr; },
+          // The game may have opened a screen of its own over the HUD meanwhile (a day's
+          // attendance, the time away): it closes them, then taps the ticker.
+          [] {
+            if (chat_popup() != nullptr) return true;
+            auto& popups = ns_popup::popup_mgr::instance();
+            if (popups.is_show(popup_index::CHAT_MANAGE)) return false;  // still fading in
+            if (popups.is_show_anything()) {
+              popups.hide_all(true, false);
+            } else {
+              engine::ui::click(ticker()->strip());
+            }
+            return false;
+          },
           [&] {
             auto* list = chat_popup()->part()->get_list();
             if (list->data_count() < 1) return false;
@@ -171,8 +200,10 @@ TEST_F(ChatRunTest, AMessageReachesTheOtherPlayersTickerAndBlockingTakesItsRowsO
     });
   });
   EXPECT_EQ(rc, 0) << out.str();
+  if (!fs::exists(sent)) ::kill(reader, SIGKILL);  // the reader would wait for it to the end of its guard
   int status = -1;
   ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+  ASSERT_TRUE(fs::exists(sent)) << "the sender never saw its message stored\n" << out.str();
   std::ifstream in(result);
   int reader_rc = -1, shown_ok = 0, other_sender = 0, rows_before = -1, rows_after = -1, stored_after = -1;
   double delay = -1.0;
