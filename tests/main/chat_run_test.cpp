@@ -1,14 +1,19 @@
-// The chat in the game started as ./play starts it, two players on one local server: the first
-// sends "hello, world" from the chat popup's field; the second's ticker shows it, its comma stored
-// full-width, within 10 s of game time of entering the game; a tap on the ticker opens the chat
-// popup with the message in its list, and blocking the sender takes their rows out of it.
+// The chat in the game started as ./play starts it, two players on one local server: while the
+// reader plays, the sender sends "hello, world" from the chat popup's field; the reader's ticker
+// shows it, its comma stored full-width, within 10 s of game time of the send; a tap on the ticker
+// opens the chat popup with the message in its list, and blocking the sender takes their rows
+// out of it.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -68,8 +73,25 @@ class ChatRunTest : public tw_test::live_game_fixture {
         tw_test::steps::settle(),
         [] {
           chat_popup()->input()->input_text()->set_text(SENT);
-          engine::transform* send = chat_popup()->game_obj().transform().find("window/contents/part_normal/btn_send");
-          return send && engine::ui::click(&send->game_obj());
+          return true;
+        },
+        // Taps send until the field is cleared: a screen the game opened by itself over the
+        // popup takes a tap meant for the button.
+        [] {
+          ns_chat::manage::chat_manage* p = chat_popup();
+          if (!p) return false;
+          if (p->input()->msg().empty()) return true;
+          engine::transform* send = p->game_obj().transform().find("window/contents/part_normal/btn_send");
+          if (send) engine::ui::click(&send->game_obj());
+          auto& popups = ns_popup::popup_mgr::instance();
+          if (const auto* held = popups.index_list()) {
+            std::vector<popup_index> others;
+            for (popup_index i : *held) {
+              if (i != popup_index::CHAT_MANAGE) others.push_back(i);
+            }
+            if (!others.empty()) popups.hide_all(others);
+          }
+          return false;
         },
     };
   }
@@ -84,67 +106,114 @@ class ChatRunTest : public tw_test::live_game_fixture {
 
 TEST_F(ChatRunTest, AMessageReachesTheOtherPlayersTickerAndBlockingTakesItsRowsOut) {
   ASSERT_NO_FATAL_FAILURE(start_server(0));
-  // The sender, in a process of its own: types the message into the chat popup and sends it,
-  // then waits for its own message to come back in the list's store.
-  const pid_t sender = ::fork();
-  ASSERT_GE(sender, 0);
-  if (sender == 0) {
+  namespace fs = std::filesystem;
+  const fs::path ready = dir_ / "reader_in_game", sent = dir_ / "message_sent", result = dir_ / "reader_result";
+  // The reader, in a process of its own: in the game, it tells so and waits for the message to be
+  // sent; then its ticker must show it within 10 s of game time. A tap on the ticker opens the
+  // chat popup, where blocking the sender takes their rows out of the list. It writes what it saw.
+  const pid_t reader = ::fork();
+  ASSERT_GE(reader, 0);
+  if (reader == 0) {
+    double sent_at = -1.0, shown_at = -1.0;
+    std::string shown_text, sender_uid;
+    int rows_before = -1, rows_after = -1, stored_after = -1;
     std::ostringstream out;
-    const int rc = tenthwave::run_game(options_in("a"), out, [](engine::app&) {
+    // Headless frames run faster than the sender's process starts: a long guard of game time.
+    tenthwave::run_options o = options_in("b");
+    o.seconds = 100000.0;
+    const int rc = tenthwave::run_game(o, out, [&](engine::app&) {
       script* s = script::add();
-      s->steps = send_steps();
-      s->steps.push_back([] { return stored_own_message(); });
+      s->steps = {
+          [&] {
+            if (!in_game() || ticker() == nullptr) return false;
+            std::ofstream(ready) << "1";
+            return true;
+          },
+          [&] {
+            if (!fs::exists(sent)) return false;
+            sent_at = engine::app::current()->unscaled_time();
+            return true;
+          },
+          [&] {
+            ns_chat::brief::chat_brief* t = ticker();
+            if (!t->shown() || t->shown()->msg() != STORED) return false;
+            shown_at = engine::app::current()->unscaled_time();
+            shown_text = t->txt_msg()->get_text();
+            sender_uid = t->shown()->uid();
+            return true;
+          },
+          // The game may have opened a screen of its own over the HUD meanwhile (a day's
+          // attendance, the time away): it closes them, then taps the ticker.
+          [] {
+            if (chat_popup() != nullptr) return true;
+            auto& popups = ns_popup::popup_mgr::instance();
+            if (popups.is_show(popup_index::CHAT_MANAGE)) return false;  // still fading in
+            if (popups.is_show_anything()) {
+              popups.hide_all(true, false);
+            } else {
+              engine::ui::click(ticker()->strip());
+            }
+            return false;
+          },
+          [&] {
+            auto* list = chat_popup()->part()->get_list();
+            if (list->data_count() < 1) return false;
+            rows_before = list->data_count();
+            const auto m = list->get_chat_info(0);
+            // As the sender's card blocks them.
+            return ns_chat::chat_block_info_mgr::instance().add_item(
+                std::make_shared<ns_chat::chat_block_info>(m->uid(), m->name(), m->armor_index()));
+          },
+          [&] {
+            rows_after = chat_popup()->part()->get_list()->data_count();
+            stored_after = ns_chat::chat_info_mgr::instance().normal_count();
+            return true;
+          },
+      };
     });
-    ::_exit(rc == 0 ? 0 : 1);
+    std::ofstream(result) << rc << "\n"
+                          << shown_at - sent_at << "\n"
+                          << (shown_text == STORED) << "\n"
+                          << (!sender_uid.empty() && sender_uid != game_info_mgr::instance().uid()) << "\n"
+                          << rows_before << "\n"
+                          << rows_after << "\n"
+                          << stored_after << "\n";
+    ::_exit(0);
   }
-  int status = -1;
-  ASSERT_EQ(::waitpid(sender, &status, 0), sender);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the sender's run failed";
-
+  // The sender, here, once the reader is in the game: types the message into the chat popup,
+  // sends it and, once its own message is back in its store, tells the reader.
+  bool reader_ended = false;
+  while (!fs::exists(ready) && !reader_ended) {
+    int early = 0;
+    reader_ended = ::waitpid(reader, &early, WNOHANG) == reader;
+    if (!reader_ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_FALSE(reader_ended) << "the reader's run ended before it was in the game";
   std::ostringstream out;
-  double entered = -1.0, shown_at = -1.0;
-  std::string shown_text, sender_uid;
-  int rows_before = -1, rows_after = -1, stored_after = -1;
-  const int rc = tenthwave::run_game(options_in("b"), out, [&](engine::app&) {
+  const int rc = tenthwave::run_game(options_in("a"), out, [&](engine::app&) {
     script* s = script::add();
-    s->steps = {
-        [&] {
-          if (!in_game() || ticker() == nullptr) return false;
-          entered = engine::app::current()->unscaled_time();
-          return true;
-        },
-        [&] {
-          ns_chat::brief::chat_brief* t = ticker();
-          if (!t->shown() || t->shown()->msg() != STORED) return false;
-          shown_at = engine::app::current()->unscaled_time();
-          shown_text = t->txt_msg()->get_text();
-          sender_uid = t->shown()->uid();
-          return true;
-        },
-        tw_test::steps::tap([] { return ticker()->strip(); }),
-        [] { return chat_popup() != nullptr; },
-        [&] {
-          auto* list = chat_popup()->part()->get_list();
-          if (list->data_count() < 1) return false;
-          rows_before = list->data_count();
-          const auto m = list->get_chat_info(0);
-          // As the sender's card blocks them.
-          return ns_chat::chat_block_info_mgr::instance().add_item(
-              std::make_shared<ns_chat::chat_block_info>(m->uid(), m->name(), m->armor_index()));
-        },
-        [&] {
-          rows_after = chat_popup()->part()->get_list()->data_count();
-          stored_after = ns_chat::chat_info_mgr::instance().normal_count();
-          return true;
-        },
-    };
+    s->steps = send_steps();
+    s->steps.push_back([&] {
+      if (!stored_own_message()) return false;
+      std::ofstream(sent) << "1";
+      return true;
+    });
   });
-  ASSERT_EQ(rc, 0) << out.str();
-  EXPECT_EQ(shown_text, STORED);
-  EXPECT_FALSE(sender_uid.empty());
-  EXPECT_NE(sender_uid, game_info_mgr::instance().uid());
-  ASSERT_GE(entered, 0.0);
-  EXPECT_LE(shown_at - entered, 10.0);
+  EXPECT_EQ(rc, 0) << out.str();
+  if (!fs::exists(sent)) ::kill(reader, SIGKILL);  // the reader would wait for it to the end of its guard
+  int status = -1;
+  ASSERT_EQ(::waitpid(reader, &status, 0), reader);
+  ASSERT_TRUE(fs::exists(sent)) << "the sender never saw its message stored\n" << out.str();
+  std::ifstream in(result);
+  int reader_rc = -1, shown_ok = 0, other_sender = 0, rows_before = -1, rows_after = -1, stored_after = -1;
+  double delay = -1.0;
+  ASSERT_TRUE(in >> reader_rc >> delay >> shown_ok >> other_sender >> rows_before >> rows_after >> stored_after)
+      << "the reader wrote no result";
+  EXPECT_EQ(reader_rc, 0);
+  EXPECT_TRUE(shown_ok);
+  EXPECT_TRUE(other_sender);
+  EXPECT_GE(delay, 0.0);
+  EXPECT_LE(delay, 10.0);
   EXPECT_EQ(rows_before, 1);
   EXPECT_EQ(rows_after, 0);
   EXPECT_EQ(stored_after, 1);  // the message stays stored; only the list hides it
