@@ -24,7 +24,7 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
        {popup::PVP_BASIC_OVERVIEW, popup::PVP_BASIC_RESULT, popup::PVP_BASIC_SEASON_RESULT,
         popup::PVP_BASIC_DAILY_RESULT, popup::RAID_NIGHTCAT_LOBBY, popup::RAID_NIGHTCAT_RESULT,
         popup::RAID_NIGHTCAT_RESULT_PERIOD, popup::RANKING_MANAGE},
-       {"src/features/pvp/pvp_mgr.h", "src/features/raid/raid_mgr.h", "src/features/raid/nightcat/raid_nightcat_mgr.h"}},
+       {"src/features/raid/raid_mgr.h", "src/features/raid/nightcat/raid_nightcat_mgr.h"}},
       {"the social features and settings",
        {},
        {kind::TUTORIAL, kind::CHAT_BLOCK},
