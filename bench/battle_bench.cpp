@@ -13,6 +13,11 @@
 // BM_RaidNightCat60s times one raid attempt the same way: the boss with more hit points than
 // an attempt can take, the player's team, the allied third side of 100 heroes and soldiers, for
 // the attempt's 60 s of battle time from the moment BATTLE begins.
+//
+// And dwarf dungeon runs on the real DUNGEON_DWARF scene as the game plays them with the auto
+// switch on: level 1 entered with the campaign deck copied in, each cleared run entering the next
+// level by itself, until DWARF_RUNS runs have ended, with the seed fixed: the same x_real_time of
+// the runs' game seconds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -38,6 +43,7 @@
 #include "engine/platform/application.h"
 #include "src/services/net/http_connect_best.h"
 #include "src/services/net/ip_info_mgr.h"
+#include "tests/features/dungeon/scene/headless_dungeon.h"
 #include "tests/features/pvp/headless_pvp_battle.h"
 #include "tests/model/battle/headless_battle.h"
 
@@ -45,6 +51,7 @@ namespace {
 
 constexpr double GAME_SECONDS = 600.0;
 constexpr int PVP_BATTLES = 20;
+constexpr int DWARF_RUNS = 10;
 
 double thread_seconds() {
   timespec t{};
@@ -232,5 +239,67 @@ void BM_RaidNightCat60s(benchmark::State& state) {
   state.counters["allies"] = allies / runs;
 }
 BENCHMARK(BM_RaidNightCat60s)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_DungeonDwarfRuns(benchmark::State& state) {
+  engine::resources::set_root(TW_BENCH_RES_DIR);
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tw_battle_bench_dungeon";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  engine::application::set_persistent_data_path(dir);
+  using dstate = tw_dungeon_scene::state;
+  double wall = 0.0, cpu = 0.0, game_seconds = 0.0;
+  std::int64_t runs = 0, clears = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto a = std::make_unique<engine::app>();
+    game_info_mgr::instance().init();
+    tenthwave::composition_root::register_content(*a);
+    tenthwave::composition_root::build_services();
+    tenthwave::composition_root::build_player_data();
+    {
+      tw_dungeon_scene::headless_dungeon run(*a);
+      if (!run.enter(tw_dungeon_scene::dungeon::DWARF, 1, DWARF_RUNS, 300, 42)) {
+        state.SkipWithError("the dwarf dungeon could not be started");
+        return;
+      }
+      tw_dungeon_scene::headless_dungeon::open_dwarf();
+      ns_dungeon::dungeon_mgr::instance().set_is_enter_auto(true);
+      state.ResumeTiming();
+      const auto begin = std::chrono::steady_clock::now();
+      const double cpu_begin = thread_seconds();
+      const std::int64_t frame_begin = run.frame_;
+      dstate last = run.current();
+      // Each run ends in CLEAR (then the next level by itself) or FAIL.
+      while (runs < DWARF_RUNS && run.frame_ - frame_begin < 30 * 90 * DWARF_RUNS) {
+        run.step();
+        const dstate now = run.current();
+        if (now != last && (now == dstate::CLEAR || now == dstate::FAIL)) {
+          ++runs;
+          if (now == dstate::CLEAR) ++clears;
+        }
+        // A failed run's result: the player enters again (its restart), as long as keys last.
+        if (now == dstate::RESULT && last == dstate::RESULT) {
+          const auto& mgr = ns_dungeon::dungeon_mgr::instance();
+          if (!mgr.enter(tw_dungeon_scene::dungeon::DWARF, mgr.get_last_lv(tw_dungeon_scene::dungeon::DWARF), false)) break;
+        }
+        last = now;
+      }
+      cpu += thread_seconds() - cpu_begin;
+      wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+      game_seconds += static_cast<double>(run.frame_ - frame_begin) * tw_dungeon_scene::headless_dungeon::DT;
+      state.PauseTiming();
+    }
+    a.reset();
+    battle_mgr::instance().dispose_team();
+    ns_unit::unit_pool::instance().dispose();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(dir);
+  state.counters["x_real_time"] = cpu > 0.0 ? game_seconds / cpu : 0.0;
+  state.counters["x_real_time_wall"] = wall > 0.0 ? game_seconds / wall : 0.0;
+  state.counters["runs"] = static_cast<double>(runs);
+  state.counters["clears"] = static_cast<double>(clears);
+}
+BENCHMARK(BM_DungeonDwarfRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -7,8 +7,6 @@
 #include <string>
 
 #include "src/features/mission/mission/mission_info_mgr.h"
-#include "src/features/quest/quest_info_mgr.h"
-#include "src/framework/core/serializer.h"
 #include "src/model/player/record_info_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "tests/features/dungeon/scene/dungeon_scene_fixture.h"
@@ -33,12 +31,6 @@ class dungeon_scene_flow_test : public dungeon_scene_fixture {
       case dungeon::VORUN: return ns_dungeon::vorun::dungeon_vorun_info_mgr::instance().is_clear_game();
       default: return false;
     }
-  }
-  // The quest chain past the quest that opens the dwarf dungeon.
-  static void open_dwarf() {
-    ns_quest::quest_info_mgr_saved_data at;
-    at.current_index = static_cast<ns_quest::quest_enum::index>(ns_dungeon::dungeon_enum::QUEST_INDEX_DWARF + 1);
-    EXPECT_TRUE(ns_quest::quest_info_mgr::instance().load_from_data(serializer::ObjectToByteArraySerialize(at)));
   }
   static int last_lv(dungeon in_dungeon) { return ns_dungeon::dungeon_mgr::instance().get_last_lv(in_dungeon); }
   static std::int64_t play_record(dungeon in_dungeon) {
@@ -71,13 +63,13 @@ TEST_F(dungeon_scene_flow_test, each_dungeon_runs_from_setting_to_result_and_spe
     SCOPED_TRACE(static_cast<int>(r.d));
     TearDown();
     SetUp();
-    seen.clear();
+    run_->seen.clear();
     ASSERT_TRUE(enter(r.d, 1));
     const std::int64_t records = play_record(r.d);
     const std::int64_t plays = ns_mission::mission::mission_info_mgr::instance().get_value(
         ns_mission::mission::mission_enum::index::PLAY_DUNGEON);
-    ASSERT_TRUE(run_until([&] { return current() == state::BATTLE; }, 30 * 30)) << names(seen);
-    EXPECT_EQ(names(seen), r.first_frames);
+    ASSERT_TRUE(run_until([&] { return current() == state::BATTLE; }, 30 * 30)) << names(run_->seen);
+    EXPECT_EQ(names(run_->seen), r.first_frames);
     EXPECT_EQ(keys(), 4);
     EXPECT_EQ(play_record(r.d), records + r.record_add);
     EXPECT_EQ(ns_mission::mission::mission_info_mgr::instance().get_value(
@@ -85,8 +77,8 @@ TEST_F(dungeon_scene_flow_test, each_dungeon_runs_from_setting_to_result_and_spe
               plays + 1);
     EXPECT_GT(alive_enemies(), 0);
     // The fight ends by the wipe-out, and one second of unscaled time later RESULT is up.
-    ASSERT_TRUE(run_until([&] { return current() != state::BATTLE; }, 30 * 70)) << names(seen);
-    EXPECT_EQ(current(), state::CLEAR) << names(seen);
+    ASSERT_TRUE(run_until([&] { return current() != state::BATTLE; }, 30 * 70)) << names(run_->seen);
+    EXPECT_EQ(current(), state::CLEAR) << names(run_->seen);
     EXPECT_TRUE(is_clear_game(r.d));
     EXPECT_GT(controller()->enemy_kill_count(), 0);
     EXPECT_EQ(alive_enemies(), 0);
@@ -104,20 +96,20 @@ TEST_F(dungeon_scene_flow_test, each_dungeon_runs_from_setting_to_result_and_spe
 // level it just unlocked, without showing RESULT, and spends another key at its BATTLE; with no key
 // left the re-entry is refused quietly and RESULT shows.
 TEST_F(dungeon_scene_flow_test, a_cleared_run_enters_again_at_the_last_level_while_the_switch_is_on) {
-  open_dwarf();
+  ASSERT_TRUE(headless_dungeon::open_dwarf());
   ASSERT_TRUE(enter(dungeon::DWARF, 1, 2));
   ns_dungeon::dungeon_mgr::instance().set_is_enter_auto(true);
   auto& store = ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance();
-  ASSERT_TRUE(run_until([&] { return current() == state::CLEAR; }, 30 * 90)) << names(seen);
+  ASSERT_TRUE(run_until([&] { return current() == state::CLEAR; }, 30 * 90)) << names(run_->seen);
   EXPECT_EQ(keys(), 1);
-  seen.clear();
-  ASSERT_TRUE(run_until([&] { return current() == state::BATTLE; }, 30 * 30)) << names(seen);
-  EXPECT_EQ(names(seen), "CLEAR READY BATTLE ");
+  run_->seen.clear();
+  ASSERT_TRUE(run_until([&] { return current() == state::BATTLE; }, 30 * 30)) << names(run_->seen);
+  EXPECT_EQ(names(run_->seen), "CLEAR READY BATTLE ");
   EXPECT_EQ(store.select_lv(), 2);
   EXPECT_EQ(keys(), 0);
   EXPECT_FALSE(ns_popup::popup_mgr::instance().is_show(popup::DUNGEON_RESULT_DWARF));
   // The second run (no key left for a third) shows its result.
-  ASSERT_TRUE(run_until([&] { return current() == state::RESULT; }, 30 * 90)) << names(seen);
+  ASSERT_TRUE(run_until([&] { return current() == state::RESULT; }, 30 * 90)) << names(run_->seen);
   EXPECT_EQ(store.select_lv(), 2);
 }
 
