@@ -255,6 +255,8 @@ const std::vector<sample>& samples() {
       {"STAGE_SELECT_REWARD_TITLE", {"2", "5"}},
       {"PVP_RESULT", {"@WIN2"}},
       {"RANK", {"4"}, shape::piece},
+      {"SCORE", {"1,012"}, shape::piece},
+      {"PVP_FAIL", {"2"}},
       {"ATTENDANCE_DAY", {"12"}, shape::piece},
       {"COUPON_ERROR_QUEST", {"First Steps"}},
       {"CODE_ERROR_PLATFORM", {"Google"}},
