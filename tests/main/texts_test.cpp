@@ -261,6 +261,8 @@ const std::vector<sample>& samples() {
       {"PVP_BATTLE_RANKING_TITLE", {"@PVP_BASIC"}},
       {"PVP_BATTLE_RANKING_RECORD", {"#12"}},
       {"RANK", {"4"}, shape::piece},
+      {"SCORE", {"1,012"}, shape::piece},
+      {"PVP_FAIL", {"2"}},
       {"ATTENDANCE_DAY", {"12"}, shape::piece},
       {"COUPON_ERROR_QUEST", {"First Steps"}},
       {"CODE_ERROR_PLATFORM", {"Google"}},
