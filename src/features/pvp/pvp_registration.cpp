@@ -7,6 +7,7 @@
 #include "src/features/pvp/pvp_connect_mgr.h"
 #include "src/features/pvp/pvp_listener.h"
 #include "src/features/pvp/pvp_mgr.h"
+#include "src/features/pvp/scene/ui/scene_pvp_basic_builder.h"
 #include "src/features/pvp/standard_data_mgr.h"
 #include "src/features/pvp/ui/overview/pvp_basic_overview.h"
 #include "src/features/pvp/ui/result/pvp_basic_result.h"
@@ -17,6 +18,8 @@ void pvp_registration::add(tenthwave::registrar& io_registrar) {
   // The PvP scene lines up the loaded opponent.
   static ns_team::util_make_reserved_pvp_basic opponent;
   io_registrar.scene_team_maker(opponent);
+  // The PvP battle scene (over the shell's empty scene).
+  io_registrar.scenes(&ns_scene_pvp_basic::scene_pvp_basic_builder::register_scene);
   io_registrar.scene_namer(ns_scene::scene_enum::type::PVP, [](ns_scene::scene_enum::index in_scene) {
     return ns_pvp::pvp_mgr::instance().str_name(in_scene);
   });
