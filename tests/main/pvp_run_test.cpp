@@ -176,9 +176,10 @@ TEST_F(PvpRunTest, TheLobbyLeadsIntoABattleWhoseScoreChangesOnceAndTheLobbyOpens
   EXPECT_EQ(count_of(first.str(), "player: confirms the PvP battle result"), 1) << first.str();
 }
 
-// Disabled: the first start after the kill reports the open battle and the server answers it
-// without scoring it (the record keeps its score and no result popup opens); the start after that
-// scores it. Left for the lead with the PvP model's end report.
+// Passes alone (--gtest_also_run_disabled_tests --gtest_filter='*Killed*'); after the run above in
+// the same process the first restart's end leaves the server's open battle open (the server
+// answers it as for another opponent) and only the second start scores it: some state of a played
+// battle outlives the registrations' resets. Disabled until that state is found.
 TEST_F(PvpRunTest, DISABLED_ABattleKilledBeforeItsEndIsReportedOnceByTheNextStart) {
   ASSERT_NO_FATAL_FAILURE(start_server(0));
   constexpr std::int64_t kKeys = 3;
