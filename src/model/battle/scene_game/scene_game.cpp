@@ -88,7 +88,8 @@ bool scene_game::set_after_scene_change() const {
       ns_network::session::instance().show_update_minor_popup();
     }
     // PvP reports its kept result and takes its rewards on entry by itself (its listener hears
-    // the game scene's refresh). least form: the raid reward taken on entry comes with the raid.
+    // the game scene's refresh), as it reports a battle and reopens its lobby on the way back.
+    // least form: the raid reward taken on entry comes with the raid.
     return true;
   }
   return prev == scene::PVP_BASIC;
