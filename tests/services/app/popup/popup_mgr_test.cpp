@@ -36,7 +36,7 @@ class popup_registry : public popup_fixture {};
 TEST_F(popup_registry, rows_layers_and_flags) {
   ns_popup::util_popup_info reg;
   EXPECT_EQ(reg.items().count(), 102);
-  EXPECT_EQ(ns_popup::util_popup_info::rows().size(), 37u);  // and 65 rows of the registrations
+  EXPECT_EQ(ns_popup::util_popup_info::rows().size(), 33u);  // and 69 rows of the registrations
   int counts[7] = {};
   int not_real = 0, goods = 0, no_back = 0;
   for (index i : reg.items().index_list()) {
@@ -58,7 +58,7 @@ TEST_F(popup_registry, rows_layers_and_flags) {
   const auto& order = reg.items().index_list();
   EXPECT_EQ(order[0], index::COMMON_POPUP);
   EXPECT_EQ(order[3], index::EXIT_CONFIRM);
-  EXPECT_EQ(order[36], index::RAID_NIGHTCAT_RESULT_PERIOD);
+  EXPECT_EQ(order[32], index::RAID_NIGHTCAT_RESULT_PERIOD);
   EXPECT_EQ(reg.get_path(index::STAGE_SELECT), "stage");
   EXPECT_EQ(reg.get_layer(index::HERO_MANAGE), layer::POPUP_FULL);
   EXPECT_EQ(reg.get_path(index::REWARD_TAKE_RESULT), "reward");
