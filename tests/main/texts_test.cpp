@@ -286,6 +286,7 @@ const std::vector<sample>& samples() {
       {"LOADING_GAUGE", {"..", "42"}},
       {"REVIVAL_NOTI", {"@SOLDIER_NAME_LENA", "@NAME_SUB_4"}},
       {"DUNGEON_DWARF_HELP", {"10"}},
+      {"PVP_FAIL", {"2"}},
       {"SCORE", {"1,012"}, shape::piece},
       {"PVP_RESULT2", {"Bob", "@WIN2"}},
       {"PVP_BASIC_REWARD_TITLE", {"@PVP_BASIC"}},

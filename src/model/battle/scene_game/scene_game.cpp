@@ -87,8 +87,9 @@ bool scene_game::set_after_scene_change() const {
     if (game_info_mgr::instance().version_state() == logic::enums::VERSION_STATE::NEED_MINOR_UPDATE) {
       ns_network::session::instance().show_update_minor_popup();
     }
-    // PvP reports its kept result and takes its rewards on entry by itself, and the raid asks for
-    // its ended season's reward (their listeners hear the game scene's refresh).
+    // PvP reports its kept result and takes its rewards on entry by itself, as it reports a battle
+    // and reopens its lobby on the way back, and the raid asks for its ended season's reward (their
+    // listeners hear the game scene's refresh).
     return true;
   }
   return prev == scene::PVP_BASIC;

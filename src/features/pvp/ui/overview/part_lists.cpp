@@ -3,11 +3,10 @@
 #include "src/features/pvp/pvp_basic_connect_mgr.h"
 #include "src/features/pvp/pvp_enum.h"
 #include "src/features/pvp/pvp_mgr.h"
+#include "src/features/pvp/ui/overview/part_ranking.h"
 #include "src/features/pvp/ui/pvp_basic_texts.h"
 #include "src/framework/core/util_mgr.h"
-#include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/model/battle/unit/unit_mgr.h"
-#include "src/services/app/ui/pic/pic_draw.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/services/game/util_lang.h"
@@ -53,14 +52,8 @@ bool item::refresh() {
                     u.escape_rich_text(util_lang::instance().str_name_brief(row.name, 10))}));
   }
   if (pic_hero_) pic_hero_->set_info(row.armor_index, row.badge_index);
-  const ns_unit::soldier::soldier_enum::index soldiers[3] = {row.soldier1, row.soldier2, row.soldier3};
-  for (int i = 0; i < 3; ++i) {
-    engine::ui::image* img = img_soldier_[i].get();
-    if (!img) continue;
-    engine::sprites::sprite_ptr sprite = ns_unit::soldier::soldier_mgr::instance().get_pic_icon(soldiers[i]);
-    if (!sprite) sprite = sprite_slot_empty_;
-    ns_pic::pic_draw::show_sprite(img, sprite);
-  }
+  const soldier_index soldiers[3] = {row.soldier1, row.soldier2, row.soldier3};
+  ranking::show_soldier_icons(img_soldier_, soldiers, sprite_slot_empty_);
   return true;
 }
 

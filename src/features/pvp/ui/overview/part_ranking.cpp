@@ -19,34 +19,38 @@ std::string text(const char* in_key) { return lang_mgr::instance().get_text(in_k
 
 }  // namespace
 
-ranked ranked::of(const ranking_data_pvp_basic& in_row) {
+namespace {
+
+// A ranking row and a record carry the same fields under the same names.
+template <class Record>
+ranked ranked_of(const Record& in_record) {
   ranked r;
-  r.uid = in_row.uid;
-  r.name = in_row.name;
-  r.rank = in_row.rank;
-  r.score = in_row.score;
-  r.hero_lv = in_row.hero_lv;
-  r.armor_index = in_row.armor_index;
-  r.badge_index = in_row.badge_index;
-  r.soldiers[0] = in_row.soldier1;
-  r.soldiers[1] = in_row.soldier2;
-  r.soldiers[2] = in_row.soldier3;
+  r.uid = in_record.uid;
+  r.name = in_record.name;
+  r.rank = in_record.rank;
+  r.score = in_record.score;
+  r.hero_lv = in_record.hero_lv;
+  r.armor_index = in_record.armor_index;
+  r.badge_index = in_record.badge_index;
+  r.soldiers[0] = in_record.soldier1;
+  r.soldiers[1] = in_record.soldier2;
+  r.soldiers[2] = in_record.soldier3;
   return r;
 }
 
-ranked ranked::of(const pvp_basic_user_info& in_info) {
-  ranked r;
-  r.uid = in_info.uid;
-  r.name = in_info.name;
-  r.rank = in_info.rank;
-  r.score = in_info.score;
-  r.hero_lv = in_info.hero_lv;
-  r.armor_index = in_info.armor_index;
-  r.badge_index = in_info.badge_index;
-  r.soldiers[0] = in_info.soldier1;
-  r.soldiers[1] = in_info.soldier2;
-  r.soldiers[2] = in_info.soldier3;
-  return r;
+}  // namespace
+
+ranked ranked::of(const ranking_data_pvp_basic& in_row) { return ranked_of(in_row); }
+ranked ranked::of(const pvp_basic_user_info& in_info) { return ranked_of(in_info); }
+
+void show_soldier_icons(const engine::ref<engine::ui::image> (&in_imgs)[3], const soldier_index (&in_soldiers)[3],
+                        const engine::sprites::sprite_ptr& in_empty) {
+  for (int i = 0; i < 3; ++i) {
+    engine::ui::image* img = in_imgs[i].get();
+    if (!img) continue;
+    engine::sprites::sprite_ptr sprite = ns_unit::soldier::soldier_mgr::instance().get_pic_icon(in_soldiers[i]);
+    ns_pic::pic_draw::show_sprite(img, sprite ? sprite : in_empty);
+  }
 }
 
 void rank_widgets::set_widgets(const widgets& in_w) {
@@ -69,13 +73,7 @@ bool rank_widgets::set_info(const ranked& in_ranked) {
   }
   if (txt_desc_) txt_desc_->set_text(ns_pvp::pvp_mgr::instance().str_score(in_ranked.score));
   if (pic_hero_) pic_hero_->set_info(in_ranked.armor_index, in_ranked.badge_index);
-  for (int i = 0; i < 3; ++i) {
-    engine::ui::image* img = img_soldier_[i].get();
-    if (!img) continue;
-    engine::sprites::sprite_ptr sprite = ns_unit::soldier::soldier_mgr::instance().get_pic_icon(in_ranked.soldiers[i]);
-    if (!sprite) sprite = sprite_slot_empty_;
-    ns_pic::pic_draw::show_sprite(img, sprite);
-  }
+  show_soldier_icons(img_soldier_, in_ranked.soldiers, sprite_slot_empty_);
   return true;
 }
 

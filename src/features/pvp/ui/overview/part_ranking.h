@@ -34,6 +34,11 @@ struct ranked {
   static ranked of(const pvp_basic_user_info& in_info);
 };
 
+// Each slot's soldier icon, or the empty slot's sprite without a soldier; an image without either
+// is hidden.
+void show_soldier_icons(const engine::ref<engine::ui::image> (&in_imgs)[3], const soldier_index (&in_soldiers)[3],
+                        const engine::sprites::sprite_ptr& in_empty);
+
 // The texts and pictures of one ranked player (a list row, the own row, a podium place).
 class rank_widgets : public engine::component {
  public:
