@@ -36,7 +36,7 @@ class popup_registry : public popup_fixture {};
 TEST_F(popup_registry, rows_layers_and_flags) {
   ns_popup::util_popup_info reg;
   EXPECT_EQ(reg.items().count(), 102);
-  EXPECT_EQ(ns_popup::util_popup_info::rows().size(), 33u);  // and 69 rows of the registrations
+  EXPECT_EQ(ns_popup::util_popup_info::rows().size(), 22u);  // and 80 rows of the registrations
   int counts[7] = {};
   int not_real = 0, goods = 0, no_back = 0;
   for (index i : reg.items().index_list()) {
@@ -58,7 +58,7 @@ TEST_F(popup_registry, rows_layers_and_flags) {
   const auto& order = reg.items().index_list();
   EXPECT_EQ(order[0], index::COMMON_POPUP);
   EXPECT_EQ(order[3], index::EXIT_CONFIRM);
-  EXPECT_EQ(order[32], index::PVP_BASIC_DAILY_RESULT);
+  EXPECT_EQ(order[21], index::GOODS_HELP);
   EXPECT_EQ(reg.get_path(index::STAGE_SELECT), "stage");
   EXPECT_EQ(reg.get_layer(index::HERO_MANAGE), layer::POPUP_FULL);
   EXPECT_EQ(reg.get_path(index::REWARD_TAKE_RESULT), "reward");
