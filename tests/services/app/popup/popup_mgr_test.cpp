@@ -7,7 +7,6 @@
 #include "src/features/party/party_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
-#include "src/main/not_built.h"
 #include "tests/services/app/popup_fixture.h"
 #include "tests/support/enum_table_check.h"
 #include "tests/support/expect_error.h"
@@ -102,17 +101,11 @@ TEST_F(popup_mgr_test, opens_a_frame_later_under_its_layer_with_a_fade) {
 TEST_F(popup_mgr_test, an_index_that_cannot_open_is_refused_at_once) {
   add_test_template(index::OPTION);
   const int before = ns_timer::timer::instance()->items()->count();
-  // A row whose screen is not built (no template: the first of the list of what is not built) is
-  // refused quietly; an index without a registry row (NONE among them) is the caller's mistake.
-  index not_built = index::NONE;
-  for (const auto& s : tenthwave::not_built::subsystems()) {
-    if (!s.popups.empty()) {
-      not_built = s.popups.front();
-      break;
-    }
-  }
-  ASSERT_NE(not_built, index::NONE);
-  EXPECT_FALSE(popups().show(not_built, util_mgr::instance().make_obj_list(true)));
+  // A row whose screen has no template (every screen of the game is built: a row of the test's
+  // own) is refused quietly; an index without a registry row (NONE among them) is the caller's
+  // mistake.
+  ASSERT_TRUE(ns_popup::util_popup_info::install({.index = index::LANG_SELECT, .path = "test", .file = "no_template"}));
+  EXPECT_FALSE(popups().show(index::LANG_SELECT, util_mgr::instance().make_obj_list(true)));
   {
     tw_test::expect_error no_row("show : popup without a registry row : COMMON_CONFIRM_SCROLL_POPUP");
     tw_test::expect_error none("show : popup without a registry row :  (");
