@@ -20,7 +20,8 @@ class conf {
   static std::string APP_NAME();
 
   // True from the moment the operator console starts: a player save loaded from the server then
-  // stays in memory only, and loading the settings also takes the player id and nickname.
+  // stays in memory only (the save manager writes no local file at all), and loading the
+  // settings also takes the player id and nickname.
   static inline bool OP_TOOL = false;
 
   static constexpr ns_platform::platform_enum::type platform_type = ns_platform::platform_enum::type::PLAY_STORE;
