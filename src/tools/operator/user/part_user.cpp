@@ -26,6 +26,7 @@ struct sub_tab {
   part_lines::build_fn build;
 };
 
+// least form: the weapon, accessory, armour, soldier, trophy and collection pages of a loaded save list nothing yet.
 std::vector<std::string> none() { return {}; }
 
 const sub_tab SUB_TABS[] = {
