@@ -1,6 +1,7 @@
 #include "src/tools/operator/coupon/part_coupon_type.h"
 
 #include "src/framework/core/log_mgr.h"
+#include "src/tools/operator/coupon/coupon_type_rows.h"
 #include "src/tools/operator/op_packet_enum.h"
 #include "src/tools/operator/op_tool_mgr.h"
 
@@ -85,12 +86,7 @@ void part_coupon_type::on_get_ans(const std::vector<std::string>* in_items) {
     log_mgr::instance().log(TAG, "onGetAns");
     return;
   }
-  for (const util_network::row& r : answer_rows(in_items, 4)) {
-    coupon_type_info info;
-    info.no = parse_int(r[0]);
-    info.name = r[1];
-    info.use = static_cast<use_type>(parse_int(r[2]));
-    info.expiration_date = r[3];
+  for (const coupon_type_info& info : coupon_types_of(in_items)) {
     item row;
     row.set_info(info);
     items_.push_back(row);

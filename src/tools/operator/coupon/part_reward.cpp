@@ -2,6 +2,7 @@
 
 #include "src/framework/core/log_mgr.h"
 #include "src/model/player/reward_mgr.h"
+#include "src/tools/operator/coupon/coupon_type_rows.h"
 #include "src/tools/operator/op_packet_enum.h"
 #include "src/tools/operator/op_tool_mgr.h"
 
@@ -113,14 +114,7 @@ void part_reward::on_type_get_ans(const std::vector<std::string>* in_items) {
     log_mgr::instance().log(TAG, "onTypeGetAns");
     return;
   }
-  for (const util_network::row& r : answer_rows(in_items, 4)) {
-    coupon_type_info info;
-    info.no = parse_int(r[0]);
-    info.name = r[1];
-    info.use = static_cast<use_type>(parse_int(r[2]));
-    info.expiration_date = r[3];
-    types_.push_back(info);
-  }
+  types_ = coupon_types_of(in_items);
 }
 
 void part_reward::on_reward_get_ans(const std::vector<std::string>* in_items) {
