@@ -34,6 +34,8 @@ control* op_tool_root::current() { return console().get(); }
 void op_tool_root::stop() {
   console().reset();
   op_tool_mgr::instance().reset();
+  // The process is the game again (a test that plays the game after the console).
+  conf::OP_TOOL = false;
 }
 
 }  // namespace ns_op_tool

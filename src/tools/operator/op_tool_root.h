@@ -27,7 +27,7 @@ class op_tool_root {
   static control* start(engine::app& in_app, const op_settings& in_settings);
   // The console's control while it runs.
   static control* current();
-  // Drops the console (tests).
+  // Drops the console and clears conf::OP_TOOL (tests).
   static void stop();
 };
 
