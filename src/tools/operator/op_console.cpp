@@ -35,6 +35,15 @@ bool queues_empty() {
   return true;
 }
 
+// The reward type's position in the rows' drop-down; -1 for one it does not offer.
+int reward_type_position(int in_reward_type) {
+  const std::vector<int>& types = coupon::part_reward::reward_type_list();
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    if (types[i] == in_reward_type) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 const char* const HELP =
     "commands:\n"
     "  tabs                          the console's tabs\n"
@@ -152,12 +161,7 @@ bool op_console::run(const std::string& in_line) {
       reward.on_list_coupon_type_select(num(1));
       reward.add_item();
       coupon::part_reward::item& row = reward.items().back();
-      const std::vector<int>& types = coupon::part_reward::reward_type_list();
-      int position = -1;
-      for (std::size_t i = 0; i < types.size(); ++i) {
-        if (types[i] == num(2)) position = static_cast<int>(i);
-      }
-      row.on_reward_type_select(position);
+      row.on_reward_type_select(reward_type_position(num(2)));
       row.on_reward_index_edit(arg(3));
       row.input_reward_value = arg(4);
       row.on_update_click();
@@ -167,6 +171,7 @@ bool op_console::run(const std::string& in_line) {
         if (c == "reward_remove") {
           row.on_remove_click();
         } else {
+          row.on_reward_type_select(reward_type_position(num(2)));
           row.on_reward_index_edit(arg(3));
           row.input_reward_value = arg(4);
           row.on_update_click();
