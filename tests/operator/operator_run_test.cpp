@@ -101,7 +101,7 @@ TEST_F(OperatorRunTest, TheConsoleMakesCodesAndFindsAPlayerByNickname) {
 
   const std::string out = console({"tabs", "type_add spring 1 2099-12-31 23:59:59", "yes", "rewards 0",
                                    "reward_add 0 0 0 1000", "yes", "generate 0 250", "yes", "find " + nickname,
-                                   "page stage"});
+                                   "page stage", "page weapon"});
   EXPECT_NE(out.find("tabs: 유저 쿠폰 채팅"), std::string::npos) << out;
   EXPECT_EQ(lines_matching(out, std::regex("  type [0-9]+ \\| spring \\| 1 \\| 2099-12-31 23:59:59")), 1) << out;
   EXPECT_EQ(lines_matching(out, std::regex("  reward [0-9]+ \\| type [0-9]+ \\| 0 0 .* x 1000")), 1) << out;

@@ -48,7 +48,7 @@ const char* const HELP =
     "commands:\n"
     "  tabs                          the console's tabs\n"
     "  find NICKNAME | load UID      load a player's save (USER)\n"
-    "  page basic|goods|stage        show a page of the loaded save\n"
+    "  page basic|goods|stage|weapon|acc|armor   show a page of the loaded save\n"
     "  types                         the coupon types (COUPON)\n"
     "  type_add NAME USE DATE        a new type (USE 0..3, DATE \"YYYY-MM-DD\" or never)\n"
     "  type_update NO NAME USE DATE | type_remove NO\n"
@@ -121,9 +121,12 @@ bool op_console::run(const std::string& in_line) {
     }
   } else if (c == "page") {
     const std::string p = arg(1);
-    const auto t = p == "goods" ? user::part_user::type::GOODS
-                   : p == "stage" ? user::part_user::type::STAGE
-                                  : user::part_user::type::BASIC;
+    const auto t = p == "goods"    ? user::part_user::type::GOODS
+                   : p == "stage"  ? user::part_user::type::STAGE
+                   : p == "weapon" ? user::part_user::type::WEAPON
+                   : p == "acc"    ? user::part_user::type::ACC
+                   : p == "armor"  ? user::part_user::type::ARMOR
+                                   : user::part_user::type::BASIC;
     control_.on_click_tab(control::type::USER);
     control_.user().on_click_tab(t);
   } else if (c == "types" || c == "type_add" || c == "type_update" || c == "type_remove") {

@@ -1,5 +1,6 @@
 #include "src/tools/operator/user/part_user.h"
 
+#include "src/features/equipment/equipment_info_mgr.h"
 #include "src/framework/core/log_mgr.h"
 #include "src/framework/core/util_infinity_number.h"
 #include "src/framework/core/util_mgr.h"
@@ -26,16 +27,49 @@ struct sub_tab {
   part_lines::build_fn build;
 };
 
-// least form: the weapon, accessory, armour, soldier, trophy and collection pages of a loaded save list nothing yet.
+// least form: the soldier, trophy and collection pages of a loaded save list nothing yet.
 std::vector<std::string> none() { return {}; }
+
+using equipment_type = ns_equipment::equipment_enum::type;
+
+const char* grade_name(ns_equipment::equipment_enum::grade in_grade) {
+  static const char* const NAMES[] = {"E", "D", "C", "B", "A", "S"};
+  const int g = static_cast<int>(in_grade);
+  return g >= 0 && g < static_cast<int>(std::size(NAMES)) ? NAMES[g] : "NONE";
+}
+
+// The owned items of one equipment type, in the order of its index list.
+std::vector<std::string> equipment_lines(equipment_type in_type) {
+  std::vector<std::string> out;
+  const ns_equipment::equipment_info_mgr* mine =
+      ns_equipment::equipment_info_mgr::get_info_mgr(ns_team::team_enum::team_type::MY_TEAM);
+  const ns_equipment::equipment_info_struct* owned = mine ? mine->get_item(in_type) : nullptr;
+  if (!owned) return out;
+  for (int index : owned->index_list()) {
+    const auto item = owned->get_info_using_equipment_index(index);
+    if (!item) continue;
+    std::string line = item->name();
+    if (in_type != equipment_type::ARMOR) {
+      line += std::string(" | ") + grade_name(item->grade()) + " | " + std::to_string(item->star()) + " | " +
+              util_mgr::instance().str_num(item->card());
+    }
+    line += " | " + util_mgr::instance().str_num(item->lv()) + " | " + util_mgr::instance().str_num(item->awakening());
+    out.push_back(line);
+  }
+  return out;
+}
+
+std::vector<std::string> weapon_lines() { return equipment_lines(equipment_type::WEAPON); }
+std::vector<std::string> acc_lines() { return equipment_lines(equipment_type::ACCESSORY); }
+std::vector<std::string> armor_lines() { return equipment_lines(equipment_type::ARMOR); }
 
 const sub_tab SUB_TABS[] = {
     {part_user::type::BASIC, "item_basic", "기본 정보", &part_user::basic_lines},
     {part_user::type::GOODS, "item_goods", "재화", &part_user::goods_lines},
     {part_user::type::STAGE, "item_stage", "스테이지", &part_user::stage_lines},
-    {part_user::type::WEAPON, "item_weapon", "무기", &none},
-    {part_user::type::ACC, "item_acc", "장신구", &none},
-    {part_user::type::ARMOR, "item_armor", "갑옷", &none},
+    {part_user::type::WEAPON, "item_weapon", "무기", &weapon_lines},
+    {part_user::type::ACC, "item_acc", "장신구", &acc_lines},
+    {part_user::type::ARMOR, "item_armor", "갑옷", &armor_lines},
     {part_user::type::SOLDIER, "item_soldier", "동료", &none},
     {part_user::type::TROPHY, "item_trophy", "유물", &none},
     {part_user::type::COLLECTION, "item_collection", "전리품", &none},
