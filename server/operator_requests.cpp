@@ -225,15 +225,22 @@ answer generate(request_context& in) {
 
 // Fields type (the channel): "|1|" then every message of the channel oldest first, as the chat
 // sends them (uid,name,msg,lv,armor_index,badge_index,time,id), then "end".
+// The language a chat request names (lang, as the game's chat sends it); -1, every language, when
+// it names none.
+std::int64_t chat_lang(const request_context& in) {
+  return in.fields.find("lang") ? in.fields.number_in("lang", 0, 1000) : -1;
+}
+
 answer chat_get_all(request_context& in) {
   const std::int64_t channel = in.fields.number_in("type", 0, 1000);
+  const std::int64_t lang = chat_lang(in);
   return in.db.read([&](sql_connection& db) {
     answer a;
     a.add(1);
     sql_statement s = db.prepare(
         "SELECT uid, name, msg, lv, armor_index, badge_index, sent_at, id FROM chat WHERE channel = ?1 "
-        "ORDER BY sent_at, id");
-    s.bind_all(channel);
+        "AND (?2 < 0 OR lang = ?2) ORDER BY sent_at, id");
+    s.bind_all(channel, lang);
     while (s.step()) {
       std::string row = s.column_text(0) + "," + s.column_text(1) + "," + s.column_text(2);
       for (int i = 3; i < 8; ++i) row += "," + std::to_string(s.column_int(i));
@@ -246,8 +253,9 @@ answer chat_get_all(request_context& in) {
 // Field type: "|1|removed" with the channel's messages gone.
 answer chat_reset(request_context& in) {
   const std::int64_t channel = in.fields.number_in("type", 0, 1000);
+  const std::int64_t lang = chat_lang(in);
   return in.db.write([&](sql_connection& db) {
-    db.prepare("DELETE FROM chat WHERE channel = ?1").bind_all(channel).run();
+    db.prepare("DELETE FROM chat WHERE channel = ?1 AND (?2 < 0 OR lang = ?2)").bind_all(channel, lang).run();
     return answer().add(1).add(static_cast<std::int64_t>(db.changes()));
   });
 }

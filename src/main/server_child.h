@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace tenthwave {
 
@@ -29,8 +30,9 @@ class server_child {
   // Starts the executable on 127.0.0.1 and the port (0: any free one) with the database in_db,
   // its output appended to in_log; true once it printed its port. out_error says why not. A
   // database that does not exist yet is made with SEED_OPPONENTS built-in PvP opponents.
+  // in_extra_args go to the server as they are (e.g. --operator-credential-file FILE).
   bool start(const std::string& in_executable, const std::string& in_db, const std::string& in_log,
-             std::string& out_error, int in_port = 0);
+             std::string& out_error, int in_port = 0, const std::vector<std::string>& in_extra_args = {});
   // Terminates it and waits up to in_grace_seconds before killing it; its exit status (0 for a
   // clean stop), or -1 when it was not running.
   int stop(double in_grace_seconds = 5.0);

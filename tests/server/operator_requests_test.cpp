@@ -145,6 +145,25 @@ TEST_F(OperatorRequestsTest, TheChatViewerReadsAndClearsAChannel) {
   EXPECT_EQ(op("chat_get_all_redis_req", {{"type", "0"}}).items, (items{"", "1", "end"}));
   EXPECT_EQ(op("chat_reset_redis_req", {{"type", "0"}}).items, (items{"", "1", "0"}));
   EXPECT_EQ(op("chat_get_all_redis_req", {{"type", "x"}}).status, 400);
+  EXPECT_EQ(op("chat_get_all_redis_req", {{"type", "0"}, {"lang", "x"}}).status, 400);
+  // The viewer names a language: only that language's messages are listed and cleared.
+  const account a = new_account();
+  ASSERT_EQ(post("nickname_set_req", as(a, {{"nickname", "talker"}})).items, (items{"", "1", "talker"}));
+  for (const char* lang : {"0", "1"}) {
+    ASSERT_EQ(post("chat_add_redis_req", fields{{"redis_type", "r"}, {"type", "0"}, {"lang", lang}, {"uid", a.uid},
+                                                {"token", a.token}, {"name", "talker"}, {"msg", std::string("in ") + lang},
+                                                {"lv", "1"}, {"armor_index", "0"}, {"badge_index", "-1"}})
+                  .items.at(1),
+              "1");
+  }
+  const items korean = op("chat_get_all_redis_req", {{"type", "0"}, {"lang", "0"}}).items;
+  ASSERT_EQ(korean.size(), 4u);
+  EXPECT_NE(korean[2].find(",in 0,"), std::string::npos) << korean[2];
+  EXPECT_EQ(op("chat_get_all_redis_req", {{"type", "0"}}).items.size(), 5u);
+  EXPECT_EQ(op("chat_reset_redis_req", {{"type", "0"}, {"lang", "0"}}).items, (items{"", "1", "1"}));
+  const items left = op("chat_get_all_redis_req", {{"type", "0"}}).items;
+  ASSERT_EQ(left.size(), 4u);
+  EXPECT_NE(left[2].find(",in 1,"), std::string::npos) << left[2];
 }
 
 TEST(OperatorCredentialTest, TheFileHoldsAHashAndTheComparisonNeedsTheCredential) {
