@@ -53,12 +53,6 @@ constexpr double GAME_SECONDS = 600.0;
 constexpr int PVP_BATTLES = 20;
 constexpr int DWARF_RUNS = 10;
 
-double thread_seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // The CPU time of this thread, in seconds.
 double thread_seconds() {
   timespec t{};

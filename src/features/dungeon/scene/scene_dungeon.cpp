@@ -30,7 +30,7 @@ ns_scene_dungeon::controller_dungeon* scene_dungeon::controller_dungeon() const 
 
 bool scene_dungeon::init_internal() {
   util_mgr::instance().check_null(TAG, background_.get(), "background");
-  // least form: the chat's refresh timer comes with the chat (it refreshes at once here).
+  // The chat's ticker polls at once as the scene starts (the chat listens for it).
   return true;
 }
 

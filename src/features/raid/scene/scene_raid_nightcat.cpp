@@ -45,7 +45,7 @@ bool scene_raid_nightcat::init_internal() {
   util_mgr::instance().check_null(TAG, background_.get(), "background");
   brain_ = std::make_unique<ns_scene_raid_nightcat::brain>(this);
   controller_ = ns_scene_ingame::controller_abstract::make<ns_scene_raid_nightcat::controller>(this);
-  // least form: the chat's automatic refresh starts here (at once, at the normal pace) once the chat polls.
+  // The chat's ticker polls at once as the scene starts (the chat listens for it).
   return true;
 }
 
