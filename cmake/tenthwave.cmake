@@ -122,11 +122,16 @@ function(tw_read_layers file)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
 endfunction()
 
-# tw_layer_of(<path relative to the source root> <out variable>): the layer of a source file: the
-# longest listed folder that holds it, "root" for a folder's registration (<name>_registration.h
+# tw_layer_of(<path relative to the source root> <out variable>): the layer of a source file:
+# "operator" for anything under src/tools/operator/, else the longest listed folder that holds it, "root" for a folder's registration (<name>_registration.h
 # or .cpp, which names the folder's state and views alike), or "views" for any file inside a ui/
 # folder.
 function(tw_layer_of path out)
+  # The operator console's folder is one layer, whatever its files are called.
+  if(path MATCHES "^src/tools/operator/")
+    set(${out} operator PARENT_SCOPE)
+    return()
+  endif()
   if(path MATCHES "_registration\\.(h|cpp)$")
     set(${out} root PARENT_SCOPE)
     return()

@@ -14,14 +14,15 @@ namespace tw_server {
 namespace {
 
 // A nickname as the client limits it (1 to 16 UTF-16 code units), without the characters that
-// would break an answer or a log line.
+// would break an answer, a log line, a ranking's packed team (",") or the rich text the names
+// are shown in ("<").
 const std::string& nickname_field(const form& in_fields) {
   const std::string& name = in_fields.text("nickname", 64);
   const std::size_t units = utf16_length(name);
   if (units < 1 || units > 16) throw bad_request("field nickname is not 1 to 16 characters long");
   const bool clean = std::none_of(name.begin(), name.end(), [](char c) {
     const auto u = static_cast<unsigned char>(c);
-    return u < 0x20 || u == 0x7F || c == '|';
+    return u < 0x20 || u == 0x7F || c == '|' || c == ',' || c == '<';
   });
   if (!clean) throw bad_request("field nickname holds characters it may not");
   return name;

@@ -4,9 +4,13 @@
 #include <cstdint>
 
 #include "server/bad_request.h"
+#include "server/chat_requests.h"
+#include "server/coupon_requests.h"
 #include "server/event_requests.h"
+#include "server/pvp_requests.h"
 #include "server/goods_period_requests.h"
 #include "server/notice_requests.h"
+#include "server/raid_requests.h"
 #include "server/server_day.h"
 #include "server/shop_requests.h"
 
@@ -96,6 +100,18 @@ answer ban(const form& f, control_requests::targets& t) {
   return t.db.write([&](sql_connection& db) {
     require_account(db, uid);
     db.prepare("UPDATE account SET banned = ?2 WHERE uid = ?1").bind_all(uid, banned).run();
+    return answer().add(1);
+  });
+}
+
+// uid, seconds (0 to ten years): the account may not chat for that long from now; 0 lifts the
+// chat ban. Not the account ban above. "|1".
+answer chat_ban(const form& f, control_requests::targets& t) {
+  const std::string& uid = f.token_text("uid", 32);
+  const std::int64_t seconds = f.number_in("seconds", 0, chat_requests::MAX_BAN_SEC);
+  return t.db.write([&](sql_connection& db) {
+    require_account(db, uid);
+    chat_requests::set_ban(db, uid, seconds, t.now);
     return answer().add(1);
   });
 }
@@ -207,6 +223,18 @@ answer event(const form& f, control_requests::targets& t) {
   });
 }
 
+// start, end (seconds since 1970 on the server's clock, the offset counted): a new PvP season
+// from start to just before end, numbered one past the last; end not after start ends the running
+// season at start instead (none running: 400). "|1|N": N the season set.
+answer pvp_season(const form& f, control_requests::targets& t) {
+  const std::int64_t start = f.number_in("start", 0, event_requests::MAX_TIME);
+  const std::int64_t end = f.number_in("end", 0, event_requests::MAX_TIME);
+  const std::int64_t season =
+      t.db.write([&](sql_connection& db) { return pvp_requests::set_season(db, start, end); });
+  if (season < 0) throw bad_request("no PvP season runs at " + std::to_string(start));
+  return answer().add(1).add(season);
+}
+
 // "|1|W|F": the state-changing requests committed since the server started, and the flushes
 // (group commits) that held them.
 answer stats(const form&, control_requests::targets& t) {
@@ -222,6 +250,49 @@ answer notice(const form& f, control_requests::targets& t) {
   return answer().add(1);
 }
 
+// start, end (seconds since 1970 on the server's clock, the offset counted; end after start), lv,
+// hp (the boss's hit points, a big-number text above zero): books the next raid season, its boss
+// at full hit points. "|1|S", S its number; a season beginning before the last one ends is refused.
+answer raid_season(const form& f, control_requests::targets& t) {
+  const std::int64_t start = f.number_in("start", 0, raid_requests::MAX_TIME);
+  const std::int64_t end = f.number_in("end", start + 1, raid_requests::MAX_TIME);
+  const std::int64_t lv = f.number_in("lv", 1, raid_requests::MAX_LV);
+  const std::string& hp = f.token_text("hp", 32 * 1024);
+  return t.db.write([&](sql_connection& db) {
+    if (!raid_requests::book_season(db, start, end, lv, hp))
+      throw bad_request("no raid season booked: hp is not above zero, or it begins before the last one ends");
+    sql_statement s = db.prepare("SELECT MAX(season) FROM raid_season");
+    s.step();
+    return answer().add(1).add(s.column_int(0));
+  });
+}
+
+// A coupon: code (1 to 64 bytes, the text a player types, blanks included), then either type (the
+// number of a type seeded before: the code joins it) or name, use_type (0 to 3), expires (seconds
+// since 1970 on the server's clock, 0 for none) and the reward reward_type, reward_index, amount
+// (a new type with that reward). "|1|T", T the code's type; a code that exists is refused.
+answer coupon_seed(const form& f, control_requests::targets& t) {
+  const std::string& code = f.text("code", coupon_requests::MAX_CODE);
+  if (code.find('|') != std::string::npos) throw bad_request("field code holds characters it may not");
+  const bool is_new_type = !f.find("type");
+  const std::int64_t type = is_new_type ? -1 : f.number_in("type", 1, INT64_MAX);
+  const std::string name = is_new_type ? f.text("name", 128) : std::string();
+  const std::int64_t rule = is_new_type ? f.number_in("use_type", 0, 3) : 0;
+  const std::int64_t expires = is_new_type ? f.number_in("expires", 0, INT64_MAX) : 0;
+  const std::int64_t reward_type = is_new_type ? f.number_in("reward_type", 0, 1 << 30) : 0;
+  const std::int64_t reward_index = is_new_type ? f.number_in("reward_index", 0, 1 << 30) : 0;
+  const std::int64_t amount = is_new_type ? f.number_in("amount", 1, INT64_MAX) : 0;
+  return t.db.write([&](sql_connection& db) {
+    std::int64_t no = type;
+    if (is_new_type) {
+      no = coupon_requests::add_type(db, name, static_cast<coupon_requests::use_type>(rule), expires);
+      coupon_requests::add_reward(db, no, reward_type, reward_index, amount);
+    }
+    if (!coupon_requests::add_code(db, code, no)) throw bad_request("no coupon seeded: the code exists or the type does not");
+    return answer().add(1).add(no);
+  });
+}
+
 }  // namespace
 
 answer control_requests::run(std::string_view in_action, const form& in_fields, targets& in_targets) {
@@ -229,6 +300,7 @@ answer control_requests::run(std::string_view in_action, const form& in_fields, 
   if (in_action == "maintenance") return maintenance(in_fields, in_targets);
   if (in_action == "settings") return settings(in_fields, in_targets);
   if (in_action == "ban") return ban(in_fields, in_targets);
+  if (in_action == "chat_ban") return chat_ban(in_fields, in_targets);
   if (in_action == "reserve_save") return reserve_save(in_fields, in_targets);
   if (in_action == "reserve_reward") return reserve_reward(in_fields, in_targets);
   if (in_action == "stats") return stats(in_fields, in_targets);
@@ -238,9 +310,12 @@ answer control_requests::run(std::string_view in_action, const form& in_fields, 
   if (in_action == "period_record") return period_record(in_fields, in_targets);
   if (in_action == "notice") return notice(in_fields, in_targets);
   if (in_action == "event") return event(in_fields, in_targets);
+  if (in_action == "pvp_season") return pvp_season(in_fields, in_targets);
+  if (in_action == "raid_season") return raid_season(in_fields, in_targets);
+  if (in_action == "coupon_seed") return coupon_seed(in_fields, in_targets);
   throw bad_request("unknown control action " + std::string(in_action) +
                         " (fault, maintenance, settings, ban, reserve_save, reserve_reward, stats, mail, clock, "
-                        "purchase_record, period_record, notice, event)",
+                        "purchase_record, period_record, notice, event, pvp_season, raid_season, coupon_seed)",
                     404);
 }
 

@@ -13,8 +13,11 @@
 #include <mutex>
 #include <thread>
 
+#include "server/operator_requests.h"
 #include "server/bad_request.h"
 #include "server/control_requests.h"
+#include "server/pvp_requests.h"
+#include "server/pvp_seed.h"
 #include "server/fault_table.h"
 #include "server/form_reader.h"
 #include "server/offline_requests.h"
@@ -120,6 +123,17 @@ struct game_server::impl {
     settings.set_terms_version(opts.terms_version);
     settings.set_day_start_sec(opts.day_start_sec);
     if (!opts.clock) opts.clock = system_seconds;
+    if (opts.seed_opponents > 0) seed_opponents();
+  }
+
+  // The built-in opponents asked for that the database lacks, logged.
+  void seed_opponents() {
+    const std::vector<pvp_requests::seed> seeds = pvp_seeds(opts.seed_opponents);
+    const std::int64_t now = opts.clock();
+    const int written = db.write([&](sql_connection& c) { return pvp_requests::seed_opponents(c, seeds, now); });
+    std::string uids;
+    for (const auto& s : seeds) uids += (uids.empty() ? "" : ", ") + s.uid;
+    log("seeded " + std::to_string(written) + " PvP opponents (of " + uids + ")");
   }
 
   void log(const std::string& in_line) {
@@ -134,6 +148,8 @@ struct game_server::impl {
   void run_game(const form& fields, httplib::Response& res, const std::string& name, request_catalogue::kind kind);
   void answer_control(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader,
                       const std::string& action);
+  void answer_operator(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader,
+                       const std::string& name);
   void install_routes();
 
   options opts;
@@ -141,6 +157,7 @@ struct game_server::impl {
   server_settings settings;
   fault_table faults;
   request_catalogue catalogue;
+  request_catalogue operator_catalogue = operator_requests::catalogue();
   http_server http;
   int port = -1;
   std::thread thread;
@@ -150,14 +167,10 @@ struct game_server::impl {
 };
 
 void game_server::impl::run_game(const form& fields, httplib::Response& res, const std::string& name,
-                                 request_catalogue::kind kind) {
+                                 request_catalogue::kind) {
   try {
-    if (kind == request_catalogue::kind::not_modelled) {
-      log("not modelled: " + name + " (answered |1|end)");
-      set_text(res, 200, answer().add(1).end().text());
-      return;
-    }
-    request_context context{fields, db, settings, opts.clock() + settings.clock_offset()};
+    request_context context{fields, db, settings, opts.clock() + settings.clock_offset(),
+                            [this](const std::string& in_line) { log(in_line); }};
     set_text(res, 200, (*catalogue.find(name))(context).text());
     // Marked after the answer is made, so that a login measures the gap before itself.
     if (name != "login_req") offline_requests::note_request(db, fields, context.now);
@@ -169,6 +182,39 @@ void game_server::impl::run_game(const form& fields, httplib::Response& res, con
     set_text(res, 200, answer().add(-1).text());
   } catch (const std::exception& e) {
     log(name + ": failed: " + e.what());
+    refuse(res, 500, "the server could not complete the request");
+  }
+}
+
+// An operator request: refused with 403 unless the server holds an operator credential; with
+// one, answered |-1 (nothing read or changed, the refusal logged without what was sent) unless
+// op_token is that credential.
+void game_server::impl::answer_operator(const httplib::Request& req, httplib::Response& res,
+                                        const httplib::ContentReader& reader, const std::string& name) {
+  if (opts.operator_credential_hash.empty()) return refuse(res, 403, "operator requests are not served by this server");
+  if (!operator_catalogue.find(name)) return refuse(res, 404, "unknown operator request " + name);
+  form fields;
+  try {
+    fields = request_form(req, reader, opts.max_body);
+  } catch (const bad_request& e) {
+    log(name + ": " + e.what());
+    return refuse(res, e.status(), e.what());
+  }
+  const std::string* token = fields.find("op_token");
+  if (!token || !operator_requests::credential_matches(opts.operator_credential_hash, *token)) {
+    log("operator " + name + " refused: wrong or missing credential");
+    return set_text(res, 200, answer().add(-1).text());
+  }
+  try {
+    request_context context{fields, db, settings, opts.clock() + settings.clock_offset(),
+                            [this](const std::string& in_line) { log(in_line); }};
+    set_text(res, 200, (*operator_catalogue.find(name))(context).text());
+    if (opts.log_requests) log("operator " + name);
+  } catch (const bad_request& e) {
+    log(name + ": " + e.what());
+    refuse(res, e.status(), e.what());
+  } catch (const std::exception& e) {
+    log(name + ": " + e.what());
     refuse(res, 500, "the server could not complete the request");
   }
 }
@@ -248,6 +294,10 @@ void game_server::impl::install_routes() {
   http.Post(R"(/control/([a-z_]+))",
             [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
               answer_control(req, res, reader, req.matches[1]);
+            });
+  http.Post(R"(/op_tool(?:_redis)?/([A-Za-z0-9_]+)\.php)",
+            [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+              answer_operator(req, res, reader, req.matches[1]);
             });
   http.Post(R"(/(?:handler/)?([A-Za-z0-9_]+)\.php)",
             [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {

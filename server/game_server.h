@@ -38,6 +38,9 @@ class game_server {
     std::ostream* log = nullptr;          // null: standard error
     std::function<std::int64_t()> clock;  // seconds since 1970; empty: the system clock
     int day_start_sec = 0;                // a server day begins this long after 00:00 UTC
+    int seed_opponents = 0;               // built-in PvP opponents added at the start (pvp_seed.h)
+    // The SHA-256 (hex) of the operator console's credential; empty: operator requests answer 403.
+    std::string operator_credential_hash;
   };
 
   explicit game_server(options in_options);

@@ -1,5 +1,8 @@
 #include "server/log_requests.h"
 
+#include <algorithm>
+
+#include "server/bad_request.h"
 #include "server/request_catalogue.h"
 
 namespace tw_server {
@@ -11,7 +14,11 @@ answer goods_log(request_context& in) {
   const std::int64_t index = in.fields.number("idx");
   const std::int64_t value = in.fields.number("value");
   const std::int64_t result = in.fields.number("result");
-  const std::string& detail = in.fields.token_text("detail", 64);
+  // The reason the game gives ("pick i 3, t 1", "dungeon_sweep"): printable text with its spaces,
+  // but no answer separator and no control characters.
+  const std::string& detail = in.fields.text("detail", 64);
+  if (!std::all_of(detail.begin(), detail.end(), [](char c) { return c >= ' ' && c != 127 && c != '|'; }))
+    throw bad_request("field detail holds characters it may not");
   in.fields.number("db_idx");
   return in.db.write([&](sql_connection& db) {
     const std::string uid = require_player(db, in.fields);

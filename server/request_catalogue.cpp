@@ -7,6 +7,8 @@
 #include "server/ad_requests.h"
 #include "server/attendance_requests.h"
 #include "server/buff_requests.h"
+#include "server/chat_requests.h"
+#include "server/coupon_requests.h"
 #include "server/event_requests.h"
 #include "server/goods_period_requests.h"
 #include "server/log_requests.h"
@@ -14,6 +16,9 @@
 #include "server/mission_requests.h"
 #include "server/notice_requests.h"
 #include "server/offline_requests.h"
+#include "server/pvp_requests.h"
+#include "server/raid_requests.h"
+#include "server/ranking_requests.h"
 #include "server/save_requests.h"
 #include "server/server_state_requests.h"
 #include "server/shop_requests.h"
@@ -21,22 +26,6 @@
 namespace tw_server {
 
 namespace {
-
-// least form: the game's requests whose features come later answer "|1|end" (an empty success)
-// and are logged; each lacks its own handler, fields, answer rows and codes until it is modelled.
-constexpr std::string_view LATER[] = {
-    "ranking_stage_set_req", "pvp_basic_ranking_get_req",
-    "pvp_basic_reward_take_req", "pvp_basic_enable_req", "pvp_basic_standard_get_req", "pvp_basic_find_enemy_req",
-    "pvp_basic_start_req", "pvp_basic_end_req", "pvp_basic_battle_result_get_req", "pvp_basic_hof_get_req",
-    "enemy_get_req",
-    "coupon_use_req", "chat_block_get_req", "raid_nightcat_info_get_req", "raid_nightcat_standard_get_req",
-    "raid_nightcat_reward_take_req", "raid_nightcat_hp_get_req", "raid_nightcat_end_req",
-    "raid_nightcat_ranking_get_req", "raid_nightcat_record_get_req",
-    "pvp_basic_record_get_req",
-    // the ranking and chat server's requests (served at the same address)
-    "ranking_stage_get_redis_req", "ranking_stage_my_record_get_redis_req", "ranking_stage_set_redis_req",
-    "ranking_stage_near_user_get_redis_req", "ranking_stage_user_get_redis_req", "chat_add_redis_req",
-    "chat_get_redis_req", "chat_ranking_get_redis_req"};
 
 // The operator console's requests: an operator tool talks to its own server, never to this one.
 constexpr std::string_view OPERATOR[] = {"op_tool_load_req",         "op_tool_uid_get_using_nickname_req",
@@ -60,6 +49,7 @@ request_catalogue request_catalogue::with_all_handlers() {
   save_requests::add_to(c);
   log_requests::add_to(c);
   buff_requests::add_to(c);
+  coupon_requests::add_to(c);
   mail_requests::add_to(c);
   mission_requests::add_to(c);
   ad_requests::add_to(c);
@@ -69,6 +59,10 @@ request_catalogue request_catalogue::with_all_handlers() {
   offline_requests::add_to(c);
   notice_requests::add_to(c);
   event_requests::add_to(c);
+  chat_requests::add_to(c);
+  pvp_requests::add_to(c);
+  raid_requests::add_to(c);
+  ranking_requests::add_to(c);
   return c;
 }
 
@@ -78,7 +72,6 @@ void request_catalogue::add(std::string in_name, handler in_handler) {
 
 request_catalogue::kind request_catalogue::kind_of(std::string_view in_name) const {
   if (handlers_.find(in_name) != handlers_.end()) return kind::modelled;
-  if (listed(in_name, LATER)) return kind::not_modelled;
   if (listed(in_name, OPERATOR)) return kind::operator_only;
   return kind::unknown;
 }

@@ -1,6 +1,6 @@
 // Every request name the game client sends, and what this server does with each: a modelled
-// request runs its handler; a name of the catalogue not modelled yet answers "|1|end" (and is
-// logged); the operator console's requests are not served here; any other name is unknown.
+// request runs its handler; the operator console's requests are not served here; any other name
+// is unknown.
 #pragma once
 
 #include <functional>
@@ -15,7 +15,7 @@ namespace tw_server {
 
 class request_catalogue {
  public:
-  enum class kind { modelled, not_modelled, operator_only, unknown };
+  enum class kind { modelled, operator_only, unknown };
   using handler = std::function<answer(request_context&)>;
 
   // The catalogue with every modelled request's handler added.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "server/form.h"
@@ -18,6 +19,8 @@ struct request_context {
   store& db;
   server_settings& settings;
   std::int64_t now;  // seconds since 1970, UTC
+  // A line for the server's log (never a token); empty: not logged.
+  std::function<void(const std::string&)> note = {};
 };
 
 // Thrown by require_player: answered with the result code -1 and nothing changed.

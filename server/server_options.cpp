@@ -1,5 +1,8 @@
 #include "server/server_options.h"
 
+#include "server/operator_requests.h"
+#include "server/pvp_seed.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -11,11 +14,13 @@ namespace tw_server {
 const char* const USAGE =
     "usage: tenthwave_server [--host H] [--port N] [--db FILE] [--public-url URL] [--sync full|normal]\n"
     "                        [--threads N] [--client-version V] [--terms-version N] [--day-start HH:MM]\n"
-    "                        [--quiet]\n"
+    "                        [--seed-opponents N] [--operator-credential-file FILE] [--quiet]\n"
     "       tenthwave_server control URL ACTION [name=value ...]\n"
     "  serves the game on H:N (default 127.0.0.1, port 0: any free port, printed on the first line)\n"
     "  with its database in FILE (default server.db in the game's data folder)\n"
     "  (a server day, which the daily resets follow, begins at HH:MM UTC; default 00:00)\n"
+    "  (--seed-opponents: up to N built-in PvP opponents added to the database, 0 to 3)\n"
+    "  (--operator-credential-file: serve the operator console, whose credential's SHA-256 FILE holds)\n"
     "  control sends ACTION (fault, maintenance, settings, ban, reserve_save, reserve_reward, clock)\n"
     "  to the server at URL, for example: tenthwave_server control http://127.0.0.1:4000 fault\n"
     "  name=login_req mode=delay seconds=12\n";
@@ -23,7 +28,8 @@ const char* const USAGE =
 namespace {
 
 const std::string_view VALUED[] = {"--host",    "--port",           "--db",           "--public-url", "--sync",
-                                   "--threads", "--client-version", "--terms-version", "--day-start"};
+                                   "--threads", "--client-version", "--terms-version", "--day-start",
+                                   "--seed-opponents", "--operator-credential-file"};
 
 bool parse_int(const std::string& in_text, int in_min, int in_max, int& out) {
   auto [ptr, ec] = std::from_chars(in_text.data(), in_text.data() + in_text.size(), out);
@@ -118,6 +124,14 @@ std::optional<command_line> parse_command_line(const std::vector<std::string>& i
         return std::nullopt;
       }
       c.server.day_start_sec = hours * 3600 + minutes * 60;
+    } else if (a == "--seed-opponents") {
+      if (!parse_int(v, 0, pvp_seed_count(), c.server.seed_opponents)) {
+        out_error = "--seed-opponents takes 0 to " + std::to_string(pvp_seed_count());
+        return std::nullopt;
+      }
+    } else if (a == "--operator-credential-file") {
+      c.server.operator_credential_hash = operator_requests::read_credential_file(v, out_error);
+      if (c.server.operator_credential_hash.empty()) return std::nullopt;
     } else if (a == "--terms-version") {
       if (!parse_int(v, 0, 1 << 30, c.server.terms_version)) {
         out_error = "--terms-version takes a whole number from 0";

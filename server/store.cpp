@@ -204,6 +204,215 @@ CREATE TABLE event_schedule (
   end_at   BIGINT NOT NULL
 );
 )sql",
+    // The chat: each message with its channel, the sender's language, account and nickname, the
+    // level and pictures it was sent with and the server time it arrived (read in (time, id)
+    // order); and each account's chat ban, until a server time.
+    R"sql(
+CREATE TABLE IF NOT EXISTS chat (
+  id          INTEGER PRIMARY KEY,
+  channel     INTEGER NOT NULL,
+  lang        INTEGER NOT NULL,
+  uid         TEXT NOT NULL REFERENCES account(uid),
+  name        TEXT NOT NULL,
+  msg         TEXT NOT NULL,
+  lv          BIGINT NOT NULL,
+  armor_index BIGINT NOT NULL,
+  badge_index BIGINT NOT NULL,
+  sent_at     BIGINT NOT NULL
+);
+CREATE INDEX IF NOT EXISTS chat_by_channel ON chat (channel, sent_at, id);
+CREATE TABLE IF NOT EXISTS chat_ban (
+  uid      TEXT PRIMARY KEY REFERENCES account(uid),
+  until_at BIGINT NOT NULL
+);
+)sql",
+    // PvP: the seasons (start to just before end on the server's clock), each account's standing
+    // in a season and on a server day with the team it last fought with, the opponent each
+    // account was last given, the battles (open until scored), the ended periods whose rewards
+    // were taken, and the score and reward standards (kind 0 score rows: attack type, result,
+    // score comparison, change; kinds 1 season and 2 day rewards: from rank, reward type, index,
+    // amount).
+    R"sql(
+CREATE TABLE IF NOT EXISTS pvp_season (
+  season   INTEGER PRIMARY KEY,
+  start_at BIGINT NOT NULL,
+  end_at   BIGINT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS pvp_score (
+  season     INTEGER NOT NULL,
+  uid        TEXT NOT NULL REFERENCES account(uid),
+  score      INTEGER NOT NULL,
+  win        INTEGER NOT NULL DEFAULT 0,
+  lose       INTEGER NOT NULL DEFAULT 0,
+  attack     INTEGER NOT NULL DEFAULT 0,
+  hero_lv    BIGINT NOT NULL DEFAULT -1,
+  weapon     INTEGER NOT NULL DEFAULT -1,
+  armor      INTEGER NOT NULL DEFAULT -1,
+  soldier1   INTEGER NOT NULL DEFAULT -1,
+  soldier2   INTEGER NOT NULL DEFAULT -1,
+  soldier3   INTEGER NOT NULL DEFAULT -1,
+  badge      INTEGER NOT NULL DEFAULT -1,
+  party_show INTEGER NOT NULL DEFAULT 1,
+  PRIMARY KEY (season, uid)
+);
+CREATE INDEX IF NOT EXISTS pvp_score_by_score ON pvp_score(season, score);
+CREATE TABLE IF NOT EXISTS pvp_daily (
+  day   BIGINT NOT NULL,
+  uid   TEXT NOT NULL REFERENCES account(uid),
+  score INTEGER NOT NULL DEFAULT 0,
+  win   INTEGER NOT NULL DEFAULT 0,
+  lose  INTEGER NOT NULL DEFAULT 0,
+  PRIMARY KEY (day, uid)
+);
+CREATE TABLE IF NOT EXISTS pvp_opponent (
+  uid       TEXT PRIMARY KEY REFERENCES account(uid),
+  enemy_uid TEXT NOT NULL REFERENCES account(uid)
+);
+CREATE TABLE IF NOT EXISTS pvp_battle (
+  id               INTEGER PRIMARY KEY,
+  uid              TEXT NOT NULL REFERENCES account(uid),
+  enemy_uid        TEXT NOT NULL REFERENCES account(uid),
+  season           INTEGER NOT NULL,
+  day              BIGINT NOT NULL,
+  started_at       BIGINT NOT NULL,
+  ended_at         BIGINT,
+  result           INTEGER,
+  score_before     INTEGER,
+  score_after      INTEGER,
+  enemy_score_before INTEGER,
+  enemy_score_after  INTEGER
+);
+CREATE INDEX IF NOT EXISTS pvp_battle_open ON pvp_battle(uid, ended_at);
+CREATE INDEX IF NOT EXISTS pvp_battle_by_enemy ON pvp_battle(enemy_uid, id);
+CREATE TABLE IF NOT EXISTS pvp_reward_taken (
+  uid    TEXT NOT NULL REFERENCES account(uid),
+  kind   INTEGER NOT NULL,
+  period BIGINT NOT NULL,
+  PRIMARY KEY (uid, kind, period)
+);
+CREATE TABLE IF NOT EXISTS pvp_standard (
+  kind INTEGER NOT NULL,
+  a    INTEGER NOT NULL,
+  b    INTEGER NOT NULL,
+  c    INTEGER NOT NULL,
+  d    BIGINT NOT NULL,
+  PRIMARY KEY (kind, a, b, c)
+);
+INSERT INTO pvp_standard (kind, a, b, c, d) VALUES
+  (0, 1, 1, 0, 15), (0, 1, 1, 1, 12), (0, 1, 1, 2, 10),
+  (0, 1, 0, 0, -5), (0, 1, 0, 1, -7), (0, 1, 0, 2, -10),
+  (0, 0, 1, 0, 5), (0, 0, 1, 1, 4), (0, 0, 1, 2, 3),
+  (0, 0, 0, 0, -3), (0, 0, 0, 1, -5), (0, 0, 0, 2, -7),
+  (1, 1, 0, 1, 1000), (1, 2, 0, 1, 500), (1, 4, 0, 1, 300), (1, 11, 0, 1, 100),
+  (2, 1, 0, 1, 100), (2, 2, 0, 1, 50), (2, 4, 0, 1, 30), (2, 11, 0, 1, 10)
+ON CONFLICT DO NOTHING;
+)sql",
+    // The night cat raid: the seasons booked (each with the shared boss's hit points left and
+    // full as big-number texts), each player's season total, the end attempts already counted
+    // (with the answer they got) and the season rewards taken; the season reward's mail text.
+    R"sql(
+CREATE TABLE IF NOT EXISTS raid_season (
+  season   INTEGER PRIMARY KEY,
+  lv       INTEGER NOT NULL,
+  start_at BIGINT NOT NULL,
+  end_at   BIGINT NOT NULL,
+  hp       TEXT NOT NULL,
+  hp_max   TEXT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS raid_total (
+  season     INTEGER NOT NULL REFERENCES raid_season(season),
+  uid        TEXT NOT NULL REFERENCES account(uid),
+  total      TEXT NOT NULL,
+  updated_at BIGINT NOT NULL,
+  hero_lv    INTEGER NOT NULL,
+  weapon     INTEGER NOT NULL,
+  armor      INTEGER NOT NULL,
+  badge      INTEGER NOT NULL,
+  PRIMARY KEY (season, uid)
+);
+CREATE TABLE IF NOT EXISTS raid_attempt (
+  uid     TEXT NOT NULL REFERENCES account(uid),
+  attempt TEXT NOT NULL,
+  answer  TEXT NOT NULL,
+  made_at BIGINT NOT NULL,
+  PRIMARY KEY (uid, attempt)
+);
+CREATE TABLE IF NOT EXISTS raid_reward_taken (
+  season   INTEGER NOT NULL REFERENCES raid_season(season),
+  uid      TEXT NOT NULL REFERENCES account(uid),
+  taken_at BIGINT NOT NULL,
+  PRIMARY KEY (season, uid)
+);
+INSERT OR IGNORE INTO mail_text (text_type, lang_type, text) VALUES
+  (4, 0, '레이드 시즌 보상입니다.'), (4, 1, 'Your raid season reward.');
+)sql",
+    // The stage ranking: the best record the game server holds per account and level (the stage
+    // counted with chapter and the team it was reached with), and the ranking board the ranking
+    // requests list, ordered by stage (highest first), then by who reached it first, each row
+    // keeping its rank in that order so that a page is read by rank.
+    R"sql(
+CREATE TABLE IF NOT EXISTS ranking_stage_best (
+  uid      TEXT NOT NULL REFERENCES account(uid),
+  lv       INTEGER NOT NULL,
+  stage    INTEGER NOT NULL,
+  hero_lv  BIGINT NOT NULL,
+  weapon   INTEGER NOT NULL,
+  armor    INTEGER NOT NULL,
+  soldier1 INTEGER NOT NULL,
+  soldier2 INTEGER NOT NULL,
+  soldier3 INTEGER NOT NULL,
+  badge    INTEGER NOT NULL,
+  set_at   BIGINT NOT NULL,
+  PRIMARY KEY (uid, lv)
+);
+CREATE TABLE IF NOT EXISTS ranking_stage_board (
+  uid        TEXT NOT NULL REFERENCES account(uid),
+  lv         INTEGER NOT NULL,
+  stage      INTEGER NOT NULL,
+  set_at     BIGINT NOT NULL,
+  name       TEXT NOT NULL,
+  hero_lv    BIGINT NOT NULL,
+  weapon     INTEGER NOT NULL,
+  armor      INTEGER NOT NULL,
+  soldier1   INTEGER NOT NULL,
+  soldier2   INTEGER NOT NULL,
+  soldier3   INTEGER NOT NULL,
+  badge      INTEGER NOT NULL,
+  view_party INTEGER NOT NULL,
+  rank       INTEGER NOT NULL,
+  PRIMARY KEY (uid, lv)
+);
+CREATE INDEX IF NOT EXISTS ranking_stage_board_order ON ranking_stage_board (lv, stage DESC, set_at, uid);
+CREATE INDEX IF NOT EXISTS ranking_stage_board_rank ON ranking_stage_board (lv, rank);
+)sql",
+    // Coupons: the types (a name, the use rule of coupon_requests::use_type, an expiry in seconds
+    // since 1970 on the server's clock, 0 for none), each type's rewards, the codes and every use.
+    R"sql(
+CREATE TABLE IF NOT EXISTS coupon_type (
+  no         INTEGER PRIMARY KEY,
+  name       TEXT NOT NULL,
+  use_type   INTEGER NOT NULL,
+  expires_at BIGINT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS coupon_reward (
+  type_no      INTEGER NOT NULL REFERENCES coupon_type(no),
+  reward_type  INTEGER NOT NULL,
+  reward_index INTEGER NOT NULL,
+  amount       BIGINT NOT NULL
+);
+CREATE TABLE IF NOT EXISTS coupon_code (
+  code    TEXT PRIMARY KEY,
+  type_no INTEGER NOT NULL REFERENCES coupon_type(no)
+);
+CREATE TABLE IF NOT EXISTS coupon_use (
+  code    TEXT NOT NULL REFERENCES coupon_code(code),
+  uid     TEXT NOT NULL REFERENCES account(uid),
+  type_no INTEGER NOT NULL REFERENCES coupon_type(no),
+  used_at BIGINT NOT NULL,
+  PRIMARY KEY (code, uid)
+);
+CREATE INDEX IF NOT EXISTS coupon_use_by_type ON coupon_use (type_no, uid);
+)sql",
 };
 
 constexpr int MIGRATION_COUNT = static_cast<int>(std::size(MIGRATIONS));

@@ -24,7 +24,7 @@ namespace tw_server {
 class store {
  public:
   // The schema version this server writes; a database of a later version is refused.
-  static constexpr int SCHEMA_VERSION = 10;
+  static constexpr int SCHEMA_VERSION = 15;
 
   struct options {
     std::string path;

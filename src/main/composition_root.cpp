@@ -65,6 +65,10 @@
 #include "src/features/soldier/soldier_registration.h"
 #include "src/features/trophy/trophy_registration.h"
 #include "src/features/tutorial/tutorial_registration.h"
+#include "src/features/lang_select/lang_select_registration.h"
+#include "src/features/profile/profile_registration.h"
+#include "src/features/coupon/coupon_registration.h"
+#include "src/features/credit/credit_registration.h"
 #include "src/main/persistent_objects.h"
 #include "src/main/scene_leave_listener.h"
 #include "src/services/net/http_connect_best_abstract.h"
@@ -118,6 +122,8 @@ registrar composition_root::registrations() {
   newbie_buff_registration::add(r);
   offline_reward_registration::add(r);
   option_registration::add(r);
+  coupon_registration::add(r);
+  credit_registration::add(r);
   party_registration::add(r);
   pick_registration::add(r);
   pick_key_registration::add(r);
@@ -131,6 +137,8 @@ registrar composition_root::registrations() {
   soldier_registration::add(r);
   trophy_registration::add(r);
   tutorial_registration::add(r);
+  lang_select_registration::add(r);
+  profile_registration::add(r);
   // The count-downs that stop when a scene is left, in their order across the features.
   r.listener(scene_leave_listener::instance());
   return r;

@@ -9,6 +9,7 @@
 #include "engine/core/app.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
 #include "engine/net/curl_transport.h"
 #include "engine/net/url_policy.h"
 #include "engine/platform/application.h"
@@ -230,6 +231,9 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
       server_url = local_server.url();
       out << "server: started the local game server (pid " << local_server.pid() << ") at " << server_url
           << ", database " << db << '\n';
+      if (local_server.seeded_opponents() > 0) {
+        out << "server: a new database with " << local_server.seeded_opponents() << " PvP opponents to fight\n";
+      }
     } else {
       out << "server: could not start the local game server: " << error << '\n';
     }
@@ -247,6 +251,9 @@ int run_game(const run_options& options, std::ostream& out, const std::function<
   // The packet clients post through libcurl for the length of the run (made before the app, so
   // it outlives every object that holds an attempt).
   engine::net::curl_transport transport;
+  // A run's app counts its frames from 0, and the input keeps its key stamps by frame number: a
+  // key an earlier run in this process let go of must not come up again in this one.
+  engine::input::reset();
   engine::app app;
   composition_root::install_transport(&transport);
   struct uninstall {

@@ -1,5 +1,7 @@
 #include "src/main/login_stand_in.h"
 
+#include <utility>
+
 #include "engine/core/app.h"
 #include "engine/input/input.h"
 #include "src/services/app/popup/popup_mgr.h"
@@ -13,6 +15,8 @@
 #include "src/features/attendance/ui/normal_page.h"
 #include "src/features/login/scene_login.h"
 #include "src/features/offline_reward/ui/offline_mode_result.h"
+#include "src/features/pvp/ui/result/pvp_basic_result.h"
+#include "src/features/raid/ui/result/raid_nightcat_result.h"
 #include "src/features/story/ui/story_viewer.h"
 #include "src/services/net/ui/nickname_make_popup.h"
 #include "src/services/net/ui/server_load_confirm.h"
@@ -149,11 +153,43 @@ bool login_stand_in::act() {
     offline->onConfirmClick();
     return true;
   }
+  // The PvP results that open by themselves: the battle reported on entering the game (its
+  // confirm goes on to the campaign), and the ended season's and day's standings.
+  if (auto* result = dynamic_cast<ns_pvp_basic::result::pvp_basic_result*>(popups.get_item(popup::PVP_BASIC_RESULT));
+      result && popups.is_show(popup::PVP_BASIC_RESULT) && !result->did_click()) {
+    note("confirms the PvP battle result");
+    result->onConfirmClick();
+    return true;
+  }
+  for (const auto& [index, line] : {std::pair{popup::PVP_BASIC_SEASON_RESULT, "closes the PvP season result"},
+                                    std::pair{popup::PVP_BASIC_DAILY_RESULT, "closes the PvP daily result"}}) {
+    ns_popup::popup* period = popups.get_item(index);
+    if (!period || !popups.is_show(index) || period->did_click()) continue;
+    note(line);
+    period->onCloseClick();
+    return true;
+  }
   // The seasonal event's overview opens by itself on entering the game while the event runs.
   if (auto* overview = popups.get_item(popup::EVENT_OVERVIEW_SANTA_SLIME2);
       overview && overview->state() == ns_popup::popup_enum::state::NORMAL) {
     note("closes the santa_slime2 event overview");
     overview->onCloseClick();
+    return true;
+  }
+  // The raid's results open by themselves: a battle's at its end (back to the campaign), an ended
+  // season's on entering the game (closed; its reward waits in the mailbox).
+  if (auto* result = dynamic_cast<ns_raid_nightcat::result::raid_nightcat_result*>(
+          popups.get_item(popup::RAID_NIGHTCAT_RESULT));
+      result && result->state() == ns_popup::popup_enum::state::NORMAL && !result->did_click()) {
+    note("leaves the raid result (" + (result->txt_score_total() ? result->txt_score_total()->get_text() : "") + ", " +
+         (result->txt_rank() ? result->txt_rank()->get_text() : "") + ")");
+    result->onWorldMapClick();
+    return true;
+  }
+  if (auto* period = popups.get_item(popup::RAID_NIGHTCAT_RESULT_PERIOD);
+      period && period->state() == ns_popup::popup_enum::state::NORMAL && !period->did_click()) {
+    note("closes the raid season result");
+    period->onCloseClick();
     return true;
   }
   ns_scene_login::scene_login* login = login_scene();

@@ -2,8 +2,10 @@
 // the player wherever the way into the game waits for one, as a player would answer: it agrees
 // to the service terms, picks a free nickname, pages through the opening story and touches to
 // start; on entering the game it takes the day of the attendance popup that opened by itself
-// (and closes it once nothing is left to take there), takes the offline reward offered, and closes
-// the seasonal event's overview that opens by itself while the event runs. It only presses what is
+// (and closes it once nothing is left to take there), takes the offline reward offered, confirms
+// the PvP battle result and closes the PvP season and day results that open by themselves, closes
+// the seasonal event's overview that opens by itself while the event runs, leaves a raid battle's
+// result for the campaign and closes an ended raid season's result. It only presses what is
 // on screen (the popups' own handlers, the Return key), and does
 // nothing until the run says it acts for the player. Prints one line per act.
 #pragma once

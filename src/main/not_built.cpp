@@ -18,19 +18,6 @@ const std::vector<not_built::subsystem>& not_built::subsystems() {
        {},
        {},
        {"src/services/net/util_platform.h", "src/services/net/type_play_store.h"}},
-      {"PvP, the raid and the rankings",
-       {},
-       {},
-       {popup::PVP_BASIC_OVERVIEW, popup::PVP_BASIC_RESULT, popup::PVP_BASIC_SEASON_RESULT,
-        popup::PVP_BASIC_DAILY_RESULT, popup::RAID_NIGHTCAT_LOBBY, popup::RAID_NIGHTCAT_RESULT,
-        popup::RAID_NIGHTCAT_RESULT_PERIOD, popup::RANKING_MANAGE},
-       {"src/features/pvp/pvp_mgr.h", "src/features/raid/raid_mgr.h", "src/features/raid/nightcat/raid_nightcat_mgr.h"}},
-      {"the social features and settings",
-       {},
-       {kind::TUTORIAL, kind::CHAT_BLOCK},
-       {popup::CHAT_MANAGE, popup::CHAT_BLOCK_MANAGE, popup::CHAT_BLOCK_ME, popup::PROFILE_MANAGE,
-        popup::PROFILE_BRIEF, popup::PROFILE_MONSTER, popup::COUPON_USE},
-       {"src/features/chat/chat_mgr.h", "src/features/tutorial/tutorial_mgr.h", "src/features/option/ui/option.cpp"}},
   };
   return list;
 }

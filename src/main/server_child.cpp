@@ -96,7 +96,7 @@ bool server_child::answers(const std::string& in_url, std::string& out_error) {
 }
 
 bool server_child::start(const std::string& in_executable, const std::string& in_db, const std::string& in_log,
-                         std::string& out_error, int in_port) {
+                         std::string& out_error, int in_port, const std::vector<std::string>& in_extra_args) {
   if (running()) return true;
   if (in_executable.empty() || access(in_executable.c_str(), X_OK) != 0) {
     out_error = "no server executable at " + (in_executable.empty() ? std::string("(none built)") : in_executable);
@@ -119,6 +119,13 @@ bool server_child::start(const std::string& in_executable, const std::string& in
   // copy of a threaded process.
   std::vector<std::string> args = {in_executable, "--host", "127.0.0.1", "--port", std::to_string(in_port), "--db",
                                    in_db};
+  // A new database offers the player opponents to fight from the start.
+  seeded_opponents_ = access(in_db.c_str(), F_OK) == 0 ? 0 : SEED_OPPONENTS;
+  if (seeded_opponents_ > 0) {
+    args.push_back("--seed-opponents");
+    args.push_back(std::to_string(seeded_opponents_));
+  }
+  args.insert(args.end(), in_extra_args.begin(), in_extra_args.end());
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

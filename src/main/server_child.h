@@ -7,11 +7,14 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace tenthwave {
 
 class server_child {
  public:
+  static constexpr int SEED_OPPONENTS = 3;
+
   server_child() = default;
   server_child(const server_child&) = delete;
   server_child& operator=(const server_child&) = delete;
@@ -25,14 +28,18 @@ class server_child {
   static bool answers(const std::string& in_url, std::string& out_error);
 
   // Starts the executable on 127.0.0.1 and the port (0: any free one) with the database in_db,
-  // its output appended to in_log; true once it printed its port. out_error says why not.
+  // its output appended to in_log; true once it printed its port. out_error says why not. A
+  // database that does not exist yet is made with SEED_OPPONENTS built-in PvP opponents.
+  // in_extra_args go to the server as they are (e.g. --operator-credential-file FILE).
   bool start(const std::string& in_executable, const std::string& in_db, const std::string& in_log,
-             std::string& out_error, int in_port = 0);
+             std::string& out_error, int in_port = 0, const std::vector<std::string>& in_extra_args = {});
   // Terminates it and waits up to in_grace_seconds before killing it; its exit status (0 for a
   // clean stop), or -1 when it was not running.
   int stop(double in_grace_seconds = 5.0);
 
   bool running() const { return pid_ > 0; }
+  // The built-in opponents the last start asked for (0 for a database that existed).
+  int seeded_opponents() const { return seeded_opponents_; }
   pid_t pid() const { return pid_; }
   // "http://127.0.0.1:<port>" while running.
   const std::string& url() const { return url_; }
@@ -40,6 +47,7 @@ class server_child {
  private:
   pid_t pid_ = -1;
   std::string url_;
+  int seeded_opponents_ = 0;
 };
 
 }  // namespace tenthwave

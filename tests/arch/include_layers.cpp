@@ -59,6 +59,8 @@ static bool is_registration(const std::string& in_path) {
 layer include_layers::layer_of(const std::string& in_path) const {
   if (in_path.rfind("engine/", 0) == 0) return layer::engine;
   if (in_path.rfind("src/", 0) != 0) return layer::unknown;
+  // The operator console's folder is one layer, its views and registrations included.
+  if (in_path.rfind("src/tools/operator/", 0) == 0) return layer::op_tool;
   if (is_registration(in_path)) return layer::root;
   if (in_path.find("/ui/") != std::string::npos) return layer::views;
   layer best = layer::unknown;

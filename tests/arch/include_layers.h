@@ -1,6 +1,6 @@
 // include_layers: reads the layer table (src/layers.txt) and checks every quoted include of the
 // engine and the game against it: a file may include its own layer and the layers below it
-// (engine < framework < services < model < features < views < root), never one above. Used by the
+// (engine < framework < services < model < features < views < root < operator), never one above. Used by the
 // architecture tests over the real tree and over planted trees.
 #pragma once
 
@@ -11,7 +11,8 @@
 
 namespace tw_arch {
 
-enum class layer { engine = 0, framework = 1, services = 2, model = 3, features = 4, views = 5, root = 6, unknown = 99 };
+enum class layer { engine = 0, framework = 1, services = 2, model = 3, features = 4, views = 5, root = 6, op_tool = 7,
+                   unknown = 99 };
 
 // Every layer with its name in the table, lowest first.
 struct layer_row {
@@ -21,7 +22,8 @@ struct layer_row {
 inline constexpr layer_row LAYERS[] = {{layer::engine, "engine"},     {layer::framework, "framework"},
                                        {layer::services, "services"}, {layer::model, "model"},
                                        {layer::features, "features"}, {layer::views, "views"},
-                                       {layer::root, "root"}};
+                                       {layer::root, "root"},
+                                       {layer::op_tool, "operator"}};
 
 // The layer's name; "unknown" for one outside the table.
 const char* layer_name(layer in_layer);

@@ -100,6 +100,13 @@ TEST_F(PlantedTreeTest, UpwardIncludesFailAndDownwardOnesPass) {
       {"src/model/battle/stage/stage_registration.cpp", "src/features/n/n_mgr.h", true},
       {"src/features/o/o_mgr.cpp", "src/features/o/o_registration.h", false},
       {"src/features/o/ui/o_view.cpp", "src/features/o/o_registration.h", false},
+      // The operator console sits above the root: it may include every game layer, nothing includes it.
+      {"src/tools/operator/op_tool_root.cpp", "src/main/composition_root.h", true},
+      {"src/tools/operator/ui/p.cpp", "src/features/chat/chat_info.h", true},
+      {"src/tools/operator/p_registration.cpp", "src/tools/operator/op_tool_mgr.h", true},
+      {"src/main/q.cpp", "src/tools/operator/op_tool_mgr.h", false},
+      {"src/features/r/r_registration.cpp", "src/tools/operator/op_tool_mgr.h", false},
+      {"src/features/r/ui/r.cpp", "src/tools/operator/ui/op_view.h", false},
   };
   for (const auto& r : rows) {
     fs::remove_all(root_ / "engine");

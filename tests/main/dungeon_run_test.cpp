@@ -1,8 +1,8 @@
 // The dwarf dungeon as a player meets it in the game started as ./play starts it, against a server
 // the test runs, driven by the finger: past the quest that opens it, the HUD's dungeon button opens
 // the select popup, its dwarf cell the overview; holding minus moves the level down; the enter
-// popup's button takes the player into the dungeon, which is not playable yet and sends the
-// player back to the campaign with no key spent. A run settled as the battle settles it sets the
+// popup's button takes the player into the dungeon, whose run spends a key and ends in its result
+// popup, closed back to the campaign. A run settled as the battle settles it sets the
 // best; the overview's sweep, confirmed, opens the sweep popup, whose x10 takes ten keys and pays
 // ten best runs. A later run killed once all four dungeons' records reached their files leaves
 // them there for the next start.
@@ -170,17 +170,18 @@ TEST_F(DungeonRunTest, TheHudLeadsToTheDwarfOverviewWhoseEntryAndSweepsWorkAndTh
         },
         settle(),
         tap_part(popup_index::DUNGEON_ENTER, "window/btn_enter"),
-        // Into the dwarf dungeon's scene, and back to the campaign with nothing spent.
+        // Into the dwarf dungeon's scene; the run (without a deck copied into the dungeon the hero
+        // fires nothing) spends its key at the battle, runs out its time and shows its result,
+        // whose close walks back to the campaign.
         [&] {
           const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
           entered = scenes && (scenes->is_changing() ||
                                scenes->current_scene_index() == ns_scene::scene_enum::index::DUNGEON_DWARF);
           return entered;
         },
-        // The dungeon says it is coming soon; its OK goes back to the campaign.
-        [] { return popups().is_show(popup_index::COMMON_POPUP); },
+        [] { return popups().is_show(popup_index::DUNGEON_RESULT_DWARF); },
         settle(),
-        tap_part(popup_index::COMMON_POPUP, "window/btn_yes"),
+        tap_part(popup_index::DUNGEON_RESULT_DWARF, "window/btn_close"),
         [&] {
           left = in_game();
           keys_after_entry = amount(goods::KEY_DUNGEON_DWARF);
@@ -230,9 +231,9 @@ TEST_F(DungeonRunTest, TheHudLeadsToTheDwarfOverviewWhoseEntryAndSweepsWorkAndTh
   EXPECT_EQ(held_lv, 1);
   EXPECT_TRUE(entered) << first.str();
   EXPECT_TRUE(left);
-  EXPECT_EQ(keys_after_entry, kKeys);
+  EXPECT_EQ(keys_after_entry, kKeys - 1);  // the run's key
   EXPECT_EQ(best, "1040");
-  EXPECT_EQ(keys_before_sweep, kKeys - 1);  // the confirmed single sweep
+  EXPECT_EQ(keys_before_sweep, kKeys - 2);  // and the confirmed single sweep
   EXPECT_EQ(keys_after_sweep, keys_before_sweep - 10);
   EXPECT_EQ(stones_after_sweep, stones_before_sweep + 10 * 1040);
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "src/main/composition_root.h"
 #include "src/services/app/scene/scene_mgr.h"
@@ -48,11 +49,12 @@ class live_server_fixture : public ::testing::Test {
     std::filesystem::remove_all(dir_, ec);
   }
 
-  // The server on that port (0: any free one), with its database and log in the test's folder.
-  void start_server(int in_port) {
+  // The server on that port (0: any free one), with its database and log in the test's folder,
+  // and in_extra_args as they are.
+  void start_server(int in_port, const std::vector<std::string>& in_extra_args = {}) {
     std::string error;
     ASSERT_TRUE(server_.start(tenthwave::server_child::executable(), (dir_ / "server.db").string(),
-                              (dir_ / "server.log").string(), error, in_port))
+                              (dir_ / "server.log").string(), error, in_port, in_extra_args))
         << error;
   }
   // The server's control command with those arguments, e.g. "fault name=... mode=drop".

@@ -89,6 +89,7 @@ TEST_F(ServerChildTest, TheGameStartsItsServerAndStopsIt) {
   EXPECT_TRUE(std::regex_search(out, std::regex(R"(at http://127\.0\.0\.1:\d+, database .*server\.db\n)"))) << out;
   EXPECT_TRUE(std::regex_search(out, std::regex(R"(server: http://127\.0\.0\.1:\d+ answers)"))) << out;
   EXPECT_NE(out.find("server: stopped"), std::string::npos) << out;
+  EXPECT_NE(out.find("server: a new database with 3 PvP opponents to fight"), std::string::npos) << out;
   const pid_t server = server_pid();
   ASSERT_GT(server, 0);
   EXPECT_TRUE(gone(server));
@@ -96,6 +97,7 @@ TEST_F(ServerChildTest, TheGameStartsItsServerAndStopsIt) {
   const std::string log = read(dir_ / "data" / "server.log");
   EXPECT_NE(log.find("POST /ip_get_req.php 200"), std::string::npos) << log;
   EXPECT_NE(log.find("tenthwave_server: stopped"), std::string::npos) << log;
+  EXPECT_NE(log.find("seeded 3 PvP opponents"), std::string::npos) << log;
 }
 
 TEST_F(ServerChildTest, AKilledGameTakesItsServerWithIt) {

@@ -97,6 +97,11 @@ TEST_F(AccountRequestsTest, Nicknames) {
   EXPECT_EQ(post("nickname_set_req", as(b, {{"nickname", hangul16}})).items[1], "1");
   EXPECT_EQ(post("nickname_exist_req", {{"nickname", "123456789012345\xF0\x9F\x98\x80"}}).status, 400);
   EXPECT_EQ(post("nickname_exist_req", {{"nickname", "tab\there"}}).status, 400);
+  // A comma would split a ranking row's packed team, a pipe the answer, "<" open a rich-text tag.
+  for (const char* name : {"a,b", "a|b", "a<b"}) {
+    EXPECT_EQ(post("nickname_exist_req", {{"nickname", name}}).status, 400) << name;
+    EXPECT_EQ(post("nickname_change_req", as(a, {{"nickname", name}, {"db_idx", "0"}})).status, 400) << name;
+  }
   EXPECT_EQ(post("nickname_get_req", {{"uid", a.uid}}).items, (items{"", "Bo", a.uid}));
   EXPECT_EQ(post("nickname_get_req", {{"uid", "9999999999999999"}}).items, (items{"", "-1"}));
 }

@@ -54,12 +54,23 @@ TEST_F(ServerStateRequestsTest, LogsAreStored) {
            as(a, {{"type", "0"}, {"idx", "4"}, {"value", "-20"}, {"result", "80"}, {"detail", "-"}, {"db_idx", "0"}}))
           .items,
       (items{"", "1"}));
+  // The gacha's reason carries spaces and a comma; a separator or a control character does not pass.
+  EXPECT_EQ(post("goods_log_req", as(a, {{"type", "0"}, {"idx", "4"}, {"value", "-5"}, {"result", "75"},
+                                         {"detail", "pick i 3, t 1"}, {"db_idx", "0"}}))
+                .items,
+            (items{"", "1"}));
+  for (const char* bad : {"a|b", "a\nb"}) {
+    EXPECT_EQ(post("goods_log_req", as(a, {{"type", "0"}, {"idx", "4"}, {"value", "-5"}, {"result", "75"},
+                                           {"detail", bad}, {"db_idx", "0"}}))
+                  .status,
+              400);
+  }
   EXPECT_EQ(post("pick_log_req", as(a, {{"type", "2"}, {"index", "31"}, {"db_idx", "0"}})).items, (items{"", "1"}));
   // Errors are reported also before a login, by a device without a uid, to the fixed address.
   EXPECT_EQ(post("debug_log_req", {{"uid", "empty"}, {"str", "offline. ip_get"}, {"db_idx", "0"}}, "/").items,
             (items{"", "1"}));
   const auto rows = server_->db().read([](tw_server::sql_connection& db) {
-    return std::vector<std::int64_t>{db.query_int("SELECT value FROM goods_log"),
+    return std::vector<std::int64_t>{db.query_int("SELECT value FROM goods_log ORDER BY rowid LIMIT 1"),
                                      db.query_int("SELECT idx FROM pick_log"),
                                      db.query_int("SELECT count(*) FROM debug_log WHERE text = 'offline. ip_get'")};
   });

@@ -114,14 +114,6 @@ TEST_F(WireTest, BadInputIsAnsweredWithAnErrorAndChangesNothing) {
   EXPECT_EQ(client.Get("/handler/login_req.php")->status, 405);
 }
 
-TEST_F(WireTest, CatalogueNamesNotModelledAnswerAnEmptyGroup) {
-  for (const char* name :
-       {"pvp_basic_enable_req", "pvp_basic_start_req", "ranking_stage_get_redis_req"})
-    EXPECT_EQ(post(name, {{"uid", "1"}, {"redis_type", "r"}}).items, (items{"", "1", "end"})) << name;
-  server_.reset();
-  EXPECT_NE(log_.str().find("not modelled: pvp_basic_start_req"), std::string::npos);
-}
-
 TEST_F(WireTest, MultipartFormsAreReadByName) {
   const account a = new_account();
   httplib::Client client("127.0.0.1", server_->port());

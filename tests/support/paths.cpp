@@ -17,4 +17,9 @@ const std::string& server_executable() {
   return path;
 }
 
+const std::string& operator_executable() {
+  static const std::string path = TW_OPERATOR_EXECUTABLE;
+  return path;
+}
+
 }  // namespace tw_test

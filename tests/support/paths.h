@@ -13,5 +13,7 @@ const std::string& source_dir();
 const std::string& game_executable();
 // The local game server's executable of this build.
 const std::string& server_executable();
+// The operator console's executable of this build.
+const std::string& operator_executable();
 
 }  // namespace tw_test

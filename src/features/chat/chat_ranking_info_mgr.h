@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "src/framework/core/data_struct.h"
 #include "src/features/chat/chat_ranking_info.h"
@@ -22,6 +23,15 @@ class chat_ranking_info_mgr {
   bool reset();
 
   table* items() const { return items_.get(); }
+
+  // False for null; a known uid takes the tag's lv and rank, a new one is added; true.
+  bool add_item(const std::shared_ptr<chat_ranking_info>& in_tag);
+  // The tag, null when absent or for an empty uid.
+  std::shared_ptr<chat_ranking_info> get_item(const std::string& in_uid) const;
+  // The tag's rank, -1 when absent.
+  int get_rank(const std::string& in_uid) const;
+  // The uids in arrival order.
+  std::vector<std::string> index_list() const;
 
  private:
   chat_ranking_info_mgr() { init(); }

@@ -2,7 +2,6 @@
 
 #include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/dungeon/dungeon_monster_rule.h"
-#include "src/features/dungeon/dungeon_scene_listener.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
 #include "src/features/dungeon/dwarf/local_data.h"
 #include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
@@ -15,6 +14,7 @@
 #include "src/features/dungeon/team/util_make_reserved_dungeon_vorun.h"
 #include "src/features/dungeon/ui/dungeon_popup_rows.h"
 #include "src/features/dungeon/ui/overview/dungeon_overview.h"
+#include "src/features/dungeon/ui/scene/scene_dungeon_builder.h"
 #include "src/features/dungeon/ui/select/dungeon_select.h"
 #include "src/features/dungeon/vorun/dungeon_vorun_info_mgr.h"
 #include "src/features/dungeon/vorun/local_data.h"
@@ -76,8 +76,8 @@ void dungeon_registration::add(tenthwave::registrar& io_registrar) {
     return ns_dungeon::dungeon_mgr::instance().str_name(in_scene);
   });
   ns_dungeon::ui::add_run_popups(io_registrar);
-  // Until their battle scenes come, entering a dungeon says so and goes back to the campaign.
-  io_registrar.listener(ns_dungeon::dungeon_scene_listener::instance());
+  // The four dungeon battle scenes (over the shell's empty scenes).
+  io_registrar.scenes(&ns_scene_dungeon::scene_dungeon_builder::register_scenes);
   // The select popup and the overviews.
   using popup = ns_popup::popup_enum::index;
   using layer = ns_popup::popup_enum::layer;

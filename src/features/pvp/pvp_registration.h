@@ -1,5 +1,6 @@
 // pvp_registration: what the pvp folder adds to the game: the PvP scene's line-up of the loaded
-// opponent and the resets of the PvP season-end countdown.
+// opponent, the PvP scenes' names, the listener of the game scene's entry, and the resets of the
+// PvP model, its requests and count-downs.
 #pragma once
 
 namespace tenthwave {

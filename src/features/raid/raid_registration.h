@@ -1,5 +1,5 @@
 // raid_registration: what the raid folder adds to the game: the raid scene's boss line-up, the
-// boss's shared HP and the resets of the raid's state.
+// boss's shared HP, the lobby and result popups and the resets of the raid's state.
 #pragma once
 
 namespace tenthwave {

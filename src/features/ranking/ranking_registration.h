@@ -1,5 +1,5 @@
-// ranking_registration: what the ranking folder adds to the game: nothing yet (its connection
-// manager keeps no state; the rankings' tables and popups come with the rankings).
+// ranking_registration: what the ranking folder adds to the game: its hub listener, the ranking
+// popup and the resets of its two managers.
 #pragma once
 
 namespace tenthwave {

@@ -1,4 +1,5 @@
-// tutorial_registration: what the tutorial folder adds to the game: the resets of the tutorial's
+// tutorial_registration: what the tutorial folder adds to the game: the tutorial gate, the save
+// kind TUTORIAL, the tutorial screen's template and the resets of the tutorial's
 // state.
 #pragma once
 

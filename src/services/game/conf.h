@@ -1,7 +1,7 @@
 // conf: the build configuration. Everything is a compile-time constant except OP_TOOL, which the
 // operator console sets once when it starts, and IP_MAIN, which the runner sets at start to the
 // game server of the run. Server addresses are deployment settings given at build time
-// (-DTW_IP_MAIN="..." and so on); unset they stay empty, and nothing secret is built in.
+// (-DTW_IP_MAIN="..."); unset they stay empty, and nothing secret is built in.
 #pragma once
 
 #include <string>
@@ -10,12 +10,6 @@
 
 #ifndef TW_IP_MAIN
 #define TW_IP_MAIN ""
-#endif
-#ifndef TW_IP_OP_TOOL
-#define TW_IP_OP_TOOL ""
-#endif
-#ifndef TW_IP_OP_TOOL_REDIS
-#define TW_IP_OP_TOOL_REDIS ""
 #endif
 
 class conf {
@@ -26,7 +20,8 @@ class conf {
   static std::string APP_NAME();
 
   // True from the moment the operator console starts: a player save loaded from the server then
-  // stays in memory only, and loading the settings also takes the player id and nickname.
+  // stays in memory only (the save manager writes no local file at all), and loading the
+  // settings also takes the player id and nickname.
   static inline bool OP_TOOL = false;
 
   static constexpr ns_platform::platform_enum::type platform_type = ns_platform::platform_enum::type::PLAY_STORE;
@@ -37,8 +32,6 @@ class conf {
   // The game server's base address (scheme, host, port): the build's, replaced by the runner with
   // the local server it started or the one given by --server.
   static inline std::string IP_MAIN = TW_IP_MAIN;
-  static constexpr const char* IP_OP_TOOL = TW_IP_OP_TOOL;
-  static constexpr const char* IP_OP_TOOL_REDIS = TW_IP_OP_TOOL_REDIS;
 
   static constexpr bool is_test = false;
   static constexpr bool is_beta = false;

@@ -74,7 +74,7 @@ bool nickname_rule::is_chars_ok(std::string_view in_text) {
   std::uint32_t cp = 0;
   bool bad = false;
   while (next_code_point(in_text, at, cp, bad)) {
-    if (cp == '|' || cp == '<' || cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return false;
+    if (cp == '|' || cp == ',' || cp == '<' || cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return false;
   }
   return !bad;
 }

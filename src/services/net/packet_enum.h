@@ -1,5 +1,6 @@
 // ns_network::packet_enum: the names of the server requests, one constant each (the request
-// catalogue of the packet clients).
+// catalogue of the packet clients). The operator console's requests are not among them: they
+// belong to its own build (src/tools/operator/op_packet_enum.h).
 #pragma once
 
 namespace ns_network {
@@ -82,19 +83,6 @@ class packet_enum {
   static constexpr const char* DEBUG_LOG_REQ = "debug_log_req";
   static constexpr const char* GOODS_LOG_REQ = "goods_log_req";
   static constexpr const char* PICK_LOG_REQ = "pick_log_req";
-  static constexpr const char* OP_TOOL_LOAD_REQ = "op_tool_load_req";
-  static constexpr const char* OP_TOOL_UID_GET_USING_NICKNAME_REQ = "op_tool_uid_get_using_nickname_req";
-  static constexpr const char* COUPON_GENERATE_REQ = "coupon_generate_req";
-  static constexpr const char* COUPON_TYPE_GET_REQ = "coupon_type_get_req";
-  static constexpr const char* COUPON_TYPE_ADD_REQ = "coupon_type_add_req";
-  static constexpr const char* COUPON_TYPE_UPDATE_REQ = "coupon_type_update_req";
-  static constexpr const char* COUPON_TYPE_DELETE_REQ = "coupon_type_delete_req";
-  static constexpr const char* COUPON_REWARD_GET_REQ = "coupon_reward_get_req";
-  static constexpr const char* COUPON_REWARD_ADD_REQ = "coupon_reward_add_req";
-  static constexpr const char* COUPON_REWARD_UPDATE_REQ = "coupon_reward_update_req";
-  static constexpr const char* COUPON_REWARD_DELETE_REQ = "coupon_reward_delete_req";
-  static constexpr const char* CHAT_GET_ALL_REDIS_REQ = "chat_get_all_redis_req";
-  static constexpr const char* CHAT_RESET_REDIS_REQ = "chat_reset_redis_req";
   static constexpr const char* OFFLINE_TIME_GET_REQ = "offline_time_get_req";
 };
 

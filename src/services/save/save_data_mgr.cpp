@@ -8,6 +8,7 @@
 
 #include "engine/core/check.h"
 #include "engine/core/game_object.h"
+#include "src/services/game/conf.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/app/scene/scene_mgr.h"
@@ -130,6 +131,8 @@ bool save_data_mgr::write_kind(type in_type, save_data_interface* in_item) {
 }
 
 int save_data_mgr::write_kinds(std::span<util_save::kind_write> io_kinds) {
+  // The operator console's stores hold another player's data: nothing of it goes to local files.
+  if (conf::OP_TOOL) return 0;
   const int written = util_save::save_kinds(io_kinds);
   for (const util_save::kind_write& w : io_kinds) {
     if (w.saved) continue;

@@ -184,9 +184,10 @@ TEST_F(dungeon_rules_test, each_entry_refusal_reports_in_order_and_keeps_the_sel
   }
 }
 
-// Until the dungeon battles come, the dungeon's scene says so, and its message leads back to the
-// campaign: the level is kept and no key is spent.
-TEST_F(dungeon_rules_test, entering_goes_to_the_dungeons_scene_and_back_to_the_campaign_spending_nothing) {
+// Entering plays the run in the dungeon's scene, whose battle spends the key; a new run chosen
+// inside the scene restarts it in place and spends another at its battle; leaving for the campaign
+// gives none back and keeps the level.
+TEST_F(dungeon_rules_test, entering_plays_the_run_in_the_dungeons_scene_and_leaving_keeps_the_keys_spent) {
   dwarf_quest_done();
   unlock_first<ns_dungeon::dwarf::dungeon_dwarf_info_mgr, ns_dungeon::dwarf::dungeon_dwarf_info>(
       ns_dungeon::dwarf::dungeon_dwarf_info_mgr::instance());
@@ -195,22 +196,17 @@ TEST_F(dungeon_rules_test, entering_goes_to_the_dungeons_scene_and_back_to_the_c
 
   ASSERT_TRUE(mgr().enter_dwarf(1, true));
   EXPECT_EQ(mgr().get_select_lv(dungeon::DWARF), 1);
-  ASSERT_TRUE(run_until([] { return in_scene(scene::DUNGEON_DWARF) && common_popup() != nullptr; }));
-  run(15);
-  EXPECT_EQ(common_text(), text("COMING_SOON"));
-  // A new run chosen inside the dungeon's own scene restarts it in place.
+  ASSERT_TRUE(run_until([] { return in_scene(scene::DUNGEON_DWARF) && wallet().get_goods(goods::KEY_DUNGEON_DWARF) == 2; }));
   g_restarts = 0;
   mgr().event_restart.add(&on_restart);
   EXPECT_TRUE(mgr().enter_dwarf(1, true));
   mgr().event_restart.remove(&on_restart);
   EXPECT_EQ(g_restarts, 1);
-  run(30);
+  ASSERT_TRUE(run_until([] { return wallet().get_goods(goods::KEY_DUNGEON_DWARF) == 1; }));
   EXPECT_TRUE(in_scene(scene::DUNGEON_DWARF));
-  ns_popup::popup* message = common_popup();
-  ASSERT_NE(message, nullptr);
-  ASSERT_TRUE(engine::ui::click(&message->transform().find("window/btn_yes")->game_obj()));
+  game_event_mgr::instance().dispatch_scene_change(scene::GAME);
   ASSERT_TRUE(run_until([] { return in_scene(scene::GAME); }));
-  EXPECT_EQ(wallet().get_goods(goods::KEY_DUNGEON_DWARF), 3);
+  EXPECT_EQ(wallet().get_goods(goods::KEY_DUNGEON_DWARF), 1);
   EXPECT_EQ(mgr().get_select_lv(dungeon::DWARF), 1);
 }
 

@@ -53,6 +53,7 @@ TEST(NicknameRuleTest, LengthInUtf16UnitsAndRefusedCharacters) {
       {"{1}", true},
       {"a|b", false},
       {"a<b", false},
+      {"a,b", false},  // a ranking row packs the name with commas
       {"a\tb", false},
       {"a\x7f", false},
       {"a\xC2\x85", false},   // C1 control

@@ -114,6 +114,7 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
   EXPECT_TRUE(fs::is_empty(dir_));
 
   // Providers registered late still land in registry order.
+  ns_save_data::save_data_mgr::register_kind(kind::TUTORIAL, nullptr);
   std::vector<kind> expected = mgr_->index_list();
   fake_item tutorial, ad;
   add_fake(kind::TUTORIAL, tutorial);
@@ -129,6 +130,7 @@ TEST_F(SaveDataTest, RegistryOrderAndFileNames) {
     EXPECT_EQ(not_a_kind.count(), 2);
   }
   EXPECT_EQ(mgr_->index_list(), expected);
+  ns_save_data::save_data_mgr::register_kind(kind::CHAT_BLOCK, nullptr);  // as though nobody registered it
   ASSERT_EQ(mgr_->get_item(kind::CHAT_BLOCK), nullptr);
   {
     tw_test::expect_error unregistered("save : kind CHAT_BLOCK is not registered");

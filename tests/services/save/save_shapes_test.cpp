@@ -26,6 +26,7 @@
 #include "src/features/awakening_ability/awakening_ability_info_mgr.h"
 #include "src/features/badge/badge_info_mgr_my.h"
 #include "src/features/berserker/berserker_info_mgr.h"
+#include "src/features/chat/chat_block_info_mgr.h"
 #include "src/features/collection/collection_info_mgr.h"
 #include "src/features/dungeon/dwarf/dungeon_dwarf_info_mgr.h"
 #include "src/features/dungeon/flame/dungeon_flame_info_mgr.h"
@@ -39,6 +40,7 @@
 #include "src/features/skill_hero/skill_hero_info_mgr.h"
 #include "src/features/story/story_info_mgr.h"
 #include "src/features/trophy/local_data.h"
+#include "src/features/tutorial/tutorial_info_mgr.h"
 #include "src/features/trophy/trophy_info_mgr.h"
 #include "src/main/composition_root.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
@@ -106,6 +108,9 @@ class SaveShapesTest : public player_fixture {
         ns_collection::collection_enum::index::COLLECTION_0, 3, false));
     ASSERT_TRUE(ns_awakening_ability::awakening_ability_info_mgr_my::instance().add_item());
     ASSERT_TRUE(ns_story::story_info_mgr::instance().push_data(ns_story::story_enum::index::CHAPTER_1));
+    ASSERT_TRUE(
+        ns_tutorial::tutorial_info_mgr::instance().push_data(ns_tutorial::tutorial_enum::index::HERO_PICK, false));
+    ASSERT_TRUE(ns_chat::chat_block_info_mgr::instance().add_item(std::make_shared<ns_chat::chat_block_info>("u1", "one", 3)));
     ASSERT_TRUE(ns_berserker::berserker_info_mgr_my::instance().add_item(ns_berserker::berserker_enum::index::SLIME));
     ASSERT_TRUE(ns_badge::badge_info_mgr_my::instance().add_item(ns_badge::badge_enum::index::CROWDFUND));
     ASSERT_TRUE(ns_ad::ad_info_mgr::instance().add_item(ns_ad::ad_enum::index::STARSTONE));
@@ -276,6 +281,10 @@ const std::map<std::string, std::vector<member>> kRecords = {
       {"is_lock_", "Boolean"},
       {"grade_", "Int32"}}},
     {"ns_story.story_info_mgr+saved_data", {{"items", "data_struct`2[[ns_story.story_enum+index],[System.Boolean]]"}}},
+    {"ns_tutorial.tutorial_info_mgr+saved_data",
+     {{"items", "data_struct`2[[ns_tutorial.tutorial_enum+index],[System.Boolean]]"}}},
+    {"ns_chat.chat_block_info_mgr+saved_data", {{"items", "data_struct`2[[System.String],[ns_chat.chat_block_info]]"}}},
+    {"ns_chat.chat_block_info", {{"uid_", "String"}, {"name_", "String"}, {"armor_index_", "Int32"}}},
     {"ns_quest.quest_info_mgr+saved_data",
      {{"current_index", "ns_quest.quest_enum+index"}, {"current_count", "Int32"}, {"did_start", "Boolean"}}},
     {"ns_berserker.berserker_info_mgr+saved_data",
@@ -382,6 +391,8 @@ const std::map<std::string, std::string> kTables = {
     {"[[System.Int32],[ns_awakening_ability.awakening_ability_info]]",
      "System.Collections.Generic.GenericEqualityComparer`1[[System.Int32]]"},
     {"[[ns_story.story_enum+index],[System.Boolean]]", "ns_story.story_index_comparer"},
+    {"[[ns_tutorial.tutorial_enum+index],[System.Boolean]]", "ns_tutorial.tutorial_index_comparer"},
+    {"[[System.String],[ns_chat.chat_block_info]]", "System.Collections.Generic.GenericEqualityComparer`1[[System.String]]"},
     {"[[ns_scene.scene_enum+index],[ns_berserker_equip.berserker_equip_dungeon_info]]",
      "ns_scene.scene_index_comparer"},
     {"[[System.Int32],[ns_berserker_equip.berserker_equip_info]]",
@@ -435,6 +446,7 @@ const std::set<std::string> kEnums = {
     "ns_shop.shop_enum+index",
     "ns_skill_hero.skill_hero_enum+index",
     "ns_story.story_enum+index",
+    "ns_tutorial.tutorial_enum+index",
     "ns_unit.hero.hero_enum+growth_index",
     "ns_unit.hero.hero_enum+index",
     "ns_unit.hero.hero_enum+levelup_index",

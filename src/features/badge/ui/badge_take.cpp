@@ -1,5 +1,6 @@
 #include "src/features/badge/ui/badge_take.h"
 
+#include "src/features/profile/profile_mgr.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -56,9 +57,8 @@ bool badge_take::set_info(const obj_list& in_obj_list) {
 void badge_take::onViewClick() {
   if (did_click() || badge_index_ == badge_enum::index::NONE) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  // The profile arrives with the social screens; until then the player hears that it is coming.
-  if (!ns_popup::popup_mgr::instance().show_using_params(ns_popup::popup_enum::index::PROFILE_MANAGE,
-                                                         game_info_mgr::instance().uid(), PROFILE_PAGE_BADGE)) {
+  if (!ns_profile::profile_mgr::instance().show_manage(game_info_mgr::instance().uid(),
+                                                       ns_profile::manage::manage_type::BADGE)) {
     game_mgr::instance().show_coming_soon_popup("");
   }
   hide(true);

@@ -16,7 +16,6 @@ class badge_take : public ns_popup::popup {
  public:
   static constexpr const char* TAG = "ns_badge.take.badge_take";
   // The profile page that lists the badges.
-  static constexpr int PROFILE_PAGE_BADGE = 4;
 
   bool set_info(const obj_list& in_obj_list) override;
   // Opens the player's profile on its badge page and closes; ignored while the popup fades in or

@@ -95,12 +95,15 @@ void make_growth_page(game_object* in_contents) {
 manage::overview::overview* make_overview(game_object* in_contents) {
   auto* panel = kit::make_box(in_contents, "overview", {-290.0f, -20.0f}, {480.0f, 680.0f});
   panel->add_component<engine::ui::image>()->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.25f));
-  auto* name = kit::make_text(panel, "txt_name", {0.0f, 300.0f}, {440.0f, 40.0f});
+  auto* name = kit::make_text(panel, "txt_name", {-80.0f, 300.0f}, {290.0f, 40.0f});
   auto* info = kit::make_text(panel, "txt_info", {0.0f, 200.0f}, {440.0f, 150.0f});
   auto* stat_obj = kit::make_box(panel, "stat_overview", {0.0f, -110.0f}, {440.0f, 420.0f});
   auto* stats = stat_obj->add_component<manage::overview::stat::stat_overview>();
   stats->set_list(kit::make_list<manage::overview::stat::list>(stat_obj, hero_templates::STAT_ITEM, {0.0f, 0.0f},
                                                                {440.0f, 400.0f}));
+  // The detail button beside the name: the player's own profile.
+  kit::make_button(panel, "btn_profile", {170.0f, 300.0f}, stats, &manage::overview::stat::stat_overview::onDetailClick,
+                   {100.0f, 40.0f}, lang_mgr::instance().get_text("DETAIL"));
   // The skill tab's slots take the stat rows' place.
   auto* skill_obj = kit::make_box(panel, "skill_overview", {0.0f, -110.0f}, {440.0f, 420.0f});
   auto* skills = skill_obj->add_component<manage::overview::skill_overview>();

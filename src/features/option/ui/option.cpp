@@ -223,16 +223,17 @@ void option::onFacebookClick() {
   if (click()) engine::application::open_url(logic::enums::URL_FACEBOOK());
 }
 
+// The credits: the running battle scene's controller changes to the credit scene.
 void option::onDeveloperClick() {
   if (!click()) return;
-  // least form: the credit scene comes with the social screens; until then the player hears it is coming.
-  game_mgr::instance().show_coming_soon_popup("");
+  ns_popup::popup_mgr::instance().hide(ns_popup::popup_enum::index::OPTION, true);
+  game_event_mgr::instance().dispatch_scene_change(ns_scene::scene_enum::index::CREDIT);
 }
 
+// The coupon entry, behind the quest chain's contents gate.
 void option::onCouponClick() {
   if (!click()) return;
-  // least form: the coupon entry comes with the social screens; until then the player hears it is coming.
-  game_mgr::instance().show_coming_soon_popup("");
+  ns_popup::popup_mgr::instance().show(ns_popup::popup_enum::index::COUPON_USE, obj_list());
 }
 
 // The language and resolution lists have no popup rows in this game: their buttons only click.

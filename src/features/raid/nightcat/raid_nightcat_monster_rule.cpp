@@ -5,11 +5,11 @@
 namespace ns_raid_nightcat {
 
 const raid_nightcat_monster_rule::number* raid_nightcat_monster_rule::monster_hp() const {
-  return &raid_nightcat_mgr::instance().monster_hp();
+  return raid_nightcat_mgr::instance().monster_hp();
 }
 
 const raid_nightcat_monster_rule::number* raid_nightcat_monster_rule::monster_hp_max() const {
-  return &raid_nightcat_mgr::instance().monster_hp_max();
+  return raid_nightcat_mgr::instance().monster_hp_max();
 }
 
 }  // namespace ns_raid_nightcat

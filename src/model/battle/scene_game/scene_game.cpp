@@ -71,9 +71,9 @@ bool scene_game::refresh(bool in_is_init) const {
   // background), the seasonal events (the general refresh again every 600 s, and the santa_slime2
   // event's time), and on entering the daily missions' reset, the waiting mail's count, the
   // running period goods, the attendance state, the cards left on finished trophies paid back
-  // and the current quest completed when its goal already holds.
+  // and the current quest completed when its goal already holds; the chat ticker polls at once
+  // and starts its refresh timer.
   game_event_mgr::instance().dispatch_game_scene_refresh(in_is_init);
-  // least form: the chat refresh timer comes with the chat.
   return true;
 }
 
@@ -87,7 +87,9 @@ bool scene_game::set_after_scene_change() const {
     if (game_info_mgr::instance().version_state() == logic::enums::VERSION_STATE::NEED_MINOR_UPDATE) {
       ns_network::session::instance().show_update_minor_popup();
     }
-    // least form: the PvP result and the raid reward taken on entry come with PvP and the raid.
+    // PvP reports its kept result and takes its rewards on entry by itself, as it reports a battle
+    // and reopens its lobby on the way back, and the raid asks for its ended season's reward (their
+    // listeners hear the game scene's refresh).
     return true;
   }
   return prev == scene::PVP_BASIC;

@@ -62,6 +62,8 @@ class scene_ingame_abstract : public ns_scene::scene_abstract {
     return false;
   }
   virtual bool next_stage() = 0;
+  // The fight's time limit in seconds; 0 where the scene sets none (a dungeon run sets its own).
+  virtual float time_limit() const { return 0.0f; }
 
   void dispose() override;
 

@@ -1,8 +1,7 @@
-// ns_scene::scene_empty: the controller of a scene whose content is not built yet: it points the
-// loading canvas at the scene's camera and, when the scene is ready, takes the loading screens
+// ns_scene::scene_empty: the controller of a scene no folder gives a builder of its own: it points
+// the loading canvas at the scene's camera and, when the scene is ready, takes the loading screens
 // down. A battle scene first waits out the minimum loading time and clears what the scene before
 // left (check_exception); the login scene clears it when the game returns to it.
-// least form: the scene's own content (each comes with its subsystem's scene builder).
 #pragma once
 
 #include "engine/core/routine.h"

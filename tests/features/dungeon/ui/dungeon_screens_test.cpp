@@ -126,7 +126,7 @@ TEST_F(DungeonScreensTest, the_hud_button_opens_the_dungeon_tab_whose_cells_open
   EXPECT_NE(shown<overview::dungeon_overview_dwarf>(index::DUNGEON_OVERVIEW_DWARF), nullptr);
 }
 
-TEST_F(DungeonScreensTest, opened_on_pvp_the_dungeon_page_waits_and_pvp_and_the_raid_are_not_available) {
+TEST_F(DungeonScreensTest, opened_on_pvp_the_dungeon_page_waits_and_the_pvp_and_raid_cells_open_their_lobbies) {
   ASSERT_TRUE(ns_dungeon::dungeon_mgr::instance().show_select(select::tab_type::PVP));
   run(12);
   auto* popup = shown<select::dungeon_select>(index::DUNGEON_SELECT);
@@ -134,13 +134,18 @@ TEST_F(DungeonScreensTest, opened_on_pvp_the_dungeon_page_waits_and_pvp_and_the_
   EXPECT_EQ(popup->part()->current_type(), select::tab_type::PVP);
   EXPECT_EQ(page_list(popup, select::tab_type::DUNGEON)->data_count(), 0);  // built on its first showing
 
-  for (select::tab_type tab : {select::tab_type::PVP, select::tab_type::RAID}) {
-    popup->set_part(tab);
-    select::list* cells = page_list(popup, tab);
-    ASSERT_EQ(cells->data_count(), 1) << static_cast<int>(tab);
+  struct row {
+    select::tab_type tab;
+    index opens;
+  };
+  for (const row& r : {row{select::tab_type::PVP, index::PVP_BASIC_OVERVIEW}, row{select::tab_type::RAID, index::RAID_NIGHTCAT_LOBBY}}) {
+    popup->set_part(r.tab);
+    select::list* cells = page_list(popup, r.tab);
+    ASSERT_EQ(cells->data_count(), 1) << static_cast<int>(r.tab);
     ASSERT_TRUE(tap(cells->GetItemType(0)));
-    EXPECT_TRUE(popups().is_show(index::COMMON_POPUP)) << static_cast<int>(tab);
-    popups().hide(index::COMMON_POPUP, false);
+    run(2);
+    EXPECT_TRUE(popups().is_show(r.opens)) << static_cast<int>(r.tab);
+    popups().hide(r.opens, false);
     run(2);
   }
   popup->set_part(select::tab_type::DUNGEON);

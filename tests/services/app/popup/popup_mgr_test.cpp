@@ -7,7 +7,6 @@
 #include "src/features/party/party_mgr.h"
 #include "src/features/skill_equip/skill_equip_mgr.h"
 #include "src/features/skill_hero/skill_hero_mgr.h"
-#include "src/main/not_built.h"
 #include "tests/services/app/popup_fixture.h"
 #include "tests/support/enum_table_check.h"
 #include "tests/support/expect_error.h"
@@ -36,7 +35,7 @@ class popup_registry : public popup_fixture {};
 TEST_F(popup_registry, rows_layers_and_flags) {
   ns_popup::util_popup_info reg;
   EXPECT_EQ(reg.items().count(), 102);
-  EXPECT_EQ(ns_popup::util_popup_info::rows().size(), 37u);  // and 65 rows of the registrations
+  EXPECT_EQ(ns_popup::util_popup_info::rows().size(), 22u);  // and 80 rows of the registrations
   int counts[7] = {};
   int not_real = 0, goods = 0, no_back = 0;
   for (index i : reg.items().index_list()) {
@@ -58,7 +57,7 @@ TEST_F(popup_registry, rows_layers_and_flags) {
   const auto& order = reg.items().index_list();
   EXPECT_EQ(order[0], index::COMMON_POPUP);
   EXPECT_EQ(order[3], index::EXIT_CONFIRM);
-  EXPECT_EQ(order[36], index::RAID_NIGHTCAT_RESULT_PERIOD);
+  EXPECT_EQ(order[21], index::GOODS_HELP);
   EXPECT_EQ(reg.get_path(index::STAGE_SELECT), "stage");
   EXPECT_EQ(reg.get_layer(index::HERO_MANAGE), layer::POPUP_FULL);
   EXPECT_EQ(reg.get_path(index::REWARD_TAKE_RESULT), "reward");
@@ -102,17 +101,11 @@ TEST_F(popup_mgr_test, opens_a_frame_later_under_its_layer_with_a_fade) {
 TEST_F(popup_mgr_test, an_index_that_cannot_open_is_refused_at_once) {
   add_test_template(index::OPTION);
   const int before = ns_timer::timer::instance()->items()->count();
-  // A row whose screen is not built (no template: the first of the list of what is not built) is
-  // refused quietly; an index without a registry row (NONE among them) is the caller's mistake.
-  index not_built = index::NONE;
-  for (const auto& s : tenthwave::not_built::subsystems()) {
-    if (!s.popups.empty()) {
-      not_built = s.popups.front();
-      break;
-    }
-  }
-  ASSERT_NE(not_built, index::NONE);
-  EXPECT_FALSE(popups().show(not_built, util_mgr::instance().make_obj_list(true)));
+  // A row whose screen has no template (every screen of the game is built: a row of the test's
+  // own) is refused quietly; an index without a registry row (NONE among them) is the caller's
+  // mistake.
+  ASSERT_TRUE(ns_popup::util_popup_info::install({.index = index::LANG_SELECT, .path = "test", .file = "no_template"}));
+  EXPECT_FALSE(popups().show(index::LANG_SELECT, util_mgr::instance().make_obj_list(true)));
   {
     tw_test::expect_error no_row("show : popup without a registry row : COMMON_CONFIRM_SCROLL_POPUP");
     tw_test::expect_error none("show : popup without a registry row :  (");

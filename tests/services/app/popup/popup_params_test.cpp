@@ -69,10 +69,10 @@ TEST_F(PopupParamsTest, ARegisteredRowOpensItsPopupAndAFaultyRowIsRefused) {
   r.popup({.index = index::COMMON_BIG_POPUP, .path = "common_popup", .file = "common_big_popup", .goods = true},
           &params_popup::build);
   r.popup({.index = index::RESOLUTION_SELECT, .path = "option", .file = ""}, &params_popup::build);
-  r.popup({.index = index::COUPON_USE, .path = "test", .file = "coupon_use"}, &params_popup::build);
+  r.popup({.index = index::STORY_VIEWER, .path = "test", .file = "story_viewer"}, &params_popup::build);
   {
     tw_test::expect_error no_file("install : a popup row without index, folder or file : RESOLUTION_SELECT");
-    tw_test::expect_error written("install : a second row for popup COUPON_USE");
+    tw_test::expect_error written("install : a second row for popup STORY_VIEWER");
     r.install(*app_);
   }
   EXPECT_TRUE(popups().is_openable(index::COMMON_BIG_POPUP));
@@ -81,8 +81,8 @@ TEST_F(PopupParamsTest, ARegisteredRowOpensItsPopupAndAFaultyRowIsRefused) {
   EXPECT_EQ(made_before.get_layer(index::COMMON_BIG_POPUP), layer::POPUP);
   EXPECT_TRUE(made_before.is_goods_show_enable(index::COMMON_BIG_POPUP));
   EXPECT_FALSE(popups().is_openable(index::RESOLUTION_SELECT));
-  EXPECT_FALSE(engine::templates::contains("prefab/popup/test/coupon_use"));
-  EXPECT_EQ(ns_popup::util_popup_info::template_path(index::COUPON_USE), "prefab/popup/coupon/coupon_use");
+  EXPECT_FALSE(engine::templates::contains("prefab/popup/test/story_viewer"));
+  EXPECT_EQ(ns_popup::util_popup_info::template_path(index::STORY_VIEWER), "prefab/popup/story/story_viewer");
 }
 
 }  // namespace

@@ -25,6 +25,15 @@ class BounceScenesTest : public app_fixture {
     frames(240);
     return scenes().current_scene_index();
   }
+  // The first scene the bounce leads to (a battle scene may leave again on its own, as a dungeon
+  // entered without a level does).
+  scene first_after(scene in_bounce) {
+    scenes().reset_scene(scene::GAME);
+    EXPECT_TRUE(scenes().change_scene(in_bounce, false, false, false, false));
+    frames(2);
+    for (int i = 0; i < 240 && scenes().current_scene_index() == in_bounce; ++i) frames(1);
+    return scenes().current_scene_index();
+  }
 };
 
 TEST_F(BounceScenesTest, EachBouncesWhereItsWayLeads) {
@@ -34,8 +43,7 @@ TEST_F(BounceScenesTest, EachBouncesWhereItsWayLeads) {
   EXPECT_EQ(through(scene::DATA_LOAD), scene::LOGIN);
   EXPECT_EQ(through(scene::ABUSING_DELAY), scene::GAME);
   battle_mgr::instance().set_scene_index_reserved(scene::DUNGEON_DWARF);
-  EXPECT_EQ(through(scene::BATTLE_DELAY), scene::DUNGEON_DWARF);
-  EXPECT_EQ(app_->active_scene(), scenes().get_scene_filename(scene::DUNGEON_DWARF));
+  EXPECT_EQ(first_after(scene::BATTLE_DELAY), scene::DUNGEON_DWARF);
   battle_mgr::instance().set_scene_index_reserved(scene::NONE);  // cannot be entered: the game scene
   EXPECT_EQ(through(scene::BATTLE_DELAY), scene::GAME);
 }

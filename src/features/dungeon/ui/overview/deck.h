@@ -4,7 +4,10 @@
 // events; the panel only binds them.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "src/features/berserker_equip/ui/berserker_equip_list.h"
 #include "src/features/equipment_equip/ui/equipment_equip_list.h"
@@ -27,6 +30,10 @@ class deck : public engine::component {
     ns_berserker_equip::berserker_equip_list* berserker = nullptr;
     ns_skill_equip::skill_equip_list* skill = nullptr;
   };
+
+  // The panel under in_parent ("deck": the party row, then equipment, form and skills) without a
+  // copy button.
+  static deck* build_panel(engine::game_object* in_parent, engine::vec2 in_pos);
 
   // Binds the four strips to that set and fills them; true.
   bool set_info(team_type in_team, scene_index in_scene_index, int in_set_index);
@@ -52,5 +59,9 @@ class deck : public engine::component {
   scene_index scene_index_ = scene_index::NONE;
   int set_index_ = -1;
 };
+
+// A deck panel of 960 x 300 at pos from its parent's centre: the party row, then equipment, form
+// and skills, and the deck copy button, whose tap calls in_on_copy.
+deck* make_deck_panel(engine::game_object* in_parent, engine::vec2 in_pos, const std::function<void()>& in_on_copy);
 
 }  // namespace ns_dungeon::overview

@@ -1,5 +1,6 @@
 // The overview popups' templates: the window with the level input (or the vorun's picture), the
 // reward lines, the deck panel with its four strips, and the buttons.
+#include <functional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -77,24 +78,13 @@ ns_skill_equip::skill_equip_list* make_skill_strip(game_object* in_parent, vec2 
   return strip;
 }
 
-// The deck panel along the window's bottom: the party row, then equipment, form and skills, and
-// the deck copy button.
+// The deck panel along the window's bottom for that owner's deck copy.
 template <class T>
 deck* make_deck(game_object* in_window, T* in_owner) {
-  auto* panel = kit::make_box(in_window, "deck", {0.0f, -150.0f}, {960.0f, 300.0f});
-  panel->add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.08f));
-  auto* d = panel->add_component<deck>();
-  deck::widgets w;
-  w.party = party_templates::make_party_list(panel, "party", {-60.0f, 70.0f});
-  auto* equipment_box = kit::make_box(panel, "equipment", {-300.0f, -75.0f}, {260.0f, 120.0f});
-  w.equipment = ns_equipment_equip::equipment_equip_list::build(equipment_box, 100.0f);
-  auto* berserker_box = kit::make_box(panel, "berserker", {-80.0f, -75.0f}, {120.0f, 140.0f});
-  w.berserker = ns_berserker_equip::berserker_equip_list::build(berserker_box, {110.0f, 130.0f});
-  w.skill = make_skill_strip(panel, {170.0f, -75.0f});
-  d->set_widgets(w);
-  kit::make_button(panel, "btn_deck_copy", {390.0f, -75.0f}, in_owner, &T::onDeckCopyClick, {150.0f, 60.0f},
-                   lang_mgr::instance().get_text("DUNGEON_DECK_COPY"));
-  return d;
+  engine::ref<T> target(in_owner);
+  return make_deck_panel(in_window, {0.0f, -150.0f}, [target] {
+    if (target) target->onDeckCopyClick();
+  });
 }
 
 // The level input: "<dungeon> <level>" between the hold buttons.
@@ -134,6 +124,31 @@ dungeon_overview_lv::widgets make_lv_layout(game_object* window, dungeon_overvie
 }
 
 }  // namespace
+
+deck* deck::build_panel(game_object* in_parent, vec2 in_pos) {
+  deck* d = make_deck_panel(in_parent, in_pos, [] {});
+  if (engine::transform* copy = d->transform().find("btn_deck_copy")) copy->game_obj().destroy();
+  return d;
+}
+
+deck* make_deck_panel(game_object* in_parent, vec2 in_pos, const std::function<void()>& in_on_copy) {
+  auto* panel = kit::make_box(in_parent, "deck", in_pos, {960.0f, 300.0f});
+  panel->add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.08f));
+  auto* d = panel->add_component<deck>();
+  deck::widgets w;
+  w.party = party_templates::make_party_list(panel, "party", {-60.0f, 70.0f});
+  auto* equipment_box = kit::make_box(panel, "equipment", {-300.0f, -75.0f}, {260.0f, 120.0f});
+  w.equipment = ns_equipment_equip::equipment_equip_list::build(equipment_box, 100.0f);
+  auto* berserker_box = kit::make_box(panel, "berserker", {-80.0f, -75.0f}, {120.0f, 140.0f});
+  w.berserker = ns_berserker_equip::berserker_equip_list::build(berserker_box, {110.0f, 130.0f});
+  w.skill = make_skill_strip(panel, {170.0f, -75.0f});
+  d->set_widgets(w);
+  auto* copy = kit::make_box(panel, "btn_deck_copy", {390.0f, -75.0f}, {150.0f, 60.0f});
+  copy->add_component<engine::ui::image>();
+  kit::make_text(copy, "Text", {0.0f, 0.0f}, {150.0f, 50.0f})->set_text(lang_mgr::instance().get_text("DUNGEON_DECK_COPY"));
+  copy->add_component<engine::ui::button>()->on_click().add(in_on_copy);
+  return d;
+}
 
 void dungeon_overview_dwarf::build(engine::game_object& in_root) {
   auto* window = kit::make_popup_window(in_root, WINDOW);

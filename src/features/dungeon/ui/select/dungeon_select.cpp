@@ -7,6 +7,7 @@
 #include "src/features/pvp/pvp_enum.h"
 #include "src/features/pvp/pvp_mgr.h"
 #include "src/features/quest/quest_mgr.h"
+#include "src/features/raid/nightcat/raid_nightcat_mgr.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/model/battle/scene_game/ui/menu_alarm.h"
 #include "src/model/player/reward_mgr.h"
@@ -106,7 +107,14 @@ void item::onClick() {
     return;
   }
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  // PvP and the raid come later.
+  if (data()->tab == tab_type::PVP) {
+    ns_pvp::pvp_mgr::instance().show_overview(static_cast<ns_pvp::pvp_enum::index>(data()->index));
+    return;
+  }
+  if (data()->tab == tab_type::RAID) {
+    ns_raid_nightcat::raid_nightcat_mgr::instance().show_lobby();
+    return;
+  }
   game_mgr::instance().show_coming_soon_popup(txt_title_ ? txt_title_->get_text() : std::string());
 }
 

@@ -2,8 +2,8 @@
 // three tabs ("item_dungeon", "item_pvp", "item_raid" under "contents" / "tab") with their pages
 // ("part_dungeon", "part_pvp", "part_raid" under "contents"). Each page lists its modes as a row
 // of cells (picture, name, what it pays, key counter), built on its first showing and refilled
-// when shown again. A dungeon cell opens that dungeon's overview; the PvP and raid cells answer
-// "not available" until those modes land. Opened with select_params (the tab).
+// when shown again. A dungeon cell opens that dungeon's overview, the PvP cell the PvP lobby, the
+// raid cell the raid lobby. Opened with select_params (the tab).
 //
 // The DUNGEON and PVP tabs carry red dots: a dungeon with a key the player can use now, a PvP
 // fight the player can start.
@@ -51,8 +51,8 @@ class item : public ListView::ListViewItem<item_data> {
 
   // The mode's picture, name, line of what it pays and its key; false without data.
   bool refresh() override;
-  // Only with data and while no list scrolls: a dungeon opens its overview; PvP and the raid
-  // answer "not available".
+  // Only with data and while no list scrolls: a dungeon opens its overview, PvP and the raid
+  // their lobbies.
   void onClick();
 
   void set_widgets(const widgets& in_w);

@@ -3,6 +3,7 @@
 #include "src/model/battle/objects/team/team_abstract.h"
 #include "src/model/battle/unit/hero/hero_mgr.h"
 #include "src/model/battle/unit/hero/other_hero_list.h"
+#include "src/model/battle/unit/soldier/local_data.h"
 #include "src/model/battle/unit/soldier/other_soldier_list.h"
 #include "src/model/battle/objects/berserker/berserker_enum.h"
 #include "src/framework/core/util_mgr.h"
@@ -40,13 +41,30 @@ bool util_make_reserved_other::make_hero_internal(ns_unit::hero::hero_enum::inde
   return in_team->add_make_reserved_item(std::move(data));
 }
 
+std::vector<int> util_make_reserved_other::playable_soldiers() {
+  std::vector<int> out;
+  const ns_unit::soldier::local_data& table = ns_unit::soldier::local_data::instance();
+  const std::vector<int>* keys = table.index_list();
+  if (!keys) return out;
+  for (int key : *keys) {
+    const auto row = table.get_data_using_index(key);
+    if (row && row->base_stat() && !row->check_exception_star()) out.push_back(key);
+  }
+  return out;
+}
+
 bool util_make_reserved_other::make_soldier(team_abstract* in_team) {
   if (!in_team) return false;
   auto* list = dynamic_cast<ns_unit::soldier::other_soldier_list*>(in_team->soldier_list());
   if (!list) return false;
+  // Drawn from the soldiers the table describes (their star set): a kind without its row cannot
+  // be made, and the first unit that cannot be made ends the side's making, leaving the rest of
+  // the allies out; a row without its stats makes a soldier born without hit points.
+  const std::vector<int> kinds = playable_soldiers();
+  if (kinds.empty()) return false;
   for (int i = 0; i < SOLDIER_COUNT; ++i) {
-    const int drawn = util_mgr::instance().random_value(0, static_cast<int>(ns_unit::soldier::soldier_enum::index::END), false);
-    make_soldier_internal(static_cast<ns_unit::soldier::soldier_enum::index>(drawn), list, in_team);
+    const int drawn = util_mgr::instance().random_value(0, static_cast<int>(kinds.size()), false);
+    make_soldier_internal(static_cast<ns_unit::soldier::soldier_enum::index>(kinds[drawn]), list, in_team);
   }
   return true;
 }

@@ -1,6 +1,9 @@
 // ns_team::util_make_reserved_other: the raid's third side: HERO_COUNT heroes with random armour,
-// then SOLDIER_COUNT soldiers drawn from every soldier, all at level 1. Owned by other_team.
+// then SOLDIER_COUNT soldiers drawn from every soldier the soldier table describes, all at level 1.
+// Owned by other_team.
 #pragma once
+
+#include <vector>
 
 #include "src/model/battle/objects/team/util_make_reserved_abstract.h"
 #include "src/model/battle/unit/hero_enum.h"
@@ -28,6 +31,8 @@ class util_make_reserved_other : public util_make_reserved_abstract {
   // SOLDIER_COUNT random soldiers at level 1 through the other side's soldier list; false when
   // that list is not the side's own.
   bool make_soldier(team_abstract* in_team);
+  // The soldier kinds the table describes (a row with its stats and its star), in table order.
+  static std::vector<int> playable_soldiers();
   bool make_soldier_internal(ns_unit::soldier::soldier_enum::index in_soldier_index,
                              ns_unit::unit_list_abstract* in_list, team_abstract* in_team);
 };

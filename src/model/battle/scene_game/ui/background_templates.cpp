@@ -298,6 +298,13 @@ void background_templates::register_all() {
   }
 }
 
+ns_scene_ingame::buffer_obj_list* background_templates::make_strip(engine::game_object& in_parent, const char* in_name,
+                                                                   const std::vector<float>& in_widths) {
+  background::buffer_obj_list* strip = nullptr;
+  build_strip(in_parent, in_name, in_widths, strip);
+  return strip;
+}
+
 void background_templates::build_strips(background& in_background) {
   background::buffer_obj_list* strip = nullptr;
   background::buffer_obj_list* enter = nullptr;

@@ -8,9 +8,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class game_object;
+}
+
+namespace ns_scene_ingame {
+class buffer_obj_list;
 }
 
 namespace ns_scene_game {
@@ -26,6 +31,9 @@ class background_templates {
   // The ordinary strip (10, 10 and 6 wide), the vorun enter and exit strips, as children of the
   // background, set on it.
   static void build_strips(background& in_background);
+  // One bridge strip of pieces of those widths under the parent (the dungeon scenes lay theirs so).
+  static ns_scene_ingame::buffer_obj_list* make_strip(engine::game_object& in_parent, const char* in_name,
+                                                      const std::vector<float>& in_widths);
 };
 
 }  // namespace ns_scene_game

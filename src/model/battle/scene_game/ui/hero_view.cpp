@@ -1,5 +1,6 @@
 #include "src/model/battle/scene_game/ui/hero_view.h"
 
+#include "src/features/profile/profile_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/app/sound/sound_helper.h"
 #include "src/model/battle/rules/level/unit_level_data.h"
@@ -19,7 +20,6 @@ namespace ns_scene_game {
 
 namespace {
 
-constexpr int PROFILE_TAB_STAT = 0;
 
 }  // namespace
 
@@ -125,8 +125,8 @@ void hero_view::onBerserkerTimeRefresh(team_type in_team, float in_remaining, fl
 
 void hero_view::onPicClick() {
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  if (!ns_popup::popup_mgr::instance().show_using_params(ns_popup::popup_enum::index::PROFILE_MANAGE,
-                                                         game_info_mgr::instance().uid(), PROFILE_TAB_STAT)) {
+  if (!ns_profile::profile_mgr::instance().show_manage(game_info_mgr::instance().uid(),
+                                                       ns_profile::manage::manage_type::STAT)) {
     game_mgr::instance().show_coming_soon_popup("");
   }
 }

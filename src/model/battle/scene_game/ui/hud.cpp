@@ -16,6 +16,7 @@
 #include "src/features/attendance/attendance_mgr.h"
 #include "src/features/dungeon/dungeon_mgr.h"
 #include "src/features/option/ui/option.h"
+#include "src/features/ranking/ranking_mgr.h"
 #include "src/features/shop/shop_mgr.h"
 #include "src/features/trophy/trophy_mgr.h"
 
@@ -196,7 +197,7 @@ void hud::onMissionClick() {
 
 void hud::onRankingClick() {
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  open(popups().show_using_params(index::RANKING_MANAGE, 0));
+  open(ns_ranking::ranking_mgr::instance().show_manage(ns_ranking::manage::manage_type::STAGE));
 }
 
 void hud::onAttendanceClick() {

@@ -33,12 +33,14 @@
 #include "src/model/battle/scene_game/ui/sleep_mode_slider.h"
 #include "src/model/battle/scene_ingame/ui/boss_gauge_time.h"
 #include "src/model/battle/scene_ingame/ui/hero_gauge.h"
+#include "src/model/battle/scene_ingame/ui/hud_widgets.h"
 #include "src/model/battle/scene_ingame/ui/menu.h"
 #include "src/model/battle/scene_ingame/ui/overlay_abstract.h"
 #include "src/model/battle/scene_ingame/ui/monster_buff.h"
 #include "src/model/battle/scene_ingame/ui/stage_name.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/features/buff_bless/ui/btn_buff_bless_goldy.h"
+#include "src/features/chat/ui/brief/chat_brief.h"
 #include "src/features/newbie_buff/ui/btn_newbie_buff.h"
 #include "src/features/newbie_buff/ui/newbie_buff_notice.h"
 #include "src/features/event/ui/btn_event.h"
@@ -83,30 +85,8 @@ engine::ui::button* make_btn(game_object* in_parent, const char* in_name, vec2 i
   return btn;
 }
 
-engine::ui::text* make_caption(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size, int in_size_px,
-                               const std::string& in_text) {
-  auto* txt = kit::make_text(in_parent, in_name, in_pos, in_size);
-  txt->set_font_size(in_size_px);
-  txt->set_alignment(engine::ui::text_anchor::middle_center);
-  txt->set_text(in_text);
-  return txt;
-}
-
-gauge* make_gauge(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size, engine::color in_fill) {
-  auto* obj = kit::make_box(in_parent, in_name, in_pos, in_size);
-  auto* back = obj->add_component<engine::ui::image>();
-  back->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.6f));
-  back->set_raycast_target(false);
-  auto* fill = kit::make_image(obj, "img_gauge", {0.0f, 0.0f}, in_size);
-  fill->set_color(in_fill);
-  fill->set_type(engine::ui::image_type::filled);
-  fill->set_fill_method(engine::ui::fill_method::horizontal);
-  auto* g = obj->add_component<gauge>();
-  g->set_img_gauge(fill);
-  auto* txt = make_caption(obj, "txt", {0.0f, 0.0f}, in_size, 18, "");
-  g->set_txt(txt);
-  return g;
-}
+using ns_scene_ingame::make_caption;
+using ns_scene_ingame::make_gauge;
 
 void build_boss_battle(game_object* in_root, hud* in_hud) {
   auto* group_obj = kit::make_box(in_root, "boss_battle", {560.0f, 250.0f}, {200.0f, 120.0f});
@@ -479,6 +459,8 @@ hud* hud_builder::build() {
   ns_event::btn_santa_slime2::build(root, -470.0f, 130.0f);
   // The quest box under the blessing.
   ns_quest::brief::quest_brief::build(root, -490.0f, 40.0f);
+  // The chat ticker above the menu.
+  ns_chat::brief::chat_brief::build(root, -300.0f, -285.0f);
 
   engine::templates::instantiate(player_templates::GOODS_BAR, root);
   // The colour overlays over everything the HUD shows: the skill objects' blink and the berserker

@@ -35,7 +35,9 @@ Item* make_prefab(engine::game_object* in_parent, const char* in_path) {
   return obj->get_component<Item>();
 }
 
-void build_battle_visuals() {
+}  // namespace
+
+void scene_game_builder::build_battle_visuals() {
   engine::game_object::create("effect_list")->add_component<ns_effect::effect_list>();
   engine::game_object::create("particle_list")->add_component<ns_particle::particle_list>();
   auto* damage = engine::game_object::create("damage_effect_list");
@@ -49,8 +51,6 @@ void build_battle_visuals() {
       make_prefab<ns_effect::kill_string>(kills, battle_visual_templates::KILL_STRING));
   kills->set_active(true);
 }
-
-}  // namespace
 
 void scene_game_builder::register_scene(engine::app& in_app) {
   ns_scene::util_scene_info table;

@@ -14,6 +14,8 @@ class scene_game_builder {
  public:
   // Replaces the GAME scene's builder.
   static void register_scene(engine::app& in_app);
+  // The effect, particle, damage-number and kill-counter lists of a battle scene (the raid's too).
+  static void build_battle_visuals();
 };
 
 }  // namespace ns_scene_game

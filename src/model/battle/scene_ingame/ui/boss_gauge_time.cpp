@@ -1,8 +1,11 @@
 #include "src/model/battle/scene_ingame/ui/boss_gauge_time.h"
 
+#include "engine/core/app.h"
 #include "engine/core/game_object.h"
 #include "src/services/app/notice/notice_mgr.h"
 #include "src/services/app/scene/scene_mgr.h"
+#include "src/services/app/scene/ui/scene_builders.h"
+#include "src/model/battle/scene_ingame/scene_ingame_abstract.h"
 #include "src/services/app/sound/sound_helper.h"
 #include "src/model/battle/objects/battle_mgr.h"
 #include "src/model/battle/objects/team/util_team_abstract.h"
@@ -62,13 +65,16 @@ ns_unit::unit* boss_gauge_time::get_boss() {
 }
 
 float boss_gauge_time::duration_max() {
-  switch (current_scene()) {
-    case scene_index::RAID_NIGHTCAT:
-      return 60.0f;
-    // least form: the dungeons' own time limits come with the dungeon scenes; 30 until then.
-    default:
-      return 30.0f;
+  if (current_scene() == scene_index::RAID_NIGHTCAT) return 60.0f;
+  // A dungeon run's gauge runs over the dungeon's own limit.
+  const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
+  if (scenes && scenes->is_current_scene_dungeon()) {
+    const engine::app* a = engine::app::current();
+    engine::game_object* obj = a ? a->find(ns_scene::scene_builders::CONTROLLER_NAME) : nullptr;
+    const auto* scene = obj ? obj->get_component<ns_scene_ingame::scene_ingame_abstract>() : nullptr;
+    if (scene && scene->time_limit() > 0.0f) return scene->time_limit();
   }
+  return 30.0f;
 }
 
 bool boss_gauge_time::reset() {

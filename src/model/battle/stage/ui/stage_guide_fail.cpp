@@ -1,5 +1,6 @@
 #include "src/model/battle/stage/ui/stage_guide_fail.h"
 
+#include "src/features/profile/profile_mgr.h"
 #include "src/services/app/popup/popup_mgr.h"
 #include "src/services/app/popup/ui/popup_template_kit.h"
 #include "src/services/app/scene/scene_mgr.h"
@@ -23,7 +24,6 @@ constexpr int HERO_TAB_LEVELUP = 0;
 constexpr int HERO_TAB_SKILL = 3;
 constexpr int SOLDIER_TAB_MANAGE = 0;
 constexpr int EQUIPMENT_TYPE_WEAPON = 0;
-constexpr int PROFILE_TAB_PROPERTY = 1;
 
 ns_scene::scene_enum::index battle_scene() {
   const ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
@@ -96,8 +96,10 @@ void stage_guide_fail::onTIpEquipmentClick() {
 
 void stage_guide_fail::onTIpPropertyClick() {
   if (!close_for_tip()) return;
-  opened(ns_popup::popup_mgr::instance().show_using_params(index::PROFILE_MANAGE, game_info_mgr::instance().uid(),
-                                                           PROFILE_TAB_PROPERTY));
+  if (!ns_profile::profile_mgr::instance().show_manage(game_info_mgr::instance().uid(),
+                                                       ns_profile::manage::manage_type::PROPERTY)) {
+    game_mgr::instance().show_coming_soon_popup("");
+  }
 }
 
 void stage_guide_fail::onHideForever() {

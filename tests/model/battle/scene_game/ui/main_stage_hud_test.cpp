@@ -185,7 +185,7 @@ TEST_F(main_stage_hud_test, every_menu_button_opens_its_screen_or_the_coming_soo
                        row{"btn_equipment", index::EQUIPMENT_MANAGE}, row{"btn_trophy", index::TROPHY_MANAGE},
                        row{"btn_dungeon", index::DUNGEON_SELECT}, row{"btn_shop", index::SHOP_MANAGE},
                        row{"btn_stage", index::STAGE_SELECT}, row{"btn_mission", index::MISSION_MANAGE},
-                       row{"btn_ranking", index::COMMON_POPUP}, row{"btn_attendance", index::ATTENDANCE_MANAGE},
+                       row{"btn_ranking", index::RANKING_MANAGE}, row{"btn_attendance", index::ATTENDANCE_MANAGE},
                        row{"btn_grow_pass", index::GROW_PASS_MANAGE}, row{"btn_option", index::OPTION}}) {
     SCOPED_TRACE(r.name);
     ASSERT_TRUE(finger::click(obj(r.name)));

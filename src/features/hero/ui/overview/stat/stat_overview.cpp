@@ -1,6 +1,9 @@
 #include "src/features/hero/ui/overview/stat/stat_overview.h"
 
+#include "src/features/profile/profile_mgr.h"
 #include "src/model/battle/unit/hero/hero_mgr.h"
+#include "src/services/app/sound/sound_helper.h"
+#include "src/services/game/game_info_mgr.h"
 #include "src/framework/core/util_mgr.h"
 
 namespace ns_hero::manage::overview::stat {
@@ -32,6 +35,11 @@ bool stat_overview::refresh(const std::shared_ptr<ns_unit::hero::hero_info>& in_
 
 void stat_overview::onHeroStatRefresh(const list::plan* in_plan) {
   if (list_) list_->make_items(hero_info_, in_plan);
+}
+
+void stat_overview::onDetailClick() {
+  ns_sound::sound_helper::instance().play_effect_btn_click();
+  ns_profile::profile_mgr::instance().show_manage(game_info_mgr::instance().uid(), ns_profile::manage::manage_type::STAT);
 }
 
 }  // namespace ns_hero::manage::overview::stat

@@ -1,6 +1,7 @@
 // ns_hero::manage::overview::stat::stat_overview: the stat panel of the hero manage popup's
 // overview: the hero's nine stats, previewing the growth points pending on the growth tab
-// (hero_mgr's stat_refresh event carries them; null drops the preview).
+// (hero_mgr's stat_refresh event carries them; null drops the preview), and the detail button to
+// the player's own profile.
 #pragma once
 
 #include <memory>
@@ -21,7 +22,8 @@ class stat_overview : public ns_custom::callback::ComponentCustomCallback, publi
   // Keeps the entry, refreshes its stats and draws the rows without preview; false for null.
   bool refresh(const std::shared_ptr<ns_unit::hero::hero_info>& in_hero_info);
   void onHeroStatRefresh(const list::plan* in_plan);
-  // least form: no detail button (the player's profile comes with the profile screens).
+  // The detail button: the player's own profile on its STAT tab.
+  void onDetailClick();
 
   void set_list(list* in_list) { list_ = in_list; }
   list* get_list() const { return list_.get(); }

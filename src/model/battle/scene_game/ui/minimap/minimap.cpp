@@ -21,6 +21,7 @@
 #include "src/features/badge_equip/badge_equip_mgr.h"
 #include "src/features/equipment/equipment_mgr.h"
 #include "src/features/equipment_equip/equipment_equip_info_mgr.h"
+#include "src/features/profile/profile_mgr.h"
 #include "src/features/ranking/ranking_mgr.h"
 
 namespace ns_scene_game::minimap {
@@ -31,11 +32,6 @@ using index = ns_popup::popup_enum::index;
 constexpr const char* RANK_COLOR_ME = "#FFBE01";
 constexpr const char* RANK_COLOR = "#FFFFFF";
 constexpr int METRES_PER_STAGE = 10;
-
-// The profile screens open by index; one not built yet shows the common notice.
-void opened(bool in_did_open) {
-  if (!in_did_open) game_mgr::instance().show_coming_soon_popup("");
-}
 
 }  // namespace
 
@@ -153,9 +149,17 @@ void minimap_item_user::set_me(bool in_is_me) { util_mgr::instance().set_visible
 void minimap_item_user::onClick() {
   if (uid_.empty()) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  opened(ns_popup::popup_mgr::instance().show_using_params(index::PROFILE_BRIEF, uid_, name_, rank_, armor_index_,
-                                                           distance_, lv_, chapter_, stage_, badge_index_,
-                                                           std::string()));
+  ns_profile::brief_params card;
+  card.uid = uid_;
+  card.name = name_;
+  card.rank = rank_;
+  card.armor_index = armor_index_;
+  card.distance = distance_;
+  card.lv = lv_;
+  card.chapter = chapter_;
+  card.stage = stage_;
+  card.badge_index = static_cast<ns_badge::badge_enum::index>(badge_index_);
+  ns_profile::profile_mgr::instance().show_brief(card);
 }
 
 // --- boss marker ---
@@ -194,7 +198,7 @@ bool minimap_item_boss::set_info(int in_monster_index, int in_distance) {
 void minimap_item_boss::onClick() {
   if (monster_index_ < 0) return;
   ns_sound::sound_helper::instance().play_effect_btn_click();
-  opened(ns_popup::popup_mgr::instance().show_using_params(index::PROFILE_MONSTER, monster_index_));
+  ns_profile::profile_mgr::instance().show_monster(monster_index_);
 }
 
 // --- the bar ---

@@ -1,0 +1,14 @@
+// ns_scene_dungeon_vorun::enums: the vorun dungeon scene's constants (its states are the dungeon
+// scenes' common numbers).
+#pragma once
+
+#include "src/features/dungeon/scene/enums.h"
+
+namespace ns_scene_dungeon_vorun {
+
+class enums : public ns_scene_dungeon::enums {
+ public:
+  static constexpr float TIME = 40.0f;
+};
+
+}  // namespace ns_scene_dungeon_vorun
