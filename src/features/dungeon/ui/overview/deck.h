@@ -61,7 +61,7 @@ class deck : public engine::component {
 };
 
 // A deck panel of 960 x 300 at pos from its parent's centre: the party row, then equipment, form
-// and skills, and the deck copy button, whose tap calls in_on_copy.
+// and skills, and the deck copy button, whose tap calls in_on_copy (none without one).
 deck* make_deck_panel(engine::game_object* in_parent, engine::vec2 in_pos, const std::function<void()>& in_on_copy);
 
 }  // namespace ns_dungeon::overview

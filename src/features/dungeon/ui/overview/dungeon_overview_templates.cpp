@@ -125,11 +125,7 @@ dungeon_overview_lv::widgets make_lv_layout(game_object* window, dungeon_overvie
 
 }  // namespace
 
-deck* deck::build_panel(game_object* in_parent, vec2 in_pos) {
-  deck* d = make_deck_panel(in_parent, in_pos, [] {});
-  if (engine::transform* copy = d->transform().find("btn_deck_copy")) copy->game_obj().destroy();
-  return d;
-}
+deck* deck::build_panel(game_object* in_parent, vec2 in_pos) { return make_deck_panel(in_parent, in_pos, nullptr); }
 
 deck* make_deck_panel(game_object* in_parent, vec2 in_pos, const std::function<void()>& in_on_copy) {
   auto* panel = kit::make_box(in_parent, "deck", in_pos, {960.0f, 300.0f});
@@ -143,6 +139,7 @@ deck* make_deck_panel(game_object* in_parent, vec2 in_pos, const std::function<v
   w.berserker = ns_berserker_equip::berserker_equip_list::build(berserker_box, {110.0f, 130.0f});
   w.skill = make_skill_strip(panel, {170.0f, -75.0f});
   d->set_widgets(w);
+  if (!in_on_copy) return d;
   auto* copy = kit::make_box(panel, "btn_deck_copy", {390.0f, -75.0f}, {150.0f, 60.0f});
   copy->add_component<engine::ui::image>();
   kit::make_text(copy, "Text", {0.0f, 0.0f}, {150.0f, 50.0f})->set_text(lang_mgr::instance().get_text("DUNGEON_DECK_COPY"));
