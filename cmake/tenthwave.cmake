@@ -1,5 +1,14 @@
 # Helpers that keep every library, test and benchmark declared the same way.
 
+# The sanitizer build's libraries are shared: each of its nine test executables would otherwise
+# carry its own copy of the whole game (the sanitizers' check data make a copy 0.8 GB), and each
+# link took 3 to 4 GB of memory. The optimised builds, ./play's among them, stay static.
+if(TW_SHARED_LIBS)
+  set(TW_LIBRARY_KIND SHARED)
+else()
+  set(TW_LIBRARY_KIND STATIC)
+endif()
+
 # tw_library(<name> SOURCES <files...> [DEPS <libraries...>] [PUBLIC_DEPS <external targets...>])
 # One static library per source folder. Every DEPS entry must be a tenthwave library that was
 # declared earlier; this is what keeps the layering acyclic.
@@ -13,7 +22,15 @@ function(tw_library name)
   set(compiled ${ARG_SOURCES})
   list(FILTER compiled INCLUDE REGEX "\\.cpp$")
   if(compiled)
-    add_library(${name} STATIC ${ARG_SOURCES})
+    add_library(${name} ${TW_LIBRARY_KIND} ${ARG_SOURCES})
+    # No <name>_EXPORTS macro (nothing reads it), so libraries can share a precompiled header.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+    if(TW_SHARED_LIBS)
+      # A library's calls to its own functions go straight to them, not through the symbol table
+      # (as fast as the static build), and every symbol it uses must come from the libraries it
+      # links (an upward call fails to link, as it does in the static build).
+      target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions -Wl,-z,defs)
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_PUBLIC_DEPS})
   else()
