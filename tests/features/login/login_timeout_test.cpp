@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -53,6 +54,10 @@ struct timed_case {
   float limit;
   std::unique_ptr<login_state> (*make)();
 };
+
+// The case by its reason, so its name is the same in every run (the bytes of the record hold
+// addresses).
+void PrintTo(const timed_case& in_case, std::ostream* out) { *out << in_case.reason; }
 
 class LoginTimeoutCaseTest : public LoginTimeoutTest, public ::testing::WithParamInterface<timed_case> {};
 
