@@ -48,7 +48,8 @@ const char* const HELP =
     "commands:\n"
     "  tabs                          the console's tabs\n"
     "  find NICKNAME | load UID      load a player's save (USER)\n"
-    "  page basic|goods|stage|weapon|acc|armor   show a page of the loaded save\n"
+    "  page basic|goods|stage|weapon|acc|armor|soldier|trophy|collection\n"
+    "                                show a page of the loaded save\n"
     "  types                         the coupon types (COUPON)\n"
     "  type_add NAME USE DATE        a new type (USE 0..3, DATE \"YYYY-MM-DD\" or never)\n"
     "  type_update NO NAME USE DATE | type_remove NO\n"
@@ -126,6 +127,9 @@ bool op_console::run(const std::string& in_line) {
                    : p == "weapon" ? user::part_user::type::WEAPON
                    : p == "acc"    ? user::part_user::type::ACC
                    : p == "armor"  ? user::part_user::type::ARMOR
+                   : p == "soldier"    ? user::part_user::type::SOLDIER
+                   : p == "trophy"     ? user::part_user::type::TROPHY
+                   : p == "collection" ? user::part_user::type::COLLECTION
                                    : user::part_user::type::BASIC;
     control_.on_click_tab(control::type::USER);
     control_.user().on_click_tab(t);

@@ -1,11 +1,17 @@
 #include "src/tools/operator/user/part_user.h"
 
+#include "src/features/collection/collection_info_mgr.h"
+#include "src/features/collection/collection_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/trophy/trophy_info_mgr.h"
+#include "src/features/trophy/trophy_mgr.h"
 #include "src/framework/core/log_mgr.h"
 #include "src/framework/core/util_infinity_number.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/model/battle/stage/stage_enum.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/model/player/goods_mgr.h"
 #include "src/model/player/record_info_mgr.h"
 #include "src/model/player/user_info_mgr.h"
@@ -26,9 +32,6 @@ struct sub_tab {
   const char* label;
   part_lines::build_fn build;
 };
-
-// least form: the soldier, trophy and collection pages of a loaded save list nothing yet.
-std::vector<std::string> none() { return {}; }
 
 using equipment_type = ns_equipment::equipment_enum::type;
 
@@ -63,6 +66,53 @@ std::vector<std::string> weapon_lines() { return equipment_lines(equipment_type:
 std::vector<std::string> acc_lines() { return equipment_lines(equipment_type::ACCESSORY); }
 std::vector<std::string> armor_lines() { return equipment_lines(equipment_type::ARMOR); }
 
+std::string grouped(std::int64_t in_value) { return util_mgr::instance().str_num(in_value); }
+
+// The owned soldiers in the order first granted: name | star | spare cards | lv | awakening.
+std::vector<std::string> soldier_lines() {
+  std::vector<std::string> out;
+  const auto* mine = ns_unit::soldier::soldier_info_mgr::get_info_mgr(ns_team::team_enum::team_type::MY_TEAM);
+  if (!mine) return out;
+  const ns_unit::soldier::soldier_mgr& soldiers = ns_unit::soldier::soldier_mgr::instance();
+  for (const auto index : mine->index_list()) {
+    const auto s = mine->get_item(index);
+    if (!s) continue;
+    out.push_back(soldiers.str_name(index) + " | " + std::to_string(s->star()) + " | " + grouped(s->card()) + " | " +
+                  grouped(s->lv()) + " | " + grouped(s->awakening()));
+  }
+  return out;
+}
+
+// The owned trophies: name | star (of its table row; blank without one) | spare cards | lv.
+std::vector<std::string> trophy_lines() {
+  std::vector<std::string> out;
+  const auto* mine = ns_trophy::trophy_info_mgr::get_info_mgr(ns_team::team_enum::team_type::MY_TEAM);
+  if (!mine) return out;
+  const ns_trophy::trophy_mgr& trophies = ns_trophy::trophy_mgr::instance();
+  for (const int index : mine->index_list()) {
+    const auto t = mine->get_item(index);
+    if (!t) continue;
+    const auto row = trophies.get_data(index);
+    out.push_back(trophies.str_name(index) + " | " + (row ? std::to_string(row->star) : std::string()) + " | " +
+                  grouped(t->count()) + " | " + grouped(t->lv()));
+  }
+  return out;
+}
+
+// The owned collections: name | cards | lv.
+std::vector<std::string> collection_lines() {
+  std::vector<std::string> out;
+  const auto* mine = ns_collection::collection_info_mgr::get_info_mgr(ns_team::team_enum::team_type::MY_TEAM);
+  if (!mine) return out;
+  const ns_collection::collection_mgr& collections = ns_collection::collection_mgr::instance();
+  for (const auto index : mine->index_list()) {
+    const auto c = mine->get_item(index);
+    if (!c) continue;
+    out.push_back(collections.str_name(index) + " | " + grouped(c->count()) + " | " + grouped(c->lv()));
+  }
+  return out;
+}
+
 const sub_tab SUB_TABS[] = {
     {part_user::type::BASIC, "item_basic", "기본 정보", &part_user::basic_lines},
     {part_user::type::GOODS, "item_goods", "재화", &part_user::goods_lines},
@@ -70,12 +120,10 @@ const sub_tab SUB_TABS[] = {
     {part_user::type::WEAPON, "item_weapon", "무기", &weapon_lines},
     {part_user::type::ACC, "item_acc", "장신구", &acc_lines},
     {part_user::type::ARMOR, "item_armor", "갑옷", &armor_lines},
-    {part_user::type::SOLDIER, "item_soldier", "동료", &none},
-    {part_user::type::TROPHY, "item_trophy", "유물", &none},
-    {part_user::type::COLLECTION, "item_collection", "전리품", &none},
+    {part_user::type::SOLDIER, "item_soldier", "동료", &soldier_lines},
+    {part_user::type::TROPHY, "item_trophy", "유물", &trophy_lines},
+    {part_user::type::COLLECTION, "item_collection", "전리품", &collection_lines},
 };
-
-std::string grouped(std::int64_t in_value) { return util_mgr::instance().str_num(in_value); }
 
 }  // namespace
 
