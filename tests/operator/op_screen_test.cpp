@@ -86,7 +86,7 @@ TEST_F(OpScreenTest, ATypeAddedOnItsRowAndCodesGeneratedAfterTheQuestionShowOnTh
   ASSERT_EQ(codes.size(), 300u * 17u - 1u);
   const std::string shown = screen().shown(page + "input_coupon/Text");
   EXPECT_EQ(shown, codes.substr(0, op_screen::TEXT_LINES * 17u - 1u)) << "the first lines of the codes";
-  EXPECT_EQ(screen().shown(page + "input_coupon_position"), "1-28 / 300");
+  EXPECT_EQ(screen().shown(page + "input_coupon_position"), "1-28\n/ 300");
   click(page + "btn_down");
   EXPECT_EQ(screen().shown(page + "input_coupon/Text").substr(0, 16), codes.substr(28u * 17u, 16));
   // No: nothing is asked again and nothing is sent.

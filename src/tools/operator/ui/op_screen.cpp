@@ -168,7 +168,9 @@ void arrows(op_screen* in_screen, area in_parent, float in_x, float in_y, float 
          [in_scroll] { in_scroll->move(in_scroll->shown); });
   in_screen->add_sync([in_scroll, in_position] {
     const int last = std::min(in_scroll->count, in_scroll->first + in_scroll->shown);
-    in_position->set_text(in_scroll->count == 0 ? "0" : std::to_string(in_scroll->first + 1) + "-" + std::to_string(last) + " / " + std::to_string(in_scroll->count));
+    in_position->set_text(in_scroll->count == 0 ? "0"
+                                                : std::to_string(in_scroll->first + 1) + "-" + std::to_string(last) +
+                                                      "\n/ " + std::to_string(in_scroll->count));
   });
 }
 
@@ -211,7 +213,7 @@ void text_box(op_screen* in_screen, area in_parent, const char* in_name, float i
     t->set_text(cached->substr(from, to - from));
   });
   auto* position = label(in_parent, (std::string(in_name) + "_position").c_str(), in_x + in_w - 56.0f,
-                         in_y + in_h / 2.0f - 20.0f, 56.0f, 40.0f, "", 14);
+                         in_y + in_h / 2.0f - 20.0f, 56.0f, 40.0f, "", 14, engine::ui::text_anchor::middle_center);
   arrows(in_screen, in_parent, in_x + in_w - 52.0f, in_y, in_h, sc, position);
 }
 
@@ -306,7 +308,7 @@ void user_list(op_screen* in_screen, area in_page, user::part_user& in_user, con
     }
     rows.emplace_back(row.obj, std::move(cells));
   }
-  auto* position = label(in_page, "txt_position", w + 4.0f, 40.0f + ROW_H * op_screen::LIST_ROWS / 2.0f - 20.0f, 56.0f, 40.0f, "", 14);
+  auto* position = label(in_page, "txt_position", w + 4.0f, 40.0f + ROW_H * op_screen::LIST_ROWS / 2.0f - 20.0f, 56.0f, 40.0f, "", 14, engine::ui::text_anchor::middle_center);
   arrows(in_screen, in_page, w + 8.0f, 40.0f, ROW_H * op_screen::LIST_ROWS, sc, position);
   const user::part_user* u = &in_user;
   const auto type = in_columns.type;
@@ -425,7 +427,7 @@ void build_coupon_type(op_screen* in_screen, area in_page, coupon::part_coupon_t
       remove->game_obj().set_active(i->info.no >= 0);
     });
   }
-  auto* position = label(in_page, "txt_position", w + 4.0f, 96.0f + ROW_H * op_screen::LIST_ROWS / 2.0f - 20.0f, 56.0f, 40.0f, "", 14);
+  auto* position = label(in_page, "txt_position", w + 4.0f, 96.0f + ROW_H * op_screen::LIST_ROWS / 2.0f - 20.0f, 56.0f, 40.0f, "", 14, engine::ui::text_anchor::middle_center);
   arrows(in_screen, in_page, w + 8.0f, 96.0f, ROW_H * op_screen::LIST_ROWS, sc, position);
   in_screen->add_sync([p, sc] { sc->follow(static_cast<int>(p->items().size())); });
 }
@@ -503,7 +505,7 @@ void build_reward(op_screen* in_screen, area in_page, coupon::part_reward& in_re
       remove->game_obj().set_active(i->info.no >= 0);
     });
   }
-  auto* position = label(in_page, "txt_position", w + 4.0f, 96.0f + ROW_H * op_screen::LIST_ROWS / 2.0f - 20.0f, 56.0f, 40.0f, "", 14);
+  auto* position = label(in_page, "txt_position", w + 4.0f, 96.0f + ROW_H * op_screen::LIST_ROWS / 2.0f - 20.0f, 56.0f, 40.0f, "", 14, engine::ui::text_anchor::middle_center);
   arrows(in_screen, in_page, w + 8.0f, 96.0f, ROW_H * op_screen::LIST_ROWS, sc, position);
   in_screen->add_sync([p, sc] { sc->follow(static_cast<int>(p->items().size())); });
 }
