@@ -283,7 +283,7 @@ const std::vector<user_columns>& user_list_pages() {
   return pages;
 }
 
-constexpr float ROW_H = 40.0f;
+constexpr float ROW_H = 36.0f;
 
 // A list page of read-only rows, one a line of the page, its values in the named fields.
 void user_list(op_screen* in_screen, area in_page, user::part_user& in_user, const user_columns& in_columns) {
