@@ -1,6 +1,7 @@
 #include "src/tools/operator/ui/op_screen.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 
@@ -148,6 +149,8 @@ std::vector<std::string> split(const std::string& in_text, std::string_view in_s
   }
 }
 
+constexpr float ROW_H = 36.0f;
+
 // The first shown position of a list or a text, moved by its arrows and held within the rows.
 struct scroll {
   int first = 0;
@@ -260,6 +263,31 @@ area page_of(const op_tabs& in_tabs, const std::vector<area>& in_pages, int in_t
 std::string without_item(const std::string& in_tab) { return in_tab.substr(in_tab.rfind("item_") == 0 ? 5 : 0); }
 std::string part_of(const std::string& in_tab) { return "part_" + without_item(in_tab); }
 
+// The arrows and position of a list of rows at in_top of its page, following in_count rows.
+void list_arrows(op_screen* in_screen, area in_page, float in_w, float in_top, std::shared_ptr<scroll> in_scroll,
+                 std::function<int()> in_count) {
+  in_screen->add_sync([in_scroll, in_count] { in_scroll->follow(in_count()); });
+  auto* position = label(in_page, "txt_position", in_w + 4.0f, in_top + ROW_H * op_screen::LIST_ROWS / 2.0f - 20.0f, 56.0f,
+                         40.0f, "", 14, engine::ui::text_anchor::middle_center);
+  arrows(in_screen, in_page, in_w + 8.0f, in_top, ROW_H * op_screen::LIST_ROWS, in_scroll, position);
+}
+
+// An edited row's buttons: unclickable while it is locked (sent, until the list is reloaded); a
+// row not stored yet has nothing to remove.
+void show_row_buttons(bool in_locked, bool in_stored, std::initializer_list<engine::ui::selectable*> in_buttons,
+                      engine::ui::button* in_remove) {
+  for (engine::ui::selectable* s : in_buttons) s->set_interactable(!in_locked);
+  in_remove->set_interactable(!in_locked);
+  show_active(&in_remove->game_obj(), in_stored);
+}
+
+// "no name" of the coupon type at that position, "-" for none.
+std::string type_caption(const std::vector<coupon::coupon_type_info>& in_types, int in_at) {
+  if (in_at < 0 || in_at >= static_cast<int>(in_types.size())) return "-";
+  const coupon::coupon_type_info& t = in_types[static_cast<std::size_t>(in_at)];
+  return std::to_string(t.no) + " " + t.name;
+}
+
 // --- USER ---
 
 struct user_columns {
@@ -282,8 +310,6 @@ const std::vector<user_columns>& user_list_pages() {
   };
   return pages;
 }
-
-constexpr float ROW_H = 36.0f;
 
 // A list page of read-only rows, one a line of the page, its values in the named fields.
 void user_list(op_screen* in_screen, area in_page, user::part_user& in_user, const user_columns& in_columns) {
@@ -308,14 +334,12 @@ void user_list(op_screen* in_screen, area in_page, user::part_user& in_user, con
     }
     rows.emplace_back(row.obj, std::move(cells));
   }
-  auto* position = label(in_page, "txt_position", w + 4.0f, 40.0f + ROW_H * op_screen::LIST_ROWS / 2.0f - 20.0f, 56.0f, 40.0f, "", 14, engine::ui::text_anchor::middle_center);
-  arrows(in_screen, in_page, w + 8.0f, 40.0f, ROW_H * op_screen::LIST_ROWS, sc, position);
   const user::part_user* u = &in_user;
   const auto type = in_columns.type;
+  list_arrows(in_screen, in_page, w, 40.0f, sc, [u, type] { return static_cast<int>(u->lines(type).size()); });
   const std::string separator = in_columns.separator;
   in_screen->add_sync([u, type, separator, sc, rows] {
     const std::vector<std::string>& lines = u->lines(type);
-    sc->follow(static_cast<int>(lines.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
       const int at = sc->first + r;
       const bool has = at < static_cast<int>(lines.size());
@@ -420,16 +444,10 @@ void build_coupon_type(op_screen* in_screen, area in_page, coupon::part_coupon_t
       no->set_text(i->info.no < 0 ? "새 타입" : std::to_string(i->info.no));
       show(name, i->input_name);
       show(date, i->input_date);
-      for (engine::ui::selectable* s : {static_cast<engine::ui::selectable*>(use), static_cast<engine::ui::selectable*>(update),
-                                        static_cast<engine::ui::selectable*>(remove)}) {
-        s->set_interactable(!i->locked);
-      }
-      remove->game_obj().set_active(i->info.no >= 0);
+      show_row_buttons(i->locked, i->info.no >= 0, {use, update}, remove);
     });
   }
-  auto* position = label(in_page, "txt_position", w + 4.0f, 96.0f + ROW_H * op_screen::LIST_ROWS / 2.0f - 20.0f, 56.0f, 40.0f, "", 14, engine::ui::text_anchor::middle_center);
-  arrows(in_screen, in_page, w + 8.0f, 96.0f, ROW_H * op_screen::LIST_ROWS, sc, position);
-  in_screen->add_sync([p, sc] { sc->follow(static_cast<int>(p->items().size())); });
+  list_arrows(in_screen, in_page, w, 96.0f, sc, [p] { return static_cast<int>(p->items().size()); });
 }
 
 void build_reward(op_screen* in_screen, area in_page, coupon::part_reward& in_reward) {
@@ -438,9 +456,7 @@ void build_reward(op_screen* in_screen, area in_page, coupon::part_reward& in_re
   chooser(
       in_screen, in_page, "dropdown_coupon_type", 120.0f, 0.0f, 320.0f, 48.0f,
       [p] {
-        const auto& types = p->coupon_type_info_list();
-        const int at = p->select_list_type_index();
-        return at >= 0 && at < static_cast<int>(types.size()) ? std::to_string(types[static_cast<std::size_t>(at)].no) + " " + types[static_cast<std::size_t>(at)].name : std::string("-");
+        return type_caption(p->coupon_type_info_list(), p->select_list_type_index());
       },
       [p] {
         const int n = static_cast<int>(p->coupon_type_info_list().size());
@@ -498,16 +514,10 @@ void build_reward(op_screen* in_screen, area in_page, coupon::part_reward& in_re
       show(index, i->input_reward_index);
       name->set_text(i->txt_reward);
       show(value, i->input_reward_value);
-      for (engine::ui::selectable* s : {static_cast<engine::ui::selectable*>(type), static_cast<engine::ui::selectable*>(update),
-                                        static_cast<engine::ui::selectable*>(remove)}) {
-        s->set_interactable(!i->locked);
-      }
-      remove->game_obj().set_active(i->info.no >= 0);
+      show_row_buttons(i->locked, i->info.no >= 0, {type, update}, remove);
     });
   }
-  auto* position = label(in_page, "txt_position", w + 4.0f, 96.0f + ROW_H * op_screen::LIST_ROWS / 2.0f - 20.0f, 56.0f, 40.0f, "", 14, engine::ui::text_anchor::middle_center);
-  arrows(in_screen, in_page, w + 8.0f, 96.0f, ROW_H * op_screen::LIST_ROWS, sc, position);
-  in_screen->add_sync([p, sc] { sc->follow(static_cast<int>(p->items().size())); });
+  list_arrows(in_screen, in_page, w, 96.0f, sc, [p] { return static_cast<int>(p->items().size()); });
 }
 
 void build_generate(op_screen* in_screen, area in_page, coupon::part_generate& in_generate) {
@@ -516,9 +526,7 @@ void build_generate(op_screen* in_screen, area in_page, coupon::part_generate& i
   chooser(
       in_screen, in_page, "dropdown_type", 120.0f, 0.0f, 320.0f, 48.0f,
       [p] {
-        const auto& types = p->coupon_type_info_list();
-        const int at = p->type_position;
-        return at >= 0 && at < static_cast<int>(types.size()) ? std::to_string(types[static_cast<std::size_t>(at)].no) + " " + types[static_cast<std::size_t>(at)].name : std::string("-");
+        return type_caption(p->coupon_type_info_list(), p->type_position);
       },
       [p] {
         const int n = static_cast<int>(p->coupon_type_info_list().size());

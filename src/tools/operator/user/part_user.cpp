@@ -68,49 +68,44 @@ std::vector<std::string> armor_lines() { return equipment_lines(equipment_type::
 
 std::string grouped(std::int64_t in_value) { return util_mgr::instance().str_num(in_value); }
 
-// The owned soldiers in the order first granted: name | star | spare cards | lv | awakening.
-std::vector<std::string> soldier_lines() {
+// One line an owned entry of the store, in the order first received; none without the store.
+template <class Store, class Line>
+std::vector<std::string> owned_lines(const Store* in_store, Line in_line) {
   std::vector<std::string> out;
-  const auto* mine = ns_unit::soldier::soldier_info_mgr::get_info_mgr(ns_team::team_enum::team_type::MY_TEAM);
-  if (!mine) return out;
-  const ns_unit::soldier::soldier_mgr& soldiers = ns_unit::soldier::soldier_mgr::instance();
-  for (const auto index : mine->index_list()) {
-    const auto s = mine->get_item(index);
-    if (!s) continue;
-    out.push_back(soldiers.str_name(index) + " | " + std::to_string(s->star()) + " | " + grouped(s->card()) + " | " +
-                  grouped(s->lv()) + " | " + grouped(s->awakening()));
+  if (!in_store) return out;
+  for (const auto index : in_store->index_list()) {
+    if (const auto item = in_store->get_item(index)) out.push_back(in_line(index, *item));
   }
   return out;
+}
+
+constexpr auto MY_TEAM = ns_team::team_enum::team_type::MY_TEAM;
+
+// The owned soldiers: name | star | spare cards | lv | awakening.
+std::vector<std::string> soldier_lines() {
+  const ns_unit::soldier::soldier_mgr& soldiers = ns_unit::soldier::soldier_mgr::instance();
+  return owned_lines(ns_unit::soldier::soldier_info_mgr::get_info_mgr(MY_TEAM), [&](auto index, const auto& s) {
+    return soldiers.str_name(index) + " | " + std::to_string(s.star()) + " | " + grouped(s.card()) + " | " +
+           grouped(s.lv()) + " | " + grouped(s.awakening());
+  });
 }
 
 // The owned trophies: name | star (of its table row; blank without one) | spare cards | lv.
 std::vector<std::string> trophy_lines() {
-  std::vector<std::string> out;
-  const auto* mine = ns_trophy::trophy_info_mgr::get_info_mgr(ns_team::team_enum::team_type::MY_TEAM);
-  if (!mine) return out;
   const ns_trophy::trophy_mgr& trophies = ns_trophy::trophy_mgr::instance();
-  for (const int index : mine->index_list()) {
-    const auto t = mine->get_item(index);
-    if (!t) continue;
+  return owned_lines(ns_trophy::trophy_info_mgr::get_info_mgr(MY_TEAM), [&](int index, const auto& t) {
     const auto row = trophies.get_data(index);
-    out.push_back(trophies.str_name(index) + " | " + (row ? std::to_string(row->star) : std::string()) + " | " +
-                  grouped(t->count()) + " | " + grouped(t->lv()));
-  }
-  return out;
+    return trophies.str_name(index) + " | " + (row ? std::to_string(row->star) : std::string()) + " | " +
+           grouped(t.count()) + " | " + grouped(t.lv());
+  });
 }
 
 // The owned collections: name | cards | lv.
 std::vector<std::string> collection_lines() {
-  std::vector<std::string> out;
-  const auto* mine = ns_collection::collection_info_mgr::get_info_mgr(ns_team::team_enum::team_type::MY_TEAM);
-  if (!mine) return out;
   const ns_collection::collection_mgr& collections = ns_collection::collection_mgr::instance();
-  for (const auto index : mine->index_list()) {
-    const auto c = mine->get_item(index);
-    if (!c) continue;
-    out.push_back(collections.str_name(index) + " | " + grouped(c->count()) + " | " + grouped(c->lv()));
-  }
-  return out;
+  return owned_lines(ns_collection::collection_info_mgr::get_info_mgr(MY_TEAM), [&](auto index, const auto& c) {
+    return collections.str_name(index) + " | " + grouped(c.count()) + " | " + grouped(c.lv());
+  });
 }
 
 const sub_tab SUB_TABS[] = {
