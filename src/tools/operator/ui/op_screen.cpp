@@ -272,6 +272,29 @@ void list_arrows(op_screen* in_screen, area in_page, float in_w, float in_top, s
   arrows(in_screen, in_page, in_w + 8.0f, in_top, ROW_H * op_screen::LIST_ROWS, in_scroll, position);
 }
 
+// A list's column heading: its object, where it starts, how wide, its text.
+struct heading {
+  const char* name;
+  float x;
+  float w;
+  const char* text;
+};
+
+// The headings "head" at in_top of the page and the list "list" of rows under them.
+area headed_list(area in_page, float in_top, float in_w, std::initializer_list<heading> in_headings) {
+  area head = place(in_page, "head", 0.0f, in_top, in_w, 36.0f);
+  for (const heading& h : in_headings) {
+    label(head, h.name, h.x, 0.0f, h.w, 36.0f, h.text, 18, engine::ui::text_anchor::middle_left, HEADING);
+  }
+  return place(in_page, "list", 0.0f, in_top + 40.0f, in_w, ROW_H * op_screen::LIST_ROWS);
+}
+
+// The row "item_N" of a list.
+area list_row(area in_list, int in_row) {
+  return panel(in_list, ("item_" + std::to_string(in_row)).c_str(), 0.0f, ROW_H * static_cast<float>(in_row), in_list.size.x,
+               ROW_H - 4.0f, ROW, ROW_SKIN);
+}
+
 // An edited row's buttons: unclickable while it is locked (sent, until the list is reloaded); a
 // row not stored yet has nothing to remove.
 void show_row_buttons(bool in_locked, bool in_stored, std::initializer_list<engine::ui::selectable*> in_buttons,
@@ -401,17 +424,13 @@ void build_coupon_type(op_screen* in_screen, area in_page, coupon::part_coupon_t
   button(in_page, "btn_add", 0.0f, 0.0f, 160.0f, 48.0f, "추가", [p] { p->add_item(); });
   button(in_page, "btn_refresh", 170.0f, 0.0f, 160.0f, 48.0f, "새로고침", [p] { p->on_refresh_click(); });
   const float w = in_page.size.x - 60.0f;
-  area head = place(in_page, "head", 0.0f, 56.0f, w, 36.0f);
-  const engine::color heading = HEADING;
-  label(head, "txt_no", 8.0f, 0.0f, 80.0f, 36.0f, "번호", 18, engine::ui::text_anchor::middle_left, heading);
-  label(head, "txt_name", 90.0f, 0.0f, 400.0f, 36.0f, "이름", 18, engine::ui::text_anchor::middle_left, heading);
-  label(head, "txt_use", 500.0f, 0.0f, 260.0f, 36.0f, "사용 방식", 18, engine::ui::text_anchor::middle_left, heading);
-  label(head, "txt_date", 770.0f, 0.0f, 300.0f, 36.0f, "만료 날짜", 18, engine::ui::text_anchor::middle_left, heading);
-  area list = place(in_page, "list", 0.0f, 96.0f, w, ROW_H * op_screen::LIST_ROWS);
+  area list = headed_list(in_page, 56.0f, w,
+                          {{"txt_no", 8.0f, 80.0f, "번호"}, {"txt_name", 90.0f, 400.0f, "이름"},
+                           {"txt_use", 500.0f, 260.0f, "사용 방식"}, {"txt_date", 770.0f, 300.0f, "만료 날짜"}});
   auto sc = std::make_shared<scroll>();
   sc->shown = op_screen::LIST_ROWS;
   for (int r = 0; r < op_screen::LIST_ROWS; ++r) {
-    area row = panel(list, ("item_" + std::to_string(r)).c_str(), 0.0f, ROW_H * static_cast<float>(r), w, ROW_H - 4.0f, ROW, ROW_SKIN);
+    area row = list_row(list, r);
     auto at = [sc, r] { return sc->first + r; };
     auto* no = label(row, "txt_no", 8.0f, 0.0f, 80.0f, ROW_H - 4.0f, "", 18);
     auto* name = field(row, "input_name", 90.0f, 2.0f, 400.0f, ROW_H - 8.0f, [p, at](const std::string& s) {
@@ -465,18 +484,14 @@ void build_reward(op_screen* in_screen, area in_page, coupon::part_reward& in_re
   button(in_page, "btn_add", 460.0f, 0.0f, 160.0f, 48.0f, "추가", [p] { p->add_item(); });
   button(in_page, "btn_refresh", 630.0f, 0.0f, 160.0f, 48.0f, "새로고침", [p] { p->send_get_all(); });
   const float w = in_page.size.x - 60.0f;
-  area head = place(in_page, "head", 0.0f, 56.0f, w, 36.0f);
-  const engine::color heading = HEADING;
-  label(head, "txt_no", 8.0f, 0.0f, 80.0f, 36.0f, "번호", 18, engine::ui::text_anchor::middle_left, heading);
-  label(head, "txt_reward_type", 90.0f, 0.0f, 220.0f, 36.0f, "보상 종류", 18, engine::ui::text_anchor::middle_left, heading);
-  label(head, "txt_index", 320.0f, 0.0f, 140.0f, 36.0f, "인덱스", 18, engine::ui::text_anchor::middle_left, heading);
-  label(head, "txt_reward", 470.0f, 0.0f, 300.0f, 36.0f, "보상", 18, engine::ui::text_anchor::middle_left, heading);
-  label(head, "txt_value", 780.0f, 0.0f, 200.0f, 36.0f, "수량", 18, engine::ui::text_anchor::middle_left, heading);
-  area list = place(in_page, "list", 0.0f, 96.0f, w, ROW_H * op_screen::LIST_ROWS);
+  area list = headed_list(in_page, 56.0f, w,
+                          {{"txt_no", 8.0f, 80.0f, "번호"}, {"txt_reward_type", 90.0f, 220.0f, "보상 종류"},
+                           {"txt_index", 320.0f, 140.0f, "인덱스"}, {"txt_reward", 470.0f, 300.0f, "보상"},
+                           {"txt_value", 780.0f, 200.0f, "수량"}});
   auto sc = std::make_shared<scroll>();
   sc->shown = op_screen::LIST_ROWS;
   for (int r = 0; r < op_screen::LIST_ROWS; ++r) {
-    area row = panel(list, ("item_" + std::to_string(r)).c_str(), 0.0f, ROW_H * static_cast<float>(r), w, ROW_H - 4.0f, ROW, ROW_SKIN);
+    area row = list_row(list, r);
     auto at = [sc, r] { return sc->first + r; };
     auto* no = label(row, "txt_no", 8.0f, 0.0f, 80.0f, ROW_H - 4.0f, "", 18);
     auto* type = chooser(
