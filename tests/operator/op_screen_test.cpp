@@ -5,7 +5,11 @@
 
 #include <string>
 
+#include "src/features/trophy/trophy_info_mgr.h"
+#include "src/features/trophy/trophy_mgr.h"
+#include "src/services/save/util_server.h"
 #include "src/tools/operator/control.h"
+#include "src/tools/operator/user/player_save_loader.h"
 #include "src/tools/operator/ui/op_screen.h"
 #include "tests/operator/op_console_fixture.h"
 
@@ -96,4 +100,29 @@ TEST_F(OpScreenTest, ATypeAddedOnItsRowAndCodesGeneratedAfterTheQuestionShowOnTh
   EXPECT_EQ(console_->coupon().generate().input_coupon.size(), codes.size());
 }
 
+// A loaded player's page shows one row a line, each value in its named field; a page without
+// entries shows no row.
+TEST_F(OpScreenTest, ALoadedPlayersListPageShowsItsRowsInTheirFields) {
+  start_server();
+  start_console();
+  using ns_save_data::util_server;
+  auto& trophies = *ns_trophy::trophy_info_mgr::get_info_mgr(ns_team::team_enum::team_type::MY_TEAM);
+  ASSERT_TRUE(trophies.add_items(2, 1501, false, false));
+  util_server::blob_table save;
+  save.add(ns_save_data::save_data_enum::type::TROPHY, trophies.save_to_data());
+  trophies.reset();
+  ASSERT_TRUE(ns_op_tool::user::load_player_save(util_server::make_save_text(save)));
+  click("control/user/tab/item_trophy");
+  const std::string page = "control/user/part_trophy/";
+  ASSERT_TRUE(screen().is_shown(page));
+  EXPECT_FALSE(screen().is_shown("control/user/part_basic"));
+  EXPECT_EQ(screen().shown(page + "list/item_0/input_name"), ns_trophy::trophy_mgr::instance().str_name(2));
+  EXPECT_EQ(screen().shown(page + "list/item_0/input_count"), "1,500");
+  EXPECT_EQ(screen().shown(page + "list/item_0/input_lv"), "1");
+  EXPECT_FALSE(screen().is_shown(page + "list/item_1"));
+  click("control/user/tab/item_soldier");
+  EXPECT_FALSE(screen().is_shown("control/user/part_soldier/list/item_0"));
+}
+
 }  // namespace
+
