@@ -27,10 +27,13 @@ unit* state_idle_cooltime::find_engaged_opponent(const unit& in_unit) {
   if (!side) return nullptr;
   unit* nearest = nullptr;
   float best = 0.0f;
-  for (int id : side->unit_index_list()) {
+  // Run for every idle unit in every frame: the opponents are read in place, and the cheap
+  // test of whom each one aims at comes first.
+  const int my_id = in_unit.id();
+  for (int id : side->unit_ids()) {
     unit* other = side->get_unit(id);
-    if (!other || other == &in_unit || !other->is_hurt_enable() || other->target_id() != in_unit.id() ||
-        other->current_state_type() != unit_enum::state_type::ATTACK) {
+    if (!other || other == &in_unit || other->target_id() != my_id ||
+        other->current_state_type() != unit_enum::state_type::ATTACK || !other->is_hurt_enable()) {
       continue;
     }
     const float gap = std::fabs(other->x() - in_unit.x());
