@@ -5,7 +5,7 @@
 #include "src/model/battle/objects/battle_mgr.h"
 #include "src/model/battle/objects/team/team_abstract.h"
 #include "src/model/battle/objects/team/util_team_abstract.h"
-#include "src/model/battle/rules/attack/unit_attack_make.h"
+#include "src/model/battle/rules/attack/unit_attack_abstract.h"
 #include "src/model/battle/unit/unit.h"
 #include "src/model/battle/unit/unit_data.h"
 
@@ -49,7 +49,7 @@ bool state_idle_cooltime::strike_back(unit& in_unit) {
   // Only while the battle steps cooldowns (not in a scene change), between attack intervals.
   const unit_data* record = in_unit.data();
   unit_attack_abstract* attack = in_unit.unit_attack();
-  if (!record || !record->need_update_cooltime() || !attack || dynamic_cast<unit_attack_make*>(attack) ||
+  if (!record || !record->need_update_cooltime() || !attack || attack->makes_units() ||
       in_unit.is_dead() || in_unit.is_ani_ing() || !in_unit.is_attack_cooltime_ok()) {
     return false;
   }
