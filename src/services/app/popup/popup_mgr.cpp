@@ -187,7 +187,7 @@ bool popup_mgr::remove_item(const std::vector<index>& in_index_list) {
 }
 
 bool popup_mgr::reset() {
-  // A scene starts a while after it was loaded (a battle scene holds its loading screen first):
+  // A scene starts a while after it was loaded (a battle scene waits out its least loading time):
   // what the player opened here meanwhile, and the opens still pending, belong to this scene and
   // stay. What the last scene left is gone: its popups died with it, and its pending opens are
   // refused in onShow.
