@@ -55,6 +55,7 @@ TEST_F(CouponRunTest, ASeededCodeTypedInTheOptionsPaysThroughTheMailboxOnce) {
   EXPECT_EQ(seen.stones_after - seen.stones_before, STONES) << seen.screen;
   // The server counted one use and mailed one reward, which was taken.
   EXPECT_EQ(count(log, "POST /handler/coupon_use_req.php 200"), 1) << log;
+  EXPECT_EQ(count(log, "POST /handler/message_box_take_req.php 200"), 1) << log;
   EXPECT_EQ(out.str().find("error"), std::string::npos) << out.str();
 }
 
