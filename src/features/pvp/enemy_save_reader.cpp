@@ -27,10 +27,15 @@ bool fail(std::string* out_reason, const char* in_reason) {
 
 std::string enemy_save_text(std::string_view in_received) {
   if (in_received.empty() || in_received.size() > enemy_save_limits::MAX_RECEIVED_BYTES) return {};
-  const std::optional<std::vector<std::uint8_t>> bytes = engine::codec::base64::decode(in_received);
-  // The travelling form: a length, then a gzip member. Anything else is taken as the save text.
-  const bool packed = bytes && bytes->size() >= 6 && (*bytes)[4] == GZIP_ID1 && (*bytes)[5] == GZIP_ID2;
-  if (!packed) {
+  // The travelling form: a length, then a gzip member. Anything else is taken as the save text,
+  // which the table reader decodes itself: only a text whose first six bytes (eight characters)
+  // say so is decoded here.
+  std::optional<std::vector<std::uint8_t>> bytes;
+  const auto head = engine::codec::base64::decode(in_received.substr(0, 8));
+  if (head && head->size() >= 6 && (*head)[4] == GZIP_ID1 && (*head)[5] == GZIP_ID2) {
+    bytes = engine::codec::base64::decode(in_received);
+  }
+  if (!bytes) {
     if (in_received.size() > enemy_save_limits::MAX_UNPACKED_BYTES) return {};
     return std::string(in_received);
   }
