@@ -61,7 +61,7 @@ bool popup_mgr::show_internal(index in_index, const obj_list& in_obj_list, layer
   auto* t = ns_timer::timer::instance();
   if (!t || !is_openable(in_index)) return false;
   // The request carries the scene it was made in: it never comes up in a later one.
-  auto list = util_mgr::instance().make_obj_list(in_index, in_obj_list, in_layer, active_scene());
+  auto list = util_mgr::instance().make_obj_list(in_index, in_obj_list, in_layer, scene_load());
   const int delay = game_info_mgr::instance().is_pause() ? 0 : 1;
   return t->start(
       ns_timer::timer_enum::type::POPUP_READY, delay,
@@ -74,7 +74,7 @@ void popup_mgr::onShow(const obj_list& in_obj_list) {
   const index type = u.unpack<index>(in_obj_list, 0, index::NONE);
   const obj_list params = u.unpack<obj_list>(in_obj_list, 1, nullptr);
   layer target = u.unpack<layer>(in_obj_list, 2, layer::NONE);
-  if (type == index::NONE || u.unpack<std::string>(in_obj_list, 3, std::string()) != active_scene()) return;
+  if (type == index::NONE || u.unpack<std::uint64_t>(in_obj_list, 3, 0) != scene_load()) return;
   auto row = util_popup_info_->get_item(type);
   if (!row) return;
   refresh_layer();
@@ -206,9 +206,9 @@ bool popup_mgr::remove_all_items() {
   return !dead.empty();
 }
 
-std::string popup_mgr::active_scene() {
+std::uint64_t popup_mgr::scene_load() {
   const engine::app* a = engine::app::current();
-  return a ? a->active_scene() : std::string();
+  return a ? a->scene_loads() : 0;
 }
 
 bool popup_mgr::is_openable(index in_index) const {

@@ -8,6 +8,7 @@
 // reset at every scene start).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -122,8 +123,8 @@ class popup_mgr {
 
  private:
   popup_mgr() { init(); }
-  // The scene a request is made in; "" without an app.
-  static std::string active_scene();
+  // The scene load a request is made in (two loads of one scene differ); 0 without an app.
+  static std::uint64_t scene_load();
 
   std::unique_ptr<data_struct<index, engine::ref<popup>>> items_;
   std::unique_ptr<data_struct<layer, engine::ref<engine::game_object>>> layer_items_;
