@@ -251,16 +251,27 @@ TEST_F(popup_mgr_test, a_scene_start_forgets_dead_popups_and_keeps_what_this_sce
 
 TEST_F(popup_mgr_test, an_open_asked_for_before_a_scene_load_never_comes_up_in_the_next_scene) {
   add_test_template(index::OPTION);
-  scenes().reset_scene(ns_scene::scene_enum::index::LOGIN);
-  ASSERT_TRUE(popups().show(index::OPTION, util_mgr::instance().make_obj_list(true)));
-  ASSERT_TRUE(scenes().change_scene(ns_scene::scene_enum::index::CREDIT, false, false, false, false));
-  frames(2);
-  settle();
-  EXPECT_FALSE(popups().is_show(index::OPTION));
-  EXPECT_FALSE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::type::POPUP_READY));
-  // The new scene's own request opens.
-  open(index::OPTION);
-  EXPECT_TRUE(popups().is_show(index::OPTION));
+  // Another scene, then the same scene loaded again (by the app itself: the scene manager never
+  // changes to the scene it is in).
+  for (const bool same : {false, true}) {
+    SCOPED_TRACE(same ? "the same scene again" : "another scene");
+    scenes().reset_scene(ns_scene::scene_enum::index::LOGIN);
+    popups().remove_all_items();
+    ASSERT_TRUE(popups().show(index::OPTION, util_mgr::instance().make_obj_list(true)));
+    if (same) {
+      engine::app* a = engine::app::current();
+      ASSERT_TRUE(a->load_scene(a->active_scene()));
+    } else {
+      ASSERT_TRUE(scenes().change_scene(ns_scene::scene_enum::index::CREDIT, false, false, false, false));
+    }
+    frames(2);
+    settle();
+    EXPECT_FALSE(popups().is_show(index::OPTION));
+    EXPECT_FALSE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::type::POPUP_READY));
+    // The new scene's own request opens.
+    open(index::OPTION);
+    EXPECT_TRUE(popups().is_show(index::OPTION));
+  }
 }
 
 TEST_F(popup_mgr_test, a_tap_on_the_dark_background_closes_and_a_tap_on_the_window_does_not) {
