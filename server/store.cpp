@@ -434,7 +434,7 @@ void roll_back(sql_connection& c) noexcept {
 }
 
 // Every connection runs at synchronous NORMAL: a commit writes its frames to the log without
-// waiting for the disk (at sync_full the flusher thread fdatasyncs the log before any request of
+// waiting for the disk (at sync_full a waiting thread fdatasyncs the log before any request of
 // the commit is answered), while SQLite still syncs the log's header when it starts the log over
 // and syncs the log before a checkpoint copies it and the database after.
 void configure(sql_connection& c) {
@@ -503,20 +503,7 @@ store::store(const options& in_options)
       ::close(log_fd_);
       throw sql_error("cannot flush the log of " + path_);
     }
-    flusher_ = std::thread([this] { flush_log(); });
   }
-}
-
-store::~store() {
-  if (flusher_.joinable()) {
-    {
-      std::lock_guard lock(queue_mutex_);
-      stopping_ = true;
-    }
-    flush_wanted_.notify_one();
-    flusher_.join();
-  }
-  if (log_fd_ >= 0) ::close(log_fd_);
 }
 
 void store::migrate() {
@@ -543,13 +530,17 @@ void store::submit(void (*in_run)(void*, sql_connection&), void* in_work) {
   queue_.push_back(&w);
   // Leads a group when no group holds the writer and none has taken this write yet: a request
   // that arrives while the writer is free leads at once, else the first of the queue is woken
-  // when the writer comes free. Then waits until its group failed or is durable.
+  // when the writer comes free. Then waits until its group failed or is durable, running the
+  // log's flush itself when one is due and no other thread runs it (a lone request's leader
+  // flushes its own commit, as one transaction with its sync would).
   while (!w.done) {
     if (!w.taken && !writing_) {
       lead(lock);
-      continue;
+    } else if (w.taken && flush_due()) {
+      flush_log(lock);
+    } else {
+      w.wake.wait(lock);
     }
-    w.wake.wait(lock);
   }
   lock.unlock();
   if (w.error) std::rethrow_exception(w.error);
@@ -565,8 +556,8 @@ void store::lead(std::unique_lock<std::mutex>& io_lock) {
   for (pending_write* p : group)
     if (committed && !p->error) ++counts_.writes;
   if (committed && sync_full_) {
-    // Answered by the flusher, once a flush begun after this commit has returned; every request
-    // of the group waits for it, a failed one too (it may have read what the others wrote).
+    // Answered once a flush begun after this commit has returned; every request of the group
+    // waits for it, a failed one too (it may have read what the others wrote).
     unflushed_.insert(unflushed_.end(), group.begin(), group.end());
   } else {
     if (committed) ++counts_.flushes;  // at NORMAL the commit is all there is
@@ -575,13 +566,11 @@ void store::lead(std::unique_lock<std::mutex>& io_lock) {
       p->wake.notify_one();
     }
   }
-  if (sync_full_) {
-    if (commits_written_ > commits_durable_) flush_wanted_.notify_one();
-  } else {
-    commits_durable_ = commits_written_;
-  }
+  if (!sync_full_) commits_durable_ = commits_written_;
+  // A commit that failed at its end leaves no write to flush it: a reader waiting for it may.
+  if (!committed && flush_due()) flushed_.notify_all();
   if (log_pages_ >= checkpoint_pages_) {
-    // While the flusher makes this group durable: SQLite syncs the log, copies it into the
+    // Before the next group, this group's flush left to another of its threads: SQLite syncs the log, copies it into the
     // database and syncs that before it counts the log copied, and starts the log over at the
     // next commit if no reader still needs it. A checkpoint that cannot finish (a reader on an
     // older snapshot) is taken up again after the next group.
@@ -592,42 +581,50 @@ void store::lead(std::unique_lock<std::mutex>& io_lock) {
   }
   writing_ = false;
   if (!queue_.empty()) queue_.front()->wake.notify_one();
+  // The leader flushes its group itself (submit) unless a flush is under way: the thread in it
+  // hands the next one on when it returns.
 }
 
-void store::flush_log() {
-  std::unique_lock lock(queue_mutex_);
-  for (;;) {
-    flush_wanted_.wait(lock, [this] { return commits_written_ > commits_durable_ || stopping_; });
-    if (commits_written_ == commits_durable_) return;  // stopping, and everything is durable
-    // Whatever has committed by now is in the log before the flush begins.
-    const std::uint64_t target = commits_written_;
-    std::vector<pending_write*> batch;
-    batch.swap(unflushed_);
-    lock.unlock();
-    const bool flushed = flush_file(log_fd_);
-    lock.lock();
-    ++counts_.flushes;
-    // After a failed fdatasync the kernel may have dropped the log's unwritten pages, and a later
-    // flush that succeeds would not bring them back: nothing committed since is promised either.
-    if (!flushed) flush_failed_ = true;
-    commits_durable_ = target;
-    for (pending_write* p : batch) {
-      if (flush_failed_) {
-        if (!p->error) --counts_.writes;
-        p->error = std::make_exception_ptr(sql_error("the log could not be flushed to disk"));
-      }
-      p->done = true;
-      p->wake.notify_one();
+void store::flush_log(std::unique_lock<std::mutex>& io_lock) {
+  flushing_ = true;
+  // Whatever has committed by now is in the log before the flush begins.
+  const std::uint64_t target = commits_written_;
+  std::vector<pending_write*> batch;
+  batch.swap(unflushed_);
+  io_lock.unlock();
+  const bool flushed = flush_file(log_fd_);
+  io_lock.lock();
+  flushing_ = false;
+  ++counts_.flushes;
+  // After a failed fdatasync the kernel may have dropped the log's unwritten pages, and a later
+  // flush that succeeds would not bring them back: nothing committed since is promised either.
+  if (!flushed) flush_failed_ = true;
+  commits_durable_ = target;
+  for (pending_write* p : batch) {
+    if (flush_failed_) {
+      if (!p->error) --counts_.writes;
+      p->error = std::make_exception_ptr(sql_error("the log could not be flushed to disk"));
     }
-    flushed_.notify_all();
+    p->done = true;
+    p->wake.notify_one();
   }
+  // Groups committed during this flush: one of their threads runs the next (a reader waiting
+  // for one may take it too).
+  if (flush_due() && !unflushed_.empty()) unflushed_.front()->wake.notify_one();
+  flushed_.notify_all();
 }
 
 void store::wait_durable() {
   if (!sync_full_) return;
   std::unique_lock lock(queue_mutex_);
   const std::uint64_t target = commits_begun_;
-  flushed_.wait(lock, [&] { return commits_durable_ >= target; });
+  while (commits_durable_ < target) {
+    if (flush_due()) {
+      flush_log(lock);  // a commit no write waits for (its group failed at its end), or none runs it
+    } else {
+      flushed_.wait(lock);
+    }
+  }
 }
 
 bool store::take_queued(std::vector<pending_write*>& io_group, std::vector<pending_write*>& io_left) {

@@ -3,9 +3,9 @@
 // requests are committed in groups: those that arrive while a group is being written queue, and
 // the next group takes them all (with those that join while it runs its statements), one
 // transaction with a savepoint each, so that one request's failure rolls back its own part only.
-// At sync_full the commit itself does not wait for the disk: a flusher thread fdatasyncs the log
-// while the next group is written, and a request returns once a flush begun after its group's
-// commit has returned. The store runs the log's checkpoints itself, between two groups. Owned by
+// At sync_full the commit itself does not wait for the disk: one of the waiting requests' threads
+// fdatasyncs the log while the next group is written, and a request returns once a flush begun
+// after its group's commit has returned. The store runs the log's checkpoints itself, between two groups. Owned by
 // the game server for its whole run.
 #pragma once
 
@@ -15,7 +15,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -41,10 +40,8 @@ class store {
   explicit store(const options& in_options);
   store(const store&) = delete;
   store& operator=(const store&) = delete;
-  // Flushes what is committed and stops the flusher; no write may be under way.
-  ~store();
 
-  // Committed write requests, the flushes that made them durable (at sync_full the flusher's
+  // Committed write requests, the flushes that made them durable (at sync_full the
   // fdatasyncs of the log, else the commits) and the checkpoints, since the store opened.
   struct counts {
     std::int64_t writes = 0;
@@ -147,13 +144,16 @@ class store {
 
   // Queues one write and waits until the group holding it is durable; rethrows its error.
   void submit(void (*in_run)(void*, sql_connection&), void* in_work);
-  // Writes the queued writes as one group (the calling thread holds the writer), hands it to the
-  // flusher and checkpoints the log when it has grown long; called with the queue's lock held,
+  // Writes the queued writes as one group (the calling thread holds the writer), leaves it to be
+  // flushed and checkpoints the log when it has grown long; called with the queue's lock held,
   // returns with it held.
   void lead(std::unique_lock<std::mutex>& io_lock);
-  // The flusher thread: fdatasyncs the log whenever a group has committed since the last flush,
-  // and ends the waits of the groups committed before that flush began.
-  void flush_log();
+  // Whether a flush is wanted and none is under way: then a waiting thread runs one.
+  bool flush_due() const { return sync_full_ && !flushing_ && commits_written_ > commits_durable_; }
+  // One fdatasync of the log, by a waiting thread, with the queue's lock held (released meanwhile):
+  // ends the waits of the groups committed before it began and hands the next flush, if one is
+  // due, to a thread that waits for it.
+  void flush_log(std::unique_lock<std::mutex>& io_lock);
   // Waits until every commit begun so far is durable.
   void wait_durable();
   // Runs the queued writes in one transaction, a savepoint each, taking those that queue meanwhile
@@ -172,7 +172,7 @@ class store {
   const bool sync_full_;
   const int checkpoint_pages_;
   std::unique_ptr<sql_connection> writer_;  // used by the thread that leads a group, one at a time
-  int log_fd_ = -1;                         // the log (-wal file), for the flusher's fdatasync
+  int log_fd_ = -1;                         // the log (-wal file), for its fdatasync
   int log_pages_ = 0;                       // the log's length after the last commit (the writer's)
   mutable std::mutex queue_mutex_;
   std::vector<pending_write*> queue_;      // waiting for the next group
@@ -182,11 +182,9 @@ class store {
   std::uint64_t commits_written_ = 0;      // of those, the groups whose commit has returned
   std::uint64_t commits_durable_ = 0;      // of those, the groups a flush has made durable
   bool flush_failed_ = false;              // the log may have lost a commit: no write is taken
-  bool stopping_ = false;
-  std::condition_variable flush_wanted_;  // the flusher's: a commit has returned, or stop
-  std::condition_variable flushed_;       // the readers': a flush has returned
+  bool flushing_ = false;                  // a thread is in the log's fdatasync
+  std::condition_variable flushed_;        // the readers': a flush has returned
   counts counts_;
-  std::thread flusher_;
   std::mutex readers_mutex_;
   std::condition_variable readers_free_;
   std::vector<std::unique_ptr<sql_connection>> readers_;
