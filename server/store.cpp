@@ -570,10 +570,13 @@ void store::lead(std::unique_lock<std::mutex>& io_lock) {
   // A commit that failed at its end leaves no write to flush it: a reader waiting for it may.
   if (!committed && flush_due()) flushed_.notify_all();
   if (log_pages_ >= checkpoint_pages_) {
-    // Before the next group, this group's flush left to another of its threads: SQLite syncs the log, copies it into the
-    // database and syncs that before it counts the log copied, and starts the log over at the
-    // next commit if no reader still needs it. A checkpoint that cannot finish (a reader on an
-    // older snapshot) is taken up again after the next group.
+    // Before the next group, while another thread of this one (the first two: one is not this
+    // thread) flushes it. SQLite syncs the log, copies it into the database and syncs that before
+    // it counts the log copied, and starts the log over at the next commit if no reader still
+    // needs it. A checkpoint that cannot finish (a reader on an older snapshot) is taken up again
+    // after the next group.
+    if (flush_due())
+      for (std::size_t i = 0; i < unflushed_.size() && i < 2; ++i) unflushed_[i]->wake.notify_one();
     io_lock.unlock();
     const int rc = sqlite3_wal_checkpoint_v2(writer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     io_lock.lock();
