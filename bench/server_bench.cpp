@@ -8,8 +8,9 @@
 // by one thread as many to a transaction as there are clients (what any grouping of them can reach
 // on that disk); and the transport alone (an HTTP server of the same library that reads the body
 // and answers "|1" unlooked at). Each reports requests (rows) per second, p50 and p99 latency; the
-// server also the flushes (commits) per request. The databases live in the temporary folder
-// (TMPDIR). The second argument, flush_us, makes every fdatasync of the process (SQLite's commit
+// server also the flushes (fdatasyncs of its log) per request. After them, the operator console's
+// code generation beside bare inserts (BM_CouponGenerate, below). The databases live in the
+// temporary folder (TMPDIR). The second argument, flush_us, makes every fdatasync of the process (SQLite's commit
 // and checkpoint flushes, the server's and the bare ones alike) last that many microseconds more:
 // a disk that flushes slowly, on the same disk.
 #include <benchmark/benchmark.h>
