@@ -25,8 +25,10 @@ class game_data;
 class state_bridge;
 class ui_scene;
 
-class scene_pvp_basic
-    : public ns_scene_ingame::scene_with_brain<ns_scene_ingame::scene_ingame_abstract, brain, state_bridge> {
+// The PvP scene over the battle-scene base, with its brain and its bridge state.
+using scene_base = ns_scene_ingame::scene_with_brain<ns_scene_ingame::scene_ingame_abstract, brain, state_bridge>;
+
+class scene_pvp_basic : public scene_base {
  public:
   static constexpr const char* TAG = "ns_scene_pvp_basic.scene_pvp_basic";
   using team_type = ns_team::team_enum::team_type;

@@ -22,8 +22,10 @@ class controller;
 class game_data;
 class ui_scene;
 
-class scene_game
-    : public ns_scene_ingame::scene_with_brain<ns_scene_ingame::scene_ingame_abstract, brain, state_bridge> {
+// The main stage over the battle-scene base, with its brain and its bridge state.
+using scene_base = ns_scene_ingame::scene_with_brain<ns_scene_ingame::scene_ingame_abstract, brain, state_bridge>;
+
+class scene_game : public scene_base {
  public:
   static constexpr const char* TAG = "ns_scene_game.scene_game";
   using state_type = enums::state_type;
