@@ -293,6 +293,8 @@ void BM_DungeonDwarfRuns(benchmark::State& state) {
   state.counters["x_real_time_wall"] = wall > 0.0 ? game_seconds / wall : 0.0;
   state.counters["runs"] = static_cast<double>(runs);
   state.counters["clears"] = static_cast<double>(clears);
+  // The runs' own figure: a change that leaves the battles as they were leaves it as it was.
+  state.counters["game_seconds"] = game_seconds;
 }
 BENCHMARK(BM_DungeonDwarfRuns)->Unit(benchmark::kMillisecond)->Iterations(1);
 

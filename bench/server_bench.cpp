@@ -8,8 +8,9 @@
 // by one thread as many to a transaction as there are clients (what any grouping of them can reach
 // on that disk); and the transport alone (an HTTP server of the same library that reads the body
 // and answers "|1" unlooked at). Each reports requests (rows) per second, p50 and p99 latency; the
-// server also the flushes (commits) per request. The databases live in the temporary folder
-// (TMPDIR). The second argument, flush_us, makes every fdatasync of the process (SQLite's commit
+// server also the flushes (fdatasyncs of its log) per request. After them, the operator console's
+// code generation beside bare inserts (BM_CouponGenerate, below). The databases live in the
+// temporary folder (TMPDIR). The second argument, flush_us, makes every fdatasync of the process (SQLite's commit
 // and checkpoint flushes, the server's and the bare ones alike) last that many microseconds more:
 // a disk that flushes slowly, on the same disk.
 #include <benchmark/benchmark.h>
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -28,8 +30,10 @@
 #include <thread>
 #include <vector>
 
+#include "server/access_tokens.h"
 #include "server/form.h"
 #include "server/game_server.h"
+#include "server/operator_requests.h"
 #include "server/sql.h"
 #include "server/store.h"
 
@@ -153,6 +157,9 @@ void BM_ServerSave2(benchmark::State& state) {
       httplib::Client c("127.0.0.1", port);
       const auto r = c.Post("/handler/save2_req.php", bodies[static_cast<std::size_t>(client)][text],
                             "application/x-www-form-urlencoded");
+      // A failure says why, once the benchmark stops on it.
+      if (!r) std::fprintf(stderr, "save2_req failed: %s\n", httplib::to_string(r.error()).c_str());
+      else if (r->status != 200 || r->body != "|1") std::fprintf(stderr, "save2_req answered %d %s\n", r->status, r->body.c_str());
       return r && r->status == 200 && r->body == "|1";
     });
     requests += clients * ROUNDS_PER_CLIENT;
@@ -283,6 +290,99 @@ void BM_HttpFloor(benchmark::State& state) {
   serving.join();
 }
 
+// The operator console's code generation: 1,000,000 coupon codes through 100 coupon_generate_req
+// of 10,000 (the most a request takes), sent one after another as the console sends them, against
+// a server with its default options and an operator credential; beside it the same codes inserted
+// straight into a table of the same form, one transaction of 10,000 each, at FULL on the same disk.
+// Each runs once; seconds is the whole run's wall time, x_direct the server's time over the bare.
+constexpr int COUPON_REQUESTS = 100;
+constexpr int COUPON_COUNT = static_cast<int>(tw_server::operator_requests::MAX_GENERATE);
+constexpr const char* COUPON_CREDENTIAL = "bench-operator-credential";
+
+std::vector<std::string> g_coupon_codes;  // the server's, for the bare inserts after it
+double g_coupon_server_seconds = 0;
+
+void BM_CouponGenerate(benchmark::State& state) {
+  const fs::path dir = fresh_folder("coupon_server");
+  tw_server::game_server::options o;
+  o.db_path = (dir / "server.db").string();
+  o.log_requests = false;
+  o.operator_credential_hash = tw_server::access_tokens::hash(COUPON_CREDENTIAL);
+  tw_server::game_server server(o);
+  const int port = server.start();
+  httplib::Client c("127.0.0.1", port);
+  c.set_read_timeout(60);
+  const auto post = [&](const char* in_name, const std::vector<std::pair<std::string, std::string>>& in_fields) {
+    std::vector<std::pair<std::string, std::string>> f{{"op_token", COUPON_CREDENTIAL}};
+    f.insert(f.end(), in_fields.begin(), in_fields.end());
+    auto r = c.Post(std::string("/op_tool/") + in_name + ".php", tw_server::encode_form(f),
+                    "application/x-www-form-urlencoded");
+    return r && r->status == 200 ? r->body : std::string();
+  };
+  const std::string type = post("coupon_type_add_req", {{"name", "bench"}, {"use_type", "0"}, {"date", "never"}});
+  if (type.rfind("|1|", 0) != 0) state.SkipWithError("the coupon type was not added");
+
+  std::vector<double> latencies;
+  for (auto _ : state) {
+    g_coupon_codes.clear();
+    const auto t0 = clock_type::now();
+    for (int i = 0; i < COUPON_REQUESTS; ++i) {
+      const auto start = clock_type::now();
+      const std::string body =
+          post("coupon_generate_req", {{"type", type.substr(3)}, {"count", std::to_string(COUPON_COUNT)}});
+      latencies.push_back(std::chrono::duration<double, std::milli>(clock_type::now() - start).count());
+      // "|1|" then the codes one a field, then "end".
+      std::size_t at = body.rfind("|1|", 0) == 0 ? 3 : std::string::npos;
+      std::size_t got = 0;
+      while (at != std::string::npos && at < body.size()) {
+        const std::size_t bar = body.find('|', at);
+        const std::string field = body.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
+        if (field != "end") {
+          g_coupon_codes.push_back(field);
+          ++got;
+        }
+        at = bar == std::string::npos ? bar : bar + 1;
+      }
+      if (got != COUPON_COUNT) state.SkipWithError("a generate request did not answer its codes");
+    }
+    const double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
+    state.SetIterationTime(seconds);
+    g_coupon_server_seconds = seconds;
+    state.counters["seconds"] = seconds;
+  }
+  report(state, latencies, static_cast<std::int64_t>(g_coupon_codes.size()), g_coupon_server_seconds);
+  server.stop();
+  fs::remove_all(dir);
+}
+
+void BM_CouponInsertDirect(benchmark::State& state) {
+  const fs::path dir = fresh_folder("coupon_direct");
+  tw_server::sql_connection db((dir / "direct.db").string(), true);
+  db.exec("PRAGMA journal_mode = WAL");
+  db.exec("PRAGMA synchronous = FULL");
+  db.exec("CREATE TABLE coupon_code (code TEXT PRIMARY KEY, type_no INTEGER NOT NULL)");
+  std::vector<double> latencies;
+  for (auto _ : state) {
+    const auto t0 = clock_type::now();
+    // Each request's codes in the order the server inserts them: sorted.
+    for (std::size_t from = 0; from < g_coupon_codes.size(); from += COUPON_COUNT) {
+      const auto start = clock_type::now();
+      db.exec("BEGIN IMMEDIATE");
+      for (std::size_t i = from; i < from + COUPON_COUNT && i < g_coupon_codes.size(); ++i)
+        db.prepare("INSERT INTO coupon_code (code, type_no) VALUES (?1, ?2)").bind_all(g_coupon_codes[i], 1).run();
+      db.exec("COMMIT");
+      latencies.push_back(std::chrono::duration<double, std::milli>(clock_type::now() - start).count());
+    }
+    const double seconds = std::chrono::duration<double>(clock_type::now() - t0).count();
+    state.SetIterationTime(seconds);
+    state.counters["seconds"] = seconds;
+    if (seconds > 0) state.counters["x_direct"] = g_coupon_server_seconds / seconds;
+  }
+  if (g_coupon_codes.empty()) state.SkipWithError("the server run gave no codes");
+  report(state, latencies, static_cast<std::int64_t>(g_coupon_codes.size()), 1);
+  fs::remove_all(dir);
+}
+
 // For each flush delay and client count the bare commits first, then the grouped ones, the server
 // and the transport alone, so that they meet the same load on the machine.
 const bool REGISTERED = [] {
@@ -301,6 +401,9 @@ const bool REGISTERED = [] {
             ->MinTime(3);
     }
   }
+  for (auto* b : {benchmark::RegisterBenchmark("BM_CouponGenerate", BM_CouponGenerate),
+                  benchmark::RegisterBenchmark("BM_CouponInsertDirect", BM_CouponInsertDirect)})
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
   return true;
 }();
 

@@ -2,7 +2,9 @@
 // as a save text the server may hold (base64 of the stream, vector_NAME.txt) and compressed as the
 // client uploads (vector_NAME.blob); and the blobs the game's own writer makes of a new player's
 // state and of a played one (new_player.blob, played.blob), the latter also as its plain save text
-// (played.txt). Usage: save_blob_seed_writer OUT_FOLDER VECTOR_FOLDER
+// (played.txt); and the saves the local server hands out as its built-in PvP opponents
+// (UID.blob, the form the client receives another player's save in). Usage:
+// save_blob_seed_writer OUT_FOLDER VECTOR_FOLDER
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +23,16 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The local server's built-in opponents: uid, nickname, save blob.
+struct opponent_seed {
+  const char* uid;
+  const char* nickname;
+  const char* save;
+};
+constexpr opponent_seed OPPONENTS[] = {
+#include "server/pvp_seed_saves.inc"
+};
 
 bool write(const fs::path& in_path, const std::string& in_text) {
   std::ofstream out(in_path, std::ios::binary | std::ios::trunc);
@@ -72,6 +84,7 @@ int main(int argc, char** argv) {
   written += write(out / "new_player.blob", fresh);
   written += write(out / "played.blob", played);
   written += write(out / "played.txt", ns_save_data::util_server::to_save_text(played));
+  for (const opponent_seed& o : OPPONENTS) written += write(out / (std::string(o.uid) + ".blob"), o.save);
   std::printf("%d seeds written to %s\n", written, out.c_str());
   return 0;
 }

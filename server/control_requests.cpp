@@ -235,11 +235,11 @@ answer pvp_season(const form& f, control_requests::targets& t) {
   return answer().add(1).add(season);
 }
 
-// "|1|W|F": the state-changing requests committed since the server started, and the flushes
-// (group commits) that held them.
+// "|1|W|F|C": the state-changing requests committed since the server started, the flushes that
+// made them durable, and the checkpoints of the log.
 answer stats(const form&, control_requests::targets& t) {
   const store::counts c = t.db.write_counts();
-  return answer().add(1).add(c.writes).add(c.flushes);
+  return answer().add(1).add(c.writes).add(c.flushes).add(c.checkpoints);
 }
 
 // rows: the notices, one per line, six tab-separated fields (empty for none): they replace every

@@ -117,7 +117,7 @@ std::int64_t system_seconds() {
 struct game_server::impl {
   explicit impl(options in_options)
       : opts(std::move(in_options)),
-        db(store::options{opts.db_path, opts.sync_full, opts.threads}),
+        db(store::options{opts.db_path, opts.sync_full, opts.threads, opts.checkpoint_pages}),
         catalogue(request_catalogue::with_all_handlers()) {
     settings.set_published_version(opts.published_version);
     settings.set_terms_version(opts.terms_version);

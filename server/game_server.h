@@ -31,6 +31,7 @@ class game_server {
     std::string public_url;  // the address the address list hands out; empty: http://host:port
     bool sync_full = true;
     int threads = 16;
+    int checkpoint_pages = 4000;  // the log's length that has the store checkpoint it (store::options)
     std::size_t max_body = DEFAULT_MAX_BODY;
     std::string published_version;  // the newest client version the server publishes
     int terms_version = 1;

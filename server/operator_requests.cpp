@@ -2,10 +2,12 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "engine/codec/base64.h"
 #include "engine/codec/gzip.h"
@@ -189,14 +191,18 @@ answer reward_delete(request_context& in) {
 
 // --- codes ---
 
-// A new code: 16 characters of digits and capitals from the secure source, no look-alikes.
-std::string new_code() {
+// in_count new codes: 16 characters of digits and capitals each from the secure source (one draw
+// for them all), no look-alikes; sorted, so that their inserts walk the code index in order and
+// each of its pages is written once a transaction, however many codes it takes.
+std::vector<std::string> new_codes(std::size_t in_count) {
   static constexpr std::string_view ALPHABET = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";  // 32: no bias
-  std::string code;
-  unsigned char bytes[operator_requests::CODE_LENGTH];
-  secure_random::fill(bytes, sizeof bytes);
-  for (unsigned char b : bytes) code.push_back(ALPHABET[b % ALPHABET.size()]);
-  return code;
+  constexpr std::size_t N = operator_requests::CODE_LENGTH;
+  std::vector<unsigned char> bytes(in_count * N);
+  secure_random::fill(bytes.data(), bytes.size());
+  std::vector<std::string> codes(in_count, std::string(N, ' '));
+  for (std::size_t i = 0; i < bytes.size(); ++i) codes[i / N][i % N] = ALPHABET[bytes[i] % ALPHABET.size()];
+  std::sort(codes.begin(), codes.end());
+  return codes;
 }
 
 // Fields type, count (1 to 10,000): "|1|" then the new codes one a row, then "end"; all stored
@@ -204,19 +210,23 @@ std::string new_code() {
 answer generate(request_context& in) {
   const std::int64_t type = in.fields.number_in("type", 0, INT64_MAX);
   const std::int64_t count = in.fields.number_in("count", 1, operator_requests::MAX_GENERATE);
+  // Drawn before the request takes the writer.
+  const std::vector<std::string> drawn = new_codes(static_cast<std::size_t>(count));
   return in.db.write([&](sql_connection& db) {
     sql_statement s = db.prepare("SELECT 1 FROM coupon_type WHERE no = ?1");
     s.bind_all(type);
     if (!s.step()) return answer().add(0);
     answer a;
     a.add(1);
-    for (std::int64_t made = 0; made < count;) {
-      const std::string code = new_code();
-      db.prepare("INSERT OR IGNORE INTO coupon_code (code, type_no) VALUES (?1, ?2)").bind_all(code, type).run();
-      if (db.changes() == 0) continue;  // taken already: draw again
-      a.add(code);
-      ++made;
-    }
+    const auto insert = [&](const std::string& in_code) {
+      db.prepare("INSERT OR IGNORE INTO coupon_code (code, type_no) VALUES (?1, ?2)").bind_all(in_code, type).run();
+      if (db.changes() == 0) return false;  // taken already
+      a.add(in_code);
+      return true;
+    };
+    std::int64_t made = 0;
+    for (const std::string& code : drawn) made += insert(code) ? 1 : 0;
+    while (made < count) made += insert(new_codes(1).front()) ? 1 : 0;  // one drawn again for each taken
     return a.end();
   });
 }

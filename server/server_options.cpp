@@ -13,7 +13,7 @@ namespace tw_server {
 
 const char* const USAGE =
     "usage: tenthwave_server [--host H] [--port N] [--db FILE] [--public-url URL] [--sync full|normal]\n"
-    "                        [--threads N] [--client-version V] [--terms-version N] [--day-start HH:MM]\n"
+    "                        [--threads N] [--checkpoint-pages N] [--client-version V] [--terms-version N] [--day-start HH:MM]\n"
     "                        [--seed-opponents N] [--operator-credential-file FILE] [--quiet]\n"
     "       tenthwave_server control URL ACTION [name=value ...]\n"
     "  serves the game on H:N (default 127.0.0.1, port 0: any free port, printed on the first line)\n"
@@ -29,7 +29,7 @@ namespace {
 
 const std::string_view VALUED[] = {"--host",    "--port",           "--db",           "--public-url", "--sync",
                                    "--threads", "--client-version", "--terms-version", "--day-start",
-                                   "--seed-opponents", "--operator-credential-file"};
+                                   "--seed-opponents", "--operator-credential-file", "--checkpoint-pages"};
 
 bool parse_int(const std::string& in_text, int in_min, int in_max, int& out) {
   auto [ptr, ec] = std::from_chars(in_text.data(), in_text.data() + in_text.size(), out);
@@ -110,6 +110,11 @@ std::optional<command_line> parse_command_line(const std::vector<std::string>& i
     } else if (a == "--threads") {
       if (!parse_int(v, 1, 256, c.server.threads)) {
         out_error = "--threads takes 1 to 256";
+        return std::nullopt;
+      }
+    } else if (a == "--checkpoint-pages") {
+      if (!parse_int(v, 1, 1000000, c.server.checkpoint_pages)) {
+        out_error = "--checkpoint-pages takes 1 to 1000000";
         return std::nullopt;
       }
     } else if (a == "--client-version") {

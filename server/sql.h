@@ -77,6 +77,10 @@ class sql_connection {
   // Whether a transaction is open (SQLite ends one by itself on some failures).
   bool in_transaction() const { return sqlite3_get_autocommit(db_) == 0; }
 
+  // The SQLite handle, for the calls these wrappers do not cover (the store's log hook and
+  // checkpoints).
+  sqlite3* handle() const { return db_; }
+
   [[noreturn]] void fail(const char* in_what) const;
 
  private:

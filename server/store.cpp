@@ -1,5 +1,11 @@
 #include "server/store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
 namespace tw_server {
 
 namespace {
@@ -427,15 +433,36 @@ void roll_back(sql_connection& c) noexcept {
   }
 }
 
-void configure(sql_connection& c, bool in_sync_full) {
+// Every connection runs at synchronous NORMAL: a commit writes its frames to the log without
+// waiting for the disk (at sync_full a waiting thread fdatasyncs the log before any request of
+// the commit is answered), while SQLite still syncs the log's header when it starts the log over
+// and syncs the log before a checkpoint copies it and the database after.
+void configure(sql_connection& c) {
   c.exec("PRAGMA busy_timeout = 5000");
   c.exec("PRAGMA foreign_keys = ON");
-  c.exec(in_sync_full ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+  c.exec("PRAGMA synchronous = NORMAL");
+}
+
+// fdatasync, again when a signal cuts it short; false when it fails.
+bool flush_file(int in_fd) {
+  int rc = 0;
+  do rc = ::fdatasync(in_fd);
+  while (rc != 0 && errno == EINTR);
+  return rc == 0;
+}
+
+// The log's length in pages after each commit of the writer, for the store's checkpoints.
+int note_log_length(void* out_pages, sqlite3*, const char*, int in_pages) {
+  *static_cast<int*>(out_pages) = in_pages;
+  return SQLITE_OK;
 }
 
 }  // namespace
 
-store::store(const options& in_options) : path_(in_options.path) {
+store::store(const options& in_options)
+    : path_(in_options.path),
+      sync_full_(in_options.sync_full),
+      checkpoint_pages_(in_options.checkpoint_pages < 1 ? 1 : in_options.checkpoint_pages) {
   writer_ = std::make_unique<sql_connection>(path_, true);
   // WAL: readers see the last commit while the writer works; a commit is in the log before the
   // answer goes out, so a killed process loses nothing it acknowledged.
@@ -445,7 +472,10 @@ store::store(const options& in_options) : path_(in_options.path) {
     if (s.step()) mode = s.column_text(0);
   }
   if (mode != "wal") throw sql_error("cannot switch " + path_ + " to WAL mode");
-  configure(*writer_, in_options.sync_full);
+  configure(*writer_);
+  // The store checkpoints between two groups (lead), never inside a commit.
+  writer_->exec("PRAGMA wal_autocheckpoint = 0");
+  sqlite3_wal_hook(writer_->handle(), note_log_length, &log_pages_);
   // A request's savepoint keeps the pages it changes (a save text's overflow chain among them) in
   // memory: past 64 KB SQLite would spill them to a temporary file, and every save2 is about that.
   writer_->exec("PRAGMA temp_store = MEMORY");
@@ -453,9 +483,26 @@ store::store(const options& in_options) : path_(in_options.path) {
   const int count = in_options.readers < 1 ? 1 : in_options.readers;
   for (int i = 0; i < count; ++i) {
     auto reader = std::make_unique<sql_connection>(path_, false);
-    configure(*reader, in_options.sync_full);
+    configure(*reader);
     reader->exec("PRAGMA query_only = ON");
     readers_.push_back(std::move(reader));
+  }
+  if (sync_full_) {
+    // The log file lives as long as the connections (SQLite starts it over in place, never
+    // removes it while one is open): its data reached through a descriptor of our own is the
+    // data SQLite writes. The schema's commits and the log's name in its folder are made durable
+    // here, before the first request.
+    log_fd_ = ::open((path_ + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+    if (log_fd_ < 0) throw sql_error("cannot open the log of " + path_);
+    std::filesystem::path folder = std::filesystem::path(path_).parent_path();
+    if (folder.empty()) folder = ".";
+    const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = flush_file(log_fd_) && folder_fd >= 0 && ::fsync(folder_fd) == 0;
+    if (folder_fd >= 0) ::close(folder_fd);
+    if (!synced) {
+      ::close(log_fd_);
+      throw sql_error("cannot flush the log of " + path_);
+    }
   }
 }
 
@@ -479,45 +526,121 @@ void store::submit(void (*in_run)(void*, sql_connection&), void* in_work) {
   w.run = in_run;
   w.work = in_work;
   std::unique_lock lock(queue_mutex_);
-  w.group = next_group_;
+  if (flush_failed_) throw sql_error("the log could not be flushed to disk: no change is taken");
   queue_.push_back(&w);
-  // Waits for the flush that holds it, unless no flush is under way: then this thread flushes
-  // what has queued, its own write among it. A thread that arrives between two flushes is awake
-  // already and takes the lead at once; else one of the next group is woken to take it.
-  group_done_[w.group & 1].wait(lock, [&] { return w.done || !flushing_; });
-  if (!w.done) {
-    flushing_ = true;
-    lock.unlock();
-    std::vector<pending_write*> group;
-    const bool committed = flush(group);
-    lock.lock();
-    flushing_ = false;
-    if (committed) ++counts_.flushes;
-    for (pending_write* p : group) {
-      if (!p->error) ++counts_.writes;
-      p->done = true;
+  // Leads a group when no group holds the writer and none has taken this write yet: a request
+  // that arrives while the writer is free leads at once, else the first of the queue is woken
+  // when the writer comes free. Then waits until its group failed or is durable, running the
+  // log's flush itself when one is due and no other thread runs it (a lone request's leader
+  // flushes its own commit, as one transaction with its sync would).
+  while (!w.done) {
+    if (!w.taken && !writing_) {
+      lead(lock);
+    } else if (w.taken && flush_due()) {
+      flush_log(lock);
+    } else {
+      w.wake.wait(lock);
     }
-    // One wake-up call each for the group and for the next one's leader.
-    group_done_[w.group & 1].notify_all();
-    if (!queue_.empty()) group_done_[next_group_ & 1].notify_one();
   }
   lock.unlock();
   if (w.error) std::rethrow_exception(w.error);
 }
 
+void store::lead(std::unique_lock<std::mutex>& io_lock) {
+  writing_ = true;
+  io_lock.unlock();
+  std::vector<pending_write*> group;
+  const bool committed = write_group(group);
+  io_lock.lock();
+  commits_written_ = commits_begun_;
+  for (pending_write* p : group)
+    if (committed && !p->error) ++counts_.writes;
+  if (committed && sync_full_) {
+    // Answered once a flush begun after this commit has returned; every request of the group
+    // waits for it, a failed one too (it may have read what the others wrote).
+    unflushed_.insert(unflushed_.end(), group.begin(), group.end());
+  } else {
+    if (committed) ++counts_.flushes;  // at NORMAL the commit is all there is
+    for (pending_write* p : group) {
+      p->done = true;
+      p->wake.notify_one();
+    }
+  }
+  if (!sync_full_) commits_durable_ = commits_written_;
+  // A commit that failed at its end leaves no write to flush it: a reader waiting for it may.
+  if (!committed && flush_due()) flushed_.notify_all();
+  if (log_pages_ >= checkpoint_pages_) {
+    // Before the next group, while another thread of this one (the first two: one is not this
+    // thread) flushes it. SQLite syncs the log, copies it into the database and syncs that before
+    // it counts the log copied, and starts the log over at the next commit if no reader still
+    // needs it. A checkpoint that cannot finish (a reader on an older snapshot) is taken up again
+    // after the next group.
+    if (flush_due())
+      for (std::size_t i = 0; i < unflushed_.size() && i < 2; ++i) unflushed_[i]->wake.notify_one();
+    io_lock.unlock();
+    const int rc = sqlite3_wal_checkpoint_v2(writer_->handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    io_lock.lock();
+    if (rc == SQLITE_OK) ++counts_.checkpoints;
+  }
+  writing_ = false;
+  if (!queue_.empty()) queue_.front()->wake.notify_one();
+  // The leader flushes its group itself (submit) unless a flush is under way: the thread in it
+  // hands the next one on when it returns.
+}
+
+void store::flush_log(std::unique_lock<std::mutex>& io_lock) {
+  flushing_ = true;
+  // Whatever has committed by now is in the log before the flush begins.
+  const std::uint64_t target = commits_written_;
+  std::vector<pending_write*> batch;
+  batch.swap(unflushed_);
+  io_lock.unlock();
+  const bool flushed = flush_file(log_fd_);
+  io_lock.lock();
+  flushing_ = false;
+  ++counts_.flushes;
+  // After a failed fdatasync the kernel may have dropped the log's unwritten pages, and a later
+  // flush that succeeds would not bring them back: nothing committed since is promised either.
+  if (!flushed) flush_failed_ = true;
+  commits_durable_ = target;
+  for (pending_write* p : batch) {
+    if (flush_failed_) {
+      if (!p->error) --counts_.writes;
+      p->error = std::make_exception_ptr(sql_error("the log could not be flushed to disk"));
+    }
+    p->done = true;
+    p->wake.notify_one();
+  }
+  // Groups committed during this flush: one of their threads runs the next (a reader waiting
+  // for one may take it too).
+  if (flush_due() && !unflushed_.empty()) unflushed_.front()->wake.notify_one();
+  flushed_.notify_all();
+}
+
+void store::wait_durable() {
+  if (!sync_full_) return;
+  std::unique_lock lock(queue_mutex_);
+  const std::uint64_t target = commits_begun_;
+  while (commits_durable_ < target) {
+    if (flush_due()) {
+      flush_log(lock);  // a commit no write waits for (its group failed at its end), or none runs it
+    } else {
+      flushed_.wait(lock);
+    }
+  }
+}
+
 bool store::take_queued(std::vector<pending_write*>& io_group, std::vector<pending_write*>& io_left) {
   std::lock_guard lock(queue_mutex_);
-  if (queue_.empty()) {
-    ++next_group_;  // the group is closed: later writes wait for the next flush
-    return false;
-  }
+  if (queue_.empty()) return false;
+  for (pending_write* p : queue_) p->taken = true;
   io_group.insert(io_group.end(), queue_.begin(), queue_.end());
   io_left.insert(io_left.end(), queue_.begin(), queue_.end());
   queue_.clear();
   return true;
 }
 
-bool store::flush(std::vector<pending_write*>& out_group) noexcept {
+bool store::write_group(std::vector<pending_write*>& out_group) noexcept {
   std::vector<pending_write*> left;  // the writes of the transaction
   try {
     // Taken before anything can fail, so that every write of the group gets the failure.
@@ -545,6 +668,11 @@ bool store::flush(std::vector<pending_write*>& out_group) noexcept {
       if (!any) {
         roll_back(*writer_);  // every part failed: nothing to flush
         return false;
+      }
+      {
+        // Counted before it can be seen, so that a reader that sees it waits for its flush.
+        std::lock_guard lock(queue_mutex_);
+        ++commits_begun_;
       }
       writer_->exec("COMMIT");
       return true;

@@ -46,30 +46,33 @@ std::string base64::encode(std::span<const std::uint8_t> in_bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> base64::decode(std::string_view in_text) {
-  if (in_text.size() % 4 != 0) return std::nullopt;
-  std::vector<std::uint8_t> out;
-  out.reserve(in_text.size() / 4 * 3);
-  for (std::size_t i = 0; i < in_text.size(); i += 4) {
-    bool last = i + 4 == in_text.size();
-    int pad = 0;
-    if (last) {
-      if (in_text[i + 3] == '=') pad = in_text[i + 2] == '=' ? 2 : 1;
-    }
-    std::uint32_t v = 0;
-    for (int k = 0; k < 4; ++k) {
-      std::int8_t d = 0;
-      if (k < 4 - pad) {
-        d = table[static_cast<unsigned char>(in_text[i + static_cast<std::size_t>(k)])];
-        if (d < 0) return std::nullopt;
-      }
-      v = (v << 6) | static_cast<std::uint32_t>(d);
-    }
-    out.push_back(static_cast<std::uint8_t>(v >> 16));
-    if (pad < 2) out.push_back(static_cast<std::uint8_t>(v >> 8));
-    if (pad < 1) out.push_back(static_cast<std::uint8_t>(v));
+  const std::size_t n = in_text.size();
+  if (n % 4 != 0) return std::nullopt;
+  if (n == 0) return std::vector<std::uint8_t>{};
+  // Padding only ends the last group of four; anywhere else "=" is outside the alphabet.
+  const int pad = in_text[n - 1] != '=' ? 0 : in_text[n - 2] == '=' ? 2 : 1;
+  // The bytes go straight into their places: a save is hundreds of kilobytes of text.
+  std::vector<std::uint8_t> out(n / 4 * 3 - static_cast<std::size_t>(pad));
+  std::uint8_t* at = out.data();
+  auto digit = [&](std::size_t in_at) -> int { return table[static_cast<unsigned char>(in_text[in_at])]; };
+  const std::size_t whole = pad == 0 ? n : n - 4;
+  for (std::size_t i = 0; i < whole; i += 4) {
+    const int a = digit(i), b = digit(i + 1), c = digit(i + 2), d = digit(i + 3);
+    if ((a | b | c | d) < 0) return std::nullopt;
+    const auto v = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6) | d);
+    *at++ = static_cast<std::uint8_t>(v >> 16);
+    *at++ = static_cast<std::uint8_t>(v >> 8);
+    *at++ = static_cast<std::uint8_t>(v);
+  }
+  if (pad > 0) {
+    const std::size_t i = n - 4;
+    const int a = digit(i), b = digit(i + 1), c = pad == 1 ? digit(i + 2) : 0;
+    if ((a | b | c) < 0) return std::nullopt;
+    const auto v = static_cast<std::uint32_t>((a << 18) | (b << 12) | (c << 6));
     // Bits under the padding must be zero, or two texts would decode to the same bytes.
-    if (pad == 1 && (v & 0xFF) != 0) return std::nullopt;
-    if (pad == 2 && (v & 0xFFFF) != 0) return std::nullopt;
+    if ((v & (pad == 1 ? 0xFFu : 0xFFFFu)) != 0) return std::nullopt;
+    *at++ = static_cast<std::uint8_t>(v >> 16);
+    if (pad == 1) *at++ = static_cast<std::uint8_t>(v >> 8);
   }
   return out;
 }

@@ -309,6 +309,7 @@ void app::apply_scene_load() {
   }
   flush_dead();
   active_scene_ = pending_scene_;
+  ++scene_loads_;
   if (const auto* b = scenes_.find(active_scene_)) (*b)(*this);
   const auto listeners = scene_listeners_;
   for (const auto& l : listeners) l(active_scene_);

@@ -82,6 +82,8 @@ class app {
   // Requests a scene: it loads at the start of the next frame. False for an unknown name.
   bool load_scene(const std::string& name);
   const std::string& active_scene() const { return active_scene_; }
+  // How many scene loads have happened: tells two loads of the same scene apart.
+  std::uint64_t scene_loads() const { return scene_loads_; }
   // Called after each scene load with the scene's name.
   void on_scene_loaded(std::function<void(const std::string&)> listener);
 
@@ -182,6 +184,7 @@ class app {
   bool has_focus_ = true;
   scene_registry scenes_;
   std::string active_scene_;
+  std::uint64_t scene_loads_ = 0;
   std::string pending_scene_;
   bool scene_pending_ = false;
   bool has_dead_ = false;

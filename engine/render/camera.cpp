@@ -32,8 +32,11 @@ std::vector<camera*> camera::all() {
 }
 
 camera* camera::main() {
-  for (camera* c : all()) {
-    if (c->game_obj().compare_tag(main_camera_tag)) return c;
+  // Asked many times a frame (every placement and camera-relative position): walked in place
+  // rather than through a list made for each call.
+  for (const auto& r : enabled_cameras()) {
+    camera* c = r.get();
+    if (c && c->is_active_and_enabled() && c->game_obj().compare_tag(main_camera_tag)) return c;
   }
   return nullptr;
 }

@@ -8,6 +8,8 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/finger.h"
 #include "src/features/hero/ui/growth/item.h"
 #include "src/features/hero/ui/growth/list.h"
@@ -90,6 +92,17 @@ engine::game_object* find_active(engine::game_object* in_root, const char* in_na
   std::vector<engine::game_object*> found;
   collect_active(in_root, in_name, found);
   return found.empty() ? nullptr : found.front();
+}
+
+// The object is what a tap at its centre finds first: no other object covers it there (a cell
+// scrolled out under the grid's edge is covered by what stands beside the grid).
+bool is_on_top(engine::game_object* in_obj) {
+  if (!in_obj) return false;
+  const auto hits = finger::ensure_event_system().raycast_all(finger::screen_point_of(*in_obj));
+  for (const engine::game_object* o = hits.empty() ? nullptr : hits.front().game_obj.get(); o; o = o->parent()) {
+    if (o == in_obj) return true;
+  }
+  return false;
 }
 
 // The HUD's object of that name when it is on screen.
@@ -419,9 +432,16 @@ std::vector<quest_stand_in::step> quest_stand_in::plan_weapon_equip() {
             std::vector<engine::game_object*> buttons;
             collect_active(page, "btn_equip", buttons);
             for (engine::game_object* btn : buttons) {
-              if (!finger::click(btn)) continue;
+              if (!is_on_top(btn) || !finger::click(btn)) continue;
               note("equips a drawn weapon");
               return true;
+            }
+            // The grid lists every weapon of the table in its order: the drawn ones may all lie
+            // below the rows on screen, so the wheel, turned over the grid, moves it on by about a
+            // row for the next act (the grid reads the wheel as the frame's input).
+            if (engine::game_object* grid = find_active(page, "list")) {
+              engine::input::set_pointer(finger::screen_point_of(*grid), false);
+              engine::input::add_wheel(-WEAPON_GRID_WHEEL);
             }
             return false;
           }};

@@ -30,6 +30,8 @@ class quest_stand_in final : public engine::component {
   static constexpr int CLOSE_EVERY_ACTS = 4;
   // Seconds before a quest that could not be done is tried again.
   static constexpr double RETRY_AFTER_SEC = 20.0;
+  // Wheel steps that move the weapon grid on while no drawn weapon's equip button is on screen.
+  static constexpr float WEAPON_GRID_WHEEL = 4.0f;
 
   explicit quest_stand_in(std::ostream& out) : out_(out) {}
   void set_acts_for_player(bool in_value) { acts_for_player_ = in_value; }

@@ -112,6 +112,8 @@ class ConnectCodeRunTest : public ::testing::Test {
     std::error_code ec;
     fs::remove_all(dir_, ec);
     new_device();
+    // The copied code stays on the process's clipboard, where a later test's paste would find it.
+    engine::application::set_clipboard_text("");
   }
   // Another device: nothing of the previous run is in memory.
   static void new_device() {

@@ -79,14 +79,19 @@ class PvpRunTest : public tw_test::live_game_fixture {
     const auto* client = lib_network::http_connect_best::instance();
     return client && client->is_exist(in_name);
   }
-  // Level 1's chapter 2 passed and PvP keys held: PvP is open to the player.
+  // Level 1's chapter 2 passed and PvP keys held: PvP is open to the player. (Setting the count a
+  // player already holds changes nothing and answers false, as on a restart after this set it.)
   static bool open_pvp(std::int64_t in_keys) {
     auto& place = ns_stage::stage_info_mgr::instance();
     if (!place.get_item(1)) place.add_item(1);
     place.get_item(1)->chapter = 3;
     place.get_item(1)->stage = 1;
-    return ns_user::user_info_mgr::instance().set_goods(goods::KEY_PVP_BASIC, in_keys, "test");
+    ns_user::user_info_mgr::instance().set_goods(goods::KEY_PVP_BASIC, in_keys, "test");
+    return keys() == in_keys;
   }
+  // The campaign's scene has run its start-up (up to the loading's minimum time after the scene
+  // is current): its controller takes scene changes, and its entry has reported a kept result.
+  static bool game_started() { return !game_event_mgr::instance().event_scene_change.empty(); }
   // The record the server holds now, asked for again and answered.
   static std::vector<step> read_record() {
     return {[] { return connect::instance().my_record_get(); }, [] { return !pending(connect::RECORD_GET); }};
@@ -180,7 +185,7 @@ TEST_F(PvpRunTest, TheLobbyLeadsIntoABattleWhoseScoreChangesOnceAndTheLobbyOpens
 // the same process the first restart's end leaves the server's open battle open (the server
 // answers it as for another opponent) and only the second start scores it: some state of a played
 // battle outlives the registrations' resets. Disabled until that state is found.
-TEST_F(PvpRunTest, DISABLED_ABattleKilledBeforeItsEndIsReportedOnceByTheNextStart) {
+TEST_F(PvpRunTest, ABattleKilledBeforeItsEndIsReportedOnceByTheNextStart) {
   ASSERT_NO_FATAL_FAILURE(start_server(0));
   constexpr std::int64_t kKeys = 3;
   // A run killed in the middle of a battle: the start answered (the key gone), no end sent.
@@ -192,8 +197,7 @@ TEST_F(PvpRunTest, DISABLED_ABattleKilledBeforeItsEndIsReportedOnceByTheNextStar
         s->steps = {
             [] { return in_game(); },
             [] { return open_pvp(kKeys); },
-            // The campaign's scene takes scene changes once its controller is up.
-            [] { return !game_event_mgr::instance().event_scene_change.empty(); },
+            [] { return game_started(); },
             [] { return ns_pvp::pvp_mgr::instance().show_overview(ns_pvp::pvp_enum::index::BASIC); },
             [] {
               auto* lobby = shown<ns_pvp_basic::overview::pvp_basic_overview>(popup_index::PVP_BASIC_OVERVIEW);
@@ -221,9 +225,10 @@ TEST_F(PvpRunTest, DISABLED_ABattleKilledBeforeItsEndIsReportedOnceByTheNextStar
     ns_save_data::save_data_connect_mgr::instance().reset_for_test();
     std::ostringstream out;
     int& read = restarted_score[run];
-    // The end's answer opens the result popup at once when it scored a battle; the stand-in
-    // confirms it.
-    std::vector<step> script_steps = {[] { return in_game(); }, [] { return open_pvp(kKeys); },
+    // The scene's start-up sends the end (the kept result); its answer opens the result popup at
+    // once when it scored a battle, and the stand-in confirms it.
+    std::vector<step> script_steps = {[] { return in_game(); }, [] { return game_started(); },
+                                      [] { return open_pvp(kKeys); },
                                       [] {
                                         return !pending(connect::END) && !pending(connect::REWARD_TAKE) &&
                                                !popups().is_show(popup_index::PVP_BASIC_RESULT);

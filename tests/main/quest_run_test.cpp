@@ -9,6 +9,8 @@
 
 #include "engine/core/app.h"
 #include "engine/core/game_object.h"
+#include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/equipment/local_data.h"
 #include "src/features/quest/quest_data.h"
 #include "src/features/quest/quest_info_mgr.h"
 #include "src/features/quest/ui/quest_brief.h"
@@ -142,7 +144,9 @@ std::size_t line_at(const std::string& in_log, const std::string& in_line, std::
 TEST_F(QuestRunTest, TheHeadlessPlayerFollowsTheChainPastTheGrowPass) {
   ASSERT_NO_FATAL_FAILURE(start_server(0));
   tenthwave::run_options o = options();
-  o.seconds = 3600;  // a guard only: the script ends the run once the chain is far enough
+  // A guard only: the script ends the run once the chain is far enough, which takes about 30 s of
+  // frames; a chain that stopped fails here after 600 s of frames rather than an hour of them.
+  o.seconds = 600;
   o.speed = 20;
   o.quest_player = true;
   std::ostringstream out;
@@ -178,6 +182,40 @@ TEST_F(QuestRunTest, TheHeadlessPlayerFollowsTheChainPastTheGrowPass) {
     EXPECT_NE(line_at(log, act), std::string::npos) << act << "\n" << log;
   }
   EXPECT_EQ(game_info_mgr::instance().boss_battle_type(), game_enum::boss_battle_type::AUTO);
+  EXPECT_EQ(log.find("gives up"), std::string::npos) << log;
+}
+
+// The weapon grid lists every weapon of the table in its order, a few rows on screen at a time: a
+// draw that brought only weapons further down leaves no equip button on screen, and the player
+// wheels the grid on until one is (a chain that stopped there played on to the run's limit).
+TEST_F(QuestRunTest, TheOnlyWeaponOwnedIsTheGridsLastAndThePlayerStillEquipsIt) {
+  ASSERT_NO_FATAL_FAILURE(start_server(0));
+  tenthwave::run_options o = options();
+  o.speed = 20;
+  o.quest_player = true;
+  std::ostringstream out;
+  int last_weapon = -1;
+  ASSERT_EQ(tenthwave::run_game(o, out, [&](engine::app&) {
+              auto* steps = tw_test::script::add();
+              steps->steps.push_back([&] {
+                if (!in_game()) return false;
+                const auto weapons =
+                    ns_equipment::local_data::instance().get_data_list_using_type(ns_equipment::equipment_enum::type::WEAPON);
+                if (!weapons || weapons->empty() || !weapons->back()) return false;
+                last_weapon = weapons->back()->index;
+                EXPECT_TRUE(ns_equipment::equipment_info_mgr_my::instance().add_item(last_weapon, true, false));
+                ns_quest::quest_info_mgr_saved_data at{quest::WEAPON_EQUIP, 0, true};
+                EXPECT_TRUE(chain().load_from_data(serializer::ObjectToByteArraySerialize(at)));
+                return true;
+              });
+              steps->steps.push_back([] { return chain().current_index() > static_cast<int>(quest::WEAPON_EQUIP); });
+            }),
+            0)
+      << out.str();
+  const std::string log = out.str();
+  EXPECT_GT(last_weapon, 15) << "the last weapon sits on the grid's first rows: the case shows nothing";
+  EXPECT_NE(line_at(log, "equips a drawn weapon"), std::string::npos) << log;
+  EXPECT_NE(line_at(log, "claims the quest WEAPON_EQUIP ("), std::string::npos) << log;
   EXPECT_EQ(log.find("gives up"), std::string::npos) << log;
 }
 

@@ -6,7 +6,13 @@
 #include <set>
 #include <sstream>
 
+#include "src/features/collection/collection_info_mgr.h"
+#include "src/features/collection/collection_mgr.h"
+#include "src/features/trophy/trophy_info_mgr.h"
+#include "src/features/trophy/trophy_mgr.h"
 #include "src/framework/core/serializer.h"
+#include "src/model/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/model/player/record_info_mgr.h"
 #include "src/services/save/util_server.h"
 #include "src/tools/operator/control.h"
@@ -278,6 +284,77 @@ TEST_F(OpConsoleTest, ALoadedSaveResetsTheKindsItLacksAndAnUnreadableOneChangesN
       << "the second player kept the first one's records";
   // Nothing of it was written to the data folder.
   EXPECT_TRUE(std::filesystem::is_empty(dir_ / "data"));
+}
+
+// The soldier, trophy and collection pages list what the loaded save holds, in the order first
+// received, with spare cards grouped; a kind the save lacks lists nothing.
+TEST_F(OpConsoleTest, TheSoldierTrophyAndCollectionPagesListTheLoadedSave) {
+  start_server();
+  start_console();
+  using ns_save_data::util_server;
+  using kind = ns_save_data::save_data_enum::type;
+  constexpr auto MY = ns_team::team_enum::team_type::MY_TEAM;
+  auto& soldiers = *ns_unit::soldier::soldier_info_mgr::get_info_mgr(MY);
+  auto& trophies = *ns_trophy::trophy_info_mgr::get_info_mgr(MY);
+  auto& collections = *ns_collection::collection_info_mgr::get_info_mgr(MY);
+  // The player to load: two soldiers (the later-granted first), a trophy with spares, a collection.
+  const auto s5 = static_cast<ns_unit::soldier::soldier_enum::index>(5);
+  const auto s0 = static_cast<ns_unit::soldier::soldier_enum::index>(0);
+  auto first = soldiers.add_item(s5);
+  ASSERT_NE(first, nullptr);
+  first->set_lv(12);
+  first->set_card(1500);
+  first->set_awakening(2);
+  ASSERT_NE(soldiers.add_item(s0), nullptr);
+  ASSERT_TRUE(trophies.add_items(3, 5, false, false));
+  trophies.get_item(3)->set_lv(7);
+  const auto c2 = ns_collection::collection_enum::index::COLLECTION_2;
+  ASSERT_TRUE(collections.add_item(c2, 1234567, false));
+  util_server::blob_table save;
+  save.add(kind::SOLDIER, soldiers.save_to_data());
+  save.add(kind::TROPHY, trophies.save_to_data());
+  save.add(kind::COLLECTION, collections.save_to_data());
+  const std::string with_all = util_server::make_save_text(save);
+  util_server::blob_table soldiers_only;
+  soldiers_only.add(kind::SOLDIER, soldiers.save_to_data());
+  soldiers.reset();
+  trophies.reset();
+  collections.reset();
+  ASSERT_TRUE(ns_op_tool::user::load_player_save(with_all));
+
+  const auto& soldier_names = ns_unit::soldier::soldier_mgr::instance();
+  const auto star = [&](ns_unit::soldier::soldier_enum::index i) {
+    return std::to_string(soldier_names.get_data(i)->star);
+  };
+  const std::string trophy_name = ns_trophy::trophy_mgr::instance().str_name(3);
+  const std::string trophy_star = std::to_string(ns_trophy::trophy_mgr::instance().get_data(3)->star);
+  const std::string collection_name = ns_collection::collection_mgr::instance().str_name(c2);
+  ASSERT_FALSE(trophy_name.empty());
+  ASSERT_FALSE(collection_name.empty());
+  using page = ns_op_tool::user::part_user::type;
+  const struct {
+    const char* command;
+    page type;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"page soldier", page::SOLDIER,
+       {soldier_names.str_name(s5) + " | " + star(s5) + " | 1,500 | 12 | 2",
+        soldier_names.str_name(s0) + " | " + star(s0) + " | 0 | 1 | 0"}},
+      {"page trophy", page::TROPHY, {trophy_name + " | " + trophy_star + " | 4 | 7"}},
+      {"page collection", page::COLLECTION, {collection_name + " | 1,234,567 | 0"}},
+  };
+  for (const auto& c : cases) {
+    out_.str("");
+    run(c.command);
+    EXPECT_EQ(console_->user().lines(c.type), c.lines) << c.command;
+    EXPECT_NE(out_.str().find("  " + c.lines.front() + "\n"), std::string::npos) << out_.str();
+  }
+  // The next player has soldiers only: the trophy and collection pages list nothing.
+  ASSERT_TRUE(ns_op_tool::user::load_player_save(util_server::make_save_text(soldiers_only)));
+  run("page trophy");
+  EXPECT_TRUE(console_->user().lines(page::TROPHY).empty());
+  run("page collection");
+  EXPECT_TRUE(console_->user().lines(page::COLLECTION).empty());
 }
 
 }  // namespace

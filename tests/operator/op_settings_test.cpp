@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "src/tools/operator/op_settings.h"
 
@@ -96,4 +98,30 @@ TEST_F(OpSettingsTest, TheAddressesAreHttpsOrLoopback) {
   EXPECT_EQ(defaults->op_redis_url.rfind("https://", 0), 0u);
 }
 
+// The window's options: --seconds a number of seconds, --screenshot only with the window.
+TEST_F(OpSettingsTest, TheWindowOptionsAreCheckedTogether) {
+  struct row {
+    std::vector<std::string> args;
+    bool kept;
+    double seconds;
+  };
+  const row rows[] = {
+      {{"--window"}, true, 0.0},
+      {{"--window", "--seconds", "2.5", "--screenshot", "shot.png"}, true, 2.5},
+      {{"--screenshot", "shot.png"}, false, 0.0},
+      {{"--window", "--seconds", "soon"}, false, 0.0},
+      {{"--window", "--seconds", "-1"}, false, 0.0},
+      {{"--window", "--seconds"}, false, 0.0},
+  };
+  for (const row& r : rows) {
+    std::string error;
+    const auto s = ns_op_tool::parse_op_settings(r.args, "c", error);
+    EXPECT_EQ(s.has_value(), r.kept) << r.args.back() << ": " << error;
+    if (!s) continue;
+    EXPECT_TRUE(s->window);
+    EXPECT_EQ(s->seconds, r.seconds);
+  }
+}
+
 }  // namespace
+

@@ -1,5 +1,6 @@
-// The player's executable holds none of the operator console: no operator request name and no
-// operator address; the console's own executable holds them (so the reading itself is sound).
+// The player's executable holds none of the operator console: none of its code, no operator
+// request name and no operator address; the console's own executable holds its code and its
+// addresses (so the reading itself is sound).
 // Where the build's libraries are shared (the sanitizer build), an executable is read together
 // with the project's libraries it loads.
 #include <gtest/gtest.h>
@@ -72,11 +73,19 @@ TEST(OperatorBuildTest, ThePlayerExecutableHoldsNoOperatorNameOrAddress) {
   }
   ASSERT_GT(player.size(), 1000u) << tw_test::game_executable();
   ASSERT_GT(console.size(), 1000u) << tw_test::operator_executable();
-  std::vector<std::string> names(std::begin(ns_op_tool::op_packet_enum::ALL), std::end(ns_op_tool::op_packet_enum::ALL));
+  // Nothing of the console's code: no symbol or log tag of its namespace (the console's own
+  // executable holds hundreds, so the reading is sound).
+  EXPECT_FALSE(holds(player, "ns_op_tool")) << "code of the console is in the player's executable";
+  EXPECT_TRUE(holds(console, "ns_op_tool"));
+  // No request name and no address. An optimised build may write a short literal into the code
+  // in pieces (so the console's executable need not hold each name whole); the addresses are
+  // long enough to stay whole, and are the reading's check.
+  const std::vector<std::string> names(std::begin(ns_op_tool::op_packet_enum::ALL), std::end(ns_op_tool::op_packet_enum::ALL));
   ASSERT_EQ(names.size(), 13u);
-  names.push_back(ns_op_tool::op_settings::DEFAULT_OP_URL);
-  names.push_back(ns_op_tool::op_settings::DEFAULT_OP_REDIS_URL);
   for (const std::string& n : names) {
+    EXPECT_FALSE(holds(player, n)) << n << " is in the player's executable";
+  }
+  for (const std::string n : {ns_op_tool::op_settings::DEFAULT_OP_URL, ns_op_tool::op_settings::DEFAULT_OP_REDIS_URL}) {
     EXPECT_FALSE(holds(player, n)) << n << " is in the player's executable";
     EXPECT_TRUE(holds(console, n)) << n << " is not in the console's executable";
   }

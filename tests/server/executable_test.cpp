@@ -29,7 +29,8 @@ using items = std::vector<std::string>;
 // One run of the server executable: its pid, the port from its first line (-1 when none came).
 class server_process {
  public:
-  server_process(const std::filesystem::path& in_db, const std::filesystem::path& in_log) {
+  server_process(const std::filesystem::path& in_db, const std::filesystem::path& in_log,
+                 const std::vector<std::string>& in_options = {}) {
     int out[2];
     if (pipe(out) != 0) return;
     posix_spawn_file_actions_t actions;
@@ -37,7 +38,8 @@ class server_process {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, in_log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    const std::vector<std::string> args = {TW_SERVER_EXECUTABLE, "--port", "0", "--db", in_db.string(), "--quiet"};
+    std::vector<std::string> args = {TW_SERVER_EXECUTABLE, "--port", "0", "--db", in_db.string(), "--quiet"};
+    args.insert(args.end(), in_options.begin(), in_options.end());
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -116,6 +118,8 @@ class ExecutableTest : public ::testing::Test {
   }
   std::filesystem::path db() const { return dir_ / "data" / "server.db"; }
   std::filesystem::path log() const { return dir_ / "server.log"; }
+  // Rounds of uploads, each ended by a kill -9, against a server started with in_options.
+  void kill_nine_rounds(const std::vector<std::string>& in_options);
 
   std::filesystem::path dir_;
 };
@@ -157,8 +161,19 @@ TEST_F(ExecutableTest, RefusesADatabaseItCannotRead) {
 // Sixteen players upload in a loop, so that their saves are committed in groups, while the server
 // is killed at a moment chosen at random once groups are being flushed: after each restart every
 // player's server copy is the last upload answered with success, or one sent after it, and no
-// upload is there in part (a save kept as history is there with its copy, or not at all).
+// upload is there in part (a save kept as history is there with its copy, or not at all). Once as
+// the server runs by default, once with the log checkpointed after every group, so that kills
+// land while a checkpoint copies the log into the database.
 TEST_F(ExecutableTest, KillNineLosesNoAnsweredSave) {
+  for (const std::vector<std::string>& options : {std::vector<std::string>{},
+                                                  std::vector<std::string>{"--checkpoint-pages", "1"}}) {
+    SCOPED_TRACE(options.empty() ? "default options" : "a checkpoint after every group");
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db().string() + suffix);
+    kill_nine_rounds(options);
+  }
+}
+
+void ExecutableTest::kill_nine_rounds(const std::vector<std::string>& in_options) {
   constexpr int PLAYERS = 16;
   constexpr int ROUNDS = 5;
   struct player {
@@ -170,7 +185,7 @@ TEST_F(ExecutableTest, KillNineLosesNoAnsweredSave) {
   };
   auto logged = [](std::int64_t in_seq) { return in_seq % 7 == 6; };
   std::vector<player> players(PLAYERS);
-  auto server = std::make_unique<server_process>(db(), log());
+  auto server = std::make_unique<server_process>(db(), log(), in_options);
   ASSERT_GT(server->port(), 0) << log_text();
   for (player& p : players) {
     p.uid = post_to(server->port(), "account_register_req", {{"uid", "t1"}}).items.at(2);
@@ -183,13 +198,16 @@ TEST_F(ExecutableTest, KillNineLosesNoAnsweredSave) {
     seq.insert(0, 12 - seq.size(), '0');
     return "S" + seq + std::string(60 * 1024 - 13, 'A');
   };
-  // Requests committed in a flush with others since the server started: writes less flushes.
-  auto grouped = [](int in_port) -> std::int64_t {
+  // Requests made durable by a flush with others since the server started (writes less flushes),
+  // once the log has been checkpointed when the options ask for a checkpoint after every group.
+  const bool checkpoints = !in_options.empty();
+  auto grouped = [checkpoints](int in_port) -> std::int64_t {
     httplib::Client client("127.0.0.1", in_port);
     const auto r = client.Post("/control/stats", {{tw_server::game_server::CONTROL_HEADER, "1"}}, "",
                                "application/x-www-form-urlencoded");
     const auto fields = r ? split_answer(r->body) : items{};
-    return fields.size() == 4 ? std::stoll(fields[2]) - std::stoll(fields[3]) : -1;
+    if (fields.size() != 5 || (checkpoints && std::stoll(fields[4]) == 0)) return -1;
+    return std::stoll(fields[2]) - std::stoll(fields[3]);
   };
   std::mt19937 random(20240611);
   for (int round = 0; round < ROUNDS; ++round) {
@@ -228,7 +246,7 @@ TEST_F(ExecutableTest, KillNineLosesNoAnsweredSave) {
     for (auto& t : uploads) t.join();
     ASSERT_LT(std::chrono::steady_clock::now(), give_up) << "round " << round << ": the saves were never grouped";
 
-    server = std::make_unique<server_process>(db(), log());
+    server = std::make_unique<server_process>(db(), log(), in_options);
     ASSERT_GT(server->port(), 0) << log_text();
     tw_server::sql_connection check(db().string(), false);
     for (const player& p : players) {

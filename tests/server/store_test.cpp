@@ -1,16 +1,25 @@
-// The storage's group commit: writes that queue while a flush is under way are committed together,
-// each in a savepoint of its own, so a failing one is answered with its own error and the rest stay.
+// The storage's group commit: writes that queue while a group is being written are committed
+// together, each in a savepoint of its own, so a failing one is answered with its own error and the
+// rest stay; at sync_full none returns before the log's flush that holds it.
 #include "server/store.h"
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <atomic>
+#include <cerrno>
 #include <functional>
 #include <future>
 #include <thread>
 
 #include "server/bad_request.h"
 #include "tests/server/server_fixture.h"
+
+// fdatasync calls of the process that have returned (the store's flushes of its log among them),
+// and whether they fail (as a disk's I/O error makes them).
+std::atomic<std::int64_t> g_flushes_returned{0};
+std::atomic<bool> g_flushes_fail{false};
 
 namespace {
 
@@ -197,4 +206,77 @@ TEST_F(StoreTest, ConcurrentWritersEachGetTheirOwnResult) {
             THREADS * WRITES);
 }
 
+// At sync_full the commits leave the flush to the waiting threads: every write returns only after
+// an fdatasync that began once it had been written has returned, from sixteen threads at once
+// and with the log checkpointed after every group; everything is there when the store reopens.
+TEST(StoreFlushTest, EveryWriteReturnsAfterAFlushBegunAfterIt) {
+  constexpr int THREADS = 16;
+  constexpr int WRITES = 25;
+  const std::filesystem::path dir = tw_server_test::scratch_folder("f");
+  const store::options o{(dir / "s.db").string(), true, 2, 1};
+  std::atomic<int> early{0};
+  {
+    store db(o);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t) {
+      threads.emplace_back([&] {
+        for (int i = 0; i < WRITES; ++i) {
+          const std::int64_t before = g_flushes_returned;
+          db.write([](sql_connection& c) {
+            c.prepare("INSERT INTO debug_log (uid, logged_at, text) VALUES ('u', 0, 'x')").run();
+          });
+          if (g_flushes_returned <= before) ++early;
+          db.read([](sql_connection& c) { return c.query_int("SELECT count(*) FROM debug_log"); });
+        }
+      });
+    }
+    for (auto& t : threads) t.join();
+    const store::counts c = db.write_counts();
+    EXPECT_EQ(c.writes, THREADS * WRITES);
+    EXPECT_GE(c.flushes, 1);
+    EXPECT_LE(c.flushes, c.writes);
+    EXPECT_GE(c.checkpoints, 1);
+  }
+  EXPECT_EQ(early, 0);
+  store reopened(o);
+  EXPECT_EQ(reopened.read([](sql_connection& c) { return c.query_int("SELECT count(*) FROM debug_log"); }),
+            THREADS * WRITES);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+// A flush of the log that fails fails the writes waiting for it, and the store takes no write
+// after it (the kernel may have dropped the log's pages that were not yet written); reads go on.
+TEST(StoreFlushTest, AFailedFlushFailsItsWritesAndEveryLaterOne) {
+  const std::filesystem::path dir = tw_server_test::scratch_folder("e");
+  {
+    store db(store::options{(dir / "s.db").string(), true, 1});
+    const auto insert = [](sql_connection& c) {
+      c.prepare("INSERT INTO debug_log (uid, logged_at, text) VALUES ('u', 0, 'x')").run();
+    };
+    db.write(insert);
+    g_flushes_fail = true;
+    EXPECT_THROW(db.write(insert), tw_server::sql_error);
+    g_flushes_fail = false;
+    EXPECT_THROW(db.write(insert), tw_server::sql_error);
+    EXPECT_EQ(db.write_counts().writes, 1);
+    EXPECT_GE(db.read([](sql_connection& c) { return c.query_int("SELECT count(*) FROM debug_log"); }), 1);
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
 }  // namespace
+
+// Every fdatasync of the process: the C library's (or a failure, while g_flushes_fail is set),
+// counted once it returns.
+extern "C" int fdatasync(int fd) {
+  static const auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+  int rc = real(fd);
+  if (g_flushes_fail) {
+    errno = EIO;
+    rc = -1;
+  }
+  ++g_flushes_returned;
+  return rc;
+}

@@ -27,10 +27,15 @@ bool fail(std::string* out_reason, const char* in_reason) {
 
 std::string enemy_save_text(std::string_view in_received) {
   if (in_received.empty() || in_received.size() > enemy_save_limits::MAX_RECEIVED_BYTES) return {};
-  const std::optional<std::vector<std::uint8_t>> bytes = engine::codec::base64::decode(in_received);
-  // The travelling form: a length, then a gzip member. Anything else is taken as the save text.
-  const bool packed = bytes && bytes->size() >= 6 && (*bytes)[4] == GZIP_ID1 && (*bytes)[5] == GZIP_ID2;
-  if (!packed) {
+  // The travelling form: a length, then a gzip member. Anything else is taken as the save text,
+  // which the table reader decodes itself: only a text whose first six bytes (eight characters)
+  // say so is decoded here.
+  std::optional<std::vector<std::uint8_t>> bytes;
+  const auto head = engine::codec::base64::decode(in_received.substr(0, 8));
+  if (head && head->size() >= 6 && (*head)[4] == GZIP_ID1 && (*head)[5] == GZIP_ID2) {
+    bytes = engine::codec::base64::decode(in_received);
+  }
+  if (!bytes) {
     if (in_received.size() > enemy_save_limits::MAX_UNPACKED_BYTES) return {};
     return std::string(in_received);
   }
@@ -47,12 +52,12 @@ std::string enemy_save_text(std::string_view in_received) {
 bool load_enemy_save(std::string_view in_received, std::string* out_reason) {
   using ns_save_data::save_data_mgr;
   save_data_mgr* saves = save_data_mgr::instance();
-  if (!saves) return fail(out_reason, "no save manager");
+  if (!saves) return fail(out_reason, enemy_save_refusal::NO_SAVE_MANAGER);
   saves->reset_all_enemy();
   const std::string text = enemy_save_text(in_received);
-  if (text.empty()) return fail(out_reason, "not a save text within the limits");
+  if (text.empty()) return fail(out_reason, enemy_save_refusal::NOT_A_SAVE_TEXT);
   const auto table = ns_save_data::util_server::parse_save_text(text);
-  if (!table) return fail(out_reason, "unreadable save table");
+  if (!table) return fail(out_reason, enemy_save_refusal::UNREADABLE_TABLE);
 
   struct step {
     ns_save_data::save_data_interface* store;
@@ -64,14 +69,14 @@ bool load_enemy_save(std::string_view in_received, std::string* out_reason) {
     if (!bytes || bytes->empty()) continue;
     ns_save_data::save_data_interface* store = saves->get_item_enemy(kind);
     if (!store) continue;
-    if (!store->check_data(*bytes)) return fail(out_reason, "a kind in a layout this client does not read");
+    if (!store->check_data(*bytes)) return fail(out_reason, enemy_save_refusal::LAYOUT_NOT_READ);
     steps.push_back({store, bytes});
   }
-  if (steps.empty()) return fail(out_reason, "no kind of a team");
+  if (steps.empty()) return fail(out_reason, enemy_save_refusal::NO_TEAM);
   for (const step& s : steps) {
     if (!s.store->load_from_data(*s.bytes, false)) {
       saves->reset_all_enemy();
-      return fail(out_reason, "a kind refused while loading");
+      return fail(out_reason, enemy_save_refusal::REFUSED_WHILE_LOADING);
     }
   }
   return true;

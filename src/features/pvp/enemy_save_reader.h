@@ -20,6 +20,17 @@ struct enemy_save_limits {
   static constexpr std::size_t MAX_RECEIVED_BYTES = (MAX_UNPACKED_BYTES / 3 + 1) * 4 + 16;
 };
 
+// Why load_enemy_save refused a save: the first three before any store was asked, the others by
+// the stores.
+struct enemy_save_refusal {
+  static constexpr const char* NO_SAVE_MANAGER = "no save manager";
+  static constexpr const char* NOT_A_SAVE_TEXT = "not a save text within the limits";
+  static constexpr const char* UNREADABLE_TABLE = "unreadable save table";
+  static constexpr const char* LAYOUT_NOT_READ = "a kind in a layout this client does not read";
+  static constexpr const char* NO_TEAM = "no kind of a team";
+  static constexpr const char* REFUSED_WHILE_LOADING = "a kind refused while loading";
+};
+
 // The save text carried by a received text: inflated, or the text itself when it is not in the
 // travelling form. Empty for an empty text, a text over the limits, or a travelling form whose
 // length prefix is negative, over the cap, or not what the data inflates to.

@@ -23,7 +23,9 @@
 #include "src/services/game/conf.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/lang_mgr.h"
+#include "src/services/net/answer_fields.h"
 #include "src/services/net/http_connect_best.h"
+#include "src/services/net/send_to.h"
 #include "src/services/net/session.h"
 
 namespace ns_pvp_basic {
@@ -34,24 +36,19 @@ using ns_pvp::pvp_enum;
 using scene = ns_scene::scene_enum::index;
 
 const util_mgr& u() { return util_mgr::instance(); }
-int int_at(const answer_items& in_items, int in_index) { return u().convert_to_int(in_items, in_index, -1); }
-std::string str_at(const answer_items& in_items, int in_index) {
-  return in_index >= 0 && in_index < static_cast<int>(in_items.size()) ? in_items[in_index] : std::string();
-}
+using lib_network::answer_fields::int_at;
+using lib_network::answer_fields::text_at;
 // A name another player chose, safe to show in rich text.
-std::string name_at(const answer_items& in_items, int in_index) { return u().escape_rich_text(str_at(in_items, in_index)); }
+std::string name_at(const answer_items& in_items, int in_index) { return u().escape_rich_text(text_at(in_items, in_index)); }
 int result_of(const answer_items* in_items) { return in_items ? int_at(*in_items, 1) : -1; }
 soldier_index soldier_of(const std::string& in_str) { return static_cast<soldier_index>(u().convert_to_int(in_str, -1)); }
 badge_index_type badge_of(const std::string& in_str) { return static_cast<badge_index_type>(u().convert_to_int(in_str, -1)); }
 
+// Not resent after the client's time-out.
 bool send(const char* in_name, const lib_network::data_list& in_fields,
           void (pvp_basic_connect_mgr::*in_answer)(const answer_items*), bool in_is_unique = true) {
-  auto* client = lib_network::http_connect_best::instance();
-  if (!client) return false;
-  return client->send(
-      in_name, &in_fields,
-      [in_answer](const answer_items* in_items) { (pvp_basic_connect_mgr::instance().*in_answer)(in_items); },
-      in_is_unique, false, false);
+  return lib_network::send_to(lib_network::http_connect_best::instance(), in_name, in_fields, in_answer, in_is_unique,
+                              false);
 }
 
 lib_network::data_list uid_fields() {
@@ -82,7 +79,7 @@ period_result period_at(const answer_items& in_items, int in_first) {
   out.win = int_at(in_items, in_first + 1);
   out.lose = int_at(in_items, in_first + 2);
   out.rank = int_at(in_items, in_first + 3);
-  out.reward = reward_of(str_at(in_items, in_first + 4), str_at(in_items, in_first + 5), str_at(in_items, in_first + 6));
+  out.reward = reward_of(text_at(in_items, in_first + 4), text_at(in_items, in_first + 5), text_at(in_items, in_first + 6));
   return out;
 }
 
@@ -99,7 +96,7 @@ std::optional<enable_ans> enable_ans::read(const answer_items* in_items) {
   if (!in_items || in_items->empty()) return std::nullopt;
   enable_ans a;
   a.result = int_at(*in_items, 1);
-  a.version = str_at(*in_items, 2);
+  a.version = text_at(*in_items, 2);
   a.season = int_at(*in_items, 3);
   a.season_end_sec = int_at(*in_items, 4);
   a.daily_end_sec = int_at(*in_items, 5);
@@ -111,7 +108,7 @@ std::optional<find_enemy_ans> find_enemy_ans::read(const answer_items* in_items)
   if (!in_items || static_cast<int>(in_items->size()) < MIN_ITEMS) return std::nullopt;
   const answer_items& i = *in_items;
   find_enemy_ans a;
-  a.uid = str_at(i, 1);
+  a.uid = text_at(i, 1);
   a.db_index = int_at(i, 2);
   if (a.uid.empty() || a.uid == "-1" || a.db_index < 0) return std::nullopt;
   a.name = name_at(i, 3);
@@ -134,21 +131,21 @@ record_ans record_ans::read(const answer_items* in_items) {
   if (!in_items) return a;
   const answer_items& i = *in_items;
   a.result = int_at(i, 1);
-  a.uid = str_at(i, 2);
+  a.uid = text_at(i, 2);
   a.score = int_at(i, 3);
   a.win = int_at(i, 4);
   a.lose = int_at(i, 5);
   a.attack = int_at(i, 6);
   a.rank = int_at(i, 7);
   a.db_index = int_at(i, 8);
-  a.is_party_show = str_at(i, 9) == "1";
+  a.is_party_show = text_at(i, 9) == "1";
   a.hero_lv = int_at(i, 10);
   a.weapon_index = int_at(i, 11);
   a.armor_index = int_at(i, 12);
-  a.soldier1 = soldier_of(str_at(i, 13));
-  a.soldier2 = soldier_of(str_at(i, 14));
-  a.soldier3 = soldier_of(str_at(i, 15));
-  a.badge_index = badge_of(str_at(i, 16));
+  a.soldier1 = soldier_of(text_at(i, 13));
+  a.soldier2 = soldier_of(text_at(i, 14));
+  a.soldier3 = soldier_of(text_at(i, 15));
+  a.badge_index = badge_of(text_at(i, 16));
   return a;
 }
 

@@ -12,6 +12,7 @@
 #include "src/services/net/http_connect_best_redis.h"
 #include "src/tools/operator/control.h"
 #include "src/tools/operator/op_tool_mgr.h"
+#include "src/tools/operator/ui/op_screen.h"
 
 namespace ns_op_tool {
 
@@ -44,11 +45,33 @@ int reward_type_position(int in_reward_type) {
   return -1;
 }
 
+// Presses the screen's button at that path as the operator would; without a screen, or when that
+// button cannot be pressed (the tab already chosen, a page not shown), the page's own action runs.
+void press(const std::string& in_path, const std::function<void()>& in_action) {
+  op_screen* screen = op_screen::current();
+  if (!screen || !screen->click(in_path)) in_action();
+}
+
+// Types into the screen's field at that path; without one the page's own text is set.
+void type_in(const std::string& in_path, const std::string& in_text, std::string& io_page_text) {
+  op_screen* screen = op_screen::current();
+  if (!screen || !screen->type(in_path, in_text)) io_page_text = in_text;
+}
+
+// The tab's button path under in_row ("control/tab/"), by its type.
+std::string tab_path(const std::string& in_row, const op_tabs& in_tabs, int in_type) {
+  for (const op_tabs::tab& t : in_tabs.tabs()) {
+    if (t.type == in_type) return in_row + t.object_name;
+  }
+  return in_row;
+}
+
 const char* const HELP =
     "commands:\n"
     "  tabs                          the console's tabs\n"
     "  find NICKNAME | load UID      load a player's save (USER)\n"
-    "  page basic|goods|stage|weapon|acc|armor   show a page of the loaded save\n"
+    "  page basic|goods|stage|weapon|acc|armor|soldier|trophy|collection\n"
+    "                                show a page of the loaded save\n"
     "  types                         the coupon types (COUPON)\n"
     "  type_add NAME USE DATE        a new type (USE 0..3, DATE \"YYYY-MM-DD\" or never)\n"
     "  type_update NO NAME USE DATE | type_remove NO\n"
@@ -100,6 +123,16 @@ bool op_console::run(const std::string& in_line) {
   std::function<void()> answer = std::move(pending_);
   pending_ = nullptr;
   coupon::part_coupon& coupon = control_.coupon();
+  user::part_user& user = control_.user();
+  auto select = [&](control::type in_type) {
+    press(tab_path("control/tab/", control_.tabs(), static_cast<int>(in_type)), [&] { control_.on_click_tab(in_type); });
+  };
+  auto select_user = [&](user::part_user::type in_type) {
+    press(tab_path("control/user/tab/", user.tabs(), static_cast<int>(in_type)), [&] { user.on_click_tab(in_type); });
+  };
+  auto select_coupon = [&](coupon::part_coupon::type in_type) {
+    press(tab_path("control/coupon/tab/", coupon.tabs(), static_cast<int>(in_type)), [&] { coupon.on_click_tab(in_type); });
+  };
   if (c == "quit" || c == "exit") return false;
   if (c == "help") {
     out_ << HELP;
@@ -111,13 +144,13 @@ bool op_console::run(const std::string& in_line) {
     for (const op_tabs::tab& t : control_.tabs().tabs()) out_ << " " << t.label;
     out_ << "\n";
   } else if (c == "find" || c == "load") {
-    control_.on_click_tab(control::type::USER);
+    select(control::type::USER);
     if (c == "find") {
-      control_.user().input_nickname = arg(1);
-      control_.user().on_load_click();
+      type_in("control/user/input_nickname", arg(1), user.input_nickname);
+      press("control/user/btn_load", [&] { user.on_load_click(); });
     } else {
-      control_.user().input_uid = arg(1);
-      control_.user().on_load_using_uid_click();
+      type_in("control/user/input_uid", arg(1), user.input_uid);
+      press("control/user/btn_load_uid", [&] { user.on_load_using_uid_click(); });
     }
   } else if (c == "page") {
     const std::string p = arg(1);
@@ -126,12 +159,18 @@ bool op_console::run(const std::string& in_line) {
                    : p == "weapon" ? user::part_user::type::WEAPON
                    : p == "acc"    ? user::part_user::type::ACC
                    : p == "armor"  ? user::part_user::type::ARMOR
+                   : p == "soldier"    ? user::part_user::type::SOLDIER
+                   : p == "trophy"     ? user::part_user::type::TROPHY
+                   : p == "collection" ? user::part_user::type::COLLECTION
                                    : user::part_user::type::BASIC;
-    control_.on_click_tab(control::type::USER);
-    control_.user().on_click_tab(t);
+    select(control::type::USER);
+    select_user(t);
   } else if (c == "types" || c == "type_add" || c == "type_update" || c == "type_remove") {
-    control_.on_click_tab(control::type::COUPON);
-    if (c == "types") coupon.on_click_tab(coupon::part_coupon::type::COUPON_TYPE);
+    select(control::type::COUPON);
+    if (c == "types") {
+      settle();
+      select_coupon(coupon::part_coupon::type::COUPON_TYPE);
+    }
     std::vector<coupon::part_coupon_type::item>& rows = coupon.coupon_type().items();
     if (c == "type_add") {
       coupon.coupon_type().add_item();
@@ -154,10 +193,12 @@ bool op_console::run(const std::string& in_line) {
       }
     }
   } else if (c == "rewards" || c == "reward_add" || c == "reward_update" || c == "reward_remove") {
-    control_.on_click_tab(control::type::COUPON);
+    select(control::type::COUPON);
     coupon::part_reward& reward = coupon.reward();
     if (c == "rewards") {
-      coupon.on_click_tab(coupon::part_coupon::type::REWARD);
+      // The first visit of the tab loads the types: its answer first, then the reward page's.
+      settle();
+      select_coupon(coupon::part_coupon::type::REWARD);
       settle();
       if (!arg(1).empty()) reward.on_list_coupon_type_select(num(1));
     } else if (c == "reward_add") {
@@ -182,16 +223,17 @@ bool op_console::run(const std::string& in_line) {
       }
     }
   } else if (c == "generate") {
-    control_.on_click_tab(control::type::COUPON);
-    coupon.on_click_tab(coupon::part_coupon::type::GENERATE);
+    select(control::type::COUPON);
+    settle();
+    select_coupon(coupon::part_coupon::type::GENERATE);
     settle();
     coupon.generate().type_position = num(1);
-    coupon.generate().input_count = arg(2);
-    coupon.generate().on_generate_click();
+    type_in("control/coupon/part_generate/input_count", arg(2), coupon.generate().input_count);
+    press("control/coupon/part_generate/btn_generate", [&] { coupon.generate().on_generate_click(); });
   } else if (c == "chat" || c == "chat_refresh" || c == "chat_reset") {
-    control_.on_click_tab(control::type::CHAT);
-    if (c == "chat_refresh") control_.chat().on_refresh_click();
-    if (c == "chat_reset") control_.chat().on_reset_click();
+    select(control::type::CHAT);
+    if (c == "chat_refresh") press("control/chat/btn_refresh", [&] { control_.chat().on_refresh_click(); });
+    if (c == "chat_reset") press("control/chat/btn_reset", [&] { control_.chat().on_reset_click(); });
   } else {
     out_ << "unknown command " << c << " (help lists them)\n";
     return true;

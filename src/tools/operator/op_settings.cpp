@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/net/url_policy.h"
@@ -36,9 +37,13 @@ std::optional<op_settings> parse_op_settings(const std::vector<std::string>& in_
   for (std::size_t i = 0; i < in_args.size(); ++i) {
     const std::string& a = in_args[i];
     const bool takes_value = a == "--op-url" || a == "--op-redis-url" || a == "--credential-file" ||
-                             a == "--data-dir" || a == "--do";
+                             a == "--data-dir" || a == "--do" || a == "--seconds" || a == "--screenshot";
     if (a == "--no-stdin") {
       s.read_stdin = false;
+      continue;
+    }
+    if (a == "--window") {
+      s.window = true;
       continue;
     }
     if (!takes_value) {
@@ -55,6 +60,19 @@ std::optional<op_settings> parse_op_settings(const std::vector<std::string>& in_
     if (a == "--credential-file") credential_file = v;
     if (a == "--data-dir") s.data_dir = v;
     if (a == "--do") s.commands.push_back(v);
+    if (a == "--screenshot") s.screenshot = v;
+    if (a == "--seconds") {
+      char* end = nullptr;
+      s.seconds = std::strtod(v.c_str(), &end);
+      if (end == v.c_str() || *end != '\0' || !(s.seconds >= 0.0)) {
+        out_error = "--seconds needs a number of seconds, not " + v;
+        return std::nullopt;
+      }
+    }
+  }
+  if (!s.screenshot.empty() && !s.window) {
+    out_error = "--screenshot needs --window";
+    return std::nullopt;
   }
   for (std::string* url : {&s.op_url, &s.op_redis_url}) {
     while (!url->empty() && url->back() == '/') url->pop_back();

@@ -24,6 +24,12 @@ struct op_settings {
   std::string data_dir = "operator_data";
   std::vector<std::string> commands;
   bool read_stdin = true;
+  // --window: after the commands the console opens its window and runs until it is closed, or for
+  // --seconds of real time when given; --screenshot FILE then keeps its last picture as a PNG.
+  // Standard input is not read then.
+  bool window = false;
+  double seconds = 0.0;
+  std::string screenshot;
 };
 
 // The credential a file holds: its first line without the line end. Empty, with out_error, for a

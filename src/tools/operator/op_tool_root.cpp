@@ -6,6 +6,7 @@
 #include "src/services/game/game_mgr.h"
 #include "src/services/game/lang_mgr.h"
 #include "src/tools/operator/op_tool_mgr.h"
+#include "src/tools/operator/ui/op_screen.h"
 
 namespace ns_op_tool {
 
@@ -26,12 +27,17 @@ control* op_tool_root::start(engine::app& in_app, const op_settings& in_settings
   lang_mgr::instance().init(false);
   if (!game_mgr::instance().did_load_json_data() && !game_mgr::instance().load_json_data()) return nullptr;
   console() = std::make_unique<control>();
+  op_screen::build(*console());
   return console().get();
 }
 
 control* op_tool_root::current() { return console().get(); }
 
 void op_tool_root::stop() {
+  if (op_screen* s = op_screen::current()) {
+    s->detach();
+    s->game_obj().destroy();
+  }
   console().reset();
   op_tool_mgr::instance().reset();
   // The process is the game again (a test that plays the game after the console).

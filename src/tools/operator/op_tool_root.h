@@ -1,7 +1,8 @@
 // ns_op_tool::op_tool_root: the operator console's composition root. It makes the game's services,
 // tables and stores through the game's own registrations (the player's composition root never
 // makes the console), marks the process as the console (conf::OP_TOOL: a loaded save stays in
-// memory), loads the texts and the data tables, and opens the console's scene with its tabs.
+// memory), loads the texts and the data tables, and opens the console's scene with its tabs and
+// its screen (op_screen; a window draws it).
 // There is no login: the console speaks to the operator endpoints with its credential only.
 // Main thread only.
 #pragma once

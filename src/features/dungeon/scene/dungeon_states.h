@@ -202,9 +202,6 @@ class state_scene_change : public state_dungeon<S> {
   static constexpr float MAX_TIME = 5.0f;
   void enter(S* in_scene) override;
   void execute(S* in_scene, float in_time_elapsed) override;
-  // Every living unit of my party stands at least one unit past the view's right edge.
-  static bool is_unit_passed();
-  static bool change_scene();
 
  private:
   float time_ = 0.0f;

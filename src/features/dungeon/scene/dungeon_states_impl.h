@@ -13,6 +13,7 @@
 #include "src/model/battle/objects/team/team_abstract.h"
 #include "src/model/battle/objects/team/util_team_enemy.h"
 #include "src/model/battle/objects/team/util_team_my.h"
+#include "src/model/battle/scene_ingame/scene_leave.h"
 #include "src/model/battle/unit/hero/hero_mgr.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/services/app/loading/loading_mgr.h"
@@ -378,22 +379,7 @@ void state_scene_change<S>::enter(S* in_scene) {
 
 template <class S>
 void state_scene_change<S>::execute(S* in_scene, float in_time_elapsed) {
-  if (!in_scene) return;
-  in_scene->update_game(in_time_elapsed, false);
-  time_ += in_time_elapsed;
-  if (time_ > MAX_TIME || is_unit_passed()) change_scene();
-}
-
-template <class S>
-bool state_scene_change<S>::is_unit_passed() {
-  const float left = ns_team::util_team_my::instance().get_unit_best_left(nullptr, false);
-  return left - 1.0f >= ns_camera::camera_mgr::instance().camera_right();
-}
-
-template <class S>
-bool state_scene_change<S>::change_scene() {
-  ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  return scenes && scenes->change_scene(game_info_mgr::instance().next_scene_index(), false, true, true, false);
+  if (in_scene) ns_scene_ingame::scene_leave::step(*in_scene, time_, in_time_elapsed, MAX_TIME);
 }
 
 }  // namespace ns_scene_dungeon

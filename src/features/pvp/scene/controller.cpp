@@ -1,5 +1,6 @@
 #include "src/features/pvp/scene/controller.h"
 
+#include "src/features/pvp/scene/game_data.h"
 #include "src/features/pvp/scene/scene_pvp_basic.h"
 #include "src/features/pvp/scene/util_reward.h"
 #include "src/model/battle/objects/battle_mgr.h"

@@ -27,30 +27,6 @@ ns_scene_pvp_basic::controller* scene_pvp_basic::controller_concrete() const {
   return dynamic_cast<ns_scene_pvp_basic::controller*>(controller_.get());
 }
 
-ns_scene_pvp_basic::game_data* scene_pvp_basic::game_data_concrete() const {
-  const ns_scene_pvp_basic::brain* b = brain_concrete();
-  return b ? b->game_data_concrete() : nullptr;
-}
-
-bool scene_pvp_basic::change_state(state_type in_type, state_type in_check_current_type) const {
-  const ns_scene_pvp_basic::brain* b = brain_concrete();
-  return b && b->change_state(in_type, in_check_current_type);
-}
-
-ns_scene_pvp_basic::brain::state_ptr scene_pvp_basic::get_state(state_type in_type) const {
-  const ns_scene_pvp_basic::brain* b = brain_concrete();
-  return b ? b->get_state(in_type) : nullptr;
-}
-
-bool scene_pvp_basic::set_bridge_state(state_type in_next_type, float in_time, bool in_use_origin_time) const {
-  auto bridge = std::dynamic_pointer_cast<state_bridge>(get_state(state_type::BRIDGE));
-  if (!bridge) return false;
-  bridge->set_time(in_time);
-  bridge->set_next_state(in_next_type);
-  bridge->set_use_origin_time(in_use_origin_time);
-  return change_state(state_type::BRIDGE, state_type::NONE);
-}
-
 bool scene_pvp_basic::init_internal() {
   brain_ = std::make_unique<ns_scene_pvp_basic::brain>(this);
   controller_ = ns_scene_ingame::controller_abstract::make<ns_scene_pvp_basic::controller>(this);

@@ -11,6 +11,7 @@
 #include "src/features/pvp/scene/brain.h"
 #include "src/features/pvp/scene/enums.h"
 #include "src/model/battle/scene_ingame/scene_ingame_abstract.h"
+#include "src/model/battle/scene_ingame/scene_with_brain.h"
 #include "src/services/game/team_enum.h"
 
 namespace ns_scene_dungeon {
@@ -21,28 +22,25 @@ namespace ns_scene_pvp_basic {
 
 class controller;
 class game_data;
+class state_bridge;
 class ui_scene;
 
-class scene_pvp_basic : public ns_scene_ingame::scene_ingame_abstract {
+// The PvP scene over the battle-scene base, with its brain and its bridge state.
+using scene_base = ns_scene_ingame::scene_with_brain<ns_scene_ingame::scene_ingame_abstract, brain, state_bridge>;
+
+class scene_pvp_basic : public scene_base {
  public:
   static constexpr const char* TAG = "ns_scene_pvp_basic.scene_pvp_basic";
-  using state_type = enums::state_type;
   using team_type = ns_team::team_enum::team_type;
 
   ~scene_pvp_basic() override;
 
-  ns_scene_pvp_basic::brain* brain_concrete() const { return dynamic_cast<ns_scene_pvp_basic::brain*>(brain_.get()); }
   ns_scene_pvp_basic::controller* controller_concrete() const;
-  ns_scene_pvp_basic::game_data* game_data_concrete() const;
   ui_scene* get_ui_scene() const { return ui_scene_.get(); }
   // The scenery the battle stands on (the dungeons' own), placed at the first battle; none is
   // fine.
   ns_scene_dungeon::background* background() const { return background_.get(); }
   void set_background(ns_scene_dungeon::background* in_background);
-
-  bool change_state(state_type in_type, state_type in_check_current_type) const;
-  ns_scene_pvp_basic::brain::state_ptr get_state(state_type in_type) const;
-  bool set_bridge_state(state_type in_next_type, float in_time, bool in_use_origin_time) const;
 
   // The attack set for the player, the defence set for the opponent, then the base reset.
   bool reset(bool in_use_reset_time) override;

@@ -21,8 +21,10 @@
 #include "src/services/game/conf.h"
 #include "src/services/game/game_info_mgr.h"
 #include "src/services/game/game_mgr.h"
+#include "src/services/net/answer_fields.h"
 #include "src/services/net/http_connect_best.h"
 #include "src/services/net/packet_enum.h"
+#include "src/services/net/send_to.h"
 #include "src/services/net/session.h"
 
 namespace ns_raid_nightcat {
@@ -37,14 +39,8 @@ using ns_network::packet_enum;
 constexpr int STANDARD_ROW_SIZE = 4;
 constexpr int RANKING_ROW_SIZE = 9;
 
-int int_at(const answer_items& in_items, int in_index) {
-  return util_mgr::instance().convert_to_int(in_items, in_index, -1);
-}
-
-std::string text_at(const answer_items& in_items, int in_index) {
-  if (in_index < 0 || in_index >= static_cast<int>(in_items.size())) return std::string();
-  return in_items[static_cast<std::size_t>(in_index)];
-}
+using lib_network::answer_fields::int_at;
+using lib_network::answer_fields::text_at;
 
 // A big number in its text form; none when empty or unreadable.
 std::optional<number> number_of(std::string_view in_text) {
@@ -87,16 +83,11 @@ std::optional<std::vector<standard_get_ans::row>> standard_rows(const answer_ite
 // not automatic, resent after the client's time-out.
 bool send(const char* in_name, const std::vector<std::pair<std::string, std::string>>& in_fields,
           void (raid_nightcat_connect_mgr::*in_handler)(const answer_items*)) {
-  auto* client = lib_network::http_connect_best::instance();
-  if (!client) return false;
   lib_network::data_list fields;
   for (const auto& [name, value] : in_fields) {
     if (!value.empty()) fields.add_item(name, value);
   }
-  return client->send(
-      in_name, &fields,
-      [in_handler](const answer_items* in_items) { (raid_nightcat_connect_mgr::instance().*in_handler)(in_items); },
-      true, false, true);
+  return lib_network::send_to(lib_network::http_connect_best::instance(), in_name, fields, in_handler, true, true);
 }
 
 const std::string& uid() { return game_info_mgr::instance().uid(); }

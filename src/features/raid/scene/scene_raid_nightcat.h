@@ -9,6 +9,7 @@
 #include "src/features/raid/scene/brain.h"
 #include "src/features/raid/scene/enums.h"
 #include "src/features/raid/scene/scene_raid.h"
+#include "src/model/battle/scene_ingame/scene_with_brain.h"
 
 namespace ns_scene_dungeon {
 class background;
@@ -17,11 +18,11 @@ class background;
 namespace ns_scene_raid_nightcat {
 
 class controller;
+class state_bridge;
 
-class scene_raid_nightcat : public ns_scene_raid::scene_raid {
+class scene_raid_nightcat : public ns_scene_ingame::scene_with_brain<ns_scene_raid::scene_raid, brain, state_bridge> {
  public:
   static constexpr const char* TAG = "ns_scene_raid_nightcat.scene_raid_nightcat";
-  using state_type = enums::state_type;
 
   ~scene_raid_nightcat() override;
 
@@ -29,14 +30,7 @@ class scene_raid_nightcat : public ns_scene_raid::scene_raid {
   void set_background(ns_scene_dungeon::background* in_background);
   ns_scene_dungeon::background* background() const;
 
-  ns_scene_raid_nightcat::brain* brain_concrete() const { return dynamic_cast<ns_scene_raid_nightcat::brain*>(brain_.get()); }
   ns_scene_raid_nightcat::controller* controller_concrete() const;
-  ns_scene_raid::game_data_raid* game_data_concrete() const;
-
-  bool change_state(state_type in_type, state_type in_check_current_type) const;
-  brain::state_ptr get_state(state_type in_type) const;
-  // Arms BRIDGE with the three values and changes to it; false without the brain or the state.
-  bool set_bridge_state(state_type in_next_type, float in_time, bool in_use_origin_time) const;
 
  protected:
   bool init_internal() override;

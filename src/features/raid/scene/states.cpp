@@ -9,6 +9,7 @@
 #include "src/model/battle/objects/global_buff/global_buff_mgr.h"
 #include "src/model/battle/objects/team/team_abstract.h"
 #include "src/model/battle/objects/team/util_team_abstract.h"
+#include "src/model/battle/scene_ingame/scene_leave.h"
 #include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/model/battle/unit/unit.h"
 #include "src/model/player/user_info_mgr.h"
@@ -308,15 +309,7 @@ void state_scene_change::enter(scene_raid_nightcat* in_scene) {
 }
 
 void state_scene_change::execute(scene_raid_nightcat* in_scene, float in_time_elapsed) {
-  if (!in_scene) return;
-  in_scene->update_game(in_time_elapsed, false);
-  time_ += in_time_elapsed;
-  const ns_team::util_team_abstract* mine = util_team(team::MY_TEAM);
-  const bool is_passed =
-      mine && mine->get_unit_best_left(nullptr, false) - 1.0f >= ns_camera::camera_mgr::instance().camera_right();
-  if (time_ <= MAX_TIME && !is_passed) return;
-  ns_scene::scene_mgr* scenes = ns_scene::scene_mgr::instance();
-  if (scenes) scenes->change_scene(game_info_mgr::instance().next_scene_index(), false, true, true, false);
+  if (in_scene) ns_scene_ingame::scene_leave::step(*in_scene, time_, in_time_elapsed, MAX_TIME);
 }
 
 }  // namespace ns_scene_raid_nightcat

@@ -11,7 +11,9 @@
 #include "engine/core/ref.h"
 #include "src/model/battle/scene_game/brain.h"
 #include "src/model/battle/scene_game/enums.h"
+#include "src/model/battle/scene_game/state_bridge.h"
 #include "src/model/battle/scene_ingame/scene_ingame_abstract.h"
+#include "src/model/battle/scene_ingame/scene_with_brain.h"
 
 namespace ns_scene_game {
 
@@ -20,7 +22,10 @@ class controller;
 class game_data;
 class ui_scene;
 
-class scene_game : public ns_scene_ingame::scene_ingame_abstract {
+// The main stage over the battle-scene base, with its brain and its bridge state.
+using scene_base = ns_scene_ingame::scene_with_brain<ns_scene_ingame::scene_ingame_abstract, brain, state_bridge>;
+
+class scene_game : public scene_base {
  public:
   static constexpr const char* TAG = "ns_scene_game.scene_game";
   using state_type = enums::state_type;
@@ -37,13 +42,7 @@ class scene_game : public ns_scene_ingame::scene_ingame_abstract {
   int gc_collect_check_count() const { return gc_collect_check_count_; }
   int delay_scene_count() const { return delay_scene_count_; }
 
-  ns_scene_game::brain* brain_concrete() const { return dynamic_cast<ns_scene_game::brain*>(brain_.get()); }
   ns_scene_game::controller* controller_concrete() const;
-  ns_scene_game::game_data* game_data_concrete() const;
-
-  bool change_state(state_type in_type, state_type in_check_current_type) const;
-  ns_scene_game::brain::state_ptr get_state(state_type in_type) const;
-  bool set_bridge_state(state_type in_next_type, float in_time, bool in_use_origin_time) const;
 
   bool refresh(bool in_is_init) const;
   bool set_after_scene_change() const;

@@ -16,8 +16,6 @@ class state_scene_change : public state<scene_game*> {
   void dispose() override {}
 
   static constexpr float MAX_TIME = 5.0f;
-  static bool is_unit_passed();
-  static bool change_scene();
 
  private:
   float time_ = 0.0f;

@@ -1,9 +1,9 @@
 // ns_scene_ingame::brain_states<Brain, S, StateType, GameData>: what a battle scene's brain is
 // made of: its game data and a state_helper over the scene S with one state per type from 0 to
 // StateType::END (not included), each made by Brain::make_state (null: no state of that type).
-// Nothing is made for a scene of another class. The brains of the main stage and the PvP scene
-// derive from it; their init(scene), called from their constructors, runs init_states in their
-// own source (which knows the scene and the game data).
+// Nothing is made for a scene of another class. The brains of the main stage, the PvP scene and
+// the raid derive from it; their init(scene), called from their constructors, runs init_states in
+// their own source (which knows the scene and the game data).
 #pragma once
 
 #include <memory>

@@ -60,7 +60,8 @@ bool popup_mgr::show_internal(index in_index, const obj_list& in_obj_list, layer
   }
   auto* t = ns_timer::timer::instance();
   if (!t || !is_openable(in_index)) return false;
-  auto list = util_mgr::instance().make_obj_list(in_index, in_obj_list, in_layer);
+  // The request carries the scene it was made in: it never comes up in a later one.
+  auto list = util_mgr::instance().make_obj_list(in_index, in_obj_list, in_layer, scene_load());
   const int delay = game_info_mgr::instance().is_pause() ? 0 : 1;
   return t->start(
       ns_timer::timer_enum::type::POPUP_READY, delay,
@@ -68,12 +69,12 @@ bool popup_mgr::show_internal(index in_index, const obj_list& in_obj_list, layer
 }
 
 void popup_mgr::onShow(const obj_list& in_obj_list) {
-  if (!items_ || !util_popup_info_ || !in_obj_list || in_obj_list->size() < 3) return;
+  if (!items_ || !util_popup_info_ || !in_obj_list || in_obj_list->size() < 4) return;
   const auto& u = util_mgr::instance();
   const index type = u.unpack<index>(in_obj_list, 0, index::NONE);
   const obj_list params = u.unpack<obj_list>(in_obj_list, 1, nullptr);
   layer target = u.unpack<layer>(in_obj_list, 2, layer::NONE);
-  if (type == index::NONE) return;
+  if (type == index::NONE || u.unpack<std::uint64_t>(in_obj_list, 3, 0) != scene_load()) return;
   auto row = util_popup_info_->get_item(type);
   if (!row) return;
   refresh_layer();
@@ -186,9 +187,12 @@ bool popup_mgr::remove_item(const std::vector<index>& in_index_list) {
 }
 
 bool popup_mgr::reset() {
-  if (auto* t = ns_timer::timer::instance()) t->remove_items(ns_timer::timer_enum::type::POPUP_READY);
+  // A scene starts a while after it was loaded (a battle scene waits out its least loading time):
+  // what the player opened here meanwhile, and the opens still pending, belong to this scene and
+  // stay. What the last scene left is gone: its popups died with it, and its pending opens are
+  // refused in onShow.
   remove_all_items();
-  showing_index_list_.clear();
+  std::erase_if(showing_index_list_, [this](index in_index) { return !get_item(in_index); });
   return true;
 }
 
@@ -200,6 +204,11 @@ bool popup_mgr::remove_all_items() {
   }
   for (index i : dead) remove_item(i);
   return !dead.empty();
+}
+
+std::uint64_t popup_mgr::scene_load() {
+  const engine::app* a = engine::app::current();
+  return a ? a->scene_loads() : 0;
 }
 
 bool popup_mgr::is_openable(index in_index) const {

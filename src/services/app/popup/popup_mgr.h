@@ -1,12 +1,14 @@
 // ns_popup::popup_mgr: opens and closes every popup by index. A request is deferred one frame
-// (at once while the game is paused) on the timer's POPUP_READY kind; the open then loads the
-// registry row's template once, makes it under its layer root, hands it the parameters, fades it
-// in and holds it until it closes. The manager keeps the back-button order of the open popups
-// (mirrored into the back-key stack) and raises goods_visible after each open and close so the
-// currency bar follows the rule of is_goods_show_enable. Plain process-wide manager; init makes
-// a clean one (the scene base calls reset at every scene start).
+// (at once while the game is paused) on the timer's POPUP_READY kind, and dropped when another
+// scene has loaded meanwhile; the open then loads the registry row's template once, makes it
+// under its layer root, hands it the parameters, fades it in and holds it until it closes. The
+// manager keeps the back-button order of the open popups (mirrored into the back-key stack) and
+// raises goods_visible after each open and close so the currency bar follows the rule of
+// is_goods_show_enable. Plain process-wide manager; init makes a clean one (the scene base calls
+// reset at every scene start).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,7 +58,9 @@ class popup_mgr {
   // Destroys the held popup and drops it everywhere; true when an object was destroyed.
   bool remove_item(index in_index);
   bool remove_item(const std::vector<index>& in_index_list);
-  // Scene start: pending opens dropped, dead popups forgotten, back-button order emptied.
+  // Scene start: dead popups forgotten and dropped from the back-button order. The popups opened
+  // since the scene loaded, and the opens asked for since, stay (an open asked for in an earlier
+  // scene never comes up).
   bool reset();
   bool remove_all_items();
 
@@ -119,6 +123,8 @@ class popup_mgr {
 
  private:
   popup_mgr() { init(); }
+  // The scene load a request is made in (two loads of one scene differ); 0 without an app.
+  static std::uint64_t scene_load();
 
   std::unique_ptr<data_struct<index, engine::ref<popup>>> items_;
   std::unique_ptr<data_struct<layer, engine::ref<engine::game_object>>> layer_items_;

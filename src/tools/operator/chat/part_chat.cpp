@@ -1,5 +1,7 @@
 #include "src/tools/operator/chat/part_chat.h"
 
+#include <string_view>
+
 #include "src/services/game/conf.h"
 #include "src/tools/operator/op_packet_enum.h"
 #include "src/tools/operator/op_tool_mgr.h"
@@ -16,16 +18,16 @@ lib_network::data_list channel_fields(int in_type, int in_lang) {
   return fields;
 }
 
-std::vector<std::string> split(const std::string& in_text, char in_sep) {
-  std::vector<std::string> out(1);
-  for (char c : in_text) {
-    if (c == in_sep) {
-      out.emplace_back();
-    } else {
-      out.back() += c;
-    }
+// The row's values at ",", as views of it; more than in_max of them counts as in_max + 1.
+std::size_t split_into(std::string_view in_text, std::string_view* out_values, std::size_t in_max) {
+  std::size_t n = 0;
+  while (true) {
+    const std::size_t at = in_text.find(',');
+    if (n == in_max) return n + 1;
+    out_values[n++] = in_text.substr(0, at);
+    if (at == std::string_view::npos) return n;
+    in_text.remove_prefix(at + 1);
   }
-  return out;
 }
 
 }  // namespace
@@ -68,10 +70,14 @@ std::string part_chat::lines_of(const std::vector<util_network::row>& in_rows) {
     if (r[0].empty()) continue;
     // uid, name, msg, lv, armor_index, badge_index, time, id: a message with a "," in it does not
     // split into eight and is left out.
-    const std::vector<std::string> v = split(r[0], ',');
-    if (v.size() != 8 || v[0].empty() || v[1].empty() || v[2].empty()) continue;
-    const std::string line = "[" + v[1] + "] " + v[2];
-    out = out.empty() ? line : out + "\n" + line;
+    std::string_view v[8];
+    if (split_into(r[0], v, 8) != 8 || v[0].empty() || v[1].empty() || v[2].empty()) continue;
+    // Appended in place: a channel of thousands of messages is read in one pass.
+    if (!out.empty()) out += '\n';
+    out += '[';
+    out += v[1];
+    out += "] ";
+    out += v[2];
   }
   return out;
 }

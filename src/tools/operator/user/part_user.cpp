@@ -1,11 +1,17 @@
 #include "src/tools/operator/user/part_user.h"
 
+#include "src/features/collection/collection_info_mgr.h"
+#include "src/features/collection/collection_mgr.h"
 #include "src/features/equipment/equipment_info_mgr.h"
+#include "src/features/trophy/trophy_info_mgr.h"
+#include "src/features/trophy/trophy_mgr.h"
 #include "src/framework/core/log_mgr.h"
 #include "src/framework/core/util_infinity_number.h"
 #include "src/framework/core/util_mgr.h"
 #include "src/model/battle/stage/stage_enum.h"
 #include "src/model/battle/stage/stage_info_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_info_mgr.h"
+#include "src/model/battle/unit/soldier/soldier_mgr.h"
 #include "src/model/player/goods_mgr.h"
 #include "src/model/player/record_info_mgr.h"
 #include "src/model/player/user_info_mgr.h"
@@ -26,9 +32,6 @@ struct sub_tab {
   const char* label;
   part_lines::build_fn build;
 };
-
-// least form: the soldier, trophy and collection pages of a loaded save list nothing yet.
-std::vector<std::string> none() { return {}; }
 
 using equipment_type = ns_equipment::equipment_enum::type;
 
@@ -63,6 +66,48 @@ std::vector<std::string> weapon_lines() { return equipment_lines(equipment_type:
 std::vector<std::string> acc_lines() { return equipment_lines(equipment_type::ACCESSORY); }
 std::vector<std::string> armor_lines() { return equipment_lines(equipment_type::ARMOR); }
 
+std::string grouped(std::int64_t in_value) { return util_mgr::instance().str_num(in_value); }
+
+// One line an owned entry of the store, in the order first received; none without the store.
+template <class Store, class Line>
+std::vector<std::string> owned_lines(const Store* in_store, Line in_line) {
+  std::vector<std::string> out;
+  if (!in_store) return out;
+  for (const auto index : in_store->index_list()) {
+    if (const auto item = in_store->get_item(index)) out.push_back(in_line(index, *item));
+  }
+  return out;
+}
+
+constexpr auto MY_TEAM = ns_team::team_enum::team_type::MY_TEAM;
+
+// The owned soldiers: name | star | spare cards | lv | awakening.
+std::vector<std::string> soldier_lines() {
+  const ns_unit::soldier::soldier_mgr& soldiers = ns_unit::soldier::soldier_mgr::instance();
+  return owned_lines(ns_unit::soldier::soldier_info_mgr::get_info_mgr(MY_TEAM), [&](auto index, const auto& s) {
+    return soldiers.str_name(index) + " | " + std::to_string(s.star()) + " | " + grouped(s.card()) + " | " +
+           grouped(s.lv()) + " | " + grouped(s.awakening());
+  });
+}
+
+// The owned trophies: name | star (of its table row; blank without one) | spare cards | lv.
+std::vector<std::string> trophy_lines() {
+  const ns_trophy::trophy_mgr& trophies = ns_trophy::trophy_mgr::instance();
+  return owned_lines(ns_trophy::trophy_info_mgr::get_info_mgr(MY_TEAM), [&](int index, const auto& t) {
+    const auto row = trophies.get_data(index);
+    return trophies.str_name(index) + " | " + (row ? std::to_string(row->star) : std::string()) + " | " +
+           grouped(t.count()) + " | " + grouped(t.lv());
+  });
+}
+
+// The owned collections: name | cards | lv.
+std::vector<std::string> collection_lines() {
+  const ns_collection::collection_mgr& collections = ns_collection::collection_mgr::instance();
+  return owned_lines(ns_collection::collection_info_mgr::get_info_mgr(MY_TEAM), [&](auto index, const auto& c) {
+    return collections.str_name(index) + " | " + grouped(c.count()) + " | " + grouped(c.lv());
+  });
+}
+
 const sub_tab SUB_TABS[] = {
     {part_user::type::BASIC, "item_basic", "기본 정보", &part_user::basic_lines},
     {part_user::type::GOODS, "item_goods", "재화", &part_user::goods_lines},
@@ -70,12 +115,10 @@ const sub_tab SUB_TABS[] = {
     {part_user::type::WEAPON, "item_weapon", "무기", &weapon_lines},
     {part_user::type::ACC, "item_acc", "장신구", &acc_lines},
     {part_user::type::ARMOR, "item_armor", "갑옷", &armor_lines},
-    {part_user::type::SOLDIER, "item_soldier", "동료", &none},
-    {part_user::type::TROPHY, "item_trophy", "유물", &none},
-    {part_user::type::COLLECTION, "item_collection", "전리품", &none},
+    {part_user::type::SOLDIER, "item_soldier", "동료", &soldier_lines},
+    {part_user::type::TROPHY, "item_trophy", "유물", &trophy_lines},
+    {part_user::type::COLLECTION, "item_collection", "전리품", &collection_lines},
 };
-
-std::string grouped(std::int64_t in_value) { return util_mgr::instance().str_num(in_value); }
 
 }  // namespace
 

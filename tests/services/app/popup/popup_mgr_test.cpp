@@ -223,22 +223,55 @@ TEST_F(popup_mgr_test, while_paused_show_and_hide_act_within_the_call) {
   EXPECT_FALSE(popups().is_show(index::OPTION));
 }
 
-TEST_F(popup_mgr_test, reset_keeps_live_popups_forgets_dead_ones_and_empties_the_back_order) {
+// A battle scene starts (and resets the manager) a while after it loaded: the player may have
+// opened a popup meanwhile, and an answer may have asked for the next one (the coupon entry's
+// mailbox offer). Both stay; what died with the last scene is forgotten.
+TEST_F(popup_mgr_test, a_scene_start_forgets_dead_popups_and_keeps_what_this_scene_opened_or_asked_for) {
   add_test_template(index::OPTION);
   add_test_template(index::MISSION_MANAGE);
+  add_test_template(index::MESSAGE_BOX_MANAGE);
   open(index::OPTION);
   open(index::MISSION_MANAGE);
-  popups().hide(index::OPTION, true);  // fading out
-  frames(2);
-  held(index::MISSION_MANAGE)->game_obj().destroy();                       // as a scene load does
-  popups().show(index::OPTION, util_mgr::instance().make_obj_list(true));  // pending open dropped
-  popups().reset();                                                        // as a scene start does
-  EXPECT_TRUE(popups().is_show(index::OPTION));
+  held(index::MISSION_MANAGE)->game_obj().destroy();  // as a scene load does
+  frames(1);
+  popups().show(index::MESSAGE_BOX_MANAGE, util_mgr::instance().make_obj_list(true));
+  popups().reset();
   EXPECT_EQ(*popups().index_list(), std::vector<index>{index::OPTION});
-  EXPECT_TRUE(popups().showing_index_list().empty());
-  EXPECT_FALSE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::type::POPUP_READY));
+  EXPECT_EQ(popups().showing_index_list(), std::vector<index>{index::OPTION});
   settle();
-  EXPECT_FALSE(popups().is_show(index::OPTION));  // the fade-out ran to its end
+  EXPECT_TRUE(popups().is_show(index::MESSAGE_BOX_MANAGE));
+  EXPECT_EQ(popups().showing_index_list(), (std::vector<index>{index::OPTION, index::MESSAGE_BOX_MANAGE}));
+  EXPECT_EQ(esc_popups(), (std::vector<index>{index::OPTION, index::MESSAGE_BOX_MANAGE}));
+  // The back key closes the newest first, the one opened before the start after it.
+  back_and_settle();
+  EXPECT_FALSE(popups().is_show(index::MESSAGE_BOX_MANAGE));
+  back_and_settle();
+  EXPECT_FALSE(popups().is_show(index::OPTION));
+}
+
+TEST_F(popup_mgr_test, an_open_asked_for_before_a_scene_load_never_comes_up_in_the_next_scene) {
+  add_test_template(index::OPTION);
+  // Another scene, then the same scene loaded again (by the app itself: the scene manager never
+  // changes to the scene it is in).
+  for (const bool same : {false, true}) {
+    SCOPED_TRACE(same ? "the same scene again" : "another scene");
+    scenes().reset_scene(ns_scene::scene_enum::index::LOGIN);
+    popups().remove_all_items();
+    ASSERT_TRUE(popups().show(index::OPTION, util_mgr::instance().make_obj_list(true)));
+    if (same) {
+      engine::app* a = engine::app::current();
+      ASSERT_TRUE(a->load_scene(a->active_scene()));
+    } else {
+      ASSERT_TRUE(scenes().change_scene(ns_scene::scene_enum::index::CREDIT, false, false, false, false));
+    }
+    frames(2);
+    settle();
+    EXPECT_FALSE(popups().is_show(index::OPTION));
+    EXPECT_FALSE(ns_timer::timer::instance()->is_exist(ns_timer::timer_enum::type::POPUP_READY));
+    // The new scene's own request opens.
+    open(index::OPTION);
+    EXPECT_TRUE(popups().is_show(index::OPTION));
+  }
 }
 
 TEST_F(popup_mgr_test, a_tap_on_the_dark_background_closes_and_a_tap_on_the_window_does_not) {

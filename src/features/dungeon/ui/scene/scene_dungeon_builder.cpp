@@ -7,7 +7,6 @@
 #include "engine/render/camera.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "src/features/dungeon/scene/background.h"
 #include "src/features/dungeon/scene/dwarf/scene_dungeon_dwarf.h"
@@ -21,12 +20,12 @@
 #include "src/features/dungeon/scene/ui/stage_name_dungeon.h"
 #include "src/features/dungeon/scene/vorun/scene_dungeon_vorun.h"
 #include "src/features/dungeon/scene/vorun/ui/hud.h"
-#include "src/framework/core/screen_fit.h"
 #include "src/model/battle/objects/bullet/ui/bullet_list.h"
 #include "src/model/battle/objects/skill_obj/skill_obj_list.h"
 #include "src/model/battle/scene_game/ui/background_templates.h"
 #include "src/model/battle/scene_game/ui/scene_game_builder.h"
 #include "src/model/battle/scene_ingame/chapter.h"
+#include "src/model/battle/scene_ingame/ui/hud_widgets.h"
 #include "src/model/battle/scene_ingame/ui/monster_buff.h"
 #include "src/model/battle/stage/ui/reward_drop_list.h"
 #include "src/services/app/popup/popup_layers.h"
@@ -43,14 +42,7 @@ using engine::game_object;
 using engine::vec2;
 using kit = popup_template_kit;
 
-engine::ui::text* make_caption(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size, int in_size_px,
-                               const std::string& in_text) {
-  auto* txt = kit::make_text(in_parent, in_name, in_pos, in_size);
-  txt->set_font_size(in_size_px);
-  txt->set_alignment(engine::ui::text_anchor::middle_center);
-  txt->set_text(in_text);
-  return txt;
-}
+using ns_scene_ingame::make_caption;
 
 // A counter under its label (the language text of in_key).
 engine::ui::text* make_counter(game_object* in_parent, const char* in_name, vec2 in_pos, const char* in_key) {
@@ -81,17 +73,7 @@ background* make_background() {
 // The HUD canvas and what every dungeon HUD shows; the dungeon adds its counters to the root.
 template <class Hud>
 Hud* build_hud_base(game_object*& out_root) {
-  auto* root = game_object::create(scene_dungeon_builder::HUD_CANVAS_NAME);
-  root->set_active(false);
-  auto& rt = engine::ui::rect_transform::of(*root);
-  rt.set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rt.set_size_delta({0.0f, 0.0f});
-  auto* cv = root->add_component<engine::ui::canvas>();
-  cv->set_render_mode(engine::ui::render_mode::screen_space_overlay);
-  cv->set_sorting_order(10);
-  fit_to_screen(*root);
-  cv->refresh_placement();
-  root->add_component<engine::ui::graphic_raycaster>();
+  auto* root = ns_scene_ingame::make_hud_root(scene_dungeon_builder::HUD_CANVAS_NAME, 10);
   auto* h = root->add_component<Hud>();
   const lang_mgr& l = lang_mgr::instance();
   h->set_txt_stage(make_caption(root, "txt_stage", {0.0f, 320.0f}, {700.0f, 40.0f}, 28, ""));

@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/features/dungeon/scene/ui/remain_time.h"
@@ -13,10 +12,10 @@
 #include "src/features/pvp/scene/scene_pvp_basic.h"
 #include "src/features/pvp/scene/ui/hero_view_pvp.h"
 #include "src/features/pvp/scene/ui/hud.h"
-#include "src/framework/core/screen_fit.h"
 #include "src/model/battle/objects/bullet/ui/bullet_list.h"
 #include "src/model/battle/objects/skill_obj/skill_obj_list.h"
 #include "src/model/battle/scene_game/ui/scene_game_builder.h"
+#include "src/model/battle/scene_ingame/ui/hud_widgets.h"
 #include "src/services/app/popup/popup_layers.h"
 #include "src/services/app/popup/ui/popup_template_kit.h"
 #include "src/services/app/scene/ui/scene_builders.h"
@@ -32,14 +31,7 @@ using engine::vec2;
 using kit = popup_template_kit;
 using team_type = ns_team::team_enum::team_type;
 
-engine::ui::text* make_caption(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in_size, int in_size_px,
-                               const std::string& in_text) {
-  auto* txt = kit::make_text(in_parent, in_name, in_pos, in_size);
-  txt->set_font_size(in_size_px);
-  txt->set_alignment(engine::ui::text_anchor::middle_center);
-  txt->set_text(in_text);
-  return txt;
-}
+using ns_scene_ingame::make_caption;
 
 // A bar of that size: a dark back, a fill image of that colour and a label over it.
 template <class Gauge>
@@ -86,17 +78,7 @@ void build_hero_view(game_object* in_root, const char* in_name, vec2 in_pos, tea
 }
 
 hud* build_hud() {
-  auto* root = game_object::create(scene_pvp_basic_builder::CANVAS_NAME);
-  root->set_active(false);  // every reference set before the widgets start
-  auto& rt = engine::ui::rect_transform::of(*root);
-  rt.set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rt.set_size_delta({0.0f, 0.0f});
-  auto* cv = root->add_component<engine::ui::canvas>();
-  cv->set_render_mode(engine::ui::render_mode::screen_space_overlay);
-  cv->set_sorting_order(scene_pvp_basic_builder::SORTING_ORDER);
-  fit_to_screen(*root);
-  cv->refresh_placement();
-  root->add_component<engine::ui::graphic_raycaster>();
+  auto* root = ns_scene_ingame::make_hud_root(scene_pvp_basic_builder::CANVAS_NAME, scene_pvp_basic_builder::SORTING_ORDER);
   auto* h = root->add_component<hud>();
 
   const lang_mgr& l = lang_mgr::instance();

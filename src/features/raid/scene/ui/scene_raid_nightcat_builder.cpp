@@ -5,11 +5,9 @@
 #include "engine/render/camera.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "src/features/dungeon/scene/background.h"
 #include "src/features/raid/scene/scene_raid_nightcat.h"
 #include "src/features/raid/scene/ui/hud.h"
-#include "src/framework/core/screen_fit.h"
 #include "src/framework/widget/gauge.h"
 #include "src/model/battle/objects/bullet/ui/bullet_list.h"
 #include "src/model/battle/objects/skill_obj/skill_obj_list.h"
@@ -60,17 +58,7 @@ using ns_scene_ingame::make_caption;
 using ns_scene_ingame::make_gauge;
 
 void build_hud() {
-  auto* root = game_object::create(scene_raid_nightcat_builder::HUD_CANVAS_NAME);
-  root->set_active(false);  // every reference set before the widgets start
-  auto& rt = engine::ui::rect_transform::of(*root);
-  rt.set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rt.set_size_delta({0.0f, 0.0f});
-  auto* cv = root->add_component<engine::ui::canvas>();
-  cv->set_render_mode(engine::ui::render_mode::screen_space_overlay);
-  cv->set_sorting_order(scene_raid_nightcat_builder::HUD_SORTING_ORDER);
-  fit_to_screen(*root);
-  cv->refresh_placement();
-  root->add_component<engine::ui::graphic_raycaster>();
+  auto* root = ns_scene_ingame::make_hud_root(scene_raid_nightcat_builder::HUD_CANVAS_NAME, scene_raid_nightcat_builder::HUD_SORTING_ORDER);
   auto* h = root->add_component<hud>();
 
   const lang_mgr& l = lang_mgr::instance();

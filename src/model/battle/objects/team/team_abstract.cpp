@@ -146,6 +146,11 @@ std::vector<int> team_abstract::unit_index_list() const {
   return unit_items_ ? unit_items_->index_list() : std::vector<int>{};
 }
 
+const std::vector<int>& team_abstract::unit_ids() const {
+  static const std::vector<int> none;
+  return unit_items_ ? unit_items_->index_list() : none;
+}
+
 bool team_abstract::remove_unit(ns_unit::unit* in_unit) {
   if (!remove_unit_internal(in_unit)) return false;
   // Compared once the unit has gone back to the pool, so that it no longer counts as a live

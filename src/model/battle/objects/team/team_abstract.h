@@ -89,6 +89,9 @@ class team_abstract : public ns_custom::callback::CustomCallback, public std::en
   bool is_exist_unit(const ns_unit::unit* in_unit) const;
   // The ids in arrival order, a copy (empty without registry).
   std::vector<int> unit_index_list() const;
+  // The same ids read in place, for a walk that adds and removes no unit of any side (the
+  // per-frame searches): no copy made.
+  const std::vector<int>& unit_ids() const;
   int unit_count() const { return unit_items_ ? unit_items_->count() : 0; }
   int count() const { return unit_count(); }
   // Out of its kind's list and the registry, then back to the pool (a hero destroyed); false

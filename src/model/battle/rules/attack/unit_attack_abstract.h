@@ -51,6 +51,9 @@ class unit_attack_abstract : public disposable_interface {
     (void)in_units;
     return false;
   }
+  // This kind makes units rather than striking (the unit-making attack); the idle state asks
+  // it of every unit in every frame, so it is answered without a cast.
+  virtual bool makes_units() const { return false; }
   // Drops the owner and the targets.
   void dispose() override {
     owner_.reset();

@@ -13,6 +13,8 @@ class unit_attack_make : public unit_attack_abstract {
  public:
   static constexpr const char* TAG = "ns_unit.unit_attack_make";
 
+  bool makes_units() const override { return true; }
+
   int max_count() const { return max_count_; }
   int max_count_one_time() const { return max_count_one_time_; }
   // The counts back to their defaults.

@@ -336,17 +336,7 @@ void build_alarm(engine::ui::button* in_btn, red_dot* (*in_add)(game_object*)) {
 
 hud* hud_builder::build() {
   if (!engine::app::current()) return nullptr;
-  auto* root = game_object::create(CANVAS_NAME);
-  root->set_active(false);  // every reference set before the widgets start
-  auto& rt = engine::ui::rect_transform::of(*root);
-  rt.set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rt.set_size_delta({0.0f, 0.0f});
-  auto* cv = root->add_component<engine::ui::canvas>();
-  cv->set_render_mode(engine::ui::render_mode::screen_space_overlay);
-  cv->set_sorting_order(SORTING_ORDER);
-  fit_to_screen(*root);
-  cv->refresh_placement();  // the screen's size now, so edge-anchored widgets land on their edges
-  root->add_component<engine::ui::graphic_raycaster>();
+  auto* root = ns_scene_ingame::make_hud_root(CANVAS_NAME, SORTING_ORDER);
   auto* h = root->add_component<hud>();
 
   const lang_mgr& l = lang_mgr::instance();

@@ -1,5 +1,6 @@
-// The battle HUDs' small widgets as their templates make them: a centred caption and a gauge with
-// its dark back, its horizontal fill and its centred text. Free functions over the popup kit.
+// The battle HUDs' root and small widgets as their templates make them: the full-screen overlay
+// canvas a HUD hangs from, a centred caption and a gauge with its dark back, its horizontal fill
+// and its centred text. Free functions over the popup kit.
 #pragma once
 
 #include <string>
@@ -13,6 +14,10 @@ class gauge;
 
 namespace ns_scene_ingame {
 
+// A HUD's root: inactive (every reference is set before the widgets start), a screen-space overlay
+// canvas of that sorting order over the whole screen, scaled as the game scales its canvases and
+// placed for the screen's size now (edge-anchored widgets land on their edges), with a raycaster.
+engine::game_object* make_hud_root(const char* in_name, int in_sorting_order);
 engine::ui::text* make_caption(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos,
                                engine::vec2 in_size, int in_size_px, const std::string& in_text);
 gauge* make_gauge(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos, engine::vec2 in_size,

@@ -5,7 +5,7 @@
 #include "src/model/battle/objects/battle_mgr.h"
 #include "src/model/battle/objects/team/team_abstract.h"
 #include "src/model/battle/objects/team/util_team_abstract.h"
-#include "src/model/battle/rules/attack/unit_attack_make.h"
+#include "src/model/battle/rules/attack/unit_attack_abstract.h"
 #include "src/model/battle/unit/unit.h"
 #include "src/model/battle/unit/unit_data.h"
 
@@ -27,10 +27,13 @@ unit* state_idle_cooltime::find_engaged_opponent(const unit& in_unit) {
   if (!side) return nullptr;
   unit* nearest = nullptr;
   float best = 0.0f;
-  for (int id : side->unit_index_list()) {
+  // Run for every idle unit in every frame: the opponents are read in place, and the cheap
+  // test of whom each one aims at comes first.
+  const int my_id = in_unit.id();
+  for (int id : side->unit_ids()) {
     unit* other = side->get_unit(id);
-    if (!other || other == &in_unit || !other->is_hurt_enable() || other->target_id() != in_unit.id() ||
-        other->current_state_type() != unit_enum::state_type::ATTACK) {
+    if (!other || other == &in_unit || other->target_id() != my_id ||
+        other->current_state_type() != unit_enum::state_type::ATTACK || !other->is_hurt_enable()) {
       continue;
     }
     const float gap = std::fabs(other->x() - in_unit.x());
@@ -46,7 +49,7 @@ bool state_idle_cooltime::strike_back(unit& in_unit) {
   // Only while the battle steps cooldowns (not in a scene change), between attack intervals.
   const unit_data* record = in_unit.data();
   unit_attack_abstract* attack = in_unit.unit_attack();
-  if (!record || !record->need_update_cooltime() || !attack || dynamic_cast<unit_attack_make*>(attack) ||
+  if (!record || !record->need_update_cooltime() || !attack || attack->makes_units() ||
       in_unit.is_dead() || in_unit.is_ani_ing() || !in_unit.is_attack_cooltime_ok()) {
     return false;
   }
