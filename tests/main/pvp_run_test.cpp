@@ -6,6 +6,7 @@
 // campaign, which opens the lobby again. A run killed in the middle of a battle leaves its result
 // for the next start, which reports it once: a start after that changes nothing.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -181,10 +182,6 @@ TEST_F(PvpRunTest, TheLobbyLeadsIntoABattleWhoseScoreChangesOnceAndTheLobbyOpens
   EXPECT_EQ(count_of(first.str(), "player: confirms the PvP battle result"), 1) << first.str();
 }
 
-// Passes alone (--gtest_also_run_disabled_tests --gtest_filter='*Killed*'); after the run above in
-// the same process the first restart's end leaves the server's open battle open (the server
-// answers it as for another opponent) and only the second start scores it: some state of a played
-// battle outlives the registrations' resets. Disabled until that state is found.
 TEST_F(PvpRunTest, ABattleKilledBeforeItsEndIsReportedOnceByTheNextStart) {
   ASSERT_NO_FATAL_FAILURE(start_server(0));
   constexpr std::int64_t kKeys = 3;
@@ -208,11 +205,14 @@ TEST_F(PvpRunTest, ABattleKilledBeforeItsEndIsReportedOnceByTheNextStart) {
               return lobby && lobby->start_game();
             },
             [] { return in(scene::PVP_BASIC) && keys() == kKeys - 1 && !pending(connect::START); },
+            // The start's answer has saved the reserved loss. The run stops here until it is
+            // killed: a fast build could otherwise finish the battle (and report it) between the
+            // marker and the kill.
             [marker] {
               std::ofstream(marker) << "started\n";
+              for (;;) ::pause();
               return true;
             },
-            [] { return false; },  // plays on until killed
         };
       },
       [marker] { return std::filesystem::exists(marker); }));
