@@ -6,12 +6,10 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "src/features/credit/scene_credit.h"
 #include "src/features/credit/ui/hud.h"
-#include "src/framework/core/screen_fit.h"
+#include "src/framework/core/screen_root.h"
 #include "src/services/app/popup/popup_layers.h"
 #include "src/services/app/popup/ui/popup_template_kit.h"
 #include "src/services/app/scene/ui/scene_builders.h"
@@ -34,16 +32,7 @@ engine::ui::text* line(game_object* in_parent, const std::string& in_name, float
 }
 
 void build_credits() {
-  auto* root = game_object::create(scene_credit_builder::CANVAS_NAME);
-  root->set_active(false);
-  auto& rt = engine::ui::rect_transform::of(*root);
-  rt.set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rt.set_size_delta({0.0f, 0.0f});
-  auto* cv = root->add_component<engine::ui::canvas>();
-  cv->set_render_mode(engine::ui::render_mode::screen_space_overlay);
-  fit_to_screen(*root);
-  cv->refresh_placement();
-  root->add_component<engine::ui::graphic_raycaster>();
+  auto* root = make_screen_root(scene_credit_builder::CANVAS_NAME, 0);
 
   // The whole screen is the tap target.
   auto* tap = game_object::create(scene_credit_builder::TAP_NAME, root);

@@ -1,3 +1,4 @@
+#include "src/framework/core/screen_root.h"
 #include "src/features/dungeon/ui/scene/scene_dungeon_builder.h"
 
 #include <string>
@@ -73,7 +74,7 @@ background* make_background() {
 // The HUD canvas and what every dungeon HUD shows; the dungeon adds its counters to the root.
 template <class Hud>
 Hud* build_hud_base(game_object*& out_root) {
-  auto* root = ns_scene_ingame::make_hud_root(scene_dungeon_builder::HUD_CANVAS_NAME, 10);
+  auto* root = make_screen_root(scene_dungeon_builder::HUD_CANVAS_NAME, 10);
   auto* h = root->add_component<Hud>();
   const lang_mgr& l = lang_mgr::instance();
   h->set_txt_stage(make_caption(root, "txt_stage", {0.0f, 320.0f}, {700.0f, 40.0f}, 28, ""));

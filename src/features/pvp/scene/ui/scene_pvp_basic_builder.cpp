@@ -1,3 +1,4 @@
+#include "src/framework/core/screen_root.h"
 #include "src/features/pvp/scene/ui/scene_pvp_basic_builder.h"
 
 #include "engine/core/app.h"
@@ -78,7 +79,7 @@ void build_hero_view(game_object* in_root, const char* in_name, vec2 in_pos, tea
 }
 
 hud* build_hud() {
-  auto* root = ns_scene_ingame::make_hud_root(scene_pvp_basic_builder::CANVAS_NAME, scene_pvp_basic_builder::SORTING_ORDER);
+  auto* root = make_screen_root(scene_pvp_basic_builder::CANVAS_NAME, scene_pvp_basic_builder::SORTING_ORDER);
   auto* h = root->add_component<hud>();
 
   const lang_mgr& l = lang_mgr::instance();

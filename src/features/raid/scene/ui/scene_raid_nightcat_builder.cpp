@@ -1,3 +1,4 @@
+#include "src/framework/core/screen_root.h"
 #include "src/features/raid/scene/ui/scene_raid_nightcat_builder.h"
 
 #include "engine/core/app.h"
@@ -58,7 +59,7 @@ using ns_scene_ingame::make_caption;
 using ns_scene_ingame::make_gauge;
 
 void build_hud() {
-  auto* root = ns_scene_ingame::make_hud_root(scene_raid_nightcat_builder::HUD_CANVAS_NAME, scene_raid_nightcat_builder::HUD_SORTING_ORDER);
+  auto* root = make_screen_root(scene_raid_nightcat_builder::HUD_CANVAS_NAME, scene_raid_nightcat_builder::HUD_SORTING_ORDER);
   auto* h = root->add_component<hud>();
 
   const lang_mgr& l = lang_mgr::instance();

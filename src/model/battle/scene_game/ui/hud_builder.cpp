@@ -1,3 +1,4 @@
+#include "src/framework/core/screen_root.h"
 #include "src/model/battle/scene_game/ui/hud_builder.h"
 
 #include "engine/core/app.h"
@@ -6,7 +7,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -48,7 +48,6 @@
 #include "src/features/soldier/ui/soldier_templates.h"
 #include "src/features/skill_equip/ui/ingame_list/skill_ingame_templates.h"
 #include "src/model/player/ui/player_templates.h"
-#include "src/framework/core/screen_fit.h"
 
 namespace ns_scene_game {
 
@@ -224,16 +223,7 @@ void build_overlay(game_object* in_root, const char* in_name, bool in_use_event)
 // The sleep overlay on its own canvas over the HUD (under the popups): a black screen whose tap
 // shows the wake slider.
 void build_sleep_overlay() {
-  auto* canvas_obj = game_object::create(hud_builder::SLEEP_CANVAS_NAME);
-  canvas_obj->set_active(false);
-  auto& rt = engine::ui::rect_transform::of(*canvas_obj);
-  rt.set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rt.set_size_delta({0.0f, 0.0f});
-  auto* cv = canvas_obj->add_component<engine::ui::canvas>();
-  cv->set_render_mode(engine::ui::render_mode::screen_space_overlay);
-  cv->set_sorting_order(hud_builder::SLEEP_SORTING_ORDER);
-  fit_to_screen(*canvas_obj);
-  canvas_obj->add_component<engine::ui::graphic_raycaster>();
+  auto* canvas_obj = make_screen_root(hud_builder::SLEEP_CANVAS_NAME, hud_builder::SLEEP_SORTING_ORDER);
   auto* overlay_comp = canvas_obj->add_component<ns_sleep_mode::sleep_mode>();
 
   auto* overlay = game_object::create("sleep_overlay", canvas_obj);
@@ -336,7 +326,7 @@ void build_alarm(engine::ui::button* in_btn, red_dot* (*in_add)(game_object*)) {
 
 hud* hud_builder::build() {
   if (!engine::app::current()) return nullptr;
-  auto* root = ns_scene_ingame::make_hud_root(CANVAS_NAME, SORTING_ORDER);
+  auto* root = make_screen_root(CANVAS_NAME, SORTING_ORDER);
   auto* h = root->add_component<hud>();
 
   const lang_mgr& l = lang_mgr::instance();

@@ -1,10 +1,7 @@
 #include "src/model/battle/scene_ingame/ui/hud_widgets.h"
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "src/framework/core/screen_fit.h"
 #include "src/framework/widget/gauge.h"
 #include "src/services/app/popup/ui/popup_template_kit.h"
 
@@ -13,21 +10,6 @@ namespace ns_scene_ingame {
 namespace {
 using kit = popup_template_kit;
 }  // namespace
-
-engine::game_object* make_hud_root(const char* in_name, int in_sorting_order) {
-  auto* root = engine::game_object::create(in_name);
-  root->set_active(false);
-  auto& rt = engine::ui::rect_transform::of(*root);
-  rt.set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rt.set_size_delta({0.0f, 0.0f});
-  auto* cv = root->add_component<engine::ui::canvas>();
-  cv->set_render_mode(engine::ui::render_mode::screen_space_overlay);
-  cv->set_sorting_order(in_sorting_order);
-  fit_to_screen(*root);
-  cv->refresh_placement();
-  root->add_component<engine::ui::graphic_raycaster>();
-  return root;
-}
 
 engine::ui::text* make_caption(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos,
                                engine::vec2 in_size, int in_size_px, const std::string& in_text) {

@@ -14,10 +14,6 @@ class gauge;
 
 namespace ns_scene_ingame {
 
-// A HUD's root: inactive (every reference is set before the widgets start), a screen-space overlay
-// canvas of that sorting order over the whole screen, scaled as the game scales its canvases and
-// placed for the screen's size now (edge-anchored widgets land on their edges), with a raycaster.
-engine::game_object* make_hud_root(const char* in_name, int in_sorting_order);
 engine::ui::text* make_caption(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos,
                                engine::vec2 in_size, int in_size_px, const std::string& in_text);
 gauge* make_gauge(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos, engine::vec2 in_size,
