@@ -38,17 +38,17 @@ template <class Owner>
 manage::slot* make_slot(game_object& in_cell, Owner* in_owner, void (Owner::*in_take)()) {
   auto* s = in_cell.add_component<manage::slot>();
   manage::slot::widgets w;
-  w.txt_day = kit::make_text(&in_cell, "txt_day", {0.0f, 70.0f}, {96.0f, 28.0f});
+  w.txt_day = kit::make_text(&in_cell, "txt_day", {0.0f, 70.0f}, {96.0f, 28.0f}, kit::CENTRED);
   w.img_reward = kit::make_image(&in_cell, "img_reward", {0.0f, 15.0f}, {70.0f, 70.0f});
-  w.txt_reward = kit::make_text(&in_cell, "txt_reward", {0.0f, -40.0f}, {98.0f, 28.0f});
+  w.txt_reward = kit::make_text(&in_cell, "txt_reward", {0.0f, -40.0f}, {98.0f, 28.0f}, kit::CENTRED);
   auto* complete = kit::make_image(&in_cell, "complete", {0.0f, 15.0f}, {90.0f, 90.0f});
   complete->set_color(engine::color(0.2f, 0.8f, 0.3f, 0.5f));
   w.complete = &complete->game_obj();
   w.btn_take = kit::make_button(&in_cell, "btn_take", {0.0f, -72.0f}, in_owner, in_take, {92.0f, 30.0f},
                                 lang_mgr::instance().get_text("REWARD_TAKE"));
-  // The label within the small button.
+  // The label within the small button: a 2-unit margin, not the usual 5.
   if (engine::transform* label = w.btn_take->game_obj().transform().find("Text")) {
-    engine::ui::rect_transform::of(label->game_obj()).set_size_delta({88.0f, 28.0f});
+    engine::ui::rect_transform::of(label->game_obj()).set_size_delta({-4.0f, -2.0f});
   }
   s->set_widgets(w);
   return s;
