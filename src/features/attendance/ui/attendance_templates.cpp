@@ -46,9 +46,9 @@ manage::slot* make_slot(game_object& in_cell, Owner* in_owner, void (Owner::*in_
   w.complete = &complete->game_obj();
   w.btn_take = kit::make_button(&in_cell, "btn_take", {0.0f, -72.0f}, in_owner, in_take, {92.0f, 30.0f},
                                 lang_mgr::instance().get_text("REWARD_TAKE"));
-  // The label within the small button: a 2-unit margin, not the usual 5.
+  // The label within the small button.
   if (engine::transform* label = w.btn_take->game_obj().transform().find("Text")) {
-    engine::ui::rect_transform::of(label->game_obj()).set_size_delta({-4.0f, -2.0f});
+    engine::ui::rect_transform::of(label->game_obj()).set_size_delta({88.0f, 28.0f});
   }
   s->set_widgets(w);
   return s;

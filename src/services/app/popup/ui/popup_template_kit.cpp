@@ -25,9 +25,8 @@ engine::ui::text* popup_template_kit::make_text(engine::game_object* in_parent, 
 }
 
 engine::ui::text* popup_template_kit::make_label(engine::game_object& in_button) {
-  auto* label = make_text(&in_button, "Text", {0.0f, 0.0f}, {-10.0f, -10.0f}, CENTRED);
-  engine::ui::rect_transform::of(label->game_obj()).set_anchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  return label;
+  const engine::vec2 size = engine::ui::rect_transform::of(in_button).size_delta();
+  return make_text(&in_button, "Text", {0.0f, 0.0f}, {size.x - 10.0f, size.y - 10.0f}, CENTRED);
 }
 
 engine::ui::image* popup_template_kit::make_image(engine::game_object* in_parent, const char* in_name,

@@ -43,8 +43,8 @@ class popup_template_kit {
   // A background of 0.6 and the window of that size inside it.
   static engine::game_object* make_popup_window(engine::game_object& in_root, engine::vec2 in_size);
 
-  // A button's label "Text": centred, over the button's whole box but a 5-unit margin, so it
-  // follows the button's size.
+  // A button's label "Text": centred text in a box at the button's centre, the button's size
+  // but a 5-unit margin.
   static engine::ui::text* make_label(engine::game_object& in_button);
 
   // A 160 x 60 button with an image and its label; the handler runs on click while its owner
@@ -63,12 +63,15 @@ class popup_template_kit {
     return btn;
   }
 
-  // The same button at that size.
+  // The same button at that size, its label with it.
   template <class T>
   static engine::ui::button* make_button(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos,
                                          T* in_owner, void (T::*in_handler)(), engine::vec2 in_size) {
     auto* btn = make_button(in_parent, in_name, in_pos, in_owner, in_handler);
     engine::ui::rect_transform::of(btn->game_obj()).set_size_delta(in_size);
+    if (engine::transform* label = btn->game_obj().transform().find("Text")) {
+      engine::ui::rect_transform::of(label->game_obj()).set_size_delta({in_size.x - 10.0f, in_size.y - 10.0f});
+    }
     return btn;
   }
 
