@@ -41,6 +41,7 @@
 #include "src/services/game/game_info_mgr.h"
 #include "src/main/composition_root.h"
 #include "engine/platform/application.h"
+#include "engine/tween/tweener.h"
 #include "src/services/net/http_connect_best.h"
 #include "src/services/net/ip_info_mgr.h"
 #include "tests/features/dungeon/scene/headless_dungeon.h"
@@ -60,8 +61,12 @@ double thread_seconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The game started as ./play starts it, before its first scene.
+// The game started as ./play starts it, before its first scene, from a new process's state:
+// what an earlier benchmark of this run left in the stores (its party, its missions, its
+// records) must not decide this one's battles, so each figure is the same whichever ran before.
 std::unique_ptr<engine::app> start_app() {
+  tenthwave::composition_root::reset_state();
+  engine::tweener::instance().reset();
   auto a = std::make_unique<engine::app>();
   game_info_mgr::instance().init();
   tenthwave::composition_root::register_content(*a);
@@ -124,11 +129,7 @@ void BM_PvpBattles(benchmark::State& state) {
   std::int64_t wins = 0, battles = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto a = std::make_unique<engine::app>();
-    game_info_mgr::instance().init();
-    tenthwave::composition_root::register_content(*a);
-    tenthwave::composition_root::build_services();
-    tenthwave::composition_root::build_player_data();
+    std::unique_ptr<engine::app> a = start_app();
     // The game server's client has an address and no transport: the start and end wait in its queue.
     lib_network::ip_info_mgr::instance().reset();
     lib_network::ip_info_mgr::instance().add_main_ip("http://127.0.0.1:1");
@@ -160,9 +161,7 @@ void BM_PvpBattles(benchmark::State& state) {
       game_seconds += static_cast<double>(battle.frame() - frame_begin) * tw_pvp::headless_pvp_battle::DT;
       state.PauseTiming();
     }
-    a.reset();
-    battle_mgr::instance().dispose_team();
-    ns_unit::unit_pool::instance().dispose();
+    stop_app(a);
     lib_network::ip_info_mgr::instance().reset_for_test();
     state.ResumeTiming();
   }
@@ -245,11 +244,7 @@ void BM_DungeonDwarfRuns(benchmark::State& state) {
   std::int64_t runs = 0, clears = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    auto a = std::make_unique<engine::app>();
-    game_info_mgr::instance().init();
-    tenthwave::composition_root::register_content(*a);
-    tenthwave::composition_root::build_services();
-    tenthwave::composition_root::build_player_data();
+    std::unique_ptr<engine::app> a = start_app();
     {
       tw_dungeon_scene::headless_dungeon run(*a);
       if (!run.enter(tw_dungeon_scene::dungeon::DWARF, 1, DWARF_RUNS, 300, 42)) {
@@ -283,9 +278,7 @@ void BM_DungeonDwarfRuns(benchmark::State& state) {
       game_seconds += static_cast<double>(run.frame_ - frame_begin) * tw_dungeon_scene::headless_dungeon::DT;
       state.PauseTiming();
     }
-    a.reset();
-    battle_mgr::instance().dispose_team();
-    ns_unit::unit_pool::instance().dispose();
+    stop_app(a);
     state.ResumeTiming();
   }
   std::filesystem::remove_all(dir);

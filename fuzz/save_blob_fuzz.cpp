@@ -33,7 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fprintf(stderr, "save_blob_fuzz: a refused load left the player's state changed\n");
     std::abort();
   }
-  // A frame, as the game runs after the answer: what the load queued (a notice, a timer) goes.
-  world.app->step();
+  world.settle();
   return 0;
 }

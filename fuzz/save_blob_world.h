@@ -60,6 +60,24 @@ struct save_blob_world {
     engine::debug_log::clear();
     engine::debug_log::set_sink([](engine::log_level, const std::string&) {});
   }
+  // Frames, as the game runs after an answer, until what the input queued has run (a refusal's
+  // notice asks for its popup a frame later, a kind saves after its delay), then the timer's
+  // finished routines and the log's lines let go: each input leaves the heap as it found it.
+  // One that holds on to more than it frees makes the fuzzer run it again and then scan the whole
+  // heap for a leak, which was most of an input's time.
+  void settle() {
+    ns_timer::timer* t = ns_timer::timer::instance();
+    for (int i = 0; i < MAX_SETTLE_FRAMES; ++i) {
+      app->step();
+      if (!t || !t->items() || t->items()->count() == 0) break;
+    }
+    app->step();  // a finished routine leaves the app at the end of a frame
+    // The timer keeps its finished routines until their list has doubled.
+    if (t) t->reset();
+    forget_log();
+  }
+  static constexpr int MAX_SETTLE_FRAMES = 60;
+
   // Every kind's saved record as its manager writes it now.
   state_bytes state() const {
     state_bytes out;

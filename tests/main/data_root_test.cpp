@@ -3,12 +3,14 @@
 #include "src/main/data_root.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +22,38 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A spawn's file actions, destroyed however the test leaves.
+struct spawn_actions {
+  posix_spawn_file_actions_t actions;
+  spawn_actions() { posix_spawn_file_actions_init(&actions); }
+  ~spawn_actions() { posix_spawn_file_actions_destroy(&actions); }
+  spawn_actions(const spawn_actions&) = delete;
+  spawn_actions& operator=(const spawn_actions&) = delete;
+};
+
+// A spawned process: one the test has not waited for is killed and reaped as the test leaves.
+struct child {
+  pid_t pid = -1;
+  child() = default;
+  ~child() {
+    if (pid <= 0) return;
+    ::kill(pid, SIGKILL);
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  child(const child&) = delete;
+  child& operator=(const child&) = delete;
+  // Waits for its end; false when it cannot be waited for.
+  bool wait(int& out_status) {
+    pid_t done = -1;
+    while ((done = ::waitpid(pid, &out_status, 0)) < 0 && errno == EINTR) {
+    }
+    if (done != pid) return false;
+    pid = -1;
+    return true;
+  }
+};
 
 class data_root_test : public ::testing::Test {
  protected:
@@ -129,15 +163,15 @@ TEST_F(data_root_test, the_game_without_data_says_where_it_looked_and_ends_with_
   std::vector<char*> envp;
   for (std::string& e : env_strings) envp.push_back(e.data());
   envp.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addchdir_np(&actions, top_.c_str());
-  pid_t pid = -1;
-  ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
-  posix_spawn_file_actions_destroy(&actions);
+  spawn_actions actions;
+  ASSERT_EQ(posix_spawn_file_actions_addopen(&actions.actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0644),
+            0);
+  ASSERT_EQ(posix_spawn_file_actions_addchdir_np(&actions.actions, top_.c_str()), 0);
+  child game;
+  ASSERT_EQ(posix_spawn(&game.pid, argv[0], &actions.actions, nullptr, argv.data(), envp.data()), 0);
   int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(game.wait(status));
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
   std::ifstream in(err);

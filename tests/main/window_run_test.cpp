@@ -492,6 +492,10 @@ TEST_F(WindowRunTest, TheCampaignAndAPopupShowInARealWindow) {
   EXPECT_NE(log.str().find("tenthwave window"), std::string::npos) << log.str();
   EXPECT_TRUE(popup_opener::shown_in_game) << log.str();  // in the campaign scene, fully faded in
 
+  if (const char* keep = std::getenv("TW_KEEP_SCREENSHOT")) {
+    std::error_code ignored;
+    std::filesystem::copy_file(dir_ / "shot.png", keep, std::filesystem::copy_options::overwrite_existing, ignored);
+  }
   const auto shot = engine::png::read_file(dir_ / "shot.png");
   ASSERT_TRUE(shot) << log.str();
   ASSERT_EQ(shot->width, 1360);
@@ -778,12 +782,13 @@ TEST_F(WindowRunTest, TheLoginShowsTheTitleAndGaugeAndANewPlayerTheStory) {
   ASSERT_EQ(title->width, 1360);
   // The name (900 x 120, centred 180 px above the middle) holds glyphs; the gauge's bar (780 x 24,
   // 250 px below the middle) is filled from its left end, its right end still empty, and its
-  // line under it ("Loading..35%") holds glyphs.
+  // line under it ("Loading..35%"), centred under the bar, holds glyphs in its middle.
   const std::uint8_t* ground = title->at(20, 20);
   EXPECT_GT(glyphs(*title, 230, 144, 1130, 264, ground), 200);
   EXPECT_GT(distance(title->at(300, 634), ground), 60);
   EXPECT_LT(distance(title->at(1060, 634), ground), 20);
-  EXPECT_GT(glyphs(*title, 290, 650, 680, 675, ground), 30);
+  EXPECT_GT(glyphs(*title, 580, 650, 780, 675, ground), 30);
+  EXPECT_EQ(glyphs(*title, 290, 650, 500, 675, ground), 0);
 
   const auto story = run_to(login_watcher::sight::story, "story.png");
   ASSERT_TRUE(story);

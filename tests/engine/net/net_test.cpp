@@ -137,10 +137,12 @@ TEST(NetCurlTransportTest, AnAnswerEndsThePacingWaitAndTheNextFrameCompletesIt) 
     seen = r;
   });
   constexpr float FRAME = 5.0f;
+  // Real time is read before the first frame: the pacing's own clock starts during it, and the
+  // time it counts from there must lie inside what is measured here.
+  const auto begin = clock_type::now();
   app.run_frames(1, FRAME);  // starts the transfer; the pacing begins after this frame
   // The answer comes after the next frame's poll, while its pacing waits.
   app.add_system(engine::frame_phase::late_update, [&](engine::app&) { server.answer(); });
-  const auto begin = clock_type::now();
   const double start = app.unscaled_time();
   for (int i = 0; i < 10 && completions == 0; ++i) app.run_frames(1, FRAME);
   ASSERT_EQ(completions, 1) << seen.error;

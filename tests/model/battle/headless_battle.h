@@ -85,10 +85,14 @@ class headless_battle {
     }
     ns_party::party_info_mgr* party = ns_party::party_info_mgr::get_info_mgr(ns_team::team_enum::team_type::MY_TEAM);
     if (!party) return;
+    // A soldier already in its slot stays (placing it there again is refused): the same party
+    // however often this runs on a kept store.
+    const ns_party::party_info* current = party->get_party_info(ns_scene::scene_enum::index::GAME, -1);
     int slot = 0;
     for (sidx index : soldiers.index_list()) {
       if (slot >= 2) break;
-      if (party->party_set(ns_scene::scene_enum::index::GAME, -1, slot, index)) ++slot;
+      const bool seated = current && current->get_party_soldier_index(slot) == index;
+      if (seated || party->party_set(ns_scene::scene_enum::index::GAME, -1, slot, index)) ++slot;
     }
   }
 

@@ -1,6 +1,6 @@
 // Layout checks on a built screen, from the rectangles of what it draws (pictures and texts that
-// are active in the hierarchy): what leaves a frame, and texts drawn on one another. Each answer
-// names the offenders, so a failure says which widget to move.
+// are active in the hierarchy): what leaves a frame, texts drawn on one another, and buttons a
+// list's box covers. Each answer names the offenders, so a failure says which widget to move.
 #pragma once
 
 #include <algorithm>
@@ -11,7 +11,10 @@
 #include "engine/core/rect.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "src/framework/list_view/list_view_controller_base.h"
+#include "src/framework/widget/part_interface.h"
 
 namespace layout_check {
 
@@ -58,6 +61,59 @@ inline std::vector<std::string> crossing_texts(const engine::game_object& in_roo
       const float w = std::min(a.x_max(), b.x_max()) - std::max(a.x_min(), b.x_min());
       const float h = std::min(a.y_max(), b.y_max()) - std::max(a.y_min(), b.y_min());
       if (w > 2.0f && h > 2.0f) out.push_back(describe(texts[i]->game_obj()) + " / " + describe(texts[j]->game_obj()));
+    }
+  }
+  return out;
+}
+
+// Buttons under in_root that a list's box covers: a list takes every press inside its box for its
+// drag, so a button drawn before the list (made earlier) whose rectangle reaches into that box by
+// more than two pixels each way loses its taps there (a surface behind the whole list, taking the
+// taps around it, is no such button). Every page of the screen is looked at, shown
+// or not; a button and a list on two different pages (objects holding a part) never show
+// together, and the rows of another list move with it, so neither counts. Each entry is
+// "button / list".
+inline std::vector<std::string> buried_under_lists(const engine::game_object& in_root) {
+  std::vector<const engine::game_object*> drawn;  // in drawing order: parents first, then children in order
+  const auto walk = [&drawn](const auto& self, const engine::game_object& o) -> void {
+    drawn.push_back(&o);
+    for (const engine::transform* c : o.transform().children()) self(self, c->game_obj());
+  };
+  walk(walk, in_root);
+  const auto inside = [](const engine::game_object* in_obj, const engine::game_object* in_parent) {
+    for (const engine::transform* t = &in_obj->transform(); t; t = t->parent()) {
+      if (&t->game_obj() == in_parent) return true;
+    }
+    return false;
+  };
+  // Whether a page holding in_obj (below in_root) leaves out in_other.
+  const auto on_another_page = [&](const engine::game_object* in_obj, const engine::game_object* in_other) {
+    for (const engine::transform* t = &in_obj->transform(); t && &t->game_obj() != &in_root; t = t->parent()) {
+      if (t->game_obj().get_component<part_interface>() && !inside(in_other, &t->game_obj())) return true;
+    }
+    return false;
+  };
+  const auto in_another_list = [&](const engine::game_object* in_obj, const engine::game_object* in_list) {
+    for (const engine::transform* t = in_obj->transform().parent(); t; t = t->parent()) {
+      if (&t->game_obj() != in_list && t->game_obj().get_component<ListView::ListViewControllerBase>()) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> out;
+  for (std::size_t l = 0; l < drawn.size(); ++l) {
+    const engine::game_object* list = drawn[l];
+    if (!list->get_component<ListView::ListViewControllerBase>()) continue;
+    const engine::rect box = rect_of(*list);
+    for (std::size_t b = 0; b < l; ++b) {
+      const engine::game_object* btn = drawn[b];
+      if (!btn->get_component<engine::ui::selectable>() || inside(list, btn)) continue;
+      if ((on_another_page(btn, list) && on_another_page(list, btn)) || in_another_list(btn, list)) continue;
+      const engine::rect r = rect_of(*btn);
+      const bool behind_all = r.x_min() <= box.x_min() && r.y_min() <= box.y_min() && r.x_max() >= box.x_max() &&
+                              r.y_max() >= box.y_max();
+      const float w = std::min(r.x_max(), box.x_max()) - std::max(r.x_min(), box.x_min());
+      const float h = std::min(r.y_max(), box.y_max()) - std::max(r.y_min(), box.y_min());
+      if (!behind_all && w > 2.0f && h > 2.0f) out.push_back(describe(*btn) + " / " + describe(*list));
     }
   }
   return out;

@@ -38,9 +38,9 @@ template <class Owner>
 manage::slot* make_slot(game_object& in_cell, Owner* in_owner, void (Owner::*in_take)()) {
   auto* s = in_cell.add_component<manage::slot>();
   manage::slot::widgets w;
-  w.txt_day = kit::make_text(&in_cell, "txt_day", {0.0f, 70.0f}, {96.0f, 28.0f});
+  w.txt_day = kit::make_text(&in_cell, "txt_day", {0.0f, 70.0f}, {96.0f, 28.0f}, kit::CENTRED);
   w.img_reward = kit::make_image(&in_cell, "img_reward", {0.0f, 15.0f}, {70.0f, 70.0f});
-  w.txt_reward = kit::make_text(&in_cell, "txt_reward", {0.0f, -40.0f}, {98.0f, 28.0f});
+  w.txt_reward = kit::make_text(&in_cell, "txt_reward", {0.0f, -40.0f}, {98.0f, 28.0f}, kit::CENTRED);
   auto* complete = kit::make_image(&in_cell, "complete", {0.0f, 15.0f}, {90.0f, 90.0f});
   complete->set_color(engine::color(0.2f, 0.8f, 0.3f, 0.5f));
   w.complete = &complete->game_obj();

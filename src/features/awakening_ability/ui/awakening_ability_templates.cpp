@@ -29,7 +29,7 @@ void build_ability_item(game_object& root) {
   auto* row = root.add_component<ab::item>();
   ab::item::widgets w;
   w.img_lock = &kit::make_image(&root, "img_lock", {-320.0f, 0.0f}, {36.0f, 36.0f})->game_obj();
-  w.txt = kit::make_text(&root, "txt", {-60.0f, 0.0f}, {440.0f, 60.0f});
+  w.txt = kit::make_text(&root, "txt", {-60.0f, 0.0f}, {440.0f, 60.0f}, kit::MIDDLE_LEFT);
   w.btn_lock = &kit::make_button(&root, "btn_lock", {240.0f, 0.0f}, row, &ab::item::onLockClick, {100.0f, 52.0f},
                                  lang_mgr::instance().get_text("LOCK"))
                     ->game_obj();
@@ -48,8 +48,8 @@ void build_ability_item(game_object& root) {
 void build_option_item(game_object& root) {
   kit::make_row_root(root, {700.0f, 56.0f});
   root.add_component<aa::manage::option::item>()->set_widgets(
-      kit::make_text(&root, "txt_title", {-180.0f, 0.0f}, {320.0f, 52.0f}),
-      kit::make_text(&root, "txt_desc", {170.0f, 0.0f}, {340.0f, 52.0f}));
+      kit::make_text(&root, "txt_title", {-180.0f, 0.0f}, {320.0f, 52.0f}, kit::MIDDLE_LEFT),
+      kit::make_text(&root, "txt_desc", {170.0f, 0.0f}, {340.0f, 52.0f}, kit::MIDDLE_LEFT));
 }
 
 void build_detail_item(game_object& root) {
@@ -58,10 +58,10 @@ void build_detail_item(game_object& root) {
                                           "txt_value_b", "txt_value_a", "txt_value_s"};
   std::array<engine::ui::text*, 6> values{};
   for (std::size_t i = 0; i < values.size(); ++i) {
-    values[i] = kit::make_text(&root, names[i], {-230.0f + 105.0f * static_cast<float>(i), 0.0f}, {100.0f, 52.0f});
+    values[i] = kit::make_text(&root, names[i], {-230.0f + 105.0f * static_cast<float>(i), 0.0f}, {100.0f, 52.0f}, kit::CENTRED);
   }
   root.add_component<aa::detail::item>()->set_widgets(
-      kit::make_text(&root, "txt_title", {-340.0f, 0.0f}, {140.0f, 52.0f}), values);
+      kit::make_text(&root, "txt_title", {-340.0f, 0.0f}, {140.0f, 52.0f}, kit::MIDDLE_LEFT), values);
 }
 
 }  // namespace
@@ -83,8 +83,8 @@ void awakening_ability_templates::build_manage(game_object& root) {
   auto* cost = set_btn->game_obj().add_component<btn_buy>();
   cost->set_widgets(set_btn->game_obj().get_component<engine::ui::image>(),
                     kit::make_image(&set_btn->game_obj(), "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),
-                    kit::make_text(&set_btn->game_obj(), "txt_cost", {16.0f, -16.0f}, {150.0f, 30.0f}));
-  cost->set_txt_title(kit::make_text(&set_btn->game_obj(), "txt_title", {0.0f, 16.0f}, {220.0f, 30.0f}));
+                    kit::make_text(&set_btn->game_obj(), "txt_cost", {16.0f, -16.0f}, {150.0f, 30.0f}, kit::MIDDLE_LEFT));
+  cost->set_txt_title(kit::make_text(&set_btn->game_obj(), "txt_title", {0.0f, 16.0f}, {220.0f, 30.0f}, kit::CENTRED));
   cost->set_title(lang_mgr::instance().get_text("ABILITY_SET"));
   ability->set_widgets(rows, cost);
 
@@ -106,7 +106,7 @@ void awakening_ability_templates::build_detail(game_object& root) {
                                           "txt_prob_b", "txt_prob_a", "txt_prob_s"};
   std::array<engine::ui::text*, 6> probs{};
   for (std::size_t i = 0; i < probs.size(); ++i) {
-    probs[i] = kit::make_text(window, names[i], {-230.0f + 105.0f * static_cast<float>(i), 260.0f}, {100.0f, 40.0f});
+    probs[i] = kit::make_text(window, names[i], {-230.0f + 105.0f * static_cast<float>(i), 260.0f}, {100.0f, 40.0f}, kit::CENTRED);
   }
   auto* rows = kit::make_list<aa::detail::list>(window, DETAIL_ITEM, {0.0f, -40.0f}, {840.0f, 520.0f});
   kit::make_button(window, "btn_close", {400.0f, 300.0f}, static_cast<ns_popup::popup*>(p),

@@ -77,7 +77,7 @@ void badge_take::build(engine::game_object& in_root) {
   auto* window = kit::make_popup_window(in_root, {520.0f, 520.0f});
   auto* p = in_root.add_component<badge_take>();
   widgets w;
-  w.txt_title = kit::make_text(window, "txt_title", {0.0f, 210.0f}, {460.0f, 50.0f});
+  w.txt_title = kit::make_text(window, "txt_title", {0.0f, 210.0f}, {460.0f, 50.0f}, kit::CENTRED);
   auto* pic = kit::make_box(window, "badge", {0.0f, 60.0f}, {160.0f, 160.0f});
   w.badge = pic->add_component<ns_pic::badge>();
   w.badge->set_img(pic->add_component<engine::ui::image>());

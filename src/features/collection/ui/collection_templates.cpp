@@ -14,7 +14,7 @@ void collection_templates::build_overview(engine::game_object& root) {
   auto* p = root.add_component<ov::collection_overview>();
   ov::collection_overview::widgets w;
   w.img_pic = kit::make_image(window, "img_pic", {0.0f, 150.0f}, {140.0f, 140.0f});
-  w.txt_name = kit::make_text(window, "txt_name", {0.0f, 50.0f}, {460.0f, 44.0f});
+  w.txt_name = kit::make_text(window, "txt_name", {0.0f, 50.0f}, {460.0f, 44.0f}, kit::CENTRED);
   auto* single_obj = kit::make_box(window, "desc_single", {0.0f, -40.0f}, {460.0f, 110.0f});
   w.desc_single = single_obj->add_component<ov::desc_single>();
   w.desc_single->set_txt(kit::make_text(single_obj, "txt", {0.0f, 0.0f}, {460.0f, 110.0f}));

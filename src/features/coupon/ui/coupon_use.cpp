@@ -62,11 +62,11 @@ void coupon_use::build(engine::game_object& in_root) {
   auto* window = kit::make_popup_window(in_root, {640.0f, 420.0f});
   auto* p = in_root.add_component<coupon_use>();
   const lang_mgr& lang = lang_mgr::instance();
-  kit::make_text(window, "txt_title", {0.0f, 160.0f}, {560.0f, 50.0f})->set_text(lang.get_text("OPTION_COUPON"));
+  kit::make_text(window, "txt_title", {0.0f, 160.0f}, {560.0f, 50.0f}, kit::CENTRED)->set_text(lang.get_text("OPTION_COUPON"));
   auto* box = kit::make_box(window, "input_coupon", {0.0f, 40.0f}, {480.0f, 70.0f});
   box->add_component<engine::ui::image>();
   auto* input = box->add_component<engine::ui::input_field>();
-  input->set_text_component(kit::make_text(box, "Text", {0.0f, 0.0f}, {460.0f, 60.0f}));
+  input->set_text_component(kit::make_text(box, "Text", {0.0f, 0.0f}, {460.0f, 60.0f}, kit::MIDDLE_LEFT));
   p->set_input_coupon(input);
   auto label = [&lang](engine::ui::button* in_button, const char* in_key) {
     if (auto* t = in_button->game_obj().get_component_in_children<engine::ui::text>()) t->set_text(lang.get_text(in_key));

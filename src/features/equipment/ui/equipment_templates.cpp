@@ -61,7 +61,7 @@ void make_awakening(game_object* in_panel) {
   auto* btn = kit::make_button(page, "btn_awakening", {0.0f, -120.0f}, part,
                                &ov::awakening::part_awakening::onAwakeningClick, {220.0f, 64.0f});
   auto* cost = btn->game_obj().add_component<ov::awakening::btn_awakening>();
-  cost->set_txt_cost(kit::make_text(&btn->game_obj(), "txt_cost", {0.0f, -14.0f}, {200.0f, 30.0f}));
+  cost->set_txt_cost(kit::make_text(&btn->game_obj(), "txt_cost", {0.0f, -14.0f}, {200.0f, 30.0f}, kit::CENTRED));
   part->set_widgets(texts.have, texts.equip, texts.help, cost);
 }
 
@@ -72,14 +72,14 @@ ov::equipment_obj* make_counter(game_object* in_parent, const char* in_name, vec
   ns_pic::pic_equipment* pic = player_templates::make_pic_equipment(pic_obj);
   engine::ui::rect_transform::of(pic->game_obj()).set_size_delta({110.0f, 110.0f});
   engine::ui::rect_transform::of(pic->game_obj()).set_anchored_position({0.0f, 0.0f});
-  counter->set_widgets(pic, kit::make_text(obj, "txt_count", {0.0f, -62.0f}, {130.0f, 30.0f}));
+  counter->set_widgets(pic, kit::make_text(obj, "txt_count", {0.0f, -62.0f}, {130.0f, 30.0f}, kit::CENTRED));
   return counter;
 }
 
 ov::count_input* make_count_input(game_object* in_parent) {
   auto* obj = kit::make_box(in_parent, "count_input", {0.0f, -40.0f}, {440.0f, 50.0f});
   auto* input = obj->add_component<ov::count_input>();
-  input->set_txt_count(kit::make_text(obj, "txt_count", {0.0f, 0.0f}, {100.0f, 44.0f}));
+  input->set_txt_count(kit::make_text(obj, "txt_count", {0.0f, 0.0f}, {100.0f, 44.0f}, kit::CENTRED));
   kit::make_button(obj, "btn_min", {-180.0f, 0.0f}, input, &ov::count_input::onMinClick, {70.0f, 44.0f});
   kit::make_button(obj, "btn_sub", {-100.0f, 0.0f}, input, &ov::count_input::onSubClick, {70.0f, 44.0f});
   kit::make_button(obj, "btn_add", {100.0f, 0.0f}, input, &ov::count_input::onAddClick, {70.0f, 44.0f});
@@ -94,7 +94,7 @@ void make_compose(game_object* in_panel) {
   w.contents = kit::make_box(page, "contents", {0.0f, 0.0f}, {460.0f, 300.0f});
   w.obj_from = make_counter(w.contents, "obj_from", {-120.0f, 70.0f});
   w.obj_to = make_counter(w.contents, "obj_to", {120.0f, 70.0f});
-  kit::make_text(w.contents, "txt_arrow", {0.0f, 70.0f}, {60.0f, 40.0f})->set_text("->");
+  kit::make_text(w.contents, "txt_arrow", {0.0f, 70.0f}, {60.0f, 40.0f}, kit::CENTRED)->set_text("->");
   w.count = make_count_input(w.contents);
   using pc = ov::compose::part_compose;
   w.btn_compose = kit::make_button(w.contents, "btn_compose", {-120.0f, -110.0f}, part, &pc::onComposeClick);
@@ -112,14 +112,14 @@ void make_property(game_object* in_panel) {
   auto* symbol_obj = kit::make_box(contents, "property", {0.0f, 80.0f}, {80.0f, 80.0f});
   auto* symbol = symbol_obj->add_component<ns_pic::property>();
   symbol->set_transform_obj(symbol_obj);
-  auto* txt = kit::make_text(contents, "txt_property", {0.0f, 10.0f}, {400.0f, 40.0f});
+  auto* txt = kit::make_text(contents, "txt_property", {0.0f, 10.0f}, {400.0f, 40.0f}, kit::CENTRED);
   using pp = ov::property::part_property;
   auto* change_btn =
       kit::make_button(contents, "btn_change", {-110.0f, -100.0f}, part, &pp::onChangeClick, {200.0f, 64.0f});
   auto* change = change_btn->game_obj().add_component<btn_buy>();
   change->set_widgets(change_btn->game_obj().get_component<engine::ui::image>(),
                       kit::make_image(&change_btn->game_obj(), "img_cost", {-70.0f, -14.0f}, {26.0f, 26.0f}),
-                      kit::make_text(&change_btn->game_obj(), "txt_cost", {20.0f, -14.0f}, {150.0f, 28.0f}));
+                      kit::make_text(&change_btn->game_obj(), "txt_cost", {20.0f, -14.0f}, {150.0f, 28.0f}, kit::MIDDLE_LEFT));
   kit::make_button(contents, "btn_strong_weak", {110.0f, -100.0f}, part, &pp::onStrongWeakClick, {200.0f, 64.0f});
   part->set_widgets(contents, symbol, txt, change);
 }

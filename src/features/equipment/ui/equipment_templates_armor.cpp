@@ -36,13 +36,13 @@ void equipment_templates::build_property_change_item(game_object& root) {
   symbol->set_transform_obj(symbol_obj);
   auto* select = kit::make_image(&root, "img_select", {0.0f, 0.0f}, {456.0f, 66.0f});
   select->set_color(engine::color(1.0f, 0.85f, 0.2f, 0.35f));
-  row->set_widgets(btn, kit::make_text(&root, "txt_title", {30.0f, 0.0f}, {340.0f, 56.0f}), select, symbol);
+  row->set_widgets(btn, kit::make_text(&root, "txt_title", {30.0f, 0.0f}, {340.0f, 56.0f}, kit::MIDDLE_LEFT), select, symbol);
 }
 
 void equipment_templates::build_property_change(game_object& root) {
   auto* window = kit::make_popup_window(root, {540.0f, 640.0f});
   auto* p = root.add_component<ns_equipment::property_change::equipment_property_change>();
-  kit::make_text(window, "txt_title", {0.0f, 280.0f}, {440.0f, 50.0f})
+  kit::make_text(window, "txt_title", {0.0f, 280.0f}, {440.0f, 50.0f}, kit::CENTRED)
       ->set_text(lang_mgr::instance().get_text("PROPERTY_CHANGE"));
   auto* rows = kit::make_list<ns_equipment::property_change::list>(
       window, equipment_templates::EQUIPMENT_PROPERTY_CHANGE_ITEM, {0.0f, 20.0f}, {480.0f, 440.0f});
@@ -51,7 +51,7 @@ void equipment_templates::build_property_change(game_object& root) {
   auto* change = change_btn->game_obj().add_component<btn_buy>();
   change->set_widgets(change_btn->game_obj().get_component<engine::ui::image>(),
                       kit::make_image(&change_btn->game_obj(), "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),
-                      kit::make_text(&change_btn->game_obj(), "txt_cost", {20.0f, -16.0f}, {150.0f, 28.0f}));
+                      kit::make_text(&change_btn->game_obj(), "txt_cost", {20.0f, -16.0f}, {150.0f, 28.0f}, kit::MIDDLE_LEFT));
   kit::make_button(window, "btn_close", {230.0f, 280.0f}, static_cast<ns_popup::popup*>(p),
                    &ns_popup::popup::onCloseClick);
   p->set_widgets(rows, change);
@@ -70,9 +70,9 @@ struct armor_texts {
 };
 
 armor_texts make_armor_texts(game_object* in_window) {
-  return {kit::make_text(in_window, "txt_name", {0.0f, 250.0f}, {460.0f, 50.0f}),
+  return {kit::make_text(in_window, "txt_name", {0.0f, 250.0f}, {460.0f, 50.0f}, kit::CENTRED),
           kit::make_text(in_window, "txt_ability_have", {0.0f, -90.0f}, {460.0f, 110.0f}),
-          kit::make_text(in_window, "txt_help", {0.0f, -160.0f}, {460.0f, 36.0f}),
+          kit::make_text(in_window, "txt_help", {0.0f, -160.0f}, {460.0f, 36.0f}, kit::CENTRED),
           kit::make_box(in_window, "unit", {0.0f, 200.0f}, {240.0f, 220.0f})};
 }
 
@@ -113,8 +113,8 @@ void equipment_templates::build_armor_overview_have(game_object& root) {
   btn_obj->add_component<engine::ui::image>();
   w.btn_levelup = btn_obj->add_component<btn_buy_continuity>();
   w.btn_levelup->set_widgets(kit::make_image(btn_obj, "img_cost", {-70.0f, -12.0f}, {28.0f, 28.0f}),
-                             kit::make_text(btn_obj, "txt_cost", {20.0f, -12.0f}, {150.0f, 30.0f}));
-  w.btn_levelup->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 14.0f}, {190.0f, 30.0f}));
+                             kit::make_text(btn_obj, "txt_cost", {20.0f, -12.0f}, {150.0f, 30.0f}, kit::MIDDLE_LEFT));
+  w.btn_levelup->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 14.0f}, {190.0f, 30.0f}, kit::CENTRED));
   kit::make_button(window, "btn_close", {220.0f, 260.0f}, static_cast<ns_popup::popup*>(p),
                    &ns_popup::popup::onCloseClick);
   p->set_widgets(w);
@@ -125,7 +125,7 @@ void equipment_templates::build_armor_take(game_object& root) {
   auto* window = kit::make_popup_window(root, {520.0f, 560.0f});
   auto* p = root.add_component<take>();
   take::widgets w;
-  w.txt_title = kit::make_text(window, "txt_title", {0.0f, 230.0f}, {460.0f, 50.0f});
+  w.txt_title = kit::make_text(window, "txt_title", {0.0f, 230.0f}, {460.0f, 50.0f}, kit::CENTRED);
   w.transform_unit = kit::make_box(window, "unit", {0.0f, 180.0f}, {240.0f, 220.0f});
   w.txt_desc = kit::make_text(window, "txt_desc", {0.0f, -110.0f}, {460.0f, 60.0f});
   auto* equip = kit::make_button(window, "btn_equip", {0.0f, -210.0f}, p, &take::onEquipClick, {220.0f, 64.0f});

@@ -56,9 +56,6 @@ game_object* equipment_templates::build_parts_page(game_object* in_contents, con
   auto* page_obj = kit::make_box(in_contents, in_name, {-270.0f, -40.0f}, {540.0f, 560.0f});
   auto* cells = kit::make_list<manage::parts::list>(page_obj, equipment_templates::EQUIPMENT_MANAGE_ITEM, {0.0f, 0.0f},
                                                     {540.0f, 560.0f});
-  // The grid scrolls only where the pointer finds the list itself: a clear image over its whole
-  // rectangle takes the drags and the wheel between and behind the cells.
-  cells->game_obj().add_component<engine::ui::image>()->set_color({0.0f, 0.0f, 0.0f, 0.0f});
   page_obj->add_component<manage::parts::part_parts>()->set_list(cells);
   return page_obj;
 }

@@ -79,9 +79,9 @@ void game_notice_manage::build(engine::game_object& in_root) {
   auto* window = kit::make_popup_window(in_root, {680.0f, 900.0f});
   auto* p = in_root.add_component<game_notice_manage>();
   widgets w;
-  kit::make_text(window, "txt_title", {0.0f, 400.0f}, {560.0f, 50.0f})
+  kit::make_text(window, "txt_title", {0.0f, 400.0f}, {560.0f, 50.0f}, kit::CENTRED)
       ->set_text(lang_mgr::instance().get_text("NOTICE"));
-  w.txt_empty = kit::make_text(window, "txt_empty", {0.0f, 0.0f}, {560.0f, 50.0f});
+  w.txt_empty = kit::make_text(window, "txt_empty", {0.0f, 0.0f}, {560.0f, 50.0f}, kit::CENTRED);
   const std::string detail = lang_mgr::instance().get_text("NOTICE_DETAIL");
   engine::ref<game_notice_manage> target(p);
   for (int i = 0; i < ROWS; ++i) {
@@ -93,7 +93,7 @@ void game_notice_manage::build(engine::game_object& in_root) {
     auto* obj = kit::make_box(row.root, "btn_detail", {240.0f, 0.0f}, {120.0f, 60.0f});
     obj->add_component<engine::ui::image>();
     row.btn_detail = obj->add_component<engine::ui::button>();
-    kit::make_text(obj, "Text", {0.0f, 0.0f}, {110.0f, 50.0f})->set_text(detail);
+    kit::make_label(*obj)->set_text(detail);
     row.btn_detail->on_click().add([target, i] {
       if (target) target.get()->onDetailClick(i);
     });

@@ -92,8 +92,8 @@ void goods_period_overview::build(engine::game_object& in_root, engine::color in
   if (auto* img = window->get_component<engine::ui::image>()) img->set_color(in_window_color);
   auto* p = in_root.add_component<goods_period_overview>();
   widgets w;
-  w.txt_title = kit::make_text(window, "txt_title", {0.0f, 260.0f}, {560.0f, 50.0f});
-  w.txt_day = kit::make_text(window, "txt_day", {0.0f, 190.0f}, {560.0f, 44.0f});
+  w.txt_title = kit::make_text(window, "txt_title", {0.0f, 260.0f}, {560.0f, 50.0f}, kit::CENTRED);
+  w.txt_day = kit::make_text(window, "txt_day", {0.0f, 190.0f}, {560.0f, 44.0f}, kit::CENTRED);
   w.txt_desc = kit::make_text(window, "txt_desc", {0.0f, 10.0f}, {620.0f, 300.0f});
   w.txt_help1 = kit::make_text(window, "txt_help1", {0.0f, -230.0f}, {620.0f, 44.0f});
   kit::make_button(window, "btn_close", {320.0f, 260.0f}, static_cast<ns_popup::popup*>(p),

@@ -263,9 +263,9 @@ void build_pass_obj(game_object& root) {
   rt.set_pivot({0.0f, 1.0f});
   auto* cell = root.add_component<pass_obj>();
   pass_obj::widgets w;
-  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 80.0f}, {160.0f, 34.0f});
+  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 80.0f}, {160.0f, 34.0f}, kit::CENTRED);
   w.img_reward = kit::make_image(&root, "img_reward", {0.0f, 20.0f}, {80.0f, 80.0f});
-  w.txt_reward = kit::make_text(&root, "txt_reward", {0.0f, -40.0f}, {160.0f, 40.0f});
+  w.txt_reward = kit::make_text(&root, "txt_reward", {0.0f, -40.0f}, {160.0f, 40.0f}, kit::CENTRED);
   w.img_complete = kit::make_image(&root, "img_complete", {0.0f, 20.0f}, {90.0f, 90.0f});
   w.img_complete->set_color(engine::color::from_bytes(0x40, 0xC0, 0x60));
   w.btn_take = kit::make_button(&root, "btn_take", {0.0f, -78.0f}, cell, &pass_obj::onTakeClick, {140.0f, 40.0f},
@@ -300,8 +300,8 @@ void grow_pass_manage::build(game_object& in_root) {
   auto* buy_btn = kit::make_button(promo_obj, "btn_buy", {460.0f, 0.0f}, promo, &promotion::onBuyClick,
                                    {220.0f, 90.0f});
   auto* buy = buy_btn->game_obj().add_component<btn_pass_buy>();
-  buy->set_widgets(kit::make_text(&buy_btn->game_obj(), "txt_title", {0.0f, 20.0f}, {210.0f, 36.0f}),
-                   kit::make_text(&buy_btn->game_obj(), "txt_cost", {0.0f, -20.0f}, {210.0f, 36.0f}));
+  buy->set_widgets(kit::make_text(&buy_btn->game_obj(), "txt_title", {0.0f, 20.0f}, {210.0f, 36.0f}, kit::CENTRED),
+                   kit::make_text(&buy_btn->game_obj(), "txt_cost", {0.0f, -20.0f}, {210.0f, 36.0f}, kit::CENTRED));
   promo->set_widgets(kit::make_text(promo_obj, "txt_name", {-300.0f, 40.0f}, {520.0f, 40.0f}),
                      kit::make_text(promo_obj, "txt_desc", {-200.0f, -25.0f}, {720.0f, 80.0f}), buy);
 
@@ -315,11 +315,12 @@ void grow_pass_manage::build(game_object& in_root) {
   auto* paid_row = premium_obj->add_component<premium>();
   auto* paid_list = kit::make_list<reward_list>(premium_obj, PASS_OBJ_TEMPLATE, {0.0f, -20.0f}, LIST);
   paid_list->is_premium = true;
-  paid_row->set_widgets(kit::make_text(premium_obj, "txt_tab_name", {-420.0f, 115.0f}, {320.0f, 36.0f}),
-                        kit::make_text(premium_obj, "txt_help", {180.0f, 115.0f}, {760.0f, 36.0f}), paid_list);
-
-  kit::make_button(window, "btn_take_all", {470.0f, -320.0f}, p, &grow_pass_manage::onTakeAllClick,
-                   {220.0f, 60.0f}, text("GROW_PASS_TAKE_ALL"));
+  paid_row->set_widgets(kit::make_text(premium_obj, "txt_tab_name", {-420.0f, 115.0f}, {320.0f, 36.0f}, kit::MIDDLE_LEFT),
+                        kit::make_text(premium_obj, "txt_help", {70.0f, 115.0f}, {540.0f, 36.0f}, kit::MIDDLE_LEFT), paid_list);
+  // Take-all stands on the paid track's header line, between the two lists and outside both
+  // boxes: a list's box takes every press inside it for its drag.
+  kit::make_button(premium_obj, "btn_take_all", {470.0f, 115.0f}, p, &grow_pass_manage::onTakeAllClick,
+                   {220.0f, 44.0f}, text("GROW_PASS_TAKE_ALL"));
   kit::make_button(window, "btn_close", {560.0f, 325.0f}, static_cast<ns_popup::popup*>(p),
                    &ns_popup::popup::onCloseClick, {100.0f, 60.0f}, "X");
   p->set_widgets(promo, free_row, paid_row);

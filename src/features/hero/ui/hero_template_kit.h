@@ -49,7 +49,7 @@ Btn* make_hold(game_object* in_parent, const char* in_name, vec2 in_pos, vec2 in
   auto* obj = kit::make_box(in_parent, in_name, in_pos, in_size);
   obj->add_component<engine::ui::image>();
   auto* btn = obj->add_component<Btn>();
-  kit::make_text(obj, "Text", {0.0f, 0.0f}, {in_size.x - 6.0f, in_size.y - 6.0f})->set_text(in_label);
+  kit::make_label(*obj)->set_text(in_label);
   return btn;
 }
 

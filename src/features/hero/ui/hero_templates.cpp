@@ -40,15 +40,15 @@ void build_levelup_item(game_object& root) {
   btn_obj->add_component<engine::ui::image>();
   auto* btn = btn_obj->add_component<btn_buy_continuity>();
   btn->set_widgets(kit::make_image(btn_obj, "img_cost", {-60.0f, -18.0f}, {26.0f, 26.0f}),
-                   kit::make_text(btn_obj, "txt_cost", {16.0f, -18.0f}, {130.0f, 30.0f}));
-  btn->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 18.0f}, {170.0f, 30.0f}));
+                   kit::make_text(btn_obj, "txt_cost", {16.0f, -18.0f}, {130.0f, 30.0f}, kit::MIDDLE_LEFT));
+  btn->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 18.0f}, {170.0f, 30.0f}, kit::CENTRED));
   auto* max_btn = kit::make_button(&root, "btn_levelup_max", {170.0f, -80.0f}, row,
                                    &manage::levelup::item::onLevelupMaxClick, {180.0f, 60.0f}, "");
   auto* max_cost = max_btn->game_obj().add_component<btn_buy>();
   max_cost->set_widgets(max_btn->game_obj().get_component<engine::ui::image>(),
                         kit::make_image(&max_btn->game_obj(), "img_cost", {-60.0f, -14.0f}, {24.0f, 24.0f}),
-                        kit::make_text(&max_btn->game_obj(), "txt_cost", {16.0f, -14.0f}, {130.0f, 26.0f}));
-  max_cost->set_txt_title(kit::make_text(&max_btn->game_obj(), "txt_title", {0.0f, 14.0f}, {170.0f, 26.0f}));
+                        kit::make_text(&max_btn->game_obj(), "txt_cost", {16.0f, -14.0f}, {130.0f, 26.0f}, kit::MIDDLE_LEFT));
+  max_cost->set_txt_title(kit::make_text(&max_btn->game_obj(), "txt_title", {0.0f, 14.0f}, {170.0f, 26.0f}, kit::CENTRED));
   row->set_widgets(pic, title, desc, btn, max_cost);
 }
 
@@ -87,7 +87,7 @@ void make_growth_page(game_object* in_contents) {
   auto* reset_cost = reset_btn->game_obj().add_component<btn_buy>();
   reset_cost->set_widgets(reset_btn->game_obj().get_component<engine::ui::image>(),
                           kit::make_image(&reset_btn->game_obj(), "img_cost", {-50.0f, 0.0f}, {24.0f, 24.0f}),
-                          kit::make_text(&reset_btn->game_obj(), "txt_cost", {16.0f, 0.0f}, {110.0f, 26.0f}));
+                          kit::make_text(&reset_btn->game_obj(), "txt_cost", {16.0f, 0.0f}, {110.0f, 26.0f}, kit::MIDDLE_LEFT));
   part->set_widgets(point, rows, reset_cost);
 }
 

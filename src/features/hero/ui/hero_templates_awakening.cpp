@@ -24,9 +24,9 @@ namespace manage = ns_hero::manage;
 void build_awakening_stat_item(game_object& root) {
   kit::make_row_root(root, {520.0f, 44.0f});
   auto* row = root.add_component<manage::awakening::stat_item>();
-  row->set_widgets(kit::make_text(&root, "txt_stat", {-170.0f, 0.0f}, {170.0f, 40.0f}),
-                   kit::make_text(&root, "txt_current", {0.0f, 0.0f}, {170.0f, 40.0f}),
-                   kit::make_text(&root, "txt_next", {170.0f, 0.0f}, {170.0f, 40.0f}));
+  row->set_widgets(kit::make_text(&root, "txt_stat", {-170.0f, 0.0f}, {170.0f, 40.0f}, kit::MIDDLE_LEFT),
+                   kit::make_text(&root, "txt_current", {0.0f, 0.0f}, {170.0f, 40.0f}, kit::CENTRED),
+                   kit::make_text(&root, "txt_next", {170.0f, 0.0f}, {170.0f, 40.0f}, kit::CENTRED));
 }
 
 void make_awakening_page_impl(game_object* in_contents) {
@@ -42,20 +42,20 @@ void make_awakening_page_impl(game_object* in_contents) {
   auto* stats = stats_obj->add_component<aw::stat_list>();
   auto* rows = kit::make_box(stats_obj, "list", {0.0f, -30.0f}, {520.0f, 120.0f});
   // The stat list places its rows one under the other itself.
-  stats->set_widgets(kit::make_text(stats_obj, "txt_current_title", {0.0f, 70.0f}, {170.0f, 40.0f}),
-                     kit::make_text(stats_obj, "txt_next_title", {170.0f, 70.0f}, {170.0f, 40.0f}),
+  stats->set_widgets(kit::make_text(stats_obj, "txt_current_title", {0.0f, 70.0f}, {170.0f, 40.0f}, kit::CENTRED),
+                     kit::make_text(stats_obj, "txt_next_title", {170.0f, 70.0f}, {170.0f, 40.0f}, kit::CENTRED),
                      hero_templates::AWAKENING_STAT_ITEM, rows);
   auto* btn = kit::make_button(page, "btn_awakening", {-120.0f, -200.0f}, part, &aw::part_awakening::onAwakeningClick,
                                {220.0f, 80.0f}, "");
   auto* cost = btn->game_obj().add_component<btn_buy>();
   cost->set_widgets(btn->game_obj().get_component<engine::ui::image>(),
                     kit::make_image(&btn->game_obj(), "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),
-                    kit::make_text(&btn->game_obj(), "txt_cost", {16.0f, -16.0f}, {150.0f, 30.0f}));
-  cost->set_txt_title(kit::make_text(&btn->game_obj(), "txt_title", {0.0f, 16.0f}, {200.0f, 30.0f}));
+                    kit::make_text(&btn->game_obj(), "txt_cost", {16.0f, -16.0f}, {150.0f, 30.0f}, kit::MIDDLE_LEFT));
+  cost->set_txt_title(kit::make_text(&btn->game_obj(), "txt_title", {0.0f, 16.0f}, {200.0f, 30.0f}, kit::CENTRED));
   auto* ability_obj = kit::make_box(page, "btn_awakening_ability", {150.0f, -200.0f}, {220.0f, 80.0f});
   ability_obj->add_component<engine::ui::image>();
   auto* ability = ability_obj->add_component<aw::btn_awakening_ability>();
-  kit::make_text(ability_obj, "Text", {0.0f, 0.0f}, {210.0f, 70.0f})
+  kit::make_label(*ability_obj)
       ->set_text(lang_mgr::instance().get_text("AWAKENING_ABILITY"));
   auto* ability_dot = kit::make_image(ability_obj, "img_alarm", {100.0f, 30.0f}, {16.0f, 16.0f});
   ability_dot->set_color(engine::color(1.0f, 0.2f, 0.2f, 1.0f));

@@ -35,7 +35,7 @@ ns_pic::pic_skill* hero_template_kit::make_pic_skill(engine::game_object* in_par
   auto* pic = obj->add_component<ns_pic::pic_skill>();
   pic->set_img_pic(img);
   pic->set_tween_rotation(ring->game_obj().add_component<ns_tween::tween_rotation_slot>());
-  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, -in_size.y / 2.0f + 10.0f}, {in_size.x, 20.0f}));
+  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, -in_size.y / 2.0f + 10.0f}, {in_size.x, 20.0f}, kit::CENTRED));
   pic->set_img_equip(
       kit::make_image(obj, "img_equip", {in_size.x / 2.0f - 8.0f, in_size.y / 2.0f - 8.0f}, {16.0f, 16.0f}));
   pic->set_img_berserker(
@@ -131,8 +131,8 @@ manage::skill_brief* make_skill_brief_impl(game_object* in_contents) {
     auto* cost = b->game_obj().add_component<btn_buy>();
     cost->set_widgets(b->game_obj().get_component<engine::ui::image>(),
                       kit::make_image(&b->game_obj(), "img_cost", {-60.0f, -14.0f}, {24.0f, 24.0f}),
-                      kit::make_text(&b->game_obj(), "txt_cost", {16.0f, -14.0f}, {130.0f, 26.0f}));
-    cost->set_txt_title(kit::make_text(&b->game_obj(), "txt_title", {0.0f, 14.0f}, {170.0f, 26.0f}));
+                      kit::make_text(&b->game_obj(), "txt_cost", {16.0f, -14.0f}, {130.0f, 26.0f}, kit::MIDDLE_LEFT));
+    cost->set_txt_title(kit::make_text(&b->game_obj(), "txt_title", {0.0f, 14.0f}, {170.0f, 26.0f}, kit::CENTRED));
     return cost;
   };
   w.btn_buy = cost_button("btn_buy", {-100.0f, -120.0f}, &sb::onBuyClick);

@@ -23,7 +23,7 @@ void build_item(engine::game_object& in_root) {
   auto* button = in_root.add_component<item>();
   item::widgets w;
   w.img_btn = img;
-  w.txt_name = kit::make_text(&in_root, "txt_name", {0.0f, 0.0f}, {340.0f, 56.0f});
+  w.txt_name = kit::make_text(&in_root, "txt_name", {0.0f, 0.0f}, {340.0f, 56.0f}, kit::CENTRED);
   w.sprite_normal = engine::sprites::get("btn_lang_normal");
   w.sprite_select = engine::sprites::get("btn_lang_select");
   button->set_widgets(w);
@@ -41,7 +41,7 @@ void lang_select::build(engine::game_object& in_root) {
   using kit = popup_template_kit;
   auto* window = kit::make_popup_window(in_root, {440.0f, 520.0f});
   auto* p = in_root.add_component<lang_select>();
-  kit::make_text(window, "txt_title", {0.0f, 220.0f}, {380.0f, 50.0f})
+  kit::make_text(window, "txt_title", {0.0f, 220.0f}, {380.0f, 50.0f}, kit::CENTRED)
       ->set_text(lang_mgr::instance().get_text("LANG_SELECT"));
   auto* list = kit::make_box(window, "menu", {0.0f, -30.0f}, {380.0f, 400.0f});
   list->add_component<engine::ui::vertical_layout_group>();

@@ -38,12 +38,12 @@ void label(engine::ui::button* in_button, const char* in_key) {
 void build_nickname_make(game_object& root) {
   auto* window = kit::make_popup_window(root, {640.0f, 420.0f});
   auto* p = root.add_component<ns_account::nickname_make_popup>();
-  kit::make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f})
+  kit::make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f}, kit::CENTRED)
       ->set_text(lang_mgr::instance().get_text("NICKNAME"));
   auto* box = kit::make_box(window, "input_nickname", {0.0f, 60.0f}, {440.0f, 60.0f});
   box->add_component<engine::ui::image>();
   auto* input = box->add_component<engine::ui::input_field>();
-  input->set_text_component(kit::make_text(box, "Text", {0.0f, 0.0f}, {420.0f, 50.0f}));
+  input->set_text_component(kit::make_text(box, "Text", {0.0f, 0.0f}, {420.0f, 50.0f}, kit::MIDDLE_LEFT));
   auto* help = kit::make_text(window, "txt_nickname_help", {0.0f, -10.0f}, {600.0f, 40.0f});
   auto* connect_help = kit::make_text(window, "txt_connect_help", {0.0f, -60.0f}, {600.0f, 30.0f});
   label(kit::make_button(window, "btn_confirm", {-100.0f, -140.0f}, p, &ns_account::nickname_make_popup::onConfirmClick),
@@ -58,8 +58,8 @@ void build_nickname_make(game_object& root) {
 }
 
 ns_service_terms::item_abstract* make_item(game_object* window, ns_service_terms::item_abstract* in_item, float in_y) {
-  auto* title = kit::make_text(window, "txt_title", {-80.0f, in_y}, {360.0f, 40.0f});
-  auto* agreed = kit::make_text(window, "txt_agreed", {250.0f, in_y}, {80.0f, 40.0f});
+  auto* title = kit::make_text(window, "txt_title", {-80.0f, in_y}, {360.0f, 40.0f}, kit::MIDDLE_LEFT);
+  auto* agreed = kit::make_text(window, "txt_agreed", {250.0f, in_y}, {80.0f, 40.0f}, kit::CENTRED);
   agreed->set_text("v");
   label(kit::make_button(window, "btn_view", {120.0f, in_y}, in_item, &ns_service_terms::item_abstract::onViewClick),
         "VIEW");
@@ -112,7 +112,7 @@ void build_chapter1(game_object& root) {
     const std::string picture = "img_story_" + std::to_string(i + 1);
     kit::make_image(page, picture.c_str(), {0.0f, 40.0f}, {900.0f, 440.0f})
         ->set_color(engine::color(0.2f, SHADE[i], 0.6f, 1.0f));
-    kit::make_text(page, "txt", {0.0f, -230.0f}, {900.0f, 60.0f})->set_text(lang_mgr::instance().get_text(LINES[i]));
+    kit::make_text(page, "txt", {0.0f, -230.0f}, {900.0f, 60.0f}, kit::CENTRED)->set_text(lang_mgr::instance().get_text(LINES[i]));
     items.push_back(page);
   }
   story->set_items(std::move(items));
@@ -130,12 +130,12 @@ game_object* login_view::build_scene() {
   cv->set_sorting_order(SORTING_ORDER);
   fit_to_screen(*root);
   auto* title_obj = kit::make_box(root, "title", {0.0f, 120.0f}, {900.0f, 300.0f});
-  auto* name = kit::make_text(title_obj, "txt_name", {0.0f, 60.0f}, {900.0f, 120.0f});
+  auto* name = kit::make_text(title_obj, "txt_name", {0.0f, 60.0f}, {900.0f, 120.0f}, kit::CENTRED);
   name->set_text("tenthwave");
   name->set_font_size(96);
-  auto* touch = kit::make_text(title_obj, "img_touch", {0.0f, -100.0f}, {600.0f, 50.0f});
+  auto* touch = kit::make_text(title_obj, "img_touch", {0.0f, -100.0f}, {600.0f, 50.0f}, kit::CENTRED);
   touch->set_text(lang_mgr::instance().get_text("TOUCH_TO_START"));
-  auto* debug = kit::make_text(title_obj, "txt_debug", {0.0f, -140.0f}, {600.0f, 30.0f});
+  auto* debug = kit::make_text(title_obj, "txt_debug", {0.0f, -140.0f}, {600.0f, 30.0f}, kit::CENTRED);
   title_obj->add_component<ns_scene_login::title>()->set_widgets(&touch->game_obj(), debug);
   auto* leaf_obj = kit::make_image(root, "leaf", {-380.0f, 260.0f}, {120.0f, 60.0f});
   leaf_obj->set_color(engine::color(0.3f, 0.7f, 0.3f, 1.0f));
@@ -145,7 +145,7 @@ game_object* login_view::build_scene() {
   bar->set_color(engine::color(0.9f, 0.75f, 0.2f, 1.0f));
   bar->set_type(engine::ui::image_type::filled);
   bar->set_fill_method(engine::ui::fill_method::horizontal);
-  auto* txt = kit::make_text(gauge, "txt", {0.0f, -24.0f}, {780.0f, 30.0f});
+  auto* txt = kit::make_text(gauge, "txt", {0.0f, -24.0f}, {780.0f, 30.0f}, kit::CENTRED);
   gauge->add_component<ns_scene_login::loading_gauge>()->set_widgets(bar, txt);
   return root;
 }

@@ -76,7 +76,7 @@ void message_box_manage::build(engine::game_object& in_root) {
   using kit = popup_template_kit;
   auto* window = kit::make_popup_window(in_root, {760.0f, 720.0f});
   auto* p = in_root.add_component<message_box_manage>();
-  auto* title = kit::make_text(window, "txt_title", {0.0f, 320.0f}, {500.0f, 50.0f});
+  auto* title = kit::make_text(window, "txt_title", {0.0f, 320.0f}, {500.0f, 50.0f}, kit::CENTRED);
   title->set_text(lang_mgr::instance().get_text("MESSAGE_BOX"));
   auto* rows = kit::make_list<inven::list>(window, inven::list::ITEM_TEMPLATE, {0.0f, 20.0f}, {720.0f, 520.0f});
   auto* take_all = kit::make_button(window, "btn_take_all", {0.0f, -300.0f}, p, &message_box_manage::onTakeAllClick,

@@ -29,10 +29,10 @@ std::pair<manage::btn_take*, manage::mission_progress*> make_take_end(game_objec
   game_object& take_obj = take_btn->game_obj();
   auto* take = take_obj.add_component<manage::btn_take>();
   take->set_widgets(kit::make_image(&take_obj, "img_cost", {-50.0f, 0.0f}, {40.0f, 40.0f}),
-                    kit::make_text(&take_obj, "txt_cost", {20.0f, 0.0f}, {100.0f, 40.0f}));
+                    kit::make_text(&take_obj, "txt_cost", {20.0f, 0.0f}, {100.0f, 40.0f}, kit::MIDDLE_LEFT));
   auto* progress_obj = kit::make_box(&in_row, "progress", {300.0f, 0.0f}, {180.0f, 70.0f});
   auto* progress = progress_obj->add_component<manage::mission_progress>();
-  progress->set_txt(kit::make_text(progress_obj, "txt", {0.0f, 0.0f}, {180.0f, 50.0f}));
+  progress->set_txt(kit::make_text(progress_obj, "txt", {0.0f, 0.0f}, {180.0f, 50.0f}, kit::CENTRED));
   return {take, progress};
 }
 
@@ -50,7 +50,7 @@ void build_mission_item(game_object& root) {
   kit::make_row_root(root, {800.0f, 100.0f});
   auto* row = root.add_component<manage::mission::item>();
   manage::mission::item::widgets w;
-  w.txt_lv = kit::make_text(&root, "txt_lv", {-340.0f, 0.0f}, {100.0f, 40.0f});
+  w.txt_lv = kit::make_text(&root, "txt_lv", {-340.0f, 0.0f}, {100.0f, 40.0f}, kit::CENTRED);
   w.txt_title = kit::make_text(&root, "txt_title", {-80.0f, 20.0f}, {420.0f, 40.0f});
   w.txt_reward = kit::make_text(&root, "txt_reward", {-80.0f, -24.0f}, {420.0f, 36.0f});
   std::tie(w.take, w.progress) = make_take_end(root, row);

@@ -54,7 +54,7 @@ btn_newbie_buff* btn_newbie_buff::build(engine::game_object* in_parent, float in
   obj->set_active(false);  // every reference set before it wakes
   obj->add_component<engine::ui::image>()->set_color(engine::color(0.2f, 0.6f, 0.3f, 1.0f));
   auto* btn = obj->add_component<btn_newbie_buff>();
-  kit::make_text(obj, "Text", {0.0f, 0.0f}, {100.0f, 52.0f})->set_text(lang_mgr::instance().get_text("NEWBIE_BUFF_TITLE"));
+  kit::make_label(*obj)->set_text(lang_mgr::instance().get_text("NEWBIE_BUFF_TITLE"));
   engine::ref<btn_newbie_buff> target(btn);
   obj->add_component<engine::ui::button>()->on_click().add([target] {
     if (target) target->onClick();

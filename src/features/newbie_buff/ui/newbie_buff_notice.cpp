@@ -35,7 +35,7 @@ newbie_buff_notice* newbie_buff_notice::build(engine::game_object* in_parent, fl
   auto* img = obj->add_component<engine::ui::image>();
   img->set_color(engine::color(0.1f, 0.35f, 0.15f, 0.85f));
   img->set_raycast_target(false);
-  auto* txt = kit::make_text(obj, "txt", {0.0f, 0.0f}, {350.0f, 44.0f});
+  auto* txt = kit::make_text(obj, "txt", {0.0f, 0.0f}, {350.0f, 44.0f}, kit::CENTRED);
   txt->set_text(lang_mgr::instance().get_text("NEWBIE_BUFF_NOTICE"));
   txt->set_raycast_target(false);
   auto* note = obj->add_component<newbie_buff_notice>();

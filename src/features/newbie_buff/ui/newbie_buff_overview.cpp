@@ -21,7 +21,7 @@ void newbie_buff_overview::build(engine::game_object& in_root) {
   using kit = popup_template_kit;
   auto* window = kit::make_popup_window(in_root, {600.0f, 420.0f});
   auto* p = in_root.add_component<newbie_buff_overview>();
-  kit::make_text(window, "txt_title", {0.0f, 160.0f}, {520.0f, 50.0f})
+  kit::make_text(window, "txt_title", {0.0f, 160.0f}, {520.0f, 50.0f}, kit::CENTRED)
       ->set_text(lang_mgr::instance().get_text("NEWBIE_BUFF_TITLE"));
   p->set_txt_desc(kit::make_text(window, "txt_desc", {0.0f, 0.0f}, {540.0f, 200.0f}));
   kit::make_button(window, "btn_close", {260.0f, 160.0f}, static_cast<ns_popup::popup*>(p),

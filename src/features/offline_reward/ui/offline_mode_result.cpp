@@ -73,13 +73,13 @@ void offline_mode_result::build(engine::game_object& in_root) {
   auto* window = kit::make_popup_window(in_root, {640.0f, 620.0f});
   auto* p = in_root.add_component<offline_mode_result>();
   widgets w;
-  w.txt_time = kit::make_text(window, "txt_time", {0.0f, 240.0f}, {580.0f, 50.0f});
+  w.txt_time = kit::make_text(window, "txt_time", {0.0f, 240.0f}, {580.0f, 50.0f}, kit::CENTRED);
   for (int i = 0; i < ROWS; ++i) {
     row_widgets& r = w.rows[static_cast<std::size_t>(i)];
     const std::string name = "item_" + std::to_string(i);
     r.root = kit::make_box(window, name.c_str(), {0.0f, 150.0f - 85.0f * static_cast<float>(i)}, {560.0f, 80.0f});
     r.img_reward = kit::make_image(r.root, "img_reward", {-220.0f, 0.0f}, {70.0f, 70.0f});
-    r.txt = kit::make_text(r.root, "txt", {40.0f, 0.0f}, {440.0f, 60.0f});
+    r.txt = kit::make_text(r.root, "txt", {40.0f, 0.0f}, {440.0f, 60.0f}, kit::MIDDLE_LEFT);
   }
   const lang_mgr& texts = lang_mgr::instance();
   kit::make_button(window, "btn_confirm", {-140.0f, -240.0f}, p, &offline_mode_result::onConfirmClick,

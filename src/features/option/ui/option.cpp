@@ -48,7 +48,7 @@ engine::ui::button* make_click_button(engine::game_object* in_parent, const char
   auto* obj = kit::make_box(in_parent, in_name, in_pos, in_size);
   obj->add_component<engine::ui::image>();
   auto* btn = obj->add_component<engine::ui::button>();
-  kit::make_text(obj, "Text", {0.0f, 0.0f}, {in_size.x - 10.0f, 50.0f});
+  kit::make_label(*obj);
   btn->on_click().add(std::move(in_click));
   return btn;
 }
@@ -296,13 +296,13 @@ void option::build(engine::game_object& in_root) {
   auto* window = kit::make_popup_window(in_root, {640.0f, 900.0f});
   auto* p = in_root.add_component<option>();
   widgets w;
-  w.txt_version = kit::make_text(window, "txt_version", {0.0f, 410.0f}, {600.0f, 40.0f});
-  w.txt_help = kit::make_text(window, "txt_help", {0.0f, 365.0f}, {600.0f, 40.0f});
+  w.txt_version = kit::make_text(window, "txt_version", {0.0f, 410.0f}, {600.0f, 40.0f}, kit::CENTRED);
+  w.txt_help = kit::make_text(window, "txt_help", {0.0f, 365.0f}, {600.0f, 40.0f}, kit::CENTRED);
   engine::ref<option> target(p);
   const auto make_volume = [&](const char* in_name, float in_y, volume in_volume) {
     volume_widgets v;
     auto* box = kit::make_box(window, in_name, {0.0f, in_y}, {600.0f, 90.0f});
-    v.txt_title = kit::make_text(box, "txt_title", {-150.0f, 25.0f}, {280.0f, 40.0f});
+    v.txt_title = kit::make_text(box, "txt_title", {-150.0f, 25.0f}, {280.0f, 40.0f}, kit::MIDDLE_LEFT);
     auto* slider_obj = kit::make_box(box, "slider", {-40.0f, -20.0f}, {420.0f, 30.0f});
     slider_obj->add_component<engine::ui::image>()->set_color(engine::color(0.25f, 0.25f, 0.25f, 1.0f));
     auto* fill = kit::make_image(slider_obj, "fill", {0.0f, 0.0f}, {420.0f, 30.0f});

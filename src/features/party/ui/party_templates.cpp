@@ -28,7 +28,7 @@ template <class Item>
 void build_row(game_object& root, void (Item::*in_action)(), const char* in_action_key) {
   kit::make_row_root(root, {620.0f, 120.0f});
   auto* row = root.add_component<Item>();
-  auto* name = kit::make_text(&root, "txt_name", {-200.0f, 0.0f}, {200.0f, 50.0f});
+  auto* name = kit::make_text(&root, "txt_name", {-200.0f, 0.0f}, {200.0f, 50.0f}, kit::MIDDLE_LEFT);
   auto* party = party_templates::make_party_list(&root, "party", {20.0f, 0.0f});
   auto* name_set = kit::make_button(&root, "btn_name_set", {-200.0f, -40.0f}, static_cast<ns_party::slot::item*>(row),
                                     &ns_party::slot::item::onNameSetClick, {160.0f, 36.0f});
@@ -40,7 +40,7 @@ void build_save_item(game_object& root) { build_row(root, &ns_party::save::item:
 void build_load_item(game_object& root) { build_row(root, &ns_party::load::item::onLoadClick, "LOAD"); }
 
 void title(game_object* in_window, const char* in_key) {
-  kit::make_text(in_window, "txt_title", {0.0f, 350.0f}, {500.0f, 50.0f})
+  kit::make_text(in_window, "txt_title", {0.0f, 350.0f}, {500.0f, 50.0f}, kit::CENTRED)
       ->set_text(lang_mgr::instance().get_text(in_key));
 }
 
@@ -99,8 +99,8 @@ void party_templates::build_save(game_object& root) {
   auto* cost = add->game_obj().add_component<btn_buy>();
   cost->set_widgets(add->game_obj().get_component<engine::ui::image>(),
                     kit::make_image(&add->game_obj(), "img_cost", {-40.0f, -16.0f}, {26.0f, 26.0f}),
-                    kit::make_text(&add->game_obj(), "txt_cost", {30.0f, -16.0f}, {120.0f, 28.0f}));
-  cost->set_txt_title(kit::make_text(&add->game_obj(), "txt_title", {0.0f, 14.0f}, {280.0f, 30.0f}));
+                    kit::make_text(&add->game_obj(), "txt_cost", {30.0f, -16.0f}, {120.0f, 28.0f}, kit::MIDDLE_LEFT));
+  cost->set_txt_title(kit::make_text(&add->game_obj(), "txt_title", {0.0f, 14.0f}, {280.0f, 30.0f}, kit::CENTRED));
   parts.popup->set_widgets(parts.help, parts.rows, parts.current, cost);
 }
 
@@ -113,12 +113,12 @@ void party_templates::build_name_set(game_object& root) {
   using p_t = ns_party::name_set::party_name_set;
   auto* window = kit::make_popup_window(root, {600.0f, 360.0f});
   auto* p = root.add_component<p_t>();
-  kit::make_text(window, "txt_title", {0.0f, 130.0f}, {500.0f, 50.0f})
+  kit::make_text(window, "txt_title", {0.0f, 130.0f}, {500.0f, 50.0f}, kit::CENTRED)
       ->set_text(lang_mgr::instance().get_text("NAME_SET"));
   auto* box = kit::make_box(window, "input_name", {0.0f, 20.0f}, {440.0f, 60.0f});
   box->add_component<engine::ui::image>();
   auto* input = box->add_component<engine::ui::input_field>();
-  input->set_text_component(kit::make_text(box, "Text", {0.0f, 0.0f}, {420.0f, 50.0f}));
+  input->set_text_component(kit::make_text(box, "Text", {0.0f, 0.0f}, {420.0f, 50.0f}, kit::MIDDLE_LEFT));
   label(kit::make_button(window, "btn_confirm", {-100.0f, -110.0f}, p, &p_t::onConfirmClick), "CONFIRM");
   kit::make_button(window, "btn_close", {100.0f, -110.0f}, static_cast<ns_popup::popup*>(p),
                    &ns_popup::popup::onCloseClick, {160.0f, 60.0f}, lang_mgr::instance().get_text("CLOSE"));

@@ -42,13 +42,13 @@ ns_pic::pic_trophy* make_pic_trophy(game_object* in_parent) {
   auto* pic = obj->add_component<ns_pic::pic_trophy>();
   pic->set_btn(obj->add_component<engine::ui::button>());
   pic->set_img_pic(kit::make_image(obj, "img_pic", {0.0f, 10.0f}, {150.0f, 150.0f}));
-  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, 90.0f}, {200.0f, 30.0f}));
+  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, 90.0f}, {200.0f, 30.0f}, kit::CENTRED));
   auto* card = kit::make_box(obj, "count_card", {50.0f, 70.0f}, {80.0f, 30.0f})->add_component<ns_pic::count_card>();
-  card->set_txt(kit::make_text(&card->game_obj(), "txt", {0.0f, 0.0f}, {80.0f, 30.0f}));
+  card->set_txt(kit::make_text(&card->game_obj(), "txt", {0.0f, 0.0f}, {80.0f, 30.0f}, kit::CENTRED));
   pic->set_count_card(card);
   pic->set_star_list(player_templates::make_star_list(obj));
-  pic->set_txt_name(kit::make_text(obj, "txt_name", {0.0f, -90.0f}, {200.0f, 26.0f}));
-  pic->set_txt_desc(kit::make_text(obj, "txt_desc", {0.0f, -110.0f}, {200.0f, 20.0f}));
+  pic->set_txt_name(kit::make_text(obj, "txt_name", {0.0f, -90.0f}, {200.0f, 26.0f}, kit::CENTRED));
+  pic->set_txt_desc(kit::make_text(obj, "txt_desc", {0.0f, -110.0f}, {200.0f, 20.0f}, kit::CENTRED));
   return pic;
 }
 
@@ -96,8 +96,8 @@ btn_buy* make_price(game_object* in_parent, const char* in_name, vec2 in_pos, re
   auto* cost = btn->game_obj().add_component<btn_buy>();
   cost->set_widgets(btn->game_obj().get_component<engine::ui::image>(),
                     kit::make_image(&btn->game_obj(), "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),
-                    kit::make_text(&btn->game_obj(), "txt_cost", {30.0f, -16.0f}, {120.0f, 30.0f}));
-  cost->set_txt_title(kit::make_text(&btn->game_obj(), "txt_title", {0.0f, 16.0f}, {190.0f, 30.0f}));
+                    kit::make_text(&btn->game_obj(), "txt_cost", {30.0f, -16.0f}, {120.0f, 30.0f}, kit::MIDDLE_LEFT));
+  cost->set_txt_title(kit::make_text(&btn->game_obj(), "txt_title", {0.0f, 16.0f}, {190.0f, 30.0f}, kit::CENTRED));
   return cost;
 }
 
@@ -139,8 +139,8 @@ void pick_templates::build_prob(game_object& root) {
   w.img_chest_mogle = imgs[1];
   w.img_chest_slime = imgs[2];
   w.img_chest_miguel = imgs[3];
-  w.txt_name = kit::make_text(window, "txt_name", {0.0f, 140.0f}, {520.0f, 44.0f});
-  w.txt_name_sub = kit::make_text(window, "txt_name_sub", {0.0f, 100.0f}, {560.0f, 36.0f});
+  w.txt_name = kit::make_text(window, "txt_name", {0.0f, 140.0f}, {520.0f, 44.0f}, kit::CENTRED);
+  w.txt_name_sub = kit::make_text(window, "txt_name_sub", {0.0f, 100.0f}, {560.0f, 36.0f}, kit::CENTRED);
   w.txt_desc = kit::make_text(window, "txt_desc", {0.0f, -10.0f}, {560.0f, 180.0f});
   w.txt_help = kit::make_text(window, "txt_help", {0.0f, -150.0f}, {600.0f, 70.0f});
   w.txt_help2 = kit::make_text(window, "txt_help2", {0.0f, -240.0f}, {600.0f, 70.0f});
@@ -157,8 +157,8 @@ void pick_templates::build_ad(game_object& root) {
   auto* p = root.add_component<ns_pick::ad::pick_ad>();
   ns_pick::ad::pick_ad::widgets w;
   w.txt_desc = kit::make_text(window, "txt_desc", {0.0f, 80.0f}, {500.0f, 200.0f});
-  w.txt_cooltime = kit::make_text(window, "txt_cooltime", {0.0f, -60.0f}, {500.0f, 40.0f});
-  w.txt_reset_time = kit::make_text(window, "txt_reset_time", {0.0f, -110.0f}, {500.0f, 40.0f});
+  w.txt_cooltime = kit::make_text(window, "txt_cooltime", {0.0f, -60.0f}, {500.0f, 40.0f}, kit::CENTRED);
+  w.txt_reset_time = kit::make_text(window, "txt_reset_time", {0.0f, -110.0f}, {500.0f, 40.0f}, kit::CENTRED);
   w.btn_ad = kit::make_button(window, "btn_ad", {0.0f, -180.0f}, p, &ns_pick::ad::pick_ad::onAdClick, {240.0f, 70.0f},
                               lang_mgr::instance().get_text("AD_WATCH"));
   make_close(window, p, {240.0f, 200.0f});

@@ -140,8 +140,8 @@ void profile_brief::build(engine::game_object& in_root) {
   auto* p = in_root.add_component<profile_brief>();
   widgets w;
   w.pic = ns_chat::widgets::make_pic_hero(window, "pic", {0.0f, 150.0f}, {140.0f, 140.0f});
-  w.txt_name = kit::make_text(window, "txt_name", {0.0f, 55.0f}, {500.0f, 44.0f});
-  w.txt_rank = kit::make_text(window, "txt_rank", {0.0f, 15.0f}, {500.0f, 36.0f});
+  w.txt_name = kit::make_text(window, "txt_name", {0.0f, 55.0f}, {500.0f, 44.0f}, kit::CENTRED);
+  w.txt_rank = kit::make_text(window, "txt_rank", {0.0f, 15.0f}, {500.0f, 36.0f}, kit::CENTRED);
   w.txt_desc = kit::make_text(window, "txt_desc", {0.0f, -70.0f}, {500.0f, 130.0f});
   w.btn_block = kit::make_button(window, "btn_block", {-150.0f, -205.0f}, p, &profile_brief::onBlockClick,
                                  {140.0f, 56.0f}, lang.get_text("PROFILE_BLOCK"));

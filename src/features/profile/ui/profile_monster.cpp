@@ -50,7 +50,7 @@ void profile_monster::build(engine::game_object& in_root) {
   auto* p = in_root.add_component<profile_monster>();
   widgets w;
   w.img_pic = kit::make_image(window, "img_pic", {0.0f, 110.0f}, {180.0f, 180.0f});
-  w.txt_name = kit::make_text(window, "txt_name", {0.0f, -10.0f}, {460.0f, 44.0f});
+  w.txt_name = kit::make_text(window, "txt_name", {0.0f, -10.0f}, {460.0f, 44.0f}, kit::CENTRED);
   w.txt_desc = kit::make_text(window, "txt_desc", {0.0f, -120.0f}, {460.0f, 140.0f});
   kit::make_button(window, "btn_close", {230.0f, 200.0f}, static_cast<ns_popup::popup*>(p),
                    &ns_popup::popup::onCloseClick, {56.0f, 56.0f});

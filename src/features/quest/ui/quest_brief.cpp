@@ -170,7 +170,7 @@ quest_brief* quest_brief::build(engine::game_object* in_parent, float in_x, floa
   auto* reward_img = kit::make_image(btn_obj, "img_reward", {-18.0f, -14.0f}, {30.0f, 30.0f});
   reward_img->set_raycast_target(false);
   process->set_img_reward(reward_img);
-  auto* reward_txt = kit::make_text(btn_obj, "txt_reward", {18.0f, -14.0f}, {46.0f, 26.0f});
+  auto* reward_txt = kit::make_text(btn_obj, "txt_reward", {18.0f, -14.0f}, {46.0f, 26.0f}, kit::MIDDLE_LEFT);
   reward_txt->set_font_size(14);
   process->set_txt_reward(reward_txt);
   brief->set_btn_process(process);

@@ -130,12 +130,13 @@ part_ranking* part_ranking::make(engine::game_object* in_content) {
   using builders = ns_ranking::manage::rank_builders;
   auto* page = kit::make_box(in_content, "part_ranking", {0.0f, -40.0f}, {1000.0f, 620.0f});
   widgets w;
-  w.txt_title = kit::make_text(page, "txt_title", {0.0f, 290.0f}, {600.0f, 40.0f});
-  w.txt_record = kit::make_text(page, "txt_record", {0.0f, 250.0f}, {600.0f, 36.0f});
+  w.txt_title = kit::make_text(page, "txt_title", {0.0f, 290.0f}, {600.0f, 40.0f}, kit::CENTRED);
+  w.txt_record = kit::make_text(page, "txt_record", {0.0f, 250.0f}, {600.0f, 36.0f}, kit::CENTRED);
   const char* names[3] = {"ranker_1st", "ranker_2nd", "ranker_3rd"};
   const engine::vec2 at[3] = {{0.0f, 100.0f}, {-300.0f, 80.0f}, {300.0f, 80.0f}};
   for (int i = 0; i < 3; ++i) w.podium[i] = builders::make_ranker(page, names[i], at[i], false);
-  w.rows = kit::make_list<ns_ranking::manage::list>(page, ITEM_TEMPLATE, {0.0f, -150.0f}, {780.0f, 200.0f});
+  // The rows' box starts below the podium, which takes its own taps.
+  w.rows = kit::make_list<ns_ranking::manage::list>(page, ITEM_TEMPLATE, {0.0f, -160.0f}, {780.0f, 180.0f});
   w.record = builders::make_my_record(page, {0.0f, -285.0f}, false);
   auto* part = page->add_component<part_ranking>();
   part->set_widgets(w);

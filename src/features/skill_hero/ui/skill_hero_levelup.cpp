@@ -37,7 +37,7 @@ void skill_hero_levelup::build(engine::game_object& root) {
   auto* ring = kit::make_image(pic_obj, "img_ring", {0.0f, 0.0f}, {108.0f, 108.0f});
   pic->set_tween_rotation(ring->game_obj().add_component<ns_tween::tween_rotation_slot>());
   pic->set_img_pic(kit::make_image(pic_obj, "img_pic", {0.0f, 0.0f}, {100.0f, 100.0f}));
-  pic->set_txt_lv(kit::make_text(pic_obj, "txt_lv", {0.0f, -40.0f}, {100.0f, 20.0f}));
+  pic->set_txt_lv(kit::make_text(pic_obj, "txt_lv", {0.0f, -40.0f}, {100.0f, 20.0f}, kit::CENTRED));
   pic->set_img_equip(kit::make_image(pic_obj, "img_equip", {42.0f, 42.0f}, {16.0f, 16.0f}));
   pic->set_img_berserker(kit::make_image(pic_obj, "img_berserker", {-42.0f, 42.0f}, {16.0f, 16.0f}));
   for (const char* name : {"property", "property_obj"}) {

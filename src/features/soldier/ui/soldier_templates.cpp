@@ -71,7 +71,7 @@ void build_party_item(game_object& root) {
   auto* btn = root.add_component<engine::ui::button>();
   auto* slot = root.add_component<manage::party::item>();
   auto* pic = make_pic(&root, {0.0f, 0.0f}, 130.0f);
-  auto* empty = kit::make_text(&root, "txt_empty", {0.0f, 0.0f}, {130.0f, 40.0f});
+  auto* empty = kit::make_text(&root, "txt_empty", {0.0f, 0.0f}, {130.0f, 40.0f}, kit::CENTRED);
   empty->set_text("-");
   auto* arrow = kit::make_image(&root, "img_arrow", {0.0f, 70.0f}, {30.0f, 24.0f});
   arrow->set_color(engine::color(0.2f, 1.0f, 0.4f, 1.0f));
@@ -120,7 +120,7 @@ void make_tab(game_object* in_parent, const char* in_name, vec2 in_pos) {
   auto* obj = kit::make_box(in_parent, in_name, in_pos, {140.0f, 50.0f});
   obj->add_component<engine::ui::image>();
   obj->add_component<engine::ui::button>();
-  kit::make_text(obj, "txt", {0.0f, 0.0f}, {130.0f, 40.0f});
+  kit::make_text(obj, "txt", {0.0f, 0.0f}, {130.0f, 40.0f}, kit::CENTRED);
   kit::make_image(obj, "img_check", {0.0f, -21.0f}, {136.0f, 8.0f});
   obj->add_component<tab_abstract>();
 }
@@ -128,7 +128,7 @@ void make_tab(game_object* in_parent, const char* in_name, vec2 in_pos) {
 manage::overview::info* make_info(game_object* in_panel) {
   auto* block = kit::make_box(in_panel, "info", {0.0f, 200.0f}, {460.0f, 250.0f});
   auto* pic = kit::make_image(block, "img_pic", {-140.0f, -20.0f}, {140.0f, 140.0f});
-  auto* name = kit::make_text(block, "txt_name", {0.0f, 90.0f}, {440.0f, 40.0f});
+  auto* name = kit::make_text(block, "txt_name", {0.0f, 90.0f}, {440.0f, 40.0f}, kit::CENTRED);
   auto* info_text = kit::make_text(block, "txt_info", {70.0f, -20.0f}, {280.0f, 140.0f});
   auto* stars = make_stars(block, {-140.0f, -105.0f});
   auto* symbol = make_property(block, {-200.0f, 40.0f});
@@ -151,7 +151,7 @@ void make_info_page(game_object* in_panel) {
 void make_levelup_page(game_object* in_panel, mo::overview* in_overview) {
   auto* page = kit::make_box(in_panel, "part_levelup", {0.0f, -160.0f}, {460.0f, 340.0f});
   auto* part = page->add_component<mo::part_levelup>();
-  auto* title = kit::make_text(page, "txt_title", {0.0f, 150.0f}, {440.0f, 36.0f});
+  auto* title = kit::make_text(page, "txt_title", {0.0f, 150.0f}, {440.0f, 36.0f}, kit::CENTRED);
   auto* current = kit::make_text(page, "txt_ability_current", {-115.0f, 70.0f}, {210.0f, 120.0f});
   auto* next = kit::make_text(page, "txt_ability_next", {115.0f, 70.0f}, {210.0f, 120.0f});
   auto* help = kit::make_text(page, "txt_help", {0.0f, -30.0f}, {440.0f, 40.0f});
@@ -159,8 +159,8 @@ void make_levelup_page(game_object* in_panel, mo::overview* in_overview) {
   btn_obj->add_component<engine::ui::image>();
   auto* btn = btn_obj->add_component<btn_buy_continuity>();
   btn->set_widgets(kit::make_image(btn_obj, "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),
-                   kit::make_text(btn_obj, "txt_cost", {16.0f, -16.0f}, {150.0f, 30.0f}));
-  btn->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 16.0f}, {190.0f, 30.0f}));
+                   kit::make_text(btn_obj, "txt_cost", {16.0f, -16.0f}, {150.0f, 30.0f}, kit::MIDDLE_LEFT));
+  btn->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 16.0f}, {190.0f, 30.0f}, kit::CENTRED));
   auto* all = kit::make_button(page, "btn_levelup_all", {110.0f, -120.0f}, in_overview, &mo::overview::onGrowAllClick,
                                {200.0f, 80.0f});
   part->set_widgets(title, current, next, help, btn, all);
@@ -170,7 +170,7 @@ void make_awakening_page(game_object* in_panel, mo::overview* in_overview) {
   auto* page = kit::make_box(in_panel, "part_awakening", {0.0f, -160.0f}, {460.0f, 340.0f});
   auto* part = page->add_component<mo::part_awakening>();
   mo::part_awakening::widgets w;
-  w.txt_title = kit::make_text(page, "txt_title", {0.0f, 150.0f}, {440.0f, 36.0f});
+  w.txt_title = kit::make_text(page, "txt_title", {0.0f, 150.0f}, {440.0f, 36.0f}, kit::CENTRED);
   auto* single_obj = kit::make_box(page, "desc_single", {0.0f, 60.0f}, {440.0f, 140.0f});
   w.single = single_obj->add_component<mo::desc_single>();
   w.single->set_txt(kit::make_text(single_obj, "txt", {0.0f, 0.0f}, {440.0f, 140.0f}));
@@ -184,8 +184,8 @@ void make_awakening_page(game_object* in_panel, mo::overview* in_overview) {
   w.btn_awakening = btn->game_obj().add_component<btn_buy>();
   w.btn_awakening->set_widgets(btn->game_obj().get_component<engine::ui::image>(),
                                kit::make_image(&btn->game_obj(), "img_cost", {-70.0f, -16.0f}, {26.0f, 26.0f}),
-                               kit::make_text(&btn->game_obj(), "txt_cost", {16.0f, -16.0f}, {150.0f, 30.0f}));
-  w.btn_awakening->set_txt_title(kit::make_text(&btn->game_obj(), "txt_title", {0.0f, 16.0f}, {190.0f, 30.0f}));
+                               kit::make_text(&btn->game_obj(), "txt_cost", {16.0f, -16.0f}, {150.0f, 30.0f}, kit::MIDDLE_LEFT));
+  w.btn_awakening->set_txt_title(kit::make_text(&btn->game_obj(), "txt_title", {0.0f, 16.0f}, {190.0f, 30.0f}, kit::CENTRED));
   w.btn_awakening_all = kit::make_button(page, "btn_awakening_all", {110.0f, -120.0f}, in_overview,
                                          &mo::overview::onGrowAllClick, {200.0f, 80.0f});
   part->set_widgets(w);
@@ -231,8 +231,8 @@ void build_ingame_item(game_object& root) {
   ns_soldier::ingame_list::soldier_ingame_item::widgets w;
   w.img_pic = kit::make_image(&root, "img_pic", {0.0f, 10.0f}, {80.0f, 80.0f});
   w.img_pic->set_raycast_target(false);
-  w.txt_lv = kit::make_text(&root, "txt_lv", {-20.0f, -42.0f}, {50.0f, 24.0f});
-  w.txt_awakening = kit::make_text(&root, "txt_awakening", {25.0f, -42.0f}, {40.0f, 24.0f});
+  w.txt_lv = kit::make_text(&root, "txt_lv", {-20.0f, -42.0f}, {50.0f, 24.0f}, kit::CENTRED);
+  w.txt_awakening = kit::make_text(&root, "txt_awakening", {25.0f, -42.0f}, {40.0f, 24.0f}, kit::CENTRED);
   w.star = make_stars(&root, {0.0f, 44.0f});
   w.property = make_property(&root, {-30.0f, 30.0f});
   auto* gauge_obj = kit::make_box(&root, "cooltime", {0.0f, 10.0f}, {80.0f, 80.0f});
@@ -277,7 +277,7 @@ void soldier_templates::build_manage(game_object& root) {
   auto* tab_obj = kit::make_box(tab, "item_manage", {0.0f, 0.0f}, {170.0f, 56.0f});
   tab_obj->add_component<engine::ui::image>();
   tab_obj->add_component<engine::ui::button>();
-  kit::make_text(tab_obj, "txt", {0.0f, 0.0f}, {160.0f, 46.0f});
+  kit::make_text(tab_obj, "txt", {0.0f, 0.0f}, {160.0f, 46.0f}, kit::CENTRED);
   kit::make_image(tab_obj, "img_check", {0.0f, -24.0f}, {166.0f, 8.0f});
   tab_obj->add_component<tab_abstract>();
   make_page(contents);

@@ -61,9 +61,9 @@ ns_pic::pic_trophy* make_pic_trophy(game_object* in_parent) {
   auto* pic = obj->add_component<ns_pic::pic_trophy>();
   pic->set_btn(make_pic_button(obj));
   pic->set_img_pic(kit::make_image(obj, "img_pic", {0.0f, 30.0f}, {110.0f, 110.0f}));
-  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {-40.0f, 90.0f}, {70.0f, 24.0f}));
+  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {-40.0f, 90.0f}, {70.0f, 24.0f}, kit::CENTRED));
   auto* card = kit::make_box(obj, "count_card", {40.0f, 90.0f}, {70.0f, 24.0f})->add_component<ns_pic::count_card>();
-  card->set_txt(kit::make_text(&card->game_obj(), "txt", {0.0f, 0.0f}, {70.0f, 24.0f}));
+  card->set_txt(kit::make_text(&card->game_obj(), "txt", {0.0f, 0.0f}, {70.0f, 24.0f}, kit::CENTRED));
   pic->set_count_card(card);
   auto* stars = kit::make_box(obj, "star_list", {0.0f, -35.0f}, {150.0f, 24.0f})->add_component<ns_pic::star_list>();
   stars->set_sprite_normal(engine::sprites::get("star"));
@@ -74,8 +74,8 @@ ns_pic::pic_trophy* make_pic_trophy(game_object* in_parent) {
     stars->add_item(s);
   }
   pic->set_star_list(stars);
-  pic->set_txt_name(kit::make_text(obj, "txt_name", {0.0f, -62.0f}, {150.0f, 26.0f}));
-  pic->set_txt_desc(kit::make_text(obj, "txt_desc", {0.0f, -88.0f}, {150.0f, 26.0f}));
+  pic->set_txt_name(kit::make_text(obj, "txt_name", {0.0f, -62.0f}, {150.0f, 26.0f}, kit::CENTRED));
+  pic->set_txt_desc(kit::make_text(obj, "txt_desc", {0.0f, -88.0f}, {150.0f, 26.0f}, kit::CENTRED));
   return pic;
 }
 
@@ -103,10 +103,10 @@ void build_collection_item(game_object& root) {
   auto* pic = obj->add_component<ns_pic::pic_collection>();
   pic->set_btn(make_pic_button(obj));
   pic->set_img_pic(kit::make_image(obj, "img_pic", {0.0f, 30.0f}, {110.0f, 110.0f}));
-  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {-40.0f, 90.0f}, {70.0f, 24.0f}));
-  pic->set_txt_count(kit::make_text(obj, "txt_count", {40.0f, 90.0f}, {70.0f, 24.0f}));
-  pic->set_txt_name(kit::make_text(obj, "txt_name", {0.0f, -50.0f}, {150.0f, 26.0f}));
-  pic->set_txt_desc(kit::make_text(obj, "txt_desc", {0.0f, -80.0f}, {150.0f, 26.0f}));
+  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {-40.0f, 90.0f}, {70.0f, 24.0f}, kit::CENTRED));
+  pic->set_txt_count(kit::make_text(obj, "txt_count", {40.0f, 90.0f}, {70.0f, 24.0f}, kit::CENTRED));
+  pic->set_txt_name(kit::make_text(obj, "txt_name", {0.0f, -50.0f}, {150.0f, 26.0f}, kit::CENTRED));
+  pic->set_txt_desc(kit::make_text(obj, "txt_desc", {0.0f, -80.0f}, {150.0f, 26.0f}, kit::CENTRED));
   cell->set_widgets(btn, pic);
 }
 
@@ -145,8 +145,8 @@ struct overview_texts {
 
 overview_texts make_overview_texts(game_object* in_window) {
   return {kit::make_image(in_window, "img_pic", {0.0f, 150.0f}, {140.0f, 140.0f}),
-          kit::make_text(in_window, "txt_name", {0.0f, 50.0f}, {460.0f, 44.0f}),
-          kit::make_text(in_window, "txt_lv_max", {0.0f, -140.0f}, {460.0f, 36.0f})};
+          kit::make_text(in_window, "txt_name", {0.0f, 50.0f}, {460.0f, 44.0f}, kit::CENTRED),
+          kit::make_text(in_window, "txt_lv_max", {0.0f, -140.0f}, {460.0f, 36.0f}, kit::CENTRED)};
 }
 
 }  // namespace
@@ -203,7 +203,7 @@ void trophy_templates::build_overview_have(game_object& root) {
 void trophy_templates::build_refund(game_object& root) {
   auto* window = kit::make_popup_window(root, {520.0f, 340.0f});
   auto* p = root.add_component<ns_trophy::refund::trophy_refund>();
-  kit::make_text(window, "txt_title", {0.0f, 120.0f}, {460.0f, 44.0f})
+  kit::make_text(window, "txt_title", {0.0f, 120.0f}, {460.0f, 44.0f}, kit::CENTRED)
       ->set_text(lang_mgr::instance().get_text("TROPHY"));
   p->set_txt_desc(kit::make_text(window, "txt_desc", {0.0f, 10.0f}, {460.0f, 120.0f}));
   make_action(window, "btn_ok", {0.0f, -120.0f}, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick,

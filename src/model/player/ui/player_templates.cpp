@@ -87,7 +87,7 @@ ns_pic::star_list* make_stars(game_object* parent) {
 
 ns_pic::count_card* make_count(game_object* parent) {
   auto* card = kit::make_box(parent, "count_card", {50.0f, 70.0f}, {80.0f, 30.0f})->add_component<ns_pic::count_card>();
-  card->set_txt(kit::make_text(&card->game_obj(), "txt", {0.0f, 0.0f}, {80.0f, 30.0f}));
+  card->set_txt(kit::make_text(&card->game_obj(), "txt", {0.0f, 0.0f}, {80.0f, 30.0f}, kit::CENTRED));
   return card;
 }
 
@@ -111,7 +111,7 @@ ns_pic::pic_soldier* make_pic_soldier(game_object* parent) {
   pic->set_btn(make_pic_button(obj));
   pic->set_transform_unit(kit::make_box(obj, "unit", {0.0f, -20.0f}, {160.0f, 160.0f}));
   pic->set_obj_equip(kit::make_box(obj, "obj_equip", {70.0f, -70.0f}, {30.0f, 30.0f}));
-  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, 90.0f}, {200.0f, 30.0f}));
+  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, 90.0f}, {200.0f, 30.0f}, kit::CENTRED));
   pic->set_count_card(make_count(obj));
   pic->set_property_widget(make_property(obj));
   pic->set_star_list(make_stars(obj));
@@ -125,8 +125,8 @@ ns_pic::pic_equipment* make_pic_equipment_in(game_object* parent) {
   pic->set_btn(make_pic_button(obj));
   pic->set_img_pic(kit::make_image(obj, "img_pic", {0.0f, 0.0f}, {160.0f, 160.0f}));
   pic->set_obj_equip(kit::make_box(obj, "obj_equip", {70.0f, -70.0f}, {30.0f, 30.0f}));
-  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, 90.0f}, {200.0f, 30.0f}));
-  pic->set_txt_grade(kit::make_text(obj, "txt_grade", {-80.0f, 90.0f}, {40.0f, 30.0f}));
+  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, 90.0f}, {200.0f, 30.0f}, kit::CENTRED));
+  pic->set_txt_grade(kit::make_text(obj, "txt_grade", {-80.0f, 90.0f}, {40.0f, 30.0f}, kit::CENTRED));
   pic->set_count_card(make_count(obj));
   pic->set_property_widget(make_property(obj));
   pic->set_star_list(make_stars(obj));
@@ -140,8 +140,8 @@ ns_pic::pic_armor* make_pic_armor_in(game_object* parent) {
   auto* pic = obj->add_component<ns_pic::pic_armor>();
   pic->set_btn(make_pic_button(obj));
   pic->set_obj_equip(kit::make_box(obj, "obj_equip", {70.0f, -70.0f}, {30.0f, 30.0f}));
-  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, 90.0f}, {200.0f, 30.0f}));
-  pic->set_txt_help(kit::make_text(obj, "txt_help", {0.0f, -90.0f}, {200.0f, 30.0f}));
+  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, 90.0f}, {200.0f, 30.0f}, kit::CENTRED));
+  pic->set_txt_help(kit::make_text(obj, "txt_help", {0.0f, -90.0f}, {200.0f, 30.0f}, kit::CENTRED));
   pic->set_transform_unit(kit::make_box(obj, "unit", {0.0f, -20.0f}, {160.0f, 160.0f}));
   pic->set_obj_layer(kit::make_box(obj, "obj_layer", {0.0f, 0.0f}, {200.0f, 200.0f}));
   return pic;
@@ -154,17 +154,15 @@ void build_reward_take_result_item(game_object& root) {
   root.add_component<engine::ui::image>()->set_raycast_target(false);
   auto* row = root.add_component<ns_reward::take_result::item>();
   row->set_widgets(kit::make_image(&root, "img_reward", {-230.0f, 0.0f}, {70.0f, 70.0f}),
-                   kit::make_text(&root, "txt", {40.0f, 0.0f}, {440.0f, 70.0f}));
+                   kit::make_text(&root, "txt", {40.0f, 0.0f}, {440.0f, 70.0f}, kit::MIDDLE_LEFT));
 }
 
 void build_reward_take_result(game_object& root) {
   auto* window = kit::make_popup_window(root, {640.0f, 560.0f});
   auto* p = root.add_component<ns_reward::take_result::reward_take_result>();
-  auto* list_obj = kit::make_box(window, "list", {0.0f, 20.0f}, {580.0f, 400.0f});
-  auto* proto = engine::templates::instantiate(player_templates::REWARD_TAKE_RESULT_ITEM, list_obj);
-  auto* rows = list_obj->add_component<ns_reward::take_result::list>();
-  if (proto) rows->templates.emplace_back(proto);
-  auto* help = kit::make_text(window, "txt_help", {0.0f, -220.0f}, {600.0f, 40.0f});
+  auto* rows = kit::make_list<ns_reward::take_result::list>(window, player_templates::REWARD_TAKE_RESULT_ITEM,
+                                                            {0.0f, 20.0f}, {580.0f, 400.0f});
+  auto* help = kit::make_text(window, "txt_help", {0.0f, -220.0f}, {600.0f, 40.0f}, kit::CENTRED);
   make_close_button(window, p, {260.0f, 240.0f});
   p->set_widgets(rows, help);
 }
@@ -177,8 +175,8 @@ void build_reward_take_result_single(game_object& root) {
   w.pic_soldier = make_pic_soldier(window);
   w.pic_equipment = make_pic_equipment_in(window);
   w.pic_armor = make_pic_armor_in(window);
-  w.txt_reward = kit::make_text(window, "txt_reward", {0.0f, -120.0f}, {520.0f, 50.0f});
-  w.txt_help = kit::make_text(window, "txt_help", {0.0f, -190.0f}, {520.0f, 40.0f});
+  w.txt_reward = kit::make_text(window, "txt_reward", {0.0f, -120.0f}, {520.0f, 50.0f}, kit::CENTRED);
+  w.txt_help = kit::make_text(window, "txt_help", {0.0f, -190.0f}, {520.0f, 40.0f}, kit::CENTRED);
   make_close_button(window, p, {220.0f, 220.0f});
   p->set_widgets(w);
 }
@@ -189,7 +187,7 @@ void build_goods_help(game_object& root) {
   auto* window = kit::make_popup_window(root, {600.0f, 440.0f});
   auto* p = root.add_component<ns_goods::help::goods_help>();
   ns_goods::help::goods_help::widgets w;
-  w.txt_title = kit::make_text(window, "txt_title", {0.0f, 180.0f}, {520.0f, 50.0f});
+  w.txt_title = kit::make_text(window, "txt_title", {0.0f, 180.0f}, {520.0f, 50.0f}, kit::CENTRED);
   w.img_pic = kit::make_image(window, "img_pic", {0.0f, 80.0f}, {120.0f, 120.0f});
   w.txt_desc = kit::make_text(window, "txt_desc", {0.0f, -40.0f}, {540.0f, 110.0f});
   auto* action = kit::make_button(window, "btn_action", {0.0f, -160.0f}, p, &ns_goods::help::goods_help::onActionClick);
@@ -215,7 +213,7 @@ void make_counter(game_object* in_bar, ns_goods::controller* in_controller, good
   const std::string sprite = ns_goods::util_str::pic_name(in_type);
   auto* pic = kit::make_image(obj, sprite.empty() ? "img_goods" : sprite.c_str(), {-55.0f, 0.0f}, {44.0f, 44.0f});
   if (!sprite.empty()) pic->set_sprite(engine::sprites::get(sprite));
-  auto* txt = kit::make_text(obj, "txt", {22.0f, 0.0f}, {110.0f, 44.0f});
+  auto* txt = kit::make_text(obj, "txt", {22.0f, 0.0f}, {110.0f, 44.0f}, kit::MIDDLE_LEFT);
   counter->set_txt(txt);
   if constexpr (std::is_base_of_v<ns_goods::goods_normal, Counter>) {
     auto* tween = txt->game_obj().add_component<ns_tween::tween_value>();
@@ -263,7 +261,7 @@ void build_goods_key(game_object& root) {
   engine::ui::rect_transform::of(root).set_size_delta({160.0f, 50.0f});
   auto* key = root.add_component<ns_goods::goods_key>();
   key->set_widgets(kit::make_image(&root, "img", {-55.0f, 0.0f}, {44.0f, 44.0f}),
-                   kit::make_text(&root, "txt", {22.0f, 0.0f}, {110.0f, 44.0f}));
+                   kit::make_text(&root, "txt", {22.0f, 0.0f}, {110.0f, 44.0f}, kit::MIDDLE_LEFT));
 }
 
 // A slot: its picture, its amount below it and a tap on the whole slot.
@@ -274,7 +272,7 @@ void build_slot(game_object& root) {
   auto* btn = root.add_component<engine::ui::button>();
   auto* slot = root.add_component<Slot>();
   slot->set_widgets(kit::make_image(&root, "img_pic", {0.0f, 15.0f}, {80.0f, 80.0f}),
-                    kit::make_text(&root, "txt_value", {0.0f, -45.0f}, {100.0f, 30.0f}));
+                    kit::make_text(&root, "txt_value", {0.0f, -45.0f}, {100.0f, 30.0f}, kit::CENTRED));
   engine::ref<Slot> target(slot);
   btn->on_click().add([target] {
     if (target) target->onClick();

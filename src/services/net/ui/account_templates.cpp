@@ -26,7 +26,7 @@ engine::ui::button* label(engine::ui::button* in_button, const char* in_key) {
 }
 
 void title(game_object* in_window, const char* in_key, float in_y) {
-  kit::make_text(in_window, "txt_title", {0.0f, in_y}, {600.0f, 50.0f})
+  kit::make_text(in_window, "txt_title", {0.0f, in_y}, {600.0f, 50.0f}, kit::CENTRED)
       ->set_text(lang_mgr::instance().get_text(in_key));
 }
 
@@ -39,7 +39,7 @@ engine::ui::input_field* input_box(game_object* in_window, const char* in_name, 
   auto* box = kit::make_box(in_window, in_name, in_pos, {440.0f, 60.0f});
   box->add_component<engine::ui::image>();
   auto* input = box->add_component<engine::ui::input_field>();
-  input->set_text_component(kit::make_text(box, "Text", {0.0f, 0.0f}, {420.0f, 50.0f}));
+  input->set_text_component(kit::make_text(box, "Text", {0.0f, 0.0f}, {420.0f, 50.0f}, kit::MIDDLE_LEFT));
   return input;
 }
 
@@ -52,7 +52,7 @@ void account_templates::build_account_manage(game_object& root) {
   title(window, "ACCOUNT", 230.0f);
   auto* help = kit::make_text(window, "txt_help", {0.0f, 170.0f}, {680.0f, 60.0f});
   auto* uid_viewer = kit::make_box(window, "obj_uid_viewer", {0.0f, 120.0f}, {680.0f, 40.0f});
-  kit::make_text(uid_viewer, "txt_uid", {0.0f, 0.0f}, {680.0f, 40.0f});
+  kit::make_text(uid_viewer, "txt_uid", {0.0f, 0.0f}, {680.0f, 40.0f}, kit::CENTRED);
   auto* code_make = kit::make_box(window, "obj_code_make", {-180.0f, 50.0f}, {200.0f, 70.0f});
   label(kit::make_button(code_make, "btn_code_make", {0.0f, 0.0f}, p, &p_t::onConnectCodeMakeClick), "CODE_MAKE");
   auto* code_input = kit::make_box(window, "obj_code_input", {180.0f, 50.0f}, {200.0f, 70.0f});
@@ -90,7 +90,7 @@ void account_templates::build_nickname_change(game_object& root) {
   auto* cost = confirm->game_obj().add_component<btn_buy>();
   cost->set_widgets(confirm->game_obj().get_component<engine::ui::image>(),
                     kit::make_image(&confirm->game_obj(), "img_cost", {-55.0f, -14.0f}, {26.0f, 26.0f}),
-                    kit::make_text(&confirm->game_obj(), "txt_cost", {20.0f, -14.0f}, {120.0f, 28.0f}));
+                    kit::make_text(&confirm->game_obj(), "txt_cost", {20.0f, -14.0f}, {120.0f, 28.0f}, kit::MIDDLE_LEFT));
   close_button(window, p, {100.0f, -140.0f});
   engine::ref<p_t> target(p);
   input->on_value_changed().add([target](const std::string& in_text) {
@@ -104,7 +104,7 @@ void account_templates::build_connect_code(game_object& root) {
   auto* window = kit::make_popup_window(root, {600.0f, 360.0f});
   auto* p = root.add_component<p_t>();
   title(window, "CONNECT_CODE", 130.0f);
-  auto* code = kit::make_text(window, "txt_code", {0.0f, 30.0f}, {560.0f, 60.0f});
+  auto* code = kit::make_text(window, "txt_code", {0.0f, 30.0f}, {560.0f, 60.0f}, kit::CENTRED);
   label(kit::make_button(window, "btn_copy", {-100.0f, -100.0f}, p, &p_t::onCopyClick), "COPY");
   close_button(window, p, {100.0f, -100.0f});
   p->set_widgets(code);

@@ -24,7 +24,7 @@ void build_relogin(game_object& root) {
   auto* window = window_of(root, {640.0f, 400.0f});
   auto* p = root.add_component<relogin_popup>();
   auto* desc = kit::make_text(window, "txt_desc", {0.0f, 60.0f}, {600.0f, 160.0f});
-  auto* version = kit::make_text(window, "txt_version", {0.0f, -180.0f}, {600.0f, 30.0f});
+  auto* version = kit::make_text(window, "txt_version", {0.0f, -180.0f}, {600.0f, 30.0f}, kit::CENTRED);
   auto* uid = kit::make_box(window, "obj_uid_viewer", {0.0f, 160.0f}, {600.0f, 40.0f});
   kit::make_button(window, "btn_relogin", {-120.0f, -120.0f}, p, &relogin_popup::onReloginClick);
   kit::make_button(window, "btn_cafe", {120.0f, -120.0f}, static_cast<session_error_popup*>(p),
@@ -35,9 +35,9 @@ void build_relogin(game_object& root) {
 void build_server_exception(game_object& root) {
   auto* window = window_of(root, {640.0f, 400.0f});
   auto* p = root.add_component<server_exception_popup>();
-  auto* title = kit::make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f});
+  auto* title = kit::make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f}, kit::CENTRED);
   auto* desc = kit::make_text(window, "txt_desc", {0.0f, 40.0f}, {600.0f, 160.0f});
-  auto* version = kit::make_text(window, "txt_version", {0.0f, -180.0f}, {600.0f, 30.0f});
+  auto* version = kit::make_text(window, "txt_version", {0.0f, -180.0f}, {600.0f, 30.0f}, kit::CENTRED);
   auto* uid = kit::make_box(window, "obj_uid_viewer", {0.0f, 110.0f}, {600.0f, 30.0f});
   kit::make_button(window, "btn_exit", {-200.0f, -120.0f}, p, &server_exception_popup::onExitClick);
   kit::make_button(window, "btn_cafe", {0.0f, -120.0f}, static_cast<session_error_popup*>(p),

@@ -49,7 +49,7 @@ void chat_block_manage::build(engine::game_object& in_root) {
   using kit = popup_template_kit;
   auto* window = kit::make_popup_window(in_root, {700.0f, 640.0f});
   auto* p = in_root.add_component<chat_block_manage>();
-  kit::make_text(window, "txt_title", {0.0f, 285.0f}, {500.0f, 50.0f})
+  kit::make_text(window, "txt_title", {0.0f, 285.0f}, {500.0f, 50.0f}, kit::CENTRED)
       ->set_text(lang_mgr::instance().get_text("CHAT_BLOCK_LIST"));
   p->set_list(kit::make_list<list>(window, list::ITEM_TEMPLATE, {0.0f, -20.0f}, {660.0f, 520.0f}));
   kit::make_button(window, "btn_close", {300.0f, 285.0f}, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick,

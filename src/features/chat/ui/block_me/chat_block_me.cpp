@@ -46,7 +46,7 @@ void chat_block_me::build(engine::game_object& in_root) {
   const lang_mgr& texts = lang_mgr::instance();
   auto* window = kit::make_popup_window(in_root, {640.0f, 420.0f});
   auto* p = in_root.add_component<chat_block_me>();
-  kit::make_text(window, "txt_title", {0.0f, 160.0f}, {500.0f, 50.0f})->set_text(texts.get_text("CHAT_BLOCK_ME_TITLE"));
+  kit::make_text(window, "txt_title", {0.0f, 160.0f}, {500.0f, 50.0f}, kit::CENTRED)->set_text(texts.get_text("CHAT_BLOCK_ME_TITLE"));
   p->set_txt_desc(kit::make_text(window, "txt_desc", {0.0f, 40.0f}, {580.0f, 120.0f}));
   kit::make_button(window, "btn_cafe", {-150.0f, -130.0f}, p, &chat_block_me::onCafeClick, {240.0f, 64.0f},
                    texts.get_text("CHAT_COMMUNITY"));

@@ -212,9 +212,9 @@ chat_brief* chat_brief::build(engine::game_object* in_parent, float in_x, float 
   w.game_obj_me = &me->game_obj();
   w.pic = widgets::make_pic_hero(strip, "pic", {-262.0f, 0.0f}, {48.0f, 48.0f});
   w.img_crown = kit::make_image(strip, "img_crown", {-236.0f, 18.0f}, {22.0f, 22.0f});
-  w.txt_name = kit::make_text(strip, "txt_name", {-140.0f, 0.0f}, {170.0f, 50.0f});
-  w.txt_msg = kit::make_text(strip, "txt_msg", {110.0f, 0.0f}, {330.0f, 50.0f});
-  w.txt_hidden = kit::make_text(obj, "txt_hidden", {-30.0f, 0.0f}, {580.0f, 50.0f});
+  w.txt_name = kit::make_text(strip, "txt_name", {-140.0f, 0.0f}, {170.0f, 50.0f}, kit::MIDDLE_LEFT);
+  w.txt_msg = kit::make_text(strip, "txt_msg", {110.0f, 0.0f}, {330.0f, 50.0f}, kit::MIDDLE_LEFT);
+  w.txt_hidden = kit::make_text(obj, "txt_hidden", {-30.0f, 0.0f}, {580.0f, 50.0f}, kit::MIDDLE_LEFT);
   w.txt_hidden->set_text(lang_mgr::instance().get_text("CHAT_BRIEF_HIDDEN"));
   auto* state = kit::make_image(obj, "img_state", {292.0f, 0.0f}, {56.0f, 56.0f});
   w.img_state = state;

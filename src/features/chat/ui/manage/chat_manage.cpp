@@ -94,7 +94,7 @@ void chat_manage::build(engine::game_object& in_root) {
   const lang_mgr& texts = lang_mgr::instance();
   auto* window = kit::make_popup_window(in_root, {760.0f, 700.0f});
   auto* p = in_root.add_component<chat_manage>();
-  kit::make_text(window, "txt_title", {0.0f, 315.0f}, {500.0f, 50.0f})->set_text(texts.get_text("CHAT"));
+  kit::make_text(window, "txt_title", {0.0f, 315.0f}, {500.0f, 50.0f}, kit::CENTRED)->set_text(texts.get_text("CHAT"));
   kit::make_button(window, "btn_close", {330.0f, 315.0f}, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick,
                    {80.0f, 60.0f}, "X");
   auto* contents = kit::make_box(window, "contents", {0.0f, -25.0f}, {740.0f, 630.0f});
@@ -108,7 +108,7 @@ void chat_manage::build(engine::game_object& in_root) {
   auto* part = page->add_component<normal::part_normal>();
   auto* arrow_obj = kit::make_box(page, "arrow_recent", {300.0f, -130.0f}, {80.0f, 80.0f});
   arrow_obj->add_component<engine::ui::image>()->set_color(engine::color(0.2f, 0.5f, 0.9f, 0.9f));
-  kit::make_text(arrow_obj, "Text", {0.0f, 0.0f}, {80.0f, 80.0f})->set_text("v");
+  kit::make_label(*arrow_obj)->set_text("v");
   auto* arrow = arrow_obj->add_component<arrow_recent>();
   auto* dot = kit::make_image(arrow_obj, "img_alarm", {30.0f, 30.0f}, {20.0f, 20.0f});
   dot->set_color(engine::color(1.0f, 0.2f, 0.2f, 1.0f));
@@ -122,7 +122,7 @@ void chat_manage::build(engine::game_object& in_root) {
   auto* field_box = kit::make_box(page, "input_msg", {-90.0f, -215.0f}, {540.0f, 70.0f});
   field_box->add_component<engine::ui::image>()->set_color(engine::color(1.0f, 1.0f, 1.0f, 0.9f));
   auto* field = field_box->add_component<engine::ui::input_field>();
-  auto* field_text = kit::make_text(field_box, "Text", {0.0f, 0.0f}, {520.0f, 60.0f});
+  auto* field_text = kit::make_text(field_box, "Text", {0.0f, 0.0f}, {520.0f, 60.0f}, kit::MIDDLE_LEFT);
   field_text->set_supports_rich_text(false);
   field->set_text_component(field_text);
   field->set_character_limit(input_msg::CHARACTER_LIMIT);

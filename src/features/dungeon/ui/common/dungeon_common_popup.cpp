@@ -49,7 +49,7 @@ void dungeon_common_popup::build(engine::game_object& in_root) {
   auto* window = kit::make_popup_window(in_root, {640.0f, 400.0f});
   auto* p = in_root.add_component<dungeon_common_popup>();
   widgets w;
-  w.txt_title = kit::make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f});
+  w.txt_title = kit::make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f}, kit::CENTRED);
   w.txt_desc = kit::make_text(window, "txt_desc", {0.0f, 40.0f}, {600.0f, 160.0f});
   auto* yes = kit::make_button(window, "btn_yes", {-120.0f, -140.0f}, static_cast<::common_popup*>(p),
                                &::common_popup::onClickYes);
@@ -64,7 +64,7 @@ void dungeon_common_popup::build(engine::game_object& in_root) {
 void dungeon_common_confirm_popup::build(engine::game_object& in_root) {
   auto* window = kit::make_popup_window(in_root, {640.0f, 400.0f});
   auto* p = in_root.add_component<dungeon_common_confirm_popup>();
-  auto* title = kit::make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f});
+  auto* title = kit::make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f}, kit::CENTRED);
   auto* desc = kit::make_text(window, "txt_desc", {0.0f, 40.0f}, {600.0f, 160.0f});
   auto* confirm = kit::make_button(window, "btn_confirm", {0.0f, -140.0f}, static_cast<::common_confirm_popup*>(p),
                                    &::common_confirm_popup::onClickConfirm);
@@ -88,7 +88,7 @@ bool dungeon_exit_confirm::set_info(const obj_list& in_obj_list) {
 void dungeon_exit_confirm::build(engine::game_object& in_root) {
   auto* window = kit::make_popup_window(in_root, {640.0f, 400.0f});
   auto* p = in_root.add_component<dungeon_exit_confirm>();
-  auto* title = kit::make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f});
+  auto* title = kit::make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f}, kit::CENTRED);
   auto* desc = kit::make_text(window, "txt_desc", {0.0f, 40.0f}, {600.0f, 160.0f});
   auto* yes = kit::make_button(window, "btn_yes", {-120.0f, -140.0f}, static_cast<::exit_confirm*>(p),
                                &::exit_confirm::onYesClick);

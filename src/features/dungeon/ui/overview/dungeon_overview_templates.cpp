@@ -54,7 +54,7 @@ btn_buy_abstract* make_cost_button(game_object* in_parent, const char* in_name, 
   auto* cost = btn->game_obj().add_component<btn_buy>();
   cost->set_widgets(btn->game_obj().get_component<engine::ui::image>(),
                     kit::make_image(&btn->game_obj(), "img_cost", {-50.0f, -18.0f}, {28.0f, 28.0f}),
-                    kit::make_text(&btn->game_obj(), "txt_cost", {20.0f, -18.0f}, {120.0f, 30.0f}));
+                    kit::make_text(&btn->game_obj(), "txt_cost", {20.0f, -18.0f}, {120.0f, 30.0f}, kit::MIDDLE_LEFT));
   return cost;
 }
 
@@ -94,7 +94,7 @@ lv_input* make_lv_input(game_object* in_window) {
   auto make_hold = [obj](const char* in_name, float in_x, const char* in_label) {
     auto* hold = kit::make_box(obj, in_name, {in_x, 0.0f}, {60.0f, 60.0f});
     hold->add_component<engine::ui::image>()->set_color(engine::color(0.3f, 0.3f, 0.5f, 1.0f));
-    kit::make_text(hold, "Text", {0.0f, 0.0f}, {50.0f, 50.0f})->set_text(in_label);
+    kit::make_label(*hold)->set_text(in_label);
     return hold->add_component<btn_continuity>();
   };
   btn_continuity* sub = make_hold("btn_sub", -190.0f, "-");
@@ -142,7 +142,7 @@ deck* make_deck_panel(game_object* in_parent, vec2 in_pos, const std::function<v
   if (!in_on_copy) return d;
   auto* copy = kit::make_box(panel, "btn_deck_copy", {390.0f, -75.0f}, {150.0f, 60.0f});
   copy->add_component<engine::ui::image>();
-  kit::make_text(copy, "Text", {0.0f, 0.0f}, {150.0f, 50.0f})->set_text(lang_mgr::instance().get_text("DUNGEON_DECK_COPY"));
+  kit::make_label(*copy)->set_text(lang_mgr::instance().get_text("DUNGEON_DECK_COPY"));
   copy->add_component<engine::ui::button>()->on_click().add(in_on_copy);
   return d;
 }

@@ -128,17 +128,17 @@ void dungeon_result::build(engine::game_object& in_root, dungeon_enum::index in_
   auto* p = in_root.add_component<dungeon_result>();
   widgets w;
   const bool is_gate = in_dungeon == dungeon::GATE;
-  w.txt_title = kit::make_text(window, is_gate ? "txt_clear" : "txt_title", {0.0f, 220.0f}, {600.0f, 50.0f});
+  w.txt_title = kit::make_text(window, is_gate ? "txt_clear" : "txt_title", {0.0f, 220.0f}, {600.0f, 50.0f}, kit::CENTRED);
   if (is_gate) {
     w.img_reward = kit::make_image(window, "img_reward", {-60.0f, -60.0f}, {80.0f, 80.0f});
   } else {
     auto* pic = kit::make_box(window, "badge", {0.0f, 120.0f}, {120.0f, 120.0f});
     w.badge = pic->add_component<ns_pic::badge>();
     w.badge->set_img(pic->add_component<engine::ui::image>());
-    w.txt_desc = kit::make_text(window, "txt_desc", {0.0f, 30.0f}, {600.0f, 50.0f});
+    w.txt_desc = kit::make_text(window, "txt_desc", {0.0f, 30.0f}, {600.0f, 50.0f}, kit::CENTRED);
   }
   if (in_dungeon != dungeon::VORUN) {
-    w.txt_record = kit::make_text(window, is_gate ? "txt_kill_count" : "txt_record", {0.0f, -20.0f}, {600.0f, 40.0f});
+    w.txt_record = kit::make_text(window, is_gate ? "txt_kill_count" : "txt_record", {0.0f, -20.0f}, {600.0f, 40.0f}, kit::CENTRED);
   }
   w.txt_reward = kit::make_text(window, "txt_reward", {is_gate ? 40.0f : 0.0f, -80.0f}, {560.0f, 40.0f});
   const lang_mgr& lang = lang_mgr::instance();

@@ -98,8 +98,8 @@ btn_buy* make_sweep_btn(engine::game_object* in_window, const char* in_name, eng
   auto* cost = obj->add_component<btn_buy>();
   cost->set_widgets(obj->get_component<engine::ui::image>(),
                     kit::make_image(obj, "img_cost", {-50.0f, -18.0f}, {26.0f, 26.0f}),
-                    kit::make_text(obj, "txt_cost", {16.0f, -18.0f}, {120.0f, 30.0f}));
-  cost->set_txt_title(kit::make_text(obj, "txt_title", {0.0f, 18.0f}, {190.0f, 30.0f}));
+                    kit::make_text(obj, "txt_cost", {16.0f, -18.0f}, {120.0f, 30.0f}, kit::MIDDLE_LEFT));
+  cost->set_txt_title(kit::make_text(obj, "txt_title", {0.0f, 18.0f}, {190.0f, 30.0f}, kit::CENTRED));
   return cost;
 }
 
@@ -117,7 +117,7 @@ void dungeon_sweep::build(engine::game_object& in_root, dungeon_enum::index in_d
     w.badge = pic->add_component<ns_pic::badge>();
     w.badge->set_img(pic->add_component<engine::ui::image>());
   }
-  w.txt_reward = kit::make_text(window, "txt_reward", {0.0f, -20.0f}, {560.0f, 50.0f});
+  w.txt_reward = kit::make_text(window, "txt_reward", {0.0f, -20.0f}, {560.0f, 50.0f}, kit::CENTRED);
   w.btn_sweep_1 = make_sweep_btn(window, "btn_sweep_1", {-130.0f, -140.0f}, p, &dungeon_sweep::onSweep1Click);
   w.btn_sweep_10 = make_sweep_btn(window, "btn_sweep_10", {130.0f, -140.0f}, p, &dungeon_sweep::onSweep10Click);
   kit::make_button(window, "btn_close", {270.0f, 180.0f}, static_cast<ns_popup::popup*>(p),

@@ -76,7 +76,7 @@ void dungeon_info_vorun::build(engine::game_object& in_root) {
   using kit = popup_template_kit;
   auto* window = kit::make_popup_window(in_root, {600.0f, 520.0f});
   auto* p = in_root.add_component<dungeon_info_vorun>();
-  auto* title = kit::make_text(window, "txt_title", {0.0f, 220.0f}, {560.0f, 50.0f});
+  auto* title = kit::make_text(window, "txt_title", {0.0f, 220.0f}, {560.0f, 50.0f}, kit::CENTRED);
   auto* pic = kit::make_image(window, "img_pic", {0.0f, 100.0f}, {160.0f, 160.0f});
   auto* desc = kit::make_text(window, "txt_desc", {0.0f, -110.0f}, {560.0f, 260.0f});
   kit::make_button(window, "btn_close", {270.0f, 230.0f}, static_cast<ns_popup::popup*>(p),

@@ -27,8 +27,8 @@ ns_pic::pic_berserker* hero_template_kit::make_pic_berserker(game_object* in_par
   pic->set_obj_equip(
       &kit::make_image(obj, "obj_equip", {in_size.x / 2.0f - 12.0f, in_size.y / 2.0f - 12.0f}, {20.0f, 20.0f})
            ->game_obj());
-  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, -in_size.y / 2.0f + 12.0f}, {in_size.x, 24.0f}));
-  pic->set_txt_help(kit::make_text(obj, "txt_help", {0.0f, 0.0f}, {in_size.x, 24.0f}));
+  pic->set_txt_lv(kit::make_text(obj, "txt_lv", {0.0f, -in_size.y / 2.0f + 12.0f}, {in_size.x, 24.0f}, kit::CENTRED));
+  pic->set_txt_help(kit::make_text(obj, "txt_help", {0.0f, 0.0f}, {in_size.x, 24.0f}, kit::CENTRED));
   pic->set_is_equip_visible(true);
   return pic;
 }
@@ -67,8 +67,8 @@ btn_buy* make_cost_button(game_object* in_parent, const char* in_name, vec2 in_p
   auto* cost = b->game_obj().add_component<btn_buy>();
   cost->set_widgets(b->game_obj().get_component<engine::ui::image>(),
                     kit::make_image(&b->game_obj(), "img_cost", {-60.0f, -14.0f}, {24.0f, 24.0f}),
-                    kit::make_text(&b->game_obj(), "txt_cost", {16.0f, -14.0f}, {130.0f, 26.0f}));
-  cost->set_txt_title(kit::make_text(&b->game_obj(), "txt_title", {0.0f, 14.0f}, {170.0f, 26.0f}));
+                    kit::make_text(&b->game_obj(), "txt_cost", {16.0f, -14.0f}, {130.0f, 26.0f}, kit::MIDDLE_LEFT));
+  cost->set_txt_title(kit::make_text(&b->game_obj(), "txt_title", {0.0f, 14.0f}, {170.0f, 26.0f}, kit::CENTRED));
   cost->set_title(in_title);
   return cost;
 }

@@ -126,7 +126,7 @@ void profile_manage::register_templates() {
 void profile_manage::build(game_object& in_root) {
   auto* window = kit::make_popup_window(in_root, {1000.0f, 1180.0f});
   auto* p = in_root.add_component<profile_manage>();
-  auto* title = kit::make_text(window, "txt_title", {0.0f, 550.0f}, {700.0f, 56.0f});
+  auto* title = kit::make_text(window, "txt_title", {0.0f, 550.0f}, {700.0f, 56.0f}, kit::CENTRED);
 
   auto* header_obj = kit::make_box(window, "overview", {0.0f, 330.0f}, {960.0f, 380.0f});
   auto* header = header_obj->add_component<overview>();

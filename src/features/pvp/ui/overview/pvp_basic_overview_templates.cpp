@@ -141,7 +141,7 @@ void make_stage_page(game_object* in_content, pvp_basic_overview* in_popup) {
   auto* cost = start->game_obj().add_component<btn_buy>();
   cost->set_widgets(start->game_obj().get_component<engine::ui::image>(),
                     kit::make_image(&start->game_obj(), "img_cost", {-50.0f, -20.0f}, {28.0f, 28.0f}),
-                    kit::make_text(&start->game_obj(), "txt_cost", {20.0f, -20.0f}, {120.0f, 30.0f}));
+                    kit::make_text(&start->game_obj(), "txt_cost", {20.0f, -20.0f}, {120.0f, 30.0f}, kit::MIDDLE_LEFT));
   w.btn_enter = cost;
   w.txt_attack_ratio_help = make_line(page, "txt_attack_ratio_help", {300.0f, 110.0f}, {520.0f, 40.0f});
   part->set_widgets(w);

@@ -46,7 +46,7 @@ void make_stage(game_object* in_content, raid_nightcat_overview* in_popup) {
   auto* cost = start->game_obj().add_component<btn_buy>();
   cost->set_widgets(start->game_obj().get_component<engine::ui::image>(),
                     kit::make_image(&start->game_obj(), "img_cost", {-50.0f, -18.0f}, {28.0f, 28.0f}),
-                    kit::make_text(&start->game_obj(), "txt_cost", {20.0f, -18.0f}, {120.0f, 30.0f}));
+                    kit::make_text(&start->game_obj(), "txt_cost", {20.0f, -18.0f}, {120.0f, 30.0f}, kit::MIDDLE_LEFT));
   w.btn_enter = cost;
   kit::make_button(&w.deck->game_obj(), "btn_deck_copy", {390.0f, -75.0f}, part, &stage::part_stage::onDeckCopyClick,
                    {150.0f, 60.0f}, lang_mgr::instance().get_text("DUNGEON_DECK_COPY"));

@@ -25,7 +25,7 @@ std::string str_number(const lib_infinity_number::infinity_number& in_value) {
 }
 
 engine::ui::text* make_line(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos) {
-  auto* txt = kit::make_text(in_parent, in_name, in_pos, {600.0f, 44.0f});
+  auto* txt = kit::make_text(in_parent, in_name, in_pos, {600.0f, 44.0f}, kit::CENTRED);
   txt->set_supports_rich_text(true);
   return txt;
 }

@@ -23,8 +23,8 @@ manage::reward_obj* reward_templates::make_reward_obj(game_object* in_parent, co
   auto* obj = kit::make_box(in_parent, in_name, in_pos, {SLOT_WIDTH, SLOT_HEIGHT});
   auto* slot = obj->add_component<manage::reward_obj>();
   manage::reward_obj::widgets w;
-  w.txt_title = kit::make_text(obj, "txt_title", {0.0f, 90.0f}, {SLOT_WIDTH - 10.0f, 36.0f});
-  w.txt_value = kit::make_text(obj, "txt_value", {0.0f, -90.0f}, {SLOT_WIDTH - 10.0f, 36.0f});
+  w.txt_title = kit::make_text(obj, "txt_title", {0.0f, 90.0f}, {SLOT_WIDTH - 10.0f, 36.0f}, kit::CENTRED);
+  w.txt_value = kit::make_text(obj, "txt_value", {0.0f, -90.0f}, {SLOT_WIDTH - 10.0f, 36.0f}, kit::CENTRED);
   w.img_reward = kit::make_image(obj, "img_reward", {0.0f, 0.0f}, {PICTURE, PICTURE});
   w.img_reward_star_stone = kit::make_image(obj, "img_reward_star_stone", {0.0f, 0.0f}, {PICTURE, PICTURE});
   w.img_reward_star_stone->set_sprite(engine::sprites::get("star_stone"));

@@ -50,11 +50,11 @@ void build_starstone_item(game_object& root) {
   auto* row = root.add_component<manage::starstone::item>();
   manage::starstone::item::widgets w;
   w.img_pic = kit::make_image(&root, "img_pic", {0.0f, 90.0f}, {180.0f, 180.0f});
-  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {240.0f, 40.0f});
+  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {240.0f, 40.0f}, kit::CENTRED);
   w.txt_desc = kit::make_text(&root, "txt_desc", {0.0f, -70.0f}, {240.0f, 150.0f});
   w.btn_buy = make_buy(root, row);
   w.event_x2 = kit::make_box(&root, "event_x2", {-90.0f, 190.0f}, {70.0f, 40.0f});
-  kit::make_text(w.event_x2, "txt", {0.0f, 0.0f}, {70.0f, 40.0f})->set_text("x2");
+  kit::make_text(w.event_x2, "txt", {0.0f, 0.0f}, {70.0f, 40.0f}, kit::CENTRED)->set_text("x2");
   row->set_widgets(w);
 }
 
@@ -63,7 +63,7 @@ void build_special_item(game_object& root) {
   auto* row = root.add_component<manage::special::item>();
   manage::special::item::widgets w;
   w.img_pic = kit::make_image(&root, "img_pic", {0.0f, 90.0f}, {180.0f, 180.0f});
-  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {240.0f, 40.0f});
+  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {240.0f, 40.0f}, kit::CENTRED);
   w.txt_desc = kit::make_text(&root, "txt_desc", {0.0f, -70.0f}, {240.0f, 150.0f});
   w.btn_buy = make_buy(root, row);
   row->set_widgets(w);
@@ -73,7 +73,7 @@ void build_package_item(game_object& root) {
   make_column_root(root, kPackageRowSize);
   auto* row = root.add_component<manage::package::item>();
   manage::package::item::widgets w;
-  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {480.0f, 40.0f});
+  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {480.0f, 40.0f}, kit::CENTRED);
   w.txt_desc = kit::make_text(&root, "txt_desc", {0.0f, -110.0f}, {480.0f, 100.0f});
   w.btn_buy = make_buy(root, row);
   w.btn_info = kit::make_button(&root, "btn_info", {220.0f, 200.0f}, row, &manage::package::item::onInfoClick,
@@ -90,7 +90,7 @@ btn_buy_brief* make_cost(game_object& in_row, Row* in_owner) {
   auto* cost = obj.template add_component<btn_buy_brief>();
   cost->set_widgets(obj.template get_component<engine::ui::image>(),
                     kit::make_image(&obj, "img_cost", {-60.0f, 0.0f}, {40.0f, 40.0f}),
-                    kit::make_text(&obj, "txt_cost", {20.0f, 0.0f}, {130.0f, 50.0f}));
+                    kit::make_text(&obj, "txt_cost", {20.0f, 0.0f}, {130.0f, 50.0f}, kit::MIDDLE_LEFT));
   return cost;
 }
 
@@ -103,7 +103,7 @@ void build_goods_row(game_object& root) {
   typename Row::widgets w;
   w.img_pic = kit::make_image(&root, "img_pic", {0.0f, 60.0f}, {180.0f, 180.0f});
   w.rewards = reward_templates::make_reward_layer(&root, "reward_layer", {0.0f, 60.0f}, 2);
-  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {480.0f, 40.0f});
+  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {480.0f, 40.0f}, kit::CENTRED);
   w.txt_desc = kit::make_text(&root, "txt_desc", {0.0f, -110.0f}, {480.0f, 100.0f});
   w.txt_desc->set_supports_rich_text(true);
   w.btn_buy = make_cost(root, row);
@@ -120,7 +120,7 @@ void build_item_item(game_object& root) {
   w.game_obj_layer_pic = kit::make_box(&root, "layer_pic", {0.0f, 60.0f}, {240.0f, 220.0f});
   w.img_pic_bg = kit::make_image(w.game_obj_layer_pic, "img_pic_bg", {0.0f, 0.0f}, {220.0f, 220.0f});
   w.img_pic = kit::make_image(w.game_obj_layer_pic, "img_pic", {0.0f, 0.0f}, {180.0f, 180.0f});
-  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {240.0f, 40.0f});
+  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 200.0f}, {240.0f, 40.0f}, kit::CENTRED);
   w.txt_desc = kit::make_text(&root, "txt_desc", {0.0f, -90.0f}, {240.0f, 60.0f});
   game_object* key = engine::templates::instantiate(player_templates::GOODS_KEY, &root);
   if (key) {

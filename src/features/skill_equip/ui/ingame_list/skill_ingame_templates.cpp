@@ -31,7 +31,7 @@ skill_ingame_item* make_item(engine::game_object* in_parent, int in_slot, vec2 i
   fill->set_type(engine::ui::image_type::filled);
   fill->set_fill_method(engine::ui::fill_method::radial360);
   auto* cooltime = cool_obj->add_component<skill_cooltime>();
-  cooltime->set_widgets(fill, kit::make_text(cool_obj, "txt_time", {0.0f, 0.0f}, size));
+  cooltime->set_widgets(fill, kit::make_text(cool_obj, "txt_time", {0.0f, 0.0f}, size, kit::CENTRED));
   auto* item = obj->add_component<skill_ingame_item>();
   item->set_widgets(pic, cooltime, tween);
   engine::ref<skill_ingame_item> target(item);
@@ -60,7 +60,7 @@ skill_ingame_list* skill_ingame_templates::make(engine::game_object* in_parent, 
   fill->set_fill_method(engine::ui::fill_method::horizontal);
   auto* gauge = gauge_obj->add_component<ns_scene_ingame::hero_gauge>();
   gauge->set_img_gauge(fill);
-  gauge->set_txt(kit::make_text(gauge_obj, "txt", {0.0f, 0.0f}, gauge_size));
+  gauge->set_txt(kit::make_text(gauge_obj, "txt", {0.0f, 0.0f}, gauge_size, kit::CENTRED));
   auto* list = obj->add_component<skill_ingame_list>();
   list->set_widgets(items, gauge, in_team);
   obj->set_active(true);

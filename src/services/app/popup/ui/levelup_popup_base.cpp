@@ -17,8 +17,8 @@ void levelup_popup_base::build_parts(engine::game_object* in_window, levelup_pop
   btn_obj->add_component<engine::ui::image>();
   auto* btn = btn_obj->add_component<btn_buy_continuity>();
   btn->set_widgets(kit::make_image(btn_obj, "img_cost", {-70.0f, -18.0f}, {26.0f, 26.0f}),
-                   kit::make_text(btn_obj, "txt_cost", {16.0f, -18.0f}, {150.0f, 30.0f}));
-  btn->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 18.0f}, {200.0f, 30.0f}));
+                   kit::make_text(btn_obj, "txt_cost", {16.0f, -18.0f}, {150.0f, 30.0f}, kit::MIDDLE_LEFT));
+  btn->set_txt_title(kit::make_text(btn_obj, "txt_title", {0.0f, 18.0f}, {200.0f, 30.0f}, kit::CENTRED));
   in_popup->btn_levelup_ = btn;
   kit::make_button(in_window, "btn_close", in_layout.close_pos, static_cast<ns_popup::popup*>(in_popup),
                    &ns_popup::popup::onCloseClick);

@@ -16,10 +16,17 @@ engine::game_object* popup_template_kit::make_box(engine::game_object* in_parent
 }
 
 engine::ui::text* popup_template_kit::make_text(engine::game_object* in_parent, const char* in_name,
-                                                engine::vec2 in_pos, engine::vec2 in_size) {
+                                                engine::vec2 in_pos, engine::vec2 in_size,
+                                                engine::ui::text_anchor in_alignment) {
   auto* t = make_box(in_parent, in_name, in_pos, in_size)->add_component<engine::ui::text>();
   t->set_raycast_target(false);
+  t->set_alignment(in_alignment);
   return t;
+}
+
+engine::ui::text* popup_template_kit::make_label(engine::game_object& in_button) {
+  const engine::vec2 size = engine::ui::rect_transform::of(in_button).size_delta();
+  return make_text(&in_button, "Text", {0.0f, 0.0f}, {size.x - 10.0f, size.y - 10.0f}, CENTRED);
 }
 
 engine::ui::image* popup_template_kit::make_image(engine::game_object* in_parent, const char* in_name,
@@ -55,7 +62,7 @@ engine::game_object* popup_template_kit::make_tab(engine::game_object* in_parent
   auto* obj = make_box(in_parent, in_name, in_pos, in_size);
   obj->add_component<engine::ui::image>();
   obj->add_component<engine::ui::button>();
-  make_text(obj, "txt", {0.0f, 0.0f}, {in_size.x - 8.0f, in_size.y - 10.0f});
+  make_text(obj, "txt", {0.0f, 0.0f}, {in_size.x - 8.0f, in_size.y - 10.0f}, CENTRED);
   make_image(obj, "img_check", {0.0f, -in_size.y / 2.0f + 4.0f}, {in_size.x - 4.0f, 8.0f});
   obj->add_component<tab_abstract>();
   return obj;
@@ -67,9 +74,15 @@ btn_buy_continuity* popup_template_kit::make_cost_hold(engine::game_object* in_p
   obj->add_component<engine::ui::image>();
   auto* btn = obj->add_component<btn_buy_continuity>();
   btn->set_widgets(make_image(obj, "img_cost", {-80.0f, -12.0f}, {28.0f, 28.0f}),
-                   make_text(obj, "txt_cost", {20.0f, -12.0f}, {160.0f, 30.0f}));
-  btn->set_txt_title(make_text(obj, "txt_title", {0.0f, 14.0f}, {200.0f, 30.0f}));
+                   make_text(obj, "txt_cost", {20.0f, -12.0f}, {160.0f, 30.0f}, MIDDLE_LEFT));
+  btn->set_txt_title(make_text(obj, "txt_title", {0.0f, 14.0f}, {200.0f, 30.0f}, CENTRED));
   return btn;
+}
+
+engine::ui::image* popup_template_kit::make_hit_area(engine::game_object& in_obj) {
+  auto* hit = in_obj.add_component<engine::ui::image>();
+  hit->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.0f));
+  return hit;
 }
 
 void popup_template_kit::make_row_root(engine::game_object& in_root, engine::vec2 in_size) {

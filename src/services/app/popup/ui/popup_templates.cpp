@@ -29,8 +29,9 @@ game_object* make_box(game_object* parent, const char* name, vec2 pos, vec2 size
   return popup_template_kit::make_box(parent, name, pos, size);
 }
 
-engine::ui::text* make_text(game_object* parent, const char* name, vec2 pos, vec2 size) {
-  return popup_template_kit::make_text(parent, name, pos, size);
+engine::ui::text* make_text(game_object* parent, const char* name, vec2 pos, vec2 size,
+                            engine::ui::text_anchor alignment = popup_template_kit::TOP_LEFT) {
+  return popup_template_kit::make_text(parent, name, pos, size, alignment);
 }
 
 game_object* make_window(game_object& root, vec2 size) {
@@ -52,7 +53,7 @@ void build_notice(game_object& root) {
   auto* bg = root.add_component<engine::ui::image>();
   bg->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.7f));
   root.add_component<engine::ui::canvas_group>();
-  make_text(&root, "txt", {0.0f, 0.0f}, {780.0f, 70.0f});
+  make_text(&root, "txt", {0.0f, 0.0f}, {780.0f, 70.0f}, popup_template_kit::CENTRED);
   root.add_component<ns_notice::notice>();
 }
 
@@ -61,7 +62,7 @@ void build_common_popup(game_object& root) {
   auto* window = make_window(root, {640.0f, 400.0f});
   auto* p = root.add_component<common_popup>();
   common_popup::widgets w;
-  w.txt_title = make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f});
+  w.txt_title = make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f}, popup_template_kit::CENTRED);
   w.txt_desc = make_text(window, "txt_desc", {0.0f, 40.0f}, {600.0f, 160.0f});
   auto* yes = make_button(window, "btn_yes", {-120.0f, -140.0f}, p, &common_popup::onClickYes);
   w.txt_yes = yes->game_obj().get_component_in_children<engine::ui::text>(true);
@@ -75,7 +76,7 @@ void build_common_confirm_popup(game_object& root) {
   make_background(root, 0.6f);
   auto* window = make_window(root, {640.0f, 400.0f});
   auto* p = root.add_component<common_confirm_popup>();
-  auto* title = make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f});
+  auto* title = make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f}, popup_template_kit::CENTRED);
   auto* desc = make_text(window, "txt_desc", {0.0f, 40.0f}, {600.0f, 160.0f});
   auto* confirm = make_button(window, "btn_confirm", {0.0f, -140.0f}, p, &common_confirm_popup::onClickConfirm);
   make_button(window, "btn_close", {280.0f, 160.0f}, static_cast<ns_popup::popup*>(p), &ns_popup::popup::onCloseClick);
@@ -88,7 +89,7 @@ void build_exit_confirm(game_object& root) {
   make_background(root, 0.6f);
   auto* window = make_window(root, {640.0f, 400.0f});
   auto* p = root.add_component<exit_confirm>();
-  auto* title = make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f});
+  auto* title = make_text(window, "txt_title", {0.0f, 160.0f}, {600.0f, 50.0f}, popup_template_kit::CENTRED);
   auto* desc = make_text(window, "txt_desc", {0.0f, 40.0f}, {600.0f, 160.0f});
   auto* yes = make_button(window, "btn_yes", {-200.0f, -140.0f}, p, &exit_confirm::onYesClick);
   auto* yes_btn = yes->game_obj().add_component<btn_common>();
@@ -101,7 +102,7 @@ void build_disconnect_popup(game_object& root) {
   make_background(root, 0.6f);
   auto* window = make_window(root, {640.0f, 400.0f});
   auto* p = root.add_component<disconnect_popup>();
-  auto* version = make_text(window, "txt_version", {0.0f, -180.0f}, {600.0f, 30.0f});
+  auto* version = make_text(window, "txt_version", {0.0f, -180.0f}, {600.0f, 30.0f}, popup_template_kit::CENTRED);
   auto* debug = make_text(window, "txt_debug", {0.0f, 100.0f}, {600.0f, 60.0f});
   auto* uid = make_box(window, "obj_uid_viewer", {0.0f, 160.0f}, {600.0f, 40.0f});
   auto* relogin = make_button(window, "btn_relogin", {-200.0f, -120.0f}, p, &disconnect_popup::onReloginClick);

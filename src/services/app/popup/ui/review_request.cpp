@@ -34,6 +34,7 @@ void make_button(engine::game_object* parent, const char* name, engine::vec2 pos
   auto* label = make_box(obj, "Text", {0.0f, 0.0f}, {200.0f, 64.0f});
   auto* txt = label->add_component<engine::ui::text>();
   txt->set_raycast_target(false);
+  txt->set_alignment(engine::ui::text_anchor::middle_center);
   txt->set_text(lang_mgr::instance().get_text(lang_key));
 }
 

@@ -36,8 +36,8 @@ btn_buy* make_price(game_object* in_row, const char* in_name, vec2 in_pos, pick:
   auto* cost = btn->game_obj().add_component<btn_buy>();
   cost->set_widgets(btn->game_obj().get_component<engine::ui::image>(),
                     kit::make_image(&btn->game_obj(), "img_cost", {-40.0f, -14.0f}, {24.0f, 24.0f}),
-                    kit::make_text(&btn->game_obj(), "txt_cost", {12.0f, -14.0f}, {90.0f, 28.0f}));
-  cost->set_txt_title(kit::make_text(&btn->game_obj(), "txt_title", {0.0f, 16.0f}, {118.0f, 28.0f}));
+                    kit::make_text(&btn->game_obj(), "txt_cost", {12.0f, -14.0f}, {90.0f, 28.0f}, kit::MIDDLE_LEFT));
+  cost->set_txt_title(kit::make_text(&btn->game_obj(), "txt_title", {0.0f, 16.0f}, {118.0f, 28.0f}, kit::CENTRED));
   return cost;
 }
 
@@ -59,7 +59,7 @@ void build_pick_item(game_object& root) {
   w.deco_weapon = make_deco(&root, "deco_weapon", engine::color(0.6f, 0.4f, 0.2f, 0.3f));
   w.deco_acc = make_deco(&root, "deco_acc", engine::color(0.4f, 0.3f, 0.7f, 0.3f));
   w.deco_trophy = make_deco(&root, "deco_trophy", engine::color(0.7f, 0.6f, 0.2f, 0.3f));
-  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 225.0f}, {250.0f, 40.0f});
+  w.txt_title = kit::make_text(&root, "txt_title", {0.0f, 225.0f}, {250.0f, 40.0f}, kit::CENTRED);
   w.transform_chest_root = kit::make_box(&root, "transform_chest_root", {0.0f, 130.0f}, {200.0f, 150.0f});
   w.txt_desc = kit::make_text(&root, "txt_desc", {0.0f, -60.0f}, {250.0f, 110.0f});
   w.btn_pick_1 = make_price(&root, "btn_pick_1", {-66.0f, -200.0f}, row, &pick::item::onPick1Click);

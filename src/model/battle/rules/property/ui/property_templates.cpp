@@ -23,7 +23,7 @@ property_item* make_side(game_object* in_row, const char* in_name, vec2 in_pos) 
   auto* symbol_obj = kit::make_box(obj, "obj", {-70.0f, 0.0f}, {50.0f, 50.0f});
   auto* symbol = symbol_obj->add_component<ns_pic::property>();
   symbol->set_transform_obj(symbol_obj);
-  side->set_widgets(kit::make_text(obj, "txt", {30.0f, 0.0f}, {130.0f, 60.0f}), symbol);
+  side->set_widgets(kit::make_text(obj, "txt", {30.0f, 0.0f}, {130.0f, 60.0f}, kit::MIDDLE_LEFT), symbol);
   return side;
 }
 
@@ -33,7 +33,7 @@ void build_item(game_object& root) {
   auto* row = root.add_component<item>();
   row->set_widgets(make_side(&root, "property_attack", {-200.0f, 0.0f}),
                    make_side(&root, "property_defense", {0.0f, 0.0f}),
-                   kit::make_text(&root, "txt_buff", {210.0f, 0.0f}, {200.0f, 70.0f}));
+                   kit::make_text(&root, "txt_buff", {210.0f, 0.0f}, {200.0f, 70.0f}, kit::MIDDLE_LEFT));
 }
 
 void build_overview(game_object& root) {
@@ -47,7 +47,7 @@ void build_overview(game_object& root) {
     auto* obj = kit::make_box(tabs, names[i], {-275.0f + 110.0f * static_cast<float>(i), 0.0f}, {104.0f, 60.0f});
     obj->add_component<engine::ui::image>();
     obj->add_component<engine::ui::button>();
-    kit::make_text(obj, "txt", {0.0f, 0.0f}, {100.0f, 50.0f});
+    kit::make_text(obj, "txt", {0.0f, 0.0f}, {100.0f, 50.0f}, kit::CENTRED);
     kit::make_image(obj, "img_check", {0.0f, -26.0f}, {100.0f, 8.0f});
     obj->add_component<tab_abstract>();
   }
@@ -57,12 +57,9 @@ void build_overview(game_object& root) {
   auto* dropdown = sort_obj->add_component<engine::ui::dropdown>();
   auto* sort = sort_obj->add_component<ns_property::sort_property>();
   sort->set_dropdown(dropdown);
-  // The six rows and the help line.
-  auto* list_obj = kit::make_box(window, "list", {0.0f, -20.0f}, {640.0f, 500.0f});
-  auto* proto = engine::templates::instantiate(property_templates::PROPERTY_OVERVIEW_ITEM, list_obj);
-  auto* rows = list_obj->add_component<list>();
-  if (proto) rows->templates.emplace_back(proto);
-  auto* help = kit::make_text(window, "txt_help", {0.0f, -320.0f}, {660.0f, 60.0f});
+  // The six rows (their box clear of the sort list's) and the help line.
+  auto* rows = kit::make_list<list>(window, property_templates::PROPERTY_OVERVIEW_ITEM, {0.0f, -25.0f}, {640.0f, 490.0f});
+  auto* help = kit::make_text(window, "txt_help", {0.0f, -320.0f}, {660.0f, 60.0f}, kit::CENTRED);
   kit::make_button(window, "btn_close", {300.0f, 340.0f}, static_cast<ns_popup::popup*>(p),
                    &ns_popup::popup::onCloseClick);
   p->set_widgets(rows, sort, help);

@@ -132,29 +132,23 @@ void stage_select::build(engine::game_object& in_root) {
   // The levels down the left side.
   auto* level_obj = kit::make_box(window, "level", {-420.0f, 10.0f}, {250.0f, 480.0f});
   w.level = level_obj->add_component<level::part_level>();
-  auto* level_list_obj = kit::make_box(level_obj, "list", {0.0f, 0.0f}, {250.0f, 480.0f});
-  auto* level_proto = engine::templates::instantiate(stage_select_templates::LEVEL_ITEM, level_list_obj);
-  auto* level_list = level_list_obj->add_component<level::list>();
-  if (level_proto) level_list->templates.emplace_back(level_proto);
+  auto* level_list =
+      kit::make_list<level::list>(level_obj, stage_select_templates::LEVEL_ITEM, {0.0f, 0.0f}, {250.0f, 480.0f});
   w.level->set_list(level_list);
 
   // The chapters of the chosen level in the middle, four to a line.
   auto* chapter_obj = kit::make_box(window, "chapter", {-20.0f, 10.0f}, {480.0f, 480.0f});
   w.chapter = chapter_obj->add_component<chapter::part_chapter>();
-  auto* chapter_list_obj = kit::make_box(chapter_obj, "list", {0.0f, 0.0f}, {480.0f, 480.0f});
-  auto* chapter_proto = engine::templates::instantiate(stage_select_templates::CHAPTER_ITEM, chapter_list_obj);
-  auto* chapter_list = chapter_list_obj->add_component<chapter::list>();
-  if (chapter_proto) chapter_list->templates.emplace_back(chapter_proto);
+  auto* chapter_list =
+      kit::make_list<chapter::list>(chapter_obj, stage_select_templates::CHAPTER_ITEM, {0.0f, 0.0f}, {480.0f, 480.0f});
   w.chapter->set_list(chapter_list);
 
   // The chapter's rewards on the right.
   auto* reward_obj = kit::make_box(window, "reward", {400.0f, 60.0f}, {260.0f, 380.0f});
   w.reward = reward_obj->add_component<reward::part_reward>();
   auto* reward_title = make_label(reward_obj, "txt_title", {0.0f, 165.0f}, {260.0f, 40.0f}, 18);
-  auto* reward_list_obj = kit::make_box(reward_obj, "list", {0.0f, -20.0f}, {250.0f, 320.0f});
-  auto* reward_proto = engine::templates::instantiate(stage_select_templates::REWARD_ITEM, reward_list_obj);
-  auto* reward_list = reward_list_obj->add_component<reward::list>();
-  if (reward_proto) reward_list->templates.emplace_back(reward_proto);
+  auto* reward_list =
+      kit::make_list<reward::list>(reward_obj, stage_select_templates::REWARD_ITEM, {0.0f, -20.0f}, {250.0f, 320.0f});
   w.reward->set_widgets(reward_title, reward_list);
 
   // The stage counter and the select button under the rewards.
