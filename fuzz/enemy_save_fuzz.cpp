@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
     }
   }
-  // A frame, as the game runs after the answer: what the load queued (a log line, a timer) goes.
-  world.app->step();
+  // Frames, as the game runs after the answer, until what the load queued (a log line, a timer)
+  // has gone: each input leaves the heap as it found it.
+  world.settle();
   return 0;
 }
