@@ -81,10 +81,7 @@ inline std::vector<std::string> buried_under_lists(const engine::game_object& in
   };
   walk(walk, in_root);
   const auto inside = [](const engine::game_object* in_obj, const engine::game_object* in_parent) {
-    for (const engine::transform* t = &in_obj->transform(); t; t = t->parent()) {
-      if (&t->game_obj() == in_parent) return true;
-    }
-    return false;
+    return in_obj->transform().is_child_of(in_parent->transform());
   };
   // Whether a page holding in_obj (below in_root) leaves out in_other.
   const auto on_another_page = [&](const engine::game_object* in_obj, const engine::game_object* in_other) {

@@ -337,7 +337,7 @@ ranker* rank_builders::make_ranker(engine::game_object* in_parent, const char* i
   w.txt_desc = make_rich_text(info, "txt_desc", {0.0f, -34.0f}, {220.0f, 30.0f});
   w.badge = make_badge(info, {-100.0f, 34.0f});
   r->set_widgets(w);
-  root->add_component<engine::ui::image>()->set_color(engine::color(0.0f, 0.0f, 0.0f, 0.0f));
+  kit::make_hit_area(*root);
   auto* btn = root->add_component<engine::ui::button>();
   engine::ref<ranker> target(r);
   btn->on_click().add([target] {

@@ -25,8 +25,8 @@ engine::ui::text* popup_template_kit::make_text(engine::game_object* in_parent, 
 }
 
 engine::ui::text* popup_template_kit::make_label(engine::game_object& in_button) {
-  const engine::vec2 size = engine::ui::rect_transform::of(in_button).size_delta();
-  return make_text(&in_button, "Text", {0.0f, 0.0f}, {size.x - 10.0f, size.y - 10.0f}, CENTRED);
+  return make_text(&in_button, "Text", {0.0f, 0.0f}, label_size(engine::ui::rect_transform::of(in_button).size_delta()),
+                   CENTRED);
 }
 
 engine::ui::image* popup_template_kit::make_image(engine::game_object* in_parent, const char* in_name,

@@ -46,6 +46,11 @@ class popup_template_kit {
   // A button's label "Text": centred text in a box at the button's centre, the button's size
   // but a 5-unit margin.
   static engine::ui::text* make_label(engine::game_object& in_button);
+  // The box of the label of a button of that size.
+  static engine::vec2 label_size(engine::vec2 in_button_size) {
+    return {in_button_size.x - 2.0f * LABEL_MARGIN, in_button_size.y - 2.0f * LABEL_MARGIN};
+  }
+  static constexpr float LABEL_MARGIN = 5.0f;
 
   // A 160 x 60 button with an image and its label; the handler runs on click while its owner
   // lives.
@@ -70,7 +75,7 @@ class popup_template_kit {
     auto* btn = make_button(in_parent, in_name, in_pos, in_owner, in_handler);
     engine::ui::rect_transform::of(btn->game_obj()).set_size_delta(in_size);
     if (engine::transform* label = btn->game_obj().transform().find("Text")) {
-      engine::ui::rect_transform::of(label->game_obj()).set_size_delta({in_size.x - 10.0f, in_size.y - 10.0f});
+      engine::ui::rect_transform::of(label->game_obj()).set_size_delta(label_size(in_size));
     }
     return btn;
   }
@@ -97,7 +102,8 @@ class popup_template_kit {
   // centred title above.
   static btn_buy_continuity* make_cost_hold(engine::game_object* in_parent, const char* in_name, engine::vec2 in_pos);
 
-  // A clear image over the object's whole box that takes the pointer (a list's drag and wheel).
+  // A clear image over the object's whole box that takes the pointer (a list's drag and wheel, a
+  // card's tap).
   static engine::ui::image* make_hit_area(engine::game_object& in_obj);
 
   // A list row's root of that size, hung from the top of its list (row 0 at the top, the next
